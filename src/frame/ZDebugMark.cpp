@@ -1,0 +1,125 @@
+// Error marks: the counting rules over the registered store.
+#include "frame/ZDebugMark.h"
+
+#include "frame/ZAppGlobals.h"
+#include "frame/Zpopup.h"
+#include "platform/Codec.h"
+
+#include <exception>
+
+namespace {
+
+std::unique_ptr<DebugMarkStore>& storeSlot()
+{
+    static std::unique_ptr<DebugMarkStore> store;
+    return store;
+}
+
+void warnFailure(int number, const QString& what)
+{
+    ZWarning(QStringLiteral("Failure %1 : %2").arg(number).arg(what));
+}
+
+int readOrZero(int number, auto&& read)
+{
+    try {
+        return read();
+    } catch (const std::exception&) {
+        warnFailure(number, QStringLiteral("Counting"));
+        return 0;
+    }
+}
+
+void writeOrWarn(int number, const QString& what, auto&& write)
+{
+    try {
+        write();
+    } catch (const std::exception&) {
+        warnFailure(number, what);
+    }
+}
+
+void writeMark(DebugMarkStore& store, int number, const QString& text)
+{
+    if (!store.isConnected())
+        return;
+    if (store.transactionActive()) {
+        ZWarning(QStringLiteral("oTscDebug is already active: %1").arg(number));
+        return;
+    }
+    try {
+        store.start();
+    } catch (const std::exception&) {
+        warnFailure(number, QStringLiteral("Starting"));
+        return;
+    }
+    const TAppGlobals* app = xAppGlobals();
+    const DebugMarkGroup group{number, ZDebugMarkType(number), app ? app->appCode : QString(),
+                               app ? app->version : QString()};
+    const QString longText = ZDebugMarkLongText(text);
+    const QString shortText = ZDebugMarkShortText(longText);
+    const QString inserting = QStringLiteral("Inserting");
+    const QString incrementing = QStringLiteral("Incrementing");
+
+    const int enough = readOrZero(number, [&] { return store.markCount(group, kMarkEnough); });
+    if (enough >= 1) {
+        writeOrWarn(number, incrementing, [&] { store.raiseCount(group, kMarkEnough, enough + 1, QString()); });
+    } else if (const int rows = readOrZero(number, [&] { return store.countRows(group, std::nullopt); });
+               rows >= kMarkRowsPerGroup) {
+        writeOrWarn(number, inserting, [&] { store.insertRow(group, kMarkEnough, QString(), 1); });
+    } else if (rows == 0) {
+        writeOrWarn(number, inserting, [&] { store.insertRow(group, shortText, longText, 1); });
+    } else {
+        const int same = readOrZero(number, [&] { return store.countRows(group, shortText); });
+        if (same == 0) {
+            writeOrWarn(number, inserting, [&] { store.insertRow(group, shortText, longText, 1); });
+        } else if (same == 1) {
+            const int count = readOrZero(number, [&] { return store.markCount(group, shortText); });
+            writeOrWarn(number, incrementing, [&] { store.raiseCount(group, shortText, count + 1, longText); });
+        } else {
+            const int searching = readOrZero(number, [&] { return store.countRows(group, kMarkSearching); });
+            if (searching == 0) {
+                writeOrWarn(number, inserting, [&] { store.insertRow(group, kMarkSearching, QString(), 1); });
+            } else {
+                const int count = readOrZero(number, [&] { return store.markCount(group, kMarkSearching); });
+                writeOrWarn(number, incrementing,
+                            [&] { store.raiseCount(group, kMarkSearching, count + 1, QString()); });
+            }
+        }
+    }
+    try {
+        store.commit();
+    } catch (const std::exception&) {
+        warnFailure(number, QStringLiteral("Committing"));
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<DebugMarkStore> ZSetDebugMarkStore(std::unique_ptr<DebugMarkStore> store)
+{
+    std::swap(storeSlot(), store);
+    return store;
+}
+
+DebugMarkStore* ZDebugMarkStore() { return storeSlot().get(); }
+
+QString ZDebugMarkType(int number)
+{
+    return number <= 999999 ? QStringLiteral("ERROR") : QStringLiteral("NUMERR");
+}
+
+QString ZDebugMarkLongText(const QString& text)
+{
+    QString cleaned = platform::asWin1252(text).left(199);
+    cleaned.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return cleaned;
+}
+
+QString ZDebugMarkShortText(const QString& longText) { return longText.left(48); }
+
+void ZDebugMarkAdd(int number, const QString& text)
+{
+    if (DebugMarkStore* store = ZDebugMarkStore())
+        writeMark(*store, number, text);
+}

@@ -1,0 +1,70 @@
+// A dialog host for tests: a queue of expected prompts with their answers and a log of everything.
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace test {
+
+// Installed for the lifetime of the object. A box that does not match the next expectation
+// fails the test and is answered No / Cancel, so a run never blocks. Expectations still
+// queued when the object goes fail the test too.
+class ScriptedDialogs : public ui::DialogHost {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // The next box must show exactly this text.
+    ScriptedDialogs& expect(const QString& text, ui::Button answer = ui::Button::Ok);
+    // The next box must be the error box of this number (its text starts "ZError:<n>  ").
+    ScriptedDialogs& expectError(int number, ui::Button answer = ui::Button::Ok);
+    // The next box's text must start with this prefix.
+    ScriptedDialogs& expectPrefix(const QString& prefix, ui::Button answer = ui::Button::Ok);
+    // The next file choice is answered with this path (empty: cancelled).
+    ScriptedDialogs& expectFile(const QString& answer);
+    // Forms of this class name are answered with this result (and handled by the callback first).
+    ScriptedDialogs& answerForm(const QString& className, int result, std::function<void(QDialog&)> fill = {});
+
+    const std::vector<ui::BoxRequest>& boxes() const { return m_boxes; }
+    const std::vector<ui::BoxKind>& beeps() const { return m_beeps; }
+    const std::vector<ui::WindowEvent>& windows() const { return m_windows; }
+    const std::vector<ui::FileRequest>& files() const { return m_files; }
+    bool allUsed() const { return m_expected.empty() && m_fileAnswers.empty(); }
+
+    ui::Button box(const ui::BoxRequest& request) override;
+    int exec(QDialog& form) override;
+    QString chooseFile(const ui::FileRequest& request) override;
+    void beep(ui::BoxKind kind) override { m_beeps.push_back(kind); }
+    void window(const ui::WindowEvent& event) override { m_windows.push_back(event); }
+    void processEvents() override {}
+
+private:
+    struct Expected {
+        enum class Match { Exact, Prefix } match;
+        QString text;
+        ui::Button answer;
+    };
+    struct FormAnswer {
+        int result;
+        std::function<void(QDialog&)> fill;
+    };
+
+    std::deque<Expected> m_expected;
+    std::deque<QString> m_fileAnswers;
+    std::map<QString, FormAnswer> m_forms;
+    std::vector<ui::BoxRequest> m_boxes;
+    std::vector<ui::BoxKind> m_beeps;
+    std::vector<ui::WindowEvent> m_windows;
+    std::vector<ui::FileRequest> m_files;
+    // The host installed before, given back at the end (normally the placeholder).
+    std::unique_ptr<ui::DialogHost> m_previous;
+};
+
+}  // namespace test

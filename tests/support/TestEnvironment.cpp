@@ -1,0 +1,46 @@
+// Test fixtures for the process-wide seams.
+#include "support/TestEnvironment.h"
+
+namespace test {
+
+ScopedEnv::ScopedEnv(const char* name, const QString& value) : m_name(name)
+{
+    if (qEnvironmentVariableIsSet(name))
+        m_old = qgetenv(name);
+    qputenv(name, value.toLocal8Bit());
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (m_old)
+        qputenv(m_name.constData(), *m_old);
+    else
+        qunsetenv(m_name.constData());
+}
+
+TempSettings::TempSettings()
+    : m_settings("TOLBEK_SETTINGS_DIR", m_dir.path()), m_markers("TOLBEK_MARKER_DIR", m_dir.path())
+{
+}
+
+namespace {
+class SetClock final : public platform::Clock {
+public:
+    explicit SetClock(std::shared_ptr<QDateTime> now) : m_now(std::move(now)) {}
+    QDateTime now() const override { return *m_now; }
+
+private:
+    std::shared_ptr<QDateTime> m_now;
+};
+}  // namespace
+
+FixedClock::FixedClock(const QDateTime& now) : m_now(std::make_shared<QDateTime>(now))
+{
+    m_previous = platform::installClock(std::make_unique<SetClock>(m_now));
+}
+
+FixedClock::~FixedClock() { platform::installClock(std::move(m_previous)); }
+
+void FixedClock::set(const QDateTime& now) { *m_now = now; }
+
+}  // namespace test
