@@ -1,1 +1,219 @@
-// placeholder
+// The settings file: our own small INI codec. Keys match without case, values stay raw, and
+// every write replaces the file whole under a lock, so a crash never leaves half a file.
+#include "frame/ZIniFile.h"
+
+#include "frame/ZAppGlobals.h"
+#include "frame/ZGeneral.h"
+#include "frame/Zpopup.h"
+#include "frame/Zstring.h"
+#include "platform/Codec.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <optional>
+
+namespace {
+
+const QString kSection = QStringLiteral("AUTO_GENERATED");
+const QChar CR = QLatin1Char('\r');
+
+// The lines of a settings file and where the section's keys lie in it.
+class IniLines {
+public:
+    explicit IniLines(const QByteArray& bytes)
+    {
+        QString text = platform::fromWin1252(bytes);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (text.endsWith('\n'))
+            text.chop(1);
+        if (!text.isEmpty())
+            m_lines = text.split('\n');
+    }
+
+    std::optional<QString> value(const QString& key) const
+    {
+        if (auto at = keyLine(key))
+            return valueOf(m_lines[*at]);
+        return std::nullopt;
+    }
+
+    void set(const QString& key, const QString& value)
+    {
+        const QString line = key + QLatin1Char('=') + value;
+        if (auto at = keyLine(key)) {
+            m_lines[*at] = line;
+            return;
+        }
+        auto [start, end] = section();
+        if (start < 0) {
+            m_lines << (QLatin1Char('[') + kSection + QLatin1Char(']')) << line;
+            return;
+        }
+        // After the section's last non-empty line, so blank separators stay where they were.
+        int at = end;
+        while (at > start + 1 && m_lines[at - 1].trimmed().isEmpty())
+            --at;
+        m_lines.insert(at, line);
+    }
+
+    void remove(const QString& key)
+    {
+        if (auto at = keyLine(key))
+            m_lines.removeAt(*at);
+    }
+
+    QByteArray bytes() const
+    {
+        QString text;
+        for (const QString& line : m_lines)
+            text += line + QStringLiteral("\r\n");
+        return platform::toWin1252(text);
+    }
+
+private:
+    static bool isHeader(const QString& line) { return line.trimmed().startsWith('['); }
+
+    static QString keyOf(const QString& line)
+    {
+        const int eq = line.indexOf('=');
+        return eq < 0 ? QString() : line.left(eq).trimmed();
+    }
+
+    static QString valueOf(const QString& line) { return line.mid(line.indexOf('=') + 1); }
+
+    // The header line of the section and the line after its last line; start -1 when absent.
+    std::pair<int, int> section() const
+    {
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const QString t = m_lines[i].trimmed();
+            if (t.startsWith('[') && t.endsWith(']') && t.mid(1, t.size() - 2).trimmed().compare(kSection, Qt::CaseInsensitive) == 0) {
+                int end = i + 1;
+                while (end < m_lines.size() && !isHeader(m_lines[end]))
+                    ++end;
+                return {i, end};
+            }
+        }
+        return {-1, -1};
+    }
+
+    std::optional<int> keyLine(const QString& key) const
+    {
+        auto [start, end] = section();
+        for (int i = start + 1; start >= 0 && i < end; ++i)
+            if (keyOf(m_lines[i]).compare(key.trimmed(), Qt::CaseInsensitive) == 0)
+                return i;
+        return std::nullopt;
+    }
+
+    QStringList m_lines;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void warnNotWritten(const QString& path, const QString& why)
+{
+    ZWarning(QStringLiteral("Cannot write the settings file") + CR + path + CR + why);
+}
+
+// Reads the file, lets the change edit its lines and writes it back whole, under the lock.
+template <typename Change>
+bool rewrite(const QString& path, Change change)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        warnNotWritten(path, QStringLiteral("Its folder cannot be made."));
+        return false;
+    }
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000)) {
+        warnNotWritten(path, lock.error() == QLockFile::LockFailedError
+                                 ? QStringLiteral("Another program holds its lock.")
+                                 : QStringLiteral("Its lock file cannot be made."));
+        return false;
+    }
+    IniLines lines(readAll(path));
+    change(lines);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines.bytes()) < 0 || !file.commit()) {
+        warnNotWritten(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool hasLineBreak(const QString& text) { return text.contains('\r') || text.contains('\n'); }
+
+}  // namespace
+
+QString ZWindowsDir()
+{
+    QString folder = platform::settingsFolder();
+    folder.chop(1);
+    return folder;
+}
+
+QString ZIniFileName(const QString& name) { return ZWindowsDir() + QLatin1Char('/') + name + QStringLiteral(".ini"); }
+
+QString ZIniKey(int mode, const QString& key, const QString& value, const QString& fileName)
+{
+    const QString path = ZIniFileName(fileName);
+    const bool exists = QFileInfo::exists(path);
+    if (mode == iniExists && !exists)
+        return QStringLiteral("FALSE");
+    switch (mode) {
+    case iniRead:
+        return IniLines(readAll(path)).value(key).value_or(QString());
+    case iniWrite:
+        if (hasLineBreak(key) || hasLineBreak(value)) {
+            ZWarning(QStringLiteral("A setting cannot hold a line break; not saved:") + CR + key);
+            return {};
+        }
+        rewrite(path, [&](IniLines& lines) { lines.set(key, value); });
+        return {};
+    case iniExists:
+        return IniLines(readAll(path)).value(key) ? QStringLiteral("True") : QStringLiteral("False");
+    case iniDelete:
+        if (IniLines(readAll(path)).value(key))
+            rewrite(path, [&](IniLines& lines) { lines.remove(key); });
+        return IniLines(readAll(path)).value(key) ? QStringLiteral("False") : QStringLiteral("True");
+    default:
+        ZError(6568, QStringLiteral("Wrong mode"));
+        return {};
+    }
+}
+
+QString ZIniRead(const QString& fileName, const QString& key) { return ZIniKey(iniRead, key, {}, fileName); }
+
+void ZIniWrite(const QString& fileName, const QString& key, const QString& value)
+{
+    ZIniKey(iniWrite, key, value, fileName);
+}
+
+QString ZRegAppIniName(const QString& name)
+{
+    if (!ZIsEmpty(name))
+        return name;
+    if (const TAppGlobals* app = xAppGlobals(); app && !app->appCode.isEmpty())
+        return app->appCode;
+    ZError(33446, QStringLiteral("xAppGlobals is nil: you called ZRegReadApp() or something") + CR
+                      + QStringLiteral("from outide the libary, or you should supply the ini-file name"));
+    return QStringLiteral("Kovra_Dummy");
+}
+
+QString ZRegReadApp(const QString& key) { return ZIniKey(iniRead, key, {}, ZRegAppIniName()); }
+
+void ZRegWriteApp(const QString& key, const QString& value) { ZIniKey(iniWrite, key, value, ZRegAppIniName()); }
+
+int ZRegReadAppInt(const QString& key) { return ZStrToInt(ZRegReadApp(key)); }
+
+void ZRegWriteAppInt(const QString& key, int value) { ZRegWriteApp(key, QString::number(value)); }

@@ -10,6 +10,9 @@ QByteArray toWin1252(const QString& text)
 {
     QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
+    // The converter marks a character the code page lacks with the SUB control byte.
+    if (!text.contains(QChar(0x1a)))
+        bytes.replace('\x1a', '?');
     return bytes;
 }
 
