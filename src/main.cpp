@@ -1,11 +1,10 @@
 // The program: starts, takes up its identity as the timing exchange, and shuts down in order.
 #include "frame/ZAppGlobals.h"
-
-#include <QApplication>
+#include "frame/ZApplication.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ZApplication app(argc, argv);
     ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
     QApplication::setApplicationName(xAppGlobals()->title);
     QApplication::setApplicationVersion(xAppGlobals()->version);

@@ -44,11 +44,13 @@ public:
 
     void set(const QString& key, const QString& value)
     {
-        const QString line = key + QLatin1Char('=') + value;
         if (auto at = keyLine(key)) {
-            m_lines[*at] = line;
+            // The key keeps the spelling it has in the file.
+            QString& old = m_lines[*at];
+            old = old.left(old.indexOf('=') + 1) + value;
             return;
         }
+        const QString line = key + QLatin1Char('=') + value;
         auto [start, end] = section();
         if (start < 0) {
             m_lines << (QLatin1Char('[') + kSection + QLatin1Char(']')) << line;

@@ -1,4 +1,6 @@
-// The main of every test executable: a headless application object, then GoogleTest.
+// The main of the tests above the platform: the headless application object, then GoogleTest.
+#include "frame/ZApplication.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ZApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
