@@ -12,7 +12,10 @@ class ZDataSet;
 QString ZDelimElement(const QString& text, const QString& delimiter, int index);
 int ZDelimElementInt(const QString& text, const QString& delimiter, int index);
 int ZDelimCount(const QString& text, const QString& delimiter, bool emptyCountsZero);
+// Cuts the first element and its delimiter off the text; the rest is at most 100000 characters.
 void ZDelimTakeFirst(QString& text, const QString& delimiter, QString& first);
+// Clears the list and fills it with the elements; a trailing delimiter adds an empty line and a
+// blank text gives one empty line (none with noElementForEmpty).
 void ZDelimToStl(const QString& text, const QString& delimiter, QStringList& list, bool noElementForEmpty);
 QString ZStlToDelim(const QStringList& list, const QString& delimiter);
 QString ZDelimFrom(const QString& text, const QString& delimiter, int index);
@@ -28,8 +31,11 @@ int ZDelimPos(const QString& text, QChar delimiter, int n);
 QString ZDelimReplace(const QString& text, QChar delimiter, int index, const QString& newElement);
 
 // CSV lines with quoted fields.
+// The unescaped text of a column (from 1); empty when the line has fewer.
 QString ZCsvColumn(const QString& line, int column, QChar delimiter);
 int ZCsvCountColumns(const QString& line, bool unused, QChar delimiter);
+// Reads the field starting at the 1-based position and moves the position onto the delimiter after
+// it; an unterminated quoted field takes the rest of the line and leaves the position alone.
 void ZCsvNextField(const QString& line, int& position, QChar delimiter, bool& unterminated, QString& field);
 
 // Moves an ordered dataset to the record whose field equals the sought value, or next to where
