@@ -176,31 +176,36 @@ void ZCsvWriteQryLines(ZTextFile& file, ZDataSet& query, const QString& fields, 
         ZProgressFree();
 }
 
-bool ZCsvWriteQry(const QString& fileName, ZDataSet& query, const QString& headers, const QString& fields,
-                  bool progress)
+namespace {
+
+// Checks the target, opens it anew and writes the header line; false when refused or not opened.
+bool startCsvFile(ZTextFile& file, const QString& fileName, const QString& headers)
 {
     bool asked = false;
     bool toAll = false;
-    if (!checkTarget(fileName, false, false, asked, toAll, false))
-        return false;
-    ZTextFile file;
-    if (!ZRewriteTextFile(file, fileName))
+    if (!checkTarget(fileName, false, false, asked, toAll, false) || !ZRewriteTextFile(file, fileName))
         return false;
     ZCsvWriteHeader(file, headers);
+    return true;
+}
+
+}  // namespace
+
+bool ZCsvWriteQry(const QString& fileName, ZDataSet& query, const QString& headers, const QString& fields,
+                  bool progress)
+{
+    ZTextFile file;
+    if (!startCsvFile(file, fileName, headers))
+        return false;
     ZCsvWriteQryLines(file, query, fields, progress);
     return ZCloseTextFile(file);
 }
 
 bool ZCsvWriteStl(const QString& fileName, const QStringList& list, const QString& headers, bool progress)
 {
-    bool asked = false;
-    bool toAll = false;
-    if (!checkTarget(fileName, false, false, asked, toAll, false))
-        return false;
     ZTextFile file;
-    if (!ZRewriteTextFile(file, fileName))
+    if (!startCsvFile(file, fileName, headers))
         return false;
-    ZCsvWriteHeader(file, headers);
     if (list.isEmpty()) {
         file.writeLine(QStringLiteral("No data"));
     } else {

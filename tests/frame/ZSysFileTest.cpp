@@ -2,6 +2,7 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZSysFile.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,29 +16,9 @@
 
 namespace {
 
+using test::FileSizeLimit;
+
 const QString CR = QStringLiteral("\r");
-
-// Writes beyond this many bytes fail (as on a full disk) while the object lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
 
 class SysFileTest : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 // Test fixtures for the process-wide seams.
 #include "support/TestEnvironment.h"
 
+#include <csignal>
+
 namespace test {
 
 ScopedEnv::ScopedEnv(const char* name, const QString& value) : m_name(name)
@@ -40,6 +42,21 @@ FixedClock::FixedClock(const QDateTime& now) : m_now(std::make_shared<QDateTime>
 }
 
 FixedClock::~FixedClock() { platform::installClock(std::move(m_previous)); }
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_handler);
+}
 
 void FixedClock::set(const QDateTime& now) { *m_now = now; }
 

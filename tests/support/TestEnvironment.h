@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <optional>
+#include <sys/resource.h>
 
 namespace test {
 
@@ -47,6 +48,19 @@ public:
 private:
     std::shared_ptr<QDateTime> m_now;
     std::unique_ptr<platform::Clock> m_previous;
+};
+
+// Writes beyond this many bytes fail (as on a full disk) while the object lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
 };
 
 }  // namespace test
