@@ -16,6 +16,7 @@ set_target_properties(Firebird::Client PROPERTIES
 find_package(JPEG REQUIRED)
 
 if(TOLBEK_BUILD_TESTS)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
   find_package(GTest REQUIRED)
   find_package(benchmark QUIET)
 endif()
