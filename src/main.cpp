@@ -1,13 +1,13 @@
-// The program: starts, takes up its identity as the timing exchange, and shuts down in order.
-#include "frame/ZAppGlobals.h"
+// The program's entry: the application object, the real dialogs, and the launcher form as main form.
+#include "frame/LaunchTolbekMore.h"
 #include "frame/ZApplication.h"
+#include "frame/ZQtDialogs.h"
 
 int main(int argc, char** argv)
 {
     ZApplication app(argc, argv);
-    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-    QApplication::setApplicationName(xAppGlobals()->title);
-    QApplication::setApplicationVersion(xAppGlobals()->version);
-    ZFreeAppGlobals();
-    return 0;
+    ZInstallQtDialogs();
+    TfrmLaunchTolbekMore launcher;
+    launcher.show();
+    return app.exec();
 }

@@ -1,6 +1,7 @@
 // The application globals, the application-code table, families and user folders.
 #include "frame/ZAppGlobals.h"
 
+#include "frame/ZSlctFromBtns.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
 #include "platform/Folders.h"
@@ -159,8 +160,11 @@ void fillSupport(TSupport& s, int kind)
 
 int askXferType()
 {
-    // ZChooseButton arrives with the small dialogs; until then the question goes through a box.
-    return 0;
+    const int button = ZChooseButton(QStringLiteral("Xfer Type App"), QStringLiteral("Space means not-encrypted"),
+                                     {QStringLiteral("Tolbek"), QStringLiteral("Marblets"), QStringLiteral("Plimo"),
+                                      QStringLiteral("Velks"), QStringLiteral("Masters"), QStringLiteral("Unknown")},
+                                     true, false, 0, false);
+    return button >= 1 && button <= 5 ? button : 0;
 }
 
 }  // namespace
@@ -181,6 +185,8 @@ void ZCreateAppGlobals(const QString& code, int supportKind)
         ZError(6277, QStringLiteral("xAppGlobals already created"));
     else
         globals = std::make_unique<TAppGlobals>();
+    // The remembered family belongs to the application the globals describe.
+    rememberedXferType() = 0;
     globals->title = title;
     globals->appCode = code;
     globals->version = version;

@@ -1,49 +1,93 @@
-// The counter window, shown through the dialog seam.
+// The counter window's state and rules; the window itself is shown through the dialog seam.
 #include "frame/ZCounter.h"
+
 #include "frame/ZDateTime.h"
+#include "frame/ZWindowForms.h"
+#include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 
 namespace {
 
 struct Counter {
-    bool open = false;
-    int count = 0;
+    bool exists = false;
+    int threshold = 0;
     TDateTime started = 0;
+    int count = 0;
+    int lastShown = 0;
+    QString text;
+    bool missingReported = false;
 };
+
 Counter& counter()
 {
     static Counter c;
     return c;
 }
 
-void send(ui::WindowAction action, const QString& caption, const QString& text, int position)
+ui::WindowEvent event(ui::WindowAction action)
 {
-    ui::dialogs().window({ui::WindowKind::Counter, action, caption, text, position, 0});
+    ui::WindowEvent e;
+    e.kind = ui::WindowKind::Counter;
+    e.action = action;
+    return e;
 }
 
 }  // namespace
 
-void ZCounterCreate(const QString& caption, const QString& text, int)
+void ZCounterCreate(const QString& caption, const QString& text, int interval)
 {
-    counter() = {true, 0, ZNow()};
-    send(ui::WindowAction::Open, caption, text, 0);
+    Counter& c = counter();
+    // A second window would be left behind for ever; the open one starts again instead.
+    if (c.exists)
+        ZError(8204, QStringLiteral("Counter already created"));
+    c = Counter();
+    c.exists = true;
+    c.threshold = interval - 1;
+    c.started = ZNow();
+    c.text = text;
+
+    ui::WindowEvent e = event(ui::WindowAction::Open);
+    e.caption = caption;
+    e.text = text;
+    e.started = ZStartedText(c.started);
+    ui::dialogs().window(e);
+    ui::dialogs().processEvents();
 }
 
 void ZCounterInc(int n, const QString& text)
 {
     Counter& c = counter();
-    if (!c.open)
+    if (!c.exists) {
+        if (!c.missingReported)
+            ZError(9030, QStringLiteral("Counter was not created"));
+        c.missingReported = true;
         return;
+    }
     c.count += n;
-    send(ui::WindowAction::Update, {}, text, c.count);
+    if (!text.isEmpty())
+        c.text = text;
+    // Between refreshes a step only counts; the window is repainted once per interval.
+    if (c.count - c.lastShown <= c.threshold)
+        return;
+    ui::WindowEvent e = event(ui::WindowAction::Update);
+    e.text = c.text;
+    e.position = c.count;
+    ui::dialogs().window(e);
+    c.lastShown = c.count;
+    ui::dialogs().processEvents();
 }
 
 QString ZCounterFree()
 {
-    const TDateTime started = counter().started;
-    const bool wasOpen = counter().open;
-    counter() = {};
-    if (wasOpen)
-        send(ui::WindowAction::Close, {}, {}, 0);
+    Counter& c = counter();
+    if (!c.exists) {
+        ZError(2245, QStringLiteral("Counter did not exist"));
+        c.missingReported = false;
+        return {};
+    }
+    const TDateTime started = c.started;
+    c = Counter();
+    ui::dialogs().window(event(ui::WindowAction::Close));
+    ui::dialogs().processEvents();
     return QStringLiteral("The process took ") + ZElapsedText(started, ZNow());
 }

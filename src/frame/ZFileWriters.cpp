@@ -1,8 +1,11 @@
 // CSV, HTML and XML file writers, the target check, and the export of a dataset to CSV.
 #include "frame/ZFileWriters.h"
 
+#include "frame/ZAppGlobals.h"
 #include "frame/ZDataSet.h"
 #include "frame/ZGeneral.h"
+#include "frame/ZPopupStl.h"
+#include "frame/ZPrintStlQrp.h"
 #include "frame/ZSysFile.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
@@ -386,7 +389,7 @@ bool ZDataSetToCsv(ZDataSet& dataSet, const QString& fileName, const QString& he
             blobs.append(dataSet.fieldName(i));
     }
     if (!blobs.isEmpty()) {
-        ZWarning(QStringLiteral("The following blob fields will not be exported") + CR + blobs.join(CR));
+        ZPopupStlWarning(QStringLiteral("The following blob fields will not be exported"), QString(), blobs);
         if (!ZYesNo(QStringLiteral("Do you want to continue despite the fact") + CR + QStringLiteral("the ")
                     + QString::number(blobs.size()) + QStringLiteral(" blob fields will not be exported")))
             return false;
@@ -398,7 +401,9 @@ bool ZDataSetToCsv(ZDataSet& dataSet, const QString& fileName, const QString& he
     dataSet.disableControls();
     dataSet.first();
     const int count = dataSet.recordCount();
-    ZProgressCreate(QStringLiteral("Exporting "), count, false);
+    // An empty dataset has nothing to count: a window of no steps would only report itself.
+    if (count > 0)
+        ZProgressCreate(QStringLiteral("Exporting "), count, false);
     file.writeLine(ZIsEmpty(header) ? names.join(QLatin1Char(',')) : header);
     for (; !dataSet.eof(); dataSet.next()) {
         QStringList values;
@@ -417,6 +422,28 @@ bool ZDataSetToCsv(ZDataSet& dataSet, const QString& fileName, const QString& he
     }
     dataSet.first();
     dataSet.enableControls();
-    ZProgressFree();
+    if (count > 0)
+        ZProgressFree();
     return ZCloseTextFile(file);
+}
+
+bool ZPrintDataSet(const QString& title, const QString& header, ZDataSet& dataSet, const QFont& font)
+{
+    const QString folder = ZUserTempFolder();
+    ZForceDirectories(folder);
+    const QString fileName = folder + QStringLiteral("TempPrintTable.tmp");
+    if (ZFileExists(fileName))
+        ZDeleteFile(fileName);
+    if (!ZDataSetToCsv(dataSet, fileName, QString()))
+        return false;
+    QStringList lines;
+    ZTextFile file;
+    if (ZResetTextFile(file, fileName)) {
+        QString line;
+        while (file.readLine(line))
+            lines << line;
+        ZCloseTextFile(file);
+    }
+    ZPrintStl(title, header, lines, font, false);
+    return true;
 }

@@ -1,6 +1,7 @@
 // CSV, HTML and XML file writers, the target check, and the export of a dataset to CSV.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -65,3 +66,7 @@ void ZXmlClose(ZTextFile& file, const QString& rootTag);
 // "0" for an empty number or date), after the header line or the field names. Asks before
 // overwriting a file and before leaving out large objects. True when the file was written.
 bool ZDataSetToCsv(ZDataSet& dataSet, const QString& fileName, const QString& header);
+
+// Shows the dataset as a listing in the preview, through the CSV copy "TempPrintTable.tmp" in
+// the user's temporary folder (left in place); true when the copy was made.
+bool ZPrintDataSet(const QString& title, const QString& header, ZDataSet& dataSet, const QFont& font);

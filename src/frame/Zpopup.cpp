@@ -2,6 +2,7 @@
 #include "frame/Zpopup.h"
 
 #include "frame/ZAppGlobals.h"
+#include "frame/ZForms.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -144,4 +145,19 @@ int ZYesNoCancel(const QString& text)
     ZBeep();
     const int answer = showBox(text + QStringLiteral(" ?"), mtConfirmation, ZDlgButtons::YesNoCancel, false);
     return answer == mrYes || answer == mrNo ? answer : mrCancel;
+}
+
+void ZProgrammersMark(const QString& text)
+{
+    if (ZIsProgrammerPc())
+        ZInfo(QStringLiteral("Programmers mark") + QLatin1Char('\n') + text);
+}
+
+void ZDevelopMessage(int number, const QString& text)
+{
+    ZBeepError();
+    if (ZIsDevelopPc())
+        ZMessageDlgCentered(QStringLiteral("This Message only pops up during Developing") + CR + QString::number(number)
+                                + CR + text,
+                            mtError, ZDlgButtons::Ok);
 }

@@ -28,3 +28,7 @@ bool ZYesNo(const QString& text);
 bool ZAreYouSure(const QString& text);
 bool ZYesNoAll(const QString& text, bool& forAll);
 int ZYesNoCancel(const QString& text);
+// Only on a programmer's machine: an information box "Programmers mark", a line feed and the text.
+void ZProgrammersMark(const QString& text);
+// The error beep; only on a developer's machine also an error box with the number and the text.
+void ZDevelopMessage(int number, const QString& text);

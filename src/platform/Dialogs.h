@@ -36,6 +36,12 @@ struct FileRequest {
 };
 
 // The modeless windows that report a long task: opened, updated and closed by the frame.
+// An Open of a kind that is open already reconfigures that window.
+// Wait: caption, text (the panel), lines (the memo; none hides it).
+// Progress: caption, text (the memo), position (the step shown), total (the steps), bar (0..100),
+//   started, showStop. Counter: caption, text, position (the count shown), started.
+// Batch: caption, position and total of the batch bar, started; with task set, the same of the
+//   task bar and its caption in text.
 enum class WindowKind { Wait, Progress, Counter, Batch };
 enum class WindowAction { Open, Update, Close };
 struct WindowEvent {
@@ -45,6 +51,11 @@ struct WindowEvent {
     QString text;
     int position = 0;
     int total = 0;
+    int bar = 0;
+    QString started;  // "Started " and the time of day
+    QStringList lines;
+    bool showStop = false;
+    bool task = false;
 };
 
 class DialogHost {

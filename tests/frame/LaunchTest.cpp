@@ -1,1 +1,242 @@
-// placeholder
+// Start-up and shutdown: the steps in order, the launched-by gate, the about box and the launcher form.
+#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/LaunchTolbekMore.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZForms.h"
+#include "frame/ZIniFile.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Log = std::shared_ptr<QStringList>;
+
+class FakeDatabase final : public TLaunchDatabase {
+public:
+    FakeDatabase(Log log, bool saved, bool connects, bool makesModule)
+        : m_log(std::move(log)), m_saved(saved), m_connects(connects), m_makesModule(makesModule)
+    {
+    }
+    bool hasSavedDatabase() override { return m_saved; }
+    void chooseAndSaveDatabase() override { *m_log << "choose"; }
+    bool connect(const QString& code) override
+    {
+        *m_log << "connect " + code;
+        m_module = m_makesModule;
+        return m_connects;
+    }
+    bool coreModuleExists() override { return m_module; }
+    void freeCoreModule() override
+    {
+        *m_log << "free core";
+        m_module = false;
+    }
+
+private:
+    Log m_log;
+    bool m_saved, m_connects, m_makesModule, m_module = false;
+};
+
+class FakeModel final : public TLaunchModel {
+public:
+    FakeModel(Log log, bool xlatWorks) : m_log(std::move(log)), m_xlatWorks(xlatWorks) {}
+    void meetingAgesCreate() override { *m_log << "ages"; }
+    void meetingAgesFree() override { *m_log << "free ages"; }
+    bool xlatCreate() override
+    {
+        *m_log << "xlat";
+        m_xlat = m_xlatWorks;
+        return m_xlat;
+    }
+    bool xlatExists() override { return m_xlat; }
+    void xlatFree() override
+    {
+        *m_log << "free xlat";
+        m_xlat = false;
+    }
+
+private:
+    Log m_log;
+    bool m_xlatWorks, m_xlat = false;
+};
+
+class Launcher : public ::testing::Test {
+protected:
+    void install(bool saved, bool connects, bool makesModule, bool xlatWorks)
+    {
+        ZRegisterLaunchDatabase(std::make_unique<FakeDatabase>(log, saved, connects, makesModule));
+        ZRegisterLaunchModel(std::make_unique<FakeModel>(log, xlatWorks));
+        ZRegisterMainLoop([this] {
+            *log << "main loop";
+            EXPECT_NE(xAppGlobals(), nullptr);
+        });
+    }
+    void TearDown() override
+    {
+        ZRegisterLaunchDatabase(nullptr);
+        ZRegisterLaunchModel(nullptr);
+        ZRegisterMainLoop({});
+        EXPECT_EQ(xAppGlobals(), nullptr) << "the launcher must free what it made";
+    }
+    void launchedByOtherProgram() { ZIniWrite("MPFL", "ELEC_IMPORT_LAUNCHED_BY", "YES"); }
+
+    test::TempSettings settings;
+    test::ScriptedDialogs dialogs;
+    Log log = std::make_shared<QStringList>();
+};
+
+TEST_F(Launcher, TheAboutBoxGatesStartUpAndExitTouchesNoDatabase)
+{
+    install(true, true, true, true);
+    dialogs.answerForm("TfrmRegAbout", QDialog::Rejected);
+    LaunchMoreApp();
+    EXPECT_EQ(*log, (QStringList{"ages", "free ages"}));
+    EXPECT_EQ(ZIniRead("MPFL", "ELEC_IMPORT_LAUNCHED_BY"), "NO");
+}
+
+TEST_F(Launcher, ARunThatConnectsReachesTheMainLoopAndShutsDownInReverseOrder)
+{
+    install(true, true, true, true);
+    dialogs.answerForm("TfrmRegAbout", QDialog::Accepted);
+    LaunchMoreApp();
+    EXPECT_EQ(*log, (QStringList{"ages", "connect MPFL", "xlat", "main loop", "free xlat", "free core", "free ages"}));
+}
+
+TEST_F(Launcher, LaunchedByAnotherProgramSkipsTheAboutBoxOnce)
+{
+    install(true, true, true, true);
+    launchedByOtherProgram();
+    LaunchMoreApp();  // no form expected: ScriptedDialogs fails the test on an unexpected one
+    EXPECT_TRUE(log->contains("main loop"));
+    EXPECT_EQ(ZIniRead("MPFL", "ELEC_IMPORT_LAUNCHED_BY"), "NO");
+
+    for (const char* value : {"yes", " YES", "NO"}) {
+        SCOPED_TRACE(value);
+        ZIniWrite("MPFL", "ELEC_IMPORT_LAUNCHED_BY", value);
+        dialogs.answerForm("TfrmRegAbout", QDialog::Rejected);
+        log->clear();
+        LaunchMoreApp();
+        EXPECT_FALSE(log->contains("connect MPFL"));
+    }
+}
+
+TEST_F(Launcher, AFailedConnectionSaysFailedSkipsTheMainLoopAndStillFreesTheCoreModule)
+{
+    install(true, false, true, true);
+    launchedByOtherProgram();
+    dialogs.expect("Failed");
+    LaunchMoreApp();
+    EXPECT_EQ(*log, (QStringList{"ages", "connect MPFL", "free core", "free ages"}));
+}
+
+TEST_F(Launcher, WithoutATranslationModuleTheMainLoopIsSkipped)
+{
+    install(true, true, true, false);
+    launchedByOtherProgram();
+    LaunchMoreApp();
+    EXPECT_EQ(*log, (QStringList{"ages", "connect MPFL", "xlat", "free core", "free ages"}));
+}
+
+TEST_F(Launcher, WithoutASavedDatabaseTheUserIsAskedToChooseOne)
+{
+    install(false, false, false, false);
+    launchedByOtherProgram();
+    dialogs.expect("Do you want to select and save a database to connect to ?", ui::Button::Yes).expect("Failed");
+    LaunchMoreApp();
+    EXPECT_EQ(*log, (QStringList{"ages", "choose", "connect MPFL", "free ages"}));
+
+    launchedByOtherProgram();
+    log->clear();
+    dialogs.expect("Do you want to select and save a database to connect to ?", ui::Button::No).expect("Failed");
+    LaunchMoreApp();
+    EXPECT_FALSE(log->contains("choose"));
+}
+
+TEST_F(Launcher, WithNothingRegisteredTheProgramSaysFailedAndStops)
+{
+    launchedByOtherProgram();
+    dialogs.expect("Failed");
+    LaunchMoreApp();
+}
+
+TEST_F(Launcher, AnEmptyApplicationCodeCreatesNothing)
+{
+    install(true, true, true, true);
+    TLaunchState state;
+    state.appCode = "0";
+    dialogs.expectPrefix("ZError 1375");  // no globals yet: the short box
+    EXPECT_FALSE(LaunchInit(state));
+    EXPECT_FALSE(state.initialised);
+    LaunchFree(state);
+    EXPECT_TRUE(log->isEmpty());
+}
+
+TEST_F(Launcher, TheAboutBoxShowsTheProgramAndItsSupport)
+{
+    ZCreateAppGlobals("MPFL", 1);
+    ZCopyRightCreate();
+    const TSupport support = *xSupport();
+    dialogs.answerForm("TfrmRegAbout", QDialog::Accepted, [&](QDialog& form) {
+        EXPECT_EQ(form.findChild<QLabel*>("lblAppName")->text(), "Timing Exchange 24");
+        EXPECT_EQ(form.findChild<QLabel*>("lblVersion")->text(), "Ver: 24.314");
+        EXPECT_EQ(form.findChild<QLabel*>("lblDate")->text(), "2025Oct30");
+        EXPECT_EQ(form.findChild<QLabel*>("lblSupport")->text(), support.phone);
+        EXPECT_EQ(form.findChild<QLabel*>("lblEmail")->text(), support.email);
+        EXPECT_FALSE(form.findChild<QLabel*>("imgAppLogo")->pixmap().isNull());
+        EXPECT_FALSE(form.findChild<QPushButton*>("btnExit")->isHidden());
+    });
+    EXPECT_TRUE(ZShowAbout(true));
+    dialogs.answerForm("TfrmRegAbout", QDialog::Rejected, [](QDialog& form) {
+        EXPECT_TRUE(form.findChild<QPushButton*>("btnExit")->isHidden());
+    });
+    EXPECT_FALSE(ZShowAbout(false));
+
+    EXPECT_EQ(ZAppDisplayName(), "Timing Exchange");
+    EXPECT_TRUE(ZIsAppMPFL());
+    EXPECT_FALSE(ZIsAppKANC());
+    ZCopyRightFree();
+    ZFreeAppGlobals();
+}
+
+TEST_F(Launcher, AnUnknownProgramHasNoDisplayName)
+{
+    ZCreateAppGlobals("KTBK", 1);
+    dialogs.expectError(258258);
+    EXPECT_EQ(ZAppDisplayName(), "Unknown");
+    ZFreeAppGlobals();
+}
+
+TEST_F(Launcher, TheOkButtonCannotBeClickedTwice)
+{
+    ZCreateAppGlobals("MPFL", 1);
+    ZCopyRightCreate();
+    dialogs.answerForm("TfrmRegAbout", QDialog::Accepted, [](QDialog& form) {
+        form.show();
+        auto* ok = form.findChild<QPushButton*>("btnOK");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(ZShowAbout(true));
+    ZCopyRightFree();
+    ZFreeAppGlobals();
+}
+
+TEST_F(Launcher, TheLauncherFormRunsTheProgramWhenShownAndThenCloses)
+{
+    install(true, true, true, true);
+    dialogs.answerForm("TfrmRegAbout", QDialog::Accepted);
+    TfrmLaunchTolbekMore form;
+    form.show();
+    QTRY_VERIFY_WITH_TIMEOUT(form.isHidden(), 5000);
+    EXPECT_EQ(log->last(), "free ages");
+    EXPECT_TRUE(log->contains("main loop"));
+}
+
+}  // namespace

@@ -1,8 +1,12 @@
 // The application globals: creation and release, the code table, families and user folders.
 #include "frame/ZAppGlobals.h"
+#include "frame/ZForms.h"
+#include "frame/ZSlctFromBtns.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,3 +118,28 @@ TEST(AppGlobals, EnvironmentVariables)
 
 }  // namespace
 
+
+namespace {
+
+TEST(AppGlobals, AnApplicationWithoutAFamilyIsAskedForItOnce)
+{
+    test::ScriptedDialogs dialogs;
+    ZCreateAppGlobals("KINH", 1);
+    ZCopyRightCreate();
+    ZScreenTipProcCreate();
+    dialogs.expectPrefix("ZError:844390  The program needs to know if it is Tolbek, Marblets or Plimo TeamFiles\rKINH\r\r");
+    dialogs.answerForm("TfrmSlctFromBtns", QDialog::Accepted, [](QDialog& form) {
+        auto& buttons = static_cast<TfrmSlctFromBtns&>(form);
+        EXPECT_EQ(buttons.windowTitle(), "Xfer Type App");
+        ASSERT_EQ(buttons.btns.size(), 6u);
+        EXPECT_EQ(buttons.btns[2]->text(), "Plimo");
+        buttons.BtnClick(3);
+    });
+    EXPECT_EQ(ZGetXferType(), 3);
+    EXPECT_EQ(ZGetXferType(), 3);  // remembered: no second question
+    ZScreenTipProcFree();
+    ZCopyRightFree();
+    ZFreeAppGlobals();
+}
+
+}  // namespace

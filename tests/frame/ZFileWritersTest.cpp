@@ -2,6 +2,8 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDataSet.h"
 #include "frame/ZFileWriters.h"
+#include "frame/ZForms.h"
+#include "frame/ZPopupStl.h"
 #include "frame/ZSysFile.h"
 #include "platform/RangeError.h"
 #include "support/ScriptedDialogs.h"
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <QDialog>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -27,8 +30,13 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+        ZCopyRightCreate();  // the popups carry the support label
     }
-    void TearDown() override { ZFreeAppGlobals(); }
+    void TearDown() override
+    {
+        ZCopyRightFree();
+        ZFreeAppGlobals();
+    }
 
     QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
     void put(const QString& name, const QByteArray& bytes) const
@@ -310,14 +318,18 @@ TEST_F(WritersTest, DataSetToCsvAsksBeforeLeavingOutBlobs)
 {
     ZMemDataSet data(QStringLiteral("qryPics"), {{"ID", Kind::Integer}, {"PIC", Kind::Blob}, {"LOGO", Kind::Blob}},
                      {{"7", "binary", ""}});
-    const QString warning = "The following blob fields will not be exported" + CR + "PIC" + CR + "LOGO";
+    const auto blobList = [](QDialog& form) {
+        auto& popup = static_cast<TfrmPopupStl&>(form);
+        EXPECT_EQ(popup.windowTitle(), "Warning: The following blob fields will not be exported");
+        EXPECT_EQ(popup.lines(), (QStringList{"PIC", "LOGO"}));
+    };
     const QString question =
         "Do you want to continue despite the fact" + CR + "the 2 blob fields will not be exported ?";
-    m_dialogs.expect(warning).expect(question, ui::Button::No);
+    m_dialogs.answerForm("TfrmPopupStl", QDialog::Accepted, blobList).expect(question, ui::Button::No);
     EXPECT_FALSE(ZDataSetToCsv(data, path("b.csv"), QString()));
     EXPECT_FALSE(QFile::exists(path("b.csv")));
 
-    m_dialogs.expect(warning).expect(question, ui::Button::Yes);
+    m_dialogs.expect(question, ui::Button::Yes);
     EXPECT_TRUE(ZDataSetToCsv(data, path("b.csv"), QString()));
     EXPECT_EQ(get("b.csv"), QByteArray("ID,PIC,LOGO\r\n7,BLOB,BLOB\r\n"));
 }

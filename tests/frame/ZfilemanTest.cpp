@@ -402,16 +402,15 @@ TEST_F(FindFilesTest, ReportsMisusedArgumentsAndGoesOn)
                false, QString(), false);
 }
 
-TEST_F(FindFilesTest, TheCounterWindowCountsEveryEntry)
+TEST_F(FindFilesTest, TheCounterWindowIsOpenWhileSearching)
 {
     QStringList list;
     ZFindFiles(folder(), QStringLiteral("*.txt"), list, false, false, QString(), false, false, false, false, false,
                QString(), true);
     const auto& windows = m_dialogs.windows();
-    ASSERT_EQ(windows.size(), 4u);
+    ASSERT_EQ(windows.size(), 2u);  // two entries stay below the refresh interval: counted, never shown
     EXPECT_EQ(windows.front().kind, ui::WindowKind::Counter);
     EXPECT_EQ(windows.front().caption, QStringLiteral("Searching for files"));
-    EXPECT_EQ(windows[2].position, 2);
     EXPECT_EQ(windows.back().action, ui::WindowAction::Close);
 }
 

@@ -1,1 +1,513 @@
-// placeholder
+// Errors, the embedded engine's configuration, connections and transactions of the Firebird layer.
+#include "db/fb/FbInternal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+using namespace Firebird;
+
+namespace fb {
+
+// ---------------------------------------------------------------- errors
+
+Error::Error(const QString& message, int sqlCode, intptr_t gdsCode, const QString& sql)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_sqlCode(sqlCode)
+    , m_gdsCode(gdsCode)
+    , m_sql(sql)
+{
+    if (gdsCode != 0)
+        m_codes.push_back(gdsCode);
+}
+
+bool Error::hasGdsCode(intptr_t code) const
+{
+    return std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end();
+}
+
+namespace detail {
+
+namespace {
+
+// Candidates for the folder of the installed engine (plugins/, intl/, firebird.msg).
+QStringList systemRoots()
+{
+    QStringList roots;
+#ifdef TOLBEK_FIREBIRD_ROOT
+    roots << QStringLiteral(TOLBEK_FIREBIRD_ROOT);
+#endif
+    roots << QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0") << QStringLiteral("/usr/lib/aarch64-linux-gnu/firebird/3.0")
+          << QStringLiteral("/usr/lib/firebird/3.0") << QStringLiteral("/usr/lib64/firebird") << QStringLiteral("/opt/firebird");
+    return roots;
+}
+
+bool sameContent(const QString& a, const QString& b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    return fa.readAll() == fb.readAll();
+}
+
+// The embedded engine in its default mode ("Super") locks a database file for its own process.
+// Another program of the suite works on the same file, so the engine gets a configuration root
+// of its own whose firebird.conf asks for the shared mode; the engine's files are linked in.
+// A FIREBIRD variable set by the administrator is left alone.
+void prepareEmbeddedRoot()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD"))
+        return;
+    QString system;
+    for (const QString& candidate : systemRoots()) {
+        if (QFileInfo::exists(candidate + QStringLiteral("/plugins"))) {
+            system = candidate;
+            break;
+        }
+    }
+    if (system.isEmpty())
+        return;  // an unknown installation keeps its own configuration
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                         + QStringLiteral("/Tolbek/firebird");
+    if (!QDir().mkpath(root))
+        return;
+    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const char* name : {"plugins", "UDF", "firebird.msg", "plugins.conf"}) {
+        const QString target = system + '/' + QLatin1String(name);
+        const QString link = root + '/' + QLatin1String(name);
+        if (!QFileInfo::exists(target))
+            continue;
+        const QFileInfo info(link);
+        if (info.isSymLink() && info.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+            continue;
+        QFile::remove(link);
+        QFile::link(target, link);  // a process starting at the same time may have made it already
+    }
+    // The character sets' module refuses to serve when loaded through a link: copy that folder.
+    const QString intl = root + QStringLiteral("/intl");
+    QFileInfo intlInfo(intl);
+    if (intlInfo.isSymLink())
+        QFile::remove(intl);
+    QDir().mkpath(intl);
+    const QDir systemIntl(system + QStringLiteral("/intl"));
+    for (const QFileInfo& source : systemIntl.entryInfoList(QDir::Files)) {
+        const QString copy = intl + '/' + source.fileName();
+        if (sameContent(source.absoluteFilePath(), copy))
+            continue;
+        const QString part = copy + QStringLiteral(".part") + QString::number(QCoreApplication::applicationPid());
+        QFile::remove(part);
+        if (QFile::copy(source.absoluteFilePath(), part))
+            std::rename(QFile::encodeName(part).constData(), QFile::encodeName(copy).constData());
+        QFile::remove(part);
+    }
+    // Local paths go to the embedded engine only, never to a server on this machine.
+    const QByteArray conf = "# Made by the program: the embedded engine shares database files with other processes.\n"
+                            "ServerMode = SuperClassic\n"
+                            "Providers = Remote, Engine12\n";
+    QFile existing(root + QStringLiteral("/firebird.conf"));
+    if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != conf) {
+        existing.close();
+        QSaveFile file(root + QStringLiteral("/firebird.conf"));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(conf);
+            file.commit();
+        }
+    }
+    qputenv("FIREBIRD", QFile::encodeName(root));
+}
+
+}  // namespace
+
+IMaster* master()
+{
+    static IMaster* const instance = [] {
+        prepareEmbeddedRoot();
+        return fb_get_master_interface();
+    }();
+    return instance;
+}
+
+IUtil* util()
+{
+    return master()->getUtilInterface();
+}
+
+Status::Status() : m_status(master()->getStatus()), m_wrapper(m_status) {}
+
+Status::~Status()
+{
+    m_status->dispose();
+}
+
+void Status::throwError(const QString& sql)
+{
+    Error error = errorFromStatus(&m_wrapper, sql);
+    clear();
+    throw error;
+}
+
+Error errorFromStatus(const IStatus* status, const QString& sql)
+{
+    const intptr_t* vector = status->getErrors();
+    QStringList lines;
+    char buffer[1024];
+    const ISC_STATUS* p = vector;
+    while (fb_interpret(buffer, sizeof buffer, &p) > 0)
+        lines << QString::fromUtf8(buffer);
+    std::vector<intptr_t> codes;
+    for (const intptr_t* q = vector; *q != isc_arg_end;) {
+        const intptr_t kind = *q++;
+        if (kind == isc_arg_gds)
+            codes.push_back(*q);
+        q += (kind == isc_arg_cstring) ? 2 : 1;
+    }
+    const int sqlCode = int(isc_sqlcode(vector));
+    Error error(lines.join('\n'), sqlCode, codes.empty() ? 0 : codes.front(), sql);
+    error.setGdsCodes(std::move(codes));
+    return error;
+}
+
+}  // namespace detail
+
+using detail::Status;
+
+bool isRemote(const QString& database)
+{
+    const int colon = database.indexOf(':');
+    if (colon < 0)
+        return false;
+    const QString prefix = database.left(colon);
+    // "C:/..." is a drive letter, not a host.
+    if (prefix.size() < 2)
+        return false;
+    // "host:path" or "host/port:path"; a '/' anywhere else makes it a local path holding a ':'.
+    const int slash = prefix.indexOf('/');
+    return slash < 0 || (slash > 0 && slash < prefix.size() - 1 && prefix.indexOf('/', slash + 1) < 0);
+}
+
+// ---------------------------------------------------------------- connection
+
+namespace {
+
+// A database parameter block for attach or create.
+class Dpb {
+public:
+    Dpb()
+    {
+        Status status;
+        m_builder = detail::util()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+        status.check();
+    }
+    ~Dpb() { m_builder->dispose(); }
+    Dpb(const Dpb&) = delete;
+    Dpb& operator=(const Dpb&) = delete;
+
+    void text(unsigned char tag, const QString& value)
+    {
+        Status status;
+        m_builder->insertString(&status, tag, value.toUtf8().constData());
+        status.check();
+    }
+    void integer(unsigned char tag, int value)
+    {
+        Status status;
+        m_builder->insertInt(&status, tag, value);
+        status.check();
+    }
+    unsigned length()
+    {
+        Status status;
+        const unsigned n = m_builder->getBufferLength(&status);
+        status.check();
+        return n;
+    }
+    const unsigned char* buffer()
+    {
+        Status status;
+        const unsigned char* b = m_builder->getBuffer(&status);
+        status.check();
+        return b;
+    }
+
+private:
+    IXpbBuilder* m_builder = nullptr;
+};
+
+void fillConnectDpb(Dpb& dpb, const QString& user, const QString& password)
+{
+    dpb.text(isc_dpb_user_name, user);
+    if (!password.isEmpty())
+        dpb.text(isc_dpb_password, password);
+    dpb.text(isc_dpb_lc_ctype, QStringLiteral("UTF8"));
+    // Names and messages of the engine come back in UTF-8 as well.
+    dpb.integer(isc_dpb_utf8_filename, 1);
+}
+
+detail::Ref<IProvider> dispatcher()
+{
+    return detail::Ref<IProvider>(detail::master()->getDispatcher());
+}
+
+}  // namespace
+
+IAttachment* Connection::Impl::checkedAttachment() const
+{
+    if (!attachment)
+        throw Error(QStringLiteral("The database is not connected."));
+    return attachment;
+}
+
+void Connection::Impl::releaseDependents()
+{
+    // A dependent may unregister itself while being told.
+    const std::vector<detail::Dependent*> copy = dependents;
+    for (detail::Dependent* d : copy)
+        d->attachmentClosing();
+}
+
+Connection::Connection() : m_impl(std::make_unique<Impl>()) {}
+
+Connection::~Connection()
+{
+    try {
+        close();
+    } catch (const Error&) {
+        // A failed detach leaves nothing to do: the handle is released below.
+    }
+    if (m_impl->attachment)
+        m_impl->attachment->release();
+    const std::vector<detail::Dependent*> copy = m_impl->dependents;
+    for (detail::Dependent* d : copy)
+        d->connectionDestroyed();
+}
+
+bool Connection::isConnected() const
+{
+    return m_impl->attachment != nullptr;
+}
+
+void Connection::open(const QString& database, const QString& user, const QString& password)
+{
+    if (isConnected())
+        throw Error(QStringLiteral("The connection is open already: ") + m_database);
+    m_database = database;
+    Dpb dpb;
+    fillConnectDpb(dpb, user, password);
+    auto provider = dispatcher();
+    Status status;
+    IAttachment* attachment =
+        provider->attachDatabase(&status, database.toUtf8().constData(), dpb.length(), dpb.buffer());
+    status.check();
+    m_impl->attachment = attachment;
+    ++m_impl->epoch;
+}
+
+void Connection::create(const QString& database, const QString& user, const QString& password, int pageSize,
+                        const QString& defaultCharSet)
+{
+    if (isConnected())
+        throw Error(QStringLiteral("The connection is open already: ") + m_database);
+    m_database = database;
+    Dpb dpb;
+    fillConnectDpb(dpb, user, password);
+    dpb.integer(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    dpb.integer(isc_dpb_page_size, pageSize);
+    if (!defaultCharSet.isEmpty())
+        dpb.text(isc_dpb_set_db_charset, defaultCharSet);
+    auto provider = dispatcher();
+    Status status;
+    IAttachment* attachment =
+        provider->createDatabase(&status, database.toUtf8().constData(), dpb.length(), dpb.buffer());
+    status.check();
+    m_impl->attachment = attachment;
+    ++m_impl->epoch;
+}
+
+void Connection::close()
+{
+    if (!m_impl->attachment)
+        return;
+    m_impl->releaseDependents();
+    Status status;
+    m_impl->attachment->detach(&status);
+    if (status.failed()) {
+        // The handle is of no use any more whatever the engine said.
+        m_impl->attachment->release();
+        m_impl->attachment = nullptr;
+        status.throwError();
+    }
+    m_impl->attachment = nullptr;  // a successful detach released it
+}
+
+void Connection::drop()
+{
+    IAttachment* attachment = m_impl->checkedAttachment();
+    m_impl->releaseDependents();
+    Status status;
+    attachment->dropDatabase(&status);
+    status.check();  // still attached after a failure
+    m_impl->attachment = nullptr;
+}
+
+// ---------------------------------------------------------------- transactions
+
+TxParams TxParams::view()
+{
+    return {Access::ReadOnly, Isolation::ReadCommittedRecordVersion, false, std::nullopt};
+}
+
+TxParams TxParams::modify()
+{
+    return {Access::ReadWrite, Isolation::ReadCommittedRecordVersion, false, std::nullopt};
+}
+
+TxParams TxParams::batch()
+{
+    return modify();
+}
+
+TxParams TxParams::debug()
+{
+    return {Access::ReadWrite, Isolation::ReadCommittedRecordVersion, true, 5};
+}
+
+Transaction::Impl::~Impl()
+{
+    rollbackQuietly();
+    if (connection)
+        connection->remove(this);
+}
+
+void Transaction::Impl::attachmentClosing()
+{
+    rollbackQuietly();
+}
+
+void Transaction::Impl::rollbackQuietly()
+{
+    if (!transaction)
+        return;
+    Status status;
+    transaction->rollback(&status);
+    if (status.failed())
+        transaction->release();  // the attachment is going; nothing else can be done
+    transaction = nullptr;
+}
+
+ITransaction* Transaction::Impl::checkedTransaction(const QString& sql) const
+{
+    if (!transaction)
+        throw Error(QStringLiteral("The transaction is not active."), 0, 0, sql);
+    return transaction;
+}
+
+Transaction::Transaction(Connection& connection, TxParams params)
+    : m_connection(connection)
+    , m_params(params)
+    , m_impl(std::make_unique<Impl>())
+{
+    m_impl->connection = &connection.impl();
+    m_impl->connection->add(m_impl.get());
+}
+
+Transaction::~Transaction() = default;  // Impl rolls back when active
+
+bool Transaction::isActive() const
+{
+    return m_impl->transaction != nullptr;
+}
+
+void Transaction::start()
+{
+    if (isActive())
+        throw Error(QStringLiteral("The transaction is active already."));
+    if (!m_impl->connection)
+        throw Error(QStringLiteral("The database is not connected."));
+    IAttachment* attachment = m_impl->connection->checkedAttachment();
+
+    Status status;
+    IXpbBuilder* tpb = detail::util()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0);
+    status.check();
+    std::unique_ptr<IXpbBuilder, void (*)(IXpbBuilder*)> owner(tpb, [](IXpbBuilder* b) { b->dispose(); });
+    tpb->insertTag(&status, m_params.access == Access::ReadOnly ? isc_tpb_read : isc_tpb_write);
+    switch (m_params.isolation) {
+    case Isolation::ReadCommittedRecordVersion:
+        tpb->insertTag(&status, isc_tpb_read_committed);
+        tpb->insertTag(&status, isc_tpb_rec_version);
+        break;
+    case Isolation::ReadCommittedNoRecordVersion:
+        tpb->insertTag(&status, isc_tpb_read_committed);
+        tpb->insertTag(&status, isc_tpb_no_rec_version);
+        break;
+    case Isolation::Concurrency:
+        tpb->insertTag(&status, isc_tpb_concurrency);
+        break;
+    case Isolation::Consistency:
+        tpb->insertTag(&status, isc_tpb_consistency);
+        break;
+    }
+    tpb->insertTag(&status, m_params.wait ? isc_tpb_wait : isc_tpb_nowait);
+    if (m_params.wait && m_params.lockTimeoutSeconds)
+        tpb->insertInt(&status, isc_tpb_lock_timeout, *m_params.lockTimeoutSeconds);
+    status.check();
+    const unsigned length = tpb->getBufferLength(&status);
+    const unsigned char* buffer = tpb->getBuffer(&status);
+    status.check();
+    ITransaction* transaction = attachment->startTransaction(&status, length, buffer);
+    status.check();
+    m_impl->transaction = transaction;
+}
+
+void Transaction::commit()
+{
+    ITransaction* transaction = m_impl->checkedTransaction();
+    Status status;
+    transaction->commit(&status);
+    status.check();  // still active after a failed commit: the caller rolls back
+    m_impl->transaction = nullptr;
+}
+
+void Transaction::rollback()
+{
+    ITransaction* transaction = m_impl->checkedTransaction();
+    Status status;
+    transaction->rollback(&status);
+    if (status.failed()) {
+        transaction->release();
+        m_impl->transaction = nullptr;
+        status.throwError();
+    }
+    m_impl->transaction = nullptr;
+}
+
+Scope::Scope(Transaction& transaction) : m_transaction(transaction)
+{
+    if (!m_transaction.isActive())
+        m_transaction.start();
+}
+
+Scope::~Scope()
+{
+    if (!m_done && m_transaction.isActive()) {
+        try {
+            m_transaction.rollback();
+        } catch (const Error&) {
+            // Nothing to report from a destructor; the handle is released.
+        }
+    }
+}
+
+void Scope::commit()
+{
+    m_transaction.commit();
+    m_done = true;
+}
+
+}  // namespace fb

@@ -1,1 +1,297 @@
+// The thin layer over the Firebird client library: connections, transactions, statements with bound
+// parameters, queries with buffered rows and the event alerter. Everything here throws fb::Error.
 #pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace fb {
+
+// A failure of the engine or of this layer. what() is the message text (UTF-8); a failure of this layer
+// itself has sqlCode() and gdsCode() 0. The layer adds no bound values to it (the engine's own text may
+// quote a value it could not convert). A damaged database shows as "consistency check" in message().
+class Error : public std::runtime_error {
+public:
+    Error(const QString& message, int sqlCode = 0, intptr_t gdsCode = 0, const QString& sql = {});
+
+    int sqlCode() const { return m_sqlCode; }        // SQLCODE, e.g. -902; 0 when not known
+    intptr_t gdsCode() const { return m_gdsCode; }   // first isc_ code of the status, e.g. 335544344
+    const QString& sql() const { return m_sql; }     // the statement text, empty when none was involved
+    const QString& message() const { return m_message; }  // the engine's text (fb_interpret lines, "\n"-joined)
+    // True when the status held this isc_ code anywhere (not only first).
+    bool hasGdsCode(intptr_t code) const;
+
+    void setSql(const QString& sql) { m_sql = sql; }
+    void setGdsCodes(std::vector<intptr_t> codes) { m_codes = std::move(codes); }
+
+private:
+    QString m_message;
+    int m_sqlCode;
+    intptr_t m_gdsCode;
+    QString m_sql;
+    std::vector<intptr_t> m_codes;
+};
+
+// Named parameters: name -> value: QVariant() for NULL (a null QString is the empty text), int, qint64,
+// double, QString, QDate, QTime, QDateTime, QByteArray for binary blobs, bool. Each value is converted by
+// the engine to the parameter's column type. Names match ":NAME" in the SQL without regard to case.
+class Params {
+public:
+    using Item = std::pair<QString, QVariant>;
+    Params() = default;
+    Params(std::initializer_list<Item> items);
+
+    // Sets the named value; a name set before is replaced in place.
+    Params& set(const QString& name, const QVariant& value);
+    bool contains(const QString& name) const;
+    // The named value; an invalid QVariant when the name is absent.
+    QVariant value(const QString& name) const;
+    const std::vector<Item>& items() const { return m_items; }
+    bool isEmpty() const { return m_items.empty(); }
+
+private:
+    std::vector<Item> m_items;
+};
+
+// The SQL with ":NAME" of the given names replaced by "?" and the names in the order of their "?".
+// Text in string literals, quoted identifiers and comments is left alone; ":NAME" whose name is not
+// given stays as written (a variable of a procedural block, which therefore needs a name of its own).
+// A name may recur.
+struct PositionalSql {
+    QString sql;
+    QStringList names;  // upper case, one per "?"
+};
+PositionalSql toPositional(const QString& sql, const QStringList& names);
+
+// Where the database is: a local file (embedded engine) or "host:path" / "host/port:path" on a server.
+// A single letter before ':' is a drive, not a host.
+bool isRemote(const QString& database);
+
+// One attachment to a database. Not copyable; closing (or destroying) rolls back its active
+// transactions (never commits) and detaches.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Attaches with connection character set UTF8. A local path goes through the embedded engine
+    // configured so that other processes may open the same file at once.
+    void open(const QString& database, const QString& user, const QString& password);
+    // Creates a new database file (dialect 3) with the page size and default character set and stays
+    // attached to it. Fails when the file exists.
+    void create(const QString& database, const QString& user, const QString& password, int pageSize = 8192,
+                const QString& defaultCharSet = QStringLiteral("WIN1252"));
+    // Rolls back active transactions and detaches; does nothing when not connected.
+    void close();
+    // Deletes the attached database (it must be the only attachment); afterwards not connected.
+    void drop();
+    bool isConnected() const;
+    // The name given to open/create ("host:path" for a remote one); kept after close.
+    const QString& databaseName() const { return m_database; }
+
+    struct Impl;
+    Impl& impl() const { return *m_impl; }
+
+private:
+    QString m_database;
+    std::unique_ptr<Impl> m_impl;
+};
+
+enum class Access { ReadOnly, ReadWrite };
+enum class Isolation { ReadCommittedRecordVersion, ReadCommittedNoRecordVersion, Concurrency, Consistency };
+
+// How a transaction starts. lockTimeoutSeconds applies with wait only.
+struct TxParams {
+    Access access = Access::ReadWrite;
+    Isolation isolation = Isolation::Concurrency;
+    bool wait = true;
+    std::optional<int> lockTimeoutSeconds;
+
+    static TxParams view();    // read committed, record version, no wait, read only
+    static TxParams modify();  // read committed, record version, no wait, read-write
+    static TxParams batch();   // as modify
+    static TxParams debug();   // read committed, record version, read-write, waits at most a few seconds
+};
+
+// A transaction on a connection. Starts only by start(). The destructor rolls back when active, never
+// commits. Statements and queries need it active.
+class Transaction {
+public:
+    Transaction(Connection& connection, TxParams params);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void start();      // throws when already active or the connection is closed
+    void commit();     // throws when not active
+    void rollback();   // throws when not active
+    bool isActive() const;
+    Connection& connection() const { return m_connection; }
+    const TxParams& params() const { return m_params; }
+
+    struct Impl;
+    Impl& impl() const { return *m_impl; }
+
+private:
+    Connection& m_connection;
+    TxParams m_params;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Commits on commit(); its destructor rolls the transaction back unless committed. Starts the
+// transaction when it is not active yet.
+class Scope {
+public:
+    explicit Scope(Transaction& transaction);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    void commit();
+
+private:
+    Transaction& m_transaction;
+    bool m_done = false;
+};
+
+// Runs one statement (DML, DDL, EXECUTE BLOCK ...) on an active transaction with the parameters bound;
+// returns the rows it inserted, updated or deleted (0 for others).
+int execute(Transaction& transaction, const QString& sql, const Params& params = {});
+
+// A statement prepared once and run many times with different values (imports of many lines).
+class Statement {
+public:
+    Statement(Transaction& transaction, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    // Runs it with the values; rows affected as for fb::execute.
+    int execute(const Params& params = {});
+    const QString& sql() const { return m_sql; }
+
+    struct Impl;
+
+private:
+    QString m_sql;
+    std::unique_ptr<Impl> m_impl;
+};
+
+enum class FieldType { Integer, Float, Text, Date, Time, Timestamp, Blob, Boolean, Other };
+
+struct Field {
+    QString name;      // the alias (column name unless renamed)
+    QString relation;  // the table, empty for expressions
+    FieldType type = FieldType::Other;
+    int scale = 0;     // digits after the point of NUMERIC/DECIMAL (positive), 0 otherwise
+    bool textBlob = false;  // a BLOB SUB_TYPE TEXT (read as QString)
+    int sqlType = 0;   // the engine's SQL_ type without the null bit
+    int subType = 0;
+    int length = 0;    // bytes in the message
+};
+
+// A select run on a transaction with all rows read into memory. Values: null as an invalid QVariant;
+// SMALLINT/INTEGER int, BIGINT qint64, NUMERIC/DECIMAL with scale and floats double, text QString
+// (CHAR keeps its padding), DATE QDate, TIME QTime, TIMESTAMP QDateTime (local time), text blobs QString,
+// other blobs QByteArray, BOOLEAN bool. Navigation as a classic dataset: after open the first row is
+// current; next() past the last sets eof(), prior() before the first sets bof(); both hold when empty.
+class Query {
+public:
+    Query() = default;
+    // Same as open().
+    Query(Transaction& transaction, const QString& sql, const Params& params = {});
+
+    // Runs the select (the transaction must be active) and reads every row; replaces earlier rows.
+    void open(Transaction& transaction, const QString& sql, const Params& params = {});
+    void close();  // drops the rows
+    bool isOpen() const { return m_open; }
+    const QString& sql() const { return m_sql; }
+
+    int fieldCount() const { return int(m_fields.size()); }
+    const std::vector<Field>& fields() const { return m_fields; }
+    const Field& field(int index) const;
+    // The index of the named field (case-insensitive), -1 when there is none.
+    int fieldIndex(const QString& name) const;
+
+    int recordCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    void first();
+    void last();
+    void next();
+    void prior();
+    // Makes the 0-based row current (clamped to the rows); clears eof and bof when there are rows.
+    void moveTo(int row);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    int recNo() const { return m_current; }  // 0-based current row
+
+    // Values of the current row (null when there are no rows); a field that does not exist throws fb::Error.
+    QVariant value(int index) const;
+    QVariant value(const QString& name) const;
+    bool isNull(const QString& name) const;
+    QString asString(const QString& name) const;    // "" for null; numbers with "." (NUMERIC with its scale)
+    int asInt(const QString& name) const;           // 0 for null; platform::RangeError beyond int
+    qint64 asInt64(const QString& name) const;      // 0 for null
+    double asDouble(const QString& name) const;     // 0 for null
+    bool asBool(const QString& name) const;         // false for null; numbers: not 0
+    QDate asDate(const QString& name) const;        // invalid for null
+    QTime asTime(const QString& name) const;        // invalid for null
+    QDateTime asDateTime(const QString& name) const;  // invalid for null
+    QByteArray asBytes(const QString& name) const;  // empty for null; text as UTF-8
+
+    // All rows, one value per field.
+    const std::vector<std::vector<QVariant>>& rows() const { return m_rows; }
+
+private:
+    int checkedIndex(const QString& name) const;
+    const QVariant& cell(int index) const;
+
+    QString m_sql;
+    std::vector<Field> m_fields;
+    std::vector<std::vector<QVariant>> m_rows;
+    int m_current = 0;
+    bool m_open = false;
+    bool m_eof = true;
+    bool m_bof = true;
+};
+
+// Database events on a connection. After start() every POST_EVENT of a registered name, once its
+// transaction commits, raises eventAlert(name, count) in this object's thread (count: posts since the
+// last delivery). The connection must outlive the object or stop() must be called before it closes.
+class Events : public QObject {
+    Q_OBJECT
+public:
+    explicit Events(Connection& connection, QObject* parent = nullptr);
+    ~Events() override;
+
+    // The names to listen for (at most 15); takes effect at the next start().
+    void setNames(const QStringList& names);
+    const QStringList& names() const { return m_names; }
+    void start();  // throws when no names are set or the connection is closed
+    void stop();   // does nothing when not started
+    bool isActive() const;
+
+    struct Impl;
+
+signals:
+    void eventAlert(const QString& name, int count);
+
+private:
+    Connection& m_connection;
+    QStringList m_names;
+    std::shared_ptr<Impl> m_impl;
+};
+
+}  // namespace fb

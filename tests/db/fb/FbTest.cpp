@@ -1,1 +1,533 @@
-// placeholder
+// Tests of the Firebird layer against real databases in temporary folders.
+#include "db/fb/Fb.h"
+#include "platform/RangeError.h"
+
+#include <QProcess>
+#include <QThread>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString kUser = QStringLiteral("SYSDBA");
+
+// A new database file in a temporary folder, attached.
+class FbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("test.fdb"));
+        m_db.create(m_path, kUser, {});
+    }
+
+    // Runs DDL or DML in its own committed transaction.
+    void exec(const QString& sql, const fb::Params& params = {})
+    {
+        fb::Transaction tx(m_db, fb::TxParams::modify());
+        fb::Scope scope(tx);
+        fb::execute(tx, sql, params);
+        scope.commit();
+    }
+
+    int count(const QString& table)
+    {
+        fb::Transaction tx(m_db, fb::TxParams::view());
+        tx.start();
+        fb::Query q(tx, QStringLiteral("select count(*) as N from ") + table);
+        return q.asInt(QStringLiteral("N"));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    fb::Connection m_db;
+};
+
+TEST_F(FbTest, OpensClosesAndReopensALocalFile)
+{
+    EXPECT_TRUE(m_db.isConnected());
+    m_db.close();
+    EXPECT_FALSE(m_db.isConnected());
+    m_db.close();  // closing twice is harmless
+
+    m_db.open(m_path, kUser, {});
+    EXPECT_TRUE(m_db.isConnected());
+    EXPECT_EQ(m_db.databaseName(), m_path);
+    EXPECT_THROW(m_db.open(m_path, kUser, {}), fb::Error);
+
+    // A file made by our tool: dialect 3 and the default character set asked for.
+    fb::Transaction tx(m_db, fb::TxParams::view());
+    tx.start();
+    fb::Query q(tx, QStringLiteral("select trim(RDB$CHARACTER_SET_NAME) as CS from RDB$DATABASE"));
+    EXPECT_EQ(q.asString(QStringLiteral("cs")), QStringLiteral("WIN1252"));
+    fb::Query dialect(tx, QStringLiteral("select MON$SQL_DIALECT as D, MON$PAGE_SIZE as P from MON$DATABASE"));
+    EXPECT_EQ(dialect.asInt(QStringLiteral("D")), 3);
+    EXPECT_EQ(dialect.asInt(QStringLiteral("P")), 8192);
+}
+
+TEST_F(FbTest, ClosingRollsBackOpenTransactions)
+{
+    exec(QStringLiteral("create table T (X integer)"));
+    fb::Transaction tx(m_db, fb::TxParams::modify());
+    tx.start();
+    fb::execute(tx, QStringLiteral("insert into T values (1)"));
+    m_db.close();
+    EXPECT_FALSE(tx.isActive());
+    m_db.open(m_path, kUser, {});
+    EXPECT_EQ(count(QStringLiteral("T")), 0);
+}
+
+TEST(FbErrors, CarryCodesAndTheEnginesText)
+{
+    QTemporaryDir dir;
+    fb::Connection db;
+    const QString missing = dir.filePath(QStringLiteral("no/such/file.fdb"));
+    try {
+        db.open(missing, kUser, {});
+        FAIL() << "opened a missing file";
+    } catch (const fb::Error& e) {
+        EXPECT_EQ(e.gdsCode(), 335544344) << e.what();  // isc_io_error
+        EXPECT_EQ(e.sqlCode(), -902);
+        EXPECT_TRUE(e.message().contains(missing)) << e.what();
+        EXPECT_TRUE(e.sql().isEmpty());
+    }
+    EXPECT_FALSE(db.isConnected());
+}
+
+TEST_F(FbTest, SqlErrorsNameTheStatement)
+{
+    fb::Transaction tx(m_db, fb::TxParams::modify());
+    tx.start();
+    const QString sql = QStringLiteral("select NOPE from RDB$DATABASE");
+    try {
+        fb::Query q(tx, sql);
+        FAIL();
+    } catch (const fb::Error& e) {
+        EXPECT_EQ(e.sql(), sql);
+        EXPECT_EQ(e.sqlCode(), -206);
+        EXPECT_TRUE(e.hasGdsCode(335544578)) << e.what();  // isc_dsql_field_err
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NOPE"))) << e.what();
+    }
+    EXPECT_TRUE(tx.isActive());  // a failed statement leaves the transaction to its owner
+
+    fb::Transaction idle(m_db, fb::TxParams::modify());
+    EXPECT_THROW(fb::execute(idle, QStringLiteral("delete from RDB$DATABASE")), fb::Error);
+    EXPECT_THROW(idle.commit(), fb::Error);
+    EXPECT_THROW(tx.start(), fb::Error);
+}
+
+TEST_F(FbTest, TransactionsRollBackUnlessCommitted)
+{
+    exec(QStringLiteral("create table T (X integer)"));
+    {
+        fb::Transaction tx(m_db, fb::TxParams::modify());
+        tx.start();
+        EXPECT_EQ(fb::execute(tx, QStringLiteral("insert into T values (1)")), 1);
+    }  // destroyed while active
+    EXPECT_EQ(count(QStringLiteral("T")), 0);
+
+    fb::Transaction tx(m_db, fb::TxParams::modify());
+    {
+        fb::Scope scope(tx);  // starts it
+        EXPECT_TRUE(tx.isActive());
+        fb::execute(tx, QStringLiteral("insert into T values (1)"));
+    }  // left without commit, as by an exception
+    EXPECT_FALSE(tx.isActive());
+    EXPECT_EQ(count(QStringLiteral("T")), 0);
+    {
+        fb::Scope scope(tx);
+        fb::execute(tx, QStringLiteral("insert into T values (2)"));
+        scope.commit();
+        EXPECT_FALSE(tx.isActive());
+    }
+    EXPECT_EQ(count(QStringLiteral("T")), 1);
+
+    tx.start();
+    fb::execute(tx, QStringLiteral("insert into T values (3)"));
+    tx.rollback();
+    EXPECT_EQ(count(QStringLiteral("T")), 1);
+}
+
+TEST_F(FbTest, ReadOnlyTransactionRefusesWrites)
+{
+    exec(QStringLiteral("create table T (X integer)"));
+    fb::Transaction view(m_db, fb::TxParams::view());
+    view.start();
+    try {
+        fb::execute(view, QStringLiteral("insert into T values (1)"));
+        FAIL();
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.hasGdsCode(335544361)) << e.what();  // isc_read_only_trans
+    }
+}
+
+TEST_F(FbTest, RoleParametersBehaveAsDeclared)
+{
+    EXPECT_EQ(fb::TxParams::view().access, fb::Access::ReadOnly);
+    for (const fb::TxParams& p : {fb::TxParams::view(), fb::TxParams::modify(), fb::TxParams::batch()}) {
+        EXPECT_EQ(p.isolation, fb::Isolation::ReadCommittedRecordVersion);
+        EXPECT_FALSE(p.wait);
+    }
+    EXPECT_EQ(fb::TxParams::modify().access, fb::Access::ReadWrite);
+    EXPECT_TRUE(fb::TxParams::debug().wait);
+    ASSERT_TRUE(fb::TxParams::debug().lockTimeoutSeconds);
+    EXPECT_LE(*fb::TxParams::debug().lockTimeoutSeconds, 10);
+
+    // No wait: a lock conflict fails at once; a lock timeout fails after it instead of hanging.
+    exec(QStringLiteral("create table T (X integer)"));
+    exec(QStringLiteral("insert into T values (1)"));
+    fb::Transaction holder(m_db, fb::TxParams::modify());
+    holder.start();
+    fb::execute(holder, QStringLiteral("update T set X = 2"));
+    fb::TxParams timed = fb::TxParams::debug();
+    timed.lockTimeoutSeconds = 1;
+    for (const fb::TxParams& p : {fb::TxParams::modify(), timed}) {
+        fb::Transaction other(m_db, p);
+        other.start();
+        try {
+            fb::execute(other, QStringLiteral("update T set X = 3"));
+            FAIL();
+        } catch (const fb::Error& e) {
+            EXPECT_TRUE(e.hasGdsCode(335544336)) << e.what();  // isc_deadlock: the conflict, not a hang
+        }
+    }
+    // Record version: a reader sees the committed row while it is being changed.
+    fb::Transaction reader(m_db, fb::TxParams::view());
+    reader.start();
+    EXPECT_EQ(fb::Query(reader, QStringLiteral("select X from T")).asInt(QStringLiteral("X")), 1);
+}
+
+// One column of each kind, in a database whose default character set is WIN1252.
+class FbValues : public FbTest {
+protected:
+    void SetUp() override
+    {
+        FbTest::SetUp();
+        exec(QStringLiteral("create table P (ID integer not null primary key, I integer, B bigint, D double precision,"
+                            " N numeric(9,2), S varchar(40), C char(5), DT date, TM time, TS timestamp,"
+                            " BL blob sub_type binary, TX blob sub_type text, F boolean)"));
+        exec(QStringLiteral("insert into P (ID) values (1)"));
+    }
+
+    // Stores the value in the column through a parameter and reads it back.
+    QVariant roundTrip(const QString& column, const QVariant& value)
+    {
+        fb::Transaction tx(m_db, fb::TxParams::modify());
+        fb::Scope scope(tx);
+        EXPECT_EQ(fb::execute(tx, QStringLiteral("update P set %1 = :V where ID = :ID").arg(column),
+                              {{QStringLiteral("V"), value}, {QStringLiteral("id"), 1}}),
+                  1);
+        scope.commit();
+        fb::Transaction view(m_db, fb::TxParams::view());
+        view.start();
+        return fb::Query(view, QStringLiteral("select %1 from P where ID = 1").arg(column)).value(0);
+    }
+};
+
+TEST_F(FbValues, EveryKindOfValueRoundTrips)
+{
+    QByteArray binary;
+    for (int i = 0; i < 70000; ++i)
+        binary.append(char(i * 7));
+    const QString longText = QString(QStringLiteral("é€x")).repeated(15000);
+    const QString hostile = QStringLiteral("O'Brien'); delete from P; --");
+    struct Case {
+        const char* column;
+        QVariant in;
+        QVariant out;
+    };
+    const Case cases[] = {
+        {"I", 42, 42},
+        {"I", QVariant(), QVariant()},
+        {"I", QStringLiteral("17"), 17},  // the engine converts text to the column's type
+        {"I", true, 1},
+        {"B", qint64(9007199254740993), qint64(9007199254740993)},
+        {"D", 1.25, 1.25},
+        {"N", 12.5, 12.5},
+        {"N", QStringLiteral("3.14"), 3.14},
+        {"S", QStringLiteral("é€"), QStringLiteral("é€")},
+        {"S", hostile, hostile},
+        {"S", 7, QStringLiteral("7")},
+        {"S", QString(), QStringLiteral("")},  // only an empty QVariant is NULL
+        {"S", QVariant(), QVariant()},
+        {"C", QStringLiteral("ab"), QStringLiteral("ab   ")},
+        {"DT", QDate(2024, 2, 29), QDate(2024, 2, 29)},
+        {"DT", QStringLiteral("2024-03-01"), QDate(2024, 3, 1)},
+        {"TM", QTime(13, 45, 7, 250), QTime(13, 45, 7, 250)},
+        {"TS", QDateTime(QDate(2024, 3, 1), QTime(8, 0, 1, 5)), QDateTime(QDate(2024, 3, 1), QTime(8, 0, 1, 5))},
+        {"BL", binary, binary},
+        {"BL", QVariant(), QVariant()},
+        {"TX", QStringLiteral("é€ in a text blob"), QStringLiteral("é€ in a text blob")},
+        {"TX", longText, longText},
+        {"F", true, true},
+        {"F", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " <- " + c.in.toString().left(40).toStdString());
+        const QVariant got = roundTrip(QLatin1String(c.column), c.in);
+        EXPECT_EQ(got.isValid(), c.out.isValid());
+        EXPECT_EQ(got, c.out) << got.toString().left(80).toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("P")), 1);  // the hostile text stayed data
+}
+
+TEST_F(FbValues, ValuesTheColumnCannotTakeFail)
+{
+    const struct {
+        const char* column;
+        QVariant in;
+    } cases[] = {
+        {"S", QStringLiteral("Ω")},  // not in WIN1252
+        {"S", QString(41, 'x')},     // longer than the column
+        {"I", QStringLiteral("abc")},
+        {"DT", QStringLiteral("31.02.2024")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        fb::Transaction tx(m_db, fb::TxParams::modify());
+        tx.start();
+        EXPECT_THROW(fb::execute(tx, QStringLiteral("update P set %1 = :V").arg(QLatin1String(c.column)),
+                                 {{QStringLiteral("V"), c.in}}),
+                     fb::Error);
+    }
+}
+
+TEST_F(FbValues, NamedParametersRecurAndMustMatch)
+{
+    exec(QStringLiteral("insert into P (ID, I, S) values (2, 5, 'a:B')"));
+    fb::Transaction tx(m_db, fb::TxParams::modify());
+    tx.start();
+    // The same name twice, and ":B" inside a literal left alone.
+    EXPECT_EQ(fb::execute(tx, QStringLiteral("update P set I = :N, B = :n * 2 where ID = :ID and S = 'a:B' -- :X"),
+                          {{QStringLiteral("N"), 7}, {QStringLiteral("ID"), 2}}),
+              1);
+    fb::Query q(tx, QStringLiteral("select I, B from P where ID = :ID"), {{QStringLiteral("ID"), 2}});
+    EXPECT_EQ(q.asInt(QStringLiteral("I")), 7);
+    EXPECT_EQ(q.asInt64(QStringLiteral("B")), 14);
+    EXPECT_EQ(fb::execute(tx, QStringLiteral("delete from P where ID > :ID"), {{QStringLiteral("ID"), 0}}), 2);
+
+    // A name the statement does not use is a mistake of the caller.
+    EXPECT_THROW(fb::execute(tx, QStringLiteral("delete from P where ID = :ID"),
+                             {{QStringLiteral("ID"), 1}, {QStringLiteral("OTHER"), 2}}),
+                 fb::Error);
+    // A prepared statement runs again with new values.
+    fb::Statement insert(tx, QStringLiteral("insert into P (ID, S) values (:ID, :S)"));
+    for (int id = 10; id < 13; ++id)
+        EXPECT_EQ(insert.execute({{QStringLiteral("ID"), id}, {QStringLiteral("S"), QString::number(id)}}), 1);
+    EXPECT_EQ(fb::Query(tx, QStringLiteral("select * from P")).recordCount(), 3);
+
+    // After a new attachment it is prepared again.
+    m_db.close();
+    m_db.open(m_path, kUser, {});
+    tx.start();
+    EXPECT_EQ(insert.execute({{QStringLiteral("ID"), 20}, {QStringLiteral("S"), QString()}}), 1);
+    EXPECT_EQ(fb::Query(tx, QStringLiteral("select * from P")).recordCount(), 3);  // 1 and 2 came back
+}
+
+TEST(FbPositional, TranslatesOnlyGivenNamesOutsideTextAndComments)
+{
+    const QStringList names{QStringLiteral("A"), QStringLiteral("b")};
+    const struct {
+        const char* in;
+        const char* out;
+        QStringList order;
+    } cases[] = {
+        {"select :A, :a, :B from T", "select ?, ?, ? from T", {"A", "A", "B"}},
+        {"where X = ':A' and Y = 'it''s :A' and Z = :B", "where X = ':A' and Y = 'it''s :A' and Z = ?", {"B"}},
+        {"select \"col:A\" from T where K=:A", "select \"col:A\" from T where K=?", {"A"}},
+        {"select 1 -- :A\nfrom T /* :B */ where :B=1", "select 1 -- :A\nfrom T /* :B */ where ?=1", {"B"}},
+        {"begin select x from t into :V; end", "begin select x from t into :V; end", {}},
+        {"select :AB, :A_ from T", "select :AB, :A_ from T", {}},
+        {"unterminated ':A", "unterminated ':A", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        const fb::PositionalSql p = fb::toPositional(QString::fromUtf8(c.in), names);
+        EXPECT_EQ(p.sql, QString::fromUtf8(c.out));
+        EXPECT_EQ(p.names, c.order);
+    }
+}
+
+TEST(FbPositional, TellsRemoteNamesFromLocalPaths)
+{
+    const struct {
+        const char* name;
+        bool remote;
+    } cases[] = {
+        {"/data/meet.fdb", false}, {"meet.fdb", false},         {"C:/data/meet.fdb", false},
+        {"/data/a:b.fdb", false},  {"localhost:/data/m.fdb", true}, {"10.0.0.5:C:/m.fdb", true},
+        {"host/3051:/m.fdb", true}, {"host/:/m.fdb", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fb::isRemote(QString::fromUtf8(c.name)), c.remote);
+    }
+}
+
+TEST_F(FbTest, QueriesBufferTheirRowsWithTypes)
+{
+    exec(QStringLiteral("create table R (ID integer, BIG bigint, AMOUNT numeric(9,2), RATE double precision,"
+                        " NAME varchar(20), CODE char(3), EVENT_DAY date, AT_TIME time, STAMP timestamp, NOTE blob sub_type text,"
+                        " RAW blob, FLAG boolean, SMALL smallint)"));
+    fb::Params row{{QStringLiteral("ID"), 1},
+                   {QStringLiteral("BIG"), qint64(1) << 40},
+                   {QStringLiteral("AMOUNT"), 12.5},
+                   {QStringLiteral("NAME"), QStringLiteral("Zoë")},
+                   {QStringLiteral("EVENT_DAY"), QDate(2024, 5, 6)}};
+    exec(QStringLiteral("insert into R (ID, BIG, AMOUNT, NAME, EVENT_DAY, FLAG) values (:ID, :BIG, :AMOUNT, :NAME, :EVENT_DAY, true)"),
+         row);
+    exec(QStringLiteral("insert into R (ID, NAME) values (2, 'B')"));
+    exec(QStringLiteral("insert into R (ID, NAME) values (3, 'C')"));
+
+    fb::Transaction tx(m_db, fb::TxParams::view());
+    tx.start();
+    fb::Query q(tx, QStringLiteral("select R.*, ID * 2 as TWICE from R order by ID"));
+    ASSERT_TRUE(q.isOpen());
+    EXPECT_EQ(q.recordCount(), 3);
+
+    const struct {
+        const char* name;
+        fb::FieldType type;
+        int scale;
+    } fields[] = {
+        {"ID", fb::FieldType::Integer, 0},   {"BIG", fb::FieldType::Integer, 0},   {"AMOUNT", fb::FieldType::Float, 2},
+        {"RATE", fb::FieldType::Float, 0},   {"NAME", fb::FieldType::Text, 0},     {"CODE", fb::FieldType::Text, 0},
+        {"EVENT_DAY", fb::FieldType::Date, 0}, {"AT_TIME", fb::FieldType::Time, 0},       {"STAMP", fb::FieldType::Timestamp, 0},
+        {"NOTE", fb::FieldType::Blob, 0},    {"RAW", fb::FieldType::Blob, 0},      {"FLAG", fb::FieldType::Boolean, 0},
+        {"SMALL", fb::FieldType::Integer, 0}, {"TWICE", fb::FieldType::Integer, 0},
+    };
+    ASSERT_EQ(q.fieldCount(), int(std::size(fields)));
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        SCOPED_TRACE(fields[i].name);
+        EXPECT_EQ(q.field(i).name, QLatin1String(fields[i].name));
+        EXPECT_EQ(q.field(i).type, fields[i].type);
+        EXPECT_EQ(q.field(i).scale, fields[i].scale);
+        EXPECT_EQ(q.fieldIndex(QString::fromLatin1(fields[i].name).toLower()), i);
+    }
+    EXPECT_TRUE(q.field(q.fieldIndex(QStringLiteral("NOTE"))).textBlob);
+    EXPECT_FALSE(q.field(q.fieldIndex(QStringLiteral("RAW"))).textBlob);
+    EXPECT_EQ(q.field(0).relation, QStringLiteral("R"));
+    EXPECT_EQ(q.fieldIndex(QStringLiteral("NOPE")), -1);
+    EXPECT_THROW(q.value(QStringLiteral("NOPE")), fb::Error);
+
+    // The first row, typed.
+    EXPECT_TRUE(q.bof());
+    EXPECT_FALSE(q.eof());
+    EXPECT_EQ(q.value(QStringLiteral("ID")).typeId(), QMetaType::Int);
+    EXPECT_EQ(q.value(QStringLiteral("BIG")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(q.asInt64(QStringLiteral("BIG")), qint64(1) << 40);
+    EXPECT_THROW(q.asInt(QStringLiteral("BIG")), platform::RangeError);
+    EXPECT_EQ(q.asDouble(QStringLiteral("AMOUNT")), 12.5);
+    EXPECT_EQ(q.asString(QStringLiteral("AMOUNT")), QStringLiteral("12.50"));
+    EXPECT_EQ(q.asString(QStringLiteral("NAME")), QStringLiteral("Zoë"));
+    EXPECT_EQ(q.asDate(QStringLiteral("EVENT_DAY")), QDate(2024, 5, 6));
+    EXPECT_TRUE(q.asBool(QStringLiteral("FLAG")));
+    EXPECT_TRUE(q.isNull(QStringLiteral("RATE")));
+    EXPECT_EQ(q.asString(QStringLiteral("RATE")), QString());
+    EXPECT_EQ(q.asInt(QStringLiteral("SMALL")), 0);
+    EXPECT_FALSE(q.asDate(QStringLiteral("STAMP")).isValid());
+
+    // Navigation as a classic dataset.
+    std::vector<int> seen;
+    for (q.first(); !q.eof(); q.next())
+        seen.push_back(q.asInt(QStringLiteral("ID")));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(q.recNo(), 2);  // stays on the last row
+    q.prior();
+    EXPECT_FALSE(q.eof());
+    EXPECT_EQ(q.asInt(QStringLiteral("TWICE")), 4);
+    q.prior();
+    q.prior();
+    EXPECT_TRUE(q.bof());
+    EXPECT_EQ(q.asInt(QStringLiteral("ID")), 1);
+    q.last();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.asInt(QStringLiteral("ID")), 3);
+    q.moveTo(1);
+    EXPECT_EQ(q.asInt(QStringLiteral("ID")), 2);
+    EXPECT_FALSE(q.bof() || q.eof());
+
+    // An empty result: both ends at once, values null.
+    q.open(tx, QStringLiteral("select ID from R where ID < 0"));
+    EXPECT_TRUE(q.isEmpty());
+    EXPECT_TRUE(q.bof() && q.eof());
+    EXPECT_TRUE(q.isNull(QStringLiteral("ID")));
+    q.close();
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_EQ(q.fieldCount(), 0);
+
+    // System tables are read like any other.
+    fb::Query tables(tx, QStringLiteral("select trim(RDB$RELATION_NAME) as NAME from RDB$RELATIONS"
+                                        " where RDB$SYSTEM_FLAG = 0 and RDB$RELATION_NAME = upper(:N)"),
+                     {{QStringLiteral("N"), QStringLiteral("r")}});
+    ASSERT_EQ(tables.recordCount(), 1);
+    EXPECT_EQ(tables.asString(QStringLiteral("NAME")), QStringLiteral("R"));
+}
+
+TEST_F(FbTest, TwoProcessesWorkOnOneLocalFile)
+{
+    exec(QStringLiteral("create table T (ID integer)"));
+    // This process keeps the file open and writes while the other opens it and writes too.
+    fb::Transaction mine(m_db, fb::TxParams::modify());
+    mine.start();
+    fb::execute(mine, QStringLiteral("insert into T (ID) values (1)"));
+
+    QProcess peer;
+    peer.start(QStringLiteral(FB_TEST_PEER), {QStringLiteral("insert"), m_path, QStringLiteral("2")});
+    ASSERT_TRUE(peer.waitForFinished(60000));
+    EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
+    mine.commit();
+
+    fb::Transaction view(m_db, fb::TxParams::view());
+    view.start();
+    fb::Query q(view, QStringLiteral("select ID from T order by ID"));
+    ASSERT_EQ(q.recordCount(), 2);
+    q.last();
+    EXPECT_EQ(q.asInt(QStringLiteral("ID")), 2);
+}
+
+TEST_F(FbTest, EventsArriveInTheOwnersThreadAfterCommit)
+{
+    fb::Events events(m_db);
+    events.setNames({QStringLiteral("RESULTS"), QStringLiteral("HEATS")});
+    std::map<QString, int> got;
+    QObject::connect(&events, &fb::Events::eventAlert, [&](const QString& name, int count) {
+        EXPECT_EQ(QThread::currentThread(), events.thread());
+        got[name] += count;
+    });
+    events.start();
+    EXPECT_TRUE(events.isActive());
+
+    fb::Transaction tx(m_db, fb::TxParams::modify());
+    tx.start();
+    const QString post = QStringLiteral("execute block as begin post_event 'RESULTS'; post_event 'OTHER'; end");
+    fb::execute(tx, post);
+    fb::execute(tx, post);
+    tx.commit();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("RESULTS")] == 2; }, 20000));
+
+    // Queued again after each delivery; posts of another process arrive as well.
+    QProcess peer;
+    peer.start(QStringLiteral(FB_TEST_PEER), {QStringLiteral("post"), m_path, QStringLiteral("HEATS")});
+    ASSERT_TRUE(peer.waitForFinished(60000));
+    EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("HEATS")] == 1; }, 20000));
+    EXPECT_EQ(got[QStringLiteral("RESULTS")], 2);
+    EXPECT_EQ(got.count(QStringLiteral("OTHER")), 0u);
+
+    events.stop();
+    EXPECT_FALSE(events.isActive());
+    events.start();  // a new start needs no new names
+    exec(QStringLiteral("execute block as begin post_event 'HEATS'; end"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("HEATS")] == 2; }, 20000));
+
+    EXPECT_THROW(events.setNames(QStringList(16, QStringLiteral("E"))), fb::Error);
+    m_db.close();  // cancels the request
+    EXPECT_FALSE(events.isActive());
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Shared pieces of the Firebird layer's sources: the master interface, status objects, owning handles.
+#pragma once
+
+#include "db/fb/Fb.h"
+
+#include <firebird/Interface.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace fb::detail {
+
+// The client library's master interface; prepares the embedded engine's configuration first.
+Firebird::IMaster* master();
+Firebird::IUtil* util();
+
+// Owns one reference of a Firebird interface and releases it.
+template <typename T>
+struct Releaser {
+    void operator()(T* p) const
+    {
+        if (p)
+            p->release();
+    }
+};
+template <typename T>
+using Ref = std::unique_ptr<T, Releaser<T>>;
+
+// A status object of its own, disposed with the wrapper.
+class Status {
+public:
+    Status();
+    ~Status();
+    Status(const Status&) = delete;
+    Status& operator=(const Status&) = delete;
+
+    Firebird::CheckStatusWrapper* operator&() { return &m_wrapper; }
+    bool failed() const { return (m_wrapper.getState() & Firebird::IStatus::STATE_ERRORS) != 0; }
+    void clear() { m_wrapper.init(); }
+    // Throws the status as fb::Error when it holds an error.
+    void check(const QString& sql = {})
+    {
+        if (failed())
+            throwError(sql);
+    }
+    [[noreturn]] void throwError(const QString& sql = {});
+
+private:
+    Firebird::IStatus* m_status;
+    Firebird::CheckStatusWrapper m_wrapper;
+};
+
+// The error of an engine status vector.
+Error errorFromStatus(const Firebird::IStatus* status, const QString& sql);
+
+// Objects that hang on an attachment and must let go of it before it is detached.
+class Dependent {
+public:
+    virtual ~Dependent() = default;
+    virtual void attachmentClosing() = 0;
+    // The connection object is being destroyed: forget it.
+    virtual void connectionDestroyed() = 0;
+};
+
+// A message buffer aligned for every field type.
+class MessageBuffer {
+public:
+    explicit MessageBuffer(unsigned length = 0) : m_words((length + 7) / 8 + 1, 0) {}
+    unsigned char* data() { return reinterpret_cast<unsigned char*>(m_words.data()); }
+    const unsigned char* data() const { return reinterpret_cast<const unsigned char*>(m_words.data()); }
+
+private:
+    std::vector<std::int64_t> m_words;
+};
+
+}  // namespace fb::detail
+
+namespace fb {
+
+struct Connection::Impl {
+    Firebird::IAttachment* attachment = nullptr;  // owned: detached or released by Connection
+    std::vector<detail::Dependent*> dependents;
+    quint64 epoch = 0;  // counts attachments, so that prepared statements know theirs
+
+    void add(detail::Dependent* d) { dependents.push_back(d); }
+    void remove(detail::Dependent* d) { std::erase(dependents, d); }
+    Firebird::IAttachment* checkedAttachment() const;
+    // Tells every dependent to let go; they unregister themselves where they must.
+    void releaseDependents();
+};
+
+struct Transaction::Impl : detail::Dependent {
+    Connection::Impl* connection = nullptr;  // null once the connection object is gone
+    Firebird::ITransaction* transaction = nullptr;
+
+    ~Impl() override;
+    void attachmentClosing() override;
+    void connectionDestroyed() override { connection = nullptr; }
+    void rollbackQuietly();
+    // The active transaction handle; throws when not active.
+    Firebird::ITransaction* checkedTransaction(const QString& sql = {}) const;
+};
+
+}  // namespace fb

@@ -1,0 +1,116 @@
+// The command line of the meeting-database tool: create a meeting database, add a demo meeting.
+#include "db/schema/MeetingDbTool.h"
+
+#include "db/fb/Fb.h"
+#include "db/schema/MeetingSchema.h"
+
+#include <QFileInfo>
+
+namespace dbschema {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: meetingdb create PATH [--demo]   create a meeting database at PATH (refuses an existing file)\n"
+    "                                        and, with --demo, add the demo meeting to it\n"
+    "       meetingdb demo PATH              add the demo meeting to the meeting database at PATH\n"
+    "       meetingdb --help                 show this text\n"
+    "\n"
+    "PATH is a file (embedded engine) or host:path on a server. The login is ISC_USER and\n"
+    "ISC_PASSWORD when set, else SYSDBA.\n"
+    "Exit codes: 0 done, 1 database error, 2 usage error, 3 target exists (create) or is missing (demo).\n";
+
+int usageError(QTextStream& err, const QString& message)
+{
+    err << "meetingdb: " << message << "\n\n" << kUsage;
+    err.flush();
+    return ToolUsageError;
+}
+
+void reportDemo(QTextStream& out, const DemoMeeting& demo)
+{
+    out << "Added the demo meeting \"" << demo.description << "\" (meeting number " << demo.meetingNo
+        << "): " << demo.teams << " teams, " << demo.athletes << " athletes, " << demo.events << " events, "
+        << demo.programRows << " program rows, " << demo.heatStarters << " heat starters, " << demo.entries
+        << " entries.\n";
+}
+
+bool isLocalMissing(const QString& path)
+{
+    return !fb::isRemote(path) && !QFileInfo(path).exists();
+}
+
+}  // namespace
+
+int runMeetingDbTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.isEmpty())
+        return usageError(err, QStringLiteral("no command given."));
+
+    const QString command = arguments.first();
+    if (command == u"--help" || command == u"-h" || command == u"help") {
+        out << kUsage;
+        out.flush();
+        return ToolOk;
+    }
+
+    bool create = false;
+    bool demo = false;
+    QString path;
+    if (command == u"create") {
+        create = true;
+        for (const QString& argument : arguments.mid(1)) {
+            if (argument == u"--demo" && !demo)
+                demo = true;
+            else if (!argument.startsWith(u'-') && path.isEmpty())
+                path = argument;
+            else
+                return usageError(err, QStringLiteral("unexpected argument \"%1\".").arg(argument));
+        }
+    } else if (command == u"demo" || command == u"--demo") {
+        demo = true;
+        if (arguments.size() != 2 || arguments.at(1).startsWith(u'-'))
+            return usageError(err, QStringLiteral("\"%1\" takes one PATH.").arg(command));
+        path = arguments.at(1);
+    } else {
+        return usageError(err, QStringLiteral("unknown command \"%1\".").arg(command));
+    }
+    if (path.isEmpty())
+        return usageError(err, QStringLiteral("no PATH given."));
+
+    const Login login = loginFromEnvironment();
+    if (create) {
+        if (!fb::isRemote(path) && QFileInfo(path).exists()) {
+            err << "meetingdb: " << path << " exists already; it was left as it is.\n";
+            err.flush();
+            return ToolRefused;
+        }
+        try {
+            createMeetingDatabase(path, login);
+        } catch (const fb::Error& e) {
+            err << "meetingdb: could not create " << path << ":\n" << e.message() << "\n";
+            err.flush();
+            return ToolDatabaseError;
+        }
+        out << "Created the meeting database " << path << " at schema version " << kSchemaVersion << ".\n";
+        out.flush();
+    } else if (isLocalMissing(path)) {
+        err << "meetingdb: " << path << " does not exist.\n";
+        err.flush();
+        return ToolRefused;
+    }
+
+    if (demo) {
+        try {
+            reportDemo(out, addDemoMeeting(path, login));
+        } catch (const fb::Error& e) {
+            err << "meetingdb: could not add the demo meeting to " << path << ":\n" << e.message() << "\n";
+            err.flush();
+            return ToolDatabaseError;
+        }
+        out.flush();
+    }
+    return ToolOk;
+}
+
+}  // namespace dbschema

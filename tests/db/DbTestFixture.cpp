@@ -1,0 +1,110 @@
+// The database test fixture: one schema database made per run, copied for every test.
+#include "DbTestFixture.h"
+
+#include "db/schema/MeetingSchema.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZForms.h"
+#include "frame/ZPopupStl.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+
+namespace test {
+
+namespace {
+
+std::unique_ptr<QTemporaryDir>& templateDir()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
+QString templatePath() { return templateDir()->filePath(QStringLiteral("template.fdb")); }
+
+}  // namespace
+
+void DbTest::SetUpTestSuite()
+{
+    if (templateDir())
+        return;
+    templateDir() = std::make_unique<QTemporaryDir>();
+    dbschema::createMeetingDatabase(templatePath(), dbschema::loginFromEnvironment());
+}
+
+void DbTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath(QStringLiteral("meeting.fdb"));
+    ASSERT_TRUE(QFile::copy(templatePath(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    dialogs.answerForm(QStringLiteral("TfrmPopupStl"), QDialog::Accepted, [this](QDialog& form) {
+        auto& popup = static_cast<TfrmPopupStl&>(form);
+        popups.push_back({popup.windowTitle(), popup.mmoMsg->toPlainText(), popup.lines()});
+    });
+    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+    ZCopyRightCreate();
+    ASSERT_TRUE(ZCoreDbsCreate());
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
+}
+
+void DbTest::TearDown()
+{
+    m_other.reset();
+    if (dmdCoreDbs())
+        ZCoreDbsFree();
+    ZCopyRightFree();
+    ZFreeAppGlobals();
+    for (const ShownPopup& popup : popups)
+        ADD_FAILURE() << "Popup not looked at: " << popup.caption.toStdString() << " / " << popup.text.toStdString()
+                      << " / " << popup.lines.join(QLatin1Char('|')).toStdString();
+}
+
+ShownPopup DbTest::takePopup()
+{
+    if (popups.empty()) {
+        ADD_FAILURE() << "No popup was shown";
+        return {};
+    }
+    ShownPopup popup = popups.front();
+    popups.pop_front();
+    return popup;
+}
+
+fb::Connection& DbTest::other()
+{
+    if (!m_other) {
+        m_other = std::make_unique<fb::Connection>();
+        const dbschema::Login login = dbschema::loginFromEnvironment();
+        m_other->open(path, login.user, login.password);
+    }
+    return *m_other;
+}
+
+QVariant DbTest::peek(const QString& sql, const fb::Params& params)
+{
+    fb::Transaction transaction(other(), fb::TxParams::view());
+    transaction.start();
+    fb::Query query(transaction, sql, params);
+    const QVariant value = query.isEmpty() ? QVariant() : query.value(0);
+    transaction.commit();
+    return value;
+}
+
+void DbTest::poke(const QString& sql, const fb::Params& params)
+{
+    fb::Transaction transaction(other(), fb::TxParams::modify());
+    transaction.start();
+    fb::execute(transaction, sql, params);
+    transaction.commit();
+}
+
+std::unique_ptr<fb::Connection> DbTest::createEmptyDatabase(const QString& fileName)
+{
+    auto connection = std::make_unique<fb::Connection>();
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    connection->create(dir.filePath(fileName), login.user, login.password);
+    return connection;
+}
+
+}  // namespace test

@@ -1,0 +1,51 @@
+// The fixture of the database tests: a meeting database of its own per test, the core module
+// connected to it, a second connection that looks from outside, and the popups it showed.
+#pragma once
+
+#include "db/ZCoreDbs.h"
+#include "db/fb/Fb.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace test {
+
+// One popup of the lines kind as it was shown.
+struct ShownPopup {
+    QString caption;
+    QString text;
+    QStringList lines;
+};
+
+class DbTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The next popup shown; fails the test when there was none.
+    ShownPopup takePopup();
+    // The first value of a select run on a connection of its own (it sees what is committed).
+    QVariant peek(const QString& sql, const fb::Params& params = {});
+    // Runs and commits a change through the outside connection.
+    void poke(const QString& sql, const fb::Params& params = {});
+    // A second attachment to the test's database.
+    fb::Connection& other();
+    // A new, empty database file beside the test's database, attached on the returned connection.
+    std::unique_ptr<fb::Connection> createEmptyDatabase(const QString& fileName);
+
+    ScriptedDialogs dialogs;
+    TempSettings settings;
+    QTemporaryDir dir;
+    QString path;
+    std::deque<ShownPopup> popups;
+
+private:
+    std::unique_ptr<fb::Connection> m_other;
+};
+
+}  // namespace test
