@@ -1,4 +1,5 @@
 // The lines popup, the dataset popup and the developer's boxes: sizes, texts, checks, saving.
+#include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDataSet.h"
 #include "frame/ZDebugMark.h"
@@ -45,16 +46,7 @@ QByteArray contents(const QString& fileName)
 
 class Popups : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-        ZCopyRightCreate();
-    }
-    void TearDown() override
-    {
-        ZCopyRightFree();
-        ZFreeAppGlobals();
-    }
+    test::FrameGlobals m_globals;
 
     // Answers the next lines popup with the result after the check has looked at it.
     void answerPopup(int result, std::function<void(TfrmPopupStl&)> check)

@@ -1,4 +1,5 @@
 // The real dialog host, offscreen: message boxes, and the task windows it makes of window events.
+#include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZForms.h"
 #include "frame/ZQtDialogs.h"
@@ -42,16 +43,7 @@ ui::WindowEvent event(WindowKind kind, WindowAction action)
 
 class QtWindows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-        ZCopyRightCreate();
-    }
-    void TearDown() override
-    {
-        ZCopyRightFree();
-        ZFreeAppGlobals();
-    }
+    test::FrameGlobals m_globals;
 
     template <typename Form>
     Form* open(WindowKind kind) const

@@ -1,4 +1,5 @@
 // The listing report and printing helpers, the file, picture and note viewers, starting programs.
+#include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZEdtMemoRtf.h"
 #include "frame/ZEdtVar.h"
@@ -48,16 +49,7 @@ const QString CR = QStringLiteral("\r");
 // The frame's globals, the support label's holder, a settings folder and the scripted dialogs.
 class Viewers : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-        ZCopyRightCreate();
-    }
-    void TearDown() override
-    {
-        ZCopyRightFree();
-        ZFreeAppGlobals();
-    }
+    test::FrameGlobals m_globals;
 
     QString path(const QString& name) const { return dir.path() + '/' + name; }
     void developerMachine() const

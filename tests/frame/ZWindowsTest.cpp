@@ -1,4 +1,5 @@
 // The rules of the wait, progress, counter and batch windows, seen through the scripted dialog host.
+#include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZBatch.h"
 #include "frame/ZCounter.h"
@@ -21,16 +22,7 @@ const QDateTime start(QDate(2024, 3, 14), QTime(14, 5, 30));
 
 class Windows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-        ZCopyRightCreate();
-    }
-    void TearDown() override
-    {
-        ZCopyRightFree();
-        ZFreeAppGlobals();
-    }
+    test::FrameGlobals m_globals;
 
     std::vector<ui::WindowEvent> events(WindowAction action) const
     {

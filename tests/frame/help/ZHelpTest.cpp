@@ -1,4 +1,5 @@
 // The help topics: the library's keys, the exact key lookup and the topic this program shows.
+#include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZForms.h"
 #include "frame/ZPopupStl.h"
@@ -15,16 +16,7 @@ namespace {
 
 class Help : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-        ZCopyRightCreate();
-    }
-    void TearDown() override
-    {
-        ZCopyRightFree();
-        ZFreeAppGlobals();
-    }
+    test::FrameGlobals m_globals;
 
     // Answers every help popup, keeping its caption and the lines of its list.
     void recordPopups()
