@@ -146,23 +146,38 @@ int ZTableXlatI(const QString& table, const QString& field, const QString& condi
 // ---------------------------------------------------------------------------------------------
 // Counts
 
-int ZSqlNRecs(const QString& sql, const fb::Params& params)
+namespace {
+
+// The scratch query opened on the select; nullptr after the report when there is no module or
+// the select does not open.
+TZQuery* openScratch(const QString& sql, const fb::Params& params)
 {
     TdmdCoreDbs* module = dmdCoreDbs();
     if (!module) {
         ZError(8003, kNotCreated);
-        return -1;
+        return nullptr;
     }
     TZQuery& query = *module->oQryView;
     clearScratch(query);
     query.setParams(params);
-    QElapsedTimer timer;
-    timer.start();
     if (!ZQryOpenSql(query, sql, false)) {
         ZError(35766, QStringLiteral("Could not open query"));
         clearScratch(query);
-        return -1;
+        return nullptr;
     }
+    return &query;
+}
+
+}  // namespace
+
+int ZSqlNRecs(const QString& sql, const fb::Params& params)
+{
+    QElapsedTimer timer;
+    timer.start();
+    TZQuery* opened = openScratch(sql, params);
+    if (!opened)
+        return -1;
+    TZQuery& query = *opened;
     const QString nrecs = QStringLiteral("NRECS");
     if (query.fieldIndex(nrecs) < 0) {
         ZError(3399, QStringLiteral("The sql must be of the form") + CR
@@ -195,21 +210,12 @@ int ZSqlCount(const QString& table, const QString& condition, const fb::Params& 
 
 int ZSqlRecCount(const QString& sql, const fb::Params& params)
 {
-    TdmdCoreDbs* module = dmdCoreDbs();
-    if (!module) {
-        ZError(8003, kNotCreated);
-        return -1;
-    }
-    TZQuery& query = *module->oQryView;
-    clearScratch(query);
-    query.setParams(params);
     QElapsedTimer timer;
     timer.start();
-    if (!ZQryOpenSql(query, sql, false)) {
-        ZError(35766, QStringLiteral("Could not open query"));
-        clearScratch(query);
+    TZQuery* opened = openScratch(sql, params);
+    if (!opened)
         return -1;
-    }
+    TZQuery& query = *opened;
     query.last();
     query.first();
     const int count = query.recordCount();
