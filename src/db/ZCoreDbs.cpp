@@ -474,7 +474,11 @@ ZStatement ZSqlCreate(fb::Connection& connection, TZTransaction& transaction, co
     return statement;
 }
 
-ZStatement ZSqlMdfyCreate(const QString& sql, bool execute)
+namespace {
+
+// A statement on the module's connection and the chosen role's transaction; without the module
+// (after its report) an unbound statement that refuses to run.
+ZStatement createOnRole(const QString& sql, bool execute, TZTransaction TdmdCoreDbs::*role)
 {
     TdmdCoreDbs* module = dmdCoreDbs();
     if (!module) {
@@ -483,22 +487,16 @@ ZStatement ZSqlMdfyCreate(const QString& sql, bool execute)
         statement->setSql(sql);
         return statement;
     }
-    return ZSqlCreate(module->dbsCore, module->oTscMdfy, sql, execute);
+    return ZSqlCreate(module->dbsCore, module->*role, sql, execute);
 }
+
+}  // namespace
+
+ZStatement ZSqlMdfyCreate(const QString& sql, bool execute) { return createOnRole(sql, execute, &TdmdCoreDbs::oTscMdfy); }
 
 ZStatement ZSqlMdfyCreate2(const QString& sql, bool execute) { return ZSqlMdfyCreate(sql, execute); }
 
-ZStatement ZSqlBatchCreate(const QString& sql, bool execute)
-{
-    TdmdCoreDbs* module = dmdCoreDbs();
-    if (!module) {
-        dbs::moduleExists();
-        auto statement = std::make_unique<TZSql>(nullptr, nullptr);
-        statement->setSql(sql);
-        return statement;
-    }
-    return ZSqlCreate(module->dbsCore, module->oTscBatch, sql, execute);
-}
+ZStatement ZSqlBatchCreate(const QString& sql, bool execute) { return createOnRole(sql, execute, &TdmdCoreDbs::oTscBatch); }
 
 void ZSqlFree(ZStatement& statement) { statement.reset(); }
 
