@@ -1,4 +1,5 @@
 // The program's entry: the application object, the real dialogs, and the launcher form as main form.
+#include "db/ZDbsConnect.h"
 #include "frame/LaunchTolbekMore.h"
 #include "frame/ZApplication.h"
 #include "frame/ZQtDialogs.h"
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     ZApplication app(argc, argv);
     ZInstallQtDialogs();
+    ZRegisterDbsLaunch();
     TfrmLaunchTolbekMore launcher;
     launcher.show();
     return app.exec();

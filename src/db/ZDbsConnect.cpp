@@ -1,1 +1,711 @@
-// placeholder
+// Connecting to the meeting database: the saved choice, the choice loop, the test connection and the
+// connection with its credential attempts.
+#include "db/ZDbsConnect.h"
+
+#include "db/ZDbVersion.h"
+#include "db/ZSlctAnyGdb.h"
+#include "db/ZSupportLock.h"
+#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZForms.h"
+#include "frame/ZIniFile.h"
+#include "frame/ZWaiter.h"
+#include "frame/Zfileman.h"
+#include "frame/Zpopup.h"
+
+#include <QFileInfo>
+#include <array>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+const QString kUseRemoteKey = QStringLiteral("USE_REMOTE_DATABASE");
+const QString kRemoteIpKey = QStringLiteral("REMOTE_IP_ADDRESS");
+const QString kRemoteNameKey = QStringLiteral("REMOTE_DATABASENAME");
+const QString kLocalNameKey = QStringLiteral("LOCAL_DATABASENAME");
+
+TDbsAttach& attachRoutine()
+{
+    static TDbsAttach attach;
+    return attach;
+}
+
+bool& terminateRequested()
+{
+    static bool flag = false;
+    return flag;
+}
+
+// Set by the first-run choice: the run has nothing more to connect.
+bool& stopConnecting()
+{
+    static bool flag = false;
+    return flag;
+}
+
+void attach(fb::Connection& connection, const QString& database, const QString& user, const QString& password)
+{
+    if (attachRoutine())
+        attachRoutine()(connection, database, user, password);
+    else
+        connection.open(database, user, password);
+}
+
+QString settingOf(const QString& appCode, const QString& key)
+{
+    return ZIniKey(iniRead, key, {}, ZRegAppIniName(appCode));
+}
+
+void setSettingOf(const QString& appCode, const QString& key, const QString& value)
+{
+    ZIniKey(iniWrite, key, value, ZRegAppIniName(appCode));
+}
+
+QString fileNameOf(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
+}
+
+bool hasFolder(const QString& path) { return path.contains(QLatin1Char('/')) || path.contains(QLatin1Char('\\')); }
+
+bool isLocalFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// The lines that tell the user how to get the database driver running; the connect string follows.
+QString driverFailureText()
+{
+    const TSupport* support = xSupport();
+    const QString phone = support ? support->phone : QString();
+    const QString phone2 = support ? support->phone2 : QString();
+    QStringList lines{
+        QStringLiteral("Tolbek could not connect to the database driver (Firebird)."),
+        QString(),
+        QStringLiteral("1) This could be because Firebird is not installed and running."),
+        QStringLiteral("   There are three places in Windows where you can get info on Firebird:"),
+        QStringLiteral("   A) The Firebird Server Manager on the Control Panel shows whether Firebird runs"),
+        QStringLiteral("      and can start it."),
+        QStringLiteral("   B) The Processes list of the Task Manager shows whether Firebird runs."),
+        QStringLiteral("   C) Programs and Features lists Firebird when it is installed; it can be installed there."),
+        QStringLiteral("   The easiest fix is to uninstall Firebird (with the Firebird uninstaller in the"),
+        QStringLiteral("   program files folder), delete the Firebird folder and re-install Firebird."),
+        QStringLiteral("2) Sometimes this is because Interbase is running on the computer."),
+        QStringLiteral("   Look for an InterBase Guardian or InterBase Server service: InterBase must be uninstalled."),
+        QStringLiteral("For assistance phone ") + phone + QStringLiteral(" or ") + phone2,
+        QStringLiteral("You wanted to connect to: "),
+    };
+    return lines.join(CR);
+}
+
+// One credential attempt on a freshly set connection; the engine's text of a failure is kept.
+bool tryAttempt(fb::Connection& connection, const QString& connectString, const QString& user,
+                const QString& password, QString& errorText)
+{
+    connection.close();
+    try {
+        attach(connection, connectString, user, password);
+        return true;
+    } catch (const fb::Error& e) {
+        errorText = e.message().isEmpty() ? QString::fromUtf8(e.what()) : e.message();
+    } catch (const std::exception& e) {
+        errorText = QString::fromUtf8(e.what());
+    }
+    return false;
+}
+
+// The attempts of the credential choice; the number of the one that succeeded, 0 when none did.
+int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, int option, int credentials,
+                        const QString& path, const QString& address)
+{
+    QString connectString;
+    ZDbsConnectString(option, path, address, connectString);
+    ZWaiterCreate(connectString + QStringLiteral(": busy Connecting"), QStringLiteral("Please wait."), {});
+    std::array<QString, 3> errors;
+    const QString admin = QStringLiteral("SYSDBA");
+    int succeeded = 0;
+    bool networkMissing = false;
+    if ((credentials == 0 || credentials == 1)
+        && tryAttempt(connection, connectString, admin, ZDbsStoredPassword(1), errors[0]))
+        succeeded = 1;
+    if (!succeeded && (credentials == 0 || credentials == 1) && option == kDbsRemote
+        && errors[0].startsWith(QStringLiteral("I/O error "))) {
+        // The server answered but has no such file: other credentials cannot help.
+        networkMissing = true;
+        ZWarning(QStringLiteral("Could not find the network-database") + CR + connectString + CR + CR + errors[0]);
+    } else if (!succeeded && (credentials == 0 || credentials == 2)) {
+        if (tryAttempt(connection, connectString, QString(), QString(), errors[1]))
+            succeeded = 2;
+        else if (tryAttempt(connection, connectString, admin, ZDbsStoredPassword(2), errors[2]))
+            succeeded = 3;
+    }
+    int result = 0;
+    if (succeeded) {
+        if (ZTscStart(transaction))
+            result = succeeded;
+    } else if (!networkMissing) {
+        if (ZIsProgrammerPc())
+            ZError(436329, QStringLiteral("You may need to copy gds32.dll to two places"));
+        // The texts name the database and the engine's reasons, never the credentials tried.
+        ZError(8888, driverFailureText() + connectString + CR + QStringLiteral("The error message was: ") + CR
+                         + errors[0] + CR + CR + errors[1] + CR + CR + errors[2]);
+    }
+    QString message;
+    ZWaiterFree(message);
+    return result;
+}
+
+// The family words that a file name holds, upper case.
+QStringList familyWordsIn(const QString& path)
+{
+    const QString name = fileNameOf(path).toUpper();
+    QStringList words;
+    for (const char* word : {"TOLBEK", "MARBLETS", "PLIMO"})
+        if (name.contains(QLatin1String(word)))
+            words << QLatin1String(word);
+    return words;
+}
+
+// The family whose word the application's own databases carry; empty for codes offered no rename.
+QString ownFamilyForRename(const QString& appCode)
+{
+    if (appCode == QLatin1String("KTBK"))
+        return QStringLiteral("Tolbek");
+    if (appCode == QLatin1String("KMBL"))
+        return QStringLiteral("Marblets");
+    if (appCode == QLatin1String("KPLM"))
+        return QStringLiteral("Plimo");
+    return {};
+}
+
+// Moves the local database to the new path and makes that the saved local choice.
+bool moveAndSave(const QString& appCode, QString& path, const QString& newPath)
+{
+    try {
+        if (!ZMoveFile(path, newPath))
+            return false;
+    } catch (const ZFileError& e) {
+        ZWarning(e.message());
+        return false;
+    }
+    ZInfo(QStringLiteral("Renaming to GDB was successful"));
+    path = newPath;
+    int option = kDbsLocal;
+    QString address;
+    QString saved;
+    ZLoadDbsSetting(appCode, option, address, saved);
+    ZSaveDbsSetting(appCode, kDbsLocal, address, path);
+    return true;
+}
+
+class DbsLaunch final : public TLaunchDatabase {
+public:
+    bool hasSavedDatabase() override
+    {
+        int option = kDbsLocal;
+        QString address;
+        QString path;
+        ZLoadDbsSetting(appCode(), option, address, path);
+        return !path.isEmpty();
+    }
+    void chooseAndSaveDatabase() override
+    {
+        int option = kDbsLocal;
+        QString address;
+        QString path;
+        if (ZGetDatabaseDialog(appCode(), option, address, path, true))
+            ZSaveDbsSetting(appCode(), option, address, path);
+    }
+    bool connect(const QString& code) override
+    {
+        return ZConnectToCurrentDbsSupplyingDefaultAndEmpty(code, false, false, true, false, false);
+    }
+    bool coreModuleExists() override { return dmdCoreDbs() != nullptr; }
+    void freeCoreModule() override { ZCoreDbsFree(); }
+
+private:
+    static QString appCode() { return xAppGlobals() ? xAppGlobals()->appCode : QStringLiteral("MPFL"); }
+};
+
+}  // namespace
+
+QString ZDbsStoredPassword(int number)
+{
+    const QString value = ZRegReadApp(number == 1 ? kDbsPassword1Key : kDbsPassword2Key);
+    if (!value.isEmpty())
+        return value;
+    return number == 1 ? QStringLiteral("quillbone") : QStringLiteral("OxRanFarOx");
+}
+
+TfrmTestDbs::TfrmTestDbs() : tscTest(dbsTest, fb::TxParams::view(), QStringLiteral("tscTest")) {}
+
+TDbsAttach ZSetDbsAttach(TDbsAttach attach)
+{
+    TDbsAttach before = std::move(attachRoutine());
+    attachRoutine() = std::move(attach);
+    return before;
+}
+
+bool ZDbsAppTerminateRequested() { return terminateRequested(); }
+
+void ZDbsClearTerminateRequest()
+{
+    terminateRequested() = false;
+    stopConnecting() = false;
+}
+
+bool ZConnectToCurrentDbsSupplyingDefaultAndEmpty(const QString& appCode, bool useDefault, bool useReserve, bool ask,
+                                                   bool checkVersion, bool test)
+{
+    if (!ZCoreDbsCreate())
+        return false;
+    TdmdCoreDbs& core = *dmdCoreDbs();
+    stopConnecting() = false;
+    QString currentName;
+    bool connected = ZConnectToCurrentDbs(appCode, currentName);
+    if (stopConnecting())
+        return false;
+    if (!connected && !useDefault && !useReserve && !ask && !checkVersion)
+        ZWarning(QStringLiteral("The program could not connect to the current database:") + CR + currentName
+                 + QLatin1Char('.'));
+    QString defaultPath;
+    ZDefaultDbsFileName(defaultPath);
+    if (!connected && useDefault) {
+        connected = ZConnectToDefaultDbs(appCode, defaultPath);
+        if (!connected)
+            ZWarning(QStringLiteral("The program could not connect to the default database") + CR + defaultPath + CR
+                     + CR + QStringLiteral(" ( The current database was ") + CR + currentName
+                     + QStringLiteral(" ) "));
+    }
+    if (!connected && useReserve) {
+        QString reservePath;
+        ZEmptyDbsFileName(reservePath);
+        connected = ZCreateDefaultDbsFromEmpty(appCode, reservePath, defaultPath);
+    }
+    if (!connected && ask)
+        connected = ZSelectAndConnectDbs(appCode, test, false) && core.dbsCore.isConnected();
+    if (connected && checkVersion)
+        ZCheckDatabaseVersionStep(appCode);
+    return core.dbsCore.isConnected() && connected;
+}
+
+bool ZConnectToCurrentDbs(const QString& appCode, QString& currentName)
+{
+    int option = kDbsLocal;
+    QString address;
+    QString path;
+    ZLoadDbsSetting(appCode, option, address, path);
+    if (path.isEmpty()) {
+        ZInfo(QStringLiteral("The current database is not specified.") + CR
+              + QStringLiteral("This is probably the first this program runs on this PC."));
+        // Whether the user chose (and the run is to end) or cancelled, there is nothing to connect now.
+        ZSelectAndConnectDbs(appCode, true, false);
+        stopConnecting() = true;
+        currentName.clear();
+        return false;
+    }
+    currentName = path;
+    if (option == kDbsLocal)
+        ZRenameFdbToGdb(appCode, path);
+    if (!ZRenameGdbForAppFamily(appCode, option, path))
+        return false;
+    currentName = path;
+    if (option == kDbsLocal && !QFileInfo::exists(path)) {
+        ZWarning(QStringLiteral("The database you used last time does not exist anymore") + CR + path);
+        return false;
+    }
+    TdmdCoreDbs* core = dmdCoreDbs();
+    if (!core)
+        return false;
+    return ZDbsConnect(core->dbsCore, core->oTscView, option, 0, path, address);
+}
+
+bool ZConnectToDefaultDbs(const QString& appCode, const QString& path)
+{
+    if (path.isEmpty()) {
+        ZWarning(QStringLiteral("The default database is not specified"));
+        return false;
+    }
+    if (!hasFolder(path)) {
+        ZError(109562, QStringLiteral("The default database must be the full path"));
+        return false;
+    }
+    if (!isLocalFile(path) || !dmdCoreDbs())
+        return false;
+    int attempt = 0;
+    return ZDbsConnectAndSave(dmdCoreDbs()->dbsCore, dmdCoreDbs()->oTscView, kDbsLocal, attempt, appCode, path, {});
+}
+
+bool ZCreateDefaultDbsFromEmpty(const QString& appCode, const QString& reservePath, const QString& defaultPath)
+{
+    if (!hasFolder(reservePath)) {
+        ZError(116549, QStringLiteral("The empty file must include the full path"));
+        return false;
+    }
+    if (!hasFolder(defaultPath)) {
+        ZError(115649, QStringLiteral("The default file must include the full path"));
+        return false;
+    }
+    if (!isLocalFile(reservePath)) {
+        ZWarning(QStringLiteral("The reserve database is not found.") + CR + reservePath + CR + CR
+                 + QStringLiteral("Tolbek uses this to create the default database") + CR + defaultPath);
+        return false;
+    }
+    // An existing default database holds the user's data: it is used, never overwritten.
+    if (!QFileInfo::exists(defaultPath)) {
+        ZForceDirectories(QFileInfo(defaultPath).absolutePath() + QLatin1Char('/'));
+        bool copied = false;
+        try {
+            copied = ZCopyFile(reservePath, defaultPath);
+        } catch (const ZFileError& e) {
+            ZWarning(e.message());
+        }
+        const bool exists = QFileInfo::exists(defaultPath);
+        if (copied && !exists) {
+            ZError(5649, QStringLiteral("Failed!") + CR + defaultPath);
+            return false;
+        }
+        if (!copied && exists)
+            ZError(2176, QStringLiteral("Success??") + CR + defaultPath);
+        if (!exists)
+            return false;
+        ZSaveDbsSetting(appCode, kDbsLocal, {}, defaultPath);
+        ZProgrammersMark(QStringLiteral("Successfully copied") + CR + reservePath + CR + QStringLiteral("to") + CR
+                         + defaultPath);
+    }
+    if (!dmdCoreDbs())
+        return false;
+    int attempt = 0;
+    return ZDbsConnectAndSave(dmdCoreDbs()->dbsCore, dmdCoreDbs()->oTscView, kDbsLocal, attempt, appCode,
+                              defaultPath, {});
+}
+
+bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly)
+{
+    for (;;) {
+        int option = kDbsLocal;
+        QString address;
+        QString path;
+        if (!ZGetDatabaseDialog(appCode, option, address, path, localOnly))
+            return false;
+        if (fileNameOf(path).startsWith(QStringLiteral("Empty"), Qt::CaseInsensitive)) {
+            ZWarning(QStringLiteral("You are not allowed to connect to a file") + CR
+                     + QStringLiteral("that starts with \"Empty\".  The installation") + CR
+                     + QStringLiteral("of this program may overwrite that file."));
+            continue;
+        }
+        bool ok = false;
+        if (test) {
+            if (ZYesNo(QStringLiteral("Do you want to test the database"))) {
+                ok = ZTestDbsConnect(option, address, path);
+            } else {
+                ZInfo(QStringLiteral("Exiting"));
+                ok = true;
+            }
+            if (ok)
+                ZSaveDbsSetting(appCode, option, address, path);
+        } else {
+            TdmdCoreDbs* core = dmdCoreDbs();
+            if (!core)
+                return false;
+            // A failed choice leaves the connection closed: only an open one is disconnected.
+            if (core->dbsCore.isConnected())
+                ZDbsDisconnect(core->dbsCore);
+            int attempt = 0;
+            ok = ZDbsConnectAndSave(core->dbsCore, core->oTscView, option, attempt, appCode, path, address);
+        }
+        if (!ok)
+            continue;
+        if (test) {
+            ZNote(QStringLiteral("The application will now be terminated.") + CR
+                  + QStringLiteral("Please restart the program.") + CR
+                  + QStringLiteral("The new database will then be used."));
+            terminateRequested() = true;
+        }
+        return true;
+    }
+}
+
+void ZLoadDbsSetting(const QString& appCode, int& option, QString& address, QString& path)
+{
+    const QString text = settingOf(appCode, kUseRemoteKey).trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    option = ok ? value : kDbsLocal;
+    if (option == kDbsRemote) {
+        address = settingOf(appCode, kRemoteIpKey);
+        path = settingOf(appCode, kRemoteNameKey);
+    } else {
+        address.clear();
+        path = settingOf(appCode, kLocalNameKey);
+    }
+}
+
+void ZLoadDbsSettingOfOption(const QString& appCode, int option, QString& address, QString& path)
+{
+    if (option == kDbsRemote) {
+        address = settingOf(appCode, kRemoteIpKey);
+        path = settingOf(appCode, kRemoteNameKey);
+    } else {
+        address.clear();
+        path = settingOf(appCode, kLocalNameKey);
+    }
+}
+
+void ZSaveDbsSetting(const QString& appCode, int option, const QString& address, const QString& path)
+{
+    setSettingOf(appCode, kUseRemoteKey, QString::number(option));
+    if (option == kDbsRemote) {
+        setSettingOf(appCode, kRemoteIpKey, address);
+        setSettingOf(appCode, kRemoteNameKey, path);
+    } else {
+        setSettingOf(appCode, kLocalNameKey, path);
+    }
+}
+
+void ZCurrentDbsSetting(QString& path)
+{
+    int option = kDbsLocal;
+    QString address;
+    ZLoadDbsSetting(ZRegAppIniName(), option, address, path);
+}
+
+bool ZCheckDbsChoice(int option, const QString&, const QString& path)
+{
+    if (option == kDbsRemote)
+        return true;
+    if (option != kDbsLocal)
+        return false;
+    if (path.isEmpty()) {
+        ZWarning(QStringLiteral("The database is not specified. ") + CR
+                 + QStringLiteral("Please select one before trying to open it."));
+        return false;
+    }
+    if (!QFileInfo::exists(path)) {
+        ZWarning(QStringLiteral("The database does not exist: ") + CR + path + CR + CR
+                 + QStringLiteral("Please select one before trying to connect to it."));
+        return false;
+    }
+    return true;
+}
+
+bool ZTestDbsConnect(int option, const QString& address, const QString& path)
+{
+    if (!ZCheckDbsChoice(option, address, path))
+        return false;
+    auto holder = std::make_unique<TfrmTestDbs>();
+    bool result = ZDbsConnect(holder->dbsTest, holder->tscTest, option, 0, path, address);
+    if (!holder->dbsTest.isConnected())
+        return false;
+    if (result) {
+        if (!ZIsCurrentFormatDatabase(holder->dbsTest)) {
+            ZWarning(QStringLiteral("This is not a valid database for this application"));
+            result = false;
+        } else {
+            try {
+                holder->qryTest.open(holder->tscTest, holder->qryTestSql);
+            } catch (const fb::Error&) {
+            }
+            if (!holder->qryTest.isOpen()) {
+                ZWarning(QStringLiteral("Could not connect the database and table"));
+                result = false;
+            }
+        }
+    }
+    ZWaiterStart(QStringLiteral("Disconnecting from the temporary database"));
+    holder->qryTest.close();
+    ZDbsDisconnect(holder->dbsTest);
+    QString message;
+    ZWaiterFree(message);
+    return result;
+}
+
+bool ZDbsConnect(fb::Connection& connection, TZTransaction& transaction, int option, int credentials,
+                 const QString& path, const QString& address)
+{
+    return connectWithAttempts(connection, transaction, option, credentials, path, address) > 0;
+}
+
+bool ZDbsConnectAndSave(fb::Connection& connection, TZTransaction& transaction, int option, int& attempt,
+                        const QString& appCode, const QString& path, const QString& address)
+{
+    attempt = connectWithAttempts(connection, transaction, option, 0, path, address);
+    if (attempt == 0)
+        return false;
+    ZSaveDbsSetting(appCode, option, address, path);
+    return true;
+}
+
+void ZDbsConnectString(int option, const QString& path, const QString& address, QString& text)
+{
+    if (option == kDbsRemote) {
+        text = address + QLatin1Char(':') + path;
+    } else if (option == kDbsLocal) {
+        text = path;
+    } else {
+        ZError(65903, QStringLiteral("New Database option"));
+        text = QStringLiteral("Incorrect");
+    }
+}
+
+void ZDbsDisconnect(fb::Connection& connection)
+{
+    if (!connection.isConnected())
+        ZError(8022, QStringLiteral("Database already disconnected:") + CR + connection.databaseName());
+    connection.close();
+}
+
+bool ZTscStart(TZTransaction& transaction)
+{
+    if (transaction.isActive()) {
+        ZError(20901, transaction.name() + QStringLiteral(" Transaction was already active"));
+        return true;
+    }
+    try {
+        transaction.start();
+        return true;
+    } catch (const std::exception& e) {
+        const auto* fbError = dynamic_cast<const fb::Error*>(&e);
+        ZError(44744, QStringLiteral("We did not expect this failure:") + CR
+                          + (fbError ? fbError->message() : QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
+void ZLocalIpAddress(QString& address)
+{
+    address.clear();
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET)
+            continue;
+        if (!(entry->ifa_flags & IFF_UP) || (entry->ifa_flags & IFF_LOOPBACK))
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        const auto* ip = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+        if (inet_ntop(AF_INET, &ip->sin_addr, text, sizeof text) && !QString::fromLatin1(text).startsWith("127.")) {
+            address = QString::fromLatin1(text);
+            break;
+        }
+    }
+    freeifaddrs(list);
+}
+
+void ZDataFolder(QString& folder) { folder = ZUserAppFolder() + QStringLiteral("Data/"); }
+
+void ZDefaultDbsFileName(QString& fileName)
+{
+    ZDataFolder(fileName);
+    fileName += ZFamilyFolderName() + QStringLiteral(".gdb");
+}
+
+void ZEmptyDbsFileName(QString& fileName)
+{
+    const QString major = xAppGlobals() ? xAppGlobals()->majorVersion : QString();
+    fileName = ZExeFolder() + QStringLiteral("Empty") + ZFamilyFolderName() + major + QStringLiteral(".gdb");
+}
+
+void ZDbsHistoryFileName(QString& fileName)
+{
+    ZDataFolder(fileName);
+    fileName += QStringLiteral("DbsHistory.txt");
+}
+
+void ZRenameFdbToGdb(const QString& appCode, QString& path)
+{
+    if (path.isEmpty()) {
+        ZError(309082, QStringLiteral("Empty database name.  New PC?"));
+        return;
+    }
+    const QFileInfo info(path);
+    if (QLatin1Char('.') + info.suffix().toUpper() != QLatin1String(".FDB"))
+        return;
+    const QString gdbPath = path.left(path.size() - info.suffix().size()) + QStringLiteral("gdb");
+    if (QFileInfo::exists(gdbPath)) {
+        ZWarning(QStringLiteral("You are currently connecting to a .FDB-file.") + CR + path + CR + CR
+                 + QStringLiteral("Tolbek would like to help you rename it to a GDB-file") + CR + gdbPath + CR
+                 + QStringLiteral("but that file already exists.") + CR + CR
+                 + QStringLiteral("We suggest you rename the file with your data to .GDB."));
+        return;
+    }
+    if (ZYesNo(QStringLiteral("The current database has the FDB extension") + CR
+               + QStringLiteral("The default for Tolbek is .GDB.") + CR + QStringLiteral("We suggest you rename it to GDB.")
+               + CR + CR + QStringLiteral("The database you are connecting to is") + CR + path + CR + CR
+               + QStringLiteral("Do you want the program to try and rename it")))
+        moveAndSave(appCode, path, gdbPath);
+}
+
+QString ZCheckGdbNameForApp(const QString& appCode, const QString& path)
+{
+    const QStringList words = familyWordsIn(path);
+    static const QStringList tolbekApps{QStringLiteral("KANC"), QStringLiteral("KCRM"), QStringLiteral("MPFL"),
+                                        QStringLiteral("KMDL"), QStringLiteral("KPHS"), QStringLiteral("KSTR"),
+                                        QStringLiteral("KGLM"), QStringLiteral("BGSH"), QStringLiteral("BGWR"),
+                                        QStringLiteral("KTBK"), QStringLiteral("KSUP")};
+    auto refused = [&](const char* word) { return words.contains(QLatin1String(word)); };
+    if (tolbekApps.contains(appCode)) {
+        if (refused("MARBLETS"))
+            return QStringLiteral("Marblets");
+        if (refused("PLIMO"))
+            return QStringLiteral("Plimo");
+    } else if (appCode == QLatin1String("KMBL")) {
+        if (refused("TOLBEK"))
+            return QStringLiteral("Tolbek");
+        if (refused("PLIMO"))
+            return QStringLiteral("Plimo");
+    } else if (appCode == QLatin1String("KPLM")) {
+        if (refused("TOLBEK"))
+            return QStringLiteral("Tolbek");
+        if (refused("MARBLETS"))
+            return QStringLiteral("Marblets");
+    }
+    return {};
+}
+
+bool ZRenameGdbForAppFamily(const QString& appCode, int option, QString& path)
+{
+    const QString refusedFamily = ZCheckGdbNameForApp(appCode, path);
+    if (!refusedFamily.isEmpty()) {
+        ZWarning(QStringLiteral("You cannot connect to a ") + refusedFamily + QStringLiteral(" database.") + CR
+                 + QStringLiteral("The database that you want to connect to is") + CR + path);
+        return false;
+    }
+    const QString family = ownFamilyForRename(appCode);
+    if (option != kDbsLocal || family.isEmpty() || familyWordsIn(path).contains(family.toUpper()))
+        return true;
+    QString newPath;
+    if (ZOfferRenameGdbForApp(family, path, newPath))
+        moveAndSave(appCode, path, newPath);
+    return true;
+}
+
+bool ZCheckDatabaseVersionStep(const QString&)
+{
+    bool ok = false;
+    try {
+        // This program expects the database at its version and never upgrades it.
+        ok = ZDatabaseIsUpToDate();
+    } catch (const std::exception& e) {
+        ZError(71717, QStringLiteral("_CheckDatabaseVersion failed") + CR + QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!ok) {
+        const TSupport* support = xSupport();
+        ZShowSupportLockAndConsole(
+            QStringLiteral("Phone support"),
+            QStringList{QStringLiteral("The database could not be updated:"),
+                        QStringLiteral("Support may be able to recover you from this problem."),
+                        QStringLiteral("Please phone ") + (support ? support->phone : QString()),
+                        QStringLiteral("     or ") + (support ? support->phone2 : QString())}
+                .join(CR));
+    }
+    return ok;
+}
+
+void ZRegisterDbsLaunch() { ZRegisterLaunchDatabase(std::make_unique<DbsLaunch>()); }

@@ -1,1 +1,97 @@
+// Connecting to the meeting database: the saved choice, the choice loop, the test connection, the
+// connection with its credential attempts, and the checks on the database file's name.
 #pragma once
+
+#include "db/ZCoreDbs.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+// Options of a database choice.
+inline constexpr int kDbsRemote = 1;
+inline constexpr int kDbsLocal = 2;
+
+// Settings keys of the two stored administrator passwords of the credential attempts 1 and 3.
+inline const QString kDbsPassword1Key = QStringLiteral("DBS_SYSDBA_PASSWORD_1");
+inline const QString kDbsPassword2Key = QStringLiteral("DBS_SYSDBA_PASSWORD_2");
+
+// The stored administrator password of attempt 1 (number 1) or attempt 3 (number 2): the settings
+// value, or the suite's built-in one while the key is missing or empty. Never shown or logged.
+QString ZDbsStoredPassword(int number);
+
+// The holder of the test connection: a connection, its transaction and the query that proves it.
+class TfrmTestDbs {
+public:
+    TfrmTestDbs();
+    fb::Connection dbsTest;
+    TZTransaction tscTest;
+    fb::Query qryTest;
+    const QString qryTestSql = QStringLiteral("select rdb$type_name from rdb$types");
+};
+
+// How one credential attempt attaches a connection; the engine's own attach unless replaced.
+using TDbsAttach =
+    std::function<void(fb::Connection& connection, const QString& database, const QString& user, const QString& password)>;
+// Replaces the attach routine of the credential attempts (an empty one restores the engine's own);
+// returns the one before.
+TDbsAttach ZSetDbsAttach(TDbsAttach attach);
+
+// The connect driver that start-up calls; true when the core module's connection is made.
+bool ZConnectToCurrentDbsSupplyingDefaultAndEmpty(const QString& appCode, bool useDefault, bool useReserve, bool ask,
+                                                   bool checkVersion, bool test);
+// Connects to the saved choice; the current name is the saved path.
+bool ZConnectToCurrentDbs(const QString& appCode, QString& currentName);
+bool ZConnectToDefaultDbs(const QString& appCode, const QString& path);
+// Copies the reserve database to the default one (never over an existing default) and connects to it.
+bool ZCreateDefaultDbsFromEmpty(const QString& appCode, const QString& reservePath, const QString& defaultPath);
+// Lets the user choose until a choice succeeds (true) or the user cancels (false).
+bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly);
+// True after a successful first-run choice has asked the application to end; nothing more is to be
+// connected in this run.
+bool ZDbsAppTerminateRequested();
+void ZDbsClearTerminateRequest();
+
+// The saved choice of an application (option 2 when missing or empty).
+void ZLoadDbsSetting(const QString& appCode, int& option, QString& address, QString& path);
+void ZSaveDbsSetting(const QString& appCode, int option, const QString& address, const QString& path);
+// The saved address and path of one option of an application, whichever option is in use.
+void ZLoadDbsSettingOfOption(const QString& appCode, int option, QString& address, QString& path);
+// The saved path of the running application's choice in use.
+void ZCurrentDbsSetting(QString& path);
+
+bool ZTestDbsConnect(int option, const QString& address, const QString& path);
+bool ZCheckDbsChoice(int option, const QString& address, const QString& path);
+
+// Connects with the credential attempts of the choice (0 all, 1 the first, 2 the second and third)
+// and starts the transaction.
+bool ZDbsConnect(fb::Connection& connection, TZTransaction& transaction, int option, int credentials,
+                 const QString& path, const QString& address);
+// Connects with all attempts; on success saves the choice and gives the attempt that succeeded.
+bool ZDbsConnectAndSave(fb::Connection& connection, TZTransaction& transaction, int option, int& attempt,
+                        const QString& appCode, const QString& path, const QString& address);
+void ZDbsConnectString(int option, const QString& path, const QString& address, QString& text);
+void ZDbsDisconnect(fb::Connection& connection);
+bool ZTscStart(TZTransaction& transaction);
+
+// The local host's IPv4 address: the first non-loopback IPv4 address of an interface that is up.
+void ZLocalIpAddress(QString& address);
+
+void ZDataFolder(QString& folder);
+void ZDefaultDbsFileName(QString& fileName);
+void ZEmptyDbsFileName(QString& fileName);
+void ZDbsHistoryFileName(QString& fileName);
+
+// The file-name checks of a chosen local database: the offer to rename a ".FDB" file, and the family
+// words. Both may change the path to the renamed file (saved as the local choice).
+void ZRenameFdbToGdb(const QString& appCode, QString& path);
+// The family the code refuses for this file name ("Marblets", "Plimo" or "Tolbek"); empty when allowed.
+QString ZCheckGdbNameForApp(const QString& appCode, const QString& path);
+// False after the refusal's warning; may offer a rename of a local file that lacks the family's word.
+bool ZRenameGdbForAppFamily(const QString& appCode, int option, QString& path);
+
+// The driver's version step with the support lock as the way out.
+bool ZCheckDatabaseVersionStep(const QString& appCode);
+
+// The launcher's connection to this layer; start-up calls it once before the launcher runs.
+void ZRegisterDbsLaunch();

@@ -1,1 +1,643 @@
-// placeholder
+// Connecting to the meeting database: saved choice, credential attempts, test connection, name checks,
+// the first-run choice and the launcher connecting end to end.
+#include "db/ZDbsConnect.h"
+
+#include "FbTestServer.h"
+#include "db/ZCoreDbs.h"
+#include "db/ZSlctAnyGdb.h"
+#include "db/schema/MeetingSchema.h"
+#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZForms.h"
+#include "frame/ZIniFile.h"
+#include "frame/ZSlctFromBtns.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+using ui::Button;
+
+// One meeting database made per run; each test copies it.
+QString templateDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("template.gdb"));
+        dbschema::createMeetingDatabase(p, dbschema::loginFromEnvironment());
+        return p;
+    }();
+    return path;
+}
+
+struct Attempt {
+    QString database;
+    QString user;
+    QString password;
+};
+
+class ConnectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+        ZCopyRightCreate();
+        ZScreenTipProcCreate();
+        dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted, [this](QDialog& form) {
+            ASSERT_FALSE(buttonClicks.empty()) << "unexpected button choice";
+            static_cast<TfrmSlctFromBtns&>(form).BtnClick(buttonClicks.front());
+            buttonClicks.pop_front();
+        });
+        dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [this](QDialog& form) {
+            ASSERT_FALSE(chooserPaths.empty()) << "unexpected chooser";
+            auto& chooser = static_cast<TfrmGetDatabase&>(form);
+            const QString path = chooserPaths.front();
+            chooserPaths.pop_front();
+            if (path.isNull()) {
+                chooser.reject();
+                return;
+            }
+            chooser.edtDbs->setText(path);
+            chooser.btnAcceptClick();
+        });
+    }
+    void TearDown() override
+    {
+        ZSetDbsAttach({});
+        ZDbsClearTerminateRequest();
+        if (dmdCoreDbs())
+            ZCoreDbsFree();
+        ZScreenTipProcFree();
+        ZCopyRightFree();
+        ZFreeAppGlobals();
+        EXPECT_TRUE(buttonClicks.empty());
+        EXPECT_TRUE(chooserPaths.empty());
+    }
+
+    // A copy of the meeting database under the given name in the test's folder.
+    QString meetingCopy(const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(QFile::copy(templateDatabase(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+    // Records every credential attempt and fails those whose number is listed (1-based).
+    void recordAttempts(std::vector<int> failing, const QString& failure = QStringLiteral("login refused"))
+    {
+        ZSetDbsAttach([this, failing, failure](fb::Connection& c, const QString& db, const QString& user,
+                                               const QString& password) {
+            attempts.push_back({db, user, password});
+            if (std::find(failing.begin(), failing.end(), int(attempts.size())) != failing.end())
+                throw fb::Error(failure + QString::number(attempts.size()));
+            const dbschema::Login login = dbschema::loginFromEnvironment();
+            c.open(db, login.user, login.password);
+        });
+    }
+    bool textShown(const QString& part) const
+    {
+        for (const ui::BoxRequest& box : dialogs.boxes())
+            if (box.text.contains(part))
+                return true;
+        return false;
+    }
+
+    QTemporaryDir dir;
+    test::ScopedEnv home{"HOME", dir.path()};
+    test::TempSettings settings;
+    test::ScriptedDialogs dialogs;
+    std::deque<int> buttonClicks;
+    std::deque<QString> chooserPaths;  // a null text cancels the chooser
+    std::vector<Attempt> attempts;
+};
+
+TEST_F(ConnectTest, SavedChoiceKeepsLocalAndRemoteSideBySide)
+{
+    int option = 0;
+    QString address = QStringLiteral("x");
+    QString path = QStringLiteral("x");
+    ZLoadDbsSetting(QStringLiteral("MPFL"), option, address, path);
+    EXPECT_EQ(option, kDbsLocal);
+    EXPECT_TRUE(path.isEmpty());
+
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsLocal, {}, QStringLiteral("/data/Meet.gdb"));
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsRemote, QStringLiteral("10.0.0.5"), QStringLiteral("/srv/Meet.gdb"));
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("USE_REMOTE_DATABASE")), QStringLiteral("1"));
+    ZLoadDbsSetting(QStringLiteral("MPFL"), option, address, path);
+    EXPECT_EQ(option, kDbsRemote);
+    EXPECT_EQ(address, QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(path, QStringLiteral("/srv/Meet.gdb"));
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), QStringLiteral("/data/Meet.gdb"));
+
+    ZRegWriteApp(QStringLiteral("USE_REMOTE_DATABASE"), QString());
+    ZCurrentDbsSetting(path);
+    EXPECT_EQ(path, QStringLiteral("/data/Meet.gdb"));
+}
+
+TEST_F(ConnectTest, ConnectStringsAndFileNames)
+{
+    QString text;
+    ZDbsConnectString(kDbsRemote, QStringLiteral("/srv/M.gdb"), QStringLiteral("10.0.0.5"), text);
+    EXPECT_EQ(text, QStringLiteral("10.0.0.5:/srv/M.gdb"));
+    ZDbsConnectString(kDbsLocal, QStringLiteral("/d/M.gdb"), QStringLiteral("10.0.0.5"), text);
+    EXPECT_EQ(text, QStringLiteral("/d/M.gdb"));
+    dialogs.expectPrefix(QStringLiteral("ZError:65903  New Database option") + CR);
+    ZDbsConnectString(3, QStringLiteral("/d/M.gdb"), {}, text);
+    EXPECT_EQ(text, QStringLiteral("Incorrect"));
+
+    const QString data = dir.path() + QStringLiteral("/Tolbek/Data/");
+    ZDataFolder(text);
+    EXPECT_EQ(text, data);
+    ZDefaultDbsFileName(text);
+    EXPECT_EQ(text, data + QStringLiteral("Tolbek.gdb"));
+    ZDbsHistoryFileName(text);
+    EXPECT_EQ(text, data + QStringLiteral("DbsHistory.txt"));
+    ZEmptyDbsFileName(text);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("/EmptyTolbek") + xAppGlobals()->majorVersion + QStringLiteral(".gdb")));
+}
+
+TEST_F(ConnectTest, StoredPasswordsAreSettingsWithBuiltInDefaults)
+{
+    EXPECT_EQ(ZDbsStoredPassword(1), QStringLiteral("quillbone"));
+    EXPECT_EQ(ZDbsStoredPassword(2), QStringLiteral("OxRanFarOx"));
+    ZRegWriteApp(kDbsPassword1Key, QStringLiteral("first"));
+    ZRegWriteApp(kDbsPassword2Key, QStringLiteral("second"));
+    EXPECT_EQ(ZDbsStoredPassword(1), QStringLiteral("first"));
+    EXPECT_EQ(ZDbsStoredPassword(2), QStringLiteral("second"));
+}
+
+TEST_F(ConnectTest, CredentialAttemptsFollowTheChoice)
+{
+    const QString path = meetingCopy(QStringLiteral("Meet.gdb"));
+    struct Case {
+        int credentials;
+        std::vector<int> failing;
+        std::vector<QString> users;
+    };
+    const QString admin = QStringLiteral("SYSDBA");
+    const std::vector<Case> cases{
+        {0, {}, {admin}},
+        {0, {1}, {admin, QString()}},
+        {0, {1, 2}, {admin, QString(), admin}},
+        {1, {}, {admin}},
+        {2, {}, {QString()}},
+        {2, {1}, {QString(), admin}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.credentials * 100 + int(c.failing.size()));
+        fb::Connection connection;
+        TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+        attempts.clear();
+        recordAttempts(c.failing);
+        EXPECT_TRUE(ZDbsConnect(connection, transaction, kDbsLocal, c.credentials, path, {}));
+        EXPECT_TRUE(transaction.isActive());
+        ASSERT_EQ(attempts.size(), c.users.size());
+        for (size_t i = 0; i < attempts.size(); ++i) {
+            EXPECT_EQ(attempts[i].database, path);
+            EXPECT_EQ(attempts[i].user, c.users[i]);
+        }
+    }
+    // The passwords: the first stored one, none, the second stored one.
+    attempts.clear();
+    recordAttempts({1, 2});
+    ZRegWriteApp(kDbsPassword2Key, QStringLiteral("kept-secret"));
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    int attempt = 0;
+    ASSERT_TRUE(ZDbsConnectAndSave(connection, transaction, kDbsLocal, attempt, QStringLiteral("MPFL"), path, {}));
+    EXPECT_EQ(attempt, 3);
+    ASSERT_EQ(attempts.size(), 3u);
+    EXPECT_EQ(attempts[0].password, QStringLiteral("quillbone"));
+    EXPECT_TRUE(attempts[1].password.isEmpty());
+    EXPECT_EQ(attempts[2].password, QStringLiteral("kept-secret"));
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), path);
+    EXPECT_TRUE(dialogs.boxes().empty());
+    // The wait window named the database while connecting and closed afterwards.
+    ASSERT_FALSE(dialogs.windows().empty());
+    EXPECT_EQ(dialogs.windows().front().caption, path + QStringLiteral(": busy Connecting"));
+    EXPECT_EQ(dialogs.windows().back().action, ui::WindowAction::Close);
+}
+
+TEST_F(ConnectTest, EveryAttemptFailingGivesTheDriverReportWithoutPasswords)
+{
+    recordAttempts({1, 2, 3}, QStringLiteral("refused "));
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    const QString path = dir.filePath(QStringLiteral("Meet.gdb"));
+    dialogs.expectPrefix(QStringLiteral("ZError:8888  Tolbek could not connect to the database driver (Firebird).")
+                         + CR + CR + QStringLiteral("1) This could be because Firebird is not installed and running."));
+    int attempt = 7;
+    EXPECT_FALSE(ZDbsConnectAndSave(connection, transaction, kDbsLocal, attempt, QStringLiteral("MPFL"), path, {}));
+    EXPECT_EQ(attempt, 0);
+    const QString text = dialogs.boxes().back().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("You wanted to connect to: ") + path + CR
+                              + QStringLiteral("The error message was: ") + CR + QStringLiteral("refused 1") + CR + CR
+                              + QStringLiteral("refused 2") + CR + CR + QStringLiteral("refused 3") + CR))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("quillbone")));
+    EXPECT_FALSE(text.contains(QStringLiteral("OxRanFarOx")));
+    EXPECT_TRUE(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")).isEmpty());
+}
+
+TEST_F(ConnectTest, MissingNetworkFileStopsAfterTheFirstAttempt)
+{
+    recordAttempts({1}, QStringLiteral("I/O error during \"open\" operation for file \"/srv/x.gdb\" #"));
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    dialogs.expect(QStringLiteral("Could not find the network-database") + CR + QStringLiteral("10.0.0.5:/srv/x.gdb")
+                   + CR + CR + QStringLiteral("I/O error during \"open\" operation for file \"/srv/x.gdb\" #1"));
+    EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsRemote, 0, QStringLiteral("/srv/x.gdb"),
+                             QStringLiteral("10.0.0.5")));
+    EXPECT_EQ(attempts.size(), 1u);
+}
+
+TEST_F(ConnectTest, RemoteAttemptsAgainstARealServer)
+{
+    fbtest::TestServer server;
+    if (!server.ok())
+        GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+    const QString name = server.remoteName(QStringLiteral("remote.gdb"));
+    {
+        fb::Connection c;
+        c.create(name, server.user(), server.password());
+    }
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    const QString address = name.left(colon);
+    const QString path = name.mid(colon + 1);
+
+    // The first stored password is wrong and no user is refused: the third attempt gets in.
+    ZRegWriteApp(kDbsPassword1Key, QStringLiteral("not-the-password"));
+    ZRegWriteApp(kDbsPassword2Key, server.password());
+    {
+        fb::Connection connection;
+        TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+        int attempt = 0;
+        ASSERT_TRUE(
+            ZDbsConnectAndSave(connection, transaction, kDbsRemote, attempt, QStringLiteral("MPFL"), path, address));
+        EXPECT_EQ(attempt, 3);
+        EXPECT_EQ(ZRegReadApp(QStringLiteral("REMOTE_IP_ADDRESS")), address);
+        EXPECT_EQ(ZRegReadApp(QStringLiteral("REMOTE_DATABASENAME")), path);
+    }
+    // With the right first password a missing file is an I/O error: one attempt and the network warning.
+    ZRegWriteApp(kDbsPassword1Key, server.password());
+    int calls = 0;
+    ZSetDbsAttach([&calls](fb::Connection& c, const QString& db, const QString& user, const QString& password) {
+        ++calls;
+        c.open(db, user, password);
+    });
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    const QString missing = path.left(path.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/missing.gdb");
+    dialogs.expectPrefix(QStringLiteral("Could not find the network-database") + CR + address + QLatin1Char(':')
+                         + missing + CR + CR + QStringLiteral("I/O error "));
+    EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsRemote, 0, missing, address));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ConnectTest, TransactionStartAndDisconnectReports)
+{
+    const QString path = meetingCopy(QStringLiteral("Meet.gdb"));
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    dialogs.expectPrefix(QStringLiteral("ZError:44744  We did not expect this failure:") + CR);
+    EXPECT_FALSE(ZTscStart(transaction));
+    connection.open(path, dbschema::loginFromEnvironment().user, dbschema::loginFromEnvironment().password);
+    EXPECT_TRUE(ZTscStart(transaction));
+    dialogs.expectPrefix(QStringLiteral("ZError:20901  tscTest Transaction was already active") + CR);
+    EXPECT_TRUE(ZTscStart(transaction));
+    ZDbsDisconnect(connection);
+    EXPECT_FALSE(connection.isConnected());
+    dialogs.expectPrefix(QStringLiteral("ZError:8022  Database already disconnected:") + CR + path + CR);
+    ZDbsDisconnect(connection);
+}
+
+TEST_F(ConnectTest, TestConnectAcceptsAMeetingDatabaseAndRefusesOthers)
+{
+    EXPECT_TRUE(ZTestDbsConnect(kDbsLocal, {}, meetingCopy(QStringLiteral("Meet.gdb"))));
+    EXPECT_TRUE(dialogs.boxes().empty());
+
+    const QString invalid = QStringLiteral("This is not a valid database for this application");
+    struct Case {
+        const char* name;
+        QStringList tables;
+        bool oldFormat;
+    };
+    const std::vector<Case> cases{
+        {"NoVersion.gdb", {"create table PARTICIPATE (X integer)", "create table PROGRAM (PROGRAMNO integer)"}, false},
+        {"NoParticipate.gdb", {"create table DATABASE_VERSION (VERSION varchar(10))",
+                               "create table PROGRAM (PROGRAMNO integer)"}, false},
+        {"NoProgram.gdb", {"create table DATABASE_VERSION (VERSION varchar(10))",
+                           "create table PARTICIPATE (X integer)"}, false},
+        {"NoProgramNo.gdb", {"create table DATABASE_VERSION (VERSION varchar(10))",
+                             "create table PARTICIPATE (X integer)", "create table PROGRAM (EVENTNO integer)"}, true},
+    };
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        {
+            fb::Connection connection;
+            connection.create(path, login.user, login.password);
+            fb::Transaction transaction(connection, fb::TxParams::modify());
+            for (const QString& sql : c.tables) {
+                transaction.start();
+                fb::execute(transaction, sql);
+                transaction.commit();
+            }
+        }
+        if (c.oldFormat)
+            dialogs.expectPrefix(QStringLiteral("This database is a Tolbek 2000 database."));
+        dialogs.expect(invalid);
+        EXPECT_FALSE(ZTestDbsConnect(kDbsLocal, {}, path));
+    }
+
+    dialogs.expect(QStringLiteral("The database is not specified. ") + CR
+                   + QStringLiteral("Please select one before trying to open it."));
+    EXPECT_FALSE(ZTestDbsConnect(kDbsLocal, {}, {}));
+    const QString gone = dir.filePath(QStringLiteral("Gone.gdb"));
+    dialogs.expect(QStringLiteral("The database does not exist: ") + CR + gone + CR + CR
+                   + QStringLiteral("Please select one before trying to connect to it."));
+    EXPECT_FALSE(ZTestDbsConnect(kDbsLocal, {}, gone));
+    EXPECT_TRUE(ZCheckDbsChoice(kDbsRemote, {}, {}));
+    EXPECT_FALSE(ZCheckDbsChoice(3, {}, gone));
+}
+
+TEST_F(ConnectTest, FamilyWordsRefuseOtherFamiliesDatabases)
+{
+    struct Case {
+        const char* code;
+        const char* file;
+        const char* refused;
+    };
+    const std::vector<Case> cases{
+        {"MPFL", "/d/Meet_plimo.gdb", "Plimo"},     {"MPFL", "/d/MarbletsMeet.gdb", "Marblets"},
+        {"MPFL", "/d/TolbekMeet.gdb", ""},          {"MPFL", "/d/Meet.gdb", ""},
+        {"KTBK", "/plimo/Meet.gdb", ""},            {"KMBL", "/d/tolbek.gdb", "Tolbek"},
+        {"KMBL", "/d/PlimoMarblets.gdb", "Plimo"},  {"KPLM", "/d/Marblets.gdb", "Marblets"},
+        {"KPLM", "/d/TolbekMarblets.gdb", "Tolbek"}, {"KXYZ", "/d/Marblets.gdb", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(ZCheckGdbNameForApp(QLatin1String(c.code), QLatin1String(c.file)), QLatin1String(c.refused));
+    }
+    QString path = QStringLiteral("/d/Meet_plimo.gdb");
+    dialogs.expect(QStringLiteral("You cannot connect to a Plimo database.") + CR
+                   + QStringLiteral("The database that you want to connect to is") + CR + path);
+    EXPECT_FALSE(ZRenameGdbForAppFamily(QStringLiteral("MPFL"), kDbsLocal, path));
+    // This program is offered no rename for a file without any family word.
+    path = QStringLiteral("/d/Meet.gdb");
+    EXPECT_TRUE(ZRenameGdbForAppFamily(QStringLiteral("MPFL"), kDbsLocal, path));
+}
+
+TEST_F(ConnectTest, SavedFdbDatabaseIsOfferedARenameAndConnected)
+{
+    const QString fdb = meetingCopy(QStringLiteral("Meet.FDB"));
+    const QString gdb = dir.filePath(QStringLiteral("Meet.gdb"));
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsLocal, {}, fdb);
+    ASSERT_TRUE(ZCoreDbsCreate());
+    dialogs.expect(QStringLiteral("The current database has the FDB extension") + CR
+                       + QStringLiteral("The default for Tolbek is .GDB.") + CR
+                       + QStringLiteral("We suggest you rename it to GDB.") + CR + CR
+                       + QStringLiteral("The database you are connecting to is") + CR + fdb + CR + CR
+                       + QStringLiteral("Do you want the program to try and rename it ?"),
+                   Button::Yes)
+        .expect(QStringLiteral("Renaming to GDB was successful"));
+    QString currentName;
+    ASSERT_TRUE(ZConnectToCurrentDbs(QStringLiteral("MPFL"), currentName));
+    EXPECT_EQ(currentName, gdb);
+    EXPECT_TRUE(QFileInfo::exists(gdb));
+    EXPECT_FALSE(QFileInfo::exists(fdb));
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), gdb);
+    EXPECT_EQ(ZCurrentDbsName(), gdb);
+    EXPECT_TRUE(dmdCoreDbs()->oTscView.isActive());
+}
+
+TEST_F(ConnectTest, FdbBesideAnExistingGdbIsOnlyWarnedAbout)
+{
+    const QString fdb = meetingCopy(QStringLiteral("Meet.fdb"));
+    const QString gdb = meetingCopy(QStringLiteral("Meet.gdb"));
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsLocal, {}, fdb);
+    ASSERT_TRUE(ZCoreDbsCreate());
+    dialogs.expect(QStringLiteral("You are currently connecting to a .FDB-file.") + CR + fdb + CR + CR
+                   + QStringLiteral("Tolbek would like to help you rename it to a GDB-file") + CR + gdb + CR
+                   + QStringLiteral("but that file already exists.") + CR + CR
+                   + QStringLiteral("We suggest you rename the file with your data to .GDB."));
+    QString currentName;
+    ASSERT_TRUE(ZConnectToCurrentDbs(QStringLiteral("MPFL"), currentName));
+    EXPECT_EQ(ZCurrentDbsName(), fdb);
+}
+
+TEST_F(ConnectTest, ChoiceLoopRefusesReserveDatabasesAndConnectsTheNext)
+{
+    const QString reserve = meetingCopy(QStringLiteral("emptyTolbek9.gdb"));
+    const QString meet = meetingCopy(QStringLiteral("Meet.gdb"));
+    ASSERT_TRUE(ZCoreDbsCreate());
+    buttonClicks = {1, 1};
+    chooserPaths = {reserve, meet};
+    dialogs.expect(QStringLiteral("You are not allowed to connect to a file") + CR
+                   + QStringLiteral("that starts with \"Empty\".  The installation") + CR
+                   + QStringLiteral("of this program may overwrite that file."));
+    ASSERT_TRUE(ZSelectAndConnectDbs(QStringLiteral("MPFL"), false, false));
+    EXPECT_EQ(ZCurrentDbsName(), meet);
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), meet);
+    EXPECT_FALSE(ZDbsAppTerminateRequested());
+
+    // Choosing again disconnects the database in use first; cancelling ends the loop.
+    buttonClicks = {3};
+    EXPECT_FALSE(ZSelectAndConnectDbs(QStringLiteral("MPFL"), false, false));
+    EXPECT_TRUE(dmdCoreDbs()->dbsCore.isConnected());
+}
+
+TEST_F(ConnectTest, FirstRunChoiceIsTestedSavedAndEndsTheRun)
+{
+    const QString meet = meetingCopy(QStringLiteral("Meet.gdb"));
+    buttonClicks = {1};
+    chooserPaths = {meet};
+    dialogs.expect(QStringLiteral("The current database is not specified.") + CR
+                   + QStringLiteral("This is probably the first this program runs on this PC."))
+        .expect(QStringLiteral("Do you want to test the database ?"), Button::Yes)
+        .expect(QStringLiteral(" ! ! ! NOTE ! ! !") + CR + CR + QStringLiteral("The application will now be terminated.") + CR
+                + QStringLiteral("Please restart the program.") + CR + QStringLiteral("The new database will then be used."));
+    EXPECT_FALSE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
+    EXPECT_TRUE(ZDbsAppTerminateRequested());
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), meet);
+    EXPECT_FALSE(dmdCoreDbs()->dbsCore.isConnected());
+    ZCoreDbsFree();
+    ZDbsClearTerminateRequest();
+
+    // The next start connects to the saved choice without a question.
+    EXPECT_TRUE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
+    EXPECT_EQ(ZCurrentDbsName(), meet);
+}
+
+TEST_F(ConnectTest, FirstRunChoiceCancelledStopsWithoutAnotherOffer)
+{
+    buttonClicks = {3};
+    dialogs.expect(QStringLiteral("The current database is not specified.") + CR
+                   + QStringLiteral("This is probably the first this program runs on this PC."));
+    EXPECT_FALSE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
+    EXPECT_FALSE(ZDbsAppTerminateRequested());
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+}
+
+TEST_F(ConnectTest, DeletedDatabaseLeadsToTheChooser)
+{
+    const QString gone = dir.filePath(QStringLiteral("Gone.gdb"));
+    const QString meet = meetingCopy(QStringLiteral("Meet.gdb"));
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsLocal, {}, gone);
+    buttonClicks = {1};
+    chooserPaths = {meet};
+    dialogs.expect(QStringLiteral("The database you used last time does not exist anymore") + CR + gone);
+    EXPECT_TRUE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
+    EXPECT_EQ(ZCurrentDbsName(), meet);
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), meet);
+
+    // Without any switch the failure is reported as such.
+    ZCoreDbsFree();
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsLocal, {}, gone);
+    dialogs.expect(QStringLiteral("The database you used last time does not exist anymore") + CR + gone)
+        .expect(QStringLiteral("The program could not connect to the current database:") + CR + gone + QLatin1Char('.'));
+    EXPECT_FALSE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, false, false, false));
+}
+
+TEST_F(ConnectTest, ReserveCopyNeverOverwritesTheDefaultDatabase)
+{
+    QString defaultPath;
+    ZDefaultDbsFileName(defaultPath);
+    const QString reserve = meetingCopy(QStringLiteral("EmptyTolbek.gdb"));
+    ASSERT_TRUE(ZCoreDbsCreate());
+
+    dialogs.expectError(116549);
+    EXPECT_FALSE(ZCreateDefaultDbsFromEmpty(QStringLiteral("MPFL"), QStringLiteral("Empty.gdb"), defaultPath));
+    dialogs.expectError(115649);
+    EXPECT_FALSE(ZCreateDefaultDbsFromEmpty(QStringLiteral("MPFL"), reserve, QStringLiteral("Tolbek.gdb")));
+    const QString noReserve = dir.filePath(QStringLiteral("EmptyNone.gdb"));
+    dialogs.expect(QStringLiteral("The reserve database is not found.") + CR + noReserve + CR + CR
+                   + QStringLiteral("Tolbek uses this to create the default database") + CR + defaultPath);
+    EXPECT_FALSE(ZCreateDefaultDbsFromEmpty(QStringLiteral("MPFL"), noReserve, defaultPath));
+
+    ASSERT_TRUE(ZCreateDefaultDbsFromEmpty(QStringLiteral("MPFL"), reserve, defaultPath));
+    EXPECT_EQ(ZCurrentDbsName(), defaultPath);
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), defaultPath);
+    ZDbsDisconnect(dmdCoreDbs()->dbsCore);
+
+    // A default database with data of its own stays as it is.
+    const qint64 size = QFileInfo(defaultPath).size();
+    QFile::resize(reserve, 0);
+    ASSERT_TRUE(ZCreateDefaultDbsFromEmpty(QStringLiteral("MPFL"), reserve, defaultPath));
+    EXPECT_EQ(QFileInfo(defaultPath).size(), size);
+
+    ZDbsDisconnect(dmdCoreDbs()->dbsCore);
+    dialogs.expect(QStringLiteral("The default database is not specified"));
+    EXPECT_FALSE(ZConnectToDefaultDbs(QStringLiteral("MPFL"), {}));
+    dialogs.expectError(109562);
+    EXPECT_FALSE(ZConnectToDefaultDbs(QStringLiteral("MPFL"), QStringLiteral("Tolbek.gdb")));
+    EXPECT_FALSE(ZConnectToDefaultDbs(QStringLiteral("MPFL"), dir.filePath(QStringLiteral("None.gdb"))));
+    EXPECT_TRUE(ZConnectToDefaultDbs(QStringLiteral("MPFL"), defaultPath));
+}
+
+TEST_F(ConnectTest, LocalIpAddressIsARealInterfaceAddress)
+{
+    QString address;
+    ZLocalIpAddress(address);
+    if (!address.isEmpty()) {
+        EXPECT_FALSE(address.startsWith(QStringLiteral("127.")));
+        EXPECT_EQ(address.split(QLatin1Char('.')).size(), 4);
+    }
+}
+
+// The launcher with this layer registered, a model that has a translation module and a recording main loop.
+class RecordingModel final : public TLaunchModel {
+public:
+    void meetingAgesCreate() override {}
+    void meetingAgesFree() override {}
+    bool xlatCreate() override { return made = true; }
+    bool xlatExists() override { return made; }
+    void xlatFree() override { made = false; }
+    bool made = false;
+};
+
+class LaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        demo = dir.filePath(QStringLiteral("Tolbek/Data/Demo.gdb"));
+        QDir().mkpath(QFileInfo(demo).absolutePath());
+        ASSERT_TRUE(QFile::copy(templateDatabase(), demo));
+        QFile::setPermissions(demo, QFile::ReadOwner | QFile::WriteOwner);
+        dbschema::addDemoMeeting(demo, dbschema::loginFromEnvironment());
+        ZIniWrite(QStringLiteral("MPFL"), QStringLiteral("ELEC_IMPORT_LAUNCHED_BY"), QStringLiteral("YES"));
+        ZRegisterDbsLaunch();
+        ZRegisterLaunchModel(std::make_unique<RecordingModel>());
+        ZRegisterMainLoop([this] {
+            ++mainLoopRuns;
+            ASSERT_NE(dmdCoreDbs(), nullptr);
+            connectedTo = ZCurrentDbsName();
+        });
+    }
+    void TearDown() override
+    {
+        ZRegisterLaunchDatabase(nullptr);
+        ZRegisterLaunchModel(nullptr);
+        ZRegisterMainLoop({});
+        ZDbsClearTerminateRequest();
+    }
+
+    QTemporaryDir dir;
+    test::ScopedEnv home{"HOME", dir.path()};
+    test::TempSettings settings;
+    test::ScriptedDialogs dialogs;
+    QString demo;
+    int mainLoopRuns = 0;
+    QString connectedTo;
+};
+
+TEST_F(LaunchTest, ConnectsToTheSavedDemoDatabaseAndRunsTheMainLoop)
+{
+    ZIniWrite(QStringLiteral("MPFL"), QStringLiteral("LOCAL_DATABASENAME"), demo);
+    LaunchMoreApp();
+    EXPECT_EQ(mainLoopRuns, 1);
+    EXPECT_EQ(connectedTo, demo);
+    EXPECT_EQ(dmdCoreDbs(), nullptr);
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(LaunchTest, FirstRunChoosesAndSavesALocalDatabaseThenConnects)
+{
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [this](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Select a Local database"));
+        chooser.edtDbs->setText(demo);
+        chooser.btnAcceptClick();
+    });
+    dialogs.expect(QStringLiteral("Do you want to select and save a database to connect to ?"), Button::Yes);
+    LaunchMoreApp();
+    EXPECT_EQ(mainLoopRuns, 1);
+    EXPECT_EQ(connectedTo, demo);
+    EXPECT_EQ(ZIniRead(QStringLiteral("MPFL"), QStringLiteral("LOCAL_DATABASENAME")), demo);
+}
+
+TEST_F(LaunchTest, FailedConnectionSkipsTheMainLoop)
+{
+    ZIniWrite(QStringLiteral("MPFL"), QStringLiteral("LOCAL_DATABASENAME"), dir.filePath(QStringLiteral("Gone.gdb")));
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(3); });
+    dialogs.expectPrefix(QStringLiteral("The database you used last time does not exist anymore"))
+        .expect(QStringLiteral("Failed"));
+    LaunchMoreApp();
+    EXPECT_EQ(mainLoopRuns, 0);
+    EXPECT_EQ(dmdCoreDbs(), nullptr);
+}
+
+}  // namespace
