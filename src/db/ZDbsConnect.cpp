@@ -226,6 +226,7 @@ public:
     }
     bool coreModuleExists() override { return dmdCoreDbs() != nullptr; }
     void freeCoreModule() override { ZCoreDbsFree(); }
+    bool restartRequested() override { return ZDbsAppTerminateRequested(); }
 
 private:
     static QString appCode() { return xAppGlobals() ? xAppGlobals()->appCode : QStringLiteral("MPFL"); }

@@ -255,7 +255,8 @@ bool LaunchConnect(TLaunchState& state)
         database.chooseAndSaveDatabase();
     state.connected = false;
     if (!database.connect(state.appCode)) {
-        ZWarning(QStringLiteral("Failed"));
+        if (!database.restartRequested())
+            ZWarning(QStringLiteral("Failed"));
         return false;
     }
     state.connected = true;

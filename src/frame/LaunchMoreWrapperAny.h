@@ -28,6 +28,9 @@ public:
     virtual bool connect(const QString& appCode) = 0;
     virtual bool coreModuleExists() = 0;
     virtual void freeCoreModule() = 0;
+    // The connect driver has asked the user to start the program again (after a first-run choice):
+    // the failed connection then needs no further word.
+    virtual bool restartRequested() { return false; }
 };
 
 // What the launcher needs of the meeting model: the meeting age table and the translation module.

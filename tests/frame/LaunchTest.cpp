@@ -19,10 +19,11 @@ using Log = std::shared_ptr<QStringList>;
 
 class FakeDatabase final : public TLaunchDatabase {
 public:
-    FakeDatabase(Log log, bool saved, bool connects, bool makesModule)
-        : m_log(std::move(log)), m_saved(saved), m_connects(connects), m_makesModule(makesModule)
+    FakeDatabase(Log log, bool saved, bool connects, bool makesModule, bool restart = false)
+        : m_log(std::move(log)), m_saved(saved), m_connects(connects), m_makesModule(makesModule), m_restart(restart)
     {
     }
+    bool restartRequested() override { return m_restart; }
     bool hasSavedDatabase() override { return m_saved; }
     void chooseAndSaveDatabase() override { *m_log << "choose"; }
     bool connect(const QString& code) override
@@ -40,7 +41,7 @@ public:
 
 private:
     Log m_log;
-    bool m_saved, m_connects, m_makesModule, m_module = false;
+    bool m_saved, m_connects, m_makesModule, m_restart, m_module = false;
 };
 
 class FakeModel final : public TLaunchModel {
@@ -156,6 +157,15 @@ TEST_F(Launcher, WithoutASavedDatabaseTheUserIsAskedToChooseOne)
     dialogs.expect("Do you want to select and save a database to connect to ?", ui::Button::No).expect("Failed");
     LaunchMoreApp();
     EXPECT_FALSE(log->contains("choose"));
+}
+
+TEST_F(Launcher, AConnectionThatAskedForARestartEndsWithoutFailed)
+{
+    install(true, false, true, true);
+    ZRegisterLaunchDatabase(std::make_unique<FakeDatabase>(log, true, false, true, true));
+    launchedByOtherProgram();
+    LaunchMoreApp();  // no box: the driver's own note to restart has been shown
+    EXPECT_EQ(*log, (QStringList{"ages", "connect MPFL", "free core", "free ages"}));
 }
 
 TEST_F(Launcher, WithNothingRegisteredTheProgramSaysFailedAndStops)
