@@ -1,14 +1,24 @@
-// The program's entry: the application object, the real dialogs, and the launcher form as main form.
+// The program's entry: the application object, the real dialogs, the layers registered with the
+// launcher, and the launcher form as main form.
 #include "db/ZDbsConnect.h"
+#include "frame/LaunchMoreWrapperAny.h"
 #include "frame/LaunchTolbekMore.h"
 #include "frame/ZApplication.h"
 #include "frame/ZQtDialogs.h"
+#include "frame/Zpopup.h"
+#include "model/ModelServices.h"
 
 int main(int argc, char** argv)
 {
     ZApplication app(argc, argv);
     ZInstallQtDialogs();
     ZRegisterDbsLaunch();
+    ZRegisterModelLaunch();
+    ZRegisterItemSplitCalc();
+    // The timing exchange's main screen is not part of this build yet: say where the program is connected.
+    ZRegisterMainLoop([] {
+        ZInfo(QStringLiteral("Connected to the meeting database:") + QLatin1Char('\r') + ZCurrentDbsName());
+    });
     TfrmLaunchTolbekMore launcher;
     launcher.show();
     return app.exec();

@@ -1,1 +1,54 @@
-// placeholder
+// Scoring services the meeting model reaches through registration, and its part of the launcher.
+#include "model/ModelServices.h"
+
+#include "db/ZDbIntegrity.h"
+#include "frame/LaunchMoreWrapperAny.h"
+#include "model/DefaultAges.h"
+#include "model/DmTolbekXlat.h"
+#include "model/ItemTypes.h"
+
+namespace {
+
+// Until the scoring layer registers itself no score set is known.
+class TNoScoreSets final : public TScoreSetServices {
+public:
+    QString scoreSetName(int) override { return QStringLiteral("Invalid"); }
+    void scoreSetChoices(QString& numbers, QString& names) override
+    {
+        numbers.clear();
+        names.clear();
+    }
+};
+
+std::unique_ptr<TScoreSetServices>& scoreSets()
+{
+    static std::unique_ptr<TScoreSetServices> services = std::make_unique<TNoScoreSets>();
+    return services;
+}
+
+class TModelLaunch final : public TLaunchModel {
+public:
+    void meetingAgesCreate() override { ZMeetingAgesCreate(); }
+    void meetingAgesFree() override { ZMeetingAgesFree(); }
+    bool xlatCreate() override { return ZXlatCreate(); }
+    bool xlatExists() override { return ZXlatExists(); }
+    void xlatFree() override { ZXlatFree(); }
+};
+
+}  // namespace
+
+void ZRegisterScoreSetServices(std::unique_ptr<TScoreSetServices> services)
+{
+    scoreSets() = services ? std::move(services) : std::make_unique<TNoScoreSets>();
+}
+
+TScoreSetServices& ZScoreSetServices() { return *scoreSets(); }
+
+void ZRegisterModelLaunch() { ZRegisterLaunchModel(std::make_unique<TModelLaunch>()); }
+
+void ZRegisterItemSplitCalc()
+{
+    ZSetItemSplitCalc([](const QString& code, TRecordCalcFields& f) {
+        return ZItemSplitCalc(code, f.gender, f.age, f.order, f.cls);
+    });
+}
