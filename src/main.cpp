@@ -7,6 +7,7 @@
 #include "frame/ZQtDialogs.h"
 #include "frame/Zpopup.h"
 #include "model/ModelServices.h"
+#include "score/MeetingScore.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     ZRegisterDbsLaunch();
     ZRegisterModelLaunch();
     ZRegisterItemSplitCalc();
+    ZRegisterScoring();
     // The timing exchange's main screen is not part of this build yet: say where the program is connected.
     ZRegisterMainLoop([] {
         ZInfo(QStringLiteral("Connected to the meeting database:") + QLatin1Char('\r') + ZCurrentDbsName());

@@ -1,1 +1,373 @@
-// placeholder
+// Performance to points and back over the registered tables of the eight families.
+#include "score/ScoreTableConv.h"
+
+#include "frame/Zpopup.h"
+#include "model/ItemTypes.h"
+#include "platform/RangeError.h"
+#include "score/ScoreDllFuncs.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using F = TScoreTableFamily;
+
+const QString kBracketAnd = QStringLiteral("The low and high performances is incorrect for\r");
+const QString kBracketOr = QStringLiteral("The low or high performances is incorrect for\r");
+
+// A real made whole (halves to even) that must fit a 32-bit integer.
+int roundToInt(double value, const char* what)
+{
+    const double r = std::nearbyint(value);
+    if (!(r >= double(std::numeric_limits<int>::min()) && r <= double(std::numeric_limits<int>::max())))
+        throw platform::RangeError(QStringLiteral("Range check error: %1 = %2").arg(QLatin1String(what)).arg(value));
+    return static_cast<int>(r);
+}
+
+// A real cut toward zero that must fit a 32-bit integer.
+int truncToInt(double value, const char* what) { return roundToInt(std::trunc(value), what); }
+
+// The performance in hundredths.
+int hundredths(float performance) { return roundToInt(double(performance) * 100.0, "performance"); }
+
+// Worse and better by the item's direction of goodness.
+struct Goodness {
+    bool track;
+    bool worse(int p, int v) const { return track ? p > v : p < v; }
+    bool better(int p, int v) const { return track ? p < v : p > v; }
+};
+
+// The bracket of a search: low end e with vLow, probe c with vProbe, high end d with vHigh.
+struct Bracket {
+    int e, c, d;
+    int vLow, vProbe, vHigh;
+};
+
+// Narrows the bracket around p until it is narrower than the stop width.
+void search(F family, const QString& item, int p, Goodness g, int stopWidth, Bracket& b)
+{
+    for (;;) {
+        if (g.worse(p, b.vProbe)) {
+            b.d = b.c;
+            b.vHigh = b.vProbe;
+        } else {
+            b.e = b.c;
+            b.vLow = b.vProbe;
+        }
+        if (b.d - b.e < stopWidth)
+            return;
+        b.c = static_cast<int>(std::nearbyint((b.d + b.e) / 2.0));
+        b.vProbe = ZScoreTablePerf(family, item, b.c);
+    }
+}
+
+double interpolate(const Bracket& b, int p)
+{
+    return b.e + double(std::int64_t(p) - b.vLow) / double(std::int64_t(b.vHigh) - b.vLow) * (b.d - b.e);
+}
+
+bool bounds(F family, const QString& item, float& low, float& middle, float& top)
+{
+    int l = 0, m = 0, t = 0;
+    const bool defined = ZScoreTableBounds(family, item, l, m, t);
+    low = float(l / 100.0);
+    middle = float(m / 100.0);
+    top = float(t / 100.0);
+    return defined;
+}
+
+bool isDefined(F family, const QString& item)
+{
+    int l = 0, m = 0, t = 0;
+    return ZScoreTableBounds(family, item, l, m, t);
+}
+
+// ---- Age-group families: index 0 to 100, 10 points per index ----
+
+float ageCalcScore(F family, const QString& item, float performance, int stopWidth, bool clamp)
+{
+    if (!ZScoreTableFamilyRegistered(family))
+        return 0.0f;
+    const int p = hundredths(performance);
+    const Goodness g{ZItemIsTrack(item)};
+    Bracket b{0, 50, 100, 0, 0, 0};
+    ZScoreTableBounds(family, item, b.vLow, b.vProbe, b.vHigh);
+    if (clamp) {
+        // Without a table every bound is 0, and the clamp would hand a field item 1000 points.
+        if (b.vLow == 0 || b.vHigh == 0) {
+            ZError(34556, kBracketAnd + item);
+            return 0.0f;
+        }
+        if (g.worse(p, b.vLow) || p == b.vLow)
+            return 0.0f;
+        if (g.better(p, b.vHigh) || p == b.vHigh)
+            return 1000.0f;
+    }
+    search(family, item, p, g, stopWidth, b);
+    if (b.vLow == 0 || b.vHigh == 0) {
+        ZError(34556, kBracketAnd + item);
+        return 0.0f;
+    }
+    if (b.vLow == b.vHigh) {
+        // A flat end of the table cannot be interpolated: below a flat floor there are no points,
+        // otherwise the performance reaches the bracket's upper index.
+        if (g.worse(p, b.vLow))
+            return 0.0f;
+        return float(b.d * 10.0);
+    }
+    return float(interpolate(b, p) * 10.0);
+}
+
+float ageCalcPerf(F family, const QString& item, float points)
+{
+    if (!ZScoreTableFamilyRegistered(family))
+        return 0.0f;
+    const double s = points;
+    const double whole = std::nearbyint(s / 10.0) * 10.0;
+    if (s == whole)
+        return float(ZScoreTablePerf(family, item, roundToInt(s / 10.0, "points")) / 100.0);
+    const int lo = truncToInt(s / 10.0, "points");
+    const int hi = lo + 1;
+    if (10.0 * lo > s || 10.0 * hi < s)
+        ZError(56662, QStringLiteral("Error getting sides"));
+    const double vLo = ZScoreTablePerf(family, item, lo);
+    const double vHi = ZScoreTablePerf(family, item, hi);
+    return float((vLo + (s - 10.0 * lo) / (10.0 * hi - 10.0 * lo) * (vHi - vLo)) / 100.0);
+}
+
+float ageScore(F family, const QString& item, bool perfToScore, float value, int stopWidth, bool clamp,
+               bool truncatePoints)
+{
+    if (!perfToScore)
+        return ageCalcPerf(family, item, value);
+    const float points = ageCalcScore(family, item, value, stopWidth, clamp);
+    return truncatePoints ? std::trunc(points) : points;
+}
+
+// ---- World families ----
+
+// Index 1 to 1400; value at round(points), no interpolation.
+float worldPerfOfPoints(F family, const QString& item, float points)
+{
+    return float(ZScoreTablePerf(family, item, roundToInt(points, "points")) / 100.0);
+}
+
+}  // namespace
+
+bool Ape2010ItemIsDefined(const QString& item) { return isDefined(F::Ape2010, item); }
+bool Ape2010Bounds(const QString& item, float& low, float& middle, float& top)
+{
+    return bounds(F::Ape2010, item, low, middle, top);
+}
+float Ape2010CalcScore(const QString& item, float performance)
+{
+    return ageCalcScore(F::Ape2010, item, performance, 2, false);
+}
+float Ape2010CalcPerf(const QString& item, float points) { return ageCalcPerf(F::Ape2010, item, points); }
+float Ape2010Score(const QString& item, bool perfToScore, float value)
+{
+    return ageScore(F::Ape2010, item, perfToScore, value, 2, false, false);
+}
+
+bool Ape2012ItemIsDefined(const QString& item) { return isDefined(F::Ape2012, item); }
+bool Ape2012Bounds(const QString& item, float& low, float& middle, float& top)
+{
+    return bounds(F::Ape2012, item, low, middle, top);
+}
+float Ape2012CalcScore(const QString& item, float performance)
+{
+    return ageCalcScore(F::Ape2012, item, performance, 3, false);
+}
+float Ape2012CalcPerf(const QString& item, float points) { return ageCalcPerf(F::Ape2012, item, points); }
+float Ape2012Score(const QString& item, bool perfToScore, float value)
+{
+    return ageScore(F::Ape2012, item, perfToScore, value, 3, false, true);
+}
+
+bool Ape2016ItemIsDefined(const QString& item) { return isDefined(F::Ape2016, item); }
+bool Ape2016Bounds(const QString& item, float& low, float& middle, float& top)
+{
+    return bounds(F::Ape2016, item, low, middle, top);
+}
+float Ape2016CalcScore(const QString& item, float performance)
+{
+    return ageCalcScore(F::Ape2016, item, performance, 3, false);
+}
+float Ape2016CalcPerf(const QString& item, float points) { return ageCalcPerf(F::Ape2016, item, points); }
+float Ape2016Score(const QString& item, bool perfToScore, float value)
+{
+    return ageScore(F::Ape2016, item, perfToScore, value, 3, false, true);
+}
+
+bool Ape2020ItemIsDefined(const QString& item) { return isDefined(F::Ape2020, item); }
+bool Ape2020Bounds(const QString& item, float& low, float& middle, float& top)
+{
+    return bounds(F::Ape2020, item, low, middle, top);
+}
+float Ape2020CalcScore(const QString& item, float performance)
+{
+    return ageCalcScore(F::Ape2020, item, performance, 3, true);
+}
+float Ape2020CalcPerf(const QString& item, float points) { return ageCalcPerf(F::Ape2020, item, points); }
+float Ape2020Score(const QString& item, bool perfToScore, float value)
+{
+    return ageScore(F::Ape2020, item, perfToScore, value, 3, true, true);
+}
+
+bool APE2024ItemIsDefined(const QString& item) { return isDefined(F::APE2024, item); }
+bool APE2024Bounds(const QString& item, float& low, float& middle, float& top)
+{
+    return bounds(F::APE2024, item, low, middle, top);
+}
+float APE2024CalcScore(const QString& item, float performance)
+{
+    return ageCalcScore(F::APE2024, item, performance, 3, true);
+}
+float APE2024CalcPerf(const QString& item, float points) { return ageCalcPerf(F::APE2024, item, points); }
+float APE2024Score(const QString& item, bool perfToScore, float value)
+{
+    return ageScore(F::APE2024, item, perfToScore, value, 3, true, true);
+}
+
+bool Iaaf2014ItemIsDefined(const QString& item) { return isDefined(F::Iaaf2014, item); }
+bool Iaaf2014Bounds(const QString& item, float& low, float& middle, float& top)
+{
+    return bounds(F::Iaaf2014, item, low, middle, top);
+}
+
+float Iaaf2014CalcScore(const QString& item, float performance)
+{
+    if (!ZScoreTableFamilyRegistered(F::Iaaf2014))
+        return 0.0f;
+    const int p = hundredths(performance);
+    const Goodness g{ZItemIsTrack(item)};
+    Bracket b{1, 700, 1400, 0, 0, 0};
+    ZScoreTableBounds(F::Iaaf2014, item, b.vLow, b.vProbe, b.vHigh);
+    search(F::Iaaf2014, item, p, g, 2, b);
+    if (b.vLow == 0 || b.vHigh == 0) {
+        ZError(34556, kBracketAnd + item);
+        return 0.0f;
+    }
+    const std::int64_t spread = g.track ? std::int64_t(b.vLow) - b.vHigh : std::int64_t(b.vHigh) - b.vLow;
+    if (spread < 2) {
+        // Too close to interpolate: the points are the last index whose value p still reaches.
+        for (int i = b.c + 1; i <= 1400; ++i)
+            if (g.better(ZScoreTablePerf(F::Iaaf2014, item, i), p))
+                return float(i - 1);
+        return 1400.0f;
+    }
+    return float(interpolate(b, p));
+}
+
+float Iaaf2014Score(const QString& item, bool perfToScore, float value)
+{
+    if (!Iaaf2014ItemIsDefined(item))
+        return 0.0f;
+    if (perfToScore)
+        return std::trunc(Iaaf2014CalcScore(item, value));
+    return worldPerfOfPoints(F::Iaaf2014, item, value);
+}
+
+bool Iaaf2017ItemIsDefined(const QString& item) { return isDefined(F::Iaaf2017, item); }
+bool Iaaf2017Bounds(const QString& item, float& low, float& middle, float& top)
+{
+    return bounds(F::Iaaf2017, item, low, middle, top);
+}
+
+float Iaaf2017CalcScore(const QString& item, float performance)
+{
+    if (!ZScoreTableFamilyRegistered(F::Iaaf2017))
+        return 0.0f;
+    const int p = hundredths(performance);
+    const Goodness g{ZItemIsTrack(item)};
+    Bracket b{1, 700, 1400, 0, 0, 0};
+    ZScoreTableBounds(F::Iaaf2017, item, b.vLow, b.vProbe, b.vHigh);
+    if (b.vLow == 0 || b.vHigh == 0) {
+        ZError(34556, kBracketAnd + item);
+        return 0.0f;
+    }
+    if (g.worse(p, b.vLow))
+        return 1.0f;
+    if (g.better(p, b.vHigh))
+        return 1400.0f;
+    search(F::Iaaf2017, item, p, g, 2, b);
+    // The points of the last entry the performance reaches; no interpolation.
+    int points = b.vLow == p ? b.e : (b.vHigh == p ? b.d : b.e);
+    if (g.track) {
+        // Equal times on consecutive entries: the lowest of them counts.
+        while (points > 1 && ZScoreTablePerf(F::Iaaf2017, item, points - 1) == p)
+            --points;
+    }
+    return float(points);
+}
+
+float Iaaf2017Score(const QString& item, bool perfToScore, float value)
+{
+    if (!Iaaf2017ItemIsDefined(item))
+        return 0.0f;
+    if (perfToScore)
+        return std::trunc(Iaaf2017CalcScore(item, value));
+    return worldPerfOfPoints(F::Iaaf2017, item, value);
+}
+
+bool WA2022ItemIsDefined(const QString& item) { return isDefined(F::WA2022, item); }
+bool WA2022Bounds(const QString& item, float& low, float& middle, float& top)
+{
+    return bounds(F::WA2022, item, low, middle, top);
+}
+
+float WA2022CalcScore(const QString& item, float performance)
+{
+    if (!ZScoreTableFamilyRegistered(F::WA2022))
+        return 0.0f;
+    const int p = hundredths(performance);
+    const Goodness g{ZItemIsTrack(item)};
+    // The low end starts at index 1 while holding the value of index 0, as the published points do.
+    Bracket b{1, 70, 140, 0, 0, 0};
+    ZScoreTableBounds(F::WA2022, item, b.vLow, b.vProbe, b.vHigh);
+    if (b.vLow == 0 || b.vHigh == 0) {
+        ZError(34556, kBracketOr + item);
+        return 0.0f;
+    }
+    if (g.worse(p, b.vLow))
+        return 1.0f;
+    if (g.better(p, b.vHigh))
+        return 1400.0f;
+    search(F::WA2022, item, p, g, 2, b);
+    double r;
+    if (b.vLow == p)
+        r = b.e;
+    else if (b.vHigh == p)
+        r = b.d;
+    else
+        r = interpolate(b, p);
+    return float(std::nearbyint(r * 10.0));
+}
+
+double WA2022CalcPerf(const QString& item, int points)
+{
+    if (!ZScoreTableFamilyRegistered(F::WA2022))
+        return 0.0;
+    if (points <= 0)
+        return ZScoreTablePerf(F::WA2022, item, 0);
+    if (points >= 1400)
+        return ZScoreTablePerf(F::WA2022, item, 140);
+    const int lo = points / 10;
+    const int hi = lo + 1;
+    const double vLo = ZScoreTablePerf(F::WA2022, item, lo);
+    const double vHi = ZScoreTablePerf(F::WA2022, item, hi);
+    if (vLo == vHi)
+        return vLo;
+    return vLo + double(points - 10 * lo) / double(10 * hi - 10 * lo) * (vHi - vLo);
+}
+
+float WA2022Score(const QString& item, bool perfToScore, float value)
+{
+    if (!WA2022ItemIsDefined(item))
+        return 0.0f;
+    if (perfToScore)
+        return WA2022CalcScore(item, value);
+    return float(std::nearbyint(WA2022CalcPerf(item, roundToInt(value, "points"))) / 100.0);
+}

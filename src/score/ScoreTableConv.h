@@ -1,1 +1,69 @@
+// Table score conversions of the eight table families: performance to points and back over the
+// family's registered tables.
 #pragma once
+
+#include <QString>
+
+// Per family: ItemIsDefined is the bounds' boolean (a table whose low value is above 0); Bounds gives
+// the three bound values in seconds/metres/points; CalcScore turns a performance into points; CalcPerf
+// turns points into a performance; Score(direction true) gives points, (false) a performance.
+// Reports go through ZError (34556: no table or a broken bracket, points 0; 56662: points outside their
+// two neighbours). A family whose slot is empty scores 0 without a box. Hundredths beyond 32 bits and
+// points beyond an int throw platform::RangeError.
+
+// Age-group family 2010: stop width 2, no clamp; Score returns the points untruncated.
+bool Ape2010ItemIsDefined(const QString& item);
+bool Ape2010Bounds(const QString& item, float& low, float& middle, float& top);
+float Ape2010CalcScore(const QString& item, float performance);
+float Ape2010CalcPerf(const QString& item, float points);
+float Ape2010Score(const QString& item, bool perfToScore, float value);
+
+// Age-group family 2012: stop width 3, no clamp; Score truncates the points.
+bool Ape2012ItemIsDefined(const QString& item);
+bool Ape2012Bounds(const QString& item, float& low, float& middle, float& top);
+float Ape2012CalcScore(const QString& item, float performance);
+float Ape2012CalcPerf(const QString& item, float points);
+float Ape2012Score(const QString& item, bool perfToScore, float value);
+
+// Age-group family 2016: stop width 3, no clamp; Score truncates the points.
+bool Ape2016ItemIsDefined(const QString& item);
+bool Ape2016Bounds(const QString& item, float& low, float& middle, float& top);
+float Ape2016CalcScore(const QString& item, float performance);
+float Ape2016CalcPerf(const QString& item, float points);
+float Ape2016Score(const QString& item, bool perfToScore, float value);
+
+// Age-group family 2020: stop width 3, clamped to 0..1000; Score truncates the points.
+bool Ape2020ItemIsDefined(const QString& item);
+bool Ape2020Bounds(const QString& item, float& low, float& middle, float& top);
+float Ape2020CalcScore(const QString& item, float performance);
+float Ape2020CalcPerf(const QString& item, float points);
+float Ape2020Score(const QString& item, bool perfToScore, float value);
+
+// Age-group family 2024: stop width 3, clamped to 0..1000; Score truncates the points.
+bool APE2024ItemIsDefined(const QString& item);
+bool APE2024Bounds(const QString& item, float& low, float& middle, float& top);
+float APE2024CalcScore(const QString& item, float performance);
+float APE2024CalcPerf(const QString& item, float points);
+float APE2024Score(const QString& item, bool perfToScore, float value);
+
+// World tables 2014: interpolated points 1..1400 with a walk over near-flat brackets; Score truncates,
+// and backwards reads the table at round(points) (no interpolation).
+bool Iaaf2014ItemIsDefined(const QString& item);
+bool Iaaf2014Bounds(const QString& item, float& low, float& middle, float& top);
+float Iaaf2014CalcScore(const QString& item, float performance);
+float Iaaf2014Score(const QString& item, bool perfToScore, float value);
+
+// World tables 2017: whole points of the last entry reached, clamped to 1..1400; the lowest of equal
+// track entries counts. Backwards as 2014.
+bool Iaaf2017ItemIsDefined(const QString& item);
+bool Iaaf2017Bounds(const QString& item, float& low, float& middle, float& top);
+float Iaaf2017CalcScore(const QString& item, float performance);
+float Iaaf2017Score(const QString& item, bool perfToScore, float value);
+
+// World tables 2022: nScore10 index 0..140, points rounded to whole, clamped to 1..1400.
+bool WA2022ItemIsDefined(const QString& item);
+bool WA2022Bounds(const QString& item, float& low, float& middle, float& top);
+float WA2022CalcScore(const QString& item, float performance);
+// Performance in hundredths of whole points (interpolated between the two nScore10 neighbours).
+double WA2022CalcPerf(const QString& item, int points);
+float WA2022Score(const QString& item, bool perfToScore, float value);
