@@ -609,7 +609,7 @@ double TXlatScoreServices::placePointsOf(int, int, int, const QString&, const QS
 }
 bool TXlatScoreServices::meetingItemIsDefined(const QString&, int) { return false; }
 int TXlatScoreServices::meetingScoreCapped(const QString&, const QString&, int, int, int) { return 0; }
-QString TXlatScoreServices::medalOf(bool, const QString&, int, const QString&, int, int, int, int) { return {}; }
+QString TXlatScoreServices::medalOf(bool, const QString&, int, const QString&, int, int, int, int, int) { return {}; }
 QString TXlatScoreServices::recordTest(const QString&, const QString&, const QString&, int) { return {}; }
 
 namespace {
@@ -707,7 +707,7 @@ TXlatCalcResult TXlatCalcFields::calc()
             const int place = cm.MEDALS_XCLD_TEAMS == 1 ? q.asInt(QStringLiteral("MEDAL_WITH_XCLD"))
                                                         : q.asInt(QStringLiteral("PLACE"));
             result.medal = scoring.medalOf(m_heat, performance, place, event.itemCode, athleteNo, nAthlon, elecHand,
-                                           eventNo);
+                                           eventNo, disqStatus);
         }
 
         if (has("C_RecsBeaten")) {

@@ -150,8 +150,9 @@ public:
     virtual bool meetingItemIsDefined(const QString& itemCode, int nAthlon);
     virtual int meetingScoreCapped(const QString& itemCode, const QString& performance, int athleteNo, int nAthlon,
                                    int elecHand);
+    // A disqualifying status gets no medal.
     virtual QString medalOf(bool heat, const QString& performance, int place, const QString& itemCode, int athleteNo,
-                            int nAthlon, int elecHand, int eventNo);
+                            int nAthlon, int elecHand, int eventNo, int disqStatus);
     virtual QString recordTest(const QString& performance, const QString& wind, const QString& itemCode,
                                int athleteNo);
 };

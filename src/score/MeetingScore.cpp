@@ -9,6 +9,7 @@
 #include "model/MeetingGlobals.h"
 #include "model/ModelServices.h"
 #include "model/PerfTexts.h"
+#include "model/RecordsMedalsPoints.h"
 #include "score/MasterScore.h"
 #include "score/ScoreGlobals.h"
 
@@ -31,7 +32,7 @@ public:
     void scoreSetChoices(QString& numbers, QString& names) override { ZScoreSetChoices(&numbers, &names); }
 };
 
-// Medals, records and place points keep the model's defaults until their owners register them.
+// The model's medals, records and place points, and the meeting score for the model.
 class XlatScoreServices final : public TXlatScoreServices {
 public:
     bool meetingItemIsDefined(const QString& itemCode, int nAthlon) override
@@ -42,6 +43,21 @@ public:
                            int elecHand) override
     {
         return ZMeetingScoreCapped(itemCode, performance, athleteNo, nAthlon, elecHand);
+    }
+    double placePointsOf(int competition, int place, int shareCount, const QString& itemCode,
+                         const QString& excludePoints, const QString& performance, int disqStatus) override
+    {
+        return ZPlacePointsOf(competition, place, shareCount, itemCode, excludePoints, performance, disqStatus);
+    }
+    QString medalOf(bool heat, const QString& performance, int place, const QString& itemCode, int athleteNo,
+                    int nAthlon, int elecHand, int eventNo, int disqStatus) override
+    {
+        return ZMedalOf(heat, performance, place, itemCode, athleteNo, nAthlon, elecHand, eventNo, disqStatus);
+    }
+    QString recordTest(const QString& performance, const QString& wind, const QString& itemCode,
+                       int athleteNo) override
+    {
+        return ZRecordTest(performance, wind, itemCode, athleteNo);
     }
 };
 

@@ -371,7 +371,7 @@ public:
         asked << QStringLiteral("score %1 %2").arg(performance).arg(elecHand);
         return 812;
     }
-    QString medalOf(bool heat, const QString&, int place, const QString&, int, int, int, int) override
+    QString medalOf(bool heat, const QString&, int place, const QString&, int, int, int, int, int) override
     {
         asked << QStringLiteral("medal %1 %2").arg(heat).arg(place);
         return QStringLiteral("Gold");

@@ -8,6 +8,7 @@
 #include "model/MeetingGlobals.h"
 #include "model/ModelServices.h"
 #include "score/MasterScore.h"
+#include "model/RecordsMedalsPoints.h"
 #include "score/MeetingScore.h"
 #include "score/ScoreFormulaIAAF.h"
 #include "score/ScoreGlobals.h"
@@ -187,7 +188,9 @@ TEST_F(MeetingScore, RegistrationReachesTheModel)
     EXPECT_TRUE(ZXlatScoreServices().meetingItemIsDefined(S("SHD____100M25"), 0));
     EXPECT_EQ(ZXlatScoreServices().meetingScoreCapped(S("SHD____100M25"), S("10.50"), athleteNo, 0, 1),
               ZMeetingScoreCapped(S("SHD____100M25"), S("10.50"), athleteNo, 0, 1));
-    EXPECT_EQ(ZXlatScoreServices().medalOf(false, S("10.50"), 1, S("SHD____100M25"), athleteNo, 0, 1, 0), "");
+    EXPECT_EQ(ZXlatScoreServices().medalOf(false, S("10.50"), 1, S("SHD____100M25"), athleteNo, 0, 1, 0, 0),
+              ZMedalOf(false, S("10.50"), 1, S("SHD____100M25"), athleteNo, 0, 1, 0, 0));
+    EXPECT_EQ(ZXlatScoreServices().medalOf(false, S("10.50"), 1, S("SHD____100M25"), athleteNo, 0, 1, 0, 1), "");
     ZRegisterScoreSetServices(nullptr);
     ZRegisterXlatScoreServices(nullptr);
     EXPECT_EQ(ZScoreSetServices().scoreSetName(37), "Invalid");
