@@ -1,0 +1,56 @@
+// How long the places of one final take after an import, on the embedded engine.
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "db/schema/MeetingSchema.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZForms.h"
+#include "model/CalcPlaces.h"
+#include "model/MeetingGlobals.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_CalcPlacesOfAFinal(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.fdb"));
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    dbschema::createMeetingDatabase(path, login);
+    const dbschema::DemoMeeting demo = dbschema::addDemoMeeting(path, login);
+
+    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+    ZCopyRightCreate();
+    ZCoreDbsCreate();
+    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
+    bool failed = false;
+    ZLoadCurrentMeeting(demo.meetingNo, failed);
+    const int programNo = ZSqlXlatI(QStringLiteral("select first 1 PROGRAMNO from PROGRAM where MEETINGNO=:MEETINGNO "
+                                                   "and ROUND='F' order by PROGRAMNO"),
+                                    QStringLiteral("PROGRAMNO"), {{QStringLiteral("MEETINGNO"), demo.meetingNo}});
+    if (failed || programNo <= 0) {
+        state.SkipWithError("the demo meeting has no final");
+    } else {
+        for (auto _ : state)
+            ZCalcPlacesForProgram(programNo);
+    }
+    ZCoreDbsFree();
+    ZCopyRightFree();
+    ZFreeAppGlobals();
+}
+BENCHMARK(BM_CalcPlacesOfAFinal)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
