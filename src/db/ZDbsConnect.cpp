@@ -106,8 +106,8 @@ QString driverFailureText()
 bool tryAttempt(fb::Connection& connection, const QString& connectString, const QString& user,
                 const QString& password, QString& errorText)
 {
-    connection.close();
     try {
+        connection.close();
         attach(connection, connectString, user, password);
         return true;
     } catch (const fb::Error& e) {
@@ -557,7 +557,12 @@ void ZDbsDisconnect(fb::Connection& connection)
 {
     if (!connection.isConnected())
         ZError(8022, QStringLiteral("Database already disconnected:") + CR + connection.databaseName());
-    connection.close();
+    try {
+        connection.close();
+    } catch (const fb::Error& e) {
+        // A connection whose server has gone cannot be detached cleanly; the program goes on without it.
+        ZWarning(e.message().isEmpty() ? QString::fromUtf8(e.what()) : e.message());
+    }
 }
 
 bool ZTscStart(TZTransaction& transaction)

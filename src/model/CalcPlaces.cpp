@@ -123,9 +123,12 @@ bool inOneTransaction(Body body)
     } catch (const TAbort&) {
         ZSqlMdfyRollback();
         return false;
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // Nothing of a calculation that could not finish is kept, and the program goes on.
         ZSqlMdfyRollback();
-        throw;
+        ZWarning(QStringLiteral("The places could not be calculated:") + QLatin1Char('\r')
+                 + QString::fromUtf8(e.what()));
+        return false;
     }
     return ZSqlMdfyCommit();
 }

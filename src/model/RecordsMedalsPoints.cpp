@@ -126,8 +126,15 @@ int ZRecordCompare(const QString& performance, const QString& wind, const QStrin
         return 0;
     const bool lowerIsBetter = ZItemFieldOrTrack(itemCode) == str("T");
 
-    const qint64 p = hundredths(performance);
-    const qint64 r = hundredths(record);
+    qint64 p = 0;
+    qint64 r = 0;
+    try {
+        p = hundredths(performance);
+        r = hundredths(record);
+    } catch (const ZConvertError&) {
+        // A status written as the performance ("NM", "DNF") is no mark to compare.
+        return 0;
+    }
     int numeric = 0;
     if (lowerIsBetter ? p < r : p > r)
         numeric = 2;

@@ -454,4 +454,20 @@ TEST_F(PlacesTest, CombinedGroupIsPlacedAsOneOrEventByEvent)
     }
 }
 
+TEST_F(PlacesTest, AStatusWrittenAsThePerformanceIsNoMarkAgainstAFailStandard)
+{
+    poke(q("insert into RECORDSET (RECORDSETNO, NAME, ABRV) values (900, 'Qualifying', 'QS')"));
+    poke(q("insert into RECORD (RECORDNO, RECORDSETNO, ITEMCODE, HOLDERTYPENO, RECORD)"
+           " values (901, 900, :I, 1, '11.00')"),
+         {{"I", k100m}});
+    poke(q("insert into MEETINGSET (DUMMYNO, MEETINGNO, RECORDSETNO, SEQ_NO, IS_FAIL_STD, POINTS_TO_ADD)"
+           " values (902, :M, 900, 1, 1, 0)"),
+         {{"M", demo.meetingNo}});
+    reload();
+    const int eventNo = event(k100m);
+    const std::vector<int> keys = entries(eventNo, {{"10.50"}, {"NM"}});
+    EXPECT_NO_THROW(ZCalcPlacesForProgram(program(eventNo)));
+    EXPECT_EQ(column("E_PLACE", keys)[0], 1);
+}
+
 }  // namespace
