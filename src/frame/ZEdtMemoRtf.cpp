@@ -5,6 +5,7 @@
 #include "frame/ZForms.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
+#include "platform/AtomicFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -156,9 +156,9 @@ bool TfrmEdtMemoRtf::saveFile()
 {
     const QString path = m_folder + m_fileName;
     // Written beside the note and renamed over it, so a failed save leaves the old note whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_edit->toHtml().toUtf8()) < 0 || !file.commit()) {
-        ZWarning(QStringLiteral("The note could not be saved:") + CR + path + CR + file.errorString());
+    QString error;
+    if (!platform::writeFileAtomically(path, m_edit->toHtml().toUtf8(), error)) {
+        ZWarning(QStringLiteral("The note could not be saved:") + CR + path + CR + error);
         return false;
     }
     return true;

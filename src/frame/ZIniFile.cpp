@@ -6,6 +6,7 @@
 #include "frame/ZGeneral.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "platform/AtomicFile.h"
 #include "platform/Codec.h"
 #include "platform/Folders.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <optional>
 
@@ -123,6 +123,19 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
+// The whole file; false when it exists but cannot be read (so it must not be rewritten from nothing).
+bool readExisting(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
 void warnNotWritten(const QString& path, const QString& why)
 {
     ZWarning(QStringLiteral("Cannot write the settings file") + CR + path + CR + why);
@@ -143,17 +156,25 @@ bool rewrite(const QString& path, Change change)
                                  : QStringLiteral("Its lock file cannot be made."));
         return false;
     }
-    IniLines lines(readAll(path));
+    QByteArray old;
+    if (!readExisting(path, old)) {
+        warnNotWritten(path, QStringLiteral("It cannot be read, so it is left as it is."));
+        return false;
+    }
+    IniLines lines(old);
     change(lines);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(lines.bytes()) < 0 || !file.commit()) {
-        warnNotWritten(path, file.errorString());
+    QString error;
+    if (!platform::writeFileAtomically(path, lines.bytes(), error)) {
+        warnNotWritten(path, error);
         return false;
     }
     return true;
 }
 
 bool hasLineBreak(const QString& text) { return text.contains('\r') || text.contains('\n'); }
+
+// The file is single-byte text: a character the code page lacks would come back as "?".
+bool fitsCodePage(const QString& text) { return platform::asWin1252(text) == text; }
 
 }  // namespace
 
@@ -178,6 +199,11 @@ QString ZIniKey(int mode, const QString& key, const QString& value, const QStrin
     case iniWrite:
         if (hasLineBreak(key) || hasLineBreak(value)) {
             ZWarning(QStringLiteral("A setting cannot hold a line break; not saved:") + CR + key);
+            return {};
+        }
+        if (!fitsCodePage(key) || !fitsCodePage(value)) {
+            ZWarning(QStringLiteral("A setting can only hold characters of the Windows-1252 code page; not saved:")
+                     + CR + key + CR + value);
             return {};
         }
         rewrite(path, [&](IniLines& lines) { lines.set(key, value); });

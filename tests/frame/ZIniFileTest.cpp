@@ -99,6 +99,28 @@ TEST_F(IniFile, AFileThatCannotBeReplacedIsReported)
     EXPECT_TRUE(QFileInfo(settings.folder() + "MPFL.ini").isDir());
 }
 
+TEST_F(IniFile, AWriteThatFailsLeavesTheOldFileWhole)
+{
+    writeFile("[AUTO_GENERATED]\r\nA=1\r\n");
+    const QByteArray before = fileBytes();
+    dialogs.expectPrefix("Cannot write the settings file\r" + settings.folder() + "MPFL.ini\r");
+    {
+        test::FileSizeLimit limit(64);  // as on a full disk
+        ZIniWrite("MPFL", "B", QString(200, 'x'));
+    }
+    EXPECT_EQ(fileBytes(), before);
+}
+
+TEST_F(IniFile, ValuesOutsideTheCodePageAreRefused)
+{
+    dialogs.expect(QString::fromUtf8("A setting can only hold characters of the Windows-1252 code page; not saved:\r"
+                                     "LOCAL_DATABASENAME\r/home/\u0142ukasz/meet.gdb"));
+    ZIniWrite("MPFL", "LOCAL_DATABASENAME", QString::fromUtf8("/home/\u0142ukasz/meet.gdb"));
+    EXPECT_EQ(ZIniRead("MPFL", "LOCAL_DATABASENAME"), "");
+    ZIniWrite("MPFL", "LOCAL_DATABASENAME", QString::fromUtf8("/home/jos\u00e9/meet.gdb"));  // é is in the code page
+    EXPECT_EQ(ZIniRead("MPFL", "LOCAL_DATABASENAME"), QString::fromUtf8("/home/jos\u00e9/meet.gdb"));
+}
+
 TEST(IniFileWithoutGlobals, FallsBackToTheDummyFileAfterAReport)
 {
     test::TempSettings settings;

@@ -1,11 +1,11 @@
 // Errors, the embedded engine's configuration, connections and transactions of the Firebird layer.
 #include "db/fb/FbInternal.h"
+#include "platform/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -114,11 +114,9 @@ void prepareEmbeddedRoot()
     QFile existing(root + QStringLiteral("/firebird.conf"));
     if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != conf) {
         existing.close();
-        QSaveFile file(root + QStringLiteral("/firebird.conf"));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(conf);
-            file.commit();
-        }
+        // A failure leaves the old configuration, and the attach that follows reports what is wrong.
+        QString error;
+        platform::writeFileAtomically(root + QStringLiteral("/firebird.conf"), conf, error);
     }
     qputenv("FIREBIRD", QFile::encodeName(root));
 }

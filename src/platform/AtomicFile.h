@@ -1,0 +1,13 @@
+// Whole files written beside their target and renamed over it, so a failure leaves the old file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Replaces the file with the bytes in one step. False, with the cause in error, when any write, the
+// flush or the rename failed; the old file is then left as it was.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
+
+}  // namespace platform
