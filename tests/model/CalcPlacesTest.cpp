@@ -50,6 +50,18 @@ protected:
         teams = {team(1), team(2), team(1)};
         reload();
     }
+    // A fail standard of 11.00 for the 100 m in the meeting's sets.
+    void failStandardOf11Seconds()
+    {
+        poke(q("insert into RECORDSET (RECORDSETNO, NAME, ABRV) values (900, 'Qualifying', 'QS')"));
+        poke(q("insert into RECORD (RECORDNO, RECORDSETNO, ITEMCODE, HOLDERTYPENO, RECORD)"
+               " values (901, 900, :I, 1, '11.00')"),
+             {{"I", k100m}});
+        poke(q("insert into MEETINGSET (DUMMYNO, MEETINGNO, RECORDSETNO, SEQ_NO, IS_FAIL_STD, POINTS_TO_ADD)"
+               " values (902, :M, 900, 1, 1, 0)"),
+             {{"M", demo.meetingNo}});
+        reload();
+    }
     void TearDown() override
     {
         ZRegisterXlatScoreServices(nullptr);
@@ -249,14 +261,7 @@ TEST_F(PlacesTest, FinalPlacesPerLeagueAndAgeWithSharedPlaces)
 
 TEST_F(PlacesTest, AthleteFailingTheStandardGetsNoPlaceAndTheNextMovesUp)
 {
-    poke(q("insert into RECORDSET (RECORDSETNO, NAME, ABRV) values (900, 'Qualifying', 'QS')"));
-    poke(q("insert into RECORD (RECORDNO, RECORDSETNO, ITEMCODE, HOLDERTYPENO, RECORD)"
-           " values (901, 900, :I, 1, '11.00')"),
-         {{"I", k100m}});
-    poke(q("insert into MEETINGSET (DUMMYNO, MEETINGNO, RECORDSETNO, SEQ_NO, IS_FAIL_STD, POINTS_TO_ADD)"
-           " values (902, :M, 900, 1, 1, 0)"),
-         {{"M", demo.meetingNo}});
-    reload();
+    failStandardOf11Seconds();
     const int eventNo = event(k100m);
     const int programNo = program(eventNo);
     const std::vector<int> keys = entries(eventNo, {{"10.50"}, {"11.20"}, {"10.90"}, {"11.00"}});
@@ -456,14 +461,7 @@ TEST_F(PlacesTest, CombinedGroupIsPlacedAsOneOrEventByEvent)
 
 TEST_F(PlacesTest, AStatusWrittenAsThePerformanceIsNoMarkAgainstAFailStandard)
 {
-    poke(q("insert into RECORDSET (RECORDSETNO, NAME, ABRV) values (900, 'Qualifying', 'QS')"));
-    poke(q("insert into RECORD (RECORDNO, RECORDSETNO, ITEMCODE, HOLDERTYPENO, RECORD)"
-           " values (901, 900, :I, 1, '11.00')"),
-         {{"I", k100m}});
-    poke(q("insert into MEETINGSET (DUMMYNO, MEETINGNO, RECORDSETNO, SEQ_NO, IS_FAIL_STD, POINTS_TO_ADD)"
-           " values (902, :M, 900, 1, 1, 0)"),
-         {{"M", demo.meetingNo}});
-    reload();
+    failStandardOf11Seconds();
     const int eventNo = event(k100m);
     const std::vector<int> keys = entries(eventNo, {{"10.50"}, {"NM"}});
     EXPECT_NO_THROW(ZCalcPlacesForProgram(program(eventNo)));
