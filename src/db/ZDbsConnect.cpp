@@ -2,6 +2,7 @@
 // connection with its credential attempts.
 #include "db/ZDbsConnect.h"
 
+#include "db/ZDbUdfs.h"
 #include "db/ZDbVersion.h"
 #include "db/ZSlctAnyGdb.h"
 #include "db/ZSupportLock.h"
@@ -13,6 +14,7 @@
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <array>
 
@@ -715,3 +717,22 @@ bool ZCheckDatabaseVersionStep(const QString&)
 }
 
 void ZRegisterDbsLaunch() { ZRegisterLaunchDatabase(std::make_unique<DbsLaunch>()); }
+
+void ZShowDatabaseInfo()
+{
+    QString version = QStringLiteral("unknown");
+    if (TdmdCoreDbs* module = dmdCoreDbs();
+        module && ZTableExistsInDbs(module->dbsCore, QStringLiteral("DATABASE_VERSION")))
+        version = ZGetDatabaseVersion();
+    QString address;
+    ZLocalIpAddress(address);
+    const TAppGlobals* app = xAppGlobals();
+    ZInfo(QStringLiteral("We are currently connecting to this database:") + CR + ZCurrentDbsName() + CR
+          + QStringLiteral("The version of the database is ") + version + CR + CR
+          + QStringLiteral("When you want to connect to this datababase from another PC,") + CR
+          + QStringLiteral("you need the above name (exactly as it is), and the IP-address") + CR
+          + QStringLiteral("of this PC, that is ") + address + CR + CR
+          + QStringLiteral("The program that you are running (this program) is") + CR
+          + QCoreApplication::applicationFilePath() + CR + QStringLiteral("The release of the program is ")
+          + (app ? app->version : QString()));
+}

@@ -77,6 +77,9 @@ bool ZTscStart(TZTransaction& transaction);
 // The local host's IPv4 address: the first non-loopback IPv4 address of an interface that is up.
 void ZLocalIpAddress(QString& address);
 
+// Tells the user which database is in use, its version, this PC's address and the running program.
+void ZShowDatabaseInfo();
+
 void ZDataFolder(QString& folder);
 void ZDefaultDbsFileName(QString& fileName);
 void ZEmptyDbsFileName(QString& fileName);

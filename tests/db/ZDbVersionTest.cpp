@@ -2,6 +2,7 @@
 #include "DbTestFixture.h"
 
 #include "db/ZDbVersion.h"
+#include "db/ZDbsConnect.h"
 
 using test::DbTest;
 
@@ -93,6 +94,21 @@ TEST_F(DbVersion, OnlyTheCurrentFormatIsAccepted)
                    + QStringLiteral("You cannot connect to it, but you can") + CR
                    + QStringLiteral("import Meetings from it under Manage Data."));
     EXPECT_FALSE(ZIsCurrentFormatDatabase(*partial));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DbVersion, TheDatabaseInfoNamesTheDatabaseItsVersionAndTheProgram)
+{
+    dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:") + CR + ZCurrentDbsName() + CR
+                         + QStringLiteral("The version of the database is 2.857") + CR + CR
+                         + QStringLiteral("When you want to connect to this datababase from another PC,") + CR
+                         + QStringLiteral("you need the above name (exactly as it is), and the IP-address") + CR
+                         + QStringLiteral("of this PC, that is "));
+    ZShowDatabaseInfo();
+    EXPECT_TRUE(dialogs.boxes().back().text.endsWith(QStringLiteral("The release of the program is 24.314")));
 }
 
 }  // namespace
