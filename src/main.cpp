@@ -8,6 +8,8 @@
 #include "frame/Zpopup.h"
 #include "model/ModelServices.h"
 #include "score/MeetingScore.h"
+#include "scoresets/ScoreFormulaTolbek.h"
+#include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
 int main(int argc, char** argv)
 {
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
     ZRegisterModelLaunch();
     ZRegisterItemSplitCalc();
     ZRegisterScoring();
+    ZRegisterTolbek2013A();
+    ZRegisterIaaf2014();
     // The timing exchange's main screen is not part of this build yet: say where the program is connected.
     ZRegisterMainLoop([] {
         ZInfo(QStringLiteral("Connected to the meeting database:") + QLatin1Char('\r') + ZCurrentDbsName());

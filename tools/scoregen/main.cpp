@@ -1,0 +1,566 @@
+// scoregen: expands a score-table data file into constant arrays and their lookup routines.
+//
+//   scoregen INPUT.tables OUTPUT.cpp OUTPUT.h
+//
+// The data file is line based; "#" starts a comment, and a line that begins with a blank continues the
+// statement above it. Statements:
+//
+//   family NAME            routines are named NAME_<item code>_PerfAt
+//   list NAME              the generated list of the file's tables (std::span<const TScoreTableEntry>)
+//   index FIRST LAST       the indexes that hold values
+//   zero VALUE             the result for 0 <= index < FIRST (a negative index gives 0, above LAST -10)
+//   bounds I1 I2 I3        the indexes of the low, middle and top bound
+//   table CODE RULE ...    one table, by one of these rules:
+//     anchors I:V ...          linear between neighbouring anchors, exact, a half rounded up
+//     rising a=A b=B c=C unit=cm|point
+//                              least x on the grid with a(x + b)^2 + c >= index (x in metres or points);
+//                              stored in hundredths (cm, or points times 100)
+//     falling a=A b=B c=C unit=hundredth|second
+//                              largest time t on the grid, below b, with a(b - t)^2 + c >= index;
+//                              stored in hundredths of a second
+//     worth a=A b=B cap=N      t in hundredths is worth floor(a(b - t/100)^2) points, above N counting as N;
+//                              the entry is the largest t worth exactly the index, else the entry below
+//     same CODE                the values of another table of the file
+//     given I:V ...            known entries only: no table is generated; the code is listed as incomplete
+//   Any rule but "given" may end with "depart I:HELD/RULE ...": the entry held at I, and what the rule gives
+//   there (checked).
+//
+// Every number of a rule is worked exactly in integers (decimal constants become integers over powers of
+// ten); nothing goes through floating point. The generator refuses data that breaks the table contract:
+// a table that is not monotone, a value that is not positive, a departure whose rule value is wrong.
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+__extension__ typedef __int128 Int;
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(int line, const std::string& text)
+{
+    throw Failure("line " + std::to_string(line) + ": " + text);
+}
+
+Int pow10(int n)
+{
+    Int r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+// A decimal number as an integer over a power of ten.
+struct Decimal {
+    Int digits = 0;
+    int scale = 0;
+
+    Int scaledTo(int target) const { return digits * pow10(target - scale); }
+};
+
+Decimal parseDecimal(const std::string& text, int line)
+{
+    Decimal d;
+    bool negative = false;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            seenDigit = true;
+            d.digits = d.digits * 10 + (c - '0');
+            if (seenPoint)
+                ++d.scale;
+            if (d.scale > 18 || d.digits > pow10(30))
+                fail(line, "number too long: " + text);
+        } else {
+            fail(line, "not a number: " + text);
+        }
+    }
+    if (!seenDigit)
+        fail(line, "not a number: " + text);
+    if (negative)
+        d.digits = -d.digits;
+    return d;
+}
+
+long long parseInteger(const std::string& text, int line)
+{
+    const Decimal d = parseDecimal(text, line);
+    if (d.scale != 0)
+        fail(line, "whole number expected: " + text);
+    return static_cast<long long>(d.digits);
+}
+
+Int floorDiv(Int n, Int d)
+{
+    Int q = n / d;
+    if ((n % d != 0) && ((n < 0) != (d < 0)))
+        --q;
+    return q;
+}
+
+struct Departure {
+    int index;
+    long long held;
+    long long rule;
+};
+
+struct Table {
+    int line = 0;
+    std::string code;
+    std::string rule;
+    std::vector<std::pair<int, long long>> points;   // anchors or given entries
+    std::map<std::string, std::string> params;
+    std::string sameAs;
+    std::vector<Departure> departures;
+    std::vector<long long> values;                   // index FIRST..LAST
+};
+
+struct DataFile {
+    std::string family;
+    std::string list;
+    int first = 0;
+    int last = -1;
+    long long zero = 0;
+    std::vector<int> bounds;
+    std::vector<Table> tables;
+};
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+std::pair<int, long long> parsePair(const std::string& text, int line)
+{
+    const auto colon = text.find(':');
+    if (colon == std::string::npos)
+        fail(line, "index:value expected: " + text);
+    return {static_cast<int>(parseInteger(text.substr(0, colon), line)), parseInteger(text.substr(colon + 1), line)};
+}
+
+bool isCode(const std::string& code)
+{
+    return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+DataFile parse(std::istream& in)
+{
+    // Join continuation lines first, keeping the number of the statement's first line.
+    std::vector<std::pair<int, std::string>> statements;
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        const auto hash = raw.find('#');
+        std::string text = hash == std::string::npos ? raw : raw.substr(0, hash);
+        if (words(text).empty())
+            continue;
+        if ((text[0] == ' ' || text[0] == '\t') && !statements.empty())
+            statements.back().second += " " + text;
+        else
+            statements.emplace_back(number, text);
+    }
+
+    DataFile file;
+    for (const auto& [line, text] : statements) {
+        const auto w = words(text);
+        const std::string& key = w[0];
+        auto need = [&, line = line](std::size_t n) {
+            if (w.size() != n)
+                fail(line, "\"" + key + "\" takes " + std::to_string(n - 1) + " values");
+        };
+        if (key == "family") {
+            need(2);
+            file.family = w[1];
+        } else if (key == "list") {
+            need(2);
+            file.list = w[1];
+        } else if (key == "index") {
+            need(3);
+            file.first = static_cast<int>(parseInteger(w[1], line));
+            file.last = static_cast<int>(parseInteger(w[2], line));
+            if (file.first < 0 || file.last < file.first)
+                fail(line, "bad index range");
+        } else if (key == "zero") {
+            need(2);
+            file.zero = parseInteger(w[1], line);
+        } else if (key == "bounds") {
+            need(4);
+            file.bounds.clear();
+            for (int k = 1; k <= 3; ++k)
+                file.bounds.push_back(static_cast<int>(parseInteger(w[k], line)));
+        } else if (key == "table") {
+            if (w.size() < 3)
+                fail(line, "table CODE RULE ... expected");
+            Table t;
+            t.line = line;
+            t.code = w[1];
+            t.rule = w[2];
+            if (!isCode(t.code))
+                fail(line, "bad item code: " + t.code);
+            bool inDepartures = false;
+            for (std::size_t k = 3; k < w.size(); ++k) {
+                const std::string& item = w[k];
+                if (item == "depart") {
+                    inDepartures = true;
+                } else if (inDepartures) {
+                    const auto colon = item.find(':');
+                    const auto slash = item.find('/');
+                    if (colon == std::string::npos || slash == std::string::npos || slash < colon)
+                        fail(line, "I:HELD/RULE expected: " + item);
+                    t.departures.push_back({static_cast<int>(parseInteger(item.substr(0, colon), line)),
+                                            parseInteger(item.substr(colon + 1, slash - colon - 1), line),
+                                            parseInteger(item.substr(slash + 1), line)});
+                } else if (t.rule == "anchors" || t.rule == "given") {
+                    t.points.push_back(parsePair(item, line));
+                } else if (t.rule == "same") {
+                    if (!t.sameAs.empty())
+                        fail(line, "\"same\" names one table");
+                    t.sameAs = item;
+                } else {
+                    const auto eq = item.find('=');
+                    if (eq == std::string::npos)
+                        fail(line, "name=value expected: " + item);
+                    t.params[item.substr(0, eq)] = item.substr(eq + 1);
+                }
+            }
+            file.tables.push_back(std::move(t));
+        } else {
+            fail(line, "unknown statement: " + key);
+        }
+    }
+    if (file.family.empty() || file.list.empty() || file.last < 0 || file.bounds.size() != 3)
+        throw Failure("the file needs family, list, index and bounds");
+    for (int b : file.bounds)
+        if (b < file.first || b > file.last)
+            throw Failure("a bound index lies outside the table");
+    return file;
+}
+
+std::string param(const Table& t, const std::string& name)
+{
+    const auto it = t.params.find(name);
+    if (it == t.params.end())
+        fail(t.line, t.code + ": \"" + name + "\" missing");
+    return it->second;
+}
+
+// ---- The rules ----
+
+void expandAnchors(const DataFile& f, Table& t)
+{
+    auto& a = t.points;
+    if (a.size() < 2 || a.front().first != f.first || a.back().first != f.last)
+        fail(t.line, t.code + ": anchors must run from the first to the last index");
+    for (std::size_t k = 1; k < a.size(); ++k)
+        if (a[k].first <= a[k - 1].first)
+            fail(t.line, t.code + ": anchors out of order");
+    for (std::size_t k = 0; k + 1 < a.size(); ++k) {
+        const Int i1 = a[k].first, i2 = a[k + 1].first;
+        const Int y1 = a[k].second, y2 = a[k + 1].second;
+        for (Int i = i1; i < i2; ++i) {
+            // floor(x + 1/2) with x = (y1 (i2 - i1) + (y2 - y1)(i - i1)) / (i2 - i1)
+            const Int n = y1 * (i2 - i1) + (y2 - y1) * (i - i1);
+            const Int d = i2 - i1;
+            t.values.push_back(static_cast<long long>(floorDiv(2 * n + d, 2 * d)));
+        }
+    }
+    t.values.push_back(a.back().second);
+}
+
+// P(x) = a (x + b)^2 + c >= p, x = n / grid; all scaled to integers.
+void expandRising(const DataFile& f, Table& t)
+{
+    const Decimal a = parseDecimal(param(t, "a"), t.line);
+    const Decimal b = parseDecimal(param(t, "b"), t.line);
+    const Decimal c = parseDecimal(param(t, "c"), t.line);
+    const std::string unit = param(t, "unit");
+    if (unit != "cm" && unit != "point")
+        fail(t.line, t.code + ": unit is cm or point");
+    const int gridScale = unit == "cm" ? 2 : 0;
+    const int xs = std::max(b.scale, gridScale);   // x + b over 10^xs
+    const int s = a.scale + 2 * xs;                  // a (x + b)^2 over 10^s
+    const int total = std::max(s, c.scale);
+    auto reaches = [&](Int n, Int p) {
+        const Int xb = n * pow10(xs - gridScale) + b.scaledTo(xs);
+        const Int lhs = a.digits * xb * xb * pow10(total - s) + c.scaledTo(total);
+        return lhs >= p * pow10(total);
+    };
+    Int n = 0;
+    for (int p = f.first; p <= f.last; ++p) {
+        while (!reaches(n, p)) {
+            ++n;
+            if (n > 100000000)
+                fail(t.line, t.code + ": the curve never reaches " + std::to_string(p));
+        }
+        t.values.push_back(static_cast<long long>(unit == "cm" ? n : n * 100));
+    }
+}
+
+// Worth of a time on a falling curve: a (b - t)^2 + c, t = n / grid, as an integer over 10^total.
+struct FallingCurve {
+    Decimal a, b, c;
+    int gridScale;
+    int bs, s, total;
+
+    FallingCurve(const Table& t, int grid)
+        : a(parseDecimal(param(t, "a"), t.line)),
+          b(parseDecimal(param(t, "b"), t.line)),
+          c(t.params.count("c") ? parseDecimal(param(t, "c"), t.line) : Decimal{}),
+          gridScale(grid)
+    {
+        bs = std::max(b.scale, gridScale);
+        s = a.scale + 2 * bs;
+        total = std::max(s, c.scale);
+    }
+    Int worth(Int n) const
+    {
+        const Int d = b.scaledTo(bs) - n * pow10(bs - gridScale);
+        return a.digits * d * d * pow10(total - s) + c.scaledTo(total);
+    }
+    // The largest n on the grid below b.
+    Int start() const
+    {
+        const Int scaled = b.digits * pow10(gridScale);   // b in grid units over 10^b.scale
+        const Int den = pow10(b.scale);
+        Int n = floorDiv(scaled, den);
+        if (n * den == scaled)
+            --n;
+        return n;
+    }
+};
+
+void expandFalling(const DataFile& f, Table& t)
+{
+    const std::string unit = param(t, "unit");
+    if (unit != "hundredth" && unit != "second")
+        fail(t.line, t.code + ": unit is hundredth or second");
+    const FallingCurve curve(t, unit == "second" ? 0 : 2);
+    Int n = curve.start();
+    for (int p = f.first; p <= f.last; ++p) {
+        while (curve.worth(n) < p * pow10(curve.total)) {
+            --n;
+            if (n <= 0)
+                fail(t.line, t.code + ": no time is worth " + std::to_string(p));
+        }
+        t.values.push_back(static_cast<long long>(unit == "second" ? n * 100 : n));
+    }
+}
+
+void expandWorth(const DataFile& f, Table& t)
+{
+    const FallingCurve curve(t, 2);
+    const long long cap = parseInteger(param(t, "cap"), t.line);
+    std::map<long long, Int> slowest;   // whole worth -> largest time with that worth
+    for (Int n = curve.start(); n > 0; --n) {
+        const long long w = std::min<long long>(cap, static_cast<long long>(floorDiv(curve.worth(n), pow10(curve.total))));
+        slowest.emplace(w, n);   // keeps the first, that is the slowest, time of each worth
+        if (w >= cap)
+            break;
+    }
+    for (int p = f.first; p <= f.last; ++p) {
+        const auto it = slowest.find(p);
+        if (it != slowest.end())
+            t.values.push_back(static_cast<long long>(it->second));
+        else if (t.values.empty())
+            fail(t.line, t.code + ": no time is worth exactly " + std::to_string(p));
+        else
+            t.values.push_back(t.values.back());
+    }
+}
+
+void applyDepartures(const DataFile& f, Table& t)
+{
+    for (const Departure& d : t.departures) {
+        if (d.index < f.first || d.index > f.last)
+            fail(t.line, t.code + ": departure outside the table");
+        long long& value = t.values[d.index - f.first];
+        if (value != d.rule)
+            fail(t.line, t.code + ": at " + std::to_string(d.index) + " the rule gives " + std::to_string(value) +
+                             ", not " + std::to_string(d.rule));
+        value = d.held;
+    }
+}
+
+void checkContract(const DataFile& f, const Table& t)
+{
+    bool rising = false, falling = false;
+    for (std::size_t k = 0; k < t.values.size(); ++k) {
+        if (t.values[k] <= 0 || t.values[k] > INT32_MAX)
+            fail(t.line, t.code + ": value out of range at " + std::to_string(f.first + int(k)));
+        if (k > 0) {
+            rising = rising || t.values[k] > t.values[k - 1];
+            falling = falling || t.values[k] < t.values[k - 1];
+        }
+    }
+    if (rising && falling)
+        fail(t.line, t.code + ": the table is not monotone");
+}
+
+void expand(DataFile& f)
+{
+    std::map<std::string, std::size_t> byCode;
+    for (std::size_t k = 0; k < f.tables.size(); ++k) {
+        Table& t = f.tables[k];
+        if (!byCode.emplace(t.code, k).second)
+            fail(t.line, t.code + ": a second table of one code");
+        if (t.rule == "anchors")
+            expandAnchors(f, t);
+        else if (t.rule == "rising")
+            expandRising(f, t);
+        else if (t.rule == "falling")
+            expandFalling(f, t);
+        else if (t.rule == "worth")
+            expandWorth(f, t);
+        else if (t.rule == "same") {
+            const auto it = byCode.find(t.sameAs);
+            if (it == byCode.end() || it->second == k || f.tables[it->second].rule == "given")
+                fail(t.line, t.code + ": \"same\" names a complete table above it");
+            t.values = f.tables[it->second].values;
+        } else if (t.rule == "given") {
+            if (!t.departures.empty())
+                fail(t.line, t.code + ": given entries have no departures");
+            continue;
+        } else
+            fail(t.line, t.code + ": unknown rule " + t.rule);
+        applyDepartures(f, t);
+        checkContract(f, t);
+    }
+}
+
+// ---- Output ----
+
+std::string routine(const DataFile& f, const Table& t) { return f.family + "_" + t.code + "_PerfAt"; }
+
+void writeHeader(const DataFile& f, const std::string& sourceName, std::ostream& out)
+{
+    out << "// Generated by scoregen from " << sourceName << "; do not edit.\n#pragma once\n\n"
+        << "#include \"score/ScoreTableData.h\"\n\n#include <span>\n\n";
+    for (const Table& t : f.tables)
+        if (t.rule != "given")
+            out << "int " << routine(f, t) << "(int index);\n";
+    out << "\n// The tables above with their values at indexes " << f.bounds[0] << ", " << f.bounds[1] << " and "
+        << f.bounds[2] << ".\nextern const std::span<const TScoreTableEntry> " << f.list << ";\n"
+        << "// Codes whose table is known only in part and so is not generated.\nextern const std::span<const char* const> "
+        << f.list << "Incomplete;\n";
+}
+
+void writeSource(const DataFile& f, const std::string& sourceName, const std::string& headerName, std::ostream& out)
+{
+    out << "// Generated by scoregen from " << sourceName << "; do not edit.\n#include \"" << headerName
+        << "\"\n\n#include <cstdint>\n\nnamespace {\n\n";
+    const int count = f.last - f.first + 1;
+    for (std::size_t k = 0; k < f.tables.size(); ++k) {
+        const Table& t = f.tables[k];
+        if (t.rule == "given" || t.rule == "same")
+            continue;
+        out << "// " << t.code << "\nconstexpr std::int32_t kValues" << k << "[" << count << "] = {";
+        for (int i = 0; i < count; ++i)
+            out << (i % 12 == 0 ? "\n    " : " ") << t.values[i] << ",";
+        out << "\n};\n\n";
+    }
+    out << "}  // namespace\n\n";
+    std::map<std::string, std::size_t> byCode;
+    for (std::size_t k = 0; k < f.tables.size(); ++k)
+        byCode[f.tables[k].code] = k;
+    for (std::size_t k = 0; k < f.tables.size(); ++k) {
+        const Table& t = f.tables[k];
+        if (t.rule == "given")
+            continue;
+        const std::size_t data = t.rule == "same" ? byCode[t.sameAs] : k;
+        out << "int " << routine(f, t) << "(int index)\n{\n"
+            << "    if (index < 0)\n        return 0;\n";
+        if (f.first > 0)
+            out << "    if (index < " << f.first << ")\n        return " << f.zero << ";\n";
+        out << "    if (index > " << f.last << ")\n        return -10;\n"
+            << "    return kValues" << data << "[index - " << f.first << "];\n}\n\n";
+    }
+    out << "namespace {\n\nconstexpr TScoreTableEntry kEntries[] = {\n";
+    int complete = 0;
+    for (const Table& t : f.tables) {
+        if (t.rule == "given")
+            continue;
+        ++complete;
+        out << "    {\"" << t.code << "\", &" << routine(f, t);
+        for (int b : f.bounds)
+            out << ", " << t.values[b - f.first];
+        out << "},\n";
+    }
+    if (complete == 0)
+        throw Failure("the file generates no table");
+    out << "};\n\nconstexpr const char* kIncomplete[] = {\n";
+    for (const Table& t : f.tables)
+        if (t.rule == "given")
+            out << "    \"" << t.code << "\",\n";
+    out << "    nullptr,\n};\n\n}  // namespace\n\n"
+        << "const std::span<const TScoreTableEntry> " << f.list << "{kEntries};\n"
+        << "const std::span<const char* const> " << f.list << "Incomplete{kIncomplete, std::size(kIncomplete) - 1};\n";
+}
+
+std::string baseName(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Writes through a temporary file so that a failed run leaves no half-written output behind.
+void writeFile(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out)
+            throw Failure("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        throw Failure("cannot replace " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: scoregen INPUT.tables OUTPUT.cpp OUTPUT.h\n";
+        return 2;
+    }
+    try {
+        std::ifstream in(argv[1]);
+        if (!in)
+            throw Failure(std::string("cannot read ") + argv[1]);
+        DataFile file = parse(in);
+        expand(file);
+        std::ostringstream header, source;
+        writeHeader(file, baseName(argv[1]), header);
+        writeSource(file, baseName(argv[1]), baseName(argv[3]), source);
+        writeFile(argv[3], header.str());
+        writeFile(argv[2], source.str());
+    } catch (const Failure& e) {
+        std::cerr << argv[1] << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
