@@ -252,8 +252,9 @@ float Iaaf2014CalcScore(const QString& item, float performance)
     }
     const std::int64_t spread = g.track ? std::int64_t(b.vLow) - b.vHigh : std::int64_t(b.vHigh) - b.vLow;
     if (spread < 2) {
-        // Too close to interpolate: the points are the last index whose value p still reaches.
-        for (int i = b.c + 1; i <= 1400; ++i)
+        // Too close to interpolate: the points are the last index whose value p still reaches. The walk
+        // starts at the low end, which p reaches; the last probe may have been the high end, which it does not.
+        for (int i = b.e + 1; i <= 1400; ++i)
             if (g.better(ZScoreTablePerf(F::Iaaf2014, item, i), p))
                 return float(i - 1);
         return 1400.0f;

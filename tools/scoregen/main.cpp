@@ -29,6 +29,8 @@
 // ten); nothing goes through floating point. The generator refuses data that breaks the table contract:
 // a table that is not monotone, a value that is not positive, a departure whose rule value is wrong.
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -139,6 +141,7 @@ struct DataFile {
     int last = -1;
     long long zero = 0;
     std::vector<int> bounds;
+    int boundsLine = 0;
     std::vector<Table> tables;
 };
 
@@ -208,6 +211,7 @@ DataFile parse(std::istream& in)
         } else if (key == "bounds") {
             need(4);
             file.bounds.clear();
+            file.boundsLine = line;
             for (int k = 1; k <= 3; ++k)
                 file.bounds.push_back(static_cast<int>(parseInteger(w[k], line)));
         } else if (key == "table") {
@@ -250,11 +254,17 @@ DataFile parse(std::istream& in)
             fail(line, "unknown statement: " + key);
         }
     }
-    if (file.family.empty() || file.list.empty() || file.last < 0 || file.bounds.size() != 3)
-        throw Failure("the file needs family, list, index and bounds");
+    if (file.family.empty())
+        throw Failure("the file names no family");
+    if (file.list.empty())
+        throw Failure("the file names no list");
+    if (file.last < 0)
+        throw Failure("the file gives no index range");
+    if (file.bounds.size() != 3)
+        throw Failure("the file gives no bounds");
     for (int b : file.bounds)
         if (b < file.first || b > file.last)
-            throw Failure("a bound index lies outside the table");
+            fail(file.boundsLine, "a bound index lies outside the table");
     return file;
 }
 
@@ -392,6 +402,10 @@ void expandWorth(const DataFile& f, Table& t)
 
 void applyDepartures(const DataFile& f, Table& t)
 {
+    for (std::size_t k = 0; k < t.departures.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (t.departures[j].index == t.departures[k].index)
+                fail(t.line, t.code + ": two departures at " + std::to_string(t.departures[k].index));
     for (const Departure& d : t.departures) {
         if (d.index < f.first || d.index > f.last)
             fail(t.line, t.code + ": departure outside the table");
@@ -418,6 +432,14 @@ void checkContract(const DataFile& f, const Table& t)
         fail(t.line, t.code + ": the table is not monotone");
 }
 
+// Refuses a setting that the table's rule does not know (a misspelt "c=" must not vanish quietly).
+void checkParams(const Table& t, std::initializer_list<const char*> known)
+{
+    for (const auto& [name, value] : t.params)
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return name == k; }))
+            fail(t.line, t.code + ": \"" + name + "\" is no setting of rule " + t.rule);
+}
+
 void expand(DataFile& f)
 {
     std::map<std::string, std::size_t> byCode;
@@ -427,12 +449,16 @@ void expand(DataFile& f)
             fail(t.line, t.code + ": a second table of one code");
         if (t.rule == "anchors")
             expandAnchors(f, t);
-        else if (t.rule == "rising")
+        else if (t.rule == "rising") {
+            checkParams(t, {"a", "b", "c", "unit"});
             expandRising(f, t);
-        else if (t.rule == "falling")
+        } else if (t.rule == "falling") {
+            checkParams(t, {"a", "b", "c", "unit"});
             expandFalling(f, t);
-        else if (t.rule == "worth")
+        } else if (t.rule == "worth") {
+            checkParams(t, {"a", "b", "cap"});
             expandWorth(f, t);
+        }
         else if (t.rule == "same") {
             const auto it = byCode.find(t.sameAs);
             if (it == byCode.end() || it->second == k || f.tables[it->second].rule == "given")
@@ -452,6 +478,9 @@ void expand(DataFile& f)
 // ---- Output ----
 
 std::string routine(const DataFile& f, const Table& t) { return f.family + "_" + t.code + "_PerfAt"; }
+
+// An alias without departures reads the array of the table it names; with departures it has its own.
+bool sharesValues(const Table& t) { return t.rule == "same" && t.departures.empty(); }
 
 void writeHeader(const DataFile& f, const std::string& sourceName, std::ostream& out)
 {
@@ -473,7 +502,7 @@ void writeSource(const DataFile& f, const std::string& sourceName, const std::st
     const int count = f.last - f.first + 1;
     for (std::size_t k = 0; k < f.tables.size(); ++k) {
         const Table& t = f.tables[k];
-        if (t.rule == "given" || t.rule == "same")
+        if (t.rule == "given" || sharesValues(t))
             continue;
         out << "// " << t.code << "\nconstexpr std::int32_t kValues" << k << "[" << count << "] = {";
         for (int i = 0; i < count; ++i)
@@ -488,7 +517,7 @@ void writeSource(const DataFile& f, const std::string& sourceName, const std::st
         const Table& t = f.tables[k];
         if (t.rule == "given")
             continue;
-        const std::size_t data = t.rule == "same" ? byCode[t.sameAs] : k;
+        const std::size_t data = sharesValues(t) ? byCode[t.sameAs] : k;
         out << "int " << routine(f, t) << "(int index)\n{\n"
             << "    if (index < 0)\n        return 0;\n";
         if (f.first > 0)
@@ -524,19 +553,32 @@ std::string baseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Writes through a temporary file so that a failed run leaves no half-written output behind.
-void writeFile(const std::string& path, const std::string& text)
+// Writes every output through a temporary file and puts them in place together: a failed run leaves
+// neither a half-written output nor one of a pair without the other.
+void writeFiles(const std::vector<std::pair<std::string, std::string>>& outputs)
 {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    std::size_t placed = 0;
+    auto undo = [&] {
+        for (std::size_t k = 0; k < outputs.size(); ++k)
+            std::remove((outputs[k].first + (k < placed ? "" : ".tmp")).c_str());
+    };
+    for (const auto& [path, text] : outputs) {
+        std::ofstream out(path + ".tmp", std::ios::binary | std::ios::trunc);
         out << text;
         out.flush();
-        if (!out)
-            throw Failure("cannot write " + temporary);
+        if (!out) {
+            out.close();
+            undo();
+            throw Failure("cannot write " + path + ".tmp");
+        }
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0)
-        throw Failure("cannot replace " + path);
+    for (; placed < outputs.size(); ++placed) {
+        const std::string& path = outputs[placed].first;
+        if (std::rename((path + ".tmp").c_str(), path.c_str()) != 0) {
+            undo();
+            throw Failure("cannot replace " + path);
+        }
+    }
 }
 
 }  // namespace
@@ -556,8 +598,7 @@ int main(int argc, char** argv)
         std::ostringstream header, source;
         writeHeader(file, baseName(argv[1]), header);
         writeSource(file, baseName(argv[1]), baseName(argv[3]), source);
-        writeFile(argv[3], header.str());
-        writeFile(argv[2], source.str());
+        writeFiles({{argv[3], header.str()}, {argv[2], source.str()}});
     } catch (const Failure& e) {
         std::cerr << argv[1] << ": " << e.what() << "\n";
         return 1;
