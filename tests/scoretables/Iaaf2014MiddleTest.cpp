@@ -3,6 +3,8 @@
 #include "Iaaf2014Middle.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
+#include "ExactDecimal.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,6 +16,11 @@
 #include <vector>
 
 namespace {
+
+using test::Decimal;
+using test::decimal;
+using test::pow10;
+
 
 struct MiddleTable {
     const char* code;
@@ -60,36 +67,6 @@ const Departure kDepartures[] = {
     {"LOD__10000M25", 524, 215000, 214999},  {"LOD__10000M25", 1179, 165000, 164999},
     {"LOD___3000M25", 326, 64000, 64030},
 };
-
-// A decimal constant as digits over a power of ten.
-struct Decimal {
-    std::int64_t digits = 0;
-    int scale = 0;
-};
-
-Decimal decimal(const std::string& text)
-{
-    Decimal d;
-    bool fraction = false;
-    for (char c : text) {
-        if (c == '.') {
-            fraction = true;
-            continue;
-        }
-        d.digits = d.digits * 10 + (c - '0');
-        if (fraction)
-            ++d.scale;
-    }
-    return d;
-}
-
-std::int64_t pow10(int n)
-{
-    std::int64_t r = 1;
-    while (n-- > 0)
-        r *= 10;
-    return r;
-}
 
 // The curve's entry in whole numbers: 100 b - s, with s the least whole number where A s^2 >= p 10^(4+k).
 int curveEntry(const MiddleTable& t, int points)

@@ -5,6 +5,8 @@
 #include "Iaaf2014Walk.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
+#include "ExactDecimal.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -18,6 +20,11 @@
 #include <vector>
 
 namespace {
+
+using test::Decimal;
+using test::decimal;
+using test::pow10;
+
 
 struct CurveTable {
     const char* code;
@@ -74,35 +81,6 @@ const Departure kDepartures[] = {
 
 // Item codes whose tables are known only by a few entries: they have no table.
 const char* const kUndefined[] = {"RDR__10000M25", "WLK___3000F25", "WLK___3000M25", "WLK___5000M25"};
-
-struct Decimal {
-    std::int64_t digits = 0;
-    int scale = 0;
-};
-
-Decimal decimal(const std::string& text)
-{
-    Decimal d;
-    bool fraction = false;
-    for (char c : text) {
-        if (c == '.') {
-            fraction = true;
-            continue;
-        }
-        d.digits = d.digits * 10 + (c - '0');
-        if (fraction)
-            ++d.scale;
-    }
-    return d;
-}
-
-std::int64_t pow10(int n)
-{
-    std::int64_t r = 1;
-    while (n-- > 0)
-        r *= 10;
-    return r;
-}
 
 std::int64_t seconds(const std::string& hms)
 {

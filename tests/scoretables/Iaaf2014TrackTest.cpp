@@ -2,6 +2,8 @@
 // points rule worked exactly in integers, the listed departures, chosen entries and the shape of each table.
 #include "Iaaf2014Track.h"
 
+#include "ExactDecimal.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,9 @@
 #include <vector>
 
 namespace {
+
+using test::pow10;
+
 
 using PerfAt = int (*)(int);
 
@@ -76,14 +81,6 @@ const TrackTable& table(const std::string& item)
         if (item == t.item)
             return t;
     throw std::invalid_argument(item);
-}
-
-std::int64_t pow10(int n)
-{
-    std::int64_t r = 1;
-    while (n-- > 0)
-        r *= 10;
-    return r;
 }
 
 // The exact worth of a time: numerator over 10^(aScale + 4), before the whole-number part is taken.
