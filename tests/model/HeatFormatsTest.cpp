@@ -1,4 +1,5 @@
 // Heat formats, round letters and the standard program select.
+#include "AppGlobalsFixture.h"
 #include "frame/ZAppGlobals.h"
 #include "model/HeatFormats.h"
 #include "model/MeetingGlobals.h"
@@ -9,12 +10,7 @@
 
 namespace {
 
-class HeatFormats : public ::testing::Test {
-protected:
-    void SetUp() override { ZCreateAppGlobals(QStringLiteral("MPFL"), 1); }
-    void TearDown() override { ZFreeAppGlobals(); }
-    test::ScriptedDialogs dialogs;
-};
+class HeatFormats : public test::AppGlobalsTest {};
 
 TEST_F(HeatFormats, RoundsHeatCountsAndFirstRound)
 {

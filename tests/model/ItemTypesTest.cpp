@@ -1,4 +1,5 @@
 // Item codes: portions, vocabulary, distances, relays, sort codes, display names and wind rules.
+#include "AppGlobalsFixture.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDelimStr.h"
 #include "model/ItemTypes.h"
@@ -10,17 +11,7 @@
 
 namespace {
 
-class ItemCodes : public ::testing::Test {
-protected:
-    void SetUp() override { ZCreateAppGlobals(QStringLiteral("MPFL"), 1); }
-    void TearDown() override { ZFreeAppGlobals(); }
-    void runAs(const QString& appCode)
-    {
-        ZFreeAppGlobals();
-        ZCreateAppGlobals(appCode, 1);
-    }
-    test::ScriptedDialogs dialogs;
-};
+class ItemCodes : public test::AppGlobalsTest {};
 
 TEST_F(ItemCodes, PortionsOfACode)
 {

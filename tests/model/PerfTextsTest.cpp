@@ -1,4 +1,5 @@
 // Performance kinds and texts, third digits, status codes, the team-score basis and tiny item names.
+#include "AppGlobalsFixture.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/Zstring.h"
 #include "model/ItemTypes.h"
@@ -12,17 +13,7 @@
 
 namespace {
 
-class PerfTexts : public ::testing::Test {
-protected:
-    void SetUp() override { ZCreateAppGlobals(QStringLiteral("MPFL"), 1); }
-    void TearDown() override { ZFreeAppGlobals(); }
-    void runAs(const QString& appCode)
-    {
-        ZFreeAppGlobals();
-        ZCreateAppGlobals(appCode, 1);
-    }
-    test::ScriptedDialogs dialogs;
-};
+class PerfTexts : public test::AppGlobalsTest {};
 
 TEST_F(PerfTexts, PerformanceKinds)
 {
