@@ -6,8 +6,12 @@
 
 namespace platform {
 
+// Who may read a file that a write makes new; a file that exists keeps its mode.
+enum class NewFileAccess { Default, OwnerOnly };
+
 // Replaces the file with the bytes in one step. False, with the cause in error, when any write, the
 // flush or the rename failed; the old file is then left as it was.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error,
+                         NewFileAccess access = NewFileAccess::Default);
 
 }  // namespace platform
