@@ -1,8 +1,14 @@
 // Atomic replacement of a whole file.
 #include "platform/AtomicFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -27,6 +33,23 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& 
         return false;
     }
     return true;
+}
+
+bool renameWithoutReplacing(const QString& from, const QString& to, QString& error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // Some file systems lack the no-replace rename; a hard link refuses an existing name just as well.
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (::link(source.constData(), target.constData()) == 0) {
+            ::unlink(source.constData());
+            return true;
+        }
+    }
+    error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 }  // namespace platform

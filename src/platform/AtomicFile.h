@@ -14,4 +14,8 @@ enum class NewFileAccess { Default, OwnerOnly };
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error,
                          NewFileAccess access = NewFileAccess::Default);
 
+// Gives the file at from the name to in one step, never replacing a file that has that name. False, with
+// the cause in error, when it could not; the file then keeps its old name.
+bool renameWithoutReplacing(const QString& from, const QString& to, QString& error);
+
 }  // namespace platform
