@@ -8,13 +8,15 @@
 #include "frame/Zstring.h"
 #include "platform/AtomicFile.h"
 #include "platform/Codec.h"
+#include "platform/FileLock.h"
 #include "platform/Folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QSet>
 #include <QStringList>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -69,6 +71,19 @@ public:
             m_lines.removeAt(*at);
     }
 
+    // True when the file holds text but no section header at all, so nothing in it can be read.
+    bool isGarbage() const
+    {
+        bool hasText = false;
+        for (const QString& line : m_lines) {
+            const QString t = line.trimmed();
+            if (t.startsWith('[') && t.endsWith(']'))
+                return false;
+            hasText = hasText || !(t.isEmpty() || t.startsWith(';') || t.startsWith('#'));
+        }
+        return hasText;
+    }
+
     QByteArray bytes() const
     {
         QString text;
@@ -115,12 +130,37 @@ private:
     QStringList m_lines;
 };
 
+// Tells the user, once per file and run, that a settings file cannot be read, so that a setting that
+// seems forgotten has a cause; every read would otherwise repeat it.
+void reportGarbage(const QString& path, const IniLines& lines)
+{
+    static std::mutex guard;
+    static QSet<QString> reported;
+    if (!lines.isGarbage())
+        return;
+    {
+        std::lock_guard<std::mutex> hold(guard);
+        if (reported.contains(path))
+            return;
+        reported.insert(path);
+    }
+    ZWarning(QStringLiteral("The settings file holds no readable section, so its settings read as empty:") + CR
+             + path);
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+IniLines readLines(const QString& path)
+{
+    IniLines lines(readAll(path));
+    reportGarbage(path, lines);
+    return lines;
 }
 
 // The whole file; false when it exists but cannot be read (so it must not be rewritten from nothing).
@@ -149,11 +189,11 @@ bool rewrite(const QString& path, Change change)
         warnNotWritten(path, QStringLiteral("Its folder cannot be made."));
         return false;
     }
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000)) {
-        warnNotWritten(path, lock.error() == QLockFile::LockFailedError
+    platform::FileLock lock(path + QStringLiteral(".lock"));
+    if (const auto locked = lock.lock(std::chrono::seconds(5)); locked != platform::FileLock::Result::Locked) {
+        warnNotWritten(path, locked == platform::FileLock::Result::Busy
                                  ? QStringLiteral("Another program holds its lock.")
-                                 : QStringLiteral("Its lock file cannot be made."));
+                                 : QStringLiteral("Its lock file cannot be made: ") + lock.errorString());
         return false;
     }
     QByteArray old;
@@ -162,9 +202,11 @@ bool rewrite(const QString& path, Change change)
         return false;
     }
     IniLines lines(old);
+    reportGarbage(path, lines);
     change(lines);
     QString error;
-    if (!platform::writeFileAtomically(path, lines.bytes(), error)) {
+    // The file holds database passwords.
+    if (!platform::writeFileAtomically(path, lines.bytes(), error, platform::NewFileAccess::OwnerOnly)) {
         warnNotWritten(path, error);
         return false;
     }
@@ -195,7 +237,7 @@ QString ZIniKey(int mode, const QString& key, const QString& value, const QStrin
         return QStringLiteral("FALSE");
     switch (mode) {
     case iniRead:
-        return IniLines(readAll(path)).value(key).value_or(QString());
+        return readLines(path).value(key).value_or(QString());
     case iniWrite:
         if (hasLineBreak(key) || hasLineBreak(value)) {
             ZWarning(QStringLiteral("A setting cannot hold a line break; not saved:") + CR + key);
@@ -209,11 +251,11 @@ QString ZIniKey(int mode, const QString& key, const QString& value, const QStrin
         rewrite(path, [&](IniLines& lines) { lines.set(key, value); });
         return {};
     case iniExists:
-        return IniLines(readAll(path)).value(key) ? QStringLiteral("True") : QStringLiteral("False");
+        return readLines(path).value(key) ? QStringLiteral("True") : QStringLiteral("False");
     case iniDelete:
-        if (IniLines(readAll(path)).value(key))
+        if (readLines(path).value(key))
             rewrite(path, [&](IniLines& lines) { lines.remove(key); });
-        return IniLines(readAll(path)).value(key) ? QStringLiteral("False") : QStringLiteral("True");
+        return readLines(path).value(key) ? QStringLiteral("False") : QStringLiteral("True");
     default:
         ZError(6568, QStringLiteral("Wrong mode"));
         return {};

@@ -7,7 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,9 +35,26 @@ protected:
         f.write(bytes);
     }
 
+    QString iniPath() const { return settings.folder() + "MPFL.ini"; }
+    unsigned fileMode() const
+    {
+        struct stat info {};
+        return stat(QFile::encodeName(iniPath()).constData(), &info) == 0 ? info.st_mode & 0777 : 0U;
+    }
+
     test::TempSettings settings;
     test::ScriptedDialogs dialogs;
 };
+
+// The number of a process that has ended.
+qint64 endedProcessId()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
 
 TEST_F(IniFile, TheRunningApplicationsFileLiesInTheSettingsFolder)
 {
@@ -119,6 +143,117 @@ TEST_F(IniFile, ValuesOutsideTheCodePageAreRefused)
     EXPECT_EQ(ZIniRead("MPFL", "LOCAL_DATABASENAME"), "");
     ZIniWrite("MPFL", "LOCAL_DATABASENAME", QString::fromUtf8("/home/jos\u00e9/meet.gdb"));  // é is in the code page
     EXPECT_EQ(ZIniRead("MPFL", "LOCAL_DATABASENAME"), QString::fromUtf8("/home/jos\u00e9/meet.gdb"));
+}
+
+TEST_F(IniFile, ALockLeftByAProcessThatNoLongerRunsIsTakenAtOnce)
+{
+    struct Case {
+        const char* name;
+        QByteArray lock;
+    };
+    const std::vector<Case> cases{
+        {"empty, as a writer killed before it wrote its number leaves it", {}},
+        {"naming a process that has ended",
+         QByteArray::number(endedProcessId()) + "\nTimingExchange\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+        {"garbage", QByteArray("\x00\xff\x13 not a lock", 16)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile lock(iniPath() + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(c.lock);
+        lock.close();
+        ZRegWriteApp("LOCAL_DATABASENAME", c.name);  // a box (the lock not taken) fails the test
+        EXPECT_EQ(ZRegReadApp("LOCAL_DATABASENAME"), QString::fromUtf8(c.name));
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(IniFile, ConcurrentWritersLoseNoWrite)
+{
+    {
+        QFile lock(iniPath() + ".lock");  // left empty by a killed writer
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    }
+    constexpr int kWriters = 4;
+    constexpr int kKeys = 25;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([w] {
+            for (int k = 0; k < kKeys; ++k)
+                ZIniWrite("MPFL", QStringLiteral("W%1_K%2").arg(w).arg(k), QString::number(w * 1000 + k));
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_TRUE(dialogs.boxes().empty());
+    int lost = 0;
+    for (int w = 0; w < kWriters; ++w)
+        for (int k = 0; k < kKeys; ++k)
+            lost += ZIniRead("MPFL", QStringLiteral("W%1_K%2").arg(w).arg(k)) != QString::number(w * 1000 + k);
+    EXPECT_EQ(lost, 0);
+}
+
+TEST_F(IniFile, ANewFileIsForItsOwnerOnlyAndAnOldOneKeepsItsMode)
+{
+    // The file holds database passwords.
+    const mode_t oldMask = umask(022);
+    ZRegWriteApp("A", "1");
+    EXPECT_EQ(fileMode(), 0600U);
+    ASSERT_EQ(chmod(QFile::encodeName(iniPath()).constData(), 0644), 0);
+    ZRegWriteApp("A", "2");
+    EXPECT_EQ(fileMode(), 0644U);
+    umask(oldMask);
+}
+
+TEST_F(IniFile, AFileWithoutAReadableSectionIsReportedOnce)
+{
+    writeFile("\x01\x02 not settings\nLOCAL_DATABASENAME=/x.gdb");  // the key lies outside any section
+    dialogs.expect("The settings file holds no readable section, so its settings read as empty:\r" + iniPath());
+    EXPECT_EQ(ZRegReadApp("LOCAL_DATABASENAME"), "");
+    EXPECT_EQ(ZRegReadApp("OTHER"), "");
+    EXPECT_EQ(ZIniKey(iniExists, "LOCAL_DATABASENAME", {}, "MPFL"), "False");
+    ZRegWriteApp("LOCAL_DATABASENAME", "/y.gdb");  // the lines are kept and a section is added
+    EXPECT_EQ(ZRegReadApp("LOCAL_DATABASENAME"), "/y.gdb");
+    EXPECT_TRUE(fileBytes().startsWith("\x01\x02 not settings\r\n"));
+    EXPECT_EQ(dialogs.boxes().size(), 1U);
+
+    // Nothing to report in an empty file, a blank one or one of other sections only.
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\r\n \r\n"), QByteArray("; note\r\n[OTHER]\r\nA=1\r\n")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        writeFile(bytes);
+        EXPECT_EQ(ZRegReadApp("A"), "");
+    }
+    EXPECT_EQ(dialogs.boxes().size(), 1U);
+}
+
+TEST_F(IniFile, TheRunScriptPointsAtTheDemoDatabaseWhateverTheFileEndsWith)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QString expected;
+    };
+    const QString demo = QStringLiteral("/home/me/Tolbek/Data/Demo.gdb");
+    const std::vector<Case> cases{
+        {"no file", {}, demo},
+        {"a last line without its line break", "garbage", demo},
+        {"a last line with its line break", "garbage\n", demo},
+        {"a section without the key", "[AUTO_GENERATED]\r\nA=1", demo},
+        {"a saved choice", "[AUTO_GENERATED]\r\nLOCAL_DATABASENAME=/mine.gdb\r\n", "/mine.gdb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath());
+        if (!c.before.isNull())
+            writeFile(c.before);
+        QProcess script;
+        script.start(QStringLiteral(TOLBEK_SOURCE_DIR "/scripts/point-at-demo"), {demo});
+        ASSERT_TRUE(script.waitForFinished(30000));
+        EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        EXPECT_EQ(ZRegReadApp("LOCAL_DATABASENAME"), c.expected);  // a box (no readable section) fails the test
+        if (c.before.isNull())
+            EXPECT_EQ(fileMode(), 0600U);  // a file the script makes is its owner's only, as the program's
+    }
 }
 
 TEST(IniFileWithoutGlobals, FallsBackToTheDummyFileAfterAReport)

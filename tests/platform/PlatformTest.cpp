@@ -1,6 +1,7 @@
-// The platform seams: code page, folder rules, range checks, the generator and the placeholder dialogs.
+// The platform seams: code page, folder rules, lock files, range checks, the generator and the placeholder dialogs.
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
+#include "platform/FileLock.h"
 #include "platform/Folders.h"
 #include "platform/Random.h"
 #include "platform/RangeError.h"
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +51,44 @@ TEST(Folders, MarkersAreNeverTakenFromAFolderEveryoneCanWrite)
     EXPECT_EQ(platform::markerFolder(), dir.path() + "/");
     QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::WriteOther);
     EXPECT_EQ(platform::markerFolder(), "");
+}
+
+TEST(FileLock, ExcludesOthersWhileItsHolderLivesAndNotAMomentLonger)
+{
+    using namespace std::chrono_literals;
+    using Result = platform::FileLock::Result;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini.lock");
+
+    platform::FileLock first(path);
+    platform::FileLock second(path);  // as another thread would
+    ASSERT_EQ(first.lock(0ms), Result::Locked);
+    EXPECT_EQ(second.lock(20ms), Result::Busy);
+    first.unlock();
+    EXPECT_EQ(second.lock(0ms), Result::Locked);
+    second.unlock();
+
+    // A holder killed while it holds the lock.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        platform::FileLock held(path);
+        const char answer = held.lock(0ms) == Result::Locked ? 'y' : 'n';
+        [[maybe_unused]] const auto written = write(ready[1], &answer, 1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_EQ(first.lock(20ms), Result::Busy);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(first.lock(0ms), Result::Locked);
+    EXPECT_TRUE(QFile::exists(path));  // kept, so that every locker meets the same file
 }
 
 TEST(RangeErrors, NarrowingOutsideTheRangeThrows)

@@ -5,6 +5,7 @@
 #include "db/schema/MeetingSchema.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace dbschema {
 
@@ -85,16 +86,26 @@ int runMeetingDbTool(const QStringList& arguments, QTextStream& out, QTextStream
             err.flush();
             return ToolRefused;
         }
+        // The demo meeting goes in before the database takes its name, so the name never shows a database
+        // without it.
+        std::optional<DemoMeeting> added;
         try {
-            createMeetingDatabase(path, login);
+            createMeetingDatabase(path, login, [&](fb::Connection& connection) {
+                if (demo)
+                    added = addDemoMeeting(connection);
+            });
         } catch (const fb::Error& e) {
             err << "meetingdb: could not create " << path << ":\n" << e.message() << "\n";
             err.flush();
             return ToolDatabaseError;
         }
         out << "Created the meeting database " << path << " at schema version " << kSchemaVersion << ".\n";
+        if (added)
+            reportDemo(out, *added);
         out.flush();
-    } else if (isLocalMissing(path)) {
+        return ToolOk;
+    }
+    if (isLocalMissing(path)) {
         err << "meetingdb: " << path << " does not exist.\n";
         err.flush();
         return ToolRefused;

@@ -2,7 +2,10 @@
 #include "db/schema/MeetingSchema.h"
 
 #include "db/fb/Fb.h"
+#include "platform/AtomicFile.h"
+#include "platform/Random.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -256,24 +259,59 @@ void applyMeetingSchema(fb::Connection& connection)
         tx.commit();
 }
 
-void createMeetingDatabase(const QString& path, const Login& login)
+namespace {
+
+// Creates the database under exactly this name; a failure drops what was made.
+void createUnderName(const QString& path, const Login& login, const std::function<void(fb::Connection&)>& fill)
 {
-    if (!fb::isRemote(path) && QFileInfo(path).exists())
-        throw fb::Error(QStringLiteral("The file exists already: ") + path);
     fb::Connection connection;
     connection.create(path, login.user, login.password, 8192, QStringLiteral("WIN1252"));
     try {
         applyMeetingSchema(connection);
-    } catch (const fb::Error&) {
+        if (fill)
+            fill(connection);
+    } catch (...) {
         // A half-made database is of no use to anyone: remove it, then report the first failure.
         try {
             connection.drop();
         } catch (const fb::Error&) {
             connection.close();
+            if (!fb::isRemote(path))
+                QFile::remove(path);
         }
         throw;
     }
     connection.close();
+}
+
+// A name beside the target that no user takes for a database: "meet.fdb" becomes "meet.fdb.x7Kq2a.part".
+QString temporaryNameFor(const QString& path)
+{
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString tag;
+    for (int i = 0; i < 6; ++i)
+        tag += letters.at(platform::randomInt(0, int(letters.size()) - 1));
+    return path + u'.' + tag + QStringLiteral(".part");
+}
+
+}  // namespace
+
+void createMeetingDatabase(const QString& path, const Login& login, const std::function<void(fb::Connection&)>& fill)
+{
+    // The server's file cannot be renamed from here: it is made under its own name.
+    if (fb::isRemote(path)) {
+        createUnderName(path, login, fill);
+        return;
+    }
+    if (QFileInfo(path).exists())
+        throw fb::Error(QStringLiteral("The file exists already: ") + path);
+    const QString part = temporaryNameFor(path);
+    createUnderName(part, login, fill);
+    QString error;
+    if (!platform::renameWithoutReplacing(part, path, error)) {
+        QFile::remove(part);
+        throw fb::Error(QStringLiteral("The new database could not be named %1: %2").arg(path, error));
+    }
 }
 
 DemoMeeting addDemoMeeting(fb::Connection& connection, int timingMode)

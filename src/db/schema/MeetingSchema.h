@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace fb {
@@ -40,9 +41,12 @@ std::vector<ScriptStep> splitSqlScript(const QString& script);
 // Throws fb::Error; the unit that failed is rolled back.
 void applyMeetingSchema(fb::Connection& connection);
 
-// Creates a new database file (default character set WIN1252) with the full schema.
-// Refuses a path that exists; a failure leaves no file behind. Throws fb::Error.
-void createMeetingDatabase(const QString& path, const Login& login = {});
+// Creates a new database file (default character set WIN1252) with the full schema, then runs fill on it.
+// A local file is made under a temporary name in its folder and takes its name only when complete, so a
+// creation cut short never leaves a half-made database under the name. Refuses a path that exists; a
+// failure leaves no file behind. Throws fb::Error (and what fill throws).
+void createMeetingDatabase(const QString& path, const Login& login = {},
+                           const std::function<void(fb::Connection&)>& fill = {});
 
 // What addDemoMeeting wrote.
 struct DemoMeeting {

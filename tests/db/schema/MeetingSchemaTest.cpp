@@ -5,6 +5,7 @@
 
 #include "db/fb/Fb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,7 +18,10 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <poll.h>
 #include <set>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <vector>
 
 // Readable values in failure messages.
@@ -1310,6 +1314,37 @@ TEST(MeetingDbTool, AFailedCreationLeavesNoFile)
     EXPECT_EQ(run.exitCode, dbschema::ToolDatabaseError);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("meetingdb: could not create %1:\n").arg(path)));
     EXPECT_FALSE(QFileInfo::exists(path));
+
+    // A failure after the schema is in: neither the database nor its temporary file stays.
+    const QString late = dir.filePath(QStringLiteral("late.fdb"));
+    EXPECT_THROW(dbschema::createMeetingDatabase(late, {}, [](fb::Connection&) { throw fb::Error(QStringLiteral("stop")); }),
+                 fb::Error);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST(MeetingDbTool, ACreationKilledHalfWayLeavesNothingUnderTheName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("killed.fdb"));
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE), 0);
+    QProcess tool;
+    tool.start(QStringLiteral(MEETINGDB_PROGRAM), {QStringLiteral("create"), path, QStringLiteral("--demo")});
+    // Killed the moment its first file appears in the folder, seconds before the schema is complete.
+    pollfd created{watch, POLLIN, 0};
+    const int events = poll(&created, 1, 120000);
+    tool.kill();
+    tool.waitForFinished(120000);
+    close(watch);
+    ASSERT_EQ(events, 1);
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    const ToolRun again = runTool({QStringLiteral("create"), path, QStringLiteral("--demo")});
+    ASSERT_EQ(again.exitCode, dbschema::ToolOk) << again.err.toStdString();
+    fb::Connection db;
+    db.open(path, QStringLiteral("SYSDBA"), {});
+    EXPECT_EQ(selectInt(db, QStringLiteral("select count(*) from MEETING")), 1);
 }
 
 TEST(MeetingDbTool, TheProgramCreatesADatabaseAndRefusesToOverwriteIt)
