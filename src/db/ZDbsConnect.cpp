@@ -156,7 +156,7 @@ int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, 
     const QString admin = QStringLiteral("SYSDBA");
     int succeeded = 0;
     bool reported = false;
-    // Another user's program holds the file: no credentials can help, and the engine is not to blame.
+    // Runs one attempt; true when it failed in a way that another credential might mend.
     const auto run = [&](int number, const QString& user, const QString& password) {
         // A program asked to end starts no further attempt (each may take the whole connect timeout).
         if (platform::terminationRequested()) {
@@ -167,6 +167,7 @@ int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, 
         if (result == AttemptResult::Connected)
             succeeded = number;
         if (result == AttemptResult::OtherUser) {
+            // No credentials can help, and the engine is not to blame: said once, in its own words.
             reported = true;
             ZWarning(errors[number - 1]);
         }
