@@ -73,6 +73,13 @@ bool sameContent(const QString& a, const QString& b)
     return fa.readAll() == fb.readAll();
 }
 
+bool ownedByThisUser(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid();
+}
+
 // The embedded engine in its default mode ("Super") locks a database file for its own process.
 // Another program of the suite works on the same file, so the engine gets a configuration root
 // of its own whose firebird.conf asks for the shared mode; the engine's files are linked in.
@@ -90,10 +97,13 @@ void prepareEmbeddedRoot()
     }
     if (system.isEmpty())
         return;  // an unknown installation keeps its own configuration
-    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                         + QStringLiteral("/Tolbek/firebird");
-    if (!QDir().mkpath(root))
-        return;
+    QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                   + QStringLiteral("/Tolbek/firebird");
+    // Another user (root run with this user's home) may have made the folder: it is not used.
+    if (QFileInfo::exists(root) && !ownedByThisUser(root))
+        root += QLatin1Char('-') + QString::number(::geteuid());
+    if (!QDir().mkpath(root) || !ownedByThisUser(root))
+        return;  // the installation's own configuration: one program at a time on a file
     QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (const char* name : {"plugins", "UDF", "firebird.msg", "plugins.conf"}) {
         const QString target = system + '/' + QLatin1String(name);

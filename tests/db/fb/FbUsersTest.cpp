@@ -93,6 +93,17 @@ protected:
 TEST_F(OtherUser, CreatesAndOpensADatabaseAfterRootUsedTheEngine)
 {
     sharedDatabase(QStringLiteral("root.fdb"));  // root has used the embedded engine
+    // ... also from a program run with the user's home (sudo keeping HOME), which leaves root's files there.
+    QProcess rootRun;
+    QProcessEnvironment rootEnv = QProcessEnvironment::systemEnvironment();
+    rootEnv.insert(QStringLiteral("HOME"), home);
+    rootEnv.remove(QStringLiteral("FIREBIRD"));
+    rootEnv.remove(QStringLiteral("FIREBIRD_LOCK"));
+    rootEnv.remove(QStringLiteral("XDG_CACHE_HOME"));
+    rootRun.setProcessEnvironment(rootEnv);
+    rootRun.start(QStringLiteral(FB_TEST_PEER), {QStringLiteral("create"), dir.filePath(QStringLiteral("root2.fdb"))});
+    ASSERT_TRUE(rootRun.waitForFinished(60000));
+    ASSERT_EQ(rootRun.exitCode(), 0) << rootRun.readAllStandardError().toStdString();
     const QString path = dir.filePath(QStringLiteral("user.fdb"));
     const Run created = runAsOtherUser({QStringLiteral("create"), path});
     ASSERT_EQ(created.code, 0) << created.err.toStdString();
