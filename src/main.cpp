@@ -7,6 +7,7 @@
 #include "frame/ZQtDialogs.h"
 #include "frame/Zpopup.h"
 #include "model/ModelServices.h"
+#include "platform/Termination.h"
 #include "score/MeetingScore.h"
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
@@ -14,6 +15,15 @@
 int main(int argc, char** argv)
 {
     ZApplication app(argc, argv);
+    // The launcher's windows come and go while the launcher form stays hidden: the run ends when the
+    // launcher says so, not when its last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // SIGTERM and SIGINT end every open loop: boxes return as cancelled and the launcher shuts down in order.
+    int endedBySignal = 0;
+    platform::installTerminationHandler([&endedBySignal](int signal) {
+        endedBySignal = signal;
+        QCoreApplication::exit(128 + signal);
+    });
     ZInstallQtDialogs();
     ZRegisterDbsLaunch();
     ZRegisterModelLaunch();
@@ -26,6 +36,8 @@ int main(int argc, char** argv)
         ZInfo(QStringLiteral("Connected to the meeting database:") + QLatin1Char('\r') + ZCurrentDbsName());
     });
     TfrmLaunchTolbekMore launcher;
-    launcher.show();
-    return app.exec();
+    QObject::connect(&launcher, &TfrmLaunchTolbekMore::runEnded, &app, &QCoreApplication::quit);
+    launcher.launch();
+    const int result = app.exec();
+    return endedBySignal ? 128 + endedBySignal : result;
 }

@@ -13,6 +13,7 @@
 #include "frame/ZWaiter.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
+#include "platform/Termination.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ bool hasFolder(const QString& path) { return path.contains(QLatin1Char('/')) || 
 
 bool isLocalFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-// The lines that tell the user how to get the database driver running; the connect string follows.
+// The lines that tell the user how to get the database engine running; the connect string follows.
 QString driverFailureText()
 {
     const TSupport* support = xSupport();
@@ -89,67 +90,104 @@ QString driverFailureText()
         QStringLiteral("Tolbek could not connect to the database driver (Firebird)."),
         QString(),
         QStringLiteral("1) This could be because Firebird is not installed and running."),
-        QStringLiteral("   There are three places in Windows where you can get info on Firebird:"),
-        QStringLiteral("   A) The Firebird Server Manager on the Control Panel shows whether Firebird runs"),
-        QStringLiteral("      and can start it."),
-        QStringLiteral("   B) The Processes list of the Task Manager shows whether Firebird runs."),
-        QStringLiteral("   C) Programs and Features lists Firebird when it is installed; it can be installed there."),
-        QStringLiteral("   The easiest fix is to uninstall Firebird (with the Firebird uninstaller in the"),
-        QStringLiteral("   program files folder), delete the Firebird folder and re-install Firebird."),
-        QStringLiteral("2) Sometimes this is because Interbase is running on the computer."),
-        QStringLiteral("   Look for an InterBase Guardian or InterBase Server service: InterBase must be uninstalled."),
+        QStringLiteral("   A) A local database needs the Firebird packages libfbclient2 and firebird3.0-server-core"),
+        QStringLiteral("      (\"dpkg -l 'firebird*' libfbclient2\" lists them; \"sudo apt-get install\" installs them)."),
+        QStringLiteral("   B) A database on another PC needs the Firebird server running there:"),
+        QStringLiteral("      \"systemctl status firebird3.0\" shows whether it runs, \"sudo systemctl start firebird3.0\""),
+        QStringLiteral("      starts it, and port 3050 must be open in its firewall."),
+        QStringLiteral("   C) The engine keeps its lock files in the folder ") + fb::lockFolder()
+            + QStringLiteral(", which must belong"),
+        QStringLiteral("      to you; when no program of yours runs, it may be deleted."),
+        QStringLiteral("2) Sometimes this is because another program holds the database, for example a Firebird"),
+        QStringLiteral("   server that opened the file itself, or a program of another user: every user then"),
+        QStringLiteral("   connects through the server (a remote database at address localhost)."),
+        QStringLiteral("3) The engine's own messages at the end often name the cause: a file that is not a database"),
+        QStringLiteral("   or is a folder, no permission to read or write it, a wrong user name or password."),
         QStringLiteral("For assistance phone ") + phone + QStringLiteral(" or ") + phone2,
         QStringLiteral("You wanted to connect to: "),
     };
     return lines.join(CR);
 }
 
+// A local path with a colon goes to the engine as "address:path" of a server: it is refused, naming
+// the path. True when the choice may be connected.
+bool localPathIsPlain(int option, const QString& path)
+{
+    if (option != kDbsLocal || !path.contains(QLatin1Char(':')))
+        return true;
+    ZWarning(QStringLiteral("The path of a local database may not hold a colon (\":\"):") + CR + path + CR + CR
+             + QStringLiteral("A colon marks a database on a server (address:path). Rename the file or its folder,")
+             + CR + QStringLiteral("or connect to it as a remote database."));
+    return false;
+}
+
+enum class AttemptResult { Connected, Failed, OtherUser };
+
 // One credential attempt on a freshly set connection; the engine's text of a failure is kept.
-bool tryAttempt(fb::Connection& connection, const QString& connectString, const QString& user,
-                const QString& password, QString& errorText)
+AttemptResult tryAttempt(fb::Connection& connection, const QString& connectString, const QString& user,
+                         const QString& password, QString& errorText)
 {
     try {
         connection.close();
+        connection.setConnectTimeout(ZDbsConnectTimeout());
         attach(connection, connectString, user, password);
-        return true;
+        return AttemptResult::Connected;
+    } catch (const fb::OtherUserError& e) {
+        errorText = e.message();
+        return AttemptResult::OtherUser;
     } catch (const fb::Error& e) {
         errorText = e.message().isEmpty() ? QString::fromUtf8(e.what()) : e.message();
     } catch (const std::exception& e) {
         errorText = QString::fromUtf8(e.what());
     }
-    return false;
+    return AttemptResult::Failed;
 }
 
 // The attempts of the credential choice; the number of the one that succeeded, 0 when none did.
 int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, int option, int credentials,
                         const QString& path, const QString& address)
 {
+    if (!localPathIsPlain(option, path))
+        return 0;
     QString connectString;
     ZDbsConnectString(option, path, address, connectString);
     ZWaiterCreate(connectString + QStringLiteral(": busy Connecting"), QStringLiteral("Please wait."), {});
     std::array<QString, 3> errors;
     const QString admin = QStringLiteral("SYSDBA");
     int succeeded = 0;
-    bool networkMissing = false;
-    if ((credentials == 0 || credentials == 1)
-        && tryAttempt(connection, connectString, admin, ZDbsStoredPassword(1), errors[0]))
-        succeeded = 1;
-    if (!succeeded && (credentials == 0 || credentials == 1) && option == kDbsRemote
+    bool reported = false;
+    // Runs one attempt; true when it failed in a way that another credential might mend.
+    const auto run = [&](int number, const QString& user, const QString& password) {
+        // A program asked to end starts no further attempt (each may take the whole connect timeout).
+        if (platform::terminationRequested()) {
+            reported = true;
+            return false;
+        }
+        const AttemptResult result = tryAttempt(connection, connectString, user, password, errors[number - 1]);
+        if (result == AttemptResult::Connected)
+            succeeded = number;
+        if (result == AttemptResult::OtherUser) {
+            // No credentials can help, and the engine is not to blame: said once, in its own words.
+            reported = true;
+            ZWarning(errors[number - 1]);
+        }
+        return result == AttemptResult::Failed;
+    };
+    bool goOn = credentials == 0 || credentials == 1 ? run(1, admin, ZDbsStoredPassword(1)) : true;
+    if (goOn && (credentials == 0 || credentials == 1) && option == kDbsRemote
         && errors[0].startsWith(QStringLiteral("I/O error "))) {
         // The server answered but has no such file: other credentials cannot help.
-        networkMissing = true;
+        reported = true;
+        goOn = false;
         ZWarning(QStringLiteral("Could not find the network-database") + CR + connectString + CR + CR + errors[0]);
-    } else if (!succeeded && (credentials == 0 || credentials == 2)) {
-        if (tryAttempt(connection, connectString, QString(), QString(), errors[1]))
-            succeeded = 2;
-        else if (tryAttempt(connection, connectString, admin, ZDbsStoredPassword(2), errors[2]))
-            succeeded = 3;
     }
+    if (goOn && (credentials == 0 || credentials == 2) && run(2, QString(), QString()))
+        run(3, admin, ZDbsStoredPassword(2));
     int result = 0;
     if (succeeded) {
         if (ZTscStart(transaction))
             result = succeeded;
-    } else if (!networkMissing) {
+    } else if (!reported) {
         if (ZIsProgrammerPc())
             ZError(436329, QStringLiteral("You may need to copy gds32.dll to two places"));
         // The texts name the database and the engine's reasons, never the credentials tried.
@@ -242,6 +280,13 @@ QString ZDbsStoredPassword(int number)
     if (!value.isEmpty())
         return value;
     return number == 1 ? QStringLiteral("quillbone") : QStringLiteral("OxRanFarOx");
+}
+
+int ZDbsConnectTimeout()
+{
+    bool ok = false;
+    const int seconds = ZRegReadApp(kDbsConnectTimeoutKey).trimmed().toInt(&ok);
+    return ok && seconds > 0 ? seconds : kDbsDefaultConnectTimeout;
 }
 
 TfrmTestDbs::TfrmTestDbs() : tscTest(dbsTest, fb::TxParams::view(), QStringLiteral("tscTest")) {}
@@ -488,6 +533,8 @@ bool ZCheckDbsChoice(int option, const QString&, const QString& path)
                  + QStringLiteral("Please select one before trying to open it."));
         return false;
     }
+    if (!localPathIsPlain(option, path))
+        return false;
     if (!QFileInfo::exists(path)) {
         ZWarning(QStringLiteral("The database does not exist: ") + CR + path + CR + CR
                  + QStringLiteral("Please select one before trying to connect to it."));

@@ -15,10 +15,16 @@ inline constexpr int kDbsLocal = 2;
 // Settings keys of the two stored administrator passwords of the credential attempts 1 and 3.
 inline const QString kDbsPassword1Key = QStringLiteral("DBS_SYSDBA_PASSWORD_1");
 inline const QString kDbsPassword2Key = QStringLiteral("DBS_SYSDBA_PASSWORD_2");
+// Settings key of the seconds each credential attempt may take to reach a server and get its answer.
+inline const QString kDbsConnectTimeoutKey = QStringLiteral("DBS_CONNECT_TIMEOUT");
+inline constexpr int kDbsDefaultConnectTimeout = 15;
 
 // The stored administrator password of attempt 1 (number 1) or attempt 3 (number 2): the settings
 // value, or the suite's built-in one while the key is missing or empty. Never shown or logged.
 QString ZDbsStoredPassword(int number);
+// The connect timeout of each credential attempt in seconds: the settings value when it is a positive
+// whole number, else the default.
+int ZDbsConnectTimeout();
 
 // The holder of the test connection: a connection, its transaction and the query that proves it.
 class TfrmTestDbs {

@@ -28,16 +28,16 @@ namespace {
 const QChar CR = QLatin1Char('\r');
 const QString kFieldSeparator = QStringLiteral(" # ");
 
-// The first field of a history line: the path before " # ".
+// The first field of a history line: the path before the last " #" (a path may hold " #" itself).
 QString firstField(const QString& line)
 {
-    const qsizetype at = line.indexOf(QStringLiteral(" #"));
+    const qsizetype at = line.lastIndexOf(QStringLiteral(" #"));
     return at < 0 ? line.trimmed() : line.left(at);
 }
 
 QString secondField(const QString& line)
 {
-    const qsizetype at = line.indexOf(QStringLiteral(" #"));
+    const qsizetype at = line.lastIndexOf(QStringLiteral(" #"));
     return at < 0 ? QString() : line.mid(at + 2).trimmed();
 }
 
@@ -235,9 +235,13 @@ void TfrmGetDatabase::btnGdbHistoryClick()
         return;
     }
     QString text;
-    if (ZSelectTextFromStl(QStringLiteral("Select database to from history"), QStringLiteral("Select"),
-                           ZDbsHistoryLines(), text))
-        edtDbs->setText(firstField(text));
+    const QStringList shown = ZDbsHistoryLines();
+    if (!ZSelectTextFromStl(QStringLiteral("Select database to from history"), QStringLiteral("Select"), shown, text))
+        return;
+    // The path is taken from the stored line, whatever the list shows of it.
+    const QStringList stored = readLines(fileName);
+    const qsizetype at = shown.indexOf(text);
+    edtDbs->setText(at >= 0 && at < stored.size() ? firstField(stored.at(at)) : firstField(text));
 }
 
 void TfrmGetDatabase::hlpIPAddressClick()
@@ -350,7 +354,7 @@ bool ZBrowseGdbFile(QString& path)
     request.caption = QStringLiteral("Select a database");
     request.folder = nearestFolder(path);
     request.fileName = path.trimmed().isEmpty() ? QString() : QFileInfo(path).fileName();
-    request.filter = ZQtFileFilter(QStringLiteral("Interbase Databases (*.gdb)|*.gdb|All files|*.*"));
+    request.filter = ZQtFileFilter(QStringLiteral("Firebird Databases (*.gdb;*.fdb)|*.gdb;*.fdb|All files|*.*"));
     request.defaultSuffix = QStringLiteral("gdb");
     const QString chosen = ui::dialogs().chooseFile(request);
     if (chosen.isEmpty())
@@ -374,8 +378,10 @@ void ZAddToDbsHistory(const QString& path)
 QStringList ZDbsHistoryLines()
 {
     QStringList shown;
-    for (const QString& line : readLines(historyFile()))
-        shown << firstField(line) + kFieldSeparator + secondField(line);
+    for (const QString& line : readLines(historyFile())) {
+        const QString second = secondField(line);
+        shown << (second.isEmpty() ? firstField(line) : firstField(line) + kFieldSeparator + second);
+    }
     return shown;
 }
 

@@ -2,11 +2,13 @@
 #include "frame/LaunchTolbekMore.h"
 
 #include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ZApplication.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 TfrmLaunchTolbekMore::TfrmLaunchTolbekMore()
 {
@@ -26,18 +28,33 @@ TfrmLaunchTolbekMore::TfrmLaunchTolbekMore()
     layout->addWidget(lblCopyright);
 }
 
-void TfrmLaunchTolbekMore::showEvent(QShowEvent* event)
+void TfrmLaunchTolbekMore::launch()
 {
-    QDialog::showEvent(event);
     if (m_started)
         return;
     m_started = true;
-    // After the show has finished, so that the launcher's own windows open above the form.
     QTimer::singleShot(0, this, &TfrmLaunchTolbekMore::FormShow);
 }
 
 void TfrmLaunchTolbekMore::FormShow()
 {
-    LaunchMoreApp();
-    close();
+    try {
+        LaunchMoreApp();
+    } catch (const std::exception& error) {
+        stayOnScreen(QString::fromUtf8(error.what()));
+        return;
+    } catch (...) {
+        stayOnScreen({});
+        return;
+    }
+    emit runEnded();
+}
+
+void TfrmLaunchTolbekMore::stayOnScreen(const QString& reason)
+{
+    // Only here does the form say that the program did not start properly; closing it ends the run.
+    connect(this, &QDialog::finished, this, &TfrmLaunchTolbekMore::runEnded);
+    show();
+    if (!reason.isEmpty())
+        ZShowRangeError(std::runtime_error(reason.toStdString()));
 }

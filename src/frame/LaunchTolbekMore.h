@@ -1,4 +1,5 @@
-// The launcher form: the process's main form, whose show runs the whole program.
+// The launcher form: the process's main form, which runs the whole program and shows itself only
+// when something escaped the launcher.
 #pragma once
 
 #include <QDialog>
@@ -10,12 +11,17 @@ class TfrmLaunchTolbekMore : public QDialog {
 public:
     TfrmLaunchTolbekMore();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    // Runs the launcher as soon as the event loop runs. The form stays hidden during a normal run;
+    // when something escapes the launcher it shows what went wrong and stays on screen until closed.
+    void launch();
+
+signals:
+    // The run is over: at once after the launcher returned, or when the form that stayed is closed.
+    void runEnded();
 
 private:
-    // Runs the launcher, then closes the form, which ends the program.
     void FormShow();
+    void stayOnScreen(const QString& reason);
 
     QLabel* lblCopyright;
     bool m_started = false;

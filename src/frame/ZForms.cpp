@@ -661,7 +661,16 @@ QString ZQtFileFilter(const QString& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts.at(i + 1);
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        pairs << parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        // A description that ends with its own patterns in brackets shows them once.
+        QString description = parts.at(i);
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open >= 0 && description.endsWith(QLatin1Char(')'))) {
+            QString shown = description.mid(open + 1, description.size() - open - 2);
+            shown.replace(QLatin1Char(';'), QLatin1Char(' '));
+            if (shown.simplified() == patterns.simplified())
+                description = description.left(open).trimmed();
+        }
+        pairs << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return pairs.join(QStringLiteral(";;"));
 }

@@ -113,7 +113,8 @@ bool ZExecFileDialog(const TFileDialog& dialog, QString& fileName, bool folderOn
 bool ZOpenFileDialog(const QString& title, const QString& filter, QString& fileName);
 // An open dialog for an existing file; true and the chosen name on OK.
 bool ZOpenFile(const QString& title, const QString& filter, QString& fileName);
-// The "|" filter as the dialog seam takes it ("JPeg (*.jpg);;Bitmap(*.bmp) (*.bmp)").
+// The "|" filter as the dialog seam takes it ("JPeg (*.jpg);;Text (*.txt *.csv)"); patterns that the
+// description shows already in brackets are shown once.
 QString ZQtFileFilter(const QString& filter);
 
 // True when a window of the class (case ignored) is open, here or in another instance.

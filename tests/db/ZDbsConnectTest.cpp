@@ -14,13 +14,25 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -249,6 +261,49 @@ TEST_F(ConnectTest, EveryAttemptFailingGivesTheDriverReportWithoutPasswords)
     EXPECT_TRUE(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")).isEmpty());
 }
 
+TEST_F(ConnectTest, TheDriverReportAdvisesForThisPlatformAndKeepsTheEnginesReasons)
+{
+    // Not a database, too short, a folder: the engine says so, and the advice around it fits this platform.
+    const QString notADatabase = dir.filePath(QStringLiteral("Notes.gdb"));
+    {
+        QFile file(notADatabase);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(20000, 'x'));
+    }
+    const QString tooShort = dir.filePath(QStringLiteral("Short.gdb"));
+    {
+        QFile file(tooShort);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString folder = dir.filePath(QStringLiteral("Folder.gdb"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : {notADatabase, tooShort, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        fb::Connection connection;
+        TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+        dialogs.expectError(8888);
+        EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsLocal, 0, path, {}));
+        const QString text = dialogs.boxes().back().text;
+        for (const char* windowsOnly : {"Windows", "Control Panel", "Task Manager", "Programs and Features",
+                                        "InterBase Guardian", "uninstall"})
+            EXPECT_FALSE(text.contains(QLatin1String(windowsOnly), Qt::CaseInsensitive)) << windowsOnly;
+        for (const QString& hint : {QStringLiteral("firebird3.0-server-core"), QStringLiteral("systemctl"),
+                                    fb::lockFolder()})
+            EXPECT_TRUE(text.contains(hint)) << hint.toStdString();
+        // The engine's three texts close the box, after the connect string.
+        const qsizetype reasons = text.indexOf(QStringLiteral("You wanted to connect to: ") + path + CR
+                                               + QStringLiteral("The error message was: ") + CR);
+        ASSERT_GE(reasons, 0) << text.toStdString();
+        const QStringList engine = text.mid(reasons).split(QString(CR) + CR).mid(0, 3);
+        ASSERT_EQ(engine.size(), 3) << text.toStdString();
+        for (const QString& reason : engine)
+            EXPECT_TRUE(reason.contains(QStringLiteral("not a valid database"))
+                        || reason.contains(QStringLiteral("I/O error")) || reason.contains(QStringLiteral("directory")))
+                << reason.toStdString();
+    }
+}
+
 TEST_F(ConnectTest, MissingNetworkFileStopsAfterTheFirstAttempt)
 {
     recordAttempts({1}, QStringLiteral("I/O error during \"open\" operation for file \"/srv/x.gdb\" #"));
@@ -288,6 +343,18 @@ TEST_F(ConnectTest, RemoteAttemptsAgainstARealServer)
         EXPECT_EQ(ZRegReadApp(QStringLiteral("REMOTE_IP_ADDRESS")), address);
         EXPECT_EQ(ZRegReadApp(QStringLiteral("REMOTE_DATABASENAME")), path);
     }
+    // Attempt 2 sends no user name or password, so that the client library's own from the environment apply.
+    ZRegWriteApp(kDbsPassword2Key, QStringLiteral("not-the-password-either"));
+    {
+        const test::ScopedEnv user("ISC_USER", server.user());
+        const test::ScopedEnv password("ISC_PASSWORD", server.password());
+        fb::Connection connection;
+        TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+        int attempt = 0;
+        ASSERT_TRUE(
+            ZDbsConnectAndSave(connection, transaction, kDbsRemote, attempt, QStringLiteral("MPFL"), path, address));
+        EXPECT_EQ(attempt, 2);
+    }
     // With the right first password a missing file is an I/O error: one attempt and the network warning.
     ZRegWriteApp(kDbsPassword1Key, server.password());
     int calls = 0;
@@ -302,6 +369,128 @@ TEST_F(ConnectTest, RemoteAttemptsAgainstARealServer)
                          + missing + CR + CR + QStringLiteral("I/O error "));
     EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsRemote, 0, missing, address));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ConnectTest, ALocalPathWithAColonIsRefusedNamingThePath)
+{
+    // The engine would take the part before the colon for the address of a server.
+    const QString path = meetingCopy(QStringLiteral("Meet:2025.gdb"));
+    const QString refusal = QStringLiteral("The path of a local database may not hold a colon (\":\"):") + CR + path
+                            + CR + CR
+                            + QStringLiteral("A colon marks a database on a server (address:path). Rename the file or its folder,")
+                            + CR + QStringLiteral("or connect to it as a remote database.");
+    recordAttempts({});
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    dialogs.expect(refusal);
+    EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsLocal, 0, path, {}));
+    EXPECT_TRUE(attempts.empty());
+    dialogs.expect(refusal);
+    EXPECT_FALSE(ZCheckDbsChoice(kDbsLocal, {}, path));
+    // On a server the path is the server's business.
+    EXPECT_TRUE(ZCheckDbsChoice(kDbsRemote, QStringLiteral("10.0.0.5"), path));
+}
+
+TEST_F(ConnectTest, AFileOpenForAnotherUserIsReportedOnceWithoutFurtherAttempts)
+{
+    const QString path = meetingCopy(QStringLiteral("Meet.gdb"));
+    ZSetDbsAttach([this](fb::Connection&, const QString& db, const QString& user, const QString& password) {
+        attempts.push_back({db, user, password});
+        throw fb::OtherUserError(db);
+    });
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    dialogs.expect(fb::OtherUserError(path).message());
+    EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsLocal, 0, path, {}));
+    EXPECT_EQ(attempts.size(), 1u);
+    EXPECT_TRUE(fb::OtherUserError(path).message().contains(QStringLiteral("Firebird server")));
+}
+
+TEST_F(ConnectTest, TheConnectTimeoutIsASettingWithADefault)
+{
+    struct Case {
+        const char* value;
+        int seconds;
+    };
+    for (const Case& c : {Case{"", 15}, Case{"abc", 15}, Case{"0", 15}, Case{"-4", 15}, Case{" 7", 7}, Case{"120", 120}}) {
+        SCOPED_TRACE(c.value);
+        ZRegWriteApp(kDbsConnectTimeoutKey, QLatin1String(c.value));
+        EXPECT_EQ(ZDbsConnectTimeout(), c.seconds);
+    }
+}
+
+// Ends the test process when the guarded code has not returned in time: a hang is this test's failure.
+class HangGuard {
+public:
+    explicit HangGuard(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+            std::unique_lock lock(m_mutex);
+            if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) {
+                std::fprintf(stderr, "the guarded call did not return within %lld s\n", (long long)limit.count());
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// A server that takes connections and never answers: a listening socket that nobody serves.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::listen(m_fd, 16) != 0 || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+TEST_F(ConnectTest, EachAttemptOnAServerThatNeverAnswersEndsAtTheConnectTimeout)
+{
+    SilentServer server;
+    ASSERT_NE(server.port(), 0);
+    ZRegWriteApp(kDbsConnectTimeoutKey, QStringLiteral("1"));
+    const QString address = QStringLiteral("127.0.0.1/%1").arg(server.port());
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    dialogs.expectError(8888);
+    {
+        // Without a timeout the engine waits three minutes per attempt.
+        const HangGuard guard(std::chrono::seconds(60));
+        EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsRemote, 0, QStringLiteral("/srv/Meet.gdb"), address));
+    }
+    EXPECT_TRUE(dialogs.boxes().back().text.contains(address + QStringLiteral(":/srv/Meet.gdb")));
 }
 
 TEST_F(ConnectTest, TransactionStartAndDisconnectReports)

@@ -95,7 +95,13 @@ TEST_F(ChooserTest, HistoryKeepsEachPathOnceNewestFirst)
     EXPECT_EQ(historyFileLines(), (QStringList{b + QStringLiteral(" # "), a + QStringLiteral(" # ")}));
     ZAddToDbsHistory(a.toUpper());
     EXPECT_EQ(historyFileLines(), (QStringList{a.toUpper() + QStringLiteral(" # "), b + QStringLiteral(" # ")}));
-    EXPECT_EQ(ZDbsHistoryLines(), (QStringList{a.toUpper() + QStringLiteral(" # "), b + QStringLiteral(" # ")}));
+    // The list shows the paths without the stored separator, also for a path that holds " #" itself.
+    EXPECT_EQ(ZDbsHistoryLines(), (QStringList{a.toUpper(), b}));
+    const QString hash = QStringLiteral("/d/Meet #2.gdb");
+    ZAddToDbsHistory(hash);
+    ZAddToDbsHistory(b);
+    ZAddToDbsHistory(hash);
+    EXPECT_EQ(ZDbsHistoryLines(), (QStringList{hash, b, a.toUpper()}));
 }
 
 TEST_F(ChooserTest, AcceptedLocalChoicesGoIntoTheHistory)
@@ -215,9 +221,11 @@ TEST_F(ChooserTest, HistoryButtonAndBrowse)
     const QString a = touch(QStringLiteral("A.gdb"));
     ZAddToDbsHistory(a);
     ZAddToDbsHistory(QStringLiteral("/d/B.gdb"));
-    dialogs.answerForm(QStringLiteral("TfrmSelectFromStl"), QDialog::Accepted, [](QDialog& f) {
+    dialogs.answerForm(QStringLiteral("TfrmSelectFromStl"), QDialog::Accepted, [a](QDialog& f) {
         auto& list = static_cast<TfrmSelectFromStl&>(f);
         EXPECT_EQ(list.windowTitle(), QStringLiteral("Select database to from history"));
+        ASSERT_EQ(list.lbxItems->count(), 2);
+        EXPECT_EQ(list.lbxItems->item(1)->text(), a);
         list.lbxItems->setCurrentRow(1);
     });
     form.btnGdbHistoryClick();
@@ -234,6 +242,8 @@ TEST_F(ChooserTest, HistoryButtonAndBrowse)
     EXPECT_EQ(form.edtDbs->text(), b);
     ASSERT_EQ(dialogs.files().size(), 2u);
     EXPECT_EQ(dialogs.files().front().caption, QStringLiteral("Select a database"));
+    // Both extensions of Firebird databases, each pattern shown once.
+    EXPECT_EQ(dialogs.files().front().filter, QStringLiteral("Firebird Databases (*.gdb *.fdb);;All files (*.*)"));
     EXPECT_EQ(QDir(dialogs.files().front().folder), QDir(dir.path()));
 }
 

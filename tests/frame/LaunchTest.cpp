@@ -7,9 +7,11 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -238,15 +240,72 @@ TEST_F(Launcher, TheOkButtonCannotBeClickedTwice)
     ZFreeAppGlobals();
 }
 
-TEST_F(Launcher, TheLauncherFormRunsTheProgramWhenShownAndThenCloses)
+// The launcher form is the main form: it runs the program and shows itself only when something escaped.
+bool launcherFormVisible()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "frmLaunchTolbekMore" && widget->isVisible())
+            return true;
+    return false;
+}
+
+TEST_F(Launcher, TheLauncherFormRunsTheProgramHiddenAndEndsTheRun)
 {
     install(true, true, true, true);
-    dialogs.answerForm("TfrmRegAbout", QDialog::Accepted);
+    bool visibleBesideAbout = true;
+    dialogs.answerForm("TfrmRegAbout", QDialog::Accepted, [&](QDialog&) { visibleBesideAbout = launcherFormVisible(); });
     TfrmLaunchTolbekMore form;
-    form.show();
-    QTRY_VERIFY_WITH_TIMEOUT(form.isHidden(), 5000);
+    QSignalSpy ended(&form, &TfrmLaunchTolbekMore::runEnded);
+    form.launch();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    EXPECT_FALSE(visibleBesideAbout);
+    EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(log->last(), "free ages");
     EXPECT_TRUE(log->contains("main loop"));
+
+    // A run that cannot connect ends after its warning just the same, without the form.
+    install(true, false, true, true);
+    launchedByOtherProgram();
+    dialogs.expect("Failed");
+    TfrmLaunchTolbekMore second;
+    QSignalSpy secondEnded(&second, &TfrmLaunchTolbekMore::runEnded);
+    second.launch();
+    QTRY_COMPARE_WITH_TIMEOUT(secondEnded.count(), 1, 5000);
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_EQ(dialogs.boxes().back().text, "Failed");
+}
+
+// A database layer whose connect fails with an error nobody catches.
+class ThrowingDatabase final : public TLaunchDatabase {
+public:
+    bool hasSavedDatabase() override { return true; }
+    void chooseAndSaveDatabase() override {}
+    bool connect(const QString&) override { throw std::runtime_error("the engine went away"); }
+    bool coreModuleExists() override { return false; }
+    void freeCoreModule() override {}
+};
+
+TEST_F(Launcher, SomethingEscapingTheLauncherLeavesTheFormOnScreenUntilClosed)
+{
+    install(true, true, true, true);
+    ZRegisterLaunchDatabase(std::make_unique<ThrowingDatabase>());
+    launchedByOtherProgram();
+    dialogs.expect("the engine went away");
+    TfrmLaunchTolbekMore form;
+    QSignalSpy ended(&form, &TfrmLaunchTolbekMore::runEnded);
+    form.launch();
+    QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 5000);
+    EXPECT_EQ(ended.count(), 0);
+    bool says = false;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        says = says || label->text() == "The program did not start properly";
+    EXPECT_TRUE(says);
+    form.close();
+    EXPECT_EQ(ended.count(), 1);
+    // What the escaped run made is freed here, as the process's end would.
+    ZScreenTipProcFree();
+    ZCopyRightFree();
+    ZFreeAppGlobals();
 }
 
 }  // namespace

@@ -533,7 +533,7 @@ TEST_F(FolderTest, OpeningAFileStartsInTheNearestFolderWithItsName)
     EXPECT_EQ(r.caption, QStringLiteral("Logo"));
     EXPECT_EQ(r.folder, root);
     EXPECT_EQ(r.fileName, QStringLiteral("Logo.jpg"));
-    EXPECT_EQ(r.filter, QStringLiteral("JPeg (*.jpg) (*.jpg);;Bitmap(*.bmp) (*.bmp)"));
+    EXPECT_EQ(r.filter, QStringLiteral("JPeg (*.jpg);;Bitmap (*.bmp)"));
 
     dialogs.expectFile(root + "A/Other.jpg");
     EXPECT_TRUE(ZOpenFile(QStringLiteral("Logo"), QStringLiteral("All|*.*"), name));

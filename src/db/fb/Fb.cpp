@@ -1,6 +1,7 @@
 // Errors, the embedded engine's configuration, connections and transactions of the Firebird layer.
 #include "db/fb/FbInternal.h"
 #include "platform/AtomicFile.h"
+#include "platform/Termination.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Firebird;
 
@@ -30,6 +36,16 @@ Error::Error(const QString& message, int sqlCode, intptr_t gdsCode, const QStrin
 bool Error::hasGdsCode(intptr_t code) const
 {
     return std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end();
+}
+
+OtherUserError::OtherUserError(const QString& database)
+    : Error(QStringLiteral("The database %1 is open in a program of another user of this computer.\n"
+                           "The embedded database engine cannot share a database file between users safely,"
+                           " so it was not opened.\n"
+                           "Close it in the other user's program first, or let every user connect to it through"
+                           " the Firebird server (a remote database at address localhost with this path).")
+                .arg(database))
+{
 }
 
 namespace detail {
@@ -57,6 +73,13 @@ bool sameContent(const QString& a, const QString& b)
     return fa.readAll() == fb.readAll();
 }
 
+bool ownedByThisUser(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid();
+}
+
 // The embedded engine in its default mode ("Super") locks a database file for its own process.
 // Another program of the suite works on the same file, so the engine gets a configuration root
 // of its own whose firebird.conf asks for the shared mode; the engine's files are linked in.
@@ -74,10 +97,13 @@ void prepareEmbeddedRoot()
     }
     if (system.isEmpty())
         return;  // an unknown installation keeps its own configuration
-    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                         + QStringLiteral("/Tolbek/firebird");
-    if (!QDir().mkpath(root))
-        return;
+    QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                   + QStringLiteral("/Tolbek/firebird");
+    // Another user (root run with this user's home) may have made the folder: it is not used.
+    if (QFileInfo::exists(root) && !ownedByThisUser(root))
+        root += QLatin1Char('-') + QString::number(::geteuid());
+    if (!QDir().mkpath(root) || !ownedByThisUser(root))
+        return;  // the installation's own configuration: one program at a time on a file
     QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (const char* name : {"plugins", "UDF", "firebird.msg", "plugins.conf"}) {
         const QString target = system + '/' + QLatin1String(name);
@@ -121,11 +147,32 @@ void prepareEmbeddedRoot()
     qputenv("FIREBIRD", QFile::encodeName(root));
 }
 
+// The engine's default lock folder (/tmp/firebird) belongs to whoever used the engine first, and
+// nobody else can use the engine after that. Each user gets a lock folder of their own, named by the
+// user id so that every program of the user finds the same one. A FIREBIRD_LOCK set by the
+// administrator is left alone.
+void prepareLockFolder()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QByteArray folder = QByteArrayLiteral("/tmp/tolbek-firebird-") + QByteArray::number(uint(::geteuid()));
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return;
+    struct stat info {};
+    // A folder that another user made under this name is not used; the engine's own default applies.
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    if ((info.st_mode & 07777) != 0700)
+        ::chmod(folder.constData(), 0700);
+    qputenv("FIREBIRD_LOCK", folder);
+}
+
 }  // namespace
 
 IMaster* master()
 {
     static IMaster* const instance = [] {
+        prepareLockFolder();
         prepareEmbeddedRoot();
         return fb_get_master_interface();
     }();
@@ -175,6 +222,13 @@ Error errorFromStatus(const IStatus* status, const QString& sql)
 }  // namespace detail
 
 using detail::Status;
+
+QString lockFolder()
+{
+    detail::master();
+    const QString folder = qEnvironmentVariable("FIREBIRD_LOCK");
+    return folder.isEmpty() ? QStringLiteral("/tmp/firebird") : folder;
+}
 
 bool isRemote(const QString& database)
 {
@@ -240,9 +294,12 @@ private:
 
 void fillConnectDpb(Dpb& dpb, const QString& user, const QString& password)
 {
-    dpb.text(isc_dpb_user_name, user);
-    if (!password.isEmpty())
-        dpb.text(isc_dpb_password, password);
+    // Without a user name the client library supplies its own (ISC_USER, ISC_PASSWORD).
+    if (!user.isEmpty()) {
+        dpb.text(isc_dpb_user_name, user);
+        if (!password.isEmpty())
+            dpb.text(isc_dpb_password, password);
+    }
     dpb.text(isc_dpb_lc_ctype, QStringLiteral("UTF8"));
     // Names and messages of the engine come back in UTF-8 as well.
     dpb.integer(isc_dpb_utf8_filename, 1);
@@ -251,6 +308,61 @@ void fillConnectDpb(Dpb& dpb, const QString& user, const QString& password)
 detail::Ref<IProvider> dispatcher()
 {
     return detail::Ref<IProvider>(detail::master()->getDispatcher());
+}
+
+// A program that has a local database file open marks it for its user: a shared lock on one byte
+// far beyond any data, at the position of the user id. A mark at any other position is another
+// user's. Locks of the open file description are used: the engine opens and closes descriptors of
+// the same file, which would drop a process-wide record lock.
+constexpr off_t kMarkBase = off_t(1) << 62;
+constexpr off_t kMarkSpan = off_t(1) << 32;
+
+bool markedByAnotherUser(int fd, uid_t user)
+{
+    const auto marked = [fd](off_t start, off_t length) {
+        if (length <= 0)
+            return false;
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = start;
+        probe.l_len = length;
+        return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    };
+    return marked(kMarkBase, off_t(user)) || marked(kMarkBase + off_t(user) + 1, kMarkSpan - off_t(user) - 1);
+}
+
+// Marks the local database file for this user and returns the descriptor that holds the mark; -1
+// when the file cannot be opened or marked (the engine then reports what is wrong with it). Throws
+// OtherUserError, holding nothing, when checking finds another user's mark. The mark is made before
+// the check, so that of two users starting at once neither gets in unnoticed.
+int markForUser(const QString& database, bool check)
+{
+    const int fd = ::open(QFile::encodeName(database).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    const uid_t user = ::geteuid();
+    struct flock mark {};
+    mark.l_type = F_RDLCK;
+    mark.l_whence = SEEK_SET;
+    mark.l_start = kMarkBase + off_t(user);
+    mark.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &mark) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    if (check && markedByAnotherUser(fd, user)) {
+        ::close(fd);
+        throw OtherUserError(database);
+    }
+    return fd;
+}
+
+void dropMark(Connection::Impl& impl)
+{
+    if (impl.userMark >= 0)
+        ::close(impl.userMark);
+    impl.userMark = -1;
 }
 
 }  // namespace
@@ -281,6 +393,7 @@ Connection::~Connection()
     }
     if (m_impl->attachment)
         m_impl->attachment->release();
+    dropMark(*m_impl);
     const std::vector<detail::Dependent*> copy = m_impl->dependents;
     for (detail::Dependent* d : copy)
         d->connectionDestroyed();
@@ -298,10 +411,21 @@ void Connection::open(const QString& database, const QString& user, const QStrin
     m_database = database;
     Dpb dpb;
     fillConnectDpb(dpb, user, password);
+    if (m_connectTimeout > 0)
+        dpb.integer(isc_dpb_connect_timeout, m_connectTimeout);
     auto provider = dispatcher();
+    dropMark(*m_impl);
+    if (!isRemote(database))
+        m_impl->userMark = markForUser(database, true);
     Status status;
-    IAttachment* attachment =
-        provider->attachDatabase(&status, database.toUtf8().constData(), dpb.length(), dpb.buffer());
+    IAttachment* attachment = nullptr;
+    {
+        // Reaching a server that does not answer can take up to the connect timeout.
+        const platform::BlockingCall blocking;
+        attachment = provider->attachDatabase(&status, database.toUtf8().constData(), dpb.length(), dpb.buffer());
+    }
+    if (status.failed())
+        dropMark(*m_impl);
     status.check();
     m_impl->attachment = attachment;
     ++m_impl->epoch;
@@ -321,10 +445,16 @@ void Connection::create(const QString& database, const QString& user, const QStr
         dpb.text(isc_dpb_set_db_charset, defaultCharSet);
     auto provider = dispatcher();
     Status status;
-    IAttachment* attachment =
-        provider->createDatabase(&status, database.toUtf8().constData(), dpb.length(), dpb.buffer());
+    IAttachment* attachment = nullptr;
+    {
+        const platform::BlockingCall blocking;
+        attachment = provider->createDatabase(&status, database.toUtf8().constData(), dpb.length(), dpb.buffer());
+    }
     status.check();
     m_impl->attachment = attachment;
+    // The file is new and this program's own: marked without a check.
+    if (!isRemote(database))
+        m_impl->userMark = markForUser(database, false);
     ++m_impl->epoch;
 }
 
@@ -335,6 +465,7 @@ void Connection::close()
     m_impl->releaseDependents();
     Status status;
     m_impl->attachment->detach(&status);
+    dropMark(*m_impl);
     if (status.failed()) {
         // The handle is of no use any more whatever the engine said.
         m_impl->attachment->release();
@@ -352,6 +483,7 @@ void Connection::drop()
     attachment->dropDatabase(&status);
     status.check();  // still attached after a failure
     m_impl->attachment = nullptr;
+    dropMark(*m_impl);
 }
 
 // ---------------------------------------------------------------- transactions

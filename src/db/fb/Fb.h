@@ -79,6 +79,17 @@ PositionalSql toPositional(const QString& sql, const QStringList& names);
 // A single letter before ':' is a drive, not a host.
 bool isRemote(const QString& database);
 
+// The folder where the embedded engine keeps its lock files. Unless FIREBIRD_LOCK names one, each
+// user gets a folder of their own, so that one user's use of the engine never locks out another.
+QString lockFolder();
+
+// Raised when a local database file is open in a program of another user of this computer: the
+// embedded engine cannot share a file between users safely, so the file is not opened.
+class OtherUserError : public Error {
+public:
+    explicit OtherUserError(const QString& database);
+};
+
 // One attachment to a database. Not copyable; closing (or destroying) rolls back its active
 // transactions (never commits) and detaches.
 class Connection {
@@ -89,8 +100,13 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Attaches with connection character set UTF8. A local path goes through the embedded engine
-    // configured so that other processes may open the same file at once.
+    // configured so that other processes of the same user may open the same file at once; a file
+    // open in a program of another user throws OtherUserError. An empty user sends no user name
+    // and no password, so that the client library's own (ISC_USER, ISC_PASSWORD) apply.
     void open(const QString& database, const QString& user, const QString& password);
+    // At most this many seconds to reach a server and get its answer while connecting; 0 leaves
+    // the engine's own limit. Takes effect at the next open.
+    void setConnectTimeout(int seconds) { m_connectTimeout = seconds; }
     // Creates a new database file (dialect 3) with the page size and default character set and stays
     // attached to it. Fails when the file exists.
     void create(const QString& database, const QString& user, const QString& password, int pageSize = 8192,
@@ -108,6 +124,7 @@ public:
 
 private:
     QString m_database;
+    int m_connectTimeout = 0;
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -83,6 +83,7 @@ struct Connection::Impl {
     Firebird::IAttachment* attachment = nullptr;  // owned: detached or released by Connection
     std::vector<detail::Dependent*> dependents;
     quint64 epoch = 0;  // counts attachments, so that prepared statements know theirs
+    int userMark = -1;  // a descriptor of a local database file holding this user's mark, -1 when none
 
     void add(detail::Dependent* d) { dependents.push_back(d); }
     void remove(detail::Dependent* d) { std::erase(dependents, d); }

@@ -1,0 +1,109 @@
+// The program itself ends on SIGTERM and SIGINT: while it waits for the user, and while it is stuck
+// connecting to a server that never answers.
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+class ProgramEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        settings = dir.filePath(QStringLiteral("settings"));
+        ASSERT_TRUE(QDir().mkpath(settings));
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(10000);
+        }
+    }
+    void writeSettings(const QStringList& lines)
+    {
+        QFile file(settings + QStringLiteral("/MPFL.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[AUTO_GENERATED]\r\n%1\r\n").arg(lines.join(QStringLiteral("\r\n"))).toUtf8());
+    }
+    QString settingsText()
+    {
+        QFile file(settings + QStringLiteral("/MPFL.ini"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    void start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("TOLBEK_SETTINGS_DIR"), settings);
+        env.insert(QStringLiteral("TOLBEK_MARKER_DIR"), settings);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted(30000));
+    }
+    // Ends the program with the signal; true when it ended by itself, in time, with 128 + signal.
+    void endWith(int signal)
+    {
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
+        ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end on signal " << signal;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 128 + signal) << program.readAllStandardError().toStdString();
+    }
+
+    QTemporaryDir dir;
+    QString settings;
+    QProcess program;
+};
+
+TEST_F(ProgramEnd, WhileAQuestionWaitsForTheUser)
+{
+    // No database chosen yet: the program asks whether to choose one and waits.
+    writeSettings({QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=YES")});
+    start();
+    // The launcher writes NO just before it asks.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return settingsText().contains(QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=NO")); },
+                                30000));
+    endWith(SIGINT);
+}
+
+TEST_F(ProgramEnd, WhileConnectingToAServerThatNeverAnswers)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    // A timeout far beyond the test's patience: only the signal can end the attempt.
+    writeSettings({QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=YES"), QStringLiteral("USE_REMOTE_DATABASE=1"),
+                   QStringLiteral("REMOTE_IP_ADDRESS=127.0.0.1/%1").arg(ntohs(address.sin_port)),
+                   QStringLiteral("REMOTE_DATABASENAME=/srv/Meet.gdb"), QStringLiteral("DBS_CONNECT_TIMEOUT=3600")});
+    start();
+    // The program's connection arriving means it is inside the attempt.
+    pollfd waiting{listener, POLLIN, 0};
+    ASSERT_EQ(::poll(&waiting, 1, 60000), 1) << "the program never connected";
+    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    endWith(SIGTERM);
+    ::close(connection);
+    ::close(listener);
+}
+
+}  // namespace
