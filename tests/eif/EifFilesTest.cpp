@@ -112,6 +112,22 @@ TEST_F(EifFiles, ValuesThatDoNotFitAreChangedAndReportedOnce)
     EXPECT_EQ(file.fileInfo, "2####3#13:00:00.0000#+1_0");
     EXPECT_EQ(file.adjustments.size(), 3);
     EXPECT_EQ(file.header.wind, "+1#0");  // the header as read; only the stored summary changes
+
+    // A name whose first part holds a "#" and is too long for the summary: the other fields stay in place.
+    const QString name = "14#2" + QString(60, 'x') + " 100m M15.txt";
+    dialogs.expectPrefix("The result file " + name + " holds values that do not fit");
+    const eif::RaceFile named = eif::readRaceFile("H\t10 : +0.3 m/s\t\t\t2024/05/02 - 14:05:23\r\n-\r\n1\t4\t10.52\r\n",
+                                                  eif::ModeTimeTronics, name, false, "");
+    EXPECT_EQ(named.fileInfo.size(), eif::kInfoWidth);
+    const eif::InfoValues values = ZEifSplitInfo(named.fileInfo);
+    EXPECT_TRUE(values.seqHeat.startsWith("14_2xxx"));
+    EXPECT_EQ(values.item, "100m");
+    EXPECT_EQ(values.genderAge, "M15");
+    EXPECT_EQ(values.count, "1");
+    EXPECT_EQ(values.time, "14:05:23");
+    EXPECT_EQ(values.wind, "+0.3");
+    EXPECT_EQ(named.adjustments.size(), 2);
+    EXPECT_EQ(named.seqHeat.sequence, 0);
 }
 
 TEST_F(EifFiles, WhatIsNoTextIsRefused)

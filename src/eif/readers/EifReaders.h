@@ -133,7 +133,7 @@ eif::SeqHeat ZEifParseSeqHeat(const QString& text);
 bool ZEifIsItemDescription(const QString& text);
 // True for an empty text or a gender letter of "MFBGW" with an age of digits, "SY", "Y", "J" or "S".
 bool ZEifIsGenderAge(const QString& text);
-// "M" or "F" and a two-digit age ("B17" -> "M17", "GJ" -> "F19"); an age outside 2..95 warns and is 10.
+// "M" or "F" and the age ("B17" -> "M17", "GJ" -> "F19"); an age in digits outside 2..95 warns and is 10.
 QString ZEifNormaliseGenderAge(const QString& text);
 
 // The info string "2#seqheat#item#genderage#count#time#wind". A "#" inside a value becomes "_" and the
