@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     ZRegisterDbsLaunch();
     ZRegisterModelLaunch();
     ZRegisterItemSplitCalc();
+    ZRegisterRecordPerfFormat();
     ZRegisterScoring();
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();
