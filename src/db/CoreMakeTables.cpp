@@ -195,8 +195,10 @@ bool stepMarbletsRecordFormats()
             return false;
         }
         ZQuery query = openRows(QStringLiteral("select RECORDNO,ITEMCODE,RECORD from RECORD"));
-        if (!query)
+        if (!query) {
+            ZError(632298, failed);
             return false;
+        }
         const TStepProgress progress(QStringLiteral("Fix record formats"), query->recordCount());
         for (query->first(); !query->eof(); query->next()) {
             ZProgressInc();
