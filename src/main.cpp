@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     ZRegisterDbsLaunch();
     ZRegisterModelLaunch();
     ZRegisterItemSplitCalc();
+    ZRegisterRecordPerfFormat();
     ZRegisterScoring();
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();

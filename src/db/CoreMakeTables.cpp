@@ -2,12 +2,16 @@
 #include "db/CoreMakeTables.h"
 
 #include "db/ZCoreDbs.h"
+#include "db/ZDbIntegrity.h"
 #include "db/ZDbUdfs.h"
 #include "db/ZDbVersion.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
+#include "frame/Zprogres.h"
 #include "frame/Zstring.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -17,6 +21,12 @@ QString& checkingAppOrMdlPrefix()
 {
     static QString prefix;
     return prefix;
+}
+
+TPerfFormat& recordPerfFormat()
+{
+    static TPerfFormat format;
+    return format;
 }
 
 using TStepRoutine = bool (*)();
@@ -91,6 +101,180 @@ bool stepDefaultHidePointsOnEvtRslts()
 {
     return ZSqlBatchExec(QStringLiteral("update MEETING set HIDE_POINTS_ON_EVT_RSLTS = ")
                          + QLatin1String(noPlacePointsApp() ? "1" : "0"));
+}
+
+// The progress window of a step that rewrites rows, closed however the step ends.
+class TStepProgress {
+public:
+    TStepProgress(const QString& caption, int rows) : m_open(rows > 0)
+    {
+        if (m_open)
+            ZProgressCreate(caption, rows, false);
+    }
+    ~TStepProgress()
+    {
+        if (m_open)
+            ZProgressFree();
+    }
+    TStepProgress(const TStepProgress&) = delete;
+    TStepProgress& operator=(const TStepProgress&) = delete;
+
+private:
+    bool m_open;
+};
+
+// The rows of a select on the read transaction, all fetched; null when it cannot be opened (the
+// failure is reported).
+ZQuery openRows(const QString& sql)
+{
+    ZQuery query = ZQryViewCreate(sql, false, false);
+    if (!ZQryOpen(*query, true))
+        ZQryFree(query);
+    return query;
+}
+
+// A column of the current row as text; empty when it is null.
+QString textOf(const TZQuery& query, const char* field)
+{
+    const QVariant value = query.value(QLatin1String(field));
+    return value.isNull() ? QString() : value.toString();
+}
+
+// The field rules mend the whole database inside the step; what they found or could not mend does
+// not fail it.
+bool stepFixNullFields()
+{
+    ZFixNullFieldsInBatch();
+    return true;
+}
+
+bool stepFixRecordCalcFields()
+{
+    try {
+        return ZFixRecordCalcFieldsInBatch();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The number at the start of a combined event's name ("12A" gives 12); 0 when it starts otherwise.
+int leadingNumber(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && trimmed.at(digits).isDigit())
+        ++digits;
+    return digits > 0 ? trimmed.left(digits).toInt() : 0;
+}
+
+// Each combined event's SEQ from its name; a row that cannot be written is reported and the others go on.
+bool stepCombinedSeq()
+{
+    ZQuery query = openRows(QStringLiteral("select COMBINEDNO,NAME from COMBINED"));
+    if (!query)
+        return false;
+    for (query->first(); !query->eof(); query->next())
+        ZSqlBatchExec(QStringLiteral("update COMBINED set SEQ=:SEQ where COMBINEDNO=:COMBINEDNO"),
+                      {{QStringLiteral("SEQ"), leadingNumber(textOf(*query, "NAME"))},
+                       {QStringLiteral("COMBINEDNO"), query->asInt(QStringLiteral("COMBINEDNO"))}});
+    ZQryClose(*query);
+    return true;
+}
+
+// The records of the Marblets programs in the normal performance format of their items. A record that
+// cannot be written is reported and the others go on; any failure to work a format out ends the step.
+bool stepMarbletsRecordFormats()
+{
+    if (!ZIsMarbletsApp())
+        return true;
+    const QString failed = QStringLiteral("Could not fix record formats");
+    try {
+        const TPerfFormat& format = recordPerfFormat();
+        if (!format) {
+            ZError(632298, failed);
+            return false;
+        }
+        ZQuery query = openRows(QStringLiteral("select RECORDNO,ITEMCODE,RECORD from RECORD"));
+        if (!query) {
+            ZError(632298, failed);
+            return false;
+        }
+        const TStepProgress progress(QStringLiteral("Fix record formats"), query->recordCount());
+        for (query->first(); !query->eof(); query->next()) {
+            ZProgressInc();
+            const QString stored = textOf(*query, "RECORD");
+            const QString normal = format(textOf(*query, "ITEMCODE"), stored);
+            if (normal == stored)
+                continue;
+            ZSqlBatchExec(QStringLiteral("update RECORD set RECORD=:RECORD where RECORDNO=:RECORDNO"),
+                          {{QStringLiteral("RECORD"), normal},
+                           {QStringLiteral("RECORDNO"), query->asInt(QStringLiteral("RECORDNO"))}});
+        }
+        ZQryClose(*query);
+        return true;
+    } catch (const std::exception&) {
+        ZError(632298, failed);
+        return false;
+    }
+}
+
+// An event name cut at blanks: its first and second word, the rest from the third word on, and the
+// number of words.
+struct TEventNameParts {
+    QString first;
+    QString second;
+    QString rest;
+    int words = 0;
+};
+
+TEventNameParts splitEventName(const QString& name)
+{
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    TEventNameParts parts;
+    for (auto it = word.globalMatch(name); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        ++parts.words;
+        if (parts.words == 1)
+            parts.first = match.captured();
+        else if (parts.words == 2)
+            parts.second = match.captured();
+        else if (parts.words == 3)
+            parts.rest = name.mid(match.capturedStart()).trimmed();
+    }
+    return parts;
+}
+
+// The old columns of each TT_RACE row in the new info strings and program number. A row that cannot be
+// written is reported and the others go on.
+bool stepTimingRaceInfo()
+{
+    ZQuery query = openRows(QStringLiteral("select RACENO,EVENT_NAME,ATH_COUNT,WIND_SPEED,TARGET_SEQ,TARGET_ROUND,"
+                                           "TARGET_HEATNO,TARGET_PROGRAMNO from TT_RACE"));
+    if (!query)
+        return false;
+    const TStepProgress progress(QStringLiteral("Update TMTC_RACE"), query->recordCount());
+    for (query->first(); !query->eof(); query->next()) {
+        ZProgressInc();
+        const QString name = textOf(*query, "EVENT_NAME");
+        const TEventNameParts parts = splitEventName(name);
+        // The rest keeps every word, but the new format has room for three.
+        if (parts.words > 3)
+            ZWarning(QStringLiteral("The old name was too long:") + CR + name);
+        const QString fileInfo = QStringLiteral("1#") + parts.first + QLatin1Char('#') + parts.second
+                                 + QLatin1Char('#') + parts.rest + QLatin1Char('#') + textOf(*query, "ATH_COUNT")
+                                 + QStringLiteral("##") + textOf(*query, "WIND_SPEED");
+        const QString programInfo = QStringLiteral("1#") + textOf(*query, "TARGET_SEQ")
+                                    + textOf(*query, "TARGET_ROUND").trimmed() + textOf(*query, "TARGET_HEATNO")
+                                    + QStringLiteral("#####");
+        ZSqlBatchExec(QStringLiteral("update TT_RACE set FILE_INFO=:FILE_INFO,PROGRAM_INFO=:PROGRAM_INFO,"
+                                     "PROGRAM_PROGNO=:PROGRAM_PROGNO where RACENO=:RACENO"),
+                      {{QStringLiteral("FILE_INFO"), fileInfo},
+                       {QStringLiteral("PROGRAM_INFO"), programInfo},
+                       {QStringLiteral("PROGRAM_PROGNO"), query->value(QStringLiteral("TARGET_PROGRAMNO"))},
+                       {QStringLiteral("RACENO"), query->asInt(QStringLiteral("RACENO"))}});
+    }
+    ZQryClose(*query);
+    return true;
 }
 
 // The PIT columns that take one type; the index on T_STATION.PIT is dropped before and made after.
@@ -689,6 +873,10 @@ const char* const kStep2_388[] = {
     nullptr};
 const char* const kStep2_389[] = {
     "update MEETING set ATHLETESCOREBASIS = 0",
+    nullptr};
+// The calculated class of a record, which the record repair of the next step fills.
+const char* const kStep2_405[] = {
+    "?!col RECORD.C_CLASS;alter table RECORD add C_CLASS VARCHAR(6)",
     nullptr};
 const char* const kStep2_407[] = {
     "update SCORESET set \"DEFAULT\" = 0",
@@ -1598,7 +1786,7 @@ const TChainStep kChain[] = {
     {"2.298", "Marathon create v1", kStep2_298, nullptr, false},
     {"2.299", "Marathon create v1", kStep2_299, nullptr, false},
     {"2.300", "Publish EDRO 2003", nullptr, nullptr, false},
-    {"2.301", "Fix null fields", nullptr, nullptr, false},
+    {"2.301", "Fix null fields", nullptr, &stepFixNullFields, false},
     {"2.302", "Add dummy field", nullptr, nullptr, false},
     {"2.303", "Remove dummy field", nullptr, nullptr, false},
     {"2.306", "Alter Cdct Station", kStep2_306, nullptr, false},
@@ -1684,8 +1872,8 @@ const TChainStep kChain[] = {
     {"2.402", "Omirel", nullptr, nullptr, false},
     {"2.403", "Omirel", nullptr, nullptr, false},
     {"2.404", "Omirel", nullptr, nullptr, false},
-    {"2.405", "Prepare to fix GenAge in Records", nullptr, nullptr, false},
-    {"2.406", "Fix GenAge in Records", nullptr, nullptr, false},
+    {"2.405", "Prepare to fix GenAge in Records", kStep2_405, nullptr, false},
+    {"2.406", "Fix GenAge in Records", nullptr, &stepFixRecordCalcFields, false},
     {"2.407", "Add Edro2007", kStep2_407, nullptr, false},
     {"2.408", "Hide my Scoreset", nullptr, nullptr, false},
     {"2.410", "Hide my Scoreset", nullptr, nullptr, false},
@@ -1734,7 +1922,7 @@ const TChainStep kChain[] = {
     {"2.509", "Disableds", nullptr, nullptr, false},
     {"2.510", "Disableds", kStep2_510, nullptr, false},
     {"2.511", "Disableds", kStep2_511, nullptr, false},
-    {"2.512", "Disableds", nullptr, nullptr, false},
+    {"2.512", "Disableds", nullptr, &stepCombinedSeq, false},
     {"2.513", "Disableds", nullptr, nullptr, false},
     {"2.514", "Disableds", nullptr, nullptr, false},
     {"2.515", "Disableds", nullptr, nullptr, false},
@@ -1776,7 +1964,7 @@ const TChainStep kChain[] = {
     {"2.566", "Twitter #Tag", kStep2_566, nullptr, false},
     {"2.567", "Twitter Folder", kStep2_567, nullptr, false},
     {"2.568", "Twitter Username", kStep2_568, nullptr, false},
-    {"2.569", "Marblets Records format", nullptr, nullptr, false},
+    {"2.569", "Marblets Records format", nullptr, &stepMarbletsRecordFormats, false},
     {"2.571", "nAthlon Score Table", kStep2_571, nullptr, false},
     {"2.572", "nAthlon Score Table", kStep2_572, nullptr, false},
     {"2.575", "Xcnt scores", kStep2_575, nullptr, false},
@@ -1926,7 +2114,7 @@ const TChainStep kChain[] = {
     {"2.783", "Field t_parttemp.number size 9", kStep2_783, nullptr, false},
     {"2.784", "Folder number for ElecImport", kStep2_784, nullptr, false},
     {"2.785", "Tmtc_Race: Add files", kStep2_785, nullptr, false},
-    {"2.786", "Tmtc_Race: Transfer old columns to new columns", nullptr, nullptr, false},
+    {"2.786", "Tmtc_Race: Transfer old columns to new columns", nullptr, &stepTimingRaceInfo, false},
     {"2.787", "Tmtc_Race: Create new tables Tmtc_Race, Tmtc_Rank", kStep2_787, nullptr, false},
     {"2.788", "Tmtc_Race: Copy data from TT_Race to TMTC_Race", kStep2_788, nullptr, false},
     {"2.789", "Tmtc_Race: Add Duplicate so you can handle duplicates", nullptr, nullptr, false},
@@ -2086,32 +2274,61 @@ bool ZAlterColumnType(int nStage1or2, const QString& table, const QString& colum
     return true;
 }
 
+namespace {
+
+// Runs the steps in order up to and including lastVersion (empty: all of them) while each succeeds.
+bool runChain(int mode, const QString& lastVersion)
+{
+    bool result = true;
+    for (const TChainStep& step : kChain) {
+        const QString version = QLatin1String(step.version);
+        if (!lastVersion.isEmpty() && QString::compare(version, lastVersion) > 0)
+            break;
+        const char* const* statements = step.statements;
+        const TStepRoutine routine = step.routine;
+        const TUpdtDbStrucProc proc = routine ? TUpdtDbStrucProc(routine)
+                                              : TUpdtDbStrucProc([statements] { return runStatements(statements); });
+        result = ZUpdtDbStrucStep(QStringLiteral("TBL"), version, proc, QLatin1String(step.description), mode);
+        if (!result)
+            break;
+    }
+    return result;
+}
+
+// An empty database has no version to read: it lacks every step, and applying starts from the tables
+// that predate the chain. False when they are needed and not made.
+bool ensureBaseTables(int mode)
+{
+    if (ZTableExists(QStringLiteral("DATABASE_VERSION")))
+        return true;
+    return mode == kUpdtApply && makeBaseTables();
+}
+
+}  // namespace
+
+TPerfFormat ZSetRecordPerfFormat(TPerfFormat format)
+{
+    TPerfFormat previous = std::move(recordPerfFormat());
+    recordPerfFormat() = std::move(format);
+    return previous;
+}
+
 bool ZMakeTablesChain(int mode)
 {
-    // An empty database has no version to read: it lacks every step, and applying starts from the
-    // tables that predate the chain.
-    if (!ZTableExists(QStringLiteral("DATABASE_VERSION"))) {
-        if (mode != kUpdtApply || !makeBaseTables())
-            return false;
-    }
+    if (!ensureBaseTables(mode))
+        return false;
     const bool upToDate = ZDatabaseIsUpToDate();
     if (mode == kUpdtApply && upToDate)
         ZError(423099, QStringLiteral("The calling function should not arrive") + CR
                            + QStringLiteral("here if the database is up to date"));
     if (upToDate)
         return true;
-    bool result = true;
-    for (const TChainStep& step : kChain) {
-        const char* const* statements = step.statements;
-        const TStepRoutine routine = step.routine;
-        const TUpdtDbStrucProc proc = routine ? TUpdtDbStrucProc(routine)
-                                              : TUpdtDbStrucProc([statements] { return runStatements(statements); });
-        result = ZUpdtDbStrucStep(QStringLiteral("TBL"), QLatin1String(step.version), proc,
-                                  QLatin1String(step.description), mode);
-        if (!result)
-            break;
-    }
-    return result;
+    return runChain(mode, QString());
+}
+
+bool ZMakeTablesChainTo(const QString& lastVersion)
+{
+    return ensureBaseTables(kUpdtApply) && runChain(kUpdtApply, lastVersion);
 }
 
 bool ZCheckDatabaseVersion(const QString& appCode)

@@ -27,9 +27,19 @@ bool ZUpdtDbStrucStep(const QString& mdlPrefix, const QString& version, const TU
 // temporary column ZZZZZZ, stage 2 copies the values, drops the column and renames ZZZZZZ to it.
 bool ZAlterColumnType(int nStage1or2, const QString& table, const QString& column, const QString& newType);
 
+// The normal text of a performance for an item as the meeting model writes it (registered by that
+// layer at start-up): a text that holds no performance comes back as it is, and one that cannot be
+// read as a performance throws. An empty function unregisters; returns the previous one.
+using TPerfFormat = std::function<QString(const QString& itemCode, const QString& performance)>;
+TPerfFormat ZSetRecordPerfFormat(TPerfFormat format);
+
 // Runs the whole chain in the mode; an empty database first receives the tables that predate the chain.
 // True when the database ends (check: already is) at the expected version.
 bool ZMakeTablesChain(int mode);
+// Applies the chain up to and including the step of lastVersion, and no further (an empty database
+// first receives the tables that predate the chain). True when the database ends at that version or
+// a later one.
+bool ZMakeTablesChainTo(const QString& lastVersion);
 
 // Checks the database version and, when it is older, upgrades it through the chain.
 bool ZCheckDatabaseVersion(const QString& appCode);

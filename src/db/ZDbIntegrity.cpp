@@ -10,6 +10,7 @@
 #include "frame/Zprogres.h"
 
 #include <QDate>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -113,8 +114,21 @@ std::vector<int> recentlyBornAthletes(bool& ok)
     return athletes;
 }
 
-// The rows a rule finds (count mode) or mends inside the started modify transaction; -1 on failure.
-int runRule(const TFieldRule& rule, bool countOnly)
+// Where mending writes: inside the started modify transaction, where a failure undoes all, or through
+// the batch transaction of an upgrade step, where a failed statement is undone by itself and the
+// repair goes on.
+enum class TWriteTo { Modify, Batch };
+
+// Runs one mending statement; the rows it changed, -1 when it failed (it is reported then).
+int execRows(TWriteTo to, const QString& sql, const fb::Params& params = {})
+{
+    int rows = 0;
+    const bool done = to == TWriteTo::Batch ? ZSqlBatchExecRows(sql, rows, params) : ZSqlMdfyExecRows(sql, rows, params);
+    return done ? rows : -1;
+}
+
+// The rows a rule finds (count mode) or mends; -1 when mending failed in a way that undoes the run.
+int runRule(const TFieldRule& rule, bool countOnly, TWriteTo to)
 {
     const QString table = QString::fromLatin1(rule.table);
     const QString column = QString::fromLatin1(rule.column);
@@ -122,16 +136,16 @@ int runRule(const TFieldRule& rule, bool countOnly)
         bool ok = false;
         const std::vector<int> athletes = recentlyBornAthletes(ok);
         if (!ok)
-            return -1;
+            return to == TWriteTo::Batch ? 0 : -1;
         if (countOnly)
             return int(athletes.size());
         int total = 0;
         for (int athleteNo : athletes) {
-            int rows = 0;
-            if (!ZSqlMdfyExecRows(QStringLiteral("update ATHLETE set BIRTHDATE=null where ATHLETENO=:ATHLETENO"), rows,
-                                  {{QStringLiteral("ATHLETENO"), athleteNo}}))
+            const int rows = execRows(to, QStringLiteral("update ATHLETE set BIRTHDATE=null where ATHLETENO=:ATHLETENO"),
+                                      {{QStringLiteral("ATHLETENO"), athleteNo}});
+            if (rows < 0 && to == TWriteTo::Modify)
                 return -1;
-            total += rows;
+            total += std::max(rows, 0);
         }
         return total;
     }
@@ -139,10 +153,9 @@ int runRule(const TFieldRule& rule, bool countOnly)
                           + QLatin1Char(')');
     if (countOnly)
         return ZSqlCount(table, where);
-    int rows = 0;
-    const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ") + column
-                        + QString::fromLatin1(rule.newValue) + QStringLiteral(" where ") + where;
-    return ZSqlMdfyExecRows(sql, rows) ? rows : -1;
+    const int rows = execRows(to, QStringLiteral("update ") + table + QStringLiteral(" set ") + column
+                                      + QString::fromLatin1(rule.newValue) + QStringLiteral(" where ") + where);
+    return rows < 0 && to == TWriteTo::Batch ? 0 : rows;
 }
 
 QString stripTrailingBlanks(QString text)
@@ -154,16 +167,8 @@ QString stripTrailingBlanks(QString text)
     return text;
 }
 
-}  // namespace
-
-TItemSplitCalc ZSetItemSplitCalc(TItemSplitCalc split)
-{
-    TItemSplitCalc previous = std::move(itemSplitCalc());
-    itemSplitCalc() = std::move(split);
-    return previous;
-}
-
-void ZCheckInvalidFields(bool countOnly, bool listAll, bool listFound)
+// Every field rule, then the empty event descriptions; lists the rules in the popup.
+void checkInvalidFields(bool countOnly, bool listAll, bool listFound, TWriteTo to)
 {
     ZStl list = ZStlCreate();
     const auto& rules = fieldRules();
@@ -174,13 +179,15 @@ void ZCheckInvalidFields(bool countOnly, bool listAll, bool listFound)
             list->append(QString::number(count) + QLatin1Char(' ') + what);
     };
 
-    // Mending is one change: every statement runs in the same transaction, and a failure undoes all.
-    bool failed = !countOnly && !ZSqlMdfyStart();
+    // Mending on its own is one change: every statement runs in the same transaction, and a failure
+    // undoes all. In a batch the step that started it commits or undoes it.
+    const bool ownTransaction = !countOnly && to == TWriteTo::Modify;
+    bool failed = ownTransaction && !ZSqlMdfyStart();
     for (const TFieldRule& rule : rules) {
         if (failed)
             break;
         ZProgressInc();
-        const int count = runRule(rule, countOnly);
+        const int count = runRule(rule, countOnly, to);
         if (!countOnly && count < 0) {
             failed = true;
             break;
@@ -194,13 +201,15 @@ void ZCheckInvalidFields(bool countOnly, bool listAll, bool listFound)
                               + kDescriptionCondition);
         } else {
             ZProgressInc();
-            if (!ZSqlMdfyExecRows(QStringLiteral("delete from EVENTDSCR where ") + kDescriptionCondition, count))
+            count = execRows(to, QStringLiteral("delete from EVENTDSCR where ") + kDescriptionCondition);
+            if (count < 0 && to == TWriteTo::Modify)
                 failed = true;
+            count = std::max(count, 0);
         }
         if (!failed)
             listRule(count, QStringLiteral("DESCRIPTION in EVENTDSCR"));
     }
-    if (!countOnly) {
+    if (ownTransaction) {
         TdmdCoreDbs* module = dmdCoreDbs();
         if (failed) {
             if (module && module->oTscMdfy.isActive())
@@ -219,13 +228,29 @@ void ZCheckInvalidFields(bool countOnly, bool listAll, bool listFound)
     ZStlFree(list);
 }
 
-void ZFixNullFields() { ZCheckInvalidFields(false, true, true); }
+// The progress window of the record check, closed however the check ends.
+class TRecordProgress {
+public:
+    explicit TRecordProgress(int rows) : m_open(rows > 0)
+    {
+        if (m_open)
+            ZProgressCreate(QStringLiteral("Gen-Age in Record"), rows, false);
+    }
+    ~TRecordProgress()
+    {
+        if (m_open)
+            ZProgressFree();
+    }
+    TRecordProgress(const TRecordProgress&) = delete;
+    TRecordProgress& operator=(const TRecordProgress&) = delete;
 
-bool ZFixRecordCalcFields(int recordSetNo, bool fix, bool report)
+private:
+    bool m_open;
+};
+
+// The number of wrong records; -1 when the records could not be read.
+int fixRecordCalcFields(const TItemSplitCalc& split, int recordSetNo, bool fix, TWriteTo to, bool& failed)
 {
-    const TItemSplitCalc& split = itemSplitCalc();
-    if (!split)
-        return false;
     QString sql = QStringLiteral("select RECORDNO,C_GENDER,C_AGE,C_EDROORDER,C_CLASS,ITEMCODE from RECORD");
     if (recordSetNo != 0)
         sql += QStringLiteral("\nwhere RECORDSETNO=:RECORDSETNO");
@@ -234,60 +259,97 @@ bool ZFixRecordCalcFields(int recordSetNo, bool fix, bool report)
         query->setParam(QStringLiteral("RECORDSETNO"), recordSetNo);
     if (!ZQryOpen(*query, true)) {
         ZQryFree(query);
-        return false;
+        return -1;
     }
 
     int wrong = 0;
     bool started = false;
-    bool failed = false;
-    const int rows = query->recordCount();
-    if (rows > 0)
-        ZProgressCreate(QStringLiteral("Gen-Age in Record"), rows, false);
-    for (query->first(); !query->eof(); query->next()) {
-        ZProgressInc();
-        TRecordCalcFields derived;
-        split(query->asString(QStringLiteral("ITEMCODE")), derived);
-        // CHAR columns come back padded with blanks; the values are compared without them.
-        const auto stored = [&](const char* field) {
-            return stripTrailingBlanks(query->asString(QString::fromLatin1(field)));
-        };
-        if (stored("C_GENDER") == stripTrailingBlanks(derived.gender)
-            && stored("C_AGE") == stripTrailingBlanks(derived.age)
-            && stored("C_EDROORDER") == stripTrailingBlanks(derived.order)
-            && stored("C_CLASS") == stripTrailingBlanks(derived.cls))
-            continue;
-        ++wrong;
-        if (!fix || failed)
-            continue;
-        if (!started) {
-            started = ZSqlMdfyStart();
-            if (!started) {
-                failed = true;
+    failed = false;
+    {
+        const TRecordProgress progress(query->recordCount());
+        for (query->first(); !query->eof(); query->next()) {
+            ZProgressInc();
+            TRecordCalcFields derived;
+            split(query->asString(QStringLiteral("ITEMCODE")), derived);
+            // CHAR columns come back padded with blanks; the values are compared without them.
+            const auto stored = [&](const char* field) {
+                return stripTrailingBlanks(query->asString(QString::fromLatin1(field)));
+            };
+            if (stored("C_GENDER") == stripTrailingBlanks(derived.gender)
+                && stored("C_AGE") == stripTrailingBlanks(derived.age)
+                && stored("C_EDROORDER") == stripTrailingBlanks(derived.order)
+                && stored("C_CLASS") == stripTrailingBlanks(derived.cls))
                 continue;
+            ++wrong;
+            if (!fix || failed)
+                continue;
+            if (to == TWriteTo::Modify && !started) {
+                started = ZSqlMdfyStart();
+                if (!started) {
+                    failed = true;
+                    continue;
+                }
+            }
+            const int rows = execRows(to,
+                                      QStringLiteral("update RECORD set C_AGE=:C_AGE,C_GENDER=:C_GENDER,"
+                                                     "C_EDROORDER=:C_EDROORDER,C_CLASS=:C_CLASS where RECORDNO=:RECORDNO"),
+                                      {{QStringLiteral("C_AGE"), derived.age},
+                                       {QStringLiteral("C_GENDER"), derived.gender},
+                                       {QStringLiteral("C_EDROORDER"), derived.order},
+                                       {QStringLiteral("C_CLASS"), derived.cls},
+                                       {QStringLiteral("RECORDNO"), query->asInt(QStringLiteral("RECORDNO"))}});
+            // On its own, one failed update undoes the others: the records are mended together or not at
+            // all. In a batch the failed record keeps its values and the others are still mended.
+            if (rows < 0 && to == TWriteTo::Modify) {
+                failed = true;
+                ZSqlMdfyRollback();
             }
         }
-        if (!ZSqlMdfyExec(QStringLiteral("update RECORD set C_AGE=:C_AGE,C_GENDER=:C_GENDER,C_EDROORDER=:C_EDROORDER,"
-                                         "C_CLASS=:C_CLASS where RECORDNO=:RECORDNO"),
-                          {{QStringLiteral("C_AGE"), derived.age},
-                           {QStringLiteral("C_GENDER"), derived.gender},
-                           {QStringLiteral("C_EDROORDER"), derived.order},
-                           {QStringLiteral("C_CLASS"), derived.cls},
-                           {QStringLiteral("RECORDNO"), query->asInt(QStringLiteral("RECORDNO"))}})) {
-            // One failed update undoes the others: the records are mended together or not at all.
+        if (started && !failed && !ZSqlMdfyCommit())
             failed = true;
-            ZSqlMdfyRollback();
-        }
     }
-    if (started && !failed && !ZSqlMdfyCommit())
-        failed = true;
-    if (rows > 0)
-        ZProgressFree();
     ZQryClose(*query);
     ZQryFree(query);
+    return wrong;
+}
 
-    if (report && !failed)
+}  // namespace
+
+TItemSplitCalc ZSetItemSplitCalc(TItemSplitCalc split)
+{
+    TItemSplitCalc previous = std::move(itemSplitCalc());
+    itemSplitCalc() = std::move(split);
+    return previous;
+}
+
+void ZCheckInvalidFields(bool countOnly, bool listAll, bool listFound)
+{
+    checkInvalidFields(countOnly, listAll, listFound, TWriteTo::Modify);
+}
+
+void ZFixNullFields() { ZCheckInvalidFields(false, true, true); }
+
+void ZFixNullFieldsInBatch() { checkInvalidFields(false, true, true, TWriteTo::Batch); }
+
+bool ZFixRecordCalcFields(int recordSetNo, bool fix, bool report)
+{
+    const TItemSplitCalc& split = itemSplitCalc();
+    if (!split)
+        return false;
+    bool failed = false;
+    const int wrong = fixRecordCalcFields(split, recordSetNo, fix, TWriteTo::Modify, failed);
+    if (report && wrong >= 0 && !failed)
         ZInfo(QString::number(wrong)
               + (fix ? QStringLiteral(" gender/ages in records fixed")
                      : QStringLiteral(" gender/ages in records wrong")));
     return wrong > 0;
+}
+
+bool ZFixRecordCalcFieldsInBatch()
+{
+    const TItemSplitCalc& split = itemSplitCalc();
+    if (!split)
+        return false;
+    bool failed = false;
+    return fixRecordCalcFields(split, 0, true, TWriteTo::Batch, failed) >= 0;
 }

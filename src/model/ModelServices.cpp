@@ -1,11 +1,14 @@
 // Scoring services the meeting model reaches through registration, and its part of the launcher.
 #include "model/ModelServices.h"
 
+#include "db/CoreMakeTables.h"
 #include "db/ZDbIntegrity.h"
 #include "frame/LaunchMoreWrapperAny.h"
+#include "frame/Zstring.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
 #include "model/ItemTypes.h"
+#include "model/PerfTexts.h"
 
 namespace {
 
@@ -50,5 +53,17 @@ void ZRegisterItemSplitCalc()
 {
     ZSetItemSplitCalc([](const QString& code, TRecordCalcFields& f) {
         return ZItemSplitCalc(code, f.gender, f.age, f.order, f.cls);
+    });
+}
+
+void ZRegisterRecordPerfFormat()
+{
+    ZSetRecordPerfFormat([](const QString& code, const QString& text) {
+        // A record without a value stays empty rather than becoming a zero performance.
+        if (ZPerfIsZero(text))
+            return text;
+        if (!ZPerfLooksValid(text))
+            throw ZConvertError("Not a performance: " + text.toStdString());
+        return ZFloatToPerf2(code, ZPerfToFloat(text));
     });
 }

@@ -25,3 +25,5 @@ void ZRegisterModelLaunch();
 
 // Lets the database's record repair split item codes with the model's rules.
 void ZRegisterItemSplitCalc();
+// Lets the upgrade of the database write stored records in the normal performance format of their items.
+void ZRegisterRecordPerfFormat();

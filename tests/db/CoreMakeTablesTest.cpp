@@ -2,6 +2,7 @@
 #include "DbTestFixture.h"
 
 #include "db/CoreMakeTables.h"
+#include "db/ZDbIntegrity.h"
 #include "db/ZDbUdfs.h"
 #include "db/ZDbVersion.h"
 #include "db/schema/MeetingSchema.h"
@@ -115,11 +116,21 @@ protected:
     {
         DbTest::SetUp();
         ZSetCheckingAppOrMdlPrefix(QStringLiteral("MPFL"));
+        // The record repair of the chain needs a split of item codes; these databases hold no records.
+        ZSetItemSplitCalc([](const QString&, TRecordCalcFields&) { return true; });
     }
     void TearDown() override
     {
+        ZSetItemSplitCalc({});
         ZSetCheckingAppOrMdlPrefix(QString());
         DbTest::TearDown();
+    }
+    // The list of the field rules that the chain shows on its way from an empty database.
+    void takeFieldRulesList()
+    {
+        const test::ShownPopup listed = takePopup();
+        EXPECT_EQ(listed.caption, "Info: Invalid fields in tables");
+        EXPECT_EQ(listed.lines.size(), 48);
     }
     void setVersion(const QString& version)
     {
@@ -181,6 +192,7 @@ TEST_F(Chain, AnEmptyDatabaseEndsWithTheSchemaOfTheDatabaseTool)
     const QString chainPath = connectEmptyDatabase();
     dialogs.expect(QStringLiteral("The database is outdated and will now be upgraded!"));
     EXPECT_TRUE(ZCheckDatabaseVersion(QStringLiteral("MPFL")));
+    takeFieldRulesList();
     EXPECT_EQ(ZCheckingAppOrMdlPrefix(), "MPFL");
     EXPECT_EQ(ZGetDatabaseVersion(), "2.857");
     bool checking = false;
@@ -224,6 +236,7 @@ TEST_F(Chain, AnUpgradeThatBrokeOffResumesAtTheStepThatFailed)
                          + failureText(QStringLiteral("2.827"), QStringLiteral("Create temporary Categories for printing medals."),
                                        QStringLiteral("2.826"), ZCurrentDbsName()));
     EXPECT_FALSE(ZMakeTablesChain(kUpdtApply));
+    takeFieldRulesList();
     takePopup();  // the failed statement
     EXPECT_EQ(ZGetDatabaseVersion(), "2.826");
 

@@ -1,0 +1,307 @@
+// The steps of the upgrade chain that rewrite stored rows: each run on a database brought by the chain
+// to the version just before it, with rows the step must rewrite and a row it cannot write.
+#include "DbTestFixture.h"
+
+#include "db/CoreMakeTables.h"
+#include "db/ZDbIntegrity.h"
+#include "db/ZDbUdfs.h"
+#include "db/ZDbVersion.h"
+#include "db/schema/MeetingSchema.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZDebugMark.h"
+
+#include <QFile>
+#include <stdexcept>
+
+using test::DbTest;
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+class ChainDataSteps : public DbTest {
+protected:
+    // The test's database starts empty instead of at the current version.
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ZSetCheckingAppOrMdlPrefix(QStringLiteral("MPFL"));
+        ZCoreDbsFree();
+        ASSERT_TRUE(QFile::remove(path));
+        createEmptyDatabase(QStringLiteral("meeting.fdb"))->close();
+        ASSERT_TRUE(ZCoreDbsCreate());
+        const dbschema::Login login = dbschema::loginFromEnvironment();
+        dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
+        // Databases this old have no table for error marks.
+        ZSetDebugMarkStore(nullptr);
+        // The walk passes the record repair; the databases hold no records then.
+        ZSetItemSplitCalc([](const QString&, TRecordCalcFields&) { return true; });
+    }
+    void TearDown() override
+    {
+        ZSetCheckingAppOrMdlPrefix(QString());
+        ZSetItemSplitCalc({});
+        ZSetRecordPerfFormat({});
+        DbTest::TearDown();
+    }
+    // Brings the empty database through the chain to the version; true when it got there.
+    bool upgradeTo(const QString& version)
+    {
+        const bool done = ZMakeTablesChainTo(version) && ZGetDatabaseVersion() == version;
+        // On its way the chain lists the field rules it ran.
+        if (QString::compare(version, QStringLiteral("2.301")) >= 0) {
+            EXPECT_EQ(takePopup().caption, "Info: Invalid fields in tables");
+        }
+        return done;
+    }
+    QString version() { return peek(QStringLiteral("select VERSION from DATABASE_VERSION")).toString(); }
+    QString text(const QString& sql, int key) { return peek(sql, {{QStringLiteral("K"), key}}).toString(); }
+    bool shownProgress(const QString& caption) const
+    {
+        for (const ui::WindowEvent& event : dialogs.windows())
+            if (event.kind == ui::WindowKind::Progress && event.action == ui::WindowAction::Open
+                && event.caption == caption)
+                return true;
+        return false;
+    }
+    void runAs(const QString& appCode)
+    {
+        ZFreeAppGlobals();
+        ZCreateAppGlobals(appCode, 1);
+    }
+};
+
+TEST_F(ChainDataSteps, NullFieldsAreMendedInTheStepAndAFailedRuleOnlyLosesItsOwnRows)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.300")));
+    poke(QStringLiteral("insert into MEETING (MEETINGNO, DAY_COUNT) values (1, null)"));
+    poke(QStringLiteral("insert into MEETING (MEETINGNO, DAY_COUNT) values (2, 0)"));
+    poke(QStringLiteral("insert into PARTICIPATE (PARTNO, PERFORMANCE) values (1, null)"));
+    poke(QStringLiteral("insert into EVENTDSCR (EVENTDSCRNO, DESCRIPTION) values (1, '0')"));
+    poke(QStringLiteral("insert into EVENTDSCR (EVENTDSCRNO, DESCRIPTION) values (2, 'Sprint')"));
+    poke(QStringLiteral("insert into RACE (RACENO, ELEC_USE_PLACING, FINAL_USE_PLACING) values (1, -1, null)"));
+    // Another user holds the race row, so both of its rules on it cannot write (no transaction waits).
+    fb::Transaction holder(other(), fb::TxParams::modify());
+    holder.start();
+    fb::execute(holder, QStringLiteral("update RACE set OLDNO = 5 where RACENO = 1"));
+
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.301")));
+    for (const char* rule : {"update RACE set ELEC_USE_PLACING=0 where (ELEC_USE_PLACING <0)",
+                             "update RACE set FINAL_USE_PLACING=0 where (FINAL_USE_PLACING is null)"}) {
+        const test::ShownPopup error = takePopup();
+        EXPECT_EQ(error.lines.value(0), "ERROR MESSAGE:");
+        EXPECT_TRUE(error.lines.contains(QLatin1String(rule))) << error.lines.join(QLatin1Char('|')).toStdString();
+    }
+    const test::ShownPopup listed = takePopup();
+    EXPECT_EQ(listed.caption, "Info: Invalid fields in tables");
+    EXPECT_EQ(listed.text, "The following fields are fixed");
+    ASSERT_EQ(listed.lines.size(), 48);
+    EXPECT_EQ(listed.lines.at(0), "1 DAY_COUNT in MEETING");
+    EXPECT_EQ(listed.lines.at(1), "1 DAY_COUNT in MEETING");
+    EXPECT_EQ(listed.lines.at(31), "1 PERFORMANCE in PARTICIPATE");
+    EXPECT_EQ(listed.lines.at(43), "0 ELEC_USE_PLACING in RACE");
+    EXPECT_EQ(listed.lines.at(47), "1 DESCRIPTION in EVENTDSCR");
+    holder.rollback();
+
+    // The other rules' changes were committed with the new version.
+    EXPECT_EQ(version(), "2.301");
+    EXPECT_EQ(peek(QStringLiteral("select count(*) from MEETING where DAY_COUNT = 1")).toInt(), 2);
+    EXPECT_EQ(peek(QStringLiteral("select count(*) from PARTICIPATE where PERFORMANCE = ''")).toInt(), 1);
+    EXPECT_EQ(peek(QStringLiteral("select list(DESCRIPTION) from EVENTDSCR")).toString(), "Sprint");
+    EXPECT_EQ(peek(QStringLiteral("select ELEC_USE_PLACING from RACE")).toInt(), -1);
+    EXPECT_FALSE(dmdCoreDbs()->oTscBatch.isActive());
+    EXPECT_FALSE(dmdCoreDbs()->oTscMdfy.isActive());
+}
+
+TEST_F(ChainDataSteps, RecordCalcFieldsAreMendedSilentlyAndAnExceptionFailsTheStep)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.405")));
+    const auto addRecord = [this](int no, const char* code, const char* gender) {
+        poke(QStringLiteral("insert into RECORD (RECORDNO, RECORDSETNO, ITEMCODE, C_GENDER, C_AGE, C_EDROORDER) "
+                            "values (:NO, 1, :CODE, :G, '18', 'CD')"),
+             {{QStringLiteral("NO"), no}, {QStringLiteral("CODE"), QLatin1String(code)},
+              {QStringLiteral("G"), QLatin1String(gender)}});
+    };
+    addRecord(1, "F18CDT12", "M");       // wrong gender and no class: rewritten
+    addRecord(2, "M18CD", "M");          // agrees: left alone
+    addRecord(3, "F18CDT1234567", "M");  // its class does not fit the column: reported, left alone
+    const QString columns = QStringLiteral("select C_GENDER||'|'||C_AGE||'|'||C_EDROORDER||'|'||coalesce(C_CLASS,'') "
+                                           "from RECORD where RECORDNO = :K");
+    // A stand-in split: gender, two age characters, two order characters, then the class.
+    const auto split = [](const QString& code, TRecordCalcFields& fields) {
+        fields.gender = code.left(1);
+        fields.age = code.mid(1, 2);
+        fields.order = code.mid(3, 2);
+        fields.cls = code.mid(5);
+        return true;
+    };
+
+    // A split that breaks off fails the step: nothing is written and the version stays.
+    ZSetItemSplitCalc([&split](const QString& code, TRecordCalcFields& fields) -> bool {
+        if (code == QLatin1String("F18CDT1234567"))
+            throw std::runtime_error("broken split");
+        return split(code, fields);
+    });
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.406")));
+    EXPECT_EQ(version(), "2.405");
+    EXPECT_EQ(text(columns, 1), "M|18|CD|");
+
+    ZSetItemSplitCalc(split);
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.406")));
+    const test::ShownPopup error = takePopup();
+    EXPECT_TRUE(error.lines.join(QLatin1Char('|')).contains(QStringLiteral("update RECORD set")));
+    EXPECT_EQ(version(), "2.406");
+    EXPECT_EQ(text(columns, 1), "F|18|CD|T12");
+    EXPECT_EQ(text(columns, 2), "M|18|CD|");
+    EXPECT_EQ(text(columns, 3), "M|18|CD|");
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_TRUE(shownProgress(QStringLiteral("Gen-Age in Record")));
+}
+
+TEST_F(ChainDataSteps, CombinedEventsTakeTheirSeqFromTheNumberAtTheStartOfTheirName)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.511")));
+    // A SEQ of 100 or more cannot be written here.
+    poke(QStringLiteral("alter table COMBINED add constraint COMBINED_SEQ_SMALL check (SEQ is null or SEQ < 100)"));
+    const struct {
+        int no;
+        QVariant name;
+        QVariant seq;
+    } cases[] = {
+        {1, QStringLiteral("12A"), 12}, {2, QStringLiteral("3"), 3},     {3, QStringLiteral("B1"), 0},
+        {4, QStringLiteral(" 7"), 7},   {5, QVariant(), 0},              {6, QStringLiteral("123"), QVariant()},
+    };
+    for (const auto& c : cases)
+        poke(QStringLiteral("insert into COMBINED (COMBINEDNO, NAME) values (:NO, :NAME)"),
+             {{QStringLiteral("NO"), c.no}, {QStringLiteral("NAME"), c.name}});
+
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.512")));
+    const test::ShownPopup error = takePopup();
+    EXPECT_TRUE(error.lines.join(QLatin1Char('|')).contains(QStringLiteral("COMBINED_SEQ_SMALL")))
+        << error.lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(version(), "2.512");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.no);
+        const QVariant seq = peek(QStringLiteral("select SEQ from COMBINED where COMBINEDNO = :K"),
+                                  {{QStringLiteral("K"), c.no}});
+        EXPECT_EQ(seq.isNull(), c.seq.isNull());
+        EXPECT_EQ(seq.toInt(), c.seq.toInt());
+    }
+}
+
+TEST_F(ChainDataSteps, MarbletsRecordsTakeTheNormalFormatOfTheirItem)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.568")));
+    // A stand-in format: a comma becomes a point and the text gets two decimals; letters cannot be read.
+    ZSetRecordPerfFormat([](const QString& code, const QString& performance) {
+        if (performance.trimmed().isEmpty())
+            return performance;
+        bool ok = false;
+        const double value = QString(performance).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            throw std::runtime_error("unreadable");
+        return (code.startsWith(QLatin1String("SHD")) && value < 10 ? QStringLiteral("0") : QString())
+            + QString::number(value, 'f', 2);
+    });
+    const struct {
+        int no;
+        const char* code;
+        QVariant stored;
+        QVariant normal;
+    } cases[] = {
+        {1, "SHD____100M19", QStringLiteral("9,87"), QStringLiteral("09.87")},
+        {2, "JMPLong___M19", QStringLiteral("7.46"), QStringLiteral("7.46")},
+        {3, "JMPLong___M19", QStringLiteral(""), QStringLiteral("")},
+        {4, "JMPLong___M19", QVariant(), QVariant()},
+        // Its normal text is longer than the column: reported and left as it was.
+        {5, "JMPLong___M19", QStringLiteral("1234567890123.5"), QStringLiteral("1234567890123.5")},
+    };
+    const auto addRecord = [this](int no, const char* code, const QVariant& stored) {
+        poke(QStringLiteral("insert into RECORD (RECORDNO, ITEMCODE, RECORD) values (:NO, :CODE, :REC)"),
+             {{QStringLiteral("NO"), no}, {QStringLiteral("CODE"), QLatin1String(code)}, {QStringLiteral("REC"), stored}});
+    };
+    for (const auto& c : cases)
+        if (c.no != 5)
+            addRecord(c.no, c.code, c.stored);
+    addRecord(6, "JMPLong___M19", QStringLiteral("abc"));
+    const QString record = QStringLiteral("select RECORD from RECORD where RECORDNO = :K");
+
+    // Only the Marblets programs rewrite their records.
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.569")));
+    EXPECT_EQ(version(), "2.569");
+    EXPECT_EQ(text(record, 1), "9,87");
+    poke(QStringLiteral("update DATABASE_VERSION set VERSION = '2.568'"));
+
+    // A record that cannot be read ends the step: reported, nothing written, the version stays.
+    runAs(QStringLiteral("KMBL"));
+    dialogs.expectPrefix(QStringLiteral("ZError:632298  Could not fix record formats") + CR);
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.569")));
+    EXPECT_EQ(version(), "2.568");
+    EXPECT_EQ(text(record, 1), "9,87");
+    EXPECT_TRUE(dialogs.allUsed());
+
+    poke(QStringLiteral("delete from RECORD where RECORDNO = 6"));
+    addRecord(5, cases[4].code, cases[4].stored);
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.569")));
+    const test::ShownPopup error = takePopup();
+    EXPECT_TRUE(error.lines.join(QLatin1Char('|')).contains(QStringLiteral("update RECORD set RECORD")));
+    EXPECT_EQ(version(), "2.569");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.no);
+        const QVariant stored = peek(record, {{QStringLiteral("K"), c.no}});
+        EXPECT_EQ(stored.isNull(), c.normal.isNull());
+        EXPECT_EQ(stored.toString(), c.normal.toString());
+    }
+    EXPECT_TRUE(shownProgress(QStringLiteral("Fix record formats")));
+}
+
+TEST_F(ChainDataSteps, TimingRacesGetTheirInfoStringsAndProgramNumber)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.785")));
+    const struct {
+        int no;
+        QVariant name;
+        QString fileInfo;
+    } cases[] = {
+        {1, QStringLiteral("Long Jump"), QStringLiteral("1#Long#Jump##8##+1.2")},
+        {2, QStringLiteral("100m  Men Final"), QStringLiteral("1#100m#Men#Final#8##+1.2")},
+        {3, QStringLiteral("100m Men Heat 1"), QStringLiteral("1#100m#Men#Heat 1#8##+1.2")},
+        {4, QStringLiteral(""), QStringLiteral("1####8##+1.2")},
+        {5, QVariant(), QStringLiteral("1####8##+1.2")},
+        // Its info does not fit the column: reported and left empty.
+        {6, QStringLiteral("Relay 4x400 Mixed Open Final with a very long name"), QString()},
+    };
+    for (const auto& c : cases)
+        poke(QStringLiteral("insert into TT_RACE (RACENO, EVENT_NAME, ATH_COUNT, WIND_SPEED, TARGET_SEQ, TARGET_ROUND, "
+                            "TARGET_HEATNO, TARGET_PROGRAMNO) values (:NO, :NAME, 8, '+1.2', 12, 'F', 2, :PROG)"),
+             {{QStringLiteral("NO"), c.no}, {QStringLiteral("NAME"), c.name}, {QStringLiteral("PROG"), 500 + c.no}});
+    poke(QStringLiteral("insert into TT_RACE (RACENO) values (7)"));
+
+    dialogs.expect(QStringLiteral("The old name was too long:") + CR + QStringLiteral("100m Men Heat 1"));
+    dialogs.expect(QStringLiteral("The old name was too long:") + CR
+                   + QStringLiteral("Relay 4x400 Mixed Open Final with a very long name"));
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.786")));
+    const test::ShownPopup error = takePopup();
+    EXPECT_TRUE(error.lines.join(QLatin1Char('|')).contains(QStringLiteral("update TT_RACE set")));
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(version(), "2.786");
+    EXPECT_TRUE(shownProgress(QStringLiteral("Update TMTC_RACE")));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.no);
+        const bool written = !c.fileInfo.isEmpty();
+        EXPECT_EQ(text(QStringLiteral("select FILE_INFO from TT_RACE where RACENO = :K"), c.no), c.fileInfo);
+        EXPECT_EQ(text(QStringLiteral("select PROGRAM_INFO from TT_RACE where RACENO = :K"), c.no),
+                  written ? QStringLiteral("1#12F2#####") : QString());
+        EXPECT_EQ(peek(QStringLiteral("select PROGRAM_PROGNO from TT_RACE where RACENO = :K"), {{QStringLiteral("K"), c.no}}),
+                  written ? QVariant(500 + c.no) : QVariant());
+    }
+    // A row without any of the old values.
+    EXPECT_EQ(text(QStringLiteral("select FILE_INFO||'|'||PROGRAM_INFO from TT_RACE where RACENO = :K"), 7),
+              "1######|1######");
+    EXPECT_TRUE(peek(QStringLiteral("select PROGRAM_PROGNO from TT_RACE where RACENO = 7")).isNull());
+}
+
+}  // namespace
