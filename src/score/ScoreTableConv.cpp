@@ -251,15 +251,29 @@ float Iaaf2014CalcScore(const QString& item, float performance)
         return 0.0f;
     }
     const std::int64_t spread = g.track ? std::int64_t(b.vLow) - b.vHigh : std::int64_t(b.vHigh) - b.vLow;
+    double points = 1400.0;
     if (spread < 2) {
         // Too close to interpolate: the points are the last index whose value p still reaches. The walk
         // starts at the low end, which p reaches; the last probe may have been the high end, which it does not.
         for (int i = b.e + 1; i <= 1400; ++i)
-            if (g.better(ZScoreTablePerf(F::Iaaf2014, item, i), p))
-                return float(i - 1);
-        return 1400.0f;
+            if (g.better(ZScoreTablePerf(F::Iaaf2014, item, i), p)) {
+                points = i - 1;
+                break;
+            }
+    } else {
+        points = interpolate(b, p);
     }
-    return float(interpolate(b, p));
+    if (g.track) {
+        // A track table holds the slowest time worth each points value, so a time held at several points is
+        // worth the lowest of them; a field table's distance keeps the highest.
+        int index = int(points);
+        if (double(index) == points && index >= 1 && index <= 1400 && ZScoreTablePerf(F::Iaaf2014, item, index) == p) {
+            while (index > 1 && ZScoreTablePerf(F::Iaaf2014, item, index - 1) == p)
+                --index;
+            points = index;
+        }
+    }
+    return float(points);
 }
 
 float Iaaf2014Score(const QString& item, bool perfToScore, float value)
