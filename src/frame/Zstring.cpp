@@ -6,7 +6,6 @@
 #include "platform/RangeError.h"
 #include "platform/Random.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -105,10 +104,35 @@ std::optional<QString> integerBody(const QString& text)
     return body;
 }
 
+// A sign, digits with at most one "." and at least one digit, and an optional exponent with digits:
+// "1", "-1.", ".5", "+2.5e-3"; read by hand since performances pass here on every score.
 bool isRealSyntax(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return re.match(text).hasMatch();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && isAsciiDigit(text.at(i)))
+            ++i;
+        return i - start;
+    };
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
 }
 
 QChar asciiUpper(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 32) : c; }

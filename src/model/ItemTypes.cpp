@@ -369,7 +369,8 @@ bool ZIsRelayGroup(const QString& group)
         }
         return ZDelimContains(group, QStringLiteral("F_R;R_R;K_R;U_R;M_R;RLD"), SC);
     }
-    return ZDelimContains(group, QStringLiteral("REL;SRL"), SC);
+    // The list "REL;SRL" compared element by element without splitting it: every track score asks.
+    return group == QLatin1String("REL") || group == QLatin1String("SRL");
 }
 
 bool ZItemIsLadderRelay(const QString& code)

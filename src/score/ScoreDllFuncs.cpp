@@ -190,6 +190,16 @@ void ZRegisterScoreTableFamily(TScoreTableFamily f, TScoreTableFamilyOps ops)
 
 bool ZScoreTableFamilyRegistered(TScoreTableFamily f) { return static_cast<bool>(family(f).tablePerf); }
 
+bool ZScoreTableFind(TScoreTableFamily f, const QString& item, const TScoreTableEntry*& table)
+{
+    table = nullptr;
+    const auto& ops = family(f);
+    if (!ops.findTable)
+        return false;
+    table = ops.findTable(item);
+    return true;
+}
+
 int ZScoreTablePerf(TScoreTableFamily f, const QString& item, int index)
 {
     const auto& ops = family(f);

@@ -293,6 +293,18 @@ TEST_F(StringUtilities, StrToExtendedReadsThePointAndRaisesOnOtherTexts)
     EXPECT_THROW(ZStrToExtended("abc"), ZConvertError);
     EXPECT_THROW(ZStrToFloat("1..2"), ZConvertError);
     EXPECT_THROW(ZStrToExtended("1e99999"), ZConvertError);
+
+    // The forms of a real: digits on at least one side of one point, an optional sign and exponent.
+    const struct {
+        const char* text;
+        long double value;
+    } reals[] = {{"5.", 5.0L}, {".5", 0.5L}, {"+7", 7.0L}, {"-.25", -0.25L}, {"2.5E+3", 2500.0L}, {"1e-2", 0.01L}};
+    for (const auto& r : reals)
+        EXPECT_EQ(ZStrToExtended(QString::fromLatin1(r.text)), r.value) << r.text;
+    for (const char* text : {".", "+", "-", "e5", ".e5", "1e", "1e+", "1.2.3", "+-1", "1 2", "0x10", "inf", "1.5s"})
+        EXPECT_THROW(ZStrToExtended(QString::fromLatin1(text)), ZConvertError) << text;
+    // Only ASCII digits count.
+    EXPECT_THROW(ZStrToExtended(QStringLiteral("\u0661")), ZConvertError);
 }
 
 TEST_F(StringUtilities, StrToExtendedSetsTheSeparatorBackToThePoint)

@@ -412,6 +412,36 @@ TEST_F(Iaaf2014Scoring, PerformancesTurnIntoPoints)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+TEST_F(Iaaf2014Scoring, AScoreFindsItsTableOnceInsteadOfAtEveryProbe)
+{
+    // Every probe of the search by the item code would hash the code again; the table is found up front.
+    int byCode = 0;
+    int found = 0;
+    TScoreTableFamilyOps ops;
+    ops.tablePerf = [&](const QString& item, int points) {
+        ++byCode;
+        return Iaaf2014TablePerf(item, points);
+    };
+    ops.tableBounds = [&](const QString& item, int& low, int& middle, int& top) {
+        ++byCode;
+        return Iaaf2014TableBounds(item, low, middle, top);
+    };
+    ops.findTable = [&](const QString& item) {
+        ++found;
+        return Iaaf2014Tables().find(item);
+    };
+    ZRegisterScoreTableFamily(TScoreTableFamily::Iaaf2014, ops);
+    for (const char* performance : {"10.63", "10.64", "9.58"}) {
+        SCOPED_TRACE(performance);
+        byCode = 0;
+        found = 0;
+        EXPECT_GT(ZPerfToScore(30, S("SHD____100M25"), S(performance), true, 0, true), 0);
+        EXPECT_EQ(byCode, 0);
+        EXPECT_LE(found, 2);  // whether the item has a table, then its score
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 TEST_F(Iaaf2014Scoring, PointsTurnIntoPerformances)
 {
     const QString sprint = S("SHD____100M25");
