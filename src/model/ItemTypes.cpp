@@ -243,7 +243,8 @@ QString ZItemPortion(const QString& code, int portion)
     case 4:
         return mid(code, 11, 1);
     case 5: {
-        const QString group = mid(code, 1, 3);
+        // A view, not a copy: every score asks whether its item is a field item, several times.
+        const QStringView group = QStringView(code).left(3);
         const bool field = group == QLatin1String("JMP") || group == QLatin1String("THR") || group == QLatin1String("NTH");
         return field ? QStringLiteral("F") : QStringLiteral("T");
     }
