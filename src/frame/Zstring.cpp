@@ -6,7 +6,6 @@
 #include "platform/RangeError.h"
 #include "platform/Random.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -105,10 +104,86 @@ std::optional<QString> integerBody(const QString& text)
     return body;
 }
 
+// A sign, digits with at most one "." and at least one digit, and an optional exponent with digits:
+// "1", "-1.", ".5", "+2.5e-3"; read by hand since performances pass here on every score.
 bool isRealSyntax(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return re.match(text).hasMatch();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && isAsciiDigit(text.at(i)))
+            ++i;
+        return i - start;
+    };
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// Powers of ten that extended precision holds exactly (5^27 still fits its 64-bit significand).
+constexpr int kExactPowers = 28;
+constexpr std::array<long double, kExactPowers> exactPowersOfTen()
+{
+    std::array<long double, kExactPowers> powers{};
+    long double power = 1;
+    for (long double& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}
+
+// A real without exponent and with at most 19 significant digits (its syntax already checked), read as an
+// integer over a power of ten. Both are exact in extended precision, so the one division rounds exactly
+// as the library reader does; nothing for other texts.
+std::optional<long double> shortDecimal(const QString& text)
+{
+    static constexpr std::array<long double, kExactPowers> kPowers = exactPowersOfTen();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int scale = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.')) {
+            point = true;
+            continue;
+        }
+        if (!isAsciiDigit(c))
+            return std::nullopt;
+        if (point)
+            ++scale;
+        if (mantissa == 0 && c == QLatin1Char('0'))
+            continue;
+        if (++digits > 19)
+            return std::nullopt;
+        mantissa = mantissa * 10 + (c.unicode() - u'0');
+    }
+    if (scale >= kExactPowers)
+        return std::nullopt;
+    const long double value = static_cast<long double>(mantissa) / kPowers[std::size_t(scale)];
+    return negative ? -value : value;
 }
 
 QChar asciiUpper(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 32) : c; }
@@ -440,6 +515,8 @@ long double ZStrToExtended(const QString& text)
         value = ZCommaToDot(value);
     if (!isRealSyntax(value))
         throw ZConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value).toStdString());
+    if (const std::optional<long double> quick = shortDecimal(value))
+        return *quick;
     // Read in the C locale whatever the machine's settings, to the full extended precision.
     QByteArray bytes = value.toLatin1();
     if (bytes.startsWith('+'))

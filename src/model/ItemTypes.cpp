@@ -243,7 +243,8 @@ QString ZItemPortion(const QString& code, int portion)
     case 4:
         return mid(code, 11, 1);
     case 5: {
-        const QString group = mid(code, 1, 3);
+        // A view, not a copy: every score asks whether its item is a field item, several times.
+        const QStringView group = QStringView(code).left(3);
         const bool field = group == QLatin1String("JMP") || group == QLatin1String("THR") || group == QLatin1String("NTH");
         return field ? QStringLiteral("F") : QStringLiteral("T");
     }
@@ -369,7 +370,8 @@ bool ZIsRelayGroup(const QString& group)
         }
         return ZDelimContains(group, QStringLiteral("F_R;R_R;K_R;U_R;M_R;RLD"), SC);
     }
-    return ZDelimContains(group, QStringLiteral("REL;SRL"), SC);
+    // The list "REL;SRL" compared element by element without splitting it: every track score asks.
+    return group == QLatin1String("REL") || group == QLatin1String("SRL");
 }
 
 bool ZItemIsLadderRelay(const QString& code)

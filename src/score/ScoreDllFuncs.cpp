@@ -50,14 +50,15 @@ bool isWorldFamily(TScoreTableFamily f)
     return f == TScoreTableFamily::Iaaf2014 || f == TScoreTableFamily::Iaaf2017 || f == TScoreTableFamily::WA2022;
 }
 
-// Relay names whose distance is not N legs of M metres.
+// The eight medley relays and the mile relay: names whose distance is not N legs of M metres.
 int fixedRelayDistance(const QString& name)
 {
     static const struct {
         const char* name;
         int metres;
-    } fixed[] = {{"4_3_2_1", 1000}, {"842_2X1", 1600}, {"84224X1", 2000}, {"8_4_2X2", 1600},
-                 {"84224__", 2000}, {"4X1MILE", 7040}, {"82X48_M", 2400}};
+    } fixed[] = {{"4_3_2_1", 1000}, {"842_2X1", 1600}, {"84224X1", 2000}, {"42X24X1", 1200},
+                 {"8_4_2X2", 1600}, {"84224__", 2000}, {"82X48_M", 2400}, {"2X84_12", 3200},
+                 {"4X1MILE", 7040}};
     for (const auto& f : fixed)
         if (name == QLatin1String(f.name))
             return f.metres;
@@ -188,6 +189,16 @@ void ZRegisterScoreTableFamily(TScoreTableFamily f, TScoreTableFamilyOps ops)
 }
 
 bool ZScoreTableFamilyRegistered(TScoreTableFamily f) { return static_cast<bool>(family(f).tablePerf); }
+
+bool ZScoreTableFind(TScoreTableFamily f, const QString& item, const TScoreTableEntry*& table)
+{
+    table = nullptr;
+    const auto& ops = family(f);
+    if (!ops.findTable)
+        return false;
+    table = ops.findTable(item);
+    return true;
+}
 
 int ZScoreTablePerf(TScoreTableFamily f, const QString& item, int index)
 {

@@ -38,6 +38,8 @@ bool DllRelayLegsDistance(const QString& name, int& metres);
 
 // ---- Registry of the table families ----
 
+struct TScoreTableEntry;
+
 // The eight table families.
 enum class TScoreTableFamily { Ape2010, Ape2012, Ape2016, Ape2020, APE2024, Iaaf2014, Iaaf2017, WA2022 };
 inline constexpr int kScoreTableFamilyCount = 8;
@@ -52,6 +54,9 @@ struct TScoreTableFamilyOps {
     std::function<void(const QString& item, QString& spec)> itemSpec;
     // Ape2020 only: steeplechase barrier or triple-jump board text; false when none.
     std::function<bool(const QString& item, QString& spec)> barrierBoardSpec;
+    // Optional: the item's generated table, agreeing with tablePerf and tableBounds; nullptr when the family
+    // has none. A search then finds the table once instead of at every probe.
+    std::function<const TScoreTableEntry*(const QString& item)> findTable;
 };
 
 // Installs a family's operations (a default-constructed value empties the slot). One call per family.
@@ -67,6 +72,9 @@ void ZScoreTableItemSpec(TScoreTableFamily family, const QString& item, QString&
 bool ZScoreTableBarrierBoardSpec(TScoreTableFamily family, const QString& item, QString& spec);
 // True when the family has registered its table values.
 bool ZScoreTableFamilyRegistered(TScoreTableFamily family);
+// True when the family offers its generated tables; table is then the item's table, or nullptr when it has
+// none. False (table nullptr) when the family is read only through its table operations.
+bool ZScoreTableFind(TScoreTableFamily family, const QString& item, const TScoreTableEntry*& table);
 
 // ---- Registry of the score sets of the formula and youth libraries ----
 

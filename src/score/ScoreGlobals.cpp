@@ -64,16 +64,17 @@ int lowHeightRow(int distance)
 
 int stepHeight(int step) { return step > 0 ? (step + 9) * 100 : 0; }
 
-// The leg list of a relay, "count x leg" elements separated by ",". Counted relays are read from their
-// own leg count, so relays without a short name (shuttle hurdles and the like) need no lookup.
+// The leg list of a relay, "count x leg" elements separated by ",". A medley relay always has its own
+// list: several medley names ("842_2X1") would also read as a count and a leg. Other counted relays are
+// read from their own leg count, so relays without a short name (shuttle hurdles and the like) need no lookup.
 QString relayLegList(const QString& item)
 {
+    if (ZItemIsMedleyRelay(item))
+        return ZMedleyRelayLegs(item);
     int count = 0;
     int leg = 0;
     if (ZItemRelayLegs(ZItemName(item), count, leg))
         return QString::number(count) + QLatin1Char('x') + QString::number(leg);
-    if (ZItemIsMedleyRelay(item))
-        return ZMedleyRelayLegs(item);
     return ZRelayShortName(item);
 }
 

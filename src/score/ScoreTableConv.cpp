@@ -5,6 +5,7 @@
 #include "model/ItemTypes.h"
 #include "platform/RangeError.h"
 #include "score/ScoreDllFuncs.h"
+#include "score/ScoreTableData.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,6 +40,47 @@ struct Goodness {
     bool better(int p, int v) const { return track ? p < v : p > v; }
 };
 
+// The table of one item in a family, found once for a whole conversion: a family that offers its generated
+// tables is read directly, any other through its registered operations at every probe.
+class ItemTable {
+public:
+    ItemTable(F family, const QString& item) : m_family(family), m_item(item)
+    {
+        m_direct = ZScoreTableFind(family, item, m_entry);
+    }
+
+    // The value at the index, as the family's table value operation gives it.
+    int at(int index) const
+    {
+        if (!m_direct)
+            return ZScoreTablePerf(m_family, m_item, index);
+        return m_entry ? m_entry->perfAt(index) : 0;
+    }
+
+    // The family's bounds: the values at its three bound indexes; all 0 and false without a table.
+    bool bounds(int& low, int& middle, int& top) const
+    {
+        if (!m_direct)
+            return ZScoreTableBounds(m_family, m_item, low, middle, top);
+        low = m_entry ? m_entry->low : 0;
+        middle = m_entry ? m_entry->middle : 0;
+        top = m_entry ? m_entry->top : 0;
+        return low > 0;
+    }
+
+    bool defined() const
+    {
+        int low = 0, middle = 0, top = 0;
+        return bounds(low, middle, top);
+    }
+
+private:
+    F m_family;
+    const QString& m_item;
+    bool m_direct = false;
+    const TScoreTableEntry* m_entry = nullptr;
+};
+
 // The bracket of a search: low end e with vLow, probe c with vProbe, high end d with vHigh.
 struct Bracket {
     int e, c, d;
@@ -46,7 +88,7 @@ struct Bracket {
 };
 
 // Narrows the bracket around p until it is narrower than the stop width.
-void search(F family, const QString& item, int p, Goodness g, int stopWidth, Bracket& b)
+void search(const ItemTable& table, int p, Goodness g, int stopWidth, Bracket& b)
 {
     for (;;) {
         if (g.worse(p, b.vProbe)) {
@@ -59,7 +101,7 @@ void search(F family, const QString& item, int p, Goodness g, int stopWidth, Bra
         if (b.d - b.e < stopWidth)
             return;
         b.c = static_cast<int>(std::nearbyint((b.d + b.e) / 2.0));
-        b.vProbe = ZScoreTablePerf(family, item, b.c);
+        b.vProbe = table.at(b.c);
     }
 }
 
@@ -71,18 +113,14 @@ double interpolate(const Bracket& b, int p)
 bool bounds(F family, const QString& item, float& low, float& middle, float& top)
 {
     int l = 0, m = 0, t = 0;
-    const bool defined = ZScoreTableBounds(family, item, l, m, t);
+    const bool defined = ItemTable(family, item).bounds(l, m, t);
     low = float(l / 100.0);
     middle = float(m / 100.0);
     top = float(t / 100.0);
     return defined;
 }
 
-bool isDefined(F family, const QString& item)
-{
-    int l = 0, m = 0, t = 0;
-    return ZScoreTableBounds(family, item, l, m, t);
-}
+bool isDefined(F family, const QString& item) { return ItemTable(family, item).defined(); }
 
 // ---- Age-group families: index 0 to 100, 10 points per index ----
 
@@ -92,8 +130,9 @@ float ageCalcScore(F family, const QString& item, float performance, int stopWid
         return 0.0f;
     const int p = hundredths(performance);
     const Goodness g{ZItemIsTrack(item)};
+    const ItemTable table(family, item);
     Bracket b{0, 50, 100, 0, 0, 0};
-    ZScoreTableBounds(family, item, b.vLow, b.vProbe, b.vHigh);
+    table.bounds(b.vLow, b.vProbe, b.vHigh);
     if (clamp) {
         // Without a table every bound is 0, and the clamp would hand a field item 1000 points.
         if (b.vLow == 0 || b.vHigh == 0) {
@@ -105,7 +144,7 @@ float ageCalcScore(F family, const QString& item, float performance, int stopWid
         if (g.better(p, b.vHigh) || p == b.vHigh)
             return 1000.0f;
     }
-    search(family, item, p, g, stopWidth, b);
+    search(table, p, g, stopWidth, b);
     if (b.vLow == 0 || b.vHigh == 0) {
         ZError(34556, kBracketAnd + item);
         return 0.0f;
@@ -124,16 +163,17 @@ float ageCalcPerf(F family, const QString& item, float points)
 {
     if (!ZScoreTableFamilyRegistered(family))
         return 0.0f;
+    const ItemTable table(family, item);
     const double s = points;
     const double whole = std::nearbyint(s / 10.0) * 10.0;
     if (s == whole)
-        return float(ZScoreTablePerf(family, item, roundToInt(s / 10.0, "points")) / 100.0);
+        return float(table.at(roundToInt(s / 10.0, "points")) / 100.0);
     const int lo = truncToInt(s / 10.0, "points");
     const int hi = lo + 1;
     if (10.0 * lo > s || 10.0 * hi < s)
         ZError(56662, QStringLiteral("Error getting sides"));
-    const double vLo = ZScoreTablePerf(family, item, lo);
-    const double vHi = ZScoreTablePerf(family, item, hi);
+    const double vLo = table.at(lo);
+    const double vHi = table.at(hi);
     return float((vLo + (s - 10.0 * lo) / (10.0 * hi - 10.0 * lo) * (vHi - vLo)) / 100.0);
 }
 
@@ -149,9 +189,120 @@ float ageScore(F family, const QString& item, bool perfToScore, float value, int
 // ---- World families ----
 
 // Index 1 to 1400; value at round(points), no interpolation.
-float worldPerfOfPoints(F family, const QString& item, float points)
+float worldPerfOfPoints(const ItemTable& table, float points)
 {
-    return float(ZScoreTablePerf(family, item, roundToInt(points, "points")) / 100.0);
+    return float(table.at(roundToInt(points, "points")) / 100.0);
+}
+
+float iaaf2014CalcScore(const ItemTable& table, const QString& item, float performance)
+{
+    if (!ZScoreTableFamilyRegistered(F::Iaaf2014))
+        return 0.0f;
+    const int p = hundredths(performance);
+    const Goodness g{ZItemIsTrack(item)};
+    Bracket b{1, 700, 1400, 0, 0, 0};
+    table.bounds(b.vLow, b.vProbe, b.vHigh);
+    search(table, p, g, 2, b);
+    if (b.vLow == 0 || b.vHigh == 0) {
+        ZError(34556, kBracketAnd + item);
+        return 0.0f;
+    }
+    const std::int64_t spread = g.track ? std::int64_t(b.vLow) - b.vHigh : std::int64_t(b.vHigh) - b.vLow;
+    double points = 1400.0;
+    if (spread < 2) {
+        // Too close to interpolate: the points are the last index whose value p still reaches. The walk
+        // starts at the low end, which p reaches; the last probe may have been the high end, which it does not.
+        for (int i = b.e + 1; i <= 1400; ++i)
+            if (g.better(table.at(i), p)) {
+                points = i - 1;
+                break;
+            }
+    } else {
+        points = interpolate(b, p);
+    }
+    if (g.track) {
+        // A track table holds the slowest time worth each points value, so a time held at several points is
+        // worth the lowest of them; a field table's distance keeps the highest.
+        int index = int(points);
+        if (double(index) == points && index >= 1 && index <= 1400 && table.at(index) == p) {
+            while (index > 1 && table.at(index - 1) == p)
+                --index;
+            points = index;
+        }
+    }
+    return float(points);
+}
+
+float iaaf2017CalcScore(const ItemTable& table, const QString& item, float performance)
+{
+    if (!ZScoreTableFamilyRegistered(F::Iaaf2017))
+        return 0.0f;
+    const int p = hundredths(performance);
+    const Goodness g{ZItemIsTrack(item)};
+    Bracket b{1, 700, 1400, 0, 0, 0};
+    table.bounds(b.vLow, b.vProbe, b.vHigh);
+    if (b.vLow == 0 || b.vHigh == 0) {
+        ZError(34556, kBracketAnd + item);
+        return 0.0f;
+    }
+    if (g.worse(p, b.vLow))
+        return 1.0f;
+    if (g.better(p, b.vHigh))
+        return 1400.0f;
+    search(table, p, g, 2, b);
+    // The points of the last entry the performance reaches; no interpolation.
+    int points = b.vLow == p ? b.e : (b.vHigh == p ? b.d : b.e);
+    if (g.track) {
+        // Equal times on consecutive entries: the lowest of them counts.
+        while (points > 1 && table.at(points - 1) == p)
+            --points;
+    }
+    return float(points);
+}
+
+float wa2022CalcScore(const ItemTable& table, const QString& item, float performance)
+{
+    if (!ZScoreTableFamilyRegistered(F::WA2022))
+        return 0.0f;
+    const int p = hundredths(performance);
+    const Goodness g{ZItemIsTrack(item)};
+    // The low end starts at index 1 while holding the value of index 0, as the published points do.
+    Bracket b{1, 70, 140, 0, 0, 0};
+    table.bounds(b.vLow, b.vProbe, b.vHigh);
+    if (b.vLow == 0 || b.vHigh == 0) {
+        ZError(34556, kBracketOr + item);
+        return 0.0f;
+    }
+    if (g.worse(p, b.vLow))
+        return 1.0f;
+    if (g.better(p, b.vHigh))
+        return 1400.0f;
+    search(table, p, g, 2, b);
+    double r;
+    if (b.vLow == p)
+        r = b.e;
+    else if (b.vHigh == p)
+        r = b.d;
+    else
+        r = interpolate(b, p);
+    return float(std::nearbyint(r * 10.0));
+}
+
+double wa2022CalcPerf(const ItemTable& table, int points)
+{
+    if (!ZScoreTableFamilyRegistered(F::WA2022))
+        return 0.0;
+    if (points <= 0)
+        return table.at(0);
+    if (points >= 1400)
+        return table.at(140);
+    const int lo = points / 10;
+    const int hi = lo + 1;
+    const double vLo = table.at(lo);
+    const double vHi = table.at(hi);
+    if (vLo == vHi)
+        return vLo;
+    return vLo + double(points - 10 * lo) / double(10 * hi - 10 * lo) * (vHi - vLo);
 }
 
 }  // namespace
@@ -239,36 +390,17 @@ bool Iaaf2014Bounds(const QString& item, float& low, float& middle, float& top)
 
 float Iaaf2014CalcScore(const QString& item, float performance)
 {
-    if (!ZScoreTableFamilyRegistered(F::Iaaf2014))
-        return 0.0f;
-    const int p = hundredths(performance);
-    const Goodness g{ZItemIsTrack(item)};
-    Bracket b{1, 700, 1400, 0, 0, 0};
-    ZScoreTableBounds(F::Iaaf2014, item, b.vLow, b.vProbe, b.vHigh);
-    search(F::Iaaf2014, item, p, g, 2, b);
-    if (b.vLow == 0 || b.vHigh == 0) {
-        ZError(34556, kBracketAnd + item);
-        return 0.0f;
-    }
-    const std::int64_t spread = g.track ? std::int64_t(b.vLow) - b.vHigh : std::int64_t(b.vHigh) - b.vLow;
-    if (spread < 2) {
-        // Too close to interpolate: the points are the last index whose value p still reaches. The walk
-        // starts at the low end, which p reaches; the last probe may have been the high end, which it does not.
-        for (int i = b.e + 1; i <= 1400; ++i)
-            if (g.better(ZScoreTablePerf(F::Iaaf2014, item, i), p))
-                return float(i - 1);
-        return 1400.0f;
-    }
-    return float(interpolate(b, p));
+    return iaaf2014CalcScore(ItemTable(F::Iaaf2014, item), item, performance);
 }
 
 float Iaaf2014Score(const QString& item, bool perfToScore, float value)
 {
-    if (!Iaaf2014ItemIsDefined(item))
+    const ItemTable table(F::Iaaf2014, item);
+    if (!table.defined())
         return 0.0f;
     if (perfToScore)
-        return std::trunc(Iaaf2014CalcScore(item, value));
-    return worldPerfOfPoints(F::Iaaf2014, item, value);
+        return std::trunc(iaaf2014CalcScore(table, item, value));
+    return worldPerfOfPoints(table, value);
 }
 
 bool Iaaf2017ItemIsDefined(const QString& item) { return isDefined(F::Iaaf2017, item); }
@@ -279,38 +411,17 @@ bool Iaaf2017Bounds(const QString& item, float& low, float& middle, float& top)
 
 float Iaaf2017CalcScore(const QString& item, float performance)
 {
-    if (!ZScoreTableFamilyRegistered(F::Iaaf2017))
-        return 0.0f;
-    const int p = hundredths(performance);
-    const Goodness g{ZItemIsTrack(item)};
-    Bracket b{1, 700, 1400, 0, 0, 0};
-    ZScoreTableBounds(F::Iaaf2017, item, b.vLow, b.vProbe, b.vHigh);
-    if (b.vLow == 0 || b.vHigh == 0) {
-        ZError(34556, kBracketAnd + item);
-        return 0.0f;
-    }
-    if (g.worse(p, b.vLow))
-        return 1.0f;
-    if (g.better(p, b.vHigh))
-        return 1400.0f;
-    search(F::Iaaf2017, item, p, g, 2, b);
-    // The points of the last entry the performance reaches; no interpolation.
-    int points = b.vLow == p ? b.e : (b.vHigh == p ? b.d : b.e);
-    if (g.track) {
-        // Equal times on consecutive entries: the lowest of them counts.
-        while (points > 1 && ZScoreTablePerf(F::Iaaf2017, item, points - 1) == p)
-            --points;
-    }
-    return float(points);
+    return iaaf2017CalcScore(ItemTable(F::Iaaf2017, item), item, performance);
 }
 
 float Iaaf2017Score(const QString& item, bool perfToScore, float value)
 {
-    if (!Iaaf2017ItemIsDefined(item))
+    const ItemTable table(F::Iaaf2017, item);
+    if (!table.defined())
         return 0.0f;
     if (perfToScore)
-        return std::trunc(Iaaf2017CalcScore(item, value));
-    return worldPerfOfPoints(F::Iaaf2017, item, value);
+        return std::trunc(iaaf2017CalcScore(table, item, value));
+    return worldPerfOfPoints(table, value);
 }
 
 bool WA2022ItemIsDefined(const QString& item) { return isDefined(F::WA2022, item); }
@@ -321,54 +432,17 @@ bool WA2022Bounds(const QString& item, float& low, float& middle, float& top)
 
 float WA2022CalcScore(const QString& item, float performance)
 {
-    if (!ZScoreTableFamilyRegistered(F::WA2022))
-        return 0.0f;
-    const int p = hundredths(performance);
-    const Goodness g{ZItemIsTrack(item)};
-    // The low end starts at index 1 while holding the value of index 0, as the published points do.
-    Bracket b{1, 70, 140, 0, 0, 0};
-    ZScoreTableBounds(F::WA2022, item, b.vLow, b.vProbe, b.vHigh);
-    if (b.vLow == 0 || b.vHigh == 0) {
-        ZError(34556, kBracketOr + item);
-        return 0.0f;
-    }
-    if (g.worse(p, b.vLow))
-        return 1.0f;
-    if (g.better(p, b.vHigh))
-        return 1400.0f;
-    search(F::WA2022, item, p, g, 2, b);
-    double r;
-    if (b.vLow == p)
-        r = b.e;
-    else if (b.vHigh == p)
-        r = b.d;
-    else
-        r = interpolate(b, p);
-    return float(std::nearbyint(r * 10.0));
+    return wa2022CalcScore(ItemTable(F::WA2022, item), item, performance);
 }
 
-double WA2022CalcPerf(const QString& item, int points)
-{
-    if (!ZScoreTableFamilyRegistered(F::WA2022))
-        return 0.0;
-    if (points <= 0)
-        return ZScoreTablePerf(F::WA2022, item, 0);
-    if (points >= 1400)
-        return ZScoreTablePerf(F::WA2022, item, 140);
-    const int lo = points / 10;
-    const int hi = lo + 1;
-    const double vLo = ZScoreTablePerf(F::WA2022, item, lo);
-    const double vHi = ZScoreTablePerf(F::WA2022, item, hi);
-    if (vLo == vHi)
-        return vLo;
-    return vLo + double(points - 10 * lo) / double(10 * hi - 10 * lo) * (vHi - vLo);
-}
+double WA2022CalcPerf(const QString& item, int points) { return wa2022CalcPerf(ItemTable(F::WA2022, item), points); }
 
 float WA2022Score(const QString& item, bool perfToScore, float value)
 {
-    if (!WA2022ItemIsDefined(item))
+    const ItemTable table(F::WA2022, item);
+    if (!table.defined())
         return 0.0f;
     if (perfToScore)
-        return WA2022CalcScore(item, value);
-    return float(std::nearbyint(WA2022CalcPerf(item, roundToInt(value, "points"))) / 100.0);
+        return wa2022CalcScore(table, item, value);
+    return float(std::nearbyint(wa2022CalcPerf(table, roundToInt(value, "points"))) / 100.0);
 }

@@ -31,6 +31,13 @@ struct Side {
     int value;
 };
 
+// The item's youth table, found once: its values, or 0 everywhere without a table.
+struct YouthTable {
+    const TScoreTableEntry* entry;
+    explicit YouthTable(const QString& item) : entry(Tolbek2013ATable(item)) {}
+    int at(int index) const { return entry ? entry->perfAt(index) : 0; }
+};
+
 }  // namespace
 
 bool Tolbek2013ABounds(const QString& item, float& low, float& middle, float& high)
@@ -58,10 +65,10 @@ float Tolbek2013ACalcScore(const QString& item, float performance)
     const bool track = ZItemIsTrack(item);
     const int p = toInt(std::nearbyint(double(performance) * 100.0), "performance");
 
-    int low = 0;
-    int middle = 0;
-    int high = 0;
-    Tolbek2013ATableBounds(item, low, middle, high);
+    const YouthTable table(item);
+    const int low = table.entry ? table.entry->low : 0;
+    const int middle = table.entry ? table.entry->middle : 0;
+    const int high = table.entry ? table.entry->top : 0;
     if (low == 0 || middle == 0 || high == 0)
         ZError(70707, QStringLiteral("No low and high performances for") + CR + item);
 
@@ -78,7 +85,7 @@ float Tolbek2013ACalcScore(const QString& item, float performance)
         if (hi.index - lo.index < 2)
             break;
         mid.index = int(std::nearbyint((lo.index + hi.index) / 2.0));
-        mid.value = Tolbek2013ATablePerf(item, mid.index);
+        mid.value = table.at(mid.index);
     }
 
     if (lo.value == 0 || hi.value == 0) {
@@ -94,10 +101,11 @@ float Tolbek2013ACalcScore(const QString& item, float performance)
 
 float Tolbek2013ACalcPerf(const QString& item, float points)
 {
+    const YouthTable table(item);
     const double q = double(points) / 10.0;
     const double nearest = std::nearbyint(q);
     if (nearest * 10.0 == double(points))
-        return float(Tolbek2013ATablePerf(item, toInt(nearest, "points")) / 100.0);
+        return float(table.at(toInt(nearest, "points")) / 100.0);
 
     const int lo = toInt(std::trunc(q), "points");
     if (lo == std::numeric_limits<int>::max())
@@ -106,7 +114,7 @@ float Tolbek2013ACalcPerf(const QString& item, float points)
     if (q < lo || q > hi)
         ZError(56662, QStringLiteral("Error getting sides"));
     const double value =
-        InterpolateLinear(q, lo, hi, Tolbek2013ATablePerf(item, lo), Tolbek2013ATablePerf(item, hi));
+        InterpolateLinear(q, lo, hi, table.at(lo), table.at(hi));
     return float(value / 100.0);
 }
 

@@ -4,32 +4,18 @@
 #include "Tolbek2013ATables.h"
 #include "model/ItemTypes.h"
 
-namespace {
-
-const TScoreTableEntry* findTable(const QString& item)
+const TScoreTableEntry* Tolbek2013ATable(const QString& item)
 {
-    // The parts are taken as the item-code routines give them, reports for short codes included; a code
-    // of the set always has gender F or M, age class 14 to 19 (no 18) and one of the five groups, and the
-    // whole code is then looked up exactly.
-    const QString gender = ZItemGender(item);
-    const QString age = ZItemAge(item);
-    const QString letter = ZItemPortion(item, 5);
-    const QString group = ZItemGroup(item);
-    if (gender != QLatin1String("F") && gender != QLatin1String("M"))
+    // A code of the set always has 13 characters, gender F or M, age class 14 to 19 (no 18) and one of the
+    // five groups, and the lookup is exact, so a code needs no taking apart. A shorter code has no table; the
+    // item-code routines still report it, as they do for any short code.
+    if (item.size() < 13) {
+        ZItemGender(item);
+        ZItemAge(item);
         return nullptr;
-    if (letter != QLatin1String("F") && letter != QLatin1String("T"))
-        return nullptr;
-    static const QStringList ages{"14", "15", "16", "17", "19"};
-    if (!ages.contains(age))
-        return nullptr;
-    const bool groupFits = letter == QLatin1String("F")
-                               ? (group == QLatin1String("JMP") || group == QLatin1String("THR"))
-                               : (group == QLatin1String("HDL") || group == QLatin1String("LOD") ||
-                                  group == QLatin1String("SHD"));
-    return groupFits ? Tolbek2013ATables().find(item) : nullptr;
+    }
+    return Tolbek2013ATables().find(item);
 }
-
-}  // namespace
 
 const TScoreTableIndex& Tolbek2013ATables()
 {
@@ -39,14 +25,14 @@ const TScoreTableIndex& Tolbek2013ATables()
 
 int Tolbek2013ATablePerf(const QString& item, int index)
 {
-    const TScoreTableEntry* table = findTable(item);
+    const TScoreTableEntry* table = Tolbek2013ATable(item);
     return table ? table->perfAt(index) : 0;
 }
 
 bool Tolbek2013ATableBounds(const QString& item, int& low, int& middle, int& high)
 {
     low = middle = high = 0;
-    if (const TScoreTableEntry* table = findTable(item)) {
+    if (const TScoreTableEntry* table = Tolbek2013ATable(item)) {
         low = table->low;
         middle = table->middle;
         high = table->top;

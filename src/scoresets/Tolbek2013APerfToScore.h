@@ -11,5 +11,8 @@ int Tolbek2013ATablePerf(const QString& item, int index);
 // The item's table values at indexes 1, 60 and 120; true when it has a table, else false with 0, 0, 0.
 bool Tolbek2013ATableBounds(const QString& item, int& low, int& middle, int& high);
 
+// The item's youth table, found once for a whole search; nullptr when it has none. A code shorter than 13
+// characters is reported.
+const TScoreTableEntry* Tolbek2013ATable(const QString& item);
 // Every youth table.
 const TScoreTableIndex& Tolbek2013ATables();

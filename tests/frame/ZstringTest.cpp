@@ -6,6 +6,8 @@
 #include "platform/Random.h"
 #include "support/ScriptedDialogs.h"
 
+#include <charconv>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -293,6 +295,43 @@ TEST_F(StringUtilities, StrToExtendedReadsThePointAndRaisesOnOtherTexts)
     EXPECT_THROW(ZStrToExtended("abc"), ZConvertError);
     EXPECT_THROW(ZStrToFloat("1..2"), ZConvertError);
     EXPECT_THROW(ZStrToExtended("1e99999"), ZConvertError);
+
+    // The forms of a real: digits on at least one side of one point, an optional sign and exponent.
+    const struct {
+        const char* text;
+        long double value;
+    } reals[] = {{"5.", 5.0L}, {".5", 0.5L}, {"+7", 7.0L}, {"-.25", -0.25L}, {"2.5E+3", 2500.0L}, {"1e-2", 0.01L}};
+    for (const auto& r : reals)
+        EXPECT_EQ(ZStrToExtended(QString::fromLatin1(r.text)), r.value) << r.text;
+    for (const char* text : {".", "+", "-", "e5", ".e5", "1e", "1e+", "1.2.3", "+-1", "1 2", "0x10", "inf", "1.5s"})
+        EXPECT_THROW(ZStrToExtended(QString::fromLatin1(text)), ZConvertError) << text;
+    // Only ASCII digits count.
+    EXPECT_THROW(ZStrToExtended(QStringLiteral("\u0661")), ZConvertError);
+}
+
+TEST_F(StringUtilities, StrToExtendedRoundsEveryDecimalAsTheLibraryReaderDoes)
+{
+    // Short decimals take a quicker road than the library's reader; the bits must be the same.
+    std::vector<std::string> texts = {"0",      "-0",        "0.1",        "9.58",     "31.40",
+                                      "0.0001", "151.4",     "-10.625",    "000.050",  "1234567890123456789",
+                                      "1.234567890123456789", "12345678901234567890", "0.0000000000000000000000000001",
+                                      "99999.99", "7.", "+3.333333333333333333"};
+    std::uint64_t state = 88172645463325252ull;
+    for (int n = 0; n < 3000; ++n) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        std::string digits = std::to_string(state % 10000000000000ull);
+        const std::size_t point = std::size_t(state >> 40) % (digits.size() + 1);
+        digits.insert(point, ".");
+        texts.push_back(digits);
+    }
+    for (const std::string& text : texts) {
+        const char* first = text.c_str() + (text.front() == '+' ? 1 : 0);
+        long double expected = 0;
+        std::from_chars(first, text.c_str() + text.size(), expected);
+        EXPECT_EQ(ZStrToExtended(QString::fromStdString(text)), expected) << text;
+    }
 }
 
 TEST_F(StringUtilities, StrToExtendedSetsTheSeparatorBackToThePoint)

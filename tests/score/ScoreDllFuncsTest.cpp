@@ -1,5 +1,6 @@
 // Item accessors, track distances, the family message box and the registry of families and score sets.
 #include "frame/ZAppGlobals.h"
+#include "model/ItemTypes.h"
 #include "platform/RangeError.h"
 #include "score/ScoreDllFuncs.h"
 #include "support/ScriptedDialogs.h"
@@ -106,6 +107,7 @@ TEST_F(DllFuncs, TrackDistances)
     } cases[] = {
         {"REL4X1MILEM25", 7040}, {"REL4X400__M19", 1600}, {"REL4_3_2_1F17", 1000}, {"REL842_2X1M25", 1600},
         {"REL84224X1M25", 2000}, {"REL8_4_2X2M25", 1600}, {"REL84224__F25", 2000}, {"REL82X48_MM25", 2400},
+        {"REL42X24X1M25", 1200}, {"REL2X84_12M25", 3200},
         {"REL10X100_M12", 1000}, {"REL4X1500_M25", 6000}, {"SHD____100M25", 100}, {"LOD__10000F25", 10000},
         {"HDL____110M19", 110}, {"STP___3000F25", 3000}, {"WLK__20000M25", 20000}, {"RDR__42195M25", 42195},
         {"XCN____8KMM25", 0}, {"RDW__10000M25", 0},
@@ -113,6 +115,22 @@ TEST_F(DllFuncs, TrackDistances)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         EXPECT_EQ(DllItemDistance(QString::fromLatin1(c.item)), c.metres);
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(DllFuncs, EveryRelayOfTheItemListHasTheModelsDistance)
+{
+    // Medley names such as "42X24X1" also hold an "X"; read as N legs of M metres they give nonsense.
+    QString names;
+    QString titles;
+    ZItemSubTypes(QStringLiteral("REL"), names, titles);
+    const QStringList list = names.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    ASSERT_EQ(list.size(), 18);
+    for (const QString& name : list) {
+        const QString item = QStringLiteral("REL") + name + QStringLiteral("M25");
+        SCOPED_TRACE(item.toStdString());
+        EXPECT_EQ(DllItemDistance(item), ZItemDistance(item));
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 }

@@ -91,6 +91,34 @@ TEST_F(ScoreCore, RelaysAreAdjustedLegByLeg)
     EXPECT_EQ(ZAltitudeAdjustment(S("RELABC____M19"), 1500), 0.0f);
 }
 
+TEST_F(ScoreCore, MedleyRelaysAreAdjustedByTheirLegList)
+{
+    // At 1500 m: a sprint leg of d metres adds (d - 10) * k, an 800 m leg -21 * -3 / -36 = -1.75 s and a
+    // 1200 m leg -21 * -4.71 / -36 s. Several medley names also read as "count X leg" ("842_2X1" as 8422
+    // legs of 1 m); the leg list must win.
+    const double k = 0.0015128205128205128 * 1500 / 2000;
+    const double leg800 = -1.75;
+    const double leg1200 = -21.0 * -4.71 / -36.0;
+    const struct {
+        const char* item;
+        double seconds;
+    } cases[] = {
+        {"REL4_3_2_1M25", (90 + 190 + 290 + 390) * k},          // 100,200,300,400
+        {"REL842_2X1M25", leg800 + (390 + 190 + 2 * 90) * k},     // 800,400,200,2x100
+        {"REL84224X1M25", leg800 + (390 + 2 * 190 + 4 * 90) * k}, // 800,400,2x200,4x100
+        {"REL42X24X1M25", (390 + 2 * 190 + 4 * 90) * k},          // 400,2x200,4x100
+        {"REL8_4_2X2M25", leg800 + (390 + 2 * 190) * k},          // 800,400,2x200
+        {"REL84224__M25", leg800 + (390 + 2 * 190 + 390) * k},    // 800,400,2x200,400
+        {"REL82X48_MM25", 2 * leg800 + 2 * 390 * k},              // 800,2x400,800
+        {"REL2X84_12M25", 390 * k + 2 * leg800 + leg1200},        // 400,2x800,1200
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_NEAR(ZAltitudeAdjustment(S(c.item), 1500), c.seconds, 1e-4);
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 TEST_F(ScoreCore, StepsAndTheirFailures)
 {
     EXPECT_FLOAT_EQ(ZNthOfArray(2, {1.0f, 2.5f}), 2.5f);

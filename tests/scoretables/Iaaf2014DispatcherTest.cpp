@@ -375,9 +375,13 @@ TEST_F(Iaaf2014Scoring, PerformancesTurnIntoPoints)
         const char* performance;
         int points;
     } cases[] = {
-        // An entry that several points values share earns the highest of them: 10.63 s is the entry at
-        // 999, 1000 and 1001.
-        {"SHD____100M25", "10.63", 1001},
+        // A time that several points values share earns the lowest of them (the table holds the slowest
+        // time worth each points value): 10.63 s is the entry at 999, 1000 and 1001.
+        {"SHD____100M25", "10.63", 999},
+        {"SHD____100M25", "10.00", 1206},
+        {"SHD____100M25", "9.58", 1356},
+        // A distance that several points values share earns the highest of them.
+        {"JMPLong___F25", "7.00", 1204},
         {"SHD____100M25", "16.79", 1},
         {"SHD____100M25", "17.50", 0},     // slower than the table: no points
         {"SHD____100M25", "9.46", 1400},
@@ -403,8 +407,38 @@ TEST_F(Iaaf2014Scoring, PerformancesTurnIntoPoints)
         EXPECT_EQ(ZPerfToScore(30, S(c.item), S(c.performance), true, 0, true), c.points);
     }
     // Hand timing adds 0.24 s to the 100 m; the height above sea counts for nothing in this set.
-    EXPECT_EQ(ZPerfToScore(30, S("SHD____100M25"), S("10.39"), false, 0, true), 1001);
+    EXPECT_EQ(ZPerfToScore(30, S("SHD____100M25"), S("10.39"), false, 0, true), 999);
     EXPECT_EQ(ZPerfToScore(30, S("SHD____400M25"), S("47.70"), true, 2000, true), 1000);
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(Iaaf2014Scoring, AScoreFindsItsTableOnceInsteadOfAtEveryProbe)
+{
+    // Every probe of the search by the item code would hash the code again; the table is found up front.
+    int byCode = 0;
+    int found = 0;
+    TScoreTableFamilyOps ops;
+    ops.tablePerf = [&](const QString& item, int points) {
+        ++byCode;
+        return Iaaf2014TablePerf(item, points);
+    };
+    ops.tableBounds = [&](const QString& item, int& low, int& middle, int& top) {
+        ++byCode;
+        return Iaaf2014TableBounds(item, low, middle, top);
+    };
+    ops.findTable = [&](const QString& item) {
+        ++found;
+        return Iaaf2014Tables().find(item);
+    };
+    ZRegisterScoreTableFamily(TScoreTableFamily::Iaaf2014, ops);
+    for (const char* performance : {"10.63", "10.64", "9.58"}) {
+        SCOPED_TRACE(performance);
+        byCode = 0;
+        found = 0;
+        EXPECT_GT(ZPerfToScore(30, S("SHD____100M25"), S(performance), true, 0, true), 0);
+        EXPECT_EQ(byCode, 0);
+        EXPECT_LE(found, 2);  // whether the item has a table, then its score
+    }
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
@@ -436,26 +470,34 @@ TEST_F(Iaaf2014Scoring, PointsTurnIntoPerformances)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-TEST_F(Iaaf2014Scoring, EveryEntryScoresTheHighestPointsThatHoldIt)
+TEST_F(Iaaf2014Scoring, EveryEntryScoresTheEndOfItsRunThatFavoursTheAthlete)
 {
     // Where neighbouring entries lie less than 2 hundredths apart the search walks to the last points value
-    // the performance reaches; it must never go one further (13.60 s is the women's 100 m entry at 700 and
-    // 701 holds 13.59 s).
-    EXPECT_EQ(Iaaf2014Score(S("SHD____100F25"), true, 13.60f), 700.0f);
+    // the performance reaches; it must never go one further (13.60 s is the women's 100 m entry at 699 and
+    // 700, and 701 holds 13.59 s).
+    EXPECT_EQ(Iaaf2014Score(S("SHD____100F25"), true, 13.60f), 699.0f);
+    EXPECT_EQ(Iaaf2014TablePerf(S("SHD____100F25"), 698), 1361);
     EXPECT_EQ(Iaaf2014Score(S("JMPLong___F25"), true, 1.20f), 1.0f);
 
+    // A run of equal entries: a distance earns the highest points of the run (the shortest distance worth
+    // them), a time the lowest (the slowest time worth each points value).
     int checked = 0;
     Iaaf2014Tables().forEach([&](const TScoreTableEntry& table) {
         const QString code = S(table.item);
+        const bool track = !ZDllItemIsField(code);
         int wrong = 0;
         for (int points = 1; points <= 1400; ++points) {
             const int value = table.perfAt(points);
-            int highest = points;
-            while (highest < 1400 && table.perfAt(highest + 1) == value)
-                ++highest;
+            int expected = points;
+            if (track)
+                while (expected > 1 && table.perfAt(expected - 1) == value)
+                    --expected;
+            else
+                while (expected < 1400 && table.perfAt(expected + 1) == value)
+                    ++expected;
             const float score = Iaaf2014Score(code, true, float(value / 100.0));
-            if (score != float(highest) && wrong++ == 0)
-                ADD_FAILURE() << table.item << ": " << value << " scores " << score << ", not " << highest;
+            if (score != float(expected) && wrong++ == 0)
+                ADD_FAILURE() << table.item << ": " << value << " scores " << score << ", not " << expected;
             ++checked;
         }
         EXPECT_EQ(wrong, 0) << table.item;

@@ -15,14 +15,8 @@ namespace {
 
 const TScoreTableEntry* findTable(const QString& item)
 {
-    // Every code of the family is a senior code of gender F or M; anything else has no table whatever its
-    // remaining characters (the lookup below is exact, length and case included).
-    QString gender;
-    QString age;
-    ZDllItemGender(item, gender);
-    ZDllItemAge(item, age);
-    if ((gender != QLatin1String("F") && gender != QLatin1String("M")) || age != QLatin1String("25"))
-        return nullptr;
+    // Every code of the family is a senior code of gender F or M, and the lookup is exact (length and case
+    // included), so any other gender, age class or trailing character finds nothing.
     return Iaaf2014Tables().find(item);
 }
 
@@ -84,5 +78,6 @@ void ZRegisterIaaf2014()
     ops.tablePerf = Iaaf2014TablePerf;
     ops.tableBounds = Iaaf2014TableBounds;
     ops.itemSpec = [](const QString& item, QString& spec) { spec = Iaaf2014ItemSpec(item); };
+    ops.findTable = findTable;
     ZRegisterScoreTableFamily(TScoreTableFamily::Iaaf2014, std::move(ops));
 }
