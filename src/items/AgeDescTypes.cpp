@@ -1,5 +1,5 @@
 // Age texts: an age class shown under one of the meeting's age types.
-#include "model/AgeDescTypes.h"
+#include "items/AgeDescTypes.h"
 
 #include "frame/ZAppGlobals.h"
 #include "frame/Zpopup.h"

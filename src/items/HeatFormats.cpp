@@ -1,5 +1,5 @@
 // Heat formats of an event and round letters.
-#include "model/HeatFormats.h"
+#include "items/HeatFormats.h"
 
 #include "frame/ZDelimStr.h"
 #include "frame/Zpopup.h"

@@ -1,5 +1,5 @@
 // Item codes: portions, vocabulary, distances, relays, sort codes, display names and wind rules.
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDelimStr.h"

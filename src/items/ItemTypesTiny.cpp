@@ -1,10 +1,10 @@
 // Tiny item names without blanks for labels and suggested file names.
-#include "model/ItemTypesTiny.h"
+#include "items/ItemTypesTiny.h"
 
 #include "frame/ZDelimStr.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 // Performance kinds and texts, electronic third digits, result status codes and the team-score basis.
-#include "model/PerfTexts.h"
+#include "items/PerfTexts.h"
 
 #include "frame/ZAppGlobals.h"
 #include "frame/ZGeneral.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 
 #include <cmath>
 #include <exception>

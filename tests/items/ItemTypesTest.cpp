@@ -1,8 +1,8 @@
 // Item codes: portions, vocabulary, distances, relays, sort codes, display names and wind rules.
-#include "AppGlobalsFixture.h"
+#include "support/AppGlobalsFixture.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDelimStr.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -64,18 +64,18 @@ TEST_F(ItemCodes, PortionsOfACode)
 
 TEST_F(ItemCodes, PortionErrorsAndShortCodes)
 {
-    dialogs.expectPrefix("ZError:9260  Invalid itemcode portion number:JMPHigh___F10, 7\r");
+    dialogs.expectErrorBox(9260, "Invalid itemcode portion number:JMPHigh___F10, 7\r");
     EXPECT_EQ(ZItemPortion("JMPHigh___F10", 7), "");
-    dialogs.expectPrefix("ZError:9260  Invalid itemcode portion number:JMPHigh___F10, 0\r");
+    dialogs.expectErrorBox(9260, "Invalid itemcode portion number:JMPHigh___F10, 0\r");
     EXPECT_EQ(ZItemPortion("JMPHigh___F10", 0), "");
 
-    dialogs.expectPrefix("ZError:483452  Itemcode too short: JMPHigh___F1\r");
+    dialogs.expectErrorBox(483452, "Itemcode too short: JMPHigh___F1\r");
     EXPECT_EQ(ZItemAge("JMPHigh___F1"), "1");
-    dialogs.expectPrefix("ZError:483451  Itemcode too short\r");
+    dialogs.expectErrorBox(483451, "Itemcode too short\r");
     EXPECT_EQ(ZItemGender("JMPHigh___"), "");
     EXPECT_EQ(ZItemGender("JMPHigh___F"), "F");
 
-    dialogs.expectPrefix("ZError:440202  Invalid disability code: SHD____100M25Q1\r");
+    dialogs.expectErrorBox(440202, "Invalid disability code: SHD____100M25Q1\r");
     EXPECT_EQ(ZItemClass("SHD____100M25Q1"), "Q1");
     EXPECT_EQ(ZItemClass("SHD____100M25"), "");
     EXPECT_EQ(ZItemGroup("JM"), "JM");
@@ -133,7 +133,7 @@ TEST_F(ItemCodes, RelayGroups)
     EXPECT_TRUE(ZIsRelayGroup("SRL"));
     EXPECT_FALSE(ZIsRelayGroup("F_R"));
     EXPECT_FALSE(ZIsRelayGroup("SHD"));
-    dialogs.expectPrefix("ZError:17720  This function expects a group, 3chars, not: RE\r");
+    dialogs.expectErrorBox(17720, "This function expects a group, 3chars, not: RE\r");
     EXPECT_FALSE(ZIsRelayGroup("RE"));
 
     runAs("KMBL");
@@ -142,7 +142,7 @@ TEST_F(ItemCodes, RelayGroups)
         EXPECT_TRUE(ZIsRelayGroup(g));
     }
     EXPECT_FALSE(ZIsRelayGroup("SRL"));
-    dialogs.expectPrefix("ZError:247908  This is not a Marblets Relay\r");
+    dialogs.expectErrorBox(247908, "This is not a Marblets Relay\r");
     EXPECT_TRUE(ZIsRelayGroup("REL"));
 }
 
@@ -158,7 +158,7 @@ TEST_F(ItemCodes, OlderAges)
             dialogs.expectError(483452);
         EXPECT_EQ(ZItemIsOlderAge(code), older);
     }
-    dialogs.expectPrefix("ZError:8827  Invalid age:0A\r");
+    dialogs.expectErrorBox(8827, "Invalid age:0A\r");
     EXPECT_FALSE(ZItemIsOlderAge("SHD____100M0A"));
 }
 
@@ -184,7 +184,7 @@ TEST_F(ItemCodes, Distances)
                    + xSupport()->phone + " or " + xSupport()->email
                    + "\rWe want to prevent it from EVER happening !\rYou are running Timing Exchange 24.314");
     EXPECT_EQ(ZItemDistance("JMPLong___M19"), 0);
-    dialogs.expectPrefix("ZError:5649  Relay could not be translated: RELFunny__M19\r");
+    dialogs.expectErrorBox(5649, "Relay could not be translated: RELFunny__M19\r");
     EXPECT_EQ(ZItemDistance("RELFunny__M19"), 0);
 
     EXPECT_TRUE(ZItemIsShortTrack("SHD____400M19"));
@@ -255,7 +255,7 @@ TEST_F(ItemCodes, RelayShortNames)
         EXPECT_EQ(ZRelayShortName(code), shortName);
     }
     EXPECT_TRUE(dialogs.boxes().empty());
-    dialogs.expectPrefix("ZError:20788  Invalid relay type: 5X50___\r");
+    dialogs.expectErrorBox(20788, "Invalid relay type: 5X50___\r");
     EXPECT_EQ(ZRelayShortName("SRL5X50___M19"), "");
 }
 
@@ -270,7 +270,7 @@ TEST_F(ItemCodes, LadderRelays)
     EXPECT_EQ(ZItemDisplayName("RLD004X025F10"), "4X25m Ladder Rel");
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:421056  Misinterpretation\r");
+    dialogs.expectErrorBox(421056, "Misinterpretation\r");
     EXPECT_FALSE(ZLadderRelayParts("RLD0A4X025F10", first, second));
     EXPECT_EQ(first, "0A4");
     EXPECT_EQ(second, "025");
@@ -280,7 +280,7 @@ TEST_F(ItemCodes, JuniorSeniorAndLowestAge)
 {
     EXPECT_EQ(ZItemJuniorSenior("SHD____100M13", 14), "Junior");
     EXPECT_EQ(ZItemJuniorSenior("SHD____100M14", 14), "Senior");
-    dialogs.expectPrefix("ZError:3535  The deviding age between Younger and Older is not defined\r");
+    dialogs.expectErrorBox(3535, "The deviding age between Younger and Older is not defined\r");
     EXPECT_EQ(ZItemJuniorSenior("SHD____100M13", 0), "Senior");
     EXPECT_EQ(ZVelksAgeTypeDefault(), 2);
     runAs("KVLK");
@@ -375,15 +375,15 @@ TEST_F(ItemCodes, SelectedVocabularyEntries)
 TEST_F(ItemCodes, SubTypesOfUnknownAndEmptyGroups)
 {
     QString codes = "x", names = "y";
-    dialogs.expectPrefix("ZError:563465  Invalid ItemGroup for ZItemSubTypes: ABC\r");
+    dialogs.expectErrorBox(563465, "Invalid ItemGroup for ZItemSubTypes: ABC\r");
     ZItemSubTypes("ABC", codes, names);
     EXPECT_EQ(codes, "");
     EXPECT_EQ(names, "");
-    dialogs.expectPrefix("ZError:845209  Empty Group\r")
-        .expectPrefix("ZError:563465  Invalid ItemGroup for ZItemSubTypes: \r");
+    dialogs.expectErrorBox(845209, "Empty Group\r")
+        .expectErrorBox(563465, "Invalid ItemGroup for ZItemSubTypes: \r");
     ZItemSubTypes("", codes, names);
-    dialogs.expectPrefix("ZError:845209  Empty Group\r")
-        .expectPrefix("ZError:563465  Invalid ItemGroup for ZItemSubTypes: 0\r");
+    dialogs.expectErrorBox(845209, "Empty Group\r")
+        .expectErrorBox(563465, "Invalid ItemGroup for ZItemSubTypes: 0\r");
     ZItemSubTypes("0", codes, names);
 }
 
@@ -451,9 +451,9 @@ TEST_F(ItemCodes, SortCodes)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:7706  Not found:ABC\rABC____100M19\r")
+    dialogs.expectErrorBox(7706, "Not found:ABC\rABC____100M19\r")
         .expectError(563465)
-        .expectPrefix("ZError:7707  Not found:____100\r\rYou are possibly viewing old data with a newer program.\r"
+        .expectErrorBox(7707, "Not found:____100\r\rYou are possibly viewing old data with a newer program.\r"
                       "You can fix the problem with \"Update Changed Item Codes\"\r"
                       "under \"Integrity Utilities\" under \"Extra Options\" on the\r"
                       "menu at the top of the main screen\r");
@@ -481,18 +481,18 @@ TEST_F(ItemCodes, SplitForCalculatedRecordColumns)
     for (const char* empty : {"", "  ", "0"}) {
         SCOPED_TRACE(empty);
         gender = age = order = itemClass = "x";
-        dialogs.expectPrefix("ZError:420989  Empty ItemCode\r");
+        dialogs.expectErrorBox(420989, "Empty ItemCode\r");
         EXPECT_FALSE(ZItemSplitCalc(empty, gender, age, order, itemClass));
         EXPECT_EQ(gender + age + order + itemClass, "");
     }
 
-    dialogs.expectPrefix("ZError:343422  Age for SHD____100M00\r");
+    dialogs.expectErrorBox(343422, "Age for SHD____100M00\r");
     EXPECT_FALSE(ZItemSplitCalc("SHD____100M00", gender, age, order, itemClass));
     EXPECT_EQ(gender, "M");
     EXPECT_EQ(order, "BH");
 
     runAs("KPLM");
-    dialogs.expectPrefix("ZError:343424  Class for SCT____100M19\r");
+    dialogs.expectErrorBox(343424, "Class for SCT____100M19\r");
     EXPECT_FALSE(ZItemSplitCalc("SCT____100M19", gender, age, order, itemClass));
     EXPECT_EQ(order, "BB");
 }

@@ -1,10 +1,10 @@
 // Performance kinds and texts, third digits, status codes, the team-score basis and tiny item names.
-#include "AppGlobalsFixture.h"
+#include "support/AppGlobalsFixture.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/Zstring.h"
-#include "model/ItemTypes.h"
-#include "model/ItemTypesTiny.h"
-#include "model/PerfTexts.h"
+#include "items/ItemTypes.h"
+#include "items/ItemTypesTiny.h"
+#include "items/PerfTexts.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(PerfTexts, KindErrorsGiveKindZero)
         dialogs.expectError(error);
         EXPECT_EQ(ZItemPerfType(code), 0);
     }
-    dialogs.expectPrefix("ZError:55733  Invalid scooter: SCT___1500M25X\r");
+    dialogs.expectErrorBox(55733, "Invalid scooter: SCT___1500M25X\r");
     EXPECT_EQ(ZItemPerfType("SCT___1500M25X"), 0);
 }
 
@@ -61,13 +61,13 @@ TEST_F(PerfTexts, SwimmingItemsByTheirMark)
     };
     for (const auto& [code, kind] : cases) {
         SCOPED_TRACE(code);
-        dialogs.expectPrefix(QStringLiteral("ZError:639454  The Itemcode end in \"W\"\r") + code + "\r");
+        dialogs.expectErrorBox(639454, QStringLiteral("The Itemcode end in \"W\"\r") + code + "\r");
         EXPECT_EQ(ZItemPerfType(code), kind);
     }
 
     // The swimming programs check the mark once per process only.
     runAs("KMBL");
-    dialogs.expectPrefix("ZError:639454  The Itemcode does not end in \"W\"\rFRE_____50M25\rWe will not pop this up "
+    dialogs.expectErrorBox(639454, "The Itemcode does not end in \"W\"\rFRE_____50M25\rWe will not pop this up "
                          "again\r");
     EXPECT_EQ(ZItemPerfType("FRE_____50M25"), 4);
     EXPECT_EQ(ZItemPerfType("FRE_____50M25"), 4);
@@ -117,7 +117,7 @@ TEST_F(PerfTexts, WritingPerformances)
     EXPECT_EQ(ZFloatToPerf2("NTH______7M25", 123456), "123456");
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:461090  Refining to 3 Digits only apply to times\r");
+    dialogs.expectErrorBox(461090, "Refining to 3 Digits only apply to times\r");
     EXPECT_EQ(ZFloatToPerf3("JMPLong___M19", 7.45), "7.450");
     // An item whose kind is not known is written as hours.
     dialogs.expectError(56567);
@@ -138,9 +138,9 @@ TEST_F(PerfTexts, ReadingPerformances)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:104561  Filter out manually stopped times for Timetronics: M10.23\r");
+    dialogs.expectErrorBox(104561, "Filter out manually stopped times for Timetronics: M10.23\r");
     EXPECT_THROW(ZPerfToFloat("M10.23"), ZConvertError);
-    dialogs.expectPrefix("ZError:5582  Invalid format: 1:2a\r");
+    dialogs.expectErrorBox(5582, "Invalid format: 1:2a\r");
     EXPECT_EQ(ZPerfToFloat("1:2a"), 0);
     EXPECT_THROW(ZPerfToFloat("a:10"), ZConvertError);
     EXPECT_THROW(ZPerfToFloat("abc"), ZConvertError);
@@ -183,10 +183,10 @@ TEST_F(PerfTexts, NormalisingPerformances)
     EXPECT_EQ(ZPerfNormalise("NTH_____10M25", "5234"), "05234");
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:331130  The performance is empty\r");
+    dialogs.expectErrorBox(331130, "The performance is empty\r");
     EXPECT_EQ(ZPerfNormalise("SHD____100M19", ""), "00.00");
     // A text that cannot be read comes back as it was.
-    dialogs.expectPrefix("ZError:33113  The performance does not look right: 9.8x\r");
+    dialogs.expectErrorBox(33113, "The performance does not look right: 9.8x\r");
     EXPECT_EQ(ZPerfNormalise("SHD____100M19", "9.8x"), "9.8x");
 }
 
@@ -201,14 +201,14 @@ TEST_F(PerfTexts, ThirdDigits)
     EXPECT_EQ(ZPerfWithThirdDigit("10.23", ""), "10.23");
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:559839  Filter out: No third digit\r");
+    dialogs.expectErrorBox(559839, "Filter out: No third digit\r");
     EXPECT_EQ(ZThirdDigitPerf("SHD____100M19", "10.23", ""), "10.230");
-    dialogs.expectPrefix("ZError:376648  Expected two digits after the decimal point: 10.2\r");
+    dialogs.expectErrorBox(376648, "Expected two digits after the decimal point: 10.2\r");
     EXPECT_EQ(ZThirdDigitPerf("SHD____100M19", "10.2", "4"), "10.194");
-    dialogs.expectPrefix("ZError:561230  Did not expect ThirdDigits in a field item\r").expectError(461090);
+    dialogs.expectErrorBox(561230, "Did not expect ThirdDigits in a field item\r").expectError(461090);
     EXPECT_EQ(ZThirdDigitPerf("JMPLong___M19", "7.45", "3"), "7.443");
     // A time that is no number is kept and reported instead of failing the caller.
-    dialogs.expectError(376648).expectPrefix("ZError:5582  Invalid format: abc\r");
+    dialogs.expectError(376648).expectErrorBox(5582, "Invalid format: abc\r");
     EXPECT_EQ(ZThirdDigitPerf("SHD____100M19", "abc", "4"), "abc0");
 }
 
@@ -247,9 +247,9 @@ TEST_F(PerfTexts, StatusCodesAndTexts)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:5885  Incorrect status: 12\r");
+    dialogs.expectErrorBox(5885, "Incorrect status: 12\r");
     EXPECT_EQ(ZStatusText(12), "");
-    dialogs.expectPrefix("ZError:5885  Incorrect status: -1\r");
+    dialogs.expectErrorBox(5885, "Incorrect status: -1\r");
     EXPECT_EQ(ZStatusText(-1), "");
 }
 
@@ -267,9 +267,9 @@ TEST_F(PerfTexts, TeamScoreBasis)
     dialogs.expect(notDefined);
     EXPECT_FALSE(ZTeamScoreBasisDefined(-1, 2));
     EXPECT_EQ(dialogs.boxes().back().kind, ui::BoxKind::Warning);
-    dialogs.expectPrefix("ZError:367560  " + notDefined + "\r");
+    dialogs.expectErrorBox(367560, "" + notDefined + "\r");
     EXPECT_FALSE(ZTeamScoreBasisDefined(0, 3));
-    dialogs.expectPrefix("ZError:376561  New popup mode\r");
+    dialogs.expectErrorBox(376561, "New popup mode\r");
     EXPECT_FALSE(ZTeamScoreBasisDefined(0, 4));
 
     EXPECT_TRUE(ZTeamScoreBasisValid(1));
@@ -364,7 +364,7 @@ TEST_F(PerfTexts, TinyNames)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:563465  Invalid ItemGroup for _ItemSubTypesTiny: ABC\r");
+    dialogs.expectErrorBox(563465, "Invalid ItemGroup for _ItemSubTypesTiny: ABC\r");
     EXPECT_EQ(ZItemTinyName("ABC____100M19", false), "??ABC____100M19");
 }
 
@@ -375,7 +375,7 @@ TEST_F(PerfTexts, TinyNamesWithGenderAgeAndHeats)
     EXPECT_EQ(ZItemTinyNameGenderAge("HDL____110M19", false), "110mH M19");
     EXPECT_EQ(ZItemTinyNameGenderAge("JMPLong___F19", true), "VS F19");
     EXPECT_EQ(ZItemTinyNameGenderAge("REL4X100__M19T1,2", false), "4x100mR(T1-2) M19");
-    dialogs.expectPrefix("ZError:519345  Only relays were expected to have commas in the tiny name: 100m(T1,2)\r");
+    dialogs.expectErrorBox(519345, "Only relays were expected to have commas in the tiny name: 100m(T1,2)\r");
     EXPECT_EQ(ZItemTinyNameGenderAge("SHD____100M25T1,2", false), "100m(T1-2) M25");
 
     EXPECT_EQ(ZSeqHeatText(12, 0), "12");

@@ -1,10 +1,11 @@
 // The launcher's steps, the launched-by gate, display names, the about box and the logos.
-#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
 
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZGeneral.h"
 #include "frame/ZIniFile.h"
+#include "frame/ui/ZSlctFromBtns.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
 #include "platform/Dialogs.h"
@@ -111,6 +112,16 @@ public:
     QPixmap imgSmall = paintLogo({145, 70}, QColor(0, 84, 147), QStringLiteral("Tolbek"));
 };
 
+// The family question of an application without a family: its button, or 0 for "Unknown" or none.
+int askXferType()
+{
+    const int button = ZChooseButton(QStringLiteral("Xfer Type App"), QStringLiteral("Space means not-encrypted"),
+                                     {QStringLiteral("Tolbek"), QStringLiteral("Marblets"), QStringLiteral("Plimo"),
+                                      QStringLiteral("Velks"), QStringLiteral("Masters"), QStringLiteral("Unknown")},
+                                     true, false, 0, false);
+    return button >= 1 && button <= 5 ? button : 0;
+}
+
 }  // namespace
 
 // The about box: the program, its version and the support contact; OK goes on, Exit stops.
@@ -208,6 +219,8 @@ void ZRegisterLaunchModel(std::unique_ptr<TLaunchModel> model)
 }
 
 void ZRegisterMainLoop(std::function<void()> mainLoop) { services().mainLoop = std::move(mainLoop); }
+
+void ZRegisterXferTypeQuestion() { ZSetXferTypeQuestion(askXferType); }
 
 void LaunchMoreApp()
 {

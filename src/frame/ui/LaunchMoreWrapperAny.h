@@ -50,6 +50,9 @@ void ZRegisterLaunchModel(std::unique_ptr<TLaunchModel> model);
 // The main loop of the timing exchange; returns when the user closes the main screen.
 void ZRegisterMainLoop(std::function<void()> mainLoop);
 
+// Gives the application globals the launcher's question for the family of an application without one.
+void ZRegisterXferTypeQuestion();
+
 void LaunchMoreApp();
 bool LaunchInit(TLaunchState& state);
 bool LaunchConnect(TLaunchState& state);

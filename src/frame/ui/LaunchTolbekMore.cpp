@@ -1,7 +1,7 @@
 // The launcher form.
-#include "frame/LaunchTolbekMore.h"
+#include "frame/ui/LaunchTolbekMore.h"
 
-#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
 
 #include <QFont>
 #include <QLabel>

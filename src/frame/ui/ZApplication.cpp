@@ -1,5 +1,5 @@
 // The application object and the display of range errors.
-#include "frame/ZApplication.h"
+#include "frame/ui/ZApplication.h"
 
 #include "frame/Zpopup.h"
 #include "platform/RangeError.h"

@@ -1,7 +1,7 @@
 // The date dialog.
-#include "frame/ZEdtDate.h"
+#include "frame/ui/ZEdtDate.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 

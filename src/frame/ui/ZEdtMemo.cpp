@@ -1,7 +1,7 @@
 // The memo dialog.
-#include "frame/ZEdtMemo.h"
+#include "frame/ui/ZEdtMemo.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>

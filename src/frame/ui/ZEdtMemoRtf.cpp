@@ -1,8 +1,8 @@
 // The rich-text note of a file: kept as HTML, edited with a small formatting toolbar.
-#include "frame/ZEdtMemoRtf.h"
+#include "frame/ui/ZEdtMemoRtf.h"
 
 #include "frame/ZDateTime.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "platform/AtomicFile.h"

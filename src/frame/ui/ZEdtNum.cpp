@@ -1,7 +1,7 @@
 // The number dialogs and the number checks they use.
-#include "frame/ZEdtNum.h"
+#include "frame/ui/ZEdtNum.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZGeneral.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"

@@ -1,7 +1,7 @@
 // The two-value dialog.
-#include "frame/ZEdtTwoVars.h"
+#include "frame/ui/ZEdtTwoVars.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
 #include "platform/Dialogs.h"

@@ -1,7 +1,7 @@
 // The one-line text dialog.
-#include "frame/ZEdtVar.h"
+#include "frame/ui/ZEdtVar.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 

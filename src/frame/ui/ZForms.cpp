@@ -1,10 +1,10 @@
 // Helpers every form uses: forced formats, the support label, screen tips, machine switches,
 // folder and file choices and the single-instance test.
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 
 #include "frame/ZAppGlobals.h"
-#include "frame/ZEdtMemo.h"
-#include "frame/ZEdtMemoRtf.h"
+#include "frame/ui/ZEdtMemo.h"
+#include "frame/ui/ZEdtMemoRtf.h"
 #include "frame/ZGeneral.h"
 #include "frame/ZSysFile.h"
 #include "frame/Zfileman.h"
@@ -118,13 +118,6 @@ TFormatSettings machineFormats()
     f.thousandSeparator = system.groupSeparator().isEmpty() ? QLatin1Char(',') : system.groupSeparator().at(0);
     f.currencyString = system.currencySymbol();
     return f;
-}
-
-bool markerExists(const QString& name)
-{
-    // An unsafe marker folder (writable by everyone) yields no folder and so no switch.
-    const QString folder = platform::markerFolder();
-    return !folder.isEmpty() && QFileInfo::exists(folder + name);
 }
 
 bool isMemo(const QWidget* control)
@@ -577,18 +570,6 @@ void ZSetEnabled(QWidget* control, bool enabled)
 
 void ZDisable(QWidget* control) { ZSetEnabled(control, false); }
 void ZSetDisabled(QWidget* control) { ZSetEnabled(control, false); }
-
-// Machine switches ----------------------------------------------------------------------------
-
-bool ZIsDevelopPc()
-{
-    return markerExists(QStringLiteral("MoreMore.And")) || markerExists(QStringLiteral("AllOfThem.And"));
-}
-
-bool ZIsProgrammerPc()
-{
-    return markerExists(QStringLiteral("Logically.jpg")) || markerExists(QStringLiteral("AllOfThem.And"));
-}
 
 void ZVTypeName(int code, QString& name)
 {

@@ -72,10 +72,6 @@ void ZSetEnabled(QWidget* control, bool enabled);
 void ZDisable(QWidget* control);
 void ZSetDisabled(QWidget* control);
 
-// The machine switches, true while one of their marker files exists (tested at every call).
-bool ZIsDevelopPc();
-bool ZIsProgrammerPc();
-
 // The name of an argument-type code 0..16; others give "not known to me" after error 3234.
 void ZVTypeName(int code, QString& name);
 

@@ -1,17 +1,19 @@
 // The lines popup and the dataset popup, shown modally through the dialog seam.
-#include "frame/ZPopupStl.h"
+#include "frame/ui/ZPopupStl.h"
 
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDataSet.h"
 #include "frame/ZDelimStr.h"
-#include "frame/ZEdtNum.h"
+#include "frame/ui/ZEdtNum.h"
 #include "frame/ZFileWriters.h"
-#include "frame/ZForms.h"
-#include "frame/ZPrintStlQrp.h"
+#include "frame/ZGeneral.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPrintStlQrp.h"
 #include "frame/ZSysFile.h"
-#include "frame/ZWindowForms.h"
+#include "frame/ui/ZWindowForms.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
+#include "frame/Zprogres.h"
 #include "frame/Zstring.h"
 #include "platform/Dialogs.h"
 
@@ -679,4 +681,82 @@ void TfrmPopupQry::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool ZDataSetToCsv(ZDataSet& dataSet, const QString& fileName, const QString& header)
+{
+    if (!dataSet.isOpen()) {
+        ZError(8742, QStringLiteral("Query not open:") + dataSet.name());
+        return false;
+    }
+    if (ZFileExists(fileName)
+        && !ZYesNo(QStringLiteral("The target already exists: ") + CR + fileName + CR + QStringLiteral("Overwrite")))
+        return false;
+
+    const int fieldCount = dataSet.fieldCount();
+    QStringList names;
+    QStringList blobs;
+    for (int i = 0; i < fieldCount; ++i) {
+        names.append(dataSet.fieldName(i));
+        if (dataSet.fieldKind(i) == ZDataSet::FieldKind::Blob)
+            blobs.append(dataSet.fieldName(i));
+    }
+    if (!blobs.isEmpty()) {
+        ZPopupStlWarning(QStringLiteral("The following blob fields will not be exported"), QString(), blobs);
+        if (!ZYesNo(QStringLiteral("Do you want to continue despite the fact") + CR + QStringLiteral("the ")
+                    + QString::number(blobs.size()) + QStringLiteral(" blob fields will not be exported")))
+            return false;
+    }
+
+    ZTextFile file;
+    if (!ZRewriteTextFile(file, fileName))
+        return false;
+    dataSet.disableControls();
+    dataSet.first();
+    const int count = dataSet.recordCount();
+    // An empty dataset has nothing to count: a window of no steps would only report itself.
+    if (count > 0)
+        ZProgressCreate(QStringLiteral("Exporting "), count, false);
+    file.writeLine(ZIsEmpty(header) ? names.join(QLatin1Char(',')) : header);
+    for (; !dataSet.eof(); dataSet.next()) {
+        QStringList values;
+        for (int i = 0; i < fieldCount; ++i) {
+            using Kind = ZDataSet::FieldKind;
+            const Kind kind = dataSet.fieldKind(i);
+            QString value = kind == Kind::Blob ? QStringLiteral("BLOB") : dataSet.fieldText(i);
+            const bool numberOrDate = kind == Kind::Integer || kind == Kind::Float || kind == Kind::Date
+                || kind == Kind::Time || kind == Kind::DateTime;
+            if (value.isEmpty() && numberOrDate)
+                value = QStringLiteral("0");
+            values.append(ZCsvValue(value));
+        }
+        file.writeLine(values.join(QLatin1Char(',')));
+        ZProgressInc();
+    }
+    dataSet.first();
+    dataSet.enableControls();
+    if (count > 0)
+        ZProgressFree();
+    return ZCloseTextFile(file);
+}
+
+bool ZPrintDataSet(const QString& title, const QString& header, ZDataSet& dataSet, const QFont& font)
+{
+    const QString folder = ZUserTempFolder();
+    ZForceDirectories(folder);
+    const QString fileName = folder + QStringLiteral("TempPrintTable.tmp");
+    if (ZFileExists(fileName))
+        ZDeleteFile(fileName);
+    if (!ZDataSetToCsv(dataSet, fileName, QString()))
+        return false;
+    QStringList lines;
+    ZTextFile file;
+    if (ZResetTextFile(file, fileName)) {
+        QString line;
+        while (file.readLine(line))
+            lines << line;
+        ZCloseTextFile(file);
+    }
+    ZPrintStl(title, header, lines, font, false);
+    return true;
 }

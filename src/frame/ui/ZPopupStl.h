@@ -13,6 +13,7 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+class QFont;
 class ZDataSet;
 
 // Popup message types.
@@ -168,3 +169,12 @@ private:
     QString m_defaultFileName;
     TPopupQrySizes m_sizes;
 };
+
+// Writes every record of an open dataset as a CSV line (all fields; "BLOB" for large objects,
+// "0" for an empty number or date), after the header line or the field names. Asks before
+// overwriting a file and before leaving out large objects. True when the file was written.
+bool ZDataSetToCsv(ZDataSet& dataSet, const QString& fileName, const QString& header);
+
+// Shows the dataset as a listing in the preview, through the CSV copy "TempPrintTable.tmp" in
+// the user's temporary folder (left in place); true when the copy was made.
+bool ZPrintDataSet(const QString& title, const QString& header, ZDataSet& dataSet, const QFont& font);

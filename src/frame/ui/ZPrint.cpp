@@ -1,8 +1,9 @@
 // Reports on the printer, in the preview and in PDF files; the printer choice; fonts.
-#include "frame/ZPrint.h"
+#include "frame/ui/ZPrint.h"
 
-#include "frame/ZForms.h"
-#include "frame/ZSlctFromStl.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZSlctFromStl.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 

@@ -1,7 +1,7 @@
 // The paged listing of text lines: a header on every page, the lines wrapped below it.
-#include "frame/ZPrintStlQrp.h"
+#include "frame/ui/ZPrintStlQrp.h"
 
-#include "frame/ZPrint.h"
+#include "frame/ui/ZPrint.h"
 #include "platform/Clock.h"
 
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 // The real dialog host: Qt message boxes, file dialogs, beeps and the modeless task windows.
-#include "frame/ZQtDialogs.h"
+#include "frame/ui/ZQtDialogs.h"
 
-#include "frame/ZForms.h"
-#include "frame/ZWindowForms.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZWindowForms.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 // The window of the military (phonetic) alphabet, which also spells a text.
-#include "frame/ZShowMilitaryAlphabet.h"
+#include "frame/ui/ZShowMilitaryAlphabet.h"
 
-#include "frame/ZEdtVar.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZEdtVar.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
 #include "platform/Dialogs.h"

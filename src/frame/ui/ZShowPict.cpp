@@ -1,7 +1,7 @@
 // The picture viewer and the choice of a picture file.
-#include "frame/ZShowPict.h"
+#include "frame/ui/ZShowPict.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"

@@ -1,10 +1,10 @@
 // The text-file viewer, viewing a file with another program, and starting programs.
-#include "frame/ZShwFile.h"
+#include "frame/ui/ZShwFile.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
-#include "frame/ZPrintStlQrp.h"
-#include "frame/ZSlctFromBtns.h"
+#include "frame/ui/ZPrintStlQrp.h"
+#include "frame/ui/ZSlctFromBtns.h"
 #include "frame/ZSysFile.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zfileman.h"
@@ -335,13 +335,12 @@ void ZViewFile(const QString& fileName, const QString& title, const QString& pat
             if (ZYesNo(QStringLiteral("THE PROGRAM WILL WAIT UNTILL YOU CLOSE THE VIEWER") + CR
                        + QStringLiteral("View  ") + fileName + CR + QStringLiteral("with  ") + viewer)) {
                 // The file is one argument, whatever blanks or quotes its name holds.
-                ZWaiterStart(QStringLiteral("THE PROGRAM IS WAITING FOR YOU TO CLOSE THE VIEWER"));
+                TWaiterScope waiting(QStringLiteral("THE PROGRAM IS WAITING FOR YOU TO CLOSE THE VIEWER"));
                 QString folder;
                 QString program;
                 splitProgramPath(viewer, folder, program);
                 const bool ran = runInFolder(folder, program, {fileName}, true);
-                QString took;
-                ZWaiterFree(took);
+                waiting.free();
                 // Only a viewer that ran is worth remembering.
                 if (ran)
                     ZRegWriteApp(settingsKey, viewer);

@@ -1,7 +1,7 @@
 // The button-choice dialog, the accented-character choice and screen positions of controls.
-#include "frame/ZSlctFromBtns.h"
+#include "frame/ui/ZSlctFromBtns.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // The list-choice dialog.
-#include "frame/ZSlctFromStl.h"
+#include "frame/ui/ZSlctFromStl.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZGeneral.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"

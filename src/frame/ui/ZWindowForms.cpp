@@ -1,7 +1,7 @@
 // The modeless windows of long tasks: wait, progress, counter and batch.
-#include "frame/ZWindowForms.h"
+#include "frame/ui/ZWindowForms.h"
 
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "frame/Zprogres.h"
 
@@ -57,24 +57,6 @@ QLabel* copyrightLabel(QWidget* parent, const QRect& geometry)
 }
 
 }  // namespace
-
-QStringList ZMemoLines(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    QString normal = text;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = normal.split(QLatin1Char('\n'));
-    if (normal.endsWith(QLatin1Char('\n')))
-        lines.removeLast();
-    return lines;
-}
-
-QString ZStartedText(TDateTime now)
-{
-    return QStringLiteral("Started ") + ZFromDateTime(now).time().toString(QStringLiteral("HH:mm"));
-}
 
 ZWaitSize ZWaitWindowSize(int memoLines)
 {

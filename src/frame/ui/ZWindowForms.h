@@ -13,13 +13,6 @@ class QProgressBar;
 class QPushButton;
 class QFrame;
 
-// The lines a memo holds for a text: split at CR LF, CR or LF; a final line break adds no line
-// and an empty text has none.
-QStringList ZMemoLines(const QString& text);
-
-// "Started " and the time of day as hh:nn.
-QString ZStartedText(TDateTime now);
-
 // The wait window's client height and its memo: the memo is 15 x lines + 15 high and the window
 // 86 higher; without lines the memo is hidden and the window 100 shorter than its 146.
 struct ZWaitSize {

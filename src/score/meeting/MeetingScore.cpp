@@ -1,14 +1,14 @@
 // The points of a performance in the current meeting, and the scoring core's registration with the model.
-#include "score/MeetingScore.h"
+#include "score/meeting/MeetingScore.h"
 
 #include "db/ZDbUdfs.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 #include "model/MeetingGlobals.h"
 #include "model/ModelServices.h"
-#include "model/PerfTexts.h"
+#include "items/PerfTexts.h"
 #include "model/RecordsMedalsPoints.h"
 #include "score/MasterScore.h"
 #include "score/ScoreGlobals.h"
@@ -62,6 +62,13 @@ public:
 };
 
 }  // namespace
+
+bool ZUseMastersScoring(const QString& item, int age)
+{
+    // The meeting-wide setting means every athlete over 25; younger athletes stay juniors or seniors.
+    const bool aboveSenior = ZItemAgeAboveSenior(item);
+    return age >= 26 && (aboveSenior || cm.HAS_MASTERS_ITEMS == 1);
+}
 
 int ZMeetingElecHand(int elecHand) { return elecHand != 0 ? elecHand : cm.ELECHAND; }
 

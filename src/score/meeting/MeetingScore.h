@@ -3,6 +3,9 @@
 
 #include <QString>
 
+// True when the athlete's performance is scored as masters: age 26 or more and either the item's age
+// class is above senior or the meeting scores every older athlete as masters.
+bool ZUseMastersScoring(const QString& item, int age);
 // Points of an athlete's performance under the meeting's score set (masters converted); when capped,
 // limited to 0..1200 except under set 5. nAthlon is the event's combined-event count (0 ordinary).
 int ZMeetingScore(const QString& item, const QString& performance, int athleteNo, int nAthlon, int elecHand,
