@@ -1,11 +1,11 @@
 // The program's entry: the application object, the real dialogs, the layers registered with the
 // launcher, and the launcher form as main form.
 #include "db/ZDbsConnect.h"
+#include "eif/ui/EIF_MainLoop.h"
 #include "frame/LaunchMoreWrapperAny.h"
 #include "frame/LaunchTolbekMore.h"
 #include "frame/ZApplication.h"
 #include "frame/ZQtDialogs.h"
-#include "frame/Zpopup.h"
 #include "model/ModelServices.h"
 #include "score/MeetingScore.h"
 #include "scoresets/ScoreFormulaTolbek.h"
@@ -21,10 +21,7 @@ int main(int argc, char** argv)
     ZRegisterScoring();
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();
-    // The timing exchange's main screen is not part of this build yet: say where the program is connected.
-    ZRegisterMainLoop([] {
-        ZInfo(QStringLiteral("Connected to the meeting database:") + QLatin1Char('\r') + ZCurrentDbsName());
-    });
+    ZRegisterMainLoop(ZEifMainLoop);
     TfrmLaunchTolbekMore launcher;
     launcher.show();
     return app.exec();

@@ -1,0 +1,352 @@
+// The meeting's transfer folders, the meeting info file, the ready check of the transfer options and
+// the first-line check of a loaded result file.
+#include "eif/EIF_FolderAndInfo.h"
+
+#include "db/ZDbUdfs.h"
+#include "eif/EIF_Settings.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZGeneral.h"
+#include "frame/ZSysFile.h"
+#include "frame/Zfileman.h"
+#include "frame/Zpopup.h"
+#include "frame/Zstring.h"
+#include "model/MeetingGlobals.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+bool xEifModeCheckPending = false;
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+const QString kMeetingNo = QStringLiteral("MEETINGNO");
+
+fb::Params meetingParams() { return {{kMeetingNo, cm.nMeetNo}}; }
+
+QString storedFolderName()
+{
+    return ZSqlXlatS(QStringLiteral("select ELEC_FOLDER from MEETING where MEETINGNO = :MEETINGNO"),
+                     QStringLiteral("ELEC_FOLDER"), meetingParams());
+}
+
+// One folder of a writability check: the line it adds to the list of failures, if any.
+QString folderFailure(const QString& folder, const QString& label)
+{
+    if (!ZEifFolderExists(folder))
+        return CR + label + QStringLiteral(" does not exist");
+    if (!ZCanWriteToFolder(folder, false))
+        return CR + label + QStringLiteral(" is readonly");
+    return {};
+}
+
+}  // namespace
+
+QString ZEifXferRoot() { return ZUserAppFolder() + QStringLiteral("ElecXfer/"); }
+
+bool ZEifIsMeetingFolderName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{8}_[A-Z]{7}$"));
+    return form.match(name).hasMatch();
+}
+
+QString ZEifMeetingFolderCode()
+{
+    const QString code = storedFolderName();
+    if (!ZEifIsMeetingFolderName(code)) {
+        ZError(452772, QStringLiteral("ElecXfer MeetingFolder is not defined."));
+        return {};
+    }
+    return code;
+}
+
+QString ZEifMeetingFolder()
+{
+    const QString code = ZEifMeetingFolderCode();
+    if (code.isEmpty()) {
+        ZError(452771, QStringLiteral("MeetFolder was not generated yet."));
+        return {};
+    }
+    return ZEifXferRoot() + code + QLatin1Char('/');
+}
+
+QString ZEifSubFolderName(int kind)
+{
+    if (kind == eifCopyFolder)
+        return QStringLiteral("Copy/");
+    if (kind == eifReplacedFolder)
+        return QStringLiteral("Replaced/");
+    ZError(72778, QStringLiteral("New option"));
+    return {};
+}
+
+QString ZEifCopyFolder(int kind)
+{
+    if (kind != eifCopyFolder && kind != eifReplacedFolder) {
+        ZError(422991, QStringLiteral("Invalid option"));
+        return {};
+    }
+    const QString folder = ZEifMeetingFolder();
+    return folder.isEmpty() ? QString() : folder + ZEifSubFolderName(kind);
+}
+
+QString ZEifMeetingInfoFileName()
+{
+    const QString folder = ZEifMeetingFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("MeetingName_") + cm.sMeetNo + QStringLiteral(".txt");
+}
+
+bool ZEifNewMeetingFolderName(QString& name)
+{
+    name.clear();
+    const QString date = ZSqlXlatS(QStringLiteral("select THEDATE from MEETING where MEETINGNO = :MEETINGNO"),
+                                   QStringLiteral("THEDATE"), meetingParams());
+    const QString digits = date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2);
+    if (!ZIsDigits(digits) || digits.length() != 8) {
+        // Anything but digits would end up in a path (a "/" makes a folder of its own).
+        ZError(420121, QStringLiteral("Expected only digits: ") + digits);
+        return false;
+    }
+    for (int attempt = 0; attempt < 11; ++attempt) {
+        const QString candidate = digits + QLatin1Char('_') + ZRandomLetters(7);
+        const int taken = ZSqlNRecs(QStringLiteral("select count(*) as NRECS from MEETING where (not MEETINGNO = :MEETINGNO) \r"
+                                                   " and ELEC_FOLDER = :NAME"),
+                                    {{kMeetingNo, cm.nMeetNo}, {QStringLiteral("NAME"), candidate}});
+        if (taken < 0)
+            return false;
+        if (taken == 0) {
+            name = candidate;
+            return true;
+        }
+    }
+    ZError(382451, QStringLiteral("Why does it take long to find an available random folder?") + CR
+                       + QStringLiteral("Please go out and come back"));
+    return false;
+}
+
+bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QString& stored)
+{
+    // Only a meeting without a valid name takes the new one: when another PC stored its name first,
+    // that name is read back and used here too.
+    ZSqlExecRows(QStringLiteral("update MEETING set ELEC_FOLDER = :NAME where MEETINGNO = :MEETINGNO"
+                                " and (ELEC_FOLDER is null or trim(ELEC_FOLDER) = '' or ELEC_FOLDER = :OLD)"),
+                 {{QStringLiteral("NAME"), fresh}, {kMeetingNo, cm.nMeetNo}, {QStringLiteral("OLD"), old}});
+    stored = storedFolderName();
+    if (!ZEifIsMeetingFolderName(stored)) {
+        ZError(372509, QStringLiteral("The programmer thought this was impossible"));
+        return false;
+    }
+    return true;
+}
+
+bool ZEifEnsureMeetingFolder()
+{
+    QString code = storedFolderName();
+    if (!ZEifIsMeetingFolderName(code)) {
+        if (!ZIsEmpty(code) && code != QLatin1String("''"))
+            ZWarning(QStringLiteral("The transfer folder name of this Meeting is not valid:") + CR + code + CR
+                     + QStringLiteral("A new name will be made."));
+        QString fresh;
+        if (!ZEifNewMeetingFolderName(fresh)) {
+            ZError(372509, QStringLiteral("The programmer thought this was impossible"));
+            return false;
+        }
+        QString stored;
+        if (!ZEifClaimMeetingFolderName(fresh, code, stored))
+            return false;
+        code = stored;
+    }
+
+    const QString folder = ZEifXferRoot() + code + QLatin1Char('/');
+    if (!ZEifFolderExists(folder)) {
+        ZWarning(QStringLiteral("The Internal folder for this Meeting on this PC was not created.") + CR + folder + CR
+                 + QStringLiteral("It will now be created."));
+        ZForceDirectories(folder);
+    }
+    if (!ZEifFolderExists(folder)) {
+        ZError(421989, QStringLiteral("The Internal folder for this Meeting could not be created"));
+        return false;
+    }
+
+    const QString exportFolder = ZEifExportFolder();
+    const QString importFolder = ZEifImportFolder();
+    const bool exportExists = ZEifFolderExists(exportFolder);
+    if (!exportExists || !ZEifFolderExists(importFolder)) {
+        ZWarning(QStringLiteral("The ") + (exportExists ? importFolder : exportFolder) + QStringLiteral(" is not selected.")
+                 + CR + QStringLiteral("Select both the import and export folders under \"Settings\"."));
+        return false;
+    }
+    return true;
+}
+
+bool ZEifWriteMeetingInfoFile()
+{
+    const QString exportFolder = ZEifExportFolder();
+    if (!exportFolder.trimmed().isEmpty() && !ZEifFolderExists(exportFolder))
+        ZForceDirectories(exportFolder);
+    const QString fileName = ZEifMeetingInfoFileName();
+    if (fileName.isEmpty())
+        return false;
+    if (ZFileExists(fileName))
+        return true;
+    ZTextFile file;
+    if (!ZRewriteTextFile(file, fileName)) {
+        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName);
+        return false;
+    }
+    for (const QString& line : {cm.sMeetNo, cm.DESCRIPTION, cm.VENUE, cm.THEDATE})
+        file.writeLine(line);
+    if (!ZCloseTextFile(file)) {
+        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName + CR + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ZEifAssertImportFolders(bool create, bool verbose)
+{
+    if (create && !verbose)
+        ZError(297902, QStringLiteral("The programmer expected isVerbose to be true when asserting files"));
+    const QString root = ZEifXferRoot();
+    const QString rootText = QStringLiteral("The Root-Folder for importing Electronic Files") + CR + QLatin1Char('(') + root
+                             + QLatin1Char(')') + CR;
+    const QString meetingFolder = ZEifMeetingFolder();
+
+    if (ZIsEmpty(root)) {
+        if (verbose)
+            ZError(355719, QStringLiteral("The internal folder cannot be determined."));
+        return false;
+    }
+    if (!ZEifFolderExists(root)) {
+        if (!create) {
+            if (verbose)
+                ZWarning(rootText + QStringLiteral("does not exist."));
+            return false;
+        }
+        if (!ZForceDirectories(root)) {
+            if (verbose)
+                ZWarning(QStringLiteral("The Tolbek Internal importing root folder could not be created:") + CR + root);
+            return false;
+        }
+        if (verbose)
+            ZInfo(QStringLiteral("The Tolbek Internal importing root folder was created:") + CR + root);
+    }
+    const QString rootFailure = folderFailure(root, QStringLiteral("root"));
+    if (!rootFailure.isEmpty()) {
+        if (verbose) {
+            ZWarning(rootText + QStringLiteral("is not OK.") + CR + rootFailure);
+            ZError(412856, QStringLiteral("Unexpected result"));
+        }
+        return false;
+    }
+    if (meetingFolder.isEmpty())
+        return false;
+
+    const QString copyName = ZEifSubFolderName(eifCopyFolder);
+    const QString replacedName = ZEifSubFolderName(eifReplacedFolder);
+    const QString exportFolder = ZEifExportFolder();
+    const QString folderText = QStringLiteral("The two sub-folders for saving imported files") + CR + QStringLiteral("( ")
+                               + copyName + QStringLiteral(" and ") + replacedName + QStringLiteral(" )") + CR
+                               + QStringLiteral(" under the Tolbek system folder for Importing Electronic results") + CR
+                               + QLatin1Char('(') + meetingFolder + QLatin1Char(')') + CR + CR
+                               + QStringLiteral("The folder for exporting Meeting information from Tolbek to ElectronicTiming")
+                               + CR + QLatin1Char('(') + exportFolder + QLatin1Char(')');
+
+    struct Needed {
+        QString folder;
+        QString label;
+    };
+    const Needed needed[] = {{meetingFolder + copyName, QStringLiteral("<root>/") + copyName},
+                             {meetingFolder + replacedName, QStringLiteral("<root>/") + replacedName},
+                             {exportFolder, exportFolder}};
+    bool fixed = false;
+    for (const Needed& n : needed) {
+        if (ZEifFolderExists(n.folder))
+            continue;
+        if (!create) {
+            if (verbose)
+                ZWarning(folderText + CR + QStringLiteral("does not all exist."));
+            return false;
+        }
+        // An empty export folder is no folder to make.
+        if (n.folder.trimmed().isEmpty() || !ZForceDirectories(n.folder)) {
+            if (verbose)
+                ZWarning(folderText + CR + QStringLiteral("coud not be fixed"));
+            return false;
+        }
+        fixed = true;
+    }
+
+    QString failures;
+    for (const Needed& n : needed)
+        failures += folderFailure(n.folder, n.label);
+    if (!failures.isEmpty()) {
+        if (verbose)
+            ZWarning(folderText + QStringLiteral("is NOT ok.") + CR + CR + failures);
+        return false;
+    }
+    if (fixed && verbose)
+        ZInfo(folderText + CR + QStringLiteral("is all ok."));
+    return true;
+}
+
+bool ZEifTimingFoldersMissing(QString& text)
+{
+    text = QStringLiteral("Electronic Timing requires the following folders:") + CR;
+    bool missing = false;
+    for (const QString& folder : {ZEifImportFolder(), ZEifExportFolder()}) {
+        if (!ZEifFolderExists(folder)) {
+            text += folder + QStringLiteral(" does not exist") + CR;
+            missing = true;
+        }
+    }
+    return missing;
+}
+
+bool ZEifCheckTimingFolders(bool verbose)
+{
+    QString text;
+    if (!ZEifTimingFoldersMissing(text))
+        return true;
+    if (verbose)
+        ZWarning(text);
+    return false;
+}
+
+bool ZEifReadyForTransfer()
+{
+    if (cm.nMeetNo == 0) {
+        ZWarning(QStringLiteral("The Meeting is not selected yet"));
+        return false;
+    }
+    if (cm.ELEC_TIME_MODE < 1) {
+        ZWarning(QStringLiteral("The Settings is not defined"));
+        return false;
+    }
+    if (!ZEifEnsureMeetingFolder())
+        return false;
+    // The info file is a courtesy for the timing operator; its failure was reported and stops nothing.
+    ZEifWriteMeetingInfoFile();
+    if (!ZEifCheckTimingFolders(true))
+        return false;
+    return ZEifAssertImportFolders(true, true);
+}
+
+void ZEifCheckFirstLine(const QString& fileName)
+{
+    if (!ZFileExists(fileName)) {
+        ZError(783954, QStringLiteral("File does not exist:") + CR + fileName);
+        return;
+    }
+    QString line;
+    if (!ZReadFirstLine(fileName, line)) {
+        ZError(783959, QStringLiteral("Could not check the first line:") + CR + fileName);
+        return;
+    }
+    if (!xEifModeCheckPending)
+        return;
+    xEifModeCheckPending = false;
+    if (cm.ELEC_TIME_MODE == eifNotAvailable)
+        ZError(320980, QStringLiteral("You should not reach this point if the Voltrace setting is \"NotAvalable\"."));
+}

@@ -1,0 +1,58 @@
+// The meeting's transfer folders (its folder under "ElecXfer/", "Copy/", "Replaced/"), the meeting info
+// file, the ready check of the transfer options and the first-line check of a loaded result file.
+#pragma once
+
+#include <QString>
+
+// Set by the main loop on every option of the main screen; cleared by the next first-line check.
+extern bool xEifModeCheckPending;
+
+// Sub-folder kinds of the meeting folder.
+enum TEifSubFolder { eifCopyFolder = 2, eifReplacedFolder = 3 };
+
+// The internal root: the user's application folder + "ElecXfer/".
+QString ZEifXferRoot();
+// True when the text has the form of a meeting folder name: eight date digits, "_" and seven capital
+// letters ("20240502_WWGXNWX"). Nothing else read from the database becomes part of a path.
+bool ZEifIsMeetingFolderName(const QString& name);
+// The current meeting's folder name as the database holds it; empty after error 452772 when it is
+// empty or not a meeting folder name.
+QString ZEifMeetingFolderCode();
+// The internal root + the folder name + "/"; empty after error 452771 when the meeting has no name.
+QString ZEifMeetingFolder();
+// "Copy/" for kind 2, "Replaced/" for kind 3; any other kind is error 72778 and gives the empty text.
+QString ZEifSubFolderName(int kind);
+// The meeting folder + the sub-folder of kind 2 or 3 (error 422991 for another kind); empty when
+// the meeting folder or the kind is not known.
+QString ZEifCopyFolder(int kind);
+// The meeting folder + "MeetingName_" + the meeting number + ".txt"; empty without a meeting folder.
+QString ZEifMeetingInfoFileName();
+
+// A new folder name for the current meeting: its date as yyyymmdd, "_" and seven random letters, not
+// used by another meeting; false after error 420121 for a date without eight digits, or after error
+// 382451 when 11 drawn names were all taken.
+bool ZEifNewMeetingFolderName(QString& name);
+// Stores the fresh name for the current meeting only when the stored one is still empty or the given
+// old value (a conditional update), then reads back what the meeting holds: the fresh name, or the
+// name another PC stored first. False after error 372509 when the meeting then holds no valid name.
+bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QString& stored);
+// Gives the current meeting its folder name once (a conditional update, so that two PCs that race
+// agree on the name that was stored first), creates the folder on this PC when missing, and requires
+// the import and export folders. False after a message when any of it fails.
+bool ZEifEnsureMeetingFolder();
+// Writes the four-line meeting info file into the meeting folder unless it exists already.
+bool ZEifWriteMeetingInfoFile();
+// The internal root, "Copy/", "Replaced/" and the export folder must exist (created when asked) and
+// be writable. Messages only when verbose.
+bool ZEifAssertImportFolders(bool create, bool verbose);
+// True when something is missing, with the text that lists the missing import and export folders.
+bool ZEifTimingFoldersMissing(QString& text);
+// True when the import and the export folder exist; otherwise false, with the warning when verbose.
+bool ZEifCheckTimingFolders(bool verbose);
+// Before "Manage Transferred Info" and "Import ElecFiles": a current meeting, a timing mode, the
+// meeting folder, the info file and every folder in order. False after the message that says why.
+bool ZEifReadyForTransfer();
+
+// Checks a copied result file before it is read: it must exist and its first line be readable; the
+// first file after an option of the main screen also checks that the meeting has a timing mode.
+void ZEifCheckFirstLine(const QString& fileName);

@@ -1,0 +1,82 @@
+// The main screen of the suite's auxiliary programs: program, database in use, current meeting and up
+// to three option buttons.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+class TfrmTolbekMoreMainScreen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmTolbekMoreMainScreen(QWidget* parent = nullptr);
+
+    // Captions, texts and panels as the options ask; shows the database and the meeting where asked.
+    void setUp(const QString& caption1, const QString& caption2, const QString& caption3, const QString& info,
+               bool showDatabase, bool showMeeting, bool launchedByOtherApp);
+    // The option buttons' shared handler: closes with OK and the button's tag unless the screen needs
+    // a meeting that is not selected.
+    void btnOptionClick(int tag);
+    // Asks "Exit"; Yes closes with Cancel.
+    void btnCloseClick();
+    void btnSwitchDatabaseClick();
+    void btnShowDatabaseClick();
+    void btnSelectMeetingClick();
+    int tag() const { return m_tag; }
+
+    QWidget* pnlRunByIcon;
+    QLabel* imgApp;
+    QLabel* lblProduct;
+    QLabel* lblApp2;
+    QLabel* lblRelease;
+    QLabel* lblDate;
+    QWidget* pnlRunByApp;
+    QLabel* lblApp1;
+    QWidget* pnlDbsAndMeeting;
+    QGroupBox* grpSelectDatabase;
+    QPlainTextEdit* mmoCurrentDatabase;
+    QPushButton* btnSwitchDatabase;
+    QPushButton* btnShowDatabase;
+    QGroupBox* grpSelectMeeting;
+    QLabel* lblCurrentMeeting;
+    QPushButton* btnSelectMeeting;
+    QLabel* lblInfo;
+    QWidget* pnlMenu;
+    QPushButton* btn1;
+    QPushButton* btn2;
+    QPushButton* btn3;
+    QPushButton* btnClose;
+    QToolButton* btnTest;
+    QToolButton* btnNotes;
+    QToolButton* btnRqst;
+    QLabel* lblCopyright;
+
+protected:
+    // Escape is the Close button (it asks); closing by the frame closes without asking.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_needsMeeting = false;
+    int m_tag = 0;
+};
+
+// Shows the main screen. True when an option button closed it, with that button's tag (1, 2 or 3);
+// false when it was closed, when an outdated database was not confirmed, or when the saved meeting
+// could not be loaded and another database was chosen (the program then ends for a restart).
+bool ZMoreMainScreen(const QString& caption1, const QString& caption2, const QString& caption3, const QString& info,
+                     int& tag, bool showDatabase, bool showMeeting);
+
+// Offered when the current meeting cannot be loaded: true when the user chose and saved another
+// database, which the program uses after a restart.
+bool ZMoreWrongDatabase();
+
+// For the callroom, medals, announcer and starter programs: whether the main PC's capture settings let
+// them show their progress; true to continue.
+bool ZCheckMainPcCaptureSettings();
