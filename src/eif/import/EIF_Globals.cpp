@@ -2,6 +2,7 @@
 #include "eif/import/EIF_Globals.h"
 
 #include "db/ZCoreDbs.h"
+#include "eif/EIF_FolderAndInfo.h"
 #include "frame/ZDelimStr.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
@@ -155,6 +156,25 @@ TEifEventRoundHeat ZEifProgramEventRoundHeat(int programNo)
                  return false;
              });
     return result;
+}
+
+QString ZEifLoadedCopyPath(const QString& fileName, int copyNo)
+{
+    const QString folder = ZEifCopyFolder(copyNo <= 0 ? eifCopyFolder : eifReplacedFolder);
+    if (folder.isEmpty() || fileName.isEmpty())
+        return {};
+    return copyNo <= 0 ? folder + fileName : folder + ZRenumberName(fileName, copyNo);
+}
+
+TEifLoadedFile ZEifLoadedFilePath(const QString& fileName, int copyNo)
+{
+    TEifLoadedFile file;
+    file.path = ZEifLoadedCopyPath(fileName, copyNo);
+    // Without a meeting folder the bare name would be looked up in the working folder; it is not there.
+    file.found = !file.path.isEmpty() && QFileInfo(file.path).isFile();
+    if (!file.found)
+        ZWarning(str("File not found: ") + file.path);
+    return file;
 }
 
 QString ZEifPadTabFields(const QString& line, const std::vector<int>& widths)

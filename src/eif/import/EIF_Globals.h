@@ -59,8 +59,11 @@ TEifAthlete ZEifAthleteAtRank(int eventNo, const QString& round, int heatNo, boo
 // Event, round and heat of a program row; 0, empty and 0 when there is no such row.
 TEifEventRoundHeat ZEifProgramEventRoundHeat(int programNo);
 
-// The copy of a loaded result file: the meeting's copy folder + fileName for copy number 0 or below, else
-// the replaced folder + the name numbered with copyNo. A missing file warns "File not found: " + path.
+// Where the copy of a loaded result file is kept: the meeting's "Copy/" folder + fileName for copy number
+// 0 or below, else its "Replaced/" folder + the name numbered with copyNo ("12 (2).txt"). The loader
+// stores the copy under this path and the viewers find it here. Empty when the meeting has no folder.
+QString ZEifLoadedCopyPath(const QString& fileName, int copyNo);
+// ZEifLoadedCopyPath and whether the file is there; a missing file warns "File not found: " + path.
 TEifLoadedFile ZEifLoadedFilePath(const QString& fileName, int copyNo);
 
 // One line of a loaded file for the printout: its TAB-separated fields joined without separators, every
