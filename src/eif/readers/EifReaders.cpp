@@ -1,0 +1,645 @@
+// The result-file readers of the three timing systems, the file-name rules and the info strings.
+#include "eif/readers/EifReaders.h"
+
+#include "eif/readers/EifCodes.h"
+#include "frame/ZDateTime.h"
+#include "frame/ZForms.h"
+#include "frame/ZGeneral.h"
+#include "frame/Zfileman.h"
+#include "frame/Zpopup.h"
+#include "frame/Zstring.h"
+#include "model/ItemTypes.h"
+#include "model/ItemTypesTiny.h"
+#include "model/PerfTexts.h"
+#include "platform/Codec.h"
+
+#include <limits>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+const QChar TAB = QLatin1Char('\t');
+const QChar COMMA = QLatin1Char(',');
+const QChar QUOTE = QLatin1Char('"');
+const QChar HASH = QLatin1Char('#');
+const QChar BLANK = QLatin1Char(' ');
+// What a "#" inside an info value becomes, so that the fields never shift.
+const QChar HASH_STAND_IN = QLatin1Char('_');
+const char SUB = '\x1A';
+
+// Digits 0-9 only (no other script's digits, which Windows-1252 names such as superscripts would pass).
+bool isAsciiDigits(const QString& text)
+{
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool isNonEmptyAsciiDigits(const QString& text) { return !text.isEmpty() && isAsciiDigits(text); }
+
+// The value of a digit text (empty: 0) when it is at most the limit.
+std::optional<int> digitsValue(const QString& digits, int limit)
+{
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        value = value * 10 + (c.unicode() - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return int(value);
+}
+
+QString leadingAsciiDigits(const QString& text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end) >= QLatin1Char('0') && text.at(end) <= QLatin1Char('9'))
+        ++end;
+    return text.left(end);
+}
+
+// Field n (from 1) of a split line; empty when the line has fewer.
+QString field(const QStringList& fields, int n) { return fields.value(n - 1); }
+
+QStringList trimmedFields(const QString& line, QChar separator)
+{
+    QStringList fields = line.split(separator);
+    for (QString& f : fields)
+        f = f.trimmed();
+    return fields;
+}
+
+// A round-and-heat part of a file name: "H", "A", "B" or "C" followed by digits.
+bool isRoundHeat(const QString& part)
+{
+    return part.size() >= 2 && QStringLiteral("HABC").contains(part.at(0)) && isAsciiDigits(part.mid(1));
+}
+
+// The status a FinishLynx line names in its place field ("DNF", "DNS", "DQ", "SCR" for a scratched starter).
+std::optional<int> lynxPlaceStatus(const QString& word)
+{
+    const QString upper = word.toUpper();
+    if (upper == QLatin1String("SCR"))
+        return 3;
+    for (const QString& text : {word, upper}) {
+        const int code = ZStatusCode(text);
+        if (code > 0 && code < 11)
+            return code;
+    }
+    return std::nullopt;
+}
+
+struct FittedInfo {
+    QString text;
+    QStringList adjustments;
+};
+
+// The info string with every value free of "#" and the longest values cut until it fits its column.
+FittedInfo fitInfo(QStringList values)
+{
+    static const char* const names[] = {"sequence-and-heat", "item", "gender-age", "count", "time", "wind"};
+    FittedInfo fitted;
+    for (int i = 0; i < values.size(); ++i) {
+        if (values[i].contains(HASH)) {
+            fitted.adjustments << QStringLiteral("\"#\" in the ") + QLatin1String(names[i]) + QStringLiteral(" \"")
+                    + values[i] + QStringLiteral("\" was stored as \"") + HASH_STAND_IN + QLatin1Char('"');
+            values[i].replace(HASH, HASH_STAND_IN);
+        }
+    }
+    const auto joined = [&values] { return QStringLiteral("2#") + values.join(HASH); };
+    const QString full = joined();
+    if (full.size() > eif::kInfoWidth) {
+        // Shorten the longest value one character at a time: short values (count, gender-age) stay whole.
+        qsizetype excess = full.size() - eif::kInfoWidth;
+        while (excess-- > 0) {
+            qsizetype longest = 0;
+            for (qsizetype i = 1; i < values.size(); ++i)
+                if (values[i].size() > values[longest].size())
+                    longest = i;
+            values[longest].chop(1);
+        }
+        fitted.adjustments << QStringLiteral("The file's summary \"") + full + QStringLiteral("\" was cut to ")
+                + QString::number(eif::kInfoWidth) + QStringLiteral(" characters");
+    }
+    fitted.text = joined();
+    return fitted;
+}
+
+eif::RankLine parseLine(int mode, const QString& line)
+{
+    switch (mode) {
+    case eif::ModeTimeTronics:
+        return ZEifParseTimeTronicsLine(line);
+    case eif::ModeSprintTimer:
+        return ZEifParseSprintTimerLine(line);
+    default:
+        return ZEifParseLynxLine(line);
+    }
+}
+
+// Place and performance as their columns hold them; a value that does not fit is named in the adjustments.
+void fitRank(eif::RankLine& rank, int lineNo, QStringList& adjustments)
+{
+    const QString where = QStringLiteral("Line ") + QString::number(lineNo) + QStringLiteral(": ");
+    if (rank.place > eif::kSmallIntMax || rank.place < -eif::kSmallIntMax) {
+        adjustments << where + QStringLiteral("the place ") + QString::number(rank.place)
+                + QStringLiteral(" was stored as 0");
+        rank.place = 0;
+    }
+    if (rank.performance.size() > eif::kPerformanceWidth) {
+        // A cut performance would be another time; the line keeps its place and lane as not understood.
+        adjustments << where + QStringLiteral("the performance \"") + rank.performance
+                + QStringLiteral("\" is longer than ") + QString::number(eif::kPerformanceWidth)
+                + QStringLiteral(" characters and was stored as ") + ZStatusText(11);
+        rank.performance.clear();
+        rank.status = 11;
+    }
+}
+
+}  // namespace
+
+namespace eif {
+
+QString notTextReason(const QByteArray& bytes)
+{
+    qsizetype size = bytes.size();
+    while (size > 0 && bytes.at(size - 1) == SUB)
+        --size;  // the old end-of-file mark
+    if (bytes.trimmed().isEmpty() || size == 0)
+        return QStringLiteral("The file is empty.");
+    if (bytes.size() > kMaxResultFileBytes)
+        return QStringLiteral("The file is larger than ") + QString::number(kMaxResultFileBytes / (1024 * 1024))
+            + QStringLiteral(" MB.");
+    qsizetype lineStart = 0;
+    int lineNo = 1;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(bytes.at(i));
+        if (c == '\n' || c == '\r') {
+            if (c == '\n' || i + 1 >= size || bytes.at(i + 1) != '\n')
+                ++lineNo;
+            lineStart = i + 1;
+            continue;
+        }
+        if (c < 0x20 && c != '\t')
+            return QStringLiteral("The file holds binary data (byte ") + QString::number(c)
+                + QStringLiteral(" at offset ") + QString::number(i) + QStringLiteral("), it is not a text file.");
+        if (i - lineStart >= kMaxResultLineChars)
+            return QStringLiteral("Line ") + QString::number(lineNo) + QStringLiteral(" is longer than ")
+                + QString::number(kMaxResultLineChars) + QStringLiteral(" characters.");
+    }
+    return {};
+}
+
+QStringList textLines(const QByteArray& bytes)
+{
+    qsizetype size = bytes.size();
+    while (size > 0 && bytes.at(size - 1) == SUB)
+        --size;
+    const QString text = platform::fromWin1252(bytes.left(size));
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != CR)
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == CR && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+QStringList lynxFields(const QString& line)
+{
+    QStringList fields;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    for (;;) {
+        QString value;
+        qsizetype j = i;
+        while (j < n && line.at(j) == BLANK)
+            ++j;
+        if (j < n && line.at(j) == QUOTE) {
+            ++j;
+            while (j < n) {
+                if (line.at(j) == QUOTE) {
+                    if (j + 1 < n && line.at(j + 1) == QUOTE) {
+                        value += QUOTE;
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                value += line.at(j++);
+            }
+        } else {
+            j = i;
+        }
+        // Unquoted text, or whatever stands between a closing quote and the next comma.
+        while (j < n && line.at(j) != COMMA)
+            value += line.at(j++);
+        fields << value.trimmed();
+        if (j >= n)
+            break;
+        i = j + 1;
+    }
+    return fields;
+}
+
+RaceFile readRaceFile(const QByteArray& bytes, int mode, const QString& fileName, bool prefixFilter,
+                      const QString& prefix)
+{
+    RaceFile file;
+    if (mode < ModeTimeTronics || mode > ModeFinishLynx) {
+        ZError(452297, QStringLiteral("Invlid mode parsing line"));
+        file.refused = QStringLiteral("There is no reader for timing mode ") + QString::number(mode) + QLatin1Char('.');
+        return file;
+    }
+    file.refused = notTextReason(bytes);
+    if (!file.refused.isEmpty())
+        return file;
+
+    QStringList lines = textLines(bytes);
+    int firstResult = 1;
+    switch (mode) {
+    case ModeTimeTronics:
+        file.header = ZEifReadTimeTronicsHeader(lines.value(0));
+        firstResult = 2;  // line 2 is not read
+        break;
+    case ModeSprintTimer:
+        file.header = ZEifReadSprintTimerHeader(lines.value(0), lines.value(1));
+        firstResult = 2;
+        break;
+    default:
+        file.header = ZEifReadLynxHeader(lines.value(0));
+        break;
+    }
+    // Blank lines after the last result are the end of the file, not results.
+    while (lines.size() > firstResult && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+
+    file.name = ZEifParseResultFileName(fileName, prefixFilter, prefix, mode);
+    if (ZEifIsSeqHeat(file.name.seqHeat))
+        file.seqHeat = ZEifParseSeqHeat(file.name.seqHeat);
+
+    for (qsizetype i = firstResult; i < lines.size(); ++i) {
+        RankLine rank = parseLine(mode, lines.at(i));
+        fitRank(rank, int(i + 1), file.adjustments);
+        file.ranks.push_back(rank);
+    }
+
+    const FittedInfo info = fitInfo({file.name.seqHeat, file.name.item, file.name.genderAge,
+                                     QString::number(file.ranks.size()), file.header.time, file.header.wind});
+    file.fileInfo = info.text;
+    file.adjustments << info.adjustments;
+    if (!file.adjustments.isEmpty())
+        ZWarning(QStringLiteral("The result file ") + fileName
+                 + QStringLiteral(" holds values that do not fit; it was loaded with these changes:") + CR
+                 + file.adjustments.join(CR));
+    return file;
+}
+
+}  // namespace eif
+
+eif::RaceHeader ZEifReadTimeTronicsHeader(const QString& line)
+{
+    eif::RaceHeader header;
+    const QStringList fields = line.split(TAB);
+    const QString dateTime = field(fields, 5).trimmed();
+    const qsizetype dash = dateTime.indexOf(QLatin1String(" - "));
+    if (dash >= 0) {
+        header.date = dateTime.left(dash);
+        header.time = dateTime.mid(dash + 3, 8);
+    } else {
+        header.time = dateTime.mid(2, 8);
+    }
+
+    const QString windField = field(fields, 2);  // not trimmed: its blanks are part of the code
+    if (windField == QLatin1String("N/A m/s"))
+        return header;
+    static const QStringList codes = {QStringLiteral("10 : "), QStringLiteral("10*: "), QStringLiteral("13 : "),
+                                      QStringLiteral(" 10: "), QStringLiteral(" 10*:"), QStringLiteral(" 13: ")};
+    const QString middle = windField.mid(5, windField.size() - 9);
+    const bool accepted = windField.size() >= 9 && codes.contains(windField.left(5))
+        && windField.endsWith(QLatin1String(" m/s")) && ZAllCharsIn(middle, QStringLiteral("+-.0123456789"));
+    if (!accepted) {
+        if (!ZIsProgrammerPc())
+            ZError(341078, QStringLiteral("Wind could not be extracted:") + CR + windField + CR + line);
+        return header;
+    }
+    header.wind = middle;
+    if (!ZWindIsValidQuiet(header.wind))
+        ZError(378042, QStringLiteral("Wind could not be extracted:") + CR + QStringLiteral("New code = ") + windField
+                           + CR + QStringLiteral("If you tell the programmer about this code, it can") + CR
+                           + QStringLiteral("be fixed, and this message will never popup again."));
+    return header;
+}
+
+eif::RaceHeader ZEifReadSprintTimerHeader(const QString& /*line1*/, const QString& line2)
+{
+    eif::RaceHeader header;
+    QString text = line2.trimmed();
+    // Each dropped label leaves the blank after its comma; trimming it keeps the words where they belong.
+    for (const QLatin1String label : {QLatin1String("Heat"), QLatin1String("Round")}) {
+        if (!text.startsWith(label))
+            continue;
+        const qsizetype comma = text.indexOf(COMMA);
+        if (comma >= 0)
+            text = text.mid(comma + 1).trimmed();
+    }
+    while (text.contains(QLatin1String("  ")))
+        text.replace(QLatin1String("  "), QLatin1String(" "));
+    const QStringList words = text.split(BLANK);
+    const QString month = words.value(1);
+    if (!month.isEmpty())
+        ZMonthNumber(month);  // reports a month it does not know
+    header.date = QStringList(words.mid(0, 3)).join(BLANK);
+    const QString time = words.value(3);
+    header.time = time.left(time.indexOf(COMMA) < 0 ? time.size() : time.indexOf(COMMA));
+    return header;
+}
+
+eif::RaceHeader ZEifReadLynxHeader(const QString& line)
+{
+    const QStringList fields = eif::lynxFields(line);
+    eif::RaceHeader header;
+    header.wind = field(fields, 5);
+    header.time = field(fields, 11);
+    return header;
+}
+
+eif::PerfField ZEifReadPerformanceField(const QString& text)
+{
+    if (text.startsWith(QLatin1Char('M')))
+        return {QString(), 8};
+    if (ZStatusIsKnown(text))
+        return {QString(), ZStatusCode(text)};
+    if (ZPerfLooksValid(text))
+        return {text, 0};
+    return {QString(), 11};
+}
+
+eif::RankLine ZEifParseTimeTronicsLine(const QString& line)
+{
+    const QStringList fields = trimmedFields(line, TAB);
+    eif::RankLine rank;
+    rank.place = ZStrToInt(field(fields, 1));
+    rank.lane = ZStrToInt(field(fields, 2));
+    const eif::PerfField perf = ZEifReadPerformanceField(field(fields, 3));
+    rank.performance = perf.performance;
+    rank.status = perf.status;
+    return rank;
+}
+
+eif::RankLine ZEifParseSprintTimerLine(const QString& line)
+{
+    const QStringList fields = line.split(COMMA);
+    eif::RankLine rank;
+    const QString first = field(fields, 1);
+    if (ZIsInteger(first))
+        rank.place = ZStrToInt(first);
+    int next = 2;
+    const QString laneField = field(fields, next);
+    if (laneField.size() >= 2 && laneField.at(0) == QLatin1Char('L') && ZIsInteger(laneField.mid(1, 10))) {
+        rank.lane = ZStrToInt(laneField.mid(1, 10));
+        ++next;
+    }
+    for (int n = next; n < next + 3; ++n) {
+        const QString candidate = field(fields, n);
+        // An empty field ("empty results included") is no performance and must not hide the one after it.
+        if (!candidate.trimmed().isEmpty() && ZPerfLooksValid(candidate)) {
+            rank.performance = candidate;
+            break;
+        }
+    }
+    return rank;
+}
+
+eif::RankLine ZEifParseLynxLine(const QString& line)
+{
+    const QStringList fields = eif::lynxFields(line);
+    eif::RankLine rank;
+    const QString first = field(fields, 1);
+    rank.lane = ZStrToInt(field(fields, 3));
+    if (isAsciiDigits(first)) {
+        rank.place = first.isEmpty() ? 0 : ZStrToInt(first);
+    } else if (const std::optional<int> status = lynxPlaceStatus(first)) {
+        rank.status = *status;
+        return rank;
+    }
+    const eif::PerfField perf = ZEifReadPerformanceField(field(fields, 7));
+    rank.performance = perf.performance;
+    rank.status = perf.status;
+    return rank;
+}
+
+eif::ResultFileName ZEifParseResultFileName(const QString& fileName, bool prefixFilter, const QString& prefix,
+                                            int mode)
+{
+    eif::ResultFileName result;
+    QString text = fileName;
+    const qsizetype semicolon = text.indexOf(QLatin1Char(';'));
+    if (semicolon >= 0)
+        text = text.left(semicolon);  // the rest is a free comment
+    if (prefixFilter) {
+        const QString start = text.left(prefix.size());
+        if (start.compare(prefix, Qt::CaseInsensitive) != 0)
+            ZError(226627, QStringLiteral("The filename and header is not have the same prefix: ") + start
+                               + QStringLiteral(" <> ") + prefix);
+        text = text.mid(prefix.size()).trimmed();
+    }
+    QString base, extension;
+    int copyNo = 0;
+    ZSplitNumberedName(text, base, extension, copyNo);
+    text = base;
+
+    if (mode == eif::ModeFinishLynx) {
+        result.seqHeat = ZEifParseLynxFileName(text).value_or(QString());
+        return result;
+    }
+
+    if (text.contains(QLatin1String("  "))) {
+        text = text.toUpper();
+        while (text.contains(QLatin1String("  ")))
+            text.replace(QLatin1String("  "), QLatin1String(" "));
+    }
+    const QStringList parts = text.split(BLANK);
+    QString part1 = parts.value(0), part2 = parts.value(1), part3 = parts.value(2);
+    const QString part4 = parts.value(3);
+    if (isAsciiDigits(part1)) {
+        if (isRoundHeat(part4)) {
+            part1 += part4;
+        } else if (part2 == QLatin1String("F") || isRoundHeat(part2)) {
+            part1 += part2;
+            part2 = part3;
+            part3.clear();
+        }
+    }
+    result.seqHeat = ZEifParseSeqHeatPart(part1).value_or(part1);
+    if (ZEifIsItemDescription(part2)) {
+        result.item = part2;
+        if (!ZIsEmpty(part3) && ZEifIsGenderAge(part3))
+            result.genderAge = ZEifNormaliseGenderAge(part3);
+    } else {
+        if (ZEifIsItemDescription(part3))
+            result.item = part3;
+        if (ZEifIsGenderAge(part2))
+            result.genderAge = part2;
+    }
+    return result;
+}
+
+std::optional<QString> ZEifParseSeqHeatPart(const QString& text)
+{
+    const QString digits = leadingAsciiDigits(text);
+    const std::optional<int> sequence = digitsValue(digits, std::numeric_limits<int>::max());
+    if (!sequence)
+        return std::nullopt;
+    const QString rest = text.mid(digits.size()).toUpper();
+    if (rest.isEmpty() || rest == QLatin1String(".0"))
+        return ZSeqHeatText(*sequence, 0);
+    if (rest.size() >= 2 && QStringLiteral(".FABCH").contains(rest.at(0)) && isAsciiDigits(rest.mid(1))) {
+        if (const std::optional<int> heat = digitsValue(rest.mid(1), eif::kSmallIntMax))
+            return ZSeqHeatText(*sequence, *heat);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ZEifParseLynxFileName(const QString& text)
+{
+    const QStringList fields = text.split(QLatin1Char('-'));
+    if (fields.size() < 3 || !isNonEmptyAsciiDigits(fields.at(0)) || !isNonEmptyAsciiDigits(fields.at(2)))
+        return std::nullopt;
+    // Two numbers, so "006-1-10" is heat 10 and never heat 1; the round is not used.
+    const std::optional<int> sequence = digitsValue(fields.at(0), std::numeric_limits<int>::max());
+    const std::optional<int> heat = digitsValue(fields.at(2), eif::kSmallIntMax);
+    if (!sequence || !heat)
+        return std::nullopt;
+    return ZSeqHeatText(*sequence, *heat);
+}
+
+bool ZEifIsSeqHeat(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return isAsciiDigits(text) && digitsValue(text, std::numeric_limits<int>::max());
+    const QString sequence = text.left(dot);
+    const QString heat = text.mid(dot + 1);
+    return isNonEmptyAsciiDigits(sequence) && isNonEmptyAsciiDigits(heat)
+        && digitsValue(sequence, std::numeric_limits<int>::max()) && digitsValue(heat, eif::kSmallIntMax);
+}
+
+eif::SeqHeat ZEifParseSeqHeat(const QString& text)
+{
+    if (!ZEifIsSeqHeat(text)) {
+        ZError(697910, QStringLiteral("Filter out error in Seq.Heat: ") + text);
+        return {};
+    }
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    eif::SeqHeat result;
+    result.sequence = *digitsValue(dot < 0 ? text : text.left(dot), std::numeric_limits<int>::max());
+    if (dot >= 0)
+        result.heat = *digitsValue(text.mid(dot + 1), eif::kSmallIntMax);
+    return result;
+}
+
+bool ZEifIsItemDescription(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    const QString upper = text.toUpper().remove(QLatin1Char('X'));
+    const qsizetype m = upper.indexOf(QLatin1Char('M'));
+    if (m < 0 || !isNonEmptyAsciiDigits(upper.left(m)))
+        return false;
+    static const QStringList kinds = {QStringLiteral("M"), QStringLiteral("MH"), QStringLiteral("MR"),
+                                      QStringLiteral("MSC")};
+    return kinds.contains(upper.mid(m, 20));
+}
+
+bool ZEifIsGenderAge(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    const QString upper = text.toUpper();
+    if (upper.size() < 2 || upper.size() > 3 || !QStringLiteral("MFBGW").contains(upper.at(0)))
+        return false;
+    const QString age = upper.mid(1);
+    static const QStringList words = {QStringLiteral("SY"), QStringLiteral("Y"), QStringLiteral("J"),
+                                      QStringLiteral("S")};
+    return isAsciiDigits(age) || words.contains(age);
+}
+
+QString ZEifNormaliseGenderAge(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const QChar letter = text.at(0).toUpper();
+    const QString gender = (letter == QLatin1Char('M') || letter == QLatin1Char('B')) ? QStringLiteral("M")
+                                                                                     : QStringLiteral("F");
+    QString age = text.mid(1);
+    if (isNonEmptyAsciiDigits(age)) {
+        const std::optional<int> value = digitsValue(age, 1000);
+        if (!value || *value < ZVelksAgeTypeDefault() || *value > 95) {
+            ZWarning(QStringLiteral("The age of the FileName is invalid.  It will be taken as 10."));
+            age = QStringLiteral("10");
+        }
+    } else {
+        // Compared in upper case, as the gender-age test that let the text through did.
+        static const QStringList words = {QStringLiteral("SY"), QStringLiteral("Y"), QStringLiteral("J"),
+                                          QStringLiteral("S")};
+        static const QStringList ages = {QStringLiteral("15"), QStringLiteral("17"), QStringLiteral("19"),
+                                         QStringLiteral("25")};
+        const qsizetype at = words.indexOf(age.toUpper());
+        if (at >= 0)
+            age = ages.at(at);
+    }
+    return gender + age;
+}
+
+QString ZEifMakeInfo(const QString& seqHeat, const QString& item, const QString& genderAge, int count,
+                     const QString& time, const QString& wind)
+{
+    return fitInfo({seqHeat, item, genderAge, QString::number(count), time, wind}).text;
+}
+
+eif::InfoValues ZEifSplitInfo(const QString& info)
+{
+    const int count = info.isEmpty() ? 0 : int(info.count(HASH)) + 1;
+    if (count != 0 && count != 7)
+        ZError(548912, QStringLiteral("Must be 0 or ") + QString::number(7) + QStringLiteral(": ")
+                           + QString::number(count));
+    if (count > 0 && ZIsEmpty(info))
+        ZError(434323, QStringLiteral("Info Empty means 0"));
+    eif::InfoValues values;
+    const QStringList fields = info.split(HASH);
+    const QString version = fields.value(0);
+    if (version != QLatin1String("1") && version != QLatin1String("2"))
+        return values;
+    values.seqHeat = fields.value(1);
+    values.item = fields.value(2);
+    values.genderAge = fields.value(3);
+    values.count = fields.value(4);
+    values.time = fields.value(5);
+    values.wind = fields.value(6);
+    return values;
+}
+
+QString ZEifInfoField(const QString& info, int n)
+{
+    if (n < 0)
+        return {};
+    return info.split(HASH).value(n);
+}
+
+eif::SeqHeatAndItem ZEifInfoSeqHeatAndItem(const QString& info)
+{
+    return {ZEifInfoField(info, 1), ZEifInfoField(info, 2)};
+}
+
+QString ZEifInfoWind(const QString& info) { return ZEifInfoField(info, 6); }

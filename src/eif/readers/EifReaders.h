@@ -1,0 +1,149 @@
+// The result-file readers of the three timing systems, the file-name rules and the info strings.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace eif {
+
+// What a file's header says. The date is read but stored nowhere.
+struct RaceHeader {
+    QString wind;
+    QString date;
+    QString time;
+};
+
+// One result line as it becomes an EIF_RANK row.
+struct RankLine {
+    int place = 0;
+    int lane = 0;
+    QString performance;
+    int status = 0;
+};
+
+// A performance field read by its rule: either a performance with status 0, or a status and no performance.
+struct PerfField {
+    QString performance;
+    int status = 0;
+};
+
+// What a result file's name says; the sequence-and-heat text is the raw first part when it holds no number.
+struct ResultFileName {
+    QString seqHeat;
+    QString item;
+    QString genderAge;
+};
+
+struct SeqHeat {
+    int sequence = 0;
+    int heat = 0;
+};
+
+// The six values of an info string (the version field left out).
+struct InfoValues {
+    QString seqHeat;
+    QString item;
+    QString genderAge;
+    QString count;
+    QString time;
+    QString wind;
+};
+
+struct SeqHeatAndItem {
+    QString seqHeat;
+    QString item;
+};
+
+// The longest file the loader reads, and the longest line a result file may hold.
+inline constexpr qsizetype kMaxResultFileBytes = 20 * 1024 * 1024;
+inline constexpr qsizetype kMaxResultLineChars = 10000;
+
+// A whole result file read under a timing mode: everything the loader stores for it.
+struct RaceFile {
+    // Why the bytes are no result file at all; empty when they were read. Nothing below is filled then.
+    QString refused;
+    RaceHeader header;
+    ResultFileName name;
+    // C_SEQ and C_HEAT: the numbers of the sequence-and-heat text, 0 and 0 when it holds none.
+    SeqHeat seqHeat;
+    // The result lines in file order; empty lines inside the file are lines too.
+    std::vector<RankLine> ranks;
+    // FILE_INFO, fitted to its column.
+    QString fileInfo;
+    // Values that did not fit their columns and were cut or replaced; reported once by readRaceFile.
+    QStringList adjustments;
+};
+
+// Why these bytes cannot be a result file (empty, larger than the limit, binary, a line beyond the limit);
+// the empty text when they can be read as text.
+QString notTextReason(const QByteArray& bytes);
+
+// The lines of a Windows-1252 text with LF, CR LF or CR line ends; a final line break makes no empty line.
+QStringList textLines(const QByteArray& bytes);
+
+// The fields of a FinishLynx line: split at "," outside double quotes, a quoted field unquoted with its
+// doubled quotes made single, every field trimmed.
+QStringList lynxFields(const QString& line);
+
+// Reads a whole result file (its bytes, its name in the import folder) under a timing mode; refused for
+// a mode without reader or bytes that are no text. The readers' own reports are shown as they occur;
+// values cut or replaced to fit their columns are named in one warning at the end.
+RaceFile readRaceFile(const QByteArray& bytes, int mode, const QString& fileName, bool prefixFilter,
+                      const QString& prefix);
+
+}  // namespace eif
+
+// Header readers. Time-Tronics: field 2 the wind, field 5 date " - " time (errors 341078 and 378042 for a
+// wind it cannot read or the wind check refuses). SprintTimer: the date and time of line 2, never a wind.
+// FinishLynx: the wind of field 5 as written and the time of field 11, never a date.
+eif::RaceHeader ZEifReadTimeTronicsHeader(const QString& line);
+eif::RaceHeader ZEifReadSprintTimerHeader(const QString& line1, const QString& line2);
+eif::RaceHeader ZEifReadLynxHeader(const QString& line);
+
+// A performance field: "M..." status 8; a status text its code; a valid performance itself; else status 11.
+eif::PerfField ZEifReadPerformanceField(const QString& text);
+
+// Line readers. Time-Tronics: place, lane, performance field (TAB-separated). SprintTimer: place, an
+// optional "L" lane and the first valid performance of the next three fields, never a status. FinishLynx:
+// place from field 1 when it is a number, else the status named there; lane field 3; performance field 7.
+eif::RankLine ZEifParseTimeTronicsLine(const QString& line);
+eif::RankLine ZEifParseSprintTimerLine(const QString& line);
+eif::RankLine ZEifParseLynxLine(const QString& line);
+
+// Sequence-and-heat, item and gender-age from a result file's name; the prefix (with the filter on) is
+// compared without regard to case, a mismatch is error 226627. Mode 3 names are event-round-heat.
+eif::ResultFileName ZEifParseResultFileName(const QString& fileName, bool prefixFilter, const QString& prefix,
+                                            int mode);
+// The normalised sequence-and-heat text of a name's first part ("67", "67.3" from "67A3"); none when the
+// part holds no sequence number.
+std::optional<QString> ZEifParseSeqHeatPart(const QString& text);
+// The sequence-and-heat of an event-round-heat name ("4.1" from "004-1-01"); none unless the event and the
+// heat are numbers.
+std::optional<QString> ZEifParseLynxFileName(const QString& text);
+
+// True for "seq" or "seq.heat" in digits, with values that fit their columns.
+bool ZEifIsSeqHeat(const QString& text);
+// The two numbers of an accepted text; otherwise error 697910 and 0, 0.
+eif::SeqHeat ZEifParseSeqHeat(const QString& text);
+
+// True for an empty text or digits followed by "m", "mH", "mR" or "mSC" (any "X" ignored, any case).
+bool ZEifIsItemDescription(const QString& text);
+// True for an empty text or a gender letter of "MFBGW" with an age of digits, "SY", "Y", "J" or "S".
+bool ZEifIsGenderAge(const QString& text);
+// "M" or "F" and the age ("B17" -> "M17", "GJ" -> "F19"); an age in digits outside 2..95 warns and is 10.
+QString ZEifNormaliseGenderAge(const QString& text);
+
+// The info string "2#seqheat#item#genderage#count#time#wind". A "#" inside a value becomes "_" and the
+// longest values are cut until the string fits its column, so the fields never shift.
+QString ZEifMakeInfo(const QString& seqHeat, const QString& item, const QString& genderAge, int count,
+                     const QString& time, const QString& wind);
+// The six values of an info string of version 1 or 2; all empty for another version. A count of fields
+// other than 0 and 7 is error 548912, an empty-looking text with fields error 434323.
+eif::InfoValues ZEifSplitInfo(const QString& info);
+// Value n (1 sequence-and-heat ... 6 wind) when the string has it, else empty; the version is not checked.
+QString ZEifInfoField(const QString& info, int n);
+eif::SeqHeatAndItem ZEifInfoSeqHeatAndItem(const QString& info);
+QString ZEifInfoWind(const QString& info);
