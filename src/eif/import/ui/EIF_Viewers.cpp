@@ -1,6 +1,7 @@
 // The viewer, photo viewer and printout of a loaded result file's copy.
 #include "eif/import/ui/EIF_Viewers.h"
 
+#include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/readers/EifReaders.h"
 #include "frame/ZIniFile.h"
@@ -63,5 +64,5 @@ void ZEifPrintLoadedFile(const QString& fileName, int copyNo, bool direct)
     const QStringList lines = ZEifPadLoadedFileLines(eif::textLines(input.readAll()));
     QFont font(QStringLiteral("Aerial"), 14);
     ZPrintStl(QStringLiteral("Electronics File"), withoutExtension(QFileInfo(fileName).fileName()), lines, font, direct,
-              ZRegReadApp(QStringLiteral("ELEC_FILES_PRINTER")));
+              ZRegReadApp(kEifPrinterKey));
 }

@@ -1,0 +1,248 @@
+// Timing modes, the meeting's transfer folders, the meeting info file and the ready check, against a
+// real meeting database and real folders.
+#include "EifFixture.h"
+
+#include "eif/EIF_FolderAndInfo.h"
+#include "frame/Zstring.h"
+#include "platform/Random.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using test::EifTest;
+using ui::Button;
+
+const QString kDate = QStringLiteral("20240316");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(EifTest, ModeNamesCaptionsAndExtensions)
+{
+    struct Case {
+        int mode;
+        bool available;
+        const char* name;
+        const char* caption;
+        const char* schedule;
+        const char* starters;
+        const char* results;
+    };
+    const Case cases[] = {
+        {0, false, "NotAvailable", "Not available", ".csv", ".csv", ".txt"},
+        {1, true, "Timetronix", "Time-Tronics", ".csv", ".csv", ".txt"},
+        {2, true, "SprintTimer SA", "SprintTimer", ".txt", ".txt", ".txt"},
+        {3, true, "FinishLynx", "Finish Lynx", ".sch", ".evt", ".lif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(ZEifModeAvailable(c.mode), c.available);
+        EXPECT_EQ(ZEifModeName(c.mode), c.name);
+        EXPECT_EQ(ZEifModeCaption(c.mode), c.caption);
+        EXPECT_EQ(ZEifFileExtension(c.mode, eifSchedule), c.schedule);
+        EXPECT_EQ(ZEifFileExtension(c.mode, eifStarters), c.starters);
+        EXPECT_EQ(ZEifFileExtension(c.mode, eifResults), c.results);
+        EXPECT_EQ(ZEifFileExtension(c.mode, 7), c.schedule);  // an unknown kind counts as a schedule
+    }
+    EXPECT_EQ(ZEifFileExtension(9, eifResults), ".txt");
+    EXPECT_FALSE(ZEifModeAvailable(4));
+    dialogs.expectError(367825);
+    EXPECT_EQ(ZEifModeName(4), "Unknown");
+    EXPECT_TRUE(dialogs.boxes().back().text.contains("Wrong ElecImportMode: 4"));
+    dialogs.expectError(72778);
+    EXPECT_EQ(ZEifSubFolderName(1), "");
+    dialogs.expectError(422991);
+    EXPECT_EQ(ZEifCopyFolder(4), "");
+}
+
+TEST_F(EifTest, TheFirstTransferMakesTheMeetingFolderOnceAndLaterOnesReuseIt)
+{
+    dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.\r" + xferRoot() + kDate + "_");
+    dialogs.expectPrefix("The two sub-folders for saving imported files\r( Copy/ and Replaced/ )\r");
+    ASSERT_TRUE(ZEifReadyForTransfer());
+    EXPECT_TRUE(dialogs.boxes().back().text.endsWith("\ris all ok."));
+    const QString name = storedFolder();
+    EXPECT_TRUE(isFreshName(name, kDate)) << name.toStdString();
+
+    const QString meetingFolder = xferRoot() + name + "/";
+    EXPECT_EQ(ZEifMeetingFolderCode(), name);
+    EXPECT_EQ(ZEifMeetingFolder(), meetingFolder);
+    EXPECT_EQ(ZEifCopyFolder(eifCopyFolder), meetingFolder + "Copy/");
+    EXPECT_EQ(ZEifCopyFolder(eifReplacedFolder), meetingFolder + "Replaced/");
+    EXPECT_TRUE(QFileInfo(meetingFolder + "Copy").isDir());
+    EXPECT_TRUE(QFileInfo(meetingFolder + "Replaced").isDir());
+    const QString info = meetingFolder + "MeetingName_" + QString::number(demo.meetingNo) + ".txt";
+    EXPECT_EQ(ZEifMeetingInfoFileName(), info);
+    const QByteArray written = QString::number(demo.meetingNo).toLatin1() + "\r\nSpring Games\r\nStadium\r\n2024/03/16\r\n";
+    EXPECT_EQ(readAll(info), written);
+
+    // The second time nothing is asked or made: the same name, the info file as it was.
+    cm.DESCRIPTION = QStringLiteral("Renamed Games");
+    const size_t shown = dialogs.boxes().size();
+    EXPECT_TRUE(ZEifReadyForTransfer());
+    EXPECT_EQ(dialogs.boxes().size(), shown);
+    EXPECT_EQ(storedFolder(), name);
+    EXPECT_EQ(readAll(info), written);
+}
+
+TEST_F(EifTest, ANameStoredByAnotherPcFirstIsTheOneBothUse)
+{
+    setStoredFolder(QStringLiteral("20240316_OTHERPC"));
+    QString stored;
+    EXPECT_TRUE(ZEifClaimMeetingFolderName(QStringLiteral("20240316_MINEMNE"), QString(), stored));
+    EXPECT_EQ(stored, "20240316_OTHERPC");
+    EXPECT_EQ(storedFolder(), "20240316_OTHERPC");
+
+    setStoredFolder(QVariant());
+    EXPECT_TRUE(ZEifClaimMeetingFolderName(QStringLiteral("20240316_MINEMNE"), QString(), stored));
+    EXPECT_EQ(stored, "20240316_MINEMNE");
+    EXPECT_EQ(storedFolder(), "20240316_MINEMNE");
+}
+
+TEST_F(EifTest, AStoredFolderNameIsUsedOnlyInItsOwnForm)
+{
+    const char* const bad[] = {"../../evil", "''", "0", "2024_ABCDEFG", "20240316_abcdefg", "20240316_ABCDEFGH",
+                               "20240316/ABCDEFG", "20240316_ABC/EFG"};
+    for (const char* value : bad) {
+        SCOPED_TRACE(value);
+        setStoredFolder(QString::fromLatin1(value));
+        dialogs.expectError(452772);
+        EXPECT_EQ(ZEifMeetingFolderCode(), "");
+        dialogs.expectError(452772).expectError(452771);
+        EXPECT_EQ(ZEifMeetingFolder(), "");
+
+        // The transfer options replace it with a name of their own making.
+        if (QString::fromLatin1(value) != "''" && QString::fromLatin1(value) != "0")
+            dialogs.expect(QStringLiteral("The transfer folder name of this Meeting is not valid:\r") + value
+                           + "\rA new name will be made.");
+        dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.");
+        EXPECT_TRUE(ZEifEnsureMeetingFolder());
+        EXPECT_TRUE(isFreshName(storedFolder(), kDate)) << storedFolder().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/evil"));
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/Tolbek/evil"));
+}
+
+TEST_F(EifTest, ANameTakenByAnotherMeetingIsDrawnAgainAtMostElevenTimes)
+{
+    platform::seedRandom(4711);
+    QStringList draws;
+    for (int k = 0; k < 12; ++k)
+        draws << kDate + "_" + ZRandomLetters(7);
+    addMeetingWithFolder(90001, draws[0]);
+    addMeetingWithFolder(90002, draws[1]);
+    platform::seedRandom(4711);
+    QString name;
+    EXPECT_TRUE(ZEifNewMeetingFolderName(name));
+    EXPECT_EQ(name, draws[2]);
+
+    for (int k = 2; k < 11; ++k)
+        addMeetingWithFolder(90001 + k, draws[k]);
+    platform::seedRandom(4711);
+    dialogs.expectError(382451);
+    EXPECT_FALSE(ZEifNewMeetingFolderName(name));
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(kDate + "_" + ZRandomLetters(7), draws[11]) << "a twelfth name was drawn";
+}
+
+TEST_F(EifTest, AMeetingDateWithoutEightDigitsNeverBecomesAFolder)
+{
+    poke(QStringLiteral("update MEETING set THEDATE = '16/03/2024' where MEETINGNO = :M"),
+         {{QStringLiteral("M"), demo.meetingNo}});
+    dialogs.expectError(420121).expectError(372509);
+    EXPECT_FALSE(ZEifReadyForTransfer());
+    EXPECT_EQ(storedFolder(), "");
+    EXPECT_FALSE(QFileInfo::exists(xferRoot()));
+}
+
+TEST_F(EifTest, TheReadyCheckRefusesWithItsReasonAndGoesNoFurther)
+{
+    cm.ELEC_TIME_MODE = 0;
+    dialogs.expect(QStringLiteral("The Settings is not defined"));
+    EXPECT_FALSE(ZEifReadyForTransfer());
+    EXPECT_EQ(storedFolder(), "");
+    EXPECT_FALSE(QFileInfo::exists(xferRoot()));
+
+    cm.nMeetNo = 0;
+    dialogs.expect(QStringLiteral("The Meeting is not selected yet"));
+    EXPECT_FALSE(ZEifReadyForTransfer());
+}
+
+TEST_F(EifTest, AMissingImportOrExportFolderIsNamed)
+{
+    const QString missing = home.path() + "/nowhere/";
+    dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.");
+    for (const QString& key : {kEifImportFolderKey, kEifExportFolderKey}) {
+        SCOPED_TRACE(key.toStdString());
+        ZRegWriteApp(kEifImportFolderKey, importFolder());
+        ZRegWriteApp(kEifExportFolderKey, exportFolder());
+        ZRegWriteApp(key, missing);
+        dialogs.expect("The " + missing + " is not selected.\rSelect both the import and export folders under \"Settings\".");
+        EXPECT_FALSE(ZEifReadyForTransfer());
+    }
+    QString text;
+    EXPECT_TRUE(ZEifTimingFoldersMissing(text));
+    EXPECT_EQ(text, "Electronic Timing requires the following folders:\r" + missing + " does not exist\r");
+    ZRegWriteApp(kEifImportFolderKey, QString());
+    EXPECT_TRUE(ZEifTimingFoldersMissing(text));
+    EXPECT_EQ(text, "Electronic Timing requires the following folders:\r does not exist\r" + missing + " does not exist\r");
+}
+
+TEST_F(EifTest, AReadOnlyReplacedFolderRefusesTheTransferOptions)
+{
+    dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.");
+    dialogs.expectPrefix("The two sub-folders for saving imported files");
+    ASSERT_TRUE(ZEifReadyForTransfer());
+    const QString replaced = xferRoot() + storedFolder() + "/Replaced";
+    // A folder that even the superuser cannot write to.
+    ASSERT_TRUE(QDir(replaced).removeRecursively());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self"), replaced));
+    dialogs.expectPrefix("The two sub-folders for saving imported files");
+    EXPECT_FALSE(ZEifReadyForTransfer());
+    EXPECT_TRUE(dialogs.boxes().back().text.endsWith("is NOT ok.\r\r\r<root>/Replaced/ is readonly"))
+        << dialogs.boxes().back().text.toStdString();
+}
+
+TEST_F(EifTest, TheFolderAssertionCreatesOnlyWhenAsked)
+{
+    setStoredFolder(QStringLiteral("20240316_ABCDEFG"));
+    ASSERT_TRUE(QDir().mkpath(xferRoot() + "20240316_ABCDEFG"));
+    dialogs.expectPrefix("The two sub-folders for saving imported files");
+    EXPECT_FALSE(ZEifAssertImportFolders(false, true));
+    EXPECT_TRUE(dialogs.boxes().back().text.endsWith("(" + exportFolder() + ")\rdoes not all exist."));
+    EXPECT_FALSE(ZEifAssertImportFolders(false, false));
+
+    dialogs.expectError(297902);
+    EXPECT_TRUE(ZEifAssertImportFolders(true, false));
+    EXPECT_TRUE(QFileInfo(xferRoot() + "20240316_ABCDEFG/Replaced").isDir());
+}
+
+TEST_F(EifTest, OnlyTheFirstResultFileAfterAnOptionChecksTheMode)
+{
+    dialogs.expectError(783954);
+    ZEifCheckFirstLine(home.path() + "/none.txt");
+
+    const QString file = home.path() + "/race.txt";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Race 1\r\n");
+    f.close();
+    cm.ELEC_TIME_MODE = 0;
+    xEifModeCheckPending = true;
+    dialogs.expectError(320980);
+    ZEifCheckFirstLine(file);
+    EXPECT_FALSE(xEifModeCheckPending);
+    ZEifCheckFirstLine(file);  // no second report
+
+    cm.ELEC_TIME_MODE = 3;
+    xEifModeCheckPending = true;
+    ZEifCheckFirstLine(file);
+    EXPECT_FALSE(xEifModeCheckPending);
+}
+
+}  // namespace

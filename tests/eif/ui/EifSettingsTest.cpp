@@ -1,0 +1,228 @@
+// The timing settings: Accept's checks, what is stored, and the settings screen driven offscreen.
+#include "EifFixture.h"
+
+#include "eif/ui/EIF_SettingsForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using test::EifTest;
+
+class SettingsTest : public EifTest {
+protected:
+    int storedMode()
+    {
+        return peek(QStringLiteral("select ELEC_TIME_MODE from MEETING where MEETINGNO = :M"),
+                    {{QStringLiteral("M"), demo.meetingNo}})
+            .toInt();
+    }
+    // The settings screen as the option opens it, shown offscreen; a meeting without a folder name
+    // reports that once on opening.
+    std::unique_ptr<TfrmEIF_Settings> open()
+    {
+        dialogs.expectError(452772);
+        auto form = std::make_unique<TfrmEIF_Settings>();
+        form->setUp();
+        form->show();
+        return form;
+    }
+    template <typename W>
+    static W* child(QWidget& form, const char* name)
+    {
+        W* w = form.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void click(QWidget& form, const char* name) { QTest::mouseClick(child<QAbstractButton>(form, name), Qt::LeftButton); }
+};
+
+TEST_F(SettingsTest, AcceptChecksTheFoldersAndThePrefixOnlyWithATimingSystem)
+{
+    const QString missing = home.path() + "/nowhere/";
+    struct Case {
+        const char* what;
+        TEifSettingsInput input;
+        QString warning;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"no timing system needs nothing", {0, QString(), QString(), false, true, QString()}, {}},
+        {"all in order", {1, importFolder(), exportFolder(), true, true, "A"}, {}},
+        {"no import folder", {2, missing, exportFolder(), false, false, {}}, "The folder does not exist:\r" + missing},
+        {"no export folder", {3, importFolder(), QString(), false, false, {}}, "The folder does not exist:\r"},
+        {"prefix 0", {1, importFolder(), exportFolder(), false, true, "0"}, "Enter a prefix filter."},
+        {"prefix blanks", {1, importFolder(), exportFolder(), false, true, "  "}, "Enter a prefix filter."},
+        {"no filter, no prefix", {1, importFolder(), exportFolder(), false, false, ""}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.warning.isEmpty())
+            dialogs.expect(c.warning);
+        EXPECT_EQ(ZEifSettingsAcceptable(c.input), c.warning.isEmpty());
+    }
+}
+
+TEST_F(SettingsTest, SavingStoresTheModeInTheMeetingAndTheRestInTheSettings)
+{
+    ZRegWriteApp(kEifImportFolderKey, QStringLiteral("/old/import/"));
+    EXPECT_TRUE(ZEifSaveSettings({3, importFolder(), exportFolder(), true, false, "B"}, false));
+    EXPECT_EQ(cm.ELEC_TIME_MODE, 3);
+    EXPECT_EQ(storedMode(), 3);
+    EXPECT_EQ(ZRegReadApp(kEifImportFolderKey), "/old/import/") << "folders are written only when chosen";
+    EXPECT_EQ(ZRegReadAppInt(kEifAutoPrintKey), 1);
+    EXPECT_EQ(ZRegReadAppInt(kEifHasPrefixFilterKey), 0);
+    EXPECT_EQ(ZRegReadApp(kEifPrefixFilterKey), "") << "no prefix is kept without the filter";
+
+    EXPECT_TRUE(ZEifSaveSettings({2, importFolder(), exportFolder(), false, true, "B"}, true));
+    EXPECT_EQ(storedMode(), 2);
+    EXPECT_EQ(ZRegReadApp(kEifImportFolderKey), importFolder());
+    EXPECT_EQ(ZRegReadApp(kEifExportFolderKey), exportFolder());
+    EXPECT_EQ(ZRegReadAppInt(kEifAutoPrintKey), 0);
+    EXPECT_EQ(ZRegReadAppInt(kEifHasPrefixFilterKey), 1);
+    EXPECT_EQ(ZRegReadApp(kEifPrefixFilterKey), "B");
+}
+
+TEST_F(SettingsTest, TheScreenShowsTheGroupsEachModeNeeds)
+{
+    ZRegWriteApp(kEifImportFolderKey, home.path() + "/nowhere/");
+    auto form = open();
+    EXPECT_EQ(form->windowTitle(), "Electronic File Settings");
+    EXPECT_TRUE(child<QRadioButton>(*form, "rdoMode1")->isChecked());
+    EXPECT_EQ(child<QPlainTextEdit>(*form, "edtImportEtFolder")->toPlainText(), home.path() + "/nowhere/");
+    EXPECT_TRUE(child<QLabel>(*form, "lblImportEtFolderInvalid")->isVisible());
+    EXPECT_FALSE(child<QLabel>(*form, "lblExportEtFolderInvalid")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*form, "grpBackupFolder")->isVisible());
+    EXPECT_EQ(child<QLabel>(*form, "lblXferRoot")->text(), xferRoot());
+
+    struct Case {
+        const char* radio;
+        int mode;
+        bool groups;
+        bool sprintHelp;
+    };
+    for (const Case& c : {Case{"rdoMode2", 2, true, true}, Case{"rdoMode3", 3, true, false},
+                          Case{"rdoMode0", 0, false, false}, Case{"rdoMode1", 1, true, false}}) {
+        SCOPED_TRACE(c.radio);
+        click(*form, c.radio);
+        EXPECT_EQ(cm.ELEC_TIME_MODE, c.mode) << "a clicked mode is the meeting's mode at once";
+        for (const char* group : {"grpEtFolders", "grpSelectPrinterForElecFiles", "grpFilterFiles"})
+            EXPECT_EQ(child<QWidget>(*form, group)->isVisible(), c.groups) << group;
+        EXPECT_EQ(child<QWidget>(*form, "hlpSprintTimerSettings")->isVisible(), c.sprintHelp);
+    }
+    EXPECT_EQ(storedMode(), 1) << "nothing is stored before Accept";
+}
+
+TEST_F(SettingsTest, AutoPrintAndThePrefixFilterShowTheirFieldsWhileTicked)
+{
+    ZRegWriteAppInt(kEifAutoPrintKey, 1);
+    ZRegWriteApp(kEifPrinterKey, QStringLiteral("Timing Printer"));
+    ZRegWriteAppInt(kEifHasPrefixFilterKey, 0);
+    ZRegWriteApp(kEifPrefixFilterKey, QStringLiteral("A"));
+    auto form = open();
+    EXPECT_TRUE(child<QCheckBox>(*form, "chkAutoPrint")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(*form, "edtPrinter")->text(), "Timing Printer");
+    EXPECT_TRUE(child<QWidget>(*form, "edtPrinter")->isVisible());
+    EXPECT_TRUE(child<QWidget>(*form, "btnSelectPrinter")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*form, "pnlPrefixFilter")->isVisible());
+
+    click(*form, "chkAutoPrint");
+    EXPECT_FALSE(child<QWidget>(*form, "edtPrinter")->isVisible());
+    EXPECT_FALSE(child<QWidget>(*form, "btnSelectPrinter")->isVisible());
+    click(*form, "chkPrefixFilter");
+    EXPECT_TRUE(child<QWidget>(*form, "pnlPrefixFilter")->isVisible());
+    EXPECT_EQ(child<QLineEdit>(*form, "edtPrefixFilter")->text(), "A");
+}
+
+TEST_F(SettingsTest, AFolderChosenIsStoredAtOnceEvenWhenTheScreenIsCancelled)
+{
+    const QString chosen = home.path() + "/timer/other";
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ZRegWriteApp(kEifImportFolderKey, home.path() + "/nowhere/");
+    dialogs.expectError(452772);
+    dialogs.expectFile(chosen);
+    dialogs.answerForm(QStringLiteral("TfrmEIF_Settings"), QDialog::Rejected, [&](QDialog& dialog) {
+        click(dialog, "btnSelectImportEtFolder");
+        EXPECT_EQ(child<QPlainTextEdit>(dialog, "edtImportEtFolder")->toPlainText(), chosen + "/");
+        EXPECT_TRUE(child<QLabel>(dialog, "lblImportEtFolderInvalid")->isHidden());
+        click(dialog, "btnCancel");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    });
+    EXPECT_FALSE(ZEifEditSettings());
+    EXPECT_EQ(ZRegReadApp(kEifImportFolderKey), chosen + "/");
+    ASSERT_EQ(dialogs.files().size(), 1u);
+    EXPECT_EQ(dialogs.files().front().caption, "Select the Root Folder for\rImporting Electronic files");
+    EXPECT_EQ(dialogs.files().front().mode, ui::FileRequest::Mode::Folder);
+}
+
+TEST_F(SettingsTest, AcceptStaysOnTheScreenUntilThePrefixIsGivenThenStoresEverything)
+{
+    dialogs.expectError(452772);
+    dialogs.expect(QStringLiteral("Enter a prefix filter."));
+    dialogs.answerForm(QStringLiteral("TfrmEIF_Settings"), QDialog::Accepted, [&](QDialog& dialog) {
+        click(dialog, "rdoMode3");
+        click(dialog, "chkPrefixFilter");
+        auto* prefix = child<QLineEdit>(dialog, "edtPrefixFilter");
+        QTest::keyClicks(prefix, "0");
+        click(dialog, "btnAccept");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the screen stays";
+        prefix->clear();
+        QTest::keyClicks(prefix, "b");
+        click(dialog, "btnAccept");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(ZEifEditSettings());
+    EXPECT_EQ(storedMode(), 3);
+    EXPECT_EQ(cm.ELEC_TIME_MODE, 3);
+    EXPECT_EQ(ZRegReadAppInt(kEifHasPrefixFilterKey), 1);
+    EXPECT_EQ(ZRegReadApp(kEifPrefixFilterKey), "b");
+}
+
+TEST_F(SettingsTest, ModeNoneIsAcceptedWithoutFolders)
+{
+    ZRegWriteApp(kEifImportFolderKey, QString());
+    ZRegWriteApp(kEifExportFolderKey, QString());
+    dialogs.expectError(452772);
+    dialogs.answerForm(QStringLiteral("TfrmEIF_Settings"), QDialog::Accepted, [&](QDialog& dialog) {
+        click(dialog, "rdoMode0");
+        click(dialog, "btnAccept");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(ZEifEditSettings());
+    EXPECT_EQ(storedMode(), 0);
+}
+
+TEST_F(SettingsTest, TheHelpButtonsShowTheirTopics)
+{
+    ZRegWriteApp(kEifImportFolderKey, importFolder());
+    auto form = open();
+    click(*form, "rdoMode2");
+    click(*form, "hlpPrefixFilter");
+    const test::ShownPopup prefix = takePopup();
+    EXPECT_TRUE(prefix.lines.contains("FILTER FILENAMES WITH A PREFIX"));
+    EXPECT_TRUE(prefix.lines.contains("The filtering is not case sensitive.  The filename can be any case."));
+    click(*form, "hlpSprintTimerSettings");
+    const test::ShownPopup sprint = takePopup();
+    EXPECT_TRUE(sprint.lines.contains("SPRINT TIMER SETTINGS"));
+    EXPECT_TRUE(sprint.lines.join('\n').contains("File extension                  : .txt"));
+}
+
+TEST_F(SettingsTest, AModeOutsideTheChoicesCountsAsNone)
+{
+    cm.ELEC_TIME_MODE = 7;
+    dialogs.expectError(452772).expectError(336756);
+    TfrmEIF_Settings form;
+    form.setUp();
+    form.show();
+    EXPECT_EQ(cm.ELEC_TIME_MODE, 0);
+    EXPECT_FALSE(child<QWidget>(form, "grpEtFolders")->isVisible());
+}
+
+}  // namespace

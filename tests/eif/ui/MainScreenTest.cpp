@@ -1,0 +1,322 @@
+// The main screen and the main loop, driven offscreen through their widgets against a real meeting
+// database, and the offers and checks that go with the main screen.
+#include "EifFixture.h"
+
+#include "db/ZSlctAnyGdb.h"
+#include "eif/EIF_FolderAndInfo.h"
+#include "eif/ui/EIF_MainLoop.h"
+#include "eif/ui/EIF_SettingsForm.h"
+#include "eif/ui/MoreMainScreen.h"
+#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZSlctFromBtns.h"
+#include "model/SlctFromOtherDbs.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace {
+
+using ui::Button;
+
+const QChar CR = QLatin1Char('\r');
+
+// A dialog host in which the forms that have a step queued are shown offscreen and driven by the step:
+// their result is what the clicks made of it. Everything else goes to the scripted dialogs.
+class LiveForms final : public ui::DialogHost {
+public:
+    explicit LiveForms(test::ScriptedDialogs& scripted) : m_scripted(scripted) {}
+    void then(const QString& className, std::function<void(QDialog&)> step)
+    {
+        m_steps[className].push_back(std::move(step));
+    }
+    bool allRun() const
+    {
+        for (const auto& [name, steps] : m_steps)
+            if (!steps.empty())
+                return false;
+        return true;
+    }
+
+    ui::Button box(const ui::BoxRequest& r) override { return m_scripted.box(r); }
+    int exec(QDialog& form) override
+    {
+        auto it = m_steps.find(QString::fromLatin1(form.metaObject()->className()));
+        if (it == m_steps.end() || it->second.empty())
+            return m_scripted.exec(form);
+        auto step = std::move(it->second.front());
+        it->second.pop_front();
+        form.setResult(0);
+        form.show();
+        step(form);
+        EXPECT_FALSE(form.isVisible()) << "the step left the form open";
+        return form.result();
+    }
+    QString chooseFile(const ui::FileRequest& r) override { return m_scripted.chooseFile(r); }
+    void beep(ui::BoxKind k) override { m_scripted.beep(k); }
+    void window(const ui::WindowEvent& e) override { m_scripted.window(e); }
+    void processEvents() override {}
+
+private:
+    test::ScriptedDialogs& m_scripted;
+    std::map<QString, std::deque<std::function<void(QDialog&)>>> m_steps;
+};
+
+class MainScreenTest : public test::EifTest {
+protected:
+    void SetUp() override
+    {
+        EifTest::SetUp();
+        auto host = std::make_unique<LiveForms>(dialogs);
+        live = host.get();
+        m_previous = ui::installDialogs(std::move(host));
+        cm = TCurrentMeeting();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(live->allRun()) << "a queued form was never shown";
+        ui::installDialogs(std::move(m_previous));
+        ZRegisterLinkAndImport({});
+        ZRegisterManageTransferredInfo({});
+        xEifModeCheckPending = false;
+        EifTest::TearDown();
+    }
+    // Queues one showing of the main screen.
+    void onMainScreen(std::function<void(TfrmTolbekMoreMainScreen&)> step)
+    {
+        live->then(QStringLiteral("TfrmTolbekMoreMainScreen"),
+                   [step](QDialog& form) { step(static_cast<TfrmTolbekMoreMainScreen&>(form)); });
+    }
+    static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void saveCurrentMeeting(int meetingNo) { ZRegWriteAppInt(kCurrentMeetNoKey, meetingNo); }
+
+    LiveForms* live = nullptr;
+
+private:
+    std::unique_ptr<ui::DialogHost> m_previous;
+};
+
+TEST_F(MainScreenTest, OpensOnTheSavedMeetingAndAnOptionClosesItWithItsTag)
+{
+    saveCurrentMeeting(demo.meetingNo);
+    onMainScreen([this](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_EQ(form.windowTitle(), "Tolbek Timing Exchange  " + xAppGlobals()->version);
+        EXPECT_EQ(form.lblApp2->text(), "Timing Exchange");
+        EXPECT_EQ(form.lblRelease->text(), xAppGlobals()->version);
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), path);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+        EXPECT_TRUE(form.pnlRunByIcon->isVisible());
+        EXPECT_FALSE(form.pnlRunByApp->isVisible());
+        EXPECT_EQ(form.pnlMenu->y(), form.pnlRunByIcon->height());
+        EXPECT_EQ(form.height(), form.pnlMenu->y() + form.pnlMenu->height() + 40);
+        EXPECT_EQ(form.btn2->text(), "Manage Transferred Info");
+        EXPECT_TRUE(form.btn3->isVisible());
+        EXPECT_FALSE(form.findChild<QWidget*>("btnRqst")->isVisible());
+        click(form.btn3);
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+    });
+    int tag = 0;
+    EXPECT_TRUE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    EXPECT_EQ(tag, 3);
+    EXPECT_EQ(cm.nMeetNo, demo.meetingNo);
+}
+
+TEST_F(MainScreenTest, WithoutAMeetingTheOptionsWaitAndLeavingAsksFirst)
+{
+    dialogs.expect(QStringLiteral("There is no current meeting selected!"));
+    dialogs.expect(QStringLiteral("Meeting not selected"));
+    dialogs.expect(QStringLiteral("Exit ?"), Button::No);
+    dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+    onMainScreen([](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "Not Selected");
+        click(form.btn1);
+        EXPECT_TRUE(form.isVisible()) << "an option needs a meeting";
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_TRUE(form.isVisible()) << "Escape asks, and No stays";
+        click(form.btnClose);
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+    });
+    int tag = 7;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "", "0", QString(), tag, true, true));
+    EXPECT_EQ(tag, 0);
+}
+
+TEST_F(MainScreenTest, HiddenButtonsGroupsAndTheSmallHeaderFollowTheArguments)
+{
+    ZIniWrite(QStringLiteral("MPFL"), QStringLiteral("ELEC_IMPORT_LAUNCHED_BY"), QStringLiteral("YES"));
+    ZCheckElecImportLaunchedBy();
+    onMainScreen([](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_FALSE(form.btn2->isVisible());
+        EXPECT_FALSE(form.btn3->isVisible()) << "a caption of 0 counts as empty";
+        EXPECT_FALSE(form.grpSelectDatabase->isVisible());
+        EXPECT_FALSE(form.grpSelectMeeting->isVisible());
+        EXPECT_EQ(form.pnlMenu->x() + form.pnlMenu->width() / 2, form.width() / 2);
+        EXPECT_TRUE(form.pnlRunByApp->isVisible());
+        EXPECT_FALSE(form.pnlRunByIcon->isVisible());
+        EXPECT_EQ(form.pnlMenu->y(), form.pnlRunByApp->height());
+        EXPECT_EQ(form.lblApp1->text(), "Timing Exchange");
+        click(form.btn1);  // no meeting is needed without the database and meeting groups
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+    });
+    int tag = 0;
+    EXPECT_TRUE(ZMoreMainScreen("Settings", "", "0", QString(), tag, false, false));
+    EXPECT_EQ(tag, 1);
+    ZIniWrite(QStringLiteral("MPFL"), QStringLiteral("ELEC_IMPORT_LAUNCHED_BY"), QStringLiteral("NO"));
+    ZCheckElecImportLaunchedBy();
+}
+
+TEST_F(MainScreenTest, AnOutdatedDatabaseNotConfirmedEndsBeforeTheScreenShows)
+{
+    poke(QStringLiteral("update DATABASE_VERSION set VERSION = '2.850'"));
+    saveCurrentMeeting(demo.meetingNo);
+    dialogs.expectPrefix(QStringLiteral("The database is not up to date for this app."), Button::No);
+    int tag = 0;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    EXPECT_EQ(cm.nMeetNo, 0) << "the meeting is not loaded";
+}
+
+TEST_F(MainScreenTest, AMeetingThatCannotBeLoadedOffersAnotherDatabaseAndEndsTheProgram)
+{
+    poke(QStringLiteral("alter table MEETING drop HAS_DRAW_SUMMARIES"));
+    saveCurrentMeeting(demo.meetingNo);
+    const QString other = dir.filePath(QStringLiteral("Meet.gdb"));
+    dbschema::createMeetingDatabase(other, dbschema::loginFromEnvironment());
+    dialogs.expectError(4524);
+    dialogs.expectPrefix("Could not connect to the Meeting.\rYou are connecting to the following database:\r" + path + CR,
+                         Button::Yes);
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [other](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtDbs->setText(other);
+        chooser.btnAcceptClick();
+    });
+    dialogs.expect(QStringLiteral(" ! ! ! NOTE ! ! !\r\rThe application will now be terminated.\r"
+                                  "Please restart the program.\rThe new database will then be used."));
+    int tag = 0;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), other);
+}
+
+TEST_F(MainScreenTest, SelectingAMeetingAndSwitchingTheDatabase)
+{
+    saveCurrentMeeting(demo.meetingNo);
+    const dbschema::DemoMeeting autumn = dbschema::addDemoMeeting(dmdCoreDbs()->dbsCore);
+    poke(QStringLiteral("update MEETING set DESCRIPTION = 'Autumn Games' where MEETINGNO = :M"),
+         {{QStringLiteral("M"), autumn.meetingNo}});
+    const QString other = dir.filePath(QStringLiteral("Meet.gdb"));
+    dbschema::createMeetingDatabase(other, dbschema::loginFromEnvironment());
+
+    dialogs.answerForm(QStringLiteral("TfrmXferSelectImportThingFromGdb"), QDialog::Accepted, [&](QDialog& form) {
+        static_cast<TfrmXferSelectImportThingFromGdb&>(form).locate(autumn.meetingNo);
+    });
+    dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:\r") + path + CR);
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [other](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtDbs->setText(other);
+        chooser.btnAcceptClick();
+    });
+    dialogs.expect(QStringLiteral("Meeting not selected"));
+    dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        click(form.btnSelectMeeting);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Autumn Games at Stadium");
+        EXPECT_EQ(ZRegReadAppInt(kCurrentMeetNoKey), autumn.meetingNo);
+        click(form.btnShowDatabase);
+
+        click(form.btnSwitchDatabase);
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), other);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "");
+        EXPECT_EQ(cm.nMeetNo, 0) << "a meeting of the database left behind";
+        click(form.btn2);
+        EXPECT_TRUE(form.isVisible());
+        click(form.btnClose);
+    });
+    int tag = 0;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    EXPECT_EQ(ZCurrentDbsName(), other);
+}
+
+TEST_F(MainScreenTest, TheMainLoopRunsEachOptionUntilTheScreenIsLeft)
+{
+    saveCurrentMeeting(demo.meetingNo);
+    std::vector<int> races;
+    ZRegisterLinkAndImport([&](int raceNo) {
+        races.push_back(raceNo);
+        EXPECT_TRUE(xEifModeCheckPending);
+    });
+
+    // Settings: a mode clicked and cancelled lasts only until the screen opens again.
+    dialogs.expectError(452772);
+    onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn1); });
+    live->then(QStringLiteral("TfrmEIF_Settings"), [](QDialog& form) {
+        click(form.findChild<QWidget*>("rdoMode0"));
+        click(form.findChild<QWidget*>("btnCancel"));
+    });
+    // The transfer options need their folders; the import screen is reached through its registration.
+    dialogs.expectPrefix(QStringLiteral("The Internal folder for this Meeting on this PC was not created."));
+    dialogs.expectPrefix(QStringLiteral("The two sub-folders for saving imported files"));
+    onMainScreen([](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_EQ(cm.ELEC_TIME_MODE, 1);
+        click(form.btn3);
+    });
+    // The option runs with the meeting as the screen loaded it; the change counts from the next opening.
+    dialogs.expect(QStringLiteral("The screen \"Manage Transferred Info\" is not part of this build."));
+    onMainScreen([this](TfrmTolbekMoreMainScreen& form) {
+        click(form.btn2);
+        poke(QStringLiteral("update MEETING set ELEC_TIME_MODE = 0"));
+    });
+    // With no timing system the transfer options refuse.
+    dialogs.expect(QStringLiteral("The Settings is not defined"));
+    onMainScreen([](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_EQ(cm.ELEC_TIME_MODE, 0);
+        click(form.btn2);
+    });
+    dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+    onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btnClose); });
+    ZEifMainLoop();
+    EXPECT_EQ(races, std::vector<int>{0});
+    EXPECT_TRUE(ZEifIsMeetingFolderName(storedFolder()));
+}
+
+TEST_F(MainScreenTest, TheCaptureSettingsCheckOfTheOtherPrograms)
+{
+    struct Case {
+        const char* app;
+        int usesCallroom;
+        int resultsViewed;
+        const char* question;  // empty: no question
+        Button answer;
+        bool result;
+    };
+    const Case cases[] = {
+        {"KCRM", 1, 0, "", Button::None, true},
+        {"KCRM", 0, 1, "The setting of \"Are you using the Callroom software ?\" is not checked\r", Button::No, false},
+        {"KANC", 0, 1, "", Button::None, true},
+        {"KMDL", 1, 0, "The setting of \"Are Draws and Results viewed ?\" is not checked\r", Button::Yes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.app);
+        ZFreeAppGlobals();
+        ZCreateAppGlobals(QString::fromLatin1(c.app), 1);
+        cm.USES_CALLROOM = c.usesCallroom;
+        cm.RESULTS_VIEW_EXTERNAL = c.resultsViewed;
+        if (*c.question)
+            dialogs.expectPrefix(QString::fromLatin1(c.question), c.answer);
+        EXPECT_EQ(ZCheckMainPcCaptureSettings(), c.result);
+    }
+    EXPECT_TRUE(dialogs.boxes().back().text.endsWith("\"Capture During\".\r\rContinue anyway ?"));
+    ZFreeAppGlobals();
+    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+}
+
+}  // namespace
