@@ -17,6 +17,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -261,6 +264,28 @@ TEST_F(EifViewersTest, PhotoPrefersTheJpgBesideTheCopy)
     QFile::remove(replacedFolder + q("7 (2).png"));
     dialogs.expect(q("No .jpg or .png photo file found for\r") + replacedFolder + q("7 (2)"));
     ZEifViewPhoto(q("7.lif"), 2);
+}
+
+TEST_F(EifViewersTest, PrintPreviewListsTheCopysLinesUnderItsName)
+{
+    write(replacedFolder + q("7 (2).txt"), "Heat7\tRunner\r\nsecond\tline\r\n1\t4\tAdams\r\n");
+    const QString pdf = home.path() + q("/preview.pdf");
+    dialogs.answerForm(q("QPrintPreviewDialog"), QDialog::Accepted, [&pdf](QDialog& form) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        emit dynamic_cast<QPrintPreviewDialog&>(form).paintRequested(&printer);
+    });
+    ZEifPrintLoadedFile(q("7.txt"), 2, false);
+
+    QProcess pdftotext;
+    pdftotext.start(q("pdftotext"), {pdf, q("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(q("Electronics File"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(q("Electronics File\n7\n"))) << text.toStdString();
+    for (const char* word : {"Heat7", "Runner", "second", "Adams"})
+        EXPECT_TRUE(text.contains(q(word))) << word;
 }
 
 TEST_F(EifViewersTest, PrintOfAMissingCopyPrintsNothing)
