@@ -61,6 +61,8 @@ QPlainTextEdit* folderMemo(QWidget* parent, const char* name)
 {
     auto* memo = named<QPlainTextEdit>(parent, name);
     memo->setReadOnly(true);
+    memo->setWordWrapMode(QTextOption::WrapAnywhere);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFixedHeight(40);
     return memo;
 }

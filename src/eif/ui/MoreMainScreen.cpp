@@ -83,6 +83,8 @@ TfrmTolbekMoreMainScreen::TfrmTolbekMoreMainScreen(QWidget* parent) : QDialog(pa
     mmoCurrentDatabase = named<QPlainTextEdit>(grpSelectDatabase, "mmoCurrentDatabase");
     mmoCurrentDatabase->setGeometry(10, 20, 360, 46);
     mmoCurrentDatabase->setReadOnly(true);
+    mmoCurrentDatabase->setWordWrapMode(QTextOption::WrapAnywhere);
+    mmoCurrentDatabase->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     btnSwitchDatabase = zform::makeButton(grpSelectDatabase, QStringLiteral("btnSwitchDatabase"),
                                           QStringLiteral("Select Database"), 10, 76, 120);
     btnShowDatabase = zform::makeButton(grpSelectDatabase, QStringLiteral("btnShowDatabase"),
