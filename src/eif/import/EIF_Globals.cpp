@@ -161,7 +161,9 @@ TEifEventRoundHeat ZEifProgramEventRoundHeat(int programNo)
 QString ZEifLoadedCopyPath(const QString& fileName, int copyNo)
 {
     const QString folder = ZEifCopyFolder(copyNo <= 0 ? eifCopyFolder : eifReplacedFolder);
-    if (folder.isEmpty() || fileName.isEmpty())
+    // The name comes from the database; one that names another folder is no loaded file of this meeting.
+    if (folder.isEmpty() || fileName.isEmpty() || fileName.contains(QLatin1Char('/'))
+        || fileName.contains(QLatin1Char('\\')) || fileName == QLatin1String("..") || fileName == QLatin1String("."))
         return {};
     return copyNo <= 0 ? folder + fileName : folder + ZRenumberName(fileName, copyNo);
 }

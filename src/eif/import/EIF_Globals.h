@@ -61,7 +61,8 @@ TEifEventRoundHeat ZEifProgramEventRoundHeat(int programNo);
 
 // Where the copy of a loaded result file is kept: the meeting's "Copy/" folder + fileName for copy number
 // 0 or below, else its "Replaced/" folder + the name numbered with copyNo ("12 (2).txt"). The loader
-// stores the copy under this path and the viewers find it here. Empty when the meeting has no folder.
+// stores the copy under this path and the viewers find it here. Empty when the meeting has no folder or
+// the name holds a folder separator.
 QString ZEifLoadedCopyPath(const QString& fileName, int copyNo);
 // ZEifLoadedCopyPath and whether the file is there; a missing file warns "File not found: " + path.
 TEifLoadedFile ZEifLoadedFilePath(const QString& fileName, int copyNo);

@@ -213,6 +213,10 @@ TEST_F(EifViewersTest, CopyPathOfALoadedFileAndItsRepostedCopies)
     EXPECT_EQ(ZEifLoadedCopyPath(q("12.3 100M F15.txt"), 0), copyFolder + q("12.3 100M F15.txt"));
     EXPECT_EQ(ZEifLoadedCopyPath(q("12.3 100M F15.txt"), 2), replacedFolder + q("12.3 100M F15 (2).txt"));
     EXPECT_EQ(ZEifLoadedCopyPath(q("004-1-01.lif"), 3), replacedFolder + q("004-1-01 (3).lif"));
+    for (const char* outside : {"../../secret.txt", "sub/7.txt", "..", "a\\b.txt", ""}) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(ZEifLoadedCopyPath(q(outside), 0), QString());
+    }
 
     write(replacedFolder + q("12 (2).txt"), "x");
     EXPECT_TRUE(ZEifLoadedFilePath(q("12.txt"), 2).found);
