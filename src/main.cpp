@@ -2,12 +2,13 @@
 // launcher, and the launcher form as main form.
 #include "db/ZDbsConnect.h"
 #include "eif/ui/EIF_MainLoop.h"
-#include "frame/LaunchMoreWrapperAny.h"
-#include "frame/LaunchTolbekMore.h"
-#include "frame/ZApplication.h"
-#include "frame/ZQtDialogs.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
+#include "frame/ui/LaunchTolbekMore.h"
+#include "frame/ui/ZApplication.h"
+#include "frame/ui/ZQtDialogs.h"
+#include "frame/Zpopup.h"
 #include "model/ModelServices.h"
-#include "score/MeetingScore.h"
+#include "score/meeting/MeetingScore.h"
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     ZApplication app(argc, argv);
     ZInstallQtDialogs();
+    ZRegisterXferTypeQuestion();
     ZRegisterDbsLaunch();
     ZRegisterModelLaunch();
     ZRegisterItemSplitCalc();

@@ -2,10 +2,10 @@
 #include "model/ModelServices.h"
 
 #include "db/ZDbIntegrity.h"
-#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "db/ZDbUdfs.h"
 #include "db/ZDbsConnect.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"

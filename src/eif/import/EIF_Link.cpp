@@ -1,14 +1,15 @@
-// Linking loaded result files to program rows. Every change runs in one modify transaction, and its
-// reads run on that transaction so that they see what it has written so far.
+// Linking loaded result files to program rows. Every change is one unit of work on the database, and its
+// reads run inside it so that they see what it has written so far.
 #include "eif/import/EIF_Link.h"
 
 #include "db/ZCoreDbs.h"
+#include "db/UnitOfWork.h"
 #include "db/ZDbUdfs.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
 #include "frame/Zpopup.h"
-#include "model/ItemTypes.h"
-#include "model/ItemTypesTiny.h"
+#include "items/ItemTypes.h"
+#include "items/ItemTypesTiny.h"
 #include "model/MeetingGlobals.h"
 
 #include <functional>
@@ -18,9 +19,6 @@ namespace {
 const QChar CR = QLatin1Char('\r');
 
 QString str(const char* text) { return QString::fromLatin1(text); }
-
-// Raised after a failed statement has been reported; the transaction is rolled back.
-struct TAbort {};
 
 using TSelect = std::function<fb::Query(const QString&, const fb::Params&)>;
 
@@ -36,55 +34,23 @@ fb::Query viewSelect(const QString& sql, const fb::Params& params)
     return rows;
 }
 
-// A select on the open modify transaction; a failure is reported and undoes the whole change.
-fb::Query mdfySelect(const QString& sql, const fb::Params& params)
-{
-    try {
-        return fb::Query(dmdCoreDbs()->oTscMdfy, sql, params);
-    } catch (const fb::Error& error) {
-        ZQuery query = ZQryCreate(dmdCoreDbs()->dbsCore, dmdCoreDbs()->oTscMdfy, sql, false, false);
-        ZSqlError(*query, error.message());
-        ZQryFree(query);
-        throw TAbort{};
-    }
-}
+// A select inside the change, which sees what the change has written so far.
+fb::Query mdfySelect(const QString& sql, const fb::Params& params) { return db::select(sql, params); }
 
-void exec(const QString& sql, const fb::Params& params)
-{
-    if (!ZSqlMdfyExec(sql, params))
-        throw TAbort{};
-}
+void exec(const QString& sql, const fb::Params& params) { db::exec(sql, params); }
 
 // A change of one race row: any other number of changed rows is reported and undoes the whole change.
 void exec1(const QString& sql, const fb::Params& params)
 {
-    if (!ZSqlMdfyExec1(sql, params)) {
+    if (!db::execOne(sql, params)) {
         ZError(371276, str("Action not executed:") + CR + CR + sql);
-        throw TAbort{};
+        throw db::Abort{};
     }
 }
 
-// Runs the body in one modify transaction: committed when it went through, else rolled back.
-template <typename Body>
-bool inOneTransaction(Body body)
+bool inOneTransaction(const std::function<void()>& body)
 {
-    if (!dmdCoreDbs()) {
-        ZError(8005, str("Database not created (nor opened)"));
-        return false;
-    }
-    if (!ZSqlMdfyStart())
-        return false;
-    try {
-        body();
-    } catch (const TAbort&) {
-        ZSqlMdfyRollback();
-        return false;
-    } catch (const std::exception& e) {
-        ZSqlMdfyRollback();
-        ZWarning(str("The link could not be changed:") + CR + QString::fromUtf8(e.what()));
-        return false;
-    }
-    return ZSqlMdfyCommit();
+    return db::inOneTransaction(body, str("The link could not be changed:"));
 }
 
 fb::Params race(int raceNo) { return {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}; }

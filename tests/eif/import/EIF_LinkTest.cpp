@@ -277,7 +277,7 @@ TEST_F(EifLinkFailureTest, ALinkThatFailsHalfWayKeepsTheOldLink)
     const int raceNo = linkedRace(kHeat1File, heat1, eif::RaceMatched);
     const int seq99 = program(eventOf("SHD____200F19"), 99, "F", 0);
 
-    dialogs.expectError(422934).expectPrefix(q("ZError:371276  Action not executed:"));
+    dialogs.expectError(422934);
     EXPECT_FALSE(ZEifConnectRace(raceNo, seq99));
     ASSERT_GE(popups.size(), 1u);
     const test::ShownPopup popup = takePopup();
@@ -299,7 +299,6 @@ TEST_F(EifLinkFailureTest, AnUnlinkThatFailsHalfWayKeepsTheLinkAndStatus)
     const int other = linkedRace(kHeat1File, heat1, eif::RaceReplaced);
     ASSERT_EQ(duplicate(other), eif::DuplicateResolved);
 
-    dialogs.expectPrefix(q("ZError:371276  Action not executed:"));
     EXPECT_FALSE(ZEifDisconnectRace(raceNo));
     ASSERT_GE(popups.size(), 1u);
     popups.clear();

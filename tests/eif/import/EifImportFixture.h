@@ -1,36 +1,20 @@
-// The fixture of the linking tests: a demo meeting in a database of its own, loaded as the current
-// meeting, with helpers that add loaded races, program rows and starters.
+// The fixture of the linking tests: the demo meeting as the current meeting with the translation module,
+// and helpers that add loaded races, program rows and starters.
 #pragma once
 
-#include "db/DbTestFixture.h"
-#include "db/schema/MeetingSchema.h"
-#include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
-#include "model/MeetingGlobals.h"
+#include "support/DemoMeetingFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace test {
 
-class EifTest : public DbTest {
+class EifTest : public DemoMeetingTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        ZMeetingAgesCreate();
-        demo = dbschema::addDemoMeeting(dmdCoreDbs()->dbsCore);
-        bool failed = false;
-        ZLoadCurrentMeeting(demo.meetingNo, failed);
-        ASSERT_FALSE(failed);
+        DemoMeetingTest::SetUp();
         ASSERT_TRUE(ZXlatCreate(false));
-    }
-    void TearDown() override
-    {
-        if (ZXlatExists())
-            ZXlatFree();
-        cm = TCurrentMeeting{};
-        ZMeetingAgesFree();
-        DbTest::TearDown();
     }
     static QString q(const char* text) { return QString::fromLatin1(text); }
 
@@ -106,8 +90,6 @@ protected:
     {
         return peek(q("select ") + q(column) + q(" from EIF_RACE where RACENO = :R"), {{"R", raceNo}});
     }
-
-    dbschema::DemoMeeting demo;
 
 private:
     int m_next = 900000;

@@ -1,0 +1,28 @@
+# Configure-time check of what a library links, directly or through the libraries below it.
+
+# Fails the configuration when the target reaches one of the forbidden targets.
+function(tolbek_forbid_links target)
+  set(queue ${target})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue current)
+    # Static libraries pass their private links on as $<LINK_ONLY:...>; those are linked as well.
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" current "${current}")
+    if(current IN_LIST ARGN)
+      message(FATAL_ERROR "${target} must not link ${current}")
+    endif()
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(imported ${current} IMPORTED)
+    if(imported)
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} LINK_LIBRARIES)
+    endif()
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+endfunction()
