@@ -34,8 +34,8 @@ TEST_F(EifNames, ResultFileNames)
         {"14.2; protest.txt", "14", "", ""},            // the ".2" is taken as the extension
         {"14 (3).txt", "14", "", ""},
         {"14.2 (12).txt", "14.2", "", ""},
-        {"14 100m M15 B2.txt", "14.2", "100m", "M15"},  // round-and-heat in part 4
-        {"14 F 100m GJ.txt", "14F", "100m", ""},     // part 3 moved up, part 4 unused
+        {"14 100m M15 B2.txt", "14.2", "100m", "M15"},  // round-and-heat as the fourth word
+        {"14 F 100m GJ.txt", "14F", "100m", ""},     // the third word moves up; the fourth is not used
         {"14h3 4x100mR BSY.txt", "14.3", "4x100mR", "M15"},
         {"067.0 3000mSC WS.txt", "67", "3000mSC", "F25"},
         {"14  100m  m15.txt", "14", "100M", "M15"},     // double blanks: upper case, single blanks
