@@ -90,6 +90,14 @@ TEST_F(SettingsTest, SavingStoresTheModeInTheMeetingAndTheRestInTheSettings)
     EXPECT_EQ(ZRegReadApp(kEifPrefixFilterKey), "B");
 }
 
+TEST_F(SettingsTest, AModeThatCannotBeStoredIsNoSuccess)
+{
+    poke(QStringLiteral("alter table MEETING drop ELEC_TIME_MODE"));
+    EXPECT_FALSE(ZEifSaveSettings({2, importFolder(), exportFolder(), false, false, {}}, false));
+    const test::ShownPopup popup = takePopup();
+    EXPECT_TRUE(popup.lines.join('\n').contains("set ELEC_TIME_MODE = :MODE")) << popup.lines.join('\n').toStdString();
+}
+
 TEST_F(SettingsTest, TheScreenShowsTheGroupsEachModeNeeds)
 {
     ZRegWriteApp(kEifImportFolderKey, home.path() + "/nowhere/");
