@@ -2,11 +2,11 @@
 // launcher, and the launcher form as main form.
 #include "db/ZDbsConnect.h"
 #include "eif/ui/EIF_MainLoop.h"
+#include "frame/Zpopup.h"
 #include "frame/ui/LaunchMoreWrapperAny.h"
 #include "frame/ui/LaunchTolbekMore.h"
 #include "frame/ui/ZApplication.h"
 #include "frame/ui/ZQtDialogs.h"
-#include "frame/Zpopup.h"
 #include "model/ModelServices.h"
 #include "score/meeting/MeetingScore.h"
 #include "scoresets/ScoreFormulaTolbek.h"

@@ -4,10 +4,10 @@
 #include "db/DbsInternal.h"
 #include "db/ZCoreDbs.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ui/ZPopupStl.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZPopupStl.h"
 
 #include <optional>
 #include <QElapsedTimer>

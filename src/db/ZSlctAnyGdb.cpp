@@ -2,14 +2,14 @@
 #include "db/ZSlctAnyGdb.h"
 
 #include "db/ZDbsConnect.h"
-#include "frame/ui/ZForms.h"
-#include "frame/ui/ZPopupStl.h"
-#include "frame/ui/ZSlctFromBtns.h"
-#include "frame/ui/ZSlctFromStl.h"
 #include "frame/ZSysFile.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
+#include "frame/ui/ZSlctFromBtns.h"
+#include "frame/ui/ZSlctFromStl.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-// The application globals, the application-code table, families and user folders.
+// The application globals, the application-code table, families, user folders and machine switches.
 #include "frame/ZAppGlobals.h"
 
 #include "frame/Zpopup.h"

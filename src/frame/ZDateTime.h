@@ -1,4 +1,5 @@
-// Dates and times: the fixed yyyy/MM/dd form, elapsed times, month names, range checks.
+// Dates and times: the fixed yyyy/MM/dd form, elapsed times, month names, range checks, the start
+// time and memo lines of the long-task windows.
 #pragma once
 
 #include <QDateTime>

@@ -8,9 +8,9 @@
 #include "frame/Zstring.h"
 #include "items/HeatFormats.h"
 #include "items/ItemTypes.h"
+#include "items/PerfTexts.h"
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
-#include "items/PerfTexts.h"
 #include "platform/Clock.h"
 
 #include <QDate>

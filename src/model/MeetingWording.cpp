@@ -7,8 +7,8 @@
 #include "frame/ZGeneral.h"
 #include "frame/Zpopup.h"
 #include "items/AgeDescTypes.h"
-#include "model/DmTolbekXlat.h"
 #include "items/ItemTypes.h"
+#include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 #include "model/SlctFromOtherDbs.h"
 

@@ -3,9 +3,9 @@
 
 #include "db/ZDbIntegrity.h"
 #include "frame/ui/LaunchMoreWrapperAny.h"
+#include "items/ItemTypes.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
-#include "items/ItemTypes.h"
 
 namespace {
 

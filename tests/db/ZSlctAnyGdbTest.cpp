@@ -3,8 +3,8 @@
 
 #include "db/ZDbsConnect.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ui/ZSlctFromBtns.h"
 #include "frame/ui/ZSlctFromStl.h"
 #include "support/ScriptedDialogs.h"

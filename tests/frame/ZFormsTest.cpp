@@ -1,7 +1,7 @@
 // Tests of the helpers every form uses: formats, support label, screen tips, switches, dialogs, instances.
 #include "frame/ZAppGlobals.h"
-#include "frame/ui/ZForms.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZForms.h"
 #include "platform/RangeError.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"

@@ -3,9 +3,9 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDataSet.h"
 #include "frame/ZDebugMark.h"
+#include "frame/Zpopup.h"
 #include "frame/ui/ZForms.h"
 #include "frame/ui/ZPopupStl.h"
-#include "frame/Zpopup.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 

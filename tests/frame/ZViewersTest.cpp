@@ -1,10 +1,10 @@
 // The listing report and printing helpers, the file, picture and note viewers, starting programs.
 #include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
+#include "frame/ZIniFile.h"
 #include "frame/ui/ZEdtMemoRtf.h"
 #include "frame/ui/ZEdtVar.h"
 #include "frame/ui/ZForms.h"
-#include "frame/ZIniFile.h"
 #include "frame/ui/ZPrint.h"
 #include "frame/ui/ZPrintStlQrp.h"
 #include "frame/ui/ZShowMilitaryAlphabet.h"

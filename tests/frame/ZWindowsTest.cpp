@@ -3,10 +3,10 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZBatch.h"
 #include "frame/ZCounter.h"
-#include "frame/ui/ZForms.h"
 #include "frame/ZWaiter.h"
-#include "frame/ui/ZWindowForms.h"
 #include "frame/Zprogres.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZWindowForms.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -292,6 +292,39 @@ TEST_F(Windows, BatchFaults)
     ZBatchStep();
     ZBatchFree();
     EXPECT_EQ(events(WindowAction::Open).size(), 2u);
+    EXPECT_EQ(events(WindowAction::Close).size(), 1u);
+}
+
+TEST_F(Windows, GuardsCloseTheirWindowWhenAnExceptionPasses)
+{
+    struct Failed {};
+    try {
+        TBatchScope batch(QStringLiteral("Calculating"), 1, 1);
+        ZBatchStep();
+        TProgressScope progress(QStringLiteral("Rows"), QString(), 3, 1, false);
+        ZProgressInc();
+        TWaiterScope waiting(QStringLiteral("Counting records"));
+        throw Failed{};
+    } catch (const Failed&) {
+    }
+    const auto closed = events(WindowAction::Close);
+    ASSERT_EQ(closed.size(), 3u);
+    EXPECT_EQ(closed[0].kind, WindowKind::Wait);
+    EXPECT_EQ(closed[1].kind, WindowKind::Progress);
+    EXPECT_EQ(closed[2].kind, WindowKind::Batch);
+
+    // A progress guard without steps opened nothing and so closes nothing.
+    dialogs.expectErrorBox(6624, QStringLiteral("No steps for ") + CR + QStringLiteral("Nothing"));
+    { TProgressScope none(QStringLiteral("Nothing"), QString(), 0, 1, false); }
+    EXPECT_EQ(events(WindowAction::Close).size(), 3u);
+}
+
+TEST_F(Windows, AWaitGuardFreedEarlyGivesTheElapsedTimeAndClosesOnce)
+{
+    TWaiterScope waiting(QStringLiteral("Preparing"));
+    clock.set(start.addSecs(3));
+    EXPECT_EQ(waiting.free(), QStringLiteral("The process took 00h 00m 03s 000"));
+    EXPECT_EQ(waiting.free(), QString());
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);
 }
 

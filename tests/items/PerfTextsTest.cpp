@@ -1,10 +1,10 @@
 // Performance kinds and texts, third digits, status codes, the team-score basis and tiny item names.
-#include "support/AppGlobalsFixture.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/Zstring.h"
 #include "items/ItemTypes.h"
 #include "items/ItemTypesTiny.h"
 #include "items/PerfTexts.h"
+#include "support/AppGlobalsFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Tests of the places of a heat or final: race places, final places, medals with excluded teams,
 // releases, a final that was not run and combined events.
+#include "items/PerfTexts.h"
 #include "model/CalcPlaces.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
-#include "items/PerfTexts.h"
 
 #include "support/DemoMeetingFixture.h"
 #include <QDialog>

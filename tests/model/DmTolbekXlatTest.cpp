@@ -1,8 +1,8 @@
 // Tests of the translation module: lifecycle, meeting and event texts, program labels, athletes,
 // timing of result rows and the calculated result columns.
+#include "items/ItemTypes.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
-#include "items/ItemTypes.h"
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
 #include "support/TestEnvironment.h"

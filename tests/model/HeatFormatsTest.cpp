@@ -1,9 +1,9 @@
 // Heat formats, round letters and the standard program select.
-#include "support/AppGlobalsFixture.h"
 #include "frame/ZAppGlobals.h"
 #include "items/HeatFormats.h"
 #include "model/MeetingGlobals.h"
 #include "model/StdSqlSnippets.h"
+#include "support/AppGlobalsFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

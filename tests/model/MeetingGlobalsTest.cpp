@@ -2,11 +2,11 @@
 #include "db/DbTestFixture.h"
 
 #include "db/schema/MeetingSchema.h"
-#include "frame/ui/LaunchMoreWrapperAny.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDateTime.h"
-#include "frame/ui/ZEdtDate.h"
 #include "frame/ZIniFile.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
+#include "frame/ui/ZEdtDate.h"
 #include "frame/ui/ZSlctFromBtns.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"

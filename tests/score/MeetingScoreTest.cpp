@@ -7,11 +7,11 @@
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 #include "model/ModelServices.h"
-#include "score/MasterScore.h"
 #include "model/RecordsMedalsPoints.h"
-#include "score/meeting/MeetingScore.h"
+#include "score/MasterScore.h"
 #include "score/ScoreFormulaIAAF.h"
 #include "score/ScoreGlobals.h"
+#include "score/meeting/MeetingScore.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 #include "frame/ui/LaunchMoreWrapperAny.h"
 
 #include "frame/ZAppGlobals.h"
-#include "frame/ui/ZForms.h"
 #include "frame/ZGeneral.h"
 #include "frame/ZIniFile.h"
-#include "frame/ui/ZSlctFromBtns.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZSlctFromBtns.h"
 #include "platform/Dialogs.h"
 
 #include <QDialog>

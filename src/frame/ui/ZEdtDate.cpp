@@ -1,8 +1,8 @@
 // The date dialog.
 #include "frame/ui/ZEdtDate.h"
 
-#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QDateEdit>

@@ -2,9 +2,9 @@
 #include "frame/ui/ZEdtMemoRtf.h"
 
 #include "frame/ZDateTime.h"
-#include "frame/ui/ZForms.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
 #include "platform/AtomicFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"

@@ -1,10 +1,10 @@
 // The number dialogs and the number checks they use.
 #include "frame/ui/ZEdtNum.h"
 
-#include "frame/ui/ZForms.h"
 #include "frame/ZGeneral.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 // The two-value dialog.
 #include "frame/ui/ZEdtTwoVars.h"
 
-#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>

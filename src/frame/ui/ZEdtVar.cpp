@@ -1,8 +1,8 @@
 // The one-line text dialog.
 #include "frame/ui/ZEdtVar.h"
 
-#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

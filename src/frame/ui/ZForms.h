@@ -1,4 +1,4 @@
-// Helpers every form uses: forced formats, the support label, screen tips, machine switches,
+// Helpers every form uses: forced formats, the support label, screen tips, feedback buttons,
 // folder and file choices and the single-instance test.
 #pragma once
 

@@ -2,9 +2,9 @@
 #include "frame/ui/ZPrint.h"
 
 #include "frame/ZAppGlobals.h"
+#include "frame/Zpopup.h"
 #include "frame/ui/ZForms.h"
 #include "frame/ui/ZSlctFromStl.h"
-#include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 
 #include <QMarginsF>

@@ -1,10 +1,10 @@
 // The window of the military (phonetic) alphabet, which also spells a text.
 #include "frame/ui/ZShowMilitaryAlphabet.h"
 
-#include "frame/ui/ZEdtVar.h"
-#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZEdtVar.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The picture viewer and the choice of a picture file.
 #include "frame/ui/ZShowPict.h"
 
-#include "frame/ui/ZForms.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
 // The text-file viewer, viewing a file with another program, and starting programs.
 #include "frame/ui/ZShwFile.h"
 
-#include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
-#include "frame/ui/ZPrintStlQrp.h"
-#include "frame/ui/ZSlctFromBtns.h"
 #include "frame/ZSysFile.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "frame/Zprogres.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPrintStlQrp.h"
+#include "frame/ui/ZSlctFromBtns.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The list-choice dialog.
 #include "frame/ui/ZSlctFromStl.h"
 
-#include "frame/ui/ZForms.h"
 #include "frame/ZGeneral.h"
 #include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The modeless windows of long tasks: wait, progress, counter and batch.
 #include "frame/ui/ZWindowForms.h"
 
-#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "frame/Zprogres.h"
+#include "frame/ui/ZForms.h"
 
 #include <QFrame>
 #include <QLabel>
