@@ -51,6 +51,12 @@ bool ZEifIsMeetingFolderName(const QString& name)
     return form.match(name).hasMatch();
 }
 
+QString ZEifStoredMeetingFolderCode()
+{
+    const QString code = storedFolderName();
+    return ZEifIsMeetingFolderName(code) ? code : QString();
+}
+
 QString ZEifMeetingFolderCode()
 {
     const QString code = storedFolderName();

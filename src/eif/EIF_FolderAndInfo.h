@@ -18,6 +18,8 @@ bool ZEifIsMeetingFolderName(const QString& name);
 // The current meeting's folder name as the database holds it; empty after error 452772 when it is
 // empty or not a meeting folder name.
 QString ZEifMeetingFolderCode();
+// The same without a report: empty while the meeting has no folder name yet.
+QString ZEifStoredMeetingFolderCode();
 // The internal root + the folder name + "/"; empty after error 452771 when the meeting has no name.
 QString ZEifMeetingFolder();
 // "Copy/" for kind 2, "Replaced/" for kind 3; any other kind is error 72778 and gives the empty text.

@@ -246,7 +246,8 @@ void TfrmEIF_Settings::setUp()
     lblExportEtFolderInvalid->setVisible(!ZEifFolderExists(exportFolder));
 
     lblXferRoot->setText(ZEifXferRoot());
-    lblMeetingFolderCode->setText(ZEifMeetingFolderCode());
+    // The group is hidden: a meeting without a folder name yet is normal here and no error.
+    lblMeetingFolderCode->setText(ZEifStoredMeetingFolderCode());
     lblCopyFolder->setText(ZEifSubFolderName(eifCopyFolder));
     lblReplacedFolder->setText(ZEifSubFolderName(eifReplacedFolder));
 

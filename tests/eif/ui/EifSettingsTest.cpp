@@ -26,10 +26,9 @@ protected:
             .toInt();
     }
     // The settings screen as the option opens it, shown offscreen; a meeting without a folder name
-    // reports that once on opening.
+    // yet opens it without any box.
     std::unique_ptr<TfrmEIF_Settings> open()
     {
-        dialogs.expectError(452772);
         auto form = std::make_unique<TfrmEIF_Settings>();
         form->setUp();
         form->show();
@@ -154,7 +153,6 @@ TEST_F(SettingsTest, AFolderChosenIsStoredAtOnceEvenWhenTheScreenIsCancelled)
     const QString chosen = home.path() + "/timer/other";
     ASSERT_TRUE(QDir().mkpath(chosen));
     ZRegWriteApp(kEifImportFolderKey, home.path() + "/nowhere/");
-    dialogs.expectError(452772);
     dialogs.expectFile(chosen);
     dialogs.answerForm(QStringLiteral("TfrmEIF_Settings"), QDialog::Rejected, [&](QDialog& dialog) {
         click(dialog, "btnSelectImportEtFolder");
@@ -172,7 +170,6 @@ TEST_F(SettingsTest, AFolderChosenIsStoredAtOnceEvenWhenTheScreenIsCancelled)
 
 TEST_F(SettingsTest, AcceptStaysOnTheScreenUntilThePrefixIsGivenThenStoresEverything)
 {
-    dialogs.expectError(452772);
     dialogs.expect(QStringLiteral("Enter a prefix filter."));
     dialogs.answerForm(QStringLiteral("TfrmEIF_Settings"), QDialog::Accepted, [&](QDialog& dialog) {
         click(dialog, "rdoMode3");
@@ -197,7 +194,6 @@ TEST_F(SettingsTest, ModeNoneIsAcceptedWithoutFolders)
 {
     ZRegWriteApp(kEifImportFolderKey, QString());
     ZRegWriteApp(kEifExportFolderKey, QString());
-    dialogs.expectError(452772);
     dialogs.answerForm(QStringLiteral("TfrmEIF_Settings"), QDialog::Accepted, [&](QDialog& dialog) {
         click(dialog, "rdoMode0");
         click(dialog, "btnAccept");
@@ -225,7 +221,7 @@ TEST_F(SettingsTest, TheHelpButtonsShowTheirTopics)
 TEST_F(SettingsTest, AModeOutsideTheChoicesCountsAsNone)
 {
     cm.ELEC_TIME_MODE = 7;
-    dialogs.expectError(452772).expectError(336756);
+    dialogs.expectError(336756);
     TfrmEIF_Settings form;
     form.setUp();
     form.show();

@@ -256,7 +256,6 @@ TEST_F(MainScreenTest, TheMainLoopRunsEachOptionUntilTheScreenIsLeft)
     });
 
     // Settings: a mode clicked and cancelled lasts only until the screen opens again.
-    dialogs.expectError(452772);
     onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn1); });
     live->then(QStringLiteral("TfrmEIF_Settings"), [](QDialog& form) {
         click(form.findChild<QWidget*>("rdoMode0"));
