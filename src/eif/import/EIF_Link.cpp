@@ -1,0 +1,337 @@
+// Linking loaded result files to program rows. Every change runs in one modify transaction, and its
+// reads run on that transaction so that they see what it has written so far.
+#include "eif/import/EIF_Link.h"
+
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
+#include "frame/Zpopup.h"
+#include "model/ItemTypes.h"
+#include "model/ItemTypesTiny.h"
+#include "model/MeetingGlobals.h"
+
+#include <functional>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+// Raised after a failed statement has been reported; the transaction is rolled back.
+struct TAbort {};
+
+using TSelect = std::function<fb::Query(const QString&, const fb::Params&)>;
+
+// A select on the read transaction; an empty result after the report when it does not open.
+fb::Query viewSelect(const QString& sql, const fb::Params& params)
+{
+    ZQuery query = ZQryViewCreate(sql, false, false);
+    query->setParams(params);
+    fb::Query rows;
+    if (ZQryOpen(*query, true))
+        rows = query->rows();
+    ZQryFree(query);
+    return rows;
+}
+
+// A select on the open modify transaction; a failure is reported and undoes the whole change.
+fb::Query mdfySelect(const QString& sql, const fb::Params& params)
+{
+    try {
+        return fb::Query(dmdCoreDbs()->oTscMdfy, sql, params);
+    } catch (const fb::Error& error) {
+        ZQuery query = ZQryCreate(dmdCoreDbs()->dbsCore, dmdCoreDbs()->oTscMdfy, sql, false, false);
+        ZSqlError(*query, error.message());
+        ZQryFree(query);
+        throw TAbort{};
+    }
+}
+
+void exec(const QString& sql, const fb::Params& params)
+{
+    if (!ZSqlMdfyExec(sql, params))
+        throw TAbort{};
+}
+
+// A change of one race row: any other number of changed rows is reported and undoes the whole change.
+void exec1(const QString& sql, const fb::Params& params)
+{
+    if (!ZSqlMdfyExec1(sql, params)) {
+        ZError(371276, str("Action not executed:") + CR + CR + sql);
+        throw TAbort{};
+    }
+}
+
+// Runs the body in one modify transaction: committed when it went through, else rolled back.
+template <typename Body>
+bool inOneTransaction(Body body)
+{
+    if (!dmdCoreDbs()) {
+        ZError(8005, str("Database not created (nor opened)"));
+        return false;
+    }
+    if (!ZSqlMdfyStart())
+        return false;
+    try {
+        body();
+    } catch (const TAbort&) {
+        ZSqlMdfyRollback();
+        return false;
+    } catch (const std::exception& e) {
+        ZSqlMdfyRollback();
+        ZWarning(str("The link could not be changed:") + CR + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return ZSqlMdfyCommit();
+}
+
+fb::Params race(int raceNo) { return {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}; }
+fb::Params program(int programNo) { return {{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}}; }
+
+int firstInt(const fb::Query& rows, const char* field) { return rows.isEmpty() ? 0 : rows.asInt(str(field)); }
+
+QString raceFileInfo(const TSelect& select, int raceNo)
+{
+    const fb::Query rows = select(str("select FILE_INFO from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                  race(raceNo));
+    return rows.isEmpty() ? QString() : rows.asString(str("FILE_INFO"));
+}
+
+int raceProgram(const TSelect& select, int raceNo)
+{
+    return firstInt(select(str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                           race(raceNo)),
+                    "PROGRAM_PROGNO");
+}
+
+struct TProgramRow {
+    TEifProgramInfo info;
+    QString itemCode;
+};
+
+TProgramRow programRow(const TSelect& select, int programNo)
+{
+    TProgramRow row;
+    fb::Query rows = select(str("select e.EVENTNO, e.FINAL_NOT_RUN, e.ITEMCODE, p.SEQ, p.ROUND, p.HEATNO, p.THETIME ")
+                                + CR + str("  from PROGRAM p, MYEVENT e ") + CR
+                                + str(" where p.PROGRAMNO=:PROGRAMNO") + CR + str("   and p.EVENTNO = e.EVENTNO ")
+                                + CR + str("   and e.MEETINGNO = :MEETINGNO"),
+                            program(programNo));
+    if (rows.recordCount() != 1)
+        ZError(411210, str("Not 1 record, but ") + QString::number(rows.recordCount()) + CR + str("Program=")
+                           + QString::number(programNo));
+    if (rows.isEmpty())
+        return row;
+    rows.first();
+    row.itemCode = rows.asString(str("ITEMCODE"));
+    const QString round = rows.asString(str("ROUND")).trimmed();
+    const QTime time = rows.asTime(str("THETIME"));
+    row.info.time = time.isValid() ? time.toString(str("hh:mm")) : QString();
+    row.info.seqHeat = ZSeqHeatText(rows.asInt(str("SEQ")), rows.asInt(str("HEATNO")));
+    row.info.item = ZItemTinyName(row.itemCode, false);
+    row.info.genderAge = row.itemCode.mid(10, 3);
+    const bool final = round == QLatin1String("F");
+    fb::Params params{{str("EVENTNO"), rows.asInt(str("EVENTNO"))}};
+    QString filter;
+    if (!final) {
+        filter = CR + str(" and ROUND=:ROUND  and HEATNO=:HEATNO");
+        params.set(str("ROUND"), round).set(str("HEATNO"), rows.asInt(str("HEATNO")));
+    }
+    row.info.count = firstInt(select(str("select count(*) as NRECS from ") + (final ? str("PARTICIPATE") : str("HEATPART"))
+                                         + str(" where EVENTNO=:EVENTNO") + filter + CR + str("  and LANE>0 "),
+                                     params),
+                              "NRECS");
+    return row;
+}
+
+int matchQuality(const TSelect& select, int raceNo, int programNo, const TEifProgramInfo& info)
+{
+    if (programNo == 0) {
+        ZError(410742, str("Filter out no program number begore you get here"));
+        return eif::MatchNothing;
+    }
+    const eif::InfoValues file = ZEifSplitInfo(raceFileInfo(select, raceNo));
+    const bool agrees = ZEifIsItemDescription(file.item) && ZEifIsGenderAge(file.genderAge)
+                        && (file.item.isEmpty() || file.item == info.item)
+                        && (file.genderAge.isEmpty() || file.genderAge == info.genderAge)
+                        && file.count == QString::number(info.count);
+    return agrees ? eif::MatchAuto : eif::MatchUnique;
+}
+
+// The link columns of the race from its current PROGRAM_PROGNO.
+void updateRaceLinkInfo(int raceNo)
+{
+    const int programNo = raceProgram(mdfySelect, raceNo);
+    int sequence = 0;
+    int heat = 0;
+    bool inLanes = false;
+    int match = eif::MatchNothing;
+    QString programInfo;
+    if (programNo > 0) {
+        const TProgramRow row = programRow(mdfySelect, programNo);
+        inLanes = ZItemIsShortTrack(row.itemCode);
+        if (ZEifIsSeqHeat(row.info.seqHeat)) {
+            const eif::SeqHeat parsed = ZEifParseSeqHeat(row.info.seqHeat);
+            sequence = parsed.sequence;
+            heat = parsed.heat;
+        }
+        programInfo = ZEifMakeInfo(row.info.seqHeat, row.info.item, row.info.genderAge, row.info.count,
+                                   row.info.time, QString());
+        match = matchQuality(mdfySelect, raceNo, programNo, row.info);
+    } else {
+        const eif::SeqHeatAndItem file = ZEifInfoSeqHeatAndItem(raceFileInfo(mdfySelect, raceNo));
+        if (ZEifIsSeqHeat(file.seqHeat)) {
+            const eif::SeqHeat parsed = ZEifParseSeqHeat(file.seqHeat);
+            sequence = parsed.sequence;
+            heat = parsed.heat;
+        }
+        inLanes = ZEifDescRunsInLanes(file.item);
+    }
+    exec1(str("update EIF_RACE set C_SEQ=:C_SEQ, C_HEAT=:C_HEAT, C_RUN_IN_LANES=:C_RUN_IN_LANES,") + CR
+              + str("       MATCH=:MATCH, PROGRAM_PROGNO=:PROGRAM_PROGNO, PROGRAM_INFO=:PROGRAM_INFO") + CR
+              + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+          race(raceNo)
+              .set(str("C_SEQ"), sequence)
+              .set(str("C_HEAT"), heat)
+              .set(str("C_RUN_IN_LANES"), inLanes ? 1 : 0)
+              .set(str("MATCH"), match)
+              .set(str("PROGRAM_PROGNO"), programNo)
+              .set(str("PROGRAM_INFO"), programInfo.isNull() ? str("") : programInfo));
+}
+
+void updateDuplicates(int programNo)
+{
+    const QString base = str("select count(*) as NRECS from EIF_RACE ") + CR + str(" where MEETINGNO=:MEETINGNO") + CR
+                         + str("  and PROGRAM_PROGNO=:PROGRAMNO") + CR;
+    const int total = firstInt(mdfySelect(base, program(programNo)), "NRECS");
+    if (total == 0)
+        return;
+    const int matched = firstInt(mdfySelect(base + str("  and STATUS in (3,4)"), program(programNo)), "NRECS");
+    const int replaced = firstInt(mdfySelect(base + str("  and STATUS=2"), program(programNo)), "NRECS");
+    exec(str("update EIF_RACE set C_DUPLICATE=:C_DUPLICATE") + CR + str(" where MEETINGNO=:MEETINGNO") + CR
+             + str("  and PROGRAM_PROGNO=:PROGRAMNO"),
+         program(programNo).set(str("C_DUPLICATE"), ZEifDuplicateCode(matched, replaced, total)));
+}
+
+void setStatus(int raceNo, int status)
+{
+    exec1(str("update EIF_RACE set STATUS=:STATUS where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+          race(raceNo).set(str("STATUS"), status));
+}
+
+// Unlinks the race inside the open transaction.
+void disconnectRace(int raceNo)
+{
+    const int oldProgram = raceProgram(mdfySelect, raceNo);
+    exec1(str("update EIF_RACE set PROGRAM_PROGNO=0 where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), race(raceNo));
+    setStatus(raceNo, eif::RaceNew);
+    updateRaceLinkInfo(raceNo);
+    if (oldProgram > 0)
+        updateDuplicates(oldProgram);
+}
+
+}  // namespace
+
+QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); }
+
+TEifProgramInfo ZEifProgramInfo(int programNo) { return programRow(viewSelect, programNo).info; }
+
+int ZEifRaceProgram(int raceNo) { return raceProgram(viewSelect, raceNo); }
+
+TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat)
+{
+    TEifSeqHeatProgram found;
+    if (!ZEifIsSeqHeat(seqHeat))
+        return found;
+    const eif::SeqHeat parsed = ZEifParseSeqHeat(seqHeat);
+    found.sequence = parsed.sequence;
+    found.heat = parsed.heat;
+    if (parsed.sequence == 0)
+        return found;
+    QString sql = str("select p.PROGRAMNO, e.ITEMCODE from PROGRAM p, MYEVENT e ") + CR + str(" where p.SEQ=:SEQ");
+    fb::Params params{{str("SEQ"), parsed.sequence}, {str("MEETINGNO"), cm.nMeetNo}};
+    if (parsed.heat != 0) {
+        sql += CR + str("   and p.HEATNO=:HEATNO");
+        params.set(str("HEATNO"), parsed.heat);
+    }
+    sql += CR + str("   and e.EVENTNO=p.EVENTNO") + str("   and e.MEETINGNO=:MEETINGNO");
+    const fb::Query rows = viewSelect(sql, params);
+    if (rows.recordCount() == 1 && ZItemIsTrack(rows.asString(str("ITEMCODE"))))
+        found.programNo = rows.asInt(str("PROGRAMNO"));
+    return found;
+}
+
+bool ZEifConnectRace(int raceNo, int programNo)
+{
+    if (programNo == 0) {
+        ZError(419786, str("Empty ProgramNo"));
+        return false;
+    }
+    return inOneTransaction([&] {
+        if (raceProgram(mdfySelect, raceNo) > 0) {
+            ZError(422934, str("First remove the old program connected to the File."));
+            disconnectRace(raceNo);
+        }
+        exec1(str("update EIF_RACE set PROGRAM_PROGNO=:PROGRAMNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+              race(raceNo).set(str("PROGRAMNO"), programNo));
+        updateRaceLinkInfo(raceNo);
+        updateDuplicates(programNo);
+    });
+}
+
+bool ZEifDisconnectRace(int raceNo)
+{
+    return inOneTransaction([&] { disconnectRace(raceNo); });
+}
+
+bool ZEifSetRaceStatus(int raceNo, int status)
+{
+    return inOneTransaction([&] {
+        setStatus(raceNo, status);
+        // The duplicate code of a program row depends on the statuses of its races.
+        const int programNo = raceProgram(mdfySelect, raceNo);
+        if (programNo > 0)
+            updateDuplicates(programNo);
+    });
+}
+
+bool ZEifUpdateRaceLinkInfo(int raceNo)
+{
+    return inOneTransaction([&] { updateRaceLinkInfo(raceNo); });
+}
+
+bool ZEifUpdateDuplicates(int programNo)
+{
+    return inOneTransaction([&] { updateDuplicates(programNo); });
+}
+
+int ZEifMatchQuality(int raceNo, int programNo)
+{
+    if (programNo == 0)
+        return matchQuality(viewSelect, raceNo, programNo, {});
+    return matchQuality(viewSelect, raceNo, programNo, programRow(viewSelect, programNo).info);
+}
+
+bool ZEifDescRunsInLanes(const QString& description)
+{
+    qsizetype digits = 0;
+    while (digits < description.size() && description[digits].isDigit() && description[digits].unicode() < 128)
+        ++digits;
+    // Digits beyond what a number holds are far above 500.
+    const QString leading = description.left(digits);
+    bool ok = false;
+    const qint64 value = leading.isEmpty() ? 0 : leading.toLongLong(&ok);
+    if (!leading.isEmpty() && !ok)
+        return false;
+    return value < 500;
+}
+
+bool ZEifProgramHasOtherRace(int raceNo, int programNo)
+{
+    return ZSqlNRecs(str("select count(*) as NRECS from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
+                         + str(" and RACENO<>:RACENO and PROGRAM_PROGNO=:PROGRAMNO"),
+                     race(raceNo).set(str("PROGRAMNO"), programNo))
+           > 0;
+}

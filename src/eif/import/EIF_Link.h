@@ -1,0 +1,57 @@
+// Linking loaded result files (EIF_RACE rows) to program rows of the current meeting: finding a heat or
+// final by its sequence and heat, linking, unlinking, race status, link columns and duplicate codes.
+#pragma once
+
+#include <QString>
+
+// What a program row tells about itself for comparison with a file.
+struct TEifProgramInfo {
+    QString seqHeat;    // "12" or "12.3"
+    QString item;       // the tiny item name of the event's item code
+    QString time;       // THETIME as "hh:mm"
+    int count = 0;      // starters with a lane above 0
+    QString genderAge;  // characters 11-13 of the item code
+};
+
+// A program row found by a sequence-and-heat text, with the numbers read from the text.
+struct TEifSeqHeatProgram {
+    int programNo = 0;  // 0 when not exactly one track row matches
+    int sequence = 0;
+    int heat = 0;
+};
+
+// The race's FILE_INFO; empty when the meeting has no such race.
+QString ZEifRaceFileInfo(int raceNo);
+// The details of a program row of the current meeting; 411210 when not exactly one row is found.
+TEifProgramInfo ZEifProgramInfo(int programNo);
+
+// The race's PROGRAM_PROGNO; 0 when it is not linked or does not exist.
+int ZEifRaceProgram(int raceNo);
+
+// The single track program row of the meeting with the text's sequence (and heat, when it has one);
+// 0 for a text that is no "seq" or "seq.heat" in digits, for no row, for several rows or for a field item.
+TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat);
+
+// Links the race to the program row in one transaction: an already linked race is unlinked first
+// (422934, its old row's duplicate codes recomputed); then the link columns and the new row's duplicate
+// codes are written. Program 0 reports 419786 and does nothing. False when nothing was committed.
+bool ZEifConnectRace(int raceNo, int programNo);
+// Unlinks the race in one transaction: status New, link columns rewritten, the old row's duplicate codes
+// recomputed. False when nothing was committed.
+bool ZEifDisconnectRace(int raceNo);
+// Writes the race's status and, for a linked race, recomputes the duplicate codes of its program row,
+// in one transaction. False when nothing was committed.
+bool ZEifSetRaceStatus(int raceNo, int status);
+// Rewrites C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO and PROGRAM_INFO from the race's link
+// (or, unlinked, from its FILE_INFO). False when nothing was committed.
+bool ZEifUpdateRaceLinkInfo(int raceNo);
+// Rewrites C_DUPLICATE of every race of the meeting linked to the program row. False on a failure.
+bool ZEifUpdateDuplicates(int programNo);
+
+// 2 (Auto) when the file's item, gender-age and line count agree with the program row, else 1 (Unique);
+// program 0 reports 410742 and gives 0.
+int ZEifMatchQuality(int raceNo, int programNo);
+// True when the description's leading digits form a number below 500 (no digits count as 0).
+bool ZEifDescRunsInLanes(const QString& description);
+// True when another race of the meeting is linked to the program row.
+bool ZEifProgramHasOtherRace(int raceNo, int programNo);
