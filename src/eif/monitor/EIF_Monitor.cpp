@@ -1,0 +1,409 @@
+// The folder monitor without widgets.
+#include "eif/monitor/EIF_Monitor.h"
+
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "eif/EIF_FolderAndInfo.h"
+#include "eif/EIF_Settings.h"
+#include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Link.h"
+#include "eif/import/EIF_Store.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
+#include "frame/ZIniFile.h"
+#include "frame/Zfileman.h"
+#include "frame/Zpopup.h"
+#include "model/MeetingGlobals.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+int xEifFilesLoadedCount = 0;
+bool xEifFilesLoadedReset = false;
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+const QChar BAR = QLatin1Char('|');
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+QString stampOf(const QDateTime& modified) { return modified.toString(str("yyyy/MM/dd HH:mm.ss")); }
+
+struct SplitKey {
+    QString stamp;
+    qint64 size = 0;
+    QString name;
+};
+
+// The name is everything after the second "|": a name may hold "|" itself.
+SplitKey splitKey(const QString& key)
+{
+    SplitKey split;
+    const qsizetype first = key.indexOf(BAR);
+    const qsizetype second = first < 0 ? -1 : key.indexOf(BAR, first + 1);
+    if (second < 0) {
+        split.name = key;
+        return split;
+    }
+    split.stamp = key.left(first);
+    split.size = key.mid(first + 1, second - first - 1).toLongLong();
+    split.name = key.mid(second + 1).left(eif::kFileNameWidth);
+    return split;
+}
+
+// The RACENO of an earlier file of the same name in the current meeting; 0 when there is none.
+int earlierRaceOfName(const QString& name)
+{
+    return ZSqlXlatI(str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
+                         + str("   and upper(FILE_NAME)=:NAME"),
+                     str("RACENO"), {{str("MEETINGNO"), cm.nMeetNo}, {str("NAME"), name.toUpper()}});
+}
+
+}  // namespace
+
+namespace eif {
+
+QString storedFileName(const QString& name)
+{
+    if (name.size() <= kFileNameWidth)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 || name.size() - dot > 10 ? QString() : name.mid(dot);
+    return name.left(kFileNameWidth - extension.size()).trimmed() + extension;
+}
+
+QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedName)
+{
+    return stamp + BAR + QString::number(size) + BAR + storedName;
+}
+
+bool isResultFileName(const QString& name, int mode, bool prefixFilter, const QString& prefix)
+{
+    const bool extensionOk = name.endsWith(str(".txt"), Qt::CaseInsensitive)
+                             || name.endsWith(ZEifFileExtension(mode, eifResults), Qt::CaseInsensitive);
+    if (!extensionOk)
+        return false;
+    return !prefixFilter || name.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+ReplacedName replacedName(const QString& replacedFolder, const QString& name)
+{
+    QString base, extension;
+    int own = 0;
+    ZSplitNumberedName(name, base, extension, own);
+    if (own == 0)
+        own = 1;
+    for (int k = own + 1; k <= 1000; ++k) {
+        // The same routine names the copy here and finds it for View, Print and Photo.
+        const QString candidate = ZEifLoadedCopyName(name, k);
+        if (!QFileInfo::exists(replacedFolder + candidate))
+            return {candidate, k};
+    }
+    return {QString(), own};
+}
+
+QStringList appendDuration(QStringList memo, qint64 milliseconds)
+{
+    while (memo.size() > 8)
+        memo.removeFirst();
+    memo << QString::number(milliseconds);
+    return memo;
+}
+
+LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, bool prefixFilter, const QString& prefix)
+{
+    LoadResult result;
+    ZEifCheckFirstLine(path);
+    const SplitKey split = splitKey(key);
+    if (!QFileInfo(path).isFile()) {
+        ZError(319786, str("File does not exist:") + CR + path);
+        result.failure = str("The copy is missing: ") + path;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.failure = str("The copy cannot be opened for reading: ") + file.errorString();
+        return result;
+    }
+    // One byte beyond the limit is enough to know that the file is too large.
+    const QByteArray bytes = file.read(kMaxResultFileBytes + 1);
+    const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, split.name, prefixFilter, prefix);
+    if (!race.refused.isEmpty()) {
+        result.failure = race.refused;
+        return result;
+    }
+    TEifRaceRow row;
+    row.fileName = split.name;
+    row.fileDateTime = split.stamp;
+    row.fileSize = split.size;
+    row.fileInfo = race.fileInfo;
+    row.cSeq = race.seqHeat.sequence;
+    row.cHeat = race.seqHeat.heat;
+    row.copyNo = copyNo;
+    const TEifStoreResult stored = ZEifStoreRace(row, race.ranks);
+    result.raceNo = stored.raceNo;
+    if (stored.raceNo == 0)
+        result.failure = str("The database did not take it:") + CR + stored.failure;
+    return result;
+}
+
+FolderMonitor::FolderMonitor(MonitorFolders folders, Clock clock)
+    : m_folders(std::move(folders)), m_clock(std::move(clock))
+{
+    if (!m_clock) {
+        m_clock = [] {
+            static QElapsedTimer timer;
+            if (!timer.isValid())
+                timer.start();
+            return timer.elapsed();
+        };
+    }
+}
+
+FolderMonitor::~FolderMonitor() = default;
+
+bool FolderMonitor::lock(QString& reason)
+{
+    if (m_lock && m_lock->isLocked())
+        return true;
+    if (m_folders.meetingFolder.isEmpty()) {
+        reason = str("The meeting has no folder for its monitor.");
+        return false;
+    }
+    m_lock = std::make_unique<QLockFile>(m_folders.meetingFolder + str("monitor.lock"));
+    // A lock is stale only when the monitor that holds it is gone, however long it has run.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    qint64 pid = 0;
+    QString host, application;
+    m_lock->getLockInfo(&pid, &host, &application);
+    reason = str("Another monitor watches this meeting's files already (process ") + QString::number(pid)
+             + str(" on ") + host + str(").") + CR + str("Only one monitor may load them, so this one stays off.");
+    m_lock.reset();
+    return false;
+}
+
+void FolderMonitor::unlock() { m_lock.reset(); }
+
+bool FolderMonitor::isLocked() const { return m_lock && m_lock->isLocked(); }
+
+void FolderMonitor::loadKnownKeys()
+{
+    m_known.clear();
+    m_settled.clear();
+    ZQuery query = ZQryViewCreate(str("select FILE_NAME,FILE_DATE_TIME,FILE_SIZE from EIF_RACE where MEETINGNO=:MEETINGNO"),
+                                  false, false);
+    query->setParams({{str("MEETINGNO"), cm.nMeetNo}});
+    if (ZQryOpen(*query, true)) {
+        for (query->first(); !query->eof(); query->next())
+            m_known.insert(loadedFileKey(query->asString(str("FILE_DATE_TIME")),
+                                         query->asString(str("FILE_SIZE")).toLongLong(),
+                                         query->asString(str("FILE_NAME")))
+                               .toUpper());
+    }
+    ZQryFree(query);
+}
+
+void FolderMonitor::setPrefixFilter(bool on, const QString& prefix)
+{
+    m_prefixFilter = on;
+    m_prefix = on ? prefix : QString();
+    m_settled.clear();
+}
+
+void FolderMonitor::setAutoPrint(bool on, Printer printer)
+{
+    m_autoPrint = on;
+    m_printer = std::move(printer);
+}
+
+qint64 FolderMonitor::tick()
+{
+    ++m_ticks;
+    const qint64 start = m_clock();
+    poll();
+    return m_clock() - start;
+}
+
+void FolderMonitor::failOnce(const QString& key, const QString& text)
+{
+    if (m_reported.contains(key.toUpper()))
+        return;
+    m_reported.insert(key.toUpper());
+    ZWarning(text);
+}
+
+PollReport FolderMonitor::poll()
+{
+    PollReport report;
+    const int mode = cm.ELEC_TIME_MODE;
+    if (!ZEifModeAvailable(mode)) {
+        if (!m_modeReported)
+            ZError(472309, str("Invalid mode"));
+        m_modeReported = true;
+        return report;
+    }
+    m_modeReported = false;
+
+    QHash<QString, Seen> pending;
+    QHash<QString, Seen> settled;
+    QDirIterator files(m_folders.importFolder, QDir::Files | QDir::Hidden);
+    QStringList names;
+    while (files.hasNext()) {
+        files.next();
+        names << files.fileName();
+    }
+    // The listing in name order, so that files posted together load in a foreseeable order.
+    names.sort(Qt::CaseInsensitive);
+    for (const QString& name : names) {
+        if (!isResultFileName(name, mode, m_prefixFilter, m_prefix))
+            continue;
+        const QString path = m_folders.importFolder + name;
+        const QFileInfo info(path);
+        const Seen now{info.size(), info.lastModified().toMSecsSinceEpoch()};
+        const auto settledAt = m_settled.constFind(name);
+        if (settledAt != m_settled.constEnd() && settledAt->size == now.size && settledAt->modified == now.modified) {
+            settled.insert(name, now);
+            continue;
+        }
+        const QString key = loadedFileKey(stampOf(info.lastModified()), now.size, storedFileName(name));
+        const QString upper = key.toUpper();
+        if (m_known.contains(upper) || m_refused.contains(upper)) {
+            settled.insert(name, now);
+            continue;
+        }
+        const auto seen = m_pending.constFind(name);
+        if (seen == m_pending.constEnd() || seen->size != now.size || seen->modified != now.modified) {
+            // Seen for the first time, or still growing: the timing system may be writing it.
+            pending.insert(name, now);
+            ++report.waiting;
+            continue;
+        }
+        const int before = report.loaded + report.refused;
+        loadStable(path, name, now.size, key, report);
+        if (report.loaded + report.refused > before)
+            settled.insert(name, now);
+        else if (QFileInfo::exists(path))
+            pending.insert(name, now);
+    }
+    // Files that left the folder are forgotten.
+    m_pending = std::move(pending);
+    m_settled = std::move(settled);
+    return report;
+}
+
+void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 size, const QString& key,
+                               PollReport& report)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (source.exists()) {
+            ++report.failed;
+            failOnce(key, str("The result file \"") + name + str("\" cannot be opened for reading: ")
+                              + source.errorString() + CR + str("It stays in the import folder and is tried again."));
+        }
+        return;
+    }
+    const QByteArray bytes = source.read(kMaxResultFileBytes + 1);
+    source.close();
+    if (bytes.size() != size) {
+        // Changed between the listing and the read: wait until it stays as it is.
+        ++report.waiting;
+        return;
+    }
+    const QString reason = notTextReason(bytes);
+    if (!reason.isEmpty()) {
+        ++report.refused;
+        m_refused.insert(key.toUpper());
+        ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + reason + CR
+                 + str("It stays in the folder and is not loaded."));
+        return;
+    }
+
+    const QString storedName = storedFileName(name);
+    QString targetFolder = m_folders.copyFolder;
+    QString targetName = storedName;
+    int copyNo = 0;
+    if (earlierRaceOfName(storedName) > 0) {
+        const ReplacedName replaced = replacedName(m_folders.replacedFolder, storedName);
+        if (replaced.name.isEmpty()) {
+            ++report.failed;
+            if (!m_reported.contains(key.toUpper())) {
+                m_reported.insert(key.toUpper());
+                ZEifReplacedName(m_folders.replacedFolder, storedName);
+            }
+            return;
+        }
+        targetFolder = m_folders.replacedFolder;
+        targetName = replaced.name;
+        copyNo = replaced.copyNo;
+    }
+
+    // The copy holds exactly the bytes that were checked; it replaces an older copy of that name whole.
+    const QString target = targetFolder + targetName;
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
+        ++report.failed;
+        failOnce(key, str("The result file \"") + name + str("\" could not be copied to") + CR + target + CR
+                          + copy.errorString() + CR + str("It stays in the import folder and is tried again."));
+        return;
+    }
+
+    const LoadResult loaded = loadRaceFile(target, key, copyNo, m_prefixFilter, m_prefix);
+    if (loaded.raceNo == 0) {
+        QFile::remove(target);
+        ++report.failed;
+        failOnce(key, str("The result file \"") + name + str("\" could not be loaded:") + CR + loaded.failure + CR
+                          + str("It stays in the import folder and is tried again."));
+        return;
+    }
+    m_known.insert(key.toUpper());
+    m_reported.remove(key.toUpper());
+    ++report.loaded;
+    report.raceNos.push_back(loaded.raceNo);
+    if (m_autoPrint && m_printer)
+        m_printer(storedName, copyNo);
+    ++m_loaded;
+    ++xEifFilesLoadedCount;
+    ZEifAutoMatch(loaded.raceNo);
+}
+
+}  // namespace eif
+
+int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo)
+{
+    const bool prefixFilter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
+    const eif::LoadResult loaded =
+        eif::loadRaceFile(path, key, copyNo, prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString());
+    if (loaded.raceNo == 0)
+        ZWarning(str("The result file could not be loaded:") + CR + path + CR + loaded.failure);
+    return loaded.raceNo;
+}
+
+eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString& fileName)
+{
+    const eif::ReplacedName replaced = eif::replacedName(replacedFolder, fileName);
+    if (replaced.name.isEmpty()) {
+        const QString candidate = ZEifLoadedCopyName(fileName, replaced.copyNo);
+        ZError(520909, str("Could not find an available name after") + CR + candidate + CR + str("smaller than 1000.")
+                           + CR + str("Abandoned search"));
+        ZError(487678, str("WHAAAAAT!: ") + CR);
+    }
+    return replaced;
+}
+
+bool ZEifAutoMatch(int raceNo)
+{
+    const eif::SeqHeatAndItem info = ZEifInfoSeqHeatAndItem(ZEifRaceFileInfo(raceNo));
+    const TEifSeqHeatProgram found = ZEifFindProgramBySeqHeat(info.seqHeat);
+    if (found.programNo <= 0)
+        return false;
+    return ZEifConnectRace(raceNo, found.programNo) && ZEifSetRaceStatus(raceNo, eif::RaceMatched);
+}
