@@ -16,6 +16,7 @@
 #include "model/MeetingGlobals.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -99,10 +100,14 @@ ReplacedName replacedName(const QString& replacedFolder, const QString& name)
     ZSplitNumberedName(name, base, extension, own);
     if (own == 0)
         own = 1;
+    // Names are taken without regard to case, as the loaded names are compared.
+    QSet<QString> taken;
+    for (const QString& entry : QDir(replacedFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        taken.insert(entry.toUpper());
     for (int k = own + 1; k <= 1000; ++k) {
         // The same routine names the copy here and finds it for View, Print and Photo.
         const QString candidate = ZEifLoadedCopyName(name, k);
-        if (!QFileInfo::exists(replacedFolder + candidate))
+        if (!taken.contains(candidate.toUpper()))
             return {candidate, k};
     }
     return {QString(), own};

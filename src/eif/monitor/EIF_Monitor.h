@@ -31,8 +31,8 @@ QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedNa
 bool isResultFileName(const QString& name, int mode, bool prefixFilter, const QString& prefix);
 
 // A free name in the "Replaced/" folder for a re-posted file: the name numbered with the first number
-// above its own (2 for a name without one) up to 1000 that is not taken there. Empty name when all are
-// taken; copyNo is then the name's own number.
+// above its own (2 for a name without one) up to 1000 that is not taken there in any case. Empty name
+// when all are taken; copyNo is then the name's own number.
 struct ReplacedName {
     QString name;
     int copyNo = 0;

@@ -37,8 +37,11 @@ protected:
         ASSERT_FALSE(failed);
         ZRegWriteApp(kEifImportFolderKey, importFolder());
         ZRegWriteApp(kEifExportFolderKey, home.path() + QStringLiteral("/export/"));
+        dialogs.expectPrefix(QStringLiteral("The Internal folder for this Meeting on this PC was not created."));
         ASSERT_TRUE(ZEifEnsureMeetingFolder());
-        ASSERT_TRUE(ZEifAssertImportFolders(true, false));
+        dialogs.expectPrefix(QStringLiteral("The two sub-folders for saving imported files"));
+        ASSERT_TRUE(ZEifAssertImportFolders(true, true));
+        ASSERT_TRUE(dialogs.allUsed());
         setMode(eifTimeTronics);
     }
     void TearDown() override

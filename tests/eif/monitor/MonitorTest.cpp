@@ -244,8 +244,8 @@ TEST_F(MonitorTest, FileThatIsNoTextIsRefusedOnceAndStaysInTheFolder)
     } cases[] = {
         {"1.1 binary.txt", binary, "binary data"},
         {"1.1 empty.txt", QByteArray(), "empty"},
-        {"1.1 long line.txt", timeTronics("1\t3\t") + QByteArray(100000, '1') + b("\r\n"), "longer than"},
         {"1.1 huge.txt", QByteArray(eif::kMaxResultFileBytes + 1, 'x'), "larger than"},
+        {"1.1 long line.txt", timeTronics("1\t3\t") + QByteArray(100000, '1') + b("\r\n"), "longer than"},
     };
     auto monitor = makeMonitor();
     for (const auto& c : cases)
