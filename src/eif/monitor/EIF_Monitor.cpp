@@ -256,6 +256,12 @@ PollReport FolderMonitor::poll()
         return report;
     }
     m_modeReported = false;
+    // Only the monitor that holds the meeting's lock loads, so no file is stored twice from this PC.
+    QString reason;
+    if (!lock(reason)) {
+        report.locked = false;
+        return report;
+    }
 
     QHash<QString, Seen> pending;
     QHash<QString, Seen> settled;

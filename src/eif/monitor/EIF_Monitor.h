@@ -69,6 +69,7 @@ struct PollReport {
     int failed = 0;   // files that could not be loaded this time; tried again at a later poll
     int refused = 0;  // files that are no result files; they stay in the folder and are not read again
     std::vector<int> raceNos;
+    bool locked = true;  // false: another monitor of the meeting holds the lock, nothing was looked at
 };
 
 // The monitor of one meeting's import folder. A file is loaded once its size and time stamp are the same
@@ -97,7 +98,7 @@ public:
     void setPrefixFilter(bool on, const QString& prefix);
     void setAutoPrint(bool on, Printer printer);
 
-    // One pass over the import folder.
+    // One pass over the import folder; it takes the lock first and does nothing when another monitor has it.
     PollReport poll();
     // Counts the tick and polls; the poll's duration in milliseconds.
     qint64 tick();

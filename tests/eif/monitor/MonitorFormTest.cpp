@@ -18,7 +18,6 @@ namespace {
 
 using test::MonitorTest;
 
-QString q(const char* text) { return QString::fromLatin1(text); }
 QByteArray b(const char* text) { return QByteArray(text); }
 
 class MonitorFormTest : public MonitorTest {

@@ -198,7 +198,14 @@ TEST_F(MonitorTest, SecondMonitorOfTheMeetingLoadsNothingTwice)
     EXPECT_TRUE(reason.contains(q("Another monitor"))) << reason.toStdString();
 
     post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
-    ASSERT_EQ(settle(*first).loaded, 1);
+    // Both tick over the same folder; only the one with the lock looks at it.
+    for (int i = 0; i < 3; ++i) {
+        const eif::PollReport other = second->poll();
+        EXPECT_FALSE(other.locked);
+        EXPECT_EQ(other.loaded, 0);
+        first->poll();
+    }
+    EXPECT_EQ(races(), 1);
     // A monitor made after the load knows the file from the database.
     first->unlock();
     auto later = makeMonitor();
@@ -287,7 +294,9 @@ TEST_F(MonitorTest, NameLongerThanItsColumnIsStoredCutWithItsExtension)
     EXPECT_TRUE(ZEifLoadedFilePath(stored, 0).found);
     // Its key is the stored one, so it is known at the next tick and by the next monitor.
     EXPECT_EQ(monitor->poll().loaded, 0);
-    EXPECT_EQ(settle(*makeMonitor()).loaded, 0);
+    monitor.reset();
+    auto next = makeMonitor();
+    EXPECT_EQ(next->poll().waiting + next->poll().loaded, 0);
 }
 
 TEST_F(MonitorTest, EverySampleFinishLynxFileLoadsAsItsLinesSay)

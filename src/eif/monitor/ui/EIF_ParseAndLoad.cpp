@@ -289,7 +289,7 @@ TfrmEIF_ParseAndLoad* ZEifMonitorForm() { return monitorForm().get(); }
 
 void ZEifPollImportFolder()
 {
-    if (monitorForm())
+    if (monitorForm() && monitorForm()->active())
         monitorForm()->monitor().poll();
 }
 
