@@ -12,8 +12,10 @@ namespace {
 
 QString str(const char* text) { return QString::fromLatin1(text); }
 
+// The key comes from the numbers view inside the insert: no round trip for a number per line.
 const QString kInsertRank = str("insert into EIF_RANK ( \r RANKNO,RACENO,PLACE,ATH_OR_LANE,PERFORMANCE,DISQ_STATUS \r"
-                                " ) values ( \r :RANKNO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS)");
+                                " ) select NEXT_NO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS"
+                                " from GEN_NEXT_GLOBAL_NO");
 
 const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_INFO, FILE_SIZE,"
                                 " STATUS, ASSIGN_ATH_OR_LANE, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, C_SEQ, C_HEAT,"
@@ -28,8 +30,7 @@ void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<eif
         return;
     fb::Statement insert(transaction, kInsertRank);
     for (const eif::RankLine& rank : ranks) {
-        const int rows = insert.execute({{str("RANKNO"), ZNextNo()},
-                                         {str("RACENO"), raceNo},
+        const int rows = insert.execute({{str("RACENO"), raceNo},
                                          {str("PLACE"), rank.place},
                                          {str("ATH_OR_LANE"), rank.lane},
                                          {str("PERFORMANCE"), rank.performance.isNull() ? str("") : rank.performance},

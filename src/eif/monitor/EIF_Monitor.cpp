@@ -22,7 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <filesystem>
+#include <sys/stat.h>
 
 int xEifFilesLoadedCount = 0;
 bool xEifFilesLoadedReset = false;
@@ -56,6 +57,42 @@ SplitKey splitKey(const QString& key)
     split.size = key.mid(first + 1, second - first - 1).toLongLong();
     split.name = key.mid(second + 1).left(eif::kFileNameWidth);
     return split;
+}
+
+// Writes the bytes beside the target and renames them over it, so that the target is the old file or
+// the whole new one; the reason when it failed.
+QString writeWhole(const QString& target, const QByteArray& bytes)
+{
+    const QString part = target + str(".part");
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(part);
+        return reason;
+    }
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(part.toStdString(), target.toStdString(), error);
+    if (error) {
+        QFile::remove(part);
+        return QString::fromStdString(error.message());
+    }
+    return {};
+}
+
+// Size and modification time (milliseconds) of a file, read once; a size of -1 when it is gone.
+struct FileStat {
+    qint64 size = -1;
+    qint64 modified = 0;
+};
+
+FileStat statOf(const QString& path)
+{
+    struct stat buffer {};
+    if (::stat(QFile::encodeName(path).constData(), &buffer) != 0 || !S_ISREG(buffer.st_mode))
+        return {};
+    return {qint64(buffer.st_size), qint64(buffer.st_mtim.tv_sec) * 1000 + buffer.st_mtim.tv_nsec / 1000000};
 }
 
 // The RACENO of an earlier file of the same name in the current meeting; 0 when there is none.
@@ -277,14 +314,19 @@ PollReport FolderMonitor::poll()
         if (!isResultFileName(name, mode, m_prefixFilter, m_prefix))
             continue;
         const QString path = m_folders.importFolder + name;
-        const QFileInfo info(path);
-        const Seen now{info.size(), info.lastModified().toMSecsSinceEpoch()};
+        // One stat per file and no time-zone work until a file is new: a tick over thousands of known
+        // files stays short.
+        const FileStat stat = statOf(path);
+        if (stat.size < 0)
+            continue;
+        const Seen now{stat.size, stat.modified};
         const auto settledAt = m_settled.constFind(name);
         if (settledAt != m_settled.constEnd() && settledAt->size == now.size && settledAt->modified == now.modified) {
             settled.insert(name, now);
             continue;
         }
-        const QString key = loadedFileKey(stampOf(info.lastModified()), now.size, storedFileName(name));
+        const QString key = loadedFileKey(stampOf(QDateTime::fromMSecsSinceEpoch(now.modified)), now.size,
+                                          storedFileName(name));
         const QString upper = key.toUpper();
         if (m_known.contains(upper) || m_refused.contains(upper)) {
             settled.insert(name, now);
@@ -359,11 +401,11 @@ void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 
 
     // The copy holds exactly the bytes that were checked; it replaces an older copy of that name whole.
     const QString target = targetFolder + targetName;
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
+    const QString copyFailure = writeWhole(target, bytes);
+    if (!copyFailure.isEmpty()) {
         ++report.failed;
         failOnce(key, str("The result file \"") + name + str("\" could not be copied to") + CR + target + CR
-                          + copy.errorString() + CR + str("It stays in the import folder and is tried again."));
+                          + copyFailure + CR + str("It stays in the import folder and is tried again."));
         return;
     }
 
