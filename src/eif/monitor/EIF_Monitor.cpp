@@ -17,12 +17,13 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <filesystem>
+#include <algorithm>
+#include <dirent.h>
 #include <sys/stat.h>
 
 int xEifFilesLoadedCount = 0;
@@ -81,18 +82,39 @@ QString writeWhole(const QString& target, const QByteArray& bytes)
     return {};
 }
 
-// Size and modification time (milliseconds) of a file, read once; a size of -1 when it is gone.
-struct FileStat {
-    qint64 size = -1;
+// A file of the folder with its size and modification time (milliseconds).
+struct ListedFile {
+    QString name;
+    qint64 size = 0;
     qint64 modified = 0;
 };
 
-FileStat statOf(const QString& path)
+// The plain files of the folder, read with one directory scan and one stat per entry.
+std::vector<ListedFile> listFiles(const QString& folder)
 {
-    struct stat buffer {};
-    if (::stat(QFile::encodeName(path).constData(), &buffer) != 0 || !S_ISREG(buffer.st_mode))
-        return {};
-    return {qint64(buffer.st_size), qint64(buffer.st_mtim.tv_sec) * 1000 + buffer.st_mtim.tv_nsec / 1000000};
+    std::vector<ListedFile> files;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return files;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
+            continue;
+        struct stat buffer {};
+        if (::fstatat(fd, entry->d_name, &buffer, 0) != 0 || !S_ISREG(buffer.st_mode))
+            continue;
+        files.push_back({QFile::decodeName(entry->d_name), qint64(buffer.st_size),
+                         qint64(buffer.st_mtim.tv_sec) * 1000 + buffer.st_mtim.tv_nsec / 1000000});
+    }
+    ::closedir(dir);
+    return files;
+}
+
+bool isResultName(const QString& name, const QString& ownExtension, bool prefixFilter, const QString& prefix)
+{
+    const bool extensionOk = name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
+                             || name.endsWith(ownExtension, Qt::CaseInsensitive);
+    return extensionOk && (!prefixFilter || name.startsWith(prefix, Qt::CaseInsensitive));
 }
 
 // The RACENO of an earlier file of the same name in the current meeting; 0 when there is none.
@@ -123,11 +145,7 @@ QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedNa
 
 bool isResultFileName(const QString& name, int mode, bool prefixFilter, const QString& prefix)
 {
-    const bool extensionOk = name.endsWith(str(".txt"), Qt::CaseInsensitive)
-                             || name.endsWith(ZEifFileExtension(mode, eifResults), Qt::CaseInsensitive);
-    if (!extensionOk)
-        return false;
-    return !prefixFilter || name.startsWith(prefix, Qt::CaseInsensitive);
+    return isResultName(name, ZEifFileExtension(mode, eifResults), prefixFilter, prefix);
 }
 
 ReplacedName replacedName(const QString& replacedFolder, const QString& name)
@@ -173,8 +191,8 @@ LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, boo
         result.failure = str("The copy cannot be opened for reading: ") + file.errorString();
         return result;
     }
-    // One byte beyond the limit is enough to know that the file is too large.
-    const QByteArray bytes = file.read(kMaxResultFileBytes + 1);
+    // One byte beyond the limit is enough to know that the file is too large; the buffer is the file's size.
+    const QByteArray bytes = file.read(qMin(file.size(), kMaxResultFileBytes) + 1);
     const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, split.name, prefixFilter, prefix);
     if (!race.refused.isEmpty()) {
         result.failure = race.refused;
@@ -300,36 +318,34 @@ PollReport FolderMonitor::poll()
         return report;
     }
 
-    QHash<QString, Seen> pending;
-    QHash<QString, Seen> settled;
-    QDirIterator files(m_folders.importFolder, QDir::Files | QDir::Hidden);
-    QStringList names;
-    while (files.hasNext()) {
-        files.next();
-        names << files.fileName();
-    }
-    // The listing in name order, so that files posted together load in a foreseeable order.
-    names.sort(Qt::CaseInsensitive);
-    for (const QString& name : names) {
-        if (!isResultFileName(name, mode, m_prefixFilter, m_prefix))
+    // Known and refused files that stay as they were cost one lookup; only the others are looked at.
+    ++m_pollNo;
+    const QString ownExtension = ZEifFileExtension(mode, eifResults);
+    std::vector<ListedFile> fresh;
+    for (ListedFile& file : listFiles(m_folders.importFolder)) {
+        if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
             continue;
-        const QString path = m_folders.importFolder + name;
-        // One stat per file and no time-zone work until a file is new: a tick over thousands of known
-        // files stays short.
-        const FileStat stat = statOf(path);
-        if (stat.size < 0)
-            continue;
-        const Seen now{stat.size, stat.modified};
-        const auto settledAt = m_settled.constFind(name);
-        if (settledAt != m_settled.constEnd() && settledAt->size == now.size && settledAt->modified == now.modified) {
-            settled.insert(name, now);
+        const auto settledAt = m_settled.find(file.name);
+        if (settledAt != m_settled.end() && settledAt->size == file.size && settledAt->modified == file.modified) {
+            settledAt->pollNo = m_pollNo;
             continue;
         }
+        fresh.push_back(std::move(file));
+    }
+    // Files posted together load in a foreseeable order.
+    std::sort(fresh.begin(), fresh.end(), [](const ListedFile& a, const ListedFile& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+
+    QHash<QString, Seen> pending;
+    for (const ListedFile& file : fresh) {
+        const QString& name = file.name;
+        const Seen now{file.size, file.modified, m_pollNo};
         const QString key = loadedFileKey(stampOf(QDateTime::fromMSecsSinceEpoch(now.modified)), now.size,
                                           storedFileName(name));
         const QString upper = key.toUpper();
         if (m_known.contains(upper) || m_refused.contains(upper)) {
-            settled.insert(name, now);
+            m_settled.insert(name, now);
             continue;
         }
         const auto seen = m_pending.constFind(name);
@@ -339,16 +355,18 @@ PollReport FolderMonitor::poll()
             ++report.waiting;
             continue;
         }
+        const QString path = m_folders.importFolder + name;
         const int before = report.loaded + report.refused;
         loadStable(path, name, now.size, key, report);
         if (report.loaded + report.refused > before)
-            settled.insert(name, now);
+            m_settled.insert(name, now);
         else if (QFileInfo::exists(path))
             pending.insert(name, now);
     }
     // Files that left the folder are forgotten.
     m_pending = std::move(pending);
-    m_settled = std::move(settled);
+    for (auto it = m_settled.begin(); it != m_settled.end();)
+        it = it->pollNo == m_pollNo ? std::next(it) : m_settled.erase(it);
     return report;
 }
 
@@ -364,9 +382,10 @@ void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 
         }
         return;
     }
-    const QByteArray bytes = source.read(kMaxResultFileBytes + 1);
+    // One byte more than listed shows a file that is still growing.
+    const QByteArray bytes = source.read(qMin(size, kMaxResultFileBytes) + 1);
     source.close();
-    if (bytes.size() != size) {
+    if (bytes.size() != qMin(size, kMaxResultFileBytes + 1)) {
         // Changed between the listing and the read: wait until it stays as it is.
         ++report.waiting;
         return;

@@ -110,6 +110,7 @@ private:
     struct Seen {
         qint64 size = -1;
         qint64 modified = 0;
+        quint64 pollNo = 0;  // the last poll that listed it
     };
     void loadStable(const QString& path, const QString& name, qint64 size, const QString& key, PollReport& report);
     void failOnce(const QString& key, const QString& text);
@@ -127,6 +128,7 @@ private:
     bool m_autoPrint = false;
     Printer m_printer;
     bool m_modeReported = false;
+    quint64 m_pollNo = 0;
     int m_ticks = 0;
     int m_loaded = 0;
 };
