@@ -3,7 +3,7 @@
 #include "db/ZDbUdfs.h"
 #include "db/schema/MeetingSchema.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "model/CalcPlaces.h"
 #include "model/MeetingGlobals.h"
 

@@ -3,13 +3,14 @@
 #include "db/ZDbsConnect.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/ui/EIF_MainLoop.h"
-#include "frame/LaunchMoreWrapperAny.h"
-#include "frame/LaunchTolbekMore.h"
-#include "frame/ZApplication.h"
-#include "frame/ZQtDialogs.h"
+#include "frame/Zpopup.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
+#include "frame/ui/LaunchTolbekMore.h"
+#include "frame/ui/ZApplication.h"
+#include "frame/ui/ZQtDialogs.h"
 #include "model/ModelServices.h"
 #include "platform/Termination.h"
-#include "score/MeetingScore.h"
+#include "score/meeting/MeetingScore.h"
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         QCoreApplication::exit(128 + signal);
     });
     ZInstallQtDialogs();
+    ZRegisterXferTypeQuestion();
     ZRegisterDbsLaunch();
     ZRegisterModelLaunch();
     ZRegisterItemSplitCalc();

@@ -56,12 +56,6 @@ void fetchAll(TZQuery& query)
     query.first();
 }
 
-void waiterEnd()
-{
-    QString message;
-    ZWaiterFree(message);
-}
-
 QString textOf(const TZQuery& dataSet, const QString& field)
 {
     const int index = dataSet.fieldIndex(field);
@@ -376,19 +370,20 @@ void ZCoreDbsFree()
         ZError(8248, QStringLiteral("dmdCoreDbs Already nil"));
         return;
     }
-    ZWaiterStart(QStringLiteral("Closing the database"));
-    if (module->dbsCore.isConnected()) {
-        try {
-            module->dbsCore.close();
-        } catch (const fb::Error& e) {
-            ZWarning(QStringLiteral("Could not disconnect:") + CR + module->dbsCore.databaseName() + CR + e.message());
+    {
+        TWaiterScope waiting(QStringLiteral("Closing the database"));
+        if (module->dbsCore.isConnected()) {
+            try {
+                module->dbsCore.close();
+            } catch (const fb::Error& e) {
+                ZWarning(QStringLiteral("Could not disconnect:") + CR + module->dbsCore.databaseName() + CR
+                         + e.message());
+            }
         }
     }
-    waiterEnd();
-    ZWaiterStart(QStringLiteral("Freeing the database"));
+    TWaiterScope waiting(QStringLiteral("Freeing the database"));
     ZSetDebugMarkStore(nullptr);
     moduleSlot().reset();
-    waiterEnd();
 }
 
 QString ZCurrentDbsName()

@@ -4,10 +4,10 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "frame/ZDateTime.h"
-#include "frame/ZPopupStl.h"
 #include "frame/ZSysStl.h"
 #include "frame/Zpopup.h"
 #include "frame/Zprogres.h"
+#include "frame/ui/ZPopupStl.h"
 
 #include <QDate>
 #include <algorithm>

@@ -3,12 +3,13 @@
 
 #include "db/DbsInternal.h"
 #include "db/ZCoreDbs.h"
-#include "frame/ZForms.h"
-#include "frame/ZPopupStl.h"
+#include "frame/ZAppGlobals.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZPopupStl.h"
 
+#include <optional>
 #include <QElapsedTimer>
 
 using dbs::CR;
@@ -241,16 +242,12 @@ int ZRecordCount(const QString& sql, bool showWait, const fb::Params& params)
 
 int ZDataSetRecCount(ZDataSet& dataSet, bool showWait)
 {
+    std::optional<TWaiterScope> waiting;
     if (showWait)
-        ZWaiterCreate(QStringLiteral("Counting records"), QStringLiteral("Please Wait"), QString());
+        waiting.emplace(QStringLiteral("Counting records"), QStringLiteral("Please Wait"));
     // The rows are read in full when the dataset opens: the count is complete from the first row.
     dataSet.first();
-    const int count = dataSet.recordCount();
-    if (showWait) {
-        QString message;
-        ZWaiterFree(message);
-    }
-    return count;
+    return dataSet.recordCount();
 }
 
 int ZDataSetRecCountQuiet(ZDataSet& dataSet) { return ZDataSetRecCount(dataSet, false); }

@@ -2,14 +2,14 @@
 #include "db/ZSlctAnyGdb.h"
 
 #include "db/ZDbsConnect.h"
-#include "frame/ZForms.h"
-#include "frame/ZPopupStl.h"
-#include "frame/ZSlctFromBtns.h"
-#include "frame/ZSlctFromStl.h"
 #include "frame/ZSysFile.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
+#include "frame/ui/ZSlctFromBtns.h"
+#include "frame/ui/ZSlctFromStl.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -201,7 +201,7 @@ void TfrmGetDatabase::btnAcceptClick()
         reject();
         return;
     }
-    ZWaiterStart(QStringLiteral("Connecting to") + CR + where);
+    TWaiterScope waiting(QStringLiteral("Connecting to") + CR + where);
     bool ok = false;
     QString failure;
     try {
@@ -209,8 +209,7 @@ void TfrmGetDatabase::btnAcceptClick()
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
-    QString message;
-    ZWaiterFree(message);
+    waiting.free();
     if (!failure.isEmpty()) {
         ZWarning(QStringLiteral("Could not connect to:") + CR + (remote ? QStringLiteral("Remote") : QStringLiteral("Local"))
                  + CR + QStringLiteral("IP=") + address + CR + QStringLiteral("Dbs=") + path + CR + CR

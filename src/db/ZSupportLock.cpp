@@ -3,11 +3,11 @@
 
 #include "db/ZDbUdfs.h"
 #include "frame/ZDateTime.h"
-#include "frame/ZForms.h"
 #include "frame/ZIniFile.h"
-#include "frame/ZPopupStl.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"

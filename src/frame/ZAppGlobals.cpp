@@ -1,13 +1,14 @@
-// The application globals, the application-code table, families and user folders.
+// The application globals, the application-code table, families, user folders and machine switches.
 #include "frame/ZAppGlobals.h"
 
-#include "frame/ZSlctFromBtns.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
 #include "platform/Folders.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -158,13 +159,17 @@ void fillSupport(TSupport& s, int kind)
     s.senderAddress = s.email;
 }
 
-int askXferType()
+std::function<int()>& xferTypeQuestion()
 {
-    const int button = ZChooseButton(QStringLiteral("Xfer Type App"), QStringLiteral("Space means not-encrypted"),
-                                     {QStringLiteral("Tolbek"), QStringLiteral("Marblets"), QStringLiteral("Plimo"),
-                                      QStringLiteral("Velks"), QStringLiteral("Masters"), QStringLiteral("Unknown")},
-                                     true, false, 0, false);
-    return button >= 1 && button <= 5 ? button : 0;
+    static std::function<int()> question;
+    return question;
+}
+
+bool markerExists(const QString& name)
+{
+    // An unsafe marker folder (writable by everyone) yields no folder and so no switch.
+    const QString folder = platform::markerFolder();
+    return !folder.isEmpty() && QFileInfo::exists(folder + name);
 }
 
 }  // namespace
@@ -249,7 +254,7 @@ int ZGetXferType()
                        + CR
                        + QStringLiteral("You will not receive this message again for the rest of this run of this program.")
                        + CR + CR + QStringLiteral("Actually the programmer must use ZSetXferTypeTo() to set it"));
-    family = askXferType();
+    family = xferTypeQuestion() ? xferTypeQuestion()() : 0;
     return family;
 }
 
@@ -258,6 +263,8 @@ bool ZIsMainApp() { return codeIn({"KTBK", "KSUP", "KEFT"}); }
 bool ZIsPlimoApp() { return codeIn({"KPLM"}); }
 bool ZIsVelksApp() { return codeIn({"KVLK"}); }
 bool ZIsMarbletsApp() { return codeIn({"KMBL", "KETF"}); }
+
+void ZSetXferTypeQuestion(std::function<int()> question) { xferTypeQuestion() = std::move(question); }
 
 QString ZExeFolder() { return platform::executableFolder(); }
 
@@ -288,3 +295,13 @@ QString ZFamilyFolder() { return ZFamilyFolderName(); }
 QString ZUserAppFolder() { return ZUserProfileFolder() + ZFamilyFolderName() + QLatin1Char('/'); }
 
 QString ZUserTempFolder() { return ZUserAppFolder() + QStringLiteral("Temp/"); }
+
+bool ZIsDevelopPc()
+{
+    return markerExists(QStringLiteral("MoreMore.And")) || markerExists(QStringLiteral("AllOfThem.And"));
+}
+
+bool ZIsProgrammerPc()
+{
+    return markerExists(QStringLiteral("Logically.jpg")) || markerExists(QStringLiteral("AllOfThem.And"));
+}

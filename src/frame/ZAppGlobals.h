@@ -1,7 +1,9 @@
-// The running application's identity, its support contact, application codes and user folders.
+// The running application's identity, its support contact, application codes, user folders and the
+// machine switches.
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class TSupport {
 public:
@@ -43,7 +45,11 @@ QString ZAppBuildDate(const QString& code);
 QString ZAppTitleAndVersion();
 
 int ZXferTypeOfApp();
+// The family of the running application; one that has none is reported and asked once (through the
+// question the launcher sets; without one the family stays 0) and the answer is kept for the run.
 int ZGetXferType();
+// Sets the question that picks the family 1..5 of an application that has none (0 when not answered).
+void ZSetXferTypeQuestion(std::function<int()> question);
 bool ZIsSuperApp();
 bool ZIsMainApp();
 bool ZIsPlimoApp();
@@ -57,3 +63,7 @@ QString ZFamilyFolderName();
 QString ZFamilyFolder();
 QString ZUserAppFolder();
 QString ZUserTempFolder();
+
+// The machine switches, true while one of their marker files exists (tested at every call).
+bool ZIsDevelopPc();
+bool ZIsProgrammerPc();

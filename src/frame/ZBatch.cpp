@@ -2,7 +2,6 @@
 #include "frame/ZBatch.h"
 
 #include "frame/ZDateTime.h"
-#include "frame/ZWindowForms.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 
@@ -141,3 +140,10 @@ QString ZBatchFree()
     ui::dialogs().window(event(ui::WindowAction::Close, false));
     return {};
 }
+
+TBatchScope::TBatchScope(const QString& caption, int batches, int interval)
+{
+    ZBatchCreate(caption, batches, interval);
+}
+
+TBatchScope::~TBatchScope() { ZBatchFree(); }

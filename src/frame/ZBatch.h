@@ -16,3 +16,13 @@ void ZBatchTaskStep();
 // Closes the window and returns an empty text; reports (9813) when the batch bar did not reach
 // its end. Without a window: error 2245.
 QString ZBatchFree();
+
+// The batch window for the lifetime of the object: opened as ZBatchCreate does and closed when the
+// object goes, also when an exception passes.
+class TBatchScope {
+public:
+    TBatchScope(const QString& caption, int batches, int interval);
+    ~TBatchScope();
+    TBatchScope(const TBatchScope&) = delete;
+    TBatchScope& operator=(const TBatchScope&) = delete;
+};

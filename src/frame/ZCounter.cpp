@@ -2,7 +2,6 @@
 #include "frame/ZCounter.h"
 
 #include "frame/ZDateTime.h"
-#include "frame/ZWindowForms.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 

@@ -287,3 +287,21 @@ void ZCheckTimeAccuracy(int accuracy)
     if (accuracy > 2)
         ZError(29269, QStringLiteral("New accuracy: please handle in ALL\rALL ALL functions that calls this test."));
 }
+
+QStringList ZMemoLines(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = normal.split(QLatin1Char('\n'));
+    if (normal.endsWith(QLatin1Char('\n')))
+        lines.removeLast();
+    return lines;
+}
+
+QString ZStartedText(TDateTime now)
+{
+    return QStringLiteral("Started ") + ZFromDateTime(now).time().toString(QStringLiteral("HH:mm"));
+}

@@ -1,8 +1,10 @@
-// Dates and times: the fixed yyyy/MM/dd form, elapsed times, month names, range checks.
+// Dates and times: the fixed yyyy/MM/dd form, elapsed times, month names, range checks, the start
+// time and memo lines of the long-task windows.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // A date-time value: days since 1899-12-30, the fraction the time of day; below 0 means no date.
 // Before the epoch the whole part counts the days back and the fraction's size is the time of day.
@@ -47,3 +49,10 @@ int ZMonthNumber(const QString& name);
 bool ZIsValidTimezone(int hours);
 // Reports error 29269 for an accuracy above 2.
 void ZCheckTimeAccuracy(int accuracy);
+
+// The lines a memo holds for a text: split at CR LF, CR or LF; a final line break adds no line
+// and an empty text has none.
+QStringList ZMemoLines(const QString& text);
+
+// "Started " and the time of day as hh:nn.
+QString ZStartedText(TDateTime now);

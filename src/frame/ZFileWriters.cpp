@@ -4,8 +4,6 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDataSet.h"
 #include "frame/ZGeneral.h"
-#include "frame/ZPopupStl.h"
-#include "frame/ZPrintStlQrp.h"
 #include "frame/ZSysFile.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
@@ -29,18 +27,6 @@ QStringList elements(const QString& list)
     const QStringList result = list.split(QLatin1Char(','));
     platform::checkRange<qsizetype>(result.size(), 0, 255, "list elements");
     return result;
-}
-
-// A CSV value: enclosed in double quotes, its own quotes doubled, when it holds a comma, a
-// quote or a line break; otherwise as it stands.
-QString csvValue(const QString& value)
-{
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
-        && !value.contains(QLatin1Char('\n')))
-        return value;
-    QString quoted = value;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QString fieldText(const ZDataSet& dataSet, const QString& name)
@@ -132,7 +118,7 @@ QString ZCsvQryLine(const ZDataSet& dataSet, const QString& fields)
 {
     QStringList values;
     for (const QString& name : elements(fields))
-        values.append(csvValue(fieldText(dataSet, name)));
+        values.append(ZCsvValue(fieldText(dataSet, name)));
     return values.join(QLatin1Char(','));
 }
 
@@ -370,80 +356,14 @@ bool ZXmlWriteQry(const QString& fileName, const QString& rootTag, const QString
     return ZCloseTextFile(file);
 }
 
-bool ZDataSetToCsv(ZDataSet& dataSet, const QString& fileName, const QString& header)
+// A CSV value: enclosed in double quotes, its own quotes doubled, when it holds a comma, a
+// quote or a line break; otherwise as it stands.
+QString ZCsvValue(const QString& value)
 {
-    if (!dataSet.isOpen()) {
-        ZError(8742, QStringLiteral("Query not open:") + dataSet.name());
-        return false;
-    }
-    if (ZFileExists(fileName)
-        && !ZYesNo(QStringLiteral("The target already exists: ") + CR + fileName + CR + QStringLiteral("Overwrite")))
-        return false;
-
-    const int fieldCount = dataSet.fieldCount();
-    QStringList names;
-    QStringList blobs;
-    for (int i = 0; i < fieldCount; ++i) {
-        names.append(dataSet.fieldName(i));
-        if (dataSet.fieldKind(i) == ZDataSet::FieldKind::Blob)
-            blobs.append(dataSet.fieldName(i));
-    }
-    if (!blobs.isEmpty()) {
-        ZPopupStlWarning(QStringLiteral("The following blob fields will not be exported"), QString(), blobs);
-        if (!ZYesNo(QStringLiteral("Do you want to continue despite the fact") + CR + QStringLiteral("the ")
-                    + QString::number(blobs.size()) + QStringLiteral(" blob fields will not be exported")))
-            return false;
-    }
-
-    ZTextFile file;
-    if (!ZRewriteTextFile(file, fileName))
-        return false;
-    dataSet.disableControls();
-    dataSet.first();
-    const int count = dataSet.recordCount();
-    // An empty dataset has nothing to count: a window of no steps would only report itself.
-    if (count > 0)
-        ZProgressCreate(QStringLiteral("Exporting "), count, false);
-    file.writeLine(ZIsEmpty(header) ? names.join(QLatin1Char(',')) : header);
-    for (; !dataSet.eof(); dataSet.next()) {
-        QStringList values;
-        for (int i = 0; i < fieldCount; ++i) {
-            using Kind = ZDataSet::FieldKind;
-            const Kind kind = dataSet.fieldKind(i);
-            QString value = kind == Kind::Blob ? QStringLiteral("BLOB") : dataSet.fieldText(i);
-            const bool numberOrDate = kind == Kind::Integer || kind == Kind::Float || kind == Kind::Date
-                || kind == Kind::Time || kind == Kind::DateTime;
-            if (value.isEmpty() && numberOrDate)
-                value = QStringLiteral("0");
-            values.append(csvValue(value));
-        }
-        file.writeLine(values.join(QLatin1Char(',')));
-        ZProgressInc();
-    }
-    dataSet.first();
-    dataSet.enableControls();
-    if (count > 0)
-        ZProgressFree();
-    return ZCloseTextFile(file);
-}
-
-bool ZPrintDataSet(const QString& title, const QString& header, ZDataSet& dataSet, const QFont& font)
-{
-    const QString folder = ZUserTempFolder();
-    ZForceDirectories(folder);
-    const QString fileName = folder + QStringLiteral("TempPrintTable.tmp");
-    if (ZFileExists(fileName))
-        ZDeleteFile(fileName);
-    if (!ZDataSetToCsv(dataSet, fileName, QString()))
-        return false;
-    QStringList lines;
-    ZTextFile file;
-    if (ZResetTextFile(file, fileName)) {
-        QString line;
-        while (file.readLine(line))
-            lines << line;
-        ZCloseTextFile(file);
-    }
-    ZPrintStl(title, header, lines, font, false);
-    return true;
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
+        && !value.contains(QLatin1Char('\n')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }

@@ -1,7 +1,6 @@
 // CSV, HTML and XML file writers, the target check, and the export of a dataset to CSV.
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +17,9 @@ class ZTextFile;
 bool ZTestTargetFile(const QString& fileName, bool strict, bool withAll, bool& asked, bool& toAll);
 
 // CSV.
+// A value enclosed in double quotes, its own quotes doubled, when it holds a comma, a quote or a
+// line break; otherwise as it stands.
+QString ZCsvValue(const QString& value);
 // Every header between double quotes, separated by ","; a header holding a quote is reported.
 QString ZCsvQuoteHeaders(const QString& headers);
 void ZCsvWriteHeader(ZTextFile& file, const QString& headers);
@@ -61,12 +63,3 @@ void ZXmlOpen(ZTextFile& file, const QString& rootTag);
 void ZXmlRecord(ZTextFile& file, const QString& indent, const QString& recordTag, const ZDataSet& dataSet,
                 const QString& fields, const QString& tags);
 void ZXmlClose(ZTextFile& file, const QString& rootTag);
-
-// Writes every record of an open dataset as a CSV line (all fields; "BLOB" for large objects,
-// "0" for an empty number or date), after the header line or the field names. Asks before
-// overwriting a file and before leaving out large objects. True when the file was written.
-bool ZDataSetToCsv(ZDataSet& dataSet, const QString& fileName, const QString& header);
-
-// Shows the dataset as a listing in the preview, through the CSV copy "TempPrintTable.tmp" in
-// the user's temporary folder (left in place); true when the copy was made.
-bool ZPrintDataSet(const QString& title, const QString& header, ZDataSet& dataSet, const QFont& font);

@@ -3,7 +3,6 @@
 
 #include "frame/ZDateTime.h"
 #include "frame/ZGeneral.h"
-#include "frame/ZWindowForms.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 
@@ -68,4 +67,25 @@ void ZWaiterFree(QString& message)
     message = QStringLiteral("The process took ") + ZElapsedText(w.started, ZNow());
     w.exists = false;
     ui::dialogs().processEvents();
+}
+
+TWaiterScope::TWaiterScope(const QString& caption, const QString& text, const QString& lines)
+{
+    ZWaiterCreate(caption, text, lines);
+}
+
+TWaiterScope::~TWaiterScope()
+{
+    if (m_open)
+        free();
+}
+
+QString TWaiterScope::free()
+{
+    QString message;
+    if (m_open) {
+        m_open = false;
+        ZWaiterFree(message);
+    }
+    return message;
 }

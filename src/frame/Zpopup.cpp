@@ -2,7 +2,6 @@
 #include "frame/Zpopup.h"
 
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
 #include "platform/Dialogs.h"
 
 namespace {

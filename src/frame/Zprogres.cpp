@@ -2,7 +2,6 @@
 #include "frame/Zprogres.h"
 
 #include "frame/ZDateTime.h"
-#include "frame/ZWindowForms.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 
@@ -169,4 +168,17 @@ void ZProgressFree()
 void ZProgressRequestStop(bool stop)
 {
     progress().stopRequested = stop;
+}
+
+TProgressScope::TProgressScope(const QString& caption, const QString& text, int steps, int interval, bool showStop)
+{
+    ZProgressStart(caption, text, steps, interval, showStop);
+    // A start without steps opens no window of its own, unless it nests in one that is open.
+    m_open = progress().exists;
+}
+
+TProgressScope::~TProgressScope()
+{
+    if (m_open)
+        ZProgressFree();
 }

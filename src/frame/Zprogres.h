@@ -23,3 +23,16 @@ void ZProgressFree();
 
 // The answer to the window's Stop question: true asks the task to stop at its next step.
 void ZProgressRequestStop(bool stop);
+
+// The progress window for the lifetime of the object: opened as ZProgressStart does and closed when
+// the object goes, also when an exception passes. With 0 steps it opens nothing and closes nothing.
+class TProgressScope {
+public:
+    TProgressScope(const QString& caption, const QString& text, int steps, int interval, bool showStop);
+    ~TProgressScope();
+    TProgressScope(const TProgressScope&) = delete;
+    TProgressScope& operator=(const TProgressScope&) = delete;
+
+private:
+    bool m_open;
+};

@@ -2,17 +2,18 @@
 // teams, the released check and the filling of a final that was not run.
 #include "model/CalcPlaces.h"
 
+#include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "frame/ZBatch.h"
-#include "frame/ZPopupStl.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZPopupStl.h"
+#include "items/ItemTypes.h"
+#include "items/PerfTexts.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypes.h"
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
-#include "model/PerfTexts.h"
 #include "model/RecordsMedalsPoints.h"
 #include "platform/RangeError.h"
 
@@ -30,107 +31,24 @@ const QChar CR = QLatin1Char('\r');
 QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(qint64 value) { return QString::number(value); }
 
-// Raised inside a calculation after a failed statement has been reported; the calculation is undone.
-struct TAbort {};
+// The calculation runs as one unit of work; a failed statement is reported and undoes it.
+using TAbort = db::Abort;
+using TRowUpdate = db::RowUpdate;
+using db::exec;
+using db::select;
 
 // Disq, DNR, DNS, DNF and DNSA take a result out of the placings, as an empty performance would be.
 bool statusDisqualifies(int status) { return status == 1 || status == 2 || status == 3 || status == 4 || status == 10; }
 const char* const kPlaceable = " and (p.DISQ_STATUS is null or p.DISQ_STATUS not in (1, 2, 3, 4, 10))";
 
-TZTransaction& mdfy() { return dmdCoreDbs()->oTscMdfy; }
-
-void reportStatement(const QString& sql, const fb::Error& error)
-{
-    ZStatement statement = ZSqlMdfyCreate(sql, false);
-    ZSqlError(*statement, error.message());
-    ZSqlFree(statement);
-}
-
-// Reads run on the calculation's own transaction so that they see its changes.
-fb::Query select(const QString& sql, const fb::Params& params = {})
-{
-    try {
-        return fb::Query(mdfy(), sql, params);
-    } catch (const fb::Error& error) {
-        ZQuery query = ZQryCreate(dmdCoreDbs()->dbsCore, mdfy(), sql, false, false);
-        ZSqlError(*query, error.message());
-        ZQryFree(query);
-        throw TAbort{};
-    }
-}
-
-int exec(const QString& sql, const fb::Params& params = {})
-{
-    try {
-        return fb::execute(mdfy(), sql, params);
-    } catch (const fb::Error& error) {
-        reportStatement(sql, error);
-        throw TAbort{};
-    }
-}
-
-// A change that must touch exactly one row: any other count is undone and reported, and the calculation
-// goes on.
-bool exec1(const QString& sql, const fb::Params& params)
-{
-    exec(str("savepoint ONE_ROW"));
-    const int rows = exec(sql, params);
-    if (rows != 1)
-        exec(str("rollback to savepoint ONE_ROW"));
-    exec(str("release savepoint ONE_ROW only"));
-    if (rows != 1) {
-        ZError(7769, str("Not 1 row affected but ") + num(rows) + CR + sql);
-        return false;
-    }
-    return true;
-}
-
-// A per-row change prepared once for the whole calculation.
-class TRowUpdate {
-public:
-    explicit TRowUpdate(QString sql) : m_sql(std::move(sql)) {}
-    // The rows it changed.
-    int run(const fb::Params& params)
-    {
-        try {
-            if (!m_statement)
-                m_statement = std::make_unique<fb::Statement>(mdfy(), m_sql);
-            return m_statement->execute(params);
-        } catch (const fb::Error& error) {
-            reportStatement(m_sql, error);
-            throw TAbort{};
-        }
-    }
-
-private:
-    QString m_sql;
-    std::unique_ptr<fb::Statement> m_statement;
-};
+bool exec1(const QString& sql, const fb::Params& params) { return db::execOne(sql, params); }
 
 // Runs a calculation in one modify transaction: committed when it went through, rolled back when a
 // statement failed. False when it could not start, failed or did not commit.
 template <typename Body>
 bool inOneTransaction(Body body)
 {
-    if (!dmdCoreDbs()) {
-        ZError(8005, str("Database not created (nor opened)"));
-        return false;
-    }
-    if (!ZSqlMdfyStart())
-        return false;
-    try {
-        body();
-    } catch (const TAbort&) {
-        ZSqlMdfyRollback();
-        return false;
-    } catch (const std::exception& e) {
-        // Nothing of a calculation that could not finish is kept, and the program goes on.
-        ZSqlMdfyRollback();
-        ZWarning(QStringLiteral("The places could not be calculated:") + QLatin1Char('\r')
-                 + QString::fromUtf8(e.what()));
-        return false;
-    }
-    return ZSqlMdfyCommit();
+    return db::inOneTransaction(body, QStringLiteral("The places could not be calculated:"));
 }
 
 // The race (one program row) or combined group that a calculation works on.
@@ -715,15 +633,9 @@ void ZCalcPlacesForProgram(int programNo)
             throw TAbort{};
         eventPlaces(combinedNo >= 1 ? raceOfCombined(combinedNo) : raceOfProgram(programNo));
         if (!ZItemIsVerticalJump(item)) {
-            ZBatchCreate(str("Calculating final places"), 1, 1);
+            TBatchScope batch(str("Calculating final places"), 1, 1);
             ZBatchStep();
-            try {
-                finalPlacesDispatch(programNo, combinedNo);
-            } catch (...) {
-                ZBatchFree();
-                throw;
-            }
-            ZBatchFree();
+            finalPlacesDispatch(programNo, combinedNo);
         }
     });
 }
@@ -757,15 +669,9 @@ bool ZCalcFinalPlaces(int number, bool combined)
 {
     bool result = false;
     const bool done = inOneTransaction([&] {
-        ZBatchCreate(str("Calculating final places"), 1, 1);
+        TBatchScope batch(str("Calculating final places"), 1, 1);
         ZBatchStep();
-        try {
-            result = finalPlaces(raceOf(number, number, combined));
-        } catch (...) {
-            ZBatchFree();
-            throw;
-        }
-        ZBatchFree();
+        result = finalPlaces(raceOf(number, number, combined));
     });
     return done && result;
 }

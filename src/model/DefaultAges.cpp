@@ -57,7 +57,7 @@ void ZMeetingAgesLoad(int meetingNo)
     TMeetingAges* table = oMeetingAges();
     if (!table)
         return;
-    ZWaiterStart(QStringLiteral("Collecting the Gender-Ages for the Items of the Meeting"));
+    TWaiterScope waiting(QStringLiteral("Collecting the Gender-Ages for the Items of the Meeting"));
     table->femaleAges.clear();
     table->maleAges.clear();
     ZQuery query = ZQryViewCreate(QStringLiteral(" select distinct e.C_GENDER, e.C_AGE ") + kCr
@@ -88,6 +88,4 @@ void ZMeetingAgesLoad(int meetingNo)
     ZQryFree(query);
     table->femaleMax = ZMeetingAgeMax(table->femaleAges);
     table->maleMax = ZMeetingAgeMax(table->maleAges);
-    QString message;
-    ZWaiterFree(message);
 }

@@ -3,15 +3,14 @@
 
 #include "db/ZDbUdfs.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
-#include "model/HeatFormats.h"
-#include "model/ItemTypes.h"
+#include "items/HeatFormats.h"
+#include "items/ItemTypes.h"
+#include "items/PerfTexts.h"
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
-#include "model/PerfTexts.h"
 #include "platform/Clock.h"
 
 #include <QDate>
@@ -197,11 +196,10 @@ bool ZXlatPrepare()
 {
     if (!s_module)
         return false;
-    ZWaiterStart(QStringLiteral("Preparing the database"));
+    TWaiterScope waiting(QStringLiteral("Preparing the database"));
     QString failure;
     const bool ok = s_module->prepareAll(failure);
-    QString elapsed;
-    ZWaiterFree(elapsed);
+    waiting.free();
     if (!ok) {
         TdmdCoreDbs* core = dmdCoreDbs();
         const QString title = xAppGlobals() ? xAppGlobals()->title : QString();

@@ -4,10 +4,10 @@
 #include "db/ZDbUdfs.h"
 #include "frame/ZDateTime.h"
 #include "frame/ZDelimStr.h"
-#include "frame/ZEdtDate.h"
-#include "frame/ZSlctFromBtns.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZEdtDate.h"
+#include "frame/ui/ZSlctFromBtns.h"
 
 #include <QRegularExpression>
 

@@ -6,9 +6,9 @@
 #include "frame/ZDelimStr.h"
 #include "frame/ZGeneral.h"
 #include "frame/Zpopup.h"
-#include "model/AgeDescTypes.h"
+#include "items/AgeDescTypes.h"
+#include "items/ItemTypes.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypes.h"
 #include "model/MeetingGlobals.h"
 #include "model/SlctFromOtherDbs.h"
 

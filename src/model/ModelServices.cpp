@@ -3,12 +3,12 @@
 
 #include "db/CoreMakeTables.h"
 #include "db/ZDbIntegrity.h"
-#include "frame/LaunchMoreWrapperAny.h"
 #include "frame/Zstring.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
+#include "items/ItemTypes.h"
+#include "items/PerfTexts.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypes.h"
-#include "model/PerfTexts.h"
 
 namespace {
 

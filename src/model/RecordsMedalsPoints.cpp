@@ -3,14 +3,14 @@
 
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
-#include "frame/ZPopupStl.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZPopupStl.h"
+#include "items/ItemTypes.h"
+#include "items/PerfTexts.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypes.h"
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
-#include "model/PerfTexts.h"
 
 #include <cmath>
 #include <exception>

@@ -3,9 +3,8 @@
 
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
-#include "model/ItemTypes.h"
-#include "model/MeetingGlobals.h"
-#include "model/PerfTexts.h"
+#include "items/ItemTypes.h"
+#include "items/PerfTexts.h"
 
 #include <cmath>
 #include <exception>
@@ -77,13 +76,6 @@ constexpr FactorRow kFactors[] = {
 };
 
 }  // namespace
-
-bool ZUseMastersScoring(const QString& item, int age)
-{
-    // The meeting-wide setting means every athlete over 25; younger athletes stay juniors or seniors.
-    const bool aboveSenior = ZItemAgeAboveSenior(item);
-    return age >= 26 && (aboveSenior || cm.HAS_MASTERS_ITEMS == 1);
-}
 
 bool ZItemAgeAboveSenior(const QString& item)
 {

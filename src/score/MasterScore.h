@@ -4,9 +4,6 @@
 
 #include <QString>
 
-// True when the athlete's performance is scored as masters: age 26 or more and either the item's age
-// class is above senior or the meeting scores every older athlete as masters.
-bool ZUseMastersScoring(const QString& item, int age);
 // Men's items of age class 35 and over, other genders' of 30 and over; a non-integer class: 530088, false.
 bool ZIsMastersItem(const QString& item);
 // The age class is above 25; a non-integer class reports 530099 first.

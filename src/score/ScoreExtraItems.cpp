@@ -3,7 +3,7 @@
 
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 #include "score/ScoreFormulaEdro.h"
 #include "score/ScoreTableConv.h"
 

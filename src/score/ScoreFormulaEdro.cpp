@@ -2,7 +2,7 @@
 #include "score/ScoreFormulaEdro.h"
 
 #include "frame/Zpopup.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 #include "score/ScoreFormulaIAAF.h"
 
 #include "frame/Zpopup.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 #include "score/SolvePolynomial.h"
 
 #include <cmath>

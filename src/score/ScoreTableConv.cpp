@@ -2,7 +2,7 @@
 #include "score/ScoreTableConv.h"
 
 #include "frame/Zpopup.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 #include "platform/RangeError.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreTableData.h"

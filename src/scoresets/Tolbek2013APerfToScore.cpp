@@ -2,7 +2,7 @@
 #include "scoresets/Tolbek2013APerfToScore.h"
 
 #include "Tolbek2013ATables.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 
 const TScoreTableEntry* Tolbek2013ATable(const QString& item)
 {

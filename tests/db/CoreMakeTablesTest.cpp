@@ -7,7 +7,7 @@
 #include "db/ZDbVersion.h"
 #include "db/schema/MeetingSchema.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 
 #include <QRegularExpression>
 
@@ -232,8 +232,8 @@ TEST_F(Chain, AnUpgradeThatBrokeOffResumesAtTheStepThatFailed)
         transaction.commit();
     }
     EXPECT_FALSE(ZMakeTablesChain(kUpdtCheck));
-    dialogs.expectPrefix(QStringLiteral("ZError:1176  ")
-                         + failureText(QStringLiteral("2.827"), QStringLiteral("Create temporary Categories for printing medals."),
+    dialogs.expectErrorBox(1176,
+                         failureText(QStringLiteral("2.827"), QStringLiteral("Create temporary Categories for printing medals."),
                                        QStringLiteral("2.826"), ZCurrentDbsName()));
     EXPECT_FALSE(ZMakeTablesChain(kUpdtApply));
     takeFieldRulesList();
@@ -260,8 +260,8 @@ TEST_F(Chain, AFailingStepStopsTheChainAtTheLastGoodVersion)
     EXPECT_EQ(ZGetDatabaseVersion(), "2.820");
 
     // 2.821 goes through; 2.822 makes an index that this database has already.
-    dialogs.expectPrefix(QStringLiteral("ZError:1176  ")
-                         + failureText(QStringLiteral("2.822"), QStringLiteral("Create index Athlete.Meeting."),
+    dialogs.expectErrorBox(1176,
+                         failureText(QStringLiteral("2.822"), QStringLiteral("Create index Athlete.Meeting."),
                                        QStringLiteral("2.821"), ZCurrentDbsName())
                          + CR + CR);
     EXPECT_FALSE(ZMakeTablesChain(kUpdtApply));
@@ -319,7 +319,7 @@ TEST_F(Chain, AFailedStepIsRolledBackAndReported)
         QString text = failureText(QStringLiteral("2.851"), QStringLiteral("Step one"), QStringLiteral("2.850"), ZCurrentDbsName());
         if (c.systemRecords)
             text.replace(QStringLiteral("This structure"), QStringLiteral("This system records"));
-        dialogs.expectPrefix(QStringLiteral("ZError:1176  ") + text + CR + CR);
+        dialogs.expectErrorBox(1176, text + CR + CR);
         EXPECT_FALSE(ZUpdtDbStrucStep(c.prefix, QStringLiteral("2.851"), step, QStringLiteral("Step one"), kUpdtApply));
         EXPECT_EQ(count(QStringLiteral("select count(*) from T_GENDERS where GENDER = 'X'")), 0);
         EXPECT_EQ(peek(QStringLiteral("select VERSION from DATABASE_VERSION")).toString(), "2.850");
@@ -331,9 +331,9 @@ TEST_F(Chain, AVersionUpdateThatChangesNoRowFailsTheStep)
 {
     poke(QStringLiteral("delete from DATABASE_VERSION"));
     const auto step = [] { return ZSqlBatchExec(QStringLiteral("insert into T_GENDERS (GENDER) values ('X')")); };
-    dialogs.expectPrefix(QStringLiteral("ZError:529098  Not 1 affected, but 0"));
-    dialogs.expectPrefix(QStringLiteral("ZError:1176  ")
-                         + failureText(QStringLiteral("2.851"), QStringLiteral("Step"), QString(), ZCurrentDbsName()));
+    dialogs.expectErrorBox(529098, QStringLiteral("Not 1 affected, but 0"));
+    dialogs.expectErrorBox(1176,
+                         failureText(QStringLiteral("2.851"), QStringLiteral("Step"), QString(), ZCurrentDbsName()));
     EXPECT_FALSE(ZUpdtDbStrucStep(QStringLiteral("TBL"), QStringLiteral("2.851"), step, QStringLiteral("Step"), kUpdtApply));
     EXPECT_EQ(count(QStringLiteral("select count(*) from T_GENDERS where GENDER = 'X'")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from DATABASE_VERSION")), 0);

@@ -3,8 +3,8 @@
 
 #include "db/schema/MeetingSchema.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
-#include "frame/ZPopupStl.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

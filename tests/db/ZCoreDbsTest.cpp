@@ -96,9 +96,9 @@ TEST_F(CoreDbs, AQueryBoundToTheModifyTransactionIsReportedAndStillOpens)
     query->setOwnerName(QStringLiteral("frmTest"));
     query->setName(QStringLiteral("qryWrong"));
     module.oTscMdfy.start();
-    dialogs.expectPrefix(QStringLiteral("ZError:578349  frmTest.qryWrong  is connected to  dmdCoreDbs.oTscMdfy: ")
+    dialogs.expectErrorBox(578349, QStringLiteral("frmTest.qryWrong  is connected to  dmdCoreDbs.oTscMdfy: ")
                          + CR + QStringLiteral("it should be oTscView.") + CR + CR);
-    dialogs.expectPrefix(QStringLiteral("ZError:446568  Qry - qryWrong : Not tscCore") + CR + CR);
+    dialogs.expectErrorBox(446568, QStringLiteral("Qry - qryWrong : Not tscCore") + CR + CR);
     EXPECT_TRUE(ZQryOpen(*query, false));
     ZQryFree(query);
     module.oTscMdfy.rollback();
@@ -106,30 +106,30 @@ TEST_F(CoreDbs, AQueryBoundToTheModifyTransactionIsReportedAndStillOpens)
 
 TEST_F(CoreDbs, ProgrammerErrorsOfTheFactoriesAndTheOpeningRoutines)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:6391  Cannot open an empty SQL"));
+    dialogs.expectErrorBox(6391, QStringLiteral("Cannot open an empty SQL"));
     ZQuery empty = ZQryViewCreate(QString(), true, false);
     EXPECT_FALSE(empty->isOpen());
 
-    dialogs.expectPrefix(QStringLiteral("ZError:6392  WIDE but not OPEN") + CR + QStringLiteral("select 1 from RDB$DATABASE"));
+    dialogs.expectErrorBox(6392, QStringLiteral("WIDE but not OPEN") + CR + QStringLiteral("select 1 from RDB$DATABASE"));
     ZQuery wide = ZQryViewCreate(QStringLiteral("select 1 from RDB$DATABASE"), false, true);
     EXPECT_FALSE(wide->isOpen());
 
     ZQuery teams = openTeams();
-    dialogs.expectPrefix(QStringLiteral("ZError:1932  Already open: close to re-open") + CR + QStringLiteral("qryTeams") + CR
+    dialogs.expectErrorBox(1932, QStringLiteral("Already open: close to re-open") + CR + QStringLiteral("qryTeams") + CR
                          + teams->sql());
     EXPECT_TRUE(ZQryOpen(*teams, false));
     teams->close();
-    dialogs.expectPrefix(QStringLiteral("ZError:587233  The query already has a SQL: ") + CR
+    dialogs.expectErrorBox(587233, QStringLiteral("The query already has a SQL: ") + CR
                          + QStringLiteral("frmTest.qryTeams") + CR + teams->sql());
     EXPECT_TRUE(ZQryOpenSql(*teams, QStringLiteral("select TEAMNO from TEAM"), false));
     EXPECT_EQ(teams->sql(), "select TEAMNO from TEAM");
 
-    dialogs.expectPrefix(QStringLiteral("ZError:8004  Already open: close and re-open") + CR + QStringLiteral("frmTest.qryTeams"));
+    dialogs.expectErrorBox(8004, QStringLiteral("Already open: close and re-open") + CR + QStringLiteral("frmTest.qryTeams"));
     EXPECT_TRUE(ZDataSetOpen(*teams, false));
     ZQryClose(*teams);
-    dialogs.expectPrefix(QStringLiteral("ZError:1931  Already closed") + CR + QStringLiteral("frmTest . qryTeams"));
+    dialogs.expectErrorBox(1931, QStringLiteral("Already closed") + CR + QStringLiteral("frmTest . qryTeams"));
     ZQryClose(*teams);
-    dialogs.expectPrefix(QStringLiteral("ZError:1930  Already closed") + CR + QStringLiteral("frmTest.qryTeams"));
+    dialogs.expectErrorBox(1930, QStringLiteral("Already closed") + CR + QStringLiteral("frmTest.qryTeams"));
     ZDataSetClose(*teams);
 }
 
@@ -160,14 +160,14 @@ TEST_F(CoreDbs, ParametersAreBoundByNameAndWrongOnesAreReported)
     EXPECT_EQ(query->recordCount(), 0);
     query->close();
 
-    dialogs.expectPrefix(QStringLiteral("ZError:6582  Not catered for:double"));
+    dialogs.expectErrorBox(6582, QStringLiteral("Not catered for:double"));
     EXPECT_TRUE(ZQryOpenWithParams(*query, {"NO"}, {2.5}, false));
     query->close();
 
     ZQuery plain = ZQryViewCreate(QStringLiteral("select TEAMNO from TEAM"), false, false);
     plain->setOwnerName(QStringLiteral("frmTest"));
     plain->setName(QStringLiteral("qryPlain"));
-    dialogs.expectPrefix(QStringLiteral("ZError:454525  No Parameters: adjust the query to qreate the params:  frmTest.qryPlain"));
+    dialogs.expectErrorBox(454525, QStringLiteral("No Parameters: adjust the query to qreate the params:  frmTest.qryPlain"));
     EXPECT_TRUE(ZQryOpenWithParam(*plain, QStringLiteral("NO"), 10, false));
 }
 
@@ -178,8 +178,8 @@ TEST_F(CoreDbs, CommittingTheReadTransactionShowsOthersChangesAndClosesItsQuerie
     ASSERT_EQ(teams->recordCount(), 1);
     poke(QStringLiteral("insert into TEAM (TEAMNO, TEAMNAME) values (99, 'Other')"));
 
-    dialogs.expectPrefix(QStringLiteral("ZError:398954  Lose this \"ZCmtTscView\" : There are 1 open tables."));
-    dialogs.expectPrefix(QStringLiteral("ZError:429892  ") + CR + QStringLiteral("Open before ZCmtTscView: 1") + CR
+    dialogs.expectErrorBox(398954, QStringLiteral("Lose this \"ZCmtTscView\" : There are 1 open tables."));
+    dialogs.expectErrorBox(429892, CR + QStringLiteral("Open before ZCmtTscView: 1") + CR
                          + QStringLiteral("Open after  ZCmtTscView: 0"));
     ZCmtTscView();
     EXPECT_FALSE(teams->isOpen());
@@ -194,8 +194,8 @@ TEST_F(CoreDbs, ALeftoverChangeIsReportedAndRolledBackNeverCommitted)
     module.oTscMdfy.start();
     fb::execute(module.oTscMdfy, QStringLiteral("insert into TEAM (TEAMNO, TEAMNAME) values (5, 'half')"));
     module.oTscBatch.start();
-    dialogs.expectPrefix(QStringLiteral("ZError:325114  Did _NOT_ expect oTscMdfy  active!"));
-    dialogs.expectPrefix(QStringLiteral("ZError:325112  Did _NOT_ expect oTscBatch active!"));
+    dialogs.expectErrorBox(325114, QStringLiteral("Did _NOT_ expect oTscMdfy  active!"));
+    dialogs.expectErrorBox(325112, QStringLiteral("Did _NOT_ expect oTscBatch active!"));
     EXPECT_TRUE(ZCheckNoMdfyOrBatchActive());
     EXPECT_FALSE(module.oTscMdfy.isActive());
     EXPECT_FALSE(module.oTscBatch.isActive());
@@ -208,15 +208,15 @@ TEST_F(CoreDbs, StatementChecksNameTheirNumbers)
     ZStatement batch = ZSqlBatchCreate(QStringLiteral("update TEAM set TEAMNAME = 'x'"), false);
     batch->setOwnerName(QStringLiteral("frmTest"));
     batch->setName(QStringLiteral("sqlBatch"));
-    dialogs.expectPrefix(QStringLiteral("ZError:659875  Connect frmTest.sqlBatch to dmdCoreDbs.oTscMdfy"));
-    dialogs.expectPrefix(QStringLiteral("ZError:446544  Sql - sqlBatch : Not oTscMdfy"));
+    dialogs.expectErrorBox(659875, QStringLiteral("Connect frmTest.sqlBatch to dmdCoreDbs.oTscMdfy"));
+    dialogs.expectErrorBox(446544, QStringLiteral("Sql - sqlBatch : Not oTscMdfy"));
     EXPECT_FALSE(ZCheckSqlOnTscMdfy(*batch));
 
     ZStatement loose = std::make_unique<TZSql>(nullptr, nullptr, QString(), QStringLiteral("sqlLoose"));
-    dialogs.expectPrefix(QStringLiteral("ZError:443908  oSql sqlLoose is nil"));
+    dialogs.expectErrorBox(443908, QStringLiteral("oSql sqlLoose is nil"));
     EXPECT_FALSE(ZCheckSqlOnTscMdfy(*loose));
     ZQuery unbound = std::make_unique<TZQuery>(nullptr, nullptr, QString(), QStringLiteral("qryLoose"));
-    dialogs.expectPrefix(QStringLiteral("ZError:855116  Qry - qryLoose : has no transaction (yet).") + CR
+    dialogs.expectErrorBox(855116, QStringLiteral("Qry - qryLoose : has no transaction (yet).") + CR
                          + QStringLiteral("Select the TQuery for the TDataSource") + CR
                          + QStringLiteral("or the Database for the Table") + CR + CR);
     EXPECT_FALSE(ZCheckQryOnTscView(*unbound));
@@ -239,7 +239,7 @@ TEST_F(CoreDbs, AStatementExecutedAtCreationCommitsOrRollsBackAndTellsByItsTag)
     // Another routine's unfinished change is never committed along with ours.
     dmdCoreDbs()->oTscMdfy.start();
     fb::execute(dmdCoreDbs()->oTscMdfy, QStringLiteral("insert into TEAM (TEAMNO) values (2)"));
-    dialogs.expectPrefix(QStringLiteral("ZError:322090  Already oTscMdfy"));
+    dialogs.expectErrorBox(322090, QStringLiteral("Already oTscMdfy"));
     ZStatement refused = ZSqlMdfyCreate(QStringLiteral("insert into TEAM (TEAMNO) values (3)"), true);
     EXPECT_EQ(refused->tag, 1);
     dmdCoreDbs()->oTscMdfy.rollback();
@@ -264,11 +264,11 @@ TEST_F(CoreDbs, LocatingAndRelocatingKeepTheCurrentRow)
     EXPECT_TRUE(ZDataSetRelocateInt(*teams, QStringLiteral("TEAMNO"), 10, true, false));
     EXPECT_EQ(teams->recNo(), 0);
 
-    dialogs.expectPrefix(QStringLiteral("ZError:5788  Relocating 0 does not make sense") + CR + QStringLiteral("frmTest.qryTeams"));
+    dialogs.expectErrorBox(5788, QStringLiteral("Relocating 0 does not make sense") + CR + QStringLiteral("frmTest.qryTeams"));
     EXPECT_FALSE(ZDataSetRelocate(*teams, QStringLiteral("TEAMNO"), QStringLiteral("0"), false, true));
-    dialogs.expectPrefix(QStringLiteral("ZError:2338  KeyField not supplied:") + CR + QStringLiteral("frmTest.qryTeams"));
+    dialogs.expectErrorBox(2338, QStringLiteral("KeyField not supplied:") + CR + QStringLiteral("frmTest.qryTeams"));
     EXPECT_FALSE(ZDataSetRelocate(*teams, QString(), QStringLiteral("10"), false, true));
-    dialogs.expectPrefix(QStringLiteral("ZError:3457  Lost the current record: frmTest.qryTeams") + CR + QStringLiteral("77"));
+    dialogs.expectErrorBox(3457, QStringLiteral("Lost the current record: frmTest.qryTeams") + CR + QStringLiteral("77"));
     EXPECT_FALSE(ZDataSetRelocateIntSwapped(*teams, QStringLiteral("TEAMNO"), 77, true, false));
 
     teams->moveTo(1);
@@ -295,7 +295,7 @@ TEST_F(CoreDbs, ReopeningAfterADeleteMakesANeighbourCurrent)
     ZDataSetReopenAfterDelete(*teams, QStringLiteral("TEAMNO"), 0, true, true);
     EXPECT_EQ(teams->asInt(QStringLiteral("TEAMNO")), 20);
 
-    dialogs.expectPrefix(QStringLiteral("ZError:376893  Expected the deleted record still present"));
+    dialogs.expectErrorBox(376893, QStringLiteral("Expected the deleted record still present"));
     ZDataSetReopenAfterDelete(*teams, QStringLiteral("TEAMNO"), 55, true, true);
 }
 

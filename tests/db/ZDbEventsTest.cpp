@@ -54,13 +54,13 @@ TEST_F(DbEvents, EachNameHasItsActionForTheRunningProgram)
     dialogs.expect(QStringLiteral("Received an event DRAW_RELESD"));
     dispatch(QStringLiteral("DRAW_RELESD"));
     dialogs.expect(QStringLiteral("Received an event CLRM_STATUS"));
-    dialogs.expectPrefix(QStringLiteral("ZError:88842  Unkown database trigger event:") + CR + QStringLiteral("CLRM_STATUS"));
+    dialogs.expectErrorBox(88842, QStringLiteral("Unkown database trigger event:") + CR + QStringLiteral("CLRM_STATUS"));
     dispatch(QStringLiteral("CLRM_STATUS"));
     EXPECT_EQ(loaded, 0);
 
     ZSetEifFilesLoadedNotify([] { throw std::runtime_error("screen gone"); });
     dialogs.expect(QStringLiteral("Received an event TMTC_LOADED"));
-    dialogs.expectPrefix(QStringLiteral("ZError:28863  TriggerAction does not exist:") + CR + QStringLiteral("screen gone"));
+    dialogs.expectErrorBox(28863, QStringLiteral("TriggerAction does not exist:") + CR + QStringLiteral("screen gone"));
     dispatch(QStringLiteral("TMTC_LOADED"));
 
     runAs(QStringLiteral("KSTR"));

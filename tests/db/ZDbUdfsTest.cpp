@@ -65,19 +65,19 @@ TEST_F(SqlHelpers, CountsAndTheirMisuses)
     EXPECT_EQ(ZSqlCount(QStringLiteral("TEAM"), QStringLiteral("TEAMNO > :NO"), {{QStringLiteral("NO"), 1}}), 1);
     EXPECT_EQ(ZSqlRecCount(QStringLiteral("select * from TEAM")), 2);
 
-    dialogs.expectPrefix(QStringLiteral("ZError:756450  You meant to call ZSqlCount without the NRECS parameter."));
-    dialogs.expectPrefix(QStringLiteral("ZError:35766  Could not open query"));
+    dialogs.expectErrorBox(756450, QStringLiteral("You meant to call ZSqlCount without the NRECS parameter."));
+    dialogs.expectErrorBox(35766, QStringLiteral("Could not open query"));
     EXPECT_EQ(ZSqlCount(QStringLiteral("TEAM"), QStringLiteral("nrecs")), -1);
     takePopup();
 
-    dialogs.expectPrefix(QStringLiteral("ZError:3399  The sql must be of the form") + CR
+    dialogs.expectErrorBox(3399, QStringLiteral("The sql must be of the form") + CR
                          + QStringLiteral("select count(*) as NRECS from <table> where <where>.") + CR + CR
                          + QStringLiteral("NOTE: The function ZSqlRecCount counts the number of") + CR
                          + QStringLiteral("      selected records. It does not return the number in \"NRECS\".") + CR
                          + CR + QStringLiteral("select count(*) as N from TEAM"));
     EXPECT_EQ(ZSqlNRecs(QStringLiteral("select count(*) as N from TEAM")), 0);
 
-    dialogs.expectPrefix(QStringLiteral("ZError:28852  You should call ZSqlCount(), not ZRecordCount()."));
+    dialogs.expectErrorBox(28852, QStringLiteral("You should call ZSqlCount(), not ZRecordCount()."));
     EXPECT_EQ(ZRecordCount(QStringLiteral("select  count(*)  as nrecs" "\r\n" " from TEAM"), true), 1);
     EXPECT_EQ(ZRecordCount(QStringLiteral("select TEAMNO from TEAM"), false), 2);
     expectScratchClean();
@@ -95,11 +95,11 @@ TEST_F(SqlHelpers, ProbesOfTheSystemTables)
     EXPECT_TRUE(ZTableExistsInDbs(other(), QStringLiteral("PROGRAM")));
     EXPECT_TRUE(ZFieldExistsInDbs(other(), QStringLiteral("PROGRAM"), QStringLiteral("PROGRAMNO")));
 
-    dialogs.expectPrefix(QStringLiteral("ZError:7720  Check exist:") + CR + QStringLiteral("TEAM") + CR + QStringLiteral("NOTHING"));
+    dialogs.expectErrorBox(7720, QStringLiteral("Check exist:") + CR + QStringLiteral("TEAM") + CR + QStringLiteral("NOTHING"));
     EXPECT_EQ(ZFieldLength(QStringLiteral("TEAM"), QStringLiteral("NOTHING")), 0);
 
     fb::Connection closed;
-    dialogs.expectPrefix(QStringLiteral("ZError:80899  Invalid database"));
+    dialogs.expectErrorBox(80899, QStringLiteral("Invalid database"));
     EXPECT_FALSE(ZTableExistsInDbs(closed, QStringLiteral("PROGRAM")));
 
     ZQuery query = ZQryViewCreate(QStringLiteral("select TEAMNO from TEAM"), true, false);
@@ -133,8 +133,8 @@ TEST_F(SqlHelpers, ExactlyOneRowOrNothing)
 {
     addTeam(1, QStringLiteral("a"));
     addTeam(2, QStringLiteral("b"));
-    dialogs.expectPrefix(QStringLiteral("ZError:7769  Not 1 row affected but 2") + CR + QStringLiteral("update TEAM set TEAMNAME = 'z'"));
-    dialogs.expectPrefix(QStringLiteral("ZError:371276  Action not executed:") + CR + CR
+    dialogs.expectErrorBox(7769, QStringLiteral("Not 1 row affected but 2") + CR + QStringLiteral("update TEAM set TEAMNAME = 'z'"));
+    dialogs.expectErrorBox(371276, QStringLiteral("Action not executed:") + CR + CR
                          + QStringLiteral("update TEAM set TEAMNAME = 'z'"));
     EXPECT_FALSE(ZSqlExec1(QStringLiteral("update TEAM set TEAMNAME = 'z'")));
     EXPECT_EQ(peek(QStringLiteral("select count(*) from TEAM where TEAMNAME = 'z'")).toInt(), 0);
@@ -145,9 +145,9 @@ TEST_F(SqlHelpers, ExactlyOneRowOrNothing)
 
 TEST_F(SqlHelpers, ChangesInsideOneModifyTransaction)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:411198  oTscMdfy not in: did you want to commit"));
+    dialogs.expectErrorBox(411198, QStringLiteral("oTscMdfy not in: did you want to commit"));
     EXPECT_FALSE(ZSqlMdfyExec(QStringLiteral("insert into TEAM (TEAMNO) values (1)")));
-    dialogs.expectPrefix(QStringLiteral("ZError:112233  _NOT_ active oTscMdfy.") + CR
+    dialogs.expectErrorBox(112233, QStringLiteral("_NOT_ active oTscMdfy.") + CR
                          + QStringLiteral("You should probably lose this ZSqlMdfyCommit; ."));
     EXPECT_FALSE(ZSqlMdfyCommit());
 
@@ -157,7 +157,7 @@ TEST_F(SqlHelpers, ChangesInsideOneModifyTransaction)
     EXPECT_TRUE(ZSqlMdfyExecRows(QStringLiteral("insert into TEAM (TEAMNO) values (2)"), rows));
     EXPECT_EQ(rows, 1);
     // A single change may not ride on (and commit) the unfinished one.
-    dialogs.expectPrefix(QStringLiteral("ZError:337766  oTscMdfy already active"));
+    dialogs.expectErrorBox(337766, QStringLiteral("oTscMdfy already active"));
     EXPECT_FALSE(ZSqlExec(QStringLiteral("insert into TEAM (TEAMNO) values (3)")));
     EXPECT_TRUE(ZSqlMdfyRollback());
     EXPECT_EQ(teams(), 0);
@@ -181,7 +181,7 @@ TEST_F(SqlHelpers, CallersStatementsRunInTheirOwnChange)
     EXPECT_EQ(teams(), 3);
 
     ZStatement update = ZSqlMdfyCreate(QStringLiteral("update TEAM set TEAMNAME = 'm'"), false);
-    dialogs.expectPrefix(QStringLiteral("ZError:7769  Not 1 row affected but 3"));
+    dialogs.expectErrorBox(7769, QStringLiteral("Not 1 row affected but 3"));
     EXPECT_FALSE(ZSqlRunExec1(*update));
     EXPECT_EQ(peek(QStringLiteral("select count(*) from TEAM where TEAMNAME = 'm'")).toInt(), 0);
 
@@ -193,7 +193,7 @@ TEST_F(SqlHelpers, CallersStatementsRunInTheirOwnChange)
     EXPECT_FALSE(dmdCoreDbs()->oTscMdfy.isActive());
 
     ZStatement batch = ZSqlBatchCreate(QStringLiteral("delete from TEAM"), false);
-    dialogs.expectPrefix(QStringLiteral("ZError:287456  Transaction not oTscMdfy: oTscBatch"));
+    dialogs.expectErrorBox(287456, QStringLiteral("Transaction not oTscMdfy: oTscBatch"));
     EXPECT_TRUE(ZSqlRunOwnTscMdfy(*batch));
     EXPECT_EQ(teams(), 0);
 }
@@ -223,7 +223,7 @@ TEST_F(SqlHelpers, AScriptOnTheBatchCommitsAsOneAndItsTriggersPostEvents)
 
     ASSERT_TRUE(ZSqlBatchStart());
     EXPECT_TRUE(ZSqlBatchExec1(QStringLiteral("insert into T_TRGR_TEST (DUMMYNO) values (:NO)"), {{QStringLiteral("NO"), 1}}));
-    dialogs.expectPrefix(QStringLiteral("ZError:529098  Not 1 affected, but 0") + CR + CR
+    dialogs.expectErrorBox(529098, QStringLiteral("Not 1 affected, but 0") + CR + CR
                          + QStringLiteral("delete from T_TRGR_TEST where DUMMYNO = 9"));
     EXPECT_FALSE(ZSqlBatchExec1(QStringLiteral("delete from T_TRGR_TEST where DUMMYNO = 9")));
     EXPECT_TRUE(ZSqlBatchRollback());
@@ -241,7 +241,7 @@ TEST_F(SqlHelpers, TheBatchTellsWhatStateItFinds)
     // The read transaction has not started yet; the batch is off.
     dialogs.expect(QStringLiteral("Batch: \"oTscBatch\" is already OFF"));
     dialogs.expect(QStringLiteral("Batch: \"oTscView\" is already OFF"));
-    dialogs.expectPrefix(QStringLiteral("ZError:572012  Batch: \"oTscBatch\" NOWHERE!!"));
+    dialogs.expectErrorBox(572012, QStringLiteral("Batch: \"oTscBatch\" NOWHERE!!"));
     EXPECT_FALSE(ZSqlBatchExec(QStringLiteral("delete from TEAM")));
 
     dialogs.expect(QStringLiteral("Batch: \"oTscView\" is already OFF"));
@@ -249,12 +249,12 @@ TEST_F(SqlHelpers, TheBatchTellsWhatStateItFinds)
     dmdCoreDbs()->oTscMdfy.start();
     dialogs.expect(QStringLiteral("Batch: \"oTscView\" is already OFF"));
     dialogs.expect(QStringLiteral("Batch: \"oTscMdfy\" is already ON!"));
-    dialogs.expectPrefix(QStringLiteral("ZError:411199  oTscMdfy active during a Batch-processing"));
+    dialogs.expectErrorBox(411199, QStringLiteral("oTscMdfy active during a Batch-processing"));
     EXPECT_TRUE(ZSqlBatchExec(QStringLiteral("delete from TEAM")));
     dmdCoreDbs()->oTscMdfy.rollback();
     EXPECT_TRUE(ZSqlBatchRollback());
 
-    dialogs.expectPrefix(QStringLiteral("ZError:61676  Could not roll back"));
+    dialogs.expectErrorBox(61676, QStringLiteral("Could not roll back"));
     EXPECT_FALSE(ZSqlBatchRollback());
 }
 

@@ -6,11 +6,11 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZSlctAnyGdb.h"
 #include "db/schema/MeetingSchema.h"
-#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
-#include "frame/ZSlctFromBtns.h"
+#include "frame/ui/ZSlctFromBtns.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -163,7 +163,7 @@ TEST_F(ConnectTest, ConnectStringsAndFileNames)
     EXPECT_EQ(text, QStringLiteral("10.0.0.5:/srv/M.gdb"));
     ZDbsConnectString(kDbsLocal, QStringLiteral("/d/M.gdb"), QStringLiteral("10.0.0.5"), text);
     EXPECT_EQ(text, QStringLiteral("/d/M.gdb"));
-    dialogs.expectPrefix(QStringLiteral("ZError:65903  New Database option") + CR);
+    dialogs.expectErrorBox(65903, QStringLiteral("New Database option") + CR);
     ZDbsConnectString(3, QStringLiteral("/d/M.gdb"), {}, text);
     EXPECT_EQ(text, QStringLiteral("Incorrect"));
 
@@ -246,7 +246,7 @@ TEST_F(ConnectTest, EveryAttemptFailingGivesTheDriverReportWithoutPasswords)
     fb::Connection connection;
     TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
     const QString path = dir.filePath(QStringLiteral("Meet.gdb"));
-    dialogs.expectPrefix(QStringLiteral("ZError:8888  Tolbek could not connect to the database driver (Firebird).")
+    dialogs.expectErrorBox(8888, QStringLiteral("Tolbek could not connect to the database driver (Firebird).")
                          + CR + CR + QStringLiteral("1) This could be because Firebird is not installed and running."));
     int attempt = 7;
     EXPECT_FALSE(ZDbsConnectAndSave(connection, transaction, kDbsLocal, attempt, QStringLiteral("MPFL"), path, {}));
@@ -498,15 +498,15 @@ TEST_F(ConnectTest, TransactionStartAndDisconnectReports)
     const QString path = meetingCopy(QStringLiteral("Meet.gdb"));
     fb::Connection connection;
     TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
-    dialogs.expectPrefix(QStringLiteral("ZError:44744  We did not expect this failure:") + CR);
+    dialogs.expectErrorBox(44744, QStringLiteral("We did not expect this failure:") + CR);
     EXPECT_FALSE(ZTscStart(transaction));
     connection.open(path, dbschema::loginFromEnvironment().user, dbschema::loginFromEnvironment().password);
     EXPECT_TRUE(ZTscStart(transaction));
-    dialogs.expectPrefix(QStringLiteral("ZError:20901  tscTest Transaction was already active") + CR);
+    dialogs.expectErrorBox(20901, QStringLiteral("tscTest Transaction was already active") + CR);
     EXPECT_TRUE(ZTscStart(transaction));
     ZDbsDisconnect(connection);
     EXPECT_FALSE(connection.isConnected());
-    dialogs.expectPrefix(QStringLiteral("ZError:8022  Database already disconnected:") + CR + path + CR);
+    dialogs.expectErrorBox(8022, QStringLiteral("Database already disconnected:") + CR + path + CR);
     ZDbsDisconnect(connection);
 }
 

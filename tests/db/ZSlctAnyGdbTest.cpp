@@ -3,10 +3,10 @@
 
 #include "db/ZDbsConnect.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
 #include "frame/ZIniFile.h"
-#include "frame/ZSlctFromBtns.h"
-#include "frame/ZSlctFromStl.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZSlctFromBtns.h"
+#include "frame/ui/ZSlctFromStl.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 

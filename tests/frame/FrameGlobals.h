@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 
 namespace test {
 

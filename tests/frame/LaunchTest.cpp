@@ -1,8 +1,8 @@
 // Start-up and shutdown: the steps in order, the launched-by gate, the about box and the launcher form.
-#include "frame/LaunchMoreWrapperAny.h"
-#include "frame/LaunchTolbekMore.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
+#include "frame/ui/LaunchTolbekMore.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"

@@ -1,7 +1,8 @@
 // The application globals: creation and release, the code table, families and user folders.
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
-#include "frame/ZSlctFromBtns.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZSlctFromBtns.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -49,7 +50,7 @@ TEST(AppGlobals, AnUnknownCodeStandsForItsOwnTitleAndVersion)
     EXPECT_EQ(ZAppToTitle("QQQQ", false), "QQQQ");
     EXPECT_EQ(ZAppToVersion("QQQQ"), "QQQQ");
     ZCreateAppGlobals("MPFL", 1);
-    dialogs.expectPrefix("ZError:3389  Not handled ZAppTo? >QQQQ<\r");
+    dialogs.expectErrorBox(3389, "Not handled ZAppTo? >QQQQ<\r");
     EXPECT_EQ(ZAppToVersion("QQQQ"), "QQQQ");
     ZFreeAppGlobals();
 }
@@ -104,7 +105,7 @@ TEST(AppGlobals, ACodeWithoutAUserFolderIsReported)
     test::ScopedEnv home("HOME", "/home/timer");
     ZCreateAppGlobals("KWMA", 1);
     EXPECT_EQ(ZXferTypeOfApp(), 5);
-    dialogs.expectPrefix("ZError:90190  Default not handled for this app, _OR_ \rthis app does not use a user-folder\r");
+    dialogs.expectErrorBox(90190, "Default not handled for this app, _OR_ \rthis app does not use a user-folder\r");
     EXPECT_EQ(ZUserAppFolder(), "/home/timer//");
     ZFreeAppGlobals();
 }
@@ -124,10 +125,11 @@ namespace {
 TEST(AppGlobals, AnApplicationWithoutAFamilyIsAskedForItOnce)
 {
     test::ScriptedDialogs dialogs;
+    ZRegisterXferTypeQuestion();
     ZCreateAppGlobals("KINH", 1);
     ZCopyRightCreate();
     ZScreenTipProcCreate();
-    dialogs.expectPrefix("ZError:844390  The program needs to know if it is Tolbek, Marblets or Plimo TeamFiles\rKINH\r\r");
+    dialogs.expectErrorBox(844390, "The program needs to know if it is Tolbek, Marblets or Plimo TeamFiles\rKINH\r\r");
     dialogs.answerForm("TfrmSlctFromBtns", QDialog::Accepted, [](QDialog& form) {
         auto& buttons = static_cast<TfrmSlctFromBtns&>(form);
         EXPECT_EQ(buttons.windowTitle(), "Xfer Type App");
@@ -140,6 +142,7 @@ TEST(AppGlobals, AnApplicationWithoutAFamilyIsAskedForItOnce)
     ZScreenTipProcFree();
     ZCopyRightFree();
     ZFreeAppGlobals();
+    ZSetXferTypeQuestion(nullptr);
 }
 
 }  // namespace

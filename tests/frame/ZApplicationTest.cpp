@@ -1,6 +1,6 @@
 // A range error raised inside an event handler is shown and the event loop carries on.
 #include "frame/ZAppGlobals.h"
-#include "frame/ZApplication.h"
+#include "frame/ui/ZApplication.h"
 #include "platform/RangeError.h"
 #include "support/ScriptedDialogs.h"
 

@@ -60,9 +60,9 @@ TEST_F(DelimitedTexts, ElementIntTrimsAndReportsWhatIsNoInteger)
 {
     EXPECT_EQ(ZDelimElementInt("1; 42 ;3", ";", 2), 42);
     EXPECT_EQ(ZDelimElementInt("1;-7", ";", 2), -7);
-    dialogs.expectPrefix("ZError:6151  Not integer: x\r'x' is not a valid integer value\r\r");
+    dialogs.expectErrorBox(6151, "Not integer: x\r'x' is not a valid integer value\r\r");
     EXPECT_EQ(ZDelimElementInt("1;x", ";", 2), -1);
-    dialogs.expectPrefix("ZError:6151  Not integer: \r");
+    dialogs.expectErrorBox(6151, "Not integer: \r");
     EXPECT_EQ(ZDelimElementInt("1;;3", ";", 2), -1);
 }
 

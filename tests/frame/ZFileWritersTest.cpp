@@ -2,9 +2,9 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDataSet.h"
 #include "frame/ZFileWriters.h"
-#include "frame/ZForms.h"
-#include "frame/ZPopupStl.h"
 #include "frame/ZSysFile.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
 #include "platform/RangeError.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -75,13 +75,13 @@ TEST_F(WritersTest, TestTargetFile)
     EXPECT_FALSE(toAll);
 
     const QString missing = path("none/x.csv");
-    m_dialogs.expectPrefix("ZError:773210  The folder does not exist: " + CR + path("none/") + CR + CR);
+    m_dialogs.expectErrorBox(773210, "The folder does not exist: " + CR + path("none/") + CR + CR);
     EXPECT_FALSE(ZTestTargetFile(missing, true, false, asked, toAll));
     m_dialogs.expect("The folder does not exist: " + CR + path("none/"));
     EXPECT_FALSE(ZTestTargetFile(missing, false, false, asked, toAll));
 
     put("old.csv", "old");
-    m_dialogs.expectPrefix("ZError:773211  The file already exist: " + CR + path("old.csv") + CR + CR);
+    m_dialogs.expectErrorBox(773211, "The file already exist: " + CR + path("old.csv") + CR + CR);
     EXPECT_FALSE(ZTestTargetFile(path("old.csv"), true, false, asked, toAll));
     EXPECT_FALSE(asked);
 
@@ -105,7 +105,7 @@ TEST_F(WritersTest, TestTargetFile)
 TEST_F(WritersTest, CsvHeadersAndLines)
 {
     EXPECT_EQ(ZCsvQuoteHeaders("Lane,Name"), QStringLiteral("\"Lane\",\"Name\""));
-    m_dialogs.expectPrefix("ZError:239786  The headers must have no \" in it" + CR + CR);
+    m_dialogs.expectErrorBox(239786, "The headers must have no \" in it" + CR + CR);
     EXPECT_EQ(ZCsvQuoteHeaders("Lane,Na\"me"), QStringLiteral("\"Lane\",\"Na\"\"me\""));
 
     ZMemDataSet data = teams();
@@ -208,7 +208,7 @@ TEST_F(WritersTest, HtmlPageOfAQuery)
 TEST_F(WritersTest, HtmlHeaderAndFieldCountsThatDiffer)
 {
     ZMemDataSet data = teams();
-    m_dialogs.expectPrefix("ZError:208030  Header and qry fieldcount does not match" + CR + " (2 <> 3)" + CR
+    m_dialogs.expectErrorBox(208030, "Header and qry fieldcount does not match" + CR + " (2 <> 3)" + CR
                            + "Lane,Name" + CR + "LANE,NAME,TEAM" + CR + CR);
     EXPECT_TRUE(ZHtmlWriteQry("T", "", "Lane,Name", "LANE,NAME,TEAM", path("q.html"), data, false));
     const QByteArray page = get("q.html");
@@ -233,7 +233,7 @@ TEST_F(WritersTest, HtmlPageOfAListOrAText)
     EXPECT_EQ(get("t.html"), QByteArray(PageTop) + "T\r\n</h2>\r\n<Font Size=\"4\">\r\n<br>S\r\n"
                                  "a &lt; b\r\n</body>\r\n</html>\r\n");
 
-    m_dialogs.expectPrefix("ZError:373868  Invalid mode:5" + CR + CR);
+    m_dialogs.expectErrorBox(373868, "Invalid mode:5" + CR + CR);
     EXPECT_FALSE(ZHtmlWriteFileAs("T", "", "", "", path("m.html"), nullptr, nullptr, "x", false, 5));
     EXPECT_EQ(get("m.html"), QByteArray(PageTop) + "T\r\n</h2>\r\n<Font Size=\"4\">\r\n</body>\r\n</html>\r\n");
 
@@ -280,9 +280,9 @@ TEST_F(WritersTest, XmlRecordWritesOneChildPerTag)
     ZMemDataSet data = teams();
     ZTextFile file;
     ASSERT_TRUE(ZRewriteTextFile(file, path("r.xml")));
-    m_dialogs.expectPrefix("ZError:393509  nHeaders differs from nFields: 3 <> 2" + CR + CR);
+    m_dialogs.expectErrorBox(393509, "nHeaders differs from nFields: 3 <> 2" + CR + CR);
     ZXmlRecord(file, "  ", "Team", data, "LANE,TEAM", "Lane,Team,Extra");
-    m_dialogs.expectPrefix("ZError:393509  nHeaders differs from nFields: 1 <> 2" + CR + CR);
+    m_dialogs.expectErrorBox(393509, "nHeaders differs from nFields: 1 <> 2" + CR + CR);
     ZXmlRecord(file, "", "T", data, "LANE,TEAM", "Lane");
     ASSERT_TRUE(ZCloseTextFile(file));
     EXPECT_EQ(get("r.xml"), QByteArray("  <Team>\r\n    <Lane>3</Lane>\r\n    <Team>Tigers</Team>\r\n"
@@ -309,7 +309,7 @@ TEST_F(WritersTest, DataSetToCsv)
     EXPECT_TRUE(get("d.csv").startsWith("My,Own,Header,Line\r\n1,"));
 
     data.setOpen(false);
-    m_dialogs.expectPrefix("ZError:8742  Query not open:qryAll" + CR + CR);
+    m_dialogs.expectErrorBox(8742, "Query not open:qryAll" + CR + CR);
     EXPECT_FALSE(ZDataSetToCsv(data, path("x.csv"), QString()));
     EXPECT_FALSE(QFile::exists(path("x.csv")));
 }

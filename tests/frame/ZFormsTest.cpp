@@ -1,7 +1,7 @@
 // Tests of the helpers every form uses: formats, support label, screen tips, switches, dialogs, instances.
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
 #include "frame/Zstring.h"
+#include "frame/ui/ZForms.h"
 #include "platform/RangeError.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -207,11 +207,11 @@ TEST_F(FormsTest, TheSupportLabelsDesignIsTestedOnADeveloperMachineOnly)
     touchMarker(QStringLiteral("MoreMore.And"));
     QLabel bad(QStringLiteral("Some text"), &form);
     bad.setFont(font);
-    dialogs.expectPrefix("ZError:1142  frmSettings.lblCopyright already has text:" + CR + "Some text")
-        .expectPrefix("ZError:1143  frmSettings.lblCopyright not italic")
-        .expectPrefix("ZError:1144  frmSettings.lblCopyright not bold")
-        .expectPrefix("ZError:1145  frmSettings.lblCopyright.Size not 9")
-        .expectPrefix("ZError:1146  frmSettings.lblCopyright.Name not \"Times New Roman\"");
+    dialogs.expectErrorBox(1142, "frmSettings.lblCopyright already has text:" + CR + "Some text")
+        .expectErrorBox(1143, "frmSettings.lblCopyright not italic")
+        .expectErrorBox(1144, "frmSettings.lblCopyright not bold")
+        .expectErrorBox(1145, "frmSettings.lblCopyright.Size not 9")
+        .expectErrorBox(1146, "frmSettings.lblCopyright.Name not \"Times New Roman\"");
     ZSetCopyRightLabel(&bad);
 
     QLabel* good = zform::makeCopyRightLabel(&form, 0);
@@ -395,7 +395,7 @@ TEST_F(FormsTest, ControlNamesAndPaths)
     auto* button = new QPushButton(&form);
     button->setObjectName(QStringLiteral("btnTest"));
     EXPECT_EQ(ZControlName(edit), QStringLiteral("pnlTop -> edtName"));
-    dialogs.expectPrefix(QStringLiteral("ZError:423123  btnTest: New type of component"));
+    dialogs.expectErrorBox(423123, QStringLiteral("btnTest: New type of component"));
     EXPECT_EQ(ZControlName(button), QStringLiteral("btnTest"));
     EXPECT_EQ(ZControlPath(button), QStringLiteral("~btnTest~frmSettings"));
     EXPECT_EQ(ZControlPath(edit), QStringLiteral("~edtName~pnlTop~frmSettings"));
@@ -455,7 +455,7 @@ TEST_F(FormsTest, ArgumentTypeNames)
     EXPECT_EQ(name, "vtAnsiString");
     ZVTypeName(16, name);
     EXPECT_EQ(name, "vtInt64");
-    dialogs.expectPrefix(QStringLiteral("ZError:3234  I dont know what VType 17 is"));
+    dialogs.expectErrorBox(3234, QStringLiteral("I dont know what VType 17 is"));
     ZVTypeName(17, name);
     EXPECT_EQ(name, "not known to me");
     EXPECT_THROW(ZVTypeName(256, name), platform::RangeError);
@@ -547,9 +547,9 @@ TEST_F(FolderTest, FileDialogFaultsAreReportedAndTheDialogStillRuns)
     save.ownerName = QStringLiteral("frmPopup");
     save.filter = QStringLiteral("Text|*.txt;*.csv");
     QString name = root + "A/Bad\r\nName.txt";
-    dialogs.expectPrefix("ZError:6741  No title " + CR + "frmPopup.dlgSave" + CR + CR
+    dialogs.expectErrorBox(6741, "No title " + CR + "frmPopup.dlgSave" + CR + CR
                          + "This will not affect the running of the program at all");
-    dialogs.expectPrefix("ZError:19112  The filename contains #13 or #10 chars.  It will" + CR
+    dialogs.expectErrorBox(19112, "The filename contains #13 or #10 chars.  It will" + CR
                          + "now be removed in order to continue the program");
     dialogs.expectFile(QString());
     EXPECT_FALSE(ZExecFileDialog(save, name, false));

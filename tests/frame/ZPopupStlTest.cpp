@@ -3,9 +3,9 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZDataSet.h"
 #include "frame/ZDebugMark.h"
-#include "frame/ZForms.h"
-#include "frame/ZPopupStl.h"
 #include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -433,9 +433,9 @@ TEST_F(DataSetPopup, TheGridShowsTheRowsUnderTheTitlesAndWidthsGiven)
 TEST_F(DataSetPopup, FaultyHeaderAndWidthListsAreReported)
 {
     dialogs
-        .expectPrefix(QStringLiteral("ZError:3284576  The Headers and Widths must be the same number: 3 <> 2") + CR
+        .expectErrorBox(3284576, QStringLiteral("The Headers and Widths must be the same number: 3 <> 2") + CR
                       + QStringLiteral("For what it is worth: the DataSet column-count is 3") + CR)
-        .expectPrefix(QStringLiteral("ZError:438976  Col 2 is not an integer: wide") + CR + QStringLiteral("60,wide")
+        .expectErrorBox(438976, QStringLiteral("Col 2 is not an integer: wide") + CR + QStringLiteral("60,wide")
                       + CR)
         .expectPrefix(QStringLiteral("ZError:6762:"));
     answerGrid(QDialog::Rejected, [](TfrmPopupQry& f) {

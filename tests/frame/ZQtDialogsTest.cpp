@@ -1,10 +1,10 @@
 // The real dialog host, offscreen: message boxes, and the task windows it makes of window events.
 #include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
-#include "frame/ZQtDialogs.h"
-#include "frame/ZWindowForms.h"
 #include "frame/Zprogres.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZQtDialogs.h"
+#include "frame/ui/ZWindowForms.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 

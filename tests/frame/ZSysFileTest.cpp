@@ -135,7 +135,7 @@ TEST_F(SysFileTest, OpenFailuresExplainTheCause)
     ASSERT_TRUE(QDir().mkpath(aFolder));
 
     m_dialogs
-        .expectPrefix(QStringLiteral("ZError:198765  Create the directory for x.txt before trying to assign/create it")
+        .expectErrorBox(198765, QStringLiteral("Create the directory for x.txt before trying to assign/create it")
                       + CR + path(QStringLiteral("nofolder/")) + CR + CR)
         .expectPrefix(QStringLiteral("Windows error 3 encountered while creating") + CR + missingFolder + CR + CR
                       + QStringLiteral("Windows error 3: Folder does not exist") + CR)

@@ -1,17 +1,17 @@
 // The listing report and printing helpers, the file, picture and note viewers, starting programs.
 #include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZEdtMemoRtf.h"
-#include "frame/ZEdtVar.h"
-#include "frame/ZForms.h"
 #include "frame/ZIniFile.h"
-#include "frame/ZPrint.h"
-#include "frame/ZPrintStlQrp.h"
-#include "frame/ZShowMilitaryAlphabet.h"
-#include "frame/ZShowPict.h"
-#include "frame/ZShwFile.h"
-#include "frame/ZSlctFromBtns.h"
-#include "frame/ZSlctFromStl.h"
+#include "frame/ui/ZEdtMemoRtf.h"
+#include "frame/ui/ZEdtVar.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPrint.h"
+#include "frame/ui/ZPrintStlQrp.h"
+#include "frame/ui/ZShowMilitaryAlphabet.h"
+#include "frame/ui/ZShowPict.h"
+#include "frame/ui/ZShwFile.h"
+#include "frame/ui/ZSlctFromBtns.h"
+#include "frame/ui/ZSlctFromStl.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -230,7 +230,7 @@ TEST_F(ListingReport, PreviewFailuresAreExplained)
         ZPrintReport(report, false);
     }
     {
-        dialogs.expectPrefix("ZError:420980  QRP error" + CR + "Out of paper");
+        dialogs.expectErrorBox(420980, "QRP error" + CR + "Out of paper");
         FailingReport report(false, "Out of paper");
         ZPrintReport(report, false);
     }
@@ -245,7 +245,7 @@ TEST_F(ListingReport, PrintFailuresAreExplained)
         EXPECT_TRUE(dialogs.boxes().back().text.endsWith("raised:" + CR + CR + "Bitmap image is not valid"));
     }
     {
-        dialogs.expectPrefix("ZError:6612  Please exit the program entirely, then" + CR
+        dialogs.expectErrorBox(6612, "Please exit the program entirely, then" + CR
                              + "start the program again and try to print then." + CR + "Disk full");
         FailingReport report(false, "Disk full");
         EXPECT_FALSE(ZPrintReportToPdf(report, path("b.pdf")));
@@ -285,7 +285,7 @@ TEST_F(ListingReport, PrintingWithoutAnyPrinterIsReported)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "printers are installed here: the test would print a real page";
-    dialogs.expectPrefix("ZError:6612  Please exit the program entirely, then" + CR
+    dialogs.expectErrorBox(6612, "Please exit the program entirely, then" + CR
                          + "start the program again and try to print then." + CR + "No printer is installed");
     ZPrintStl("Listing", "", {"one"}, QFont("Arial", 10), true);
 }
@@ -468,13 +468,13 @@ TEST_F(RunProgram, TheParametersBecomeArgumentsWithoutAShell)
 
 TEST_F(RunProgram, AMissingFolderOrProgramIsReportedAndTheStartFails)
 {
-    dialogs.expectPrefix("ZError:593411  Dir not found " + path("gone/") + CR);
+    dialogs.expectErrorBox(593411, "Dir not found " + path("gone/") + CR);
     dialogs.expectError(593477);
     dialogs.expect("2: No such file or directory" + CR + "view.sh");
     EXPECT_FALSE(ZRunFile(path("gone/view.sh"), "", true));
     EXPECT_TRUE(dialogs.boxes().at(1).text.startsWith("ZError:593477  Folder not found " + path("gone/")));
 
-    dialogs.expectPrefix("ZError:593466  File not found " + path("view.sh") + CR);
+    dialogs.expectErrorBox(593466, "File not found " + path("view.sh") + CR);
     dialogs.expect("2: No such file or directory" + CR + "view.sh");
     EXPECT_FALSE(ZRunProgram(dir.path() + '/', "view.sh", "", false));
 
@@ -618,7 +618,7 @@ TEST_F(Desktop, BrowsingChoosesAnyProgramAndAMissingFileShowsNoDialog)
     EXPECT_EQ(dialogs.files().front().caption, "Choose a viewer");
     EXPECT_EQ(ZRegReadApp("MY_VIEWER"), "");  // chosen, but nothing viewed yet
 
-    dialogs.expectPrefix("ZError:242843  The file does not exist:" + CR + path("gone.csv"));
+    dialogs.expectErrorBox(242843, "The file does not exist:" + CR + path("gone.csv"));
     ZViewCsvFile(path("gone.csv"));
     EXPECT_EQ(buttons.messages.size(), 2);
 }

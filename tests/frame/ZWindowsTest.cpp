@@ -3,10 +3,10 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZBatch.h"
 #include "frame/ZCounter.h"
-#include "frame/ZForms.h"
 #include "frame/ZWaiter.h"
-#include "frame/ZWindowForms.h"
 #include "frame/Zprogres.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZWindowForms.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -99,13 +99,13 @@ TEST_F(Windows, ProgressWithTextAndStepsOfSeveral)
 
 TEST_F(Windows, ProgressWithoutStepsReportsStartStepsAndFree)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:6624  No steps for ") + CR + QStringLiteral("Nothing") + CR
+    dialogs.expectErrorBox(6624, QStringLiteral("No steps for ") + CR + QStringLiteral("Nothing") + CR
                          + QStringLiteral("at all") + CR + CR);
     ZProgressStart(QStringLiteral("Nothing"), QStringLiteral("at all"), 0, 1, false);
-    dialogs.expectPrefix(QStringLiteral("ZError:9631  Progress was not created") + CR);
+    dialogs.expectErrorBox(9631, QStringLiteral("Progress was not created") + CR);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(ZProgressInc());
-    dialogs.expectPrefix(QStringLiteral("ZError:2244  Progress did not exist") + CR);
+    dialogs.expectErrorBox(2244, QStringLiteral("Progress did not exist") + CR);
     ZProgressFree();
     EXPECT_TRUE(dialogs.windows().empty());
 }
@@ -132,7 +132,7 @@ TEST_F(Windows, ANestedStartReconfiguresTheWindowWhichClosesWithTheOuterFree)
     dialogs.expectError(8205);
     ZProgressCreateText(QStringLiteral("Inner"), QStringLiteral("rows"), 4, true);
     ZProgressInc();
-    dialogs.expectPrefix(QStringLiteral("ZError:5641  Because the last time a form was already created,") + CR
+    dialogs.expectErrorBox(5641, QStringLiteral("Because the last time a form was already created,") + CR
                          + QStringLiteral("the form will now be left and not destroyed") + CR);
     ZProgressFree();
     EXPECT_TRUE(events(WindowAction::Close).empty());
@@ -196,7 +196,7 @@ TEST_F(Windows, ASecondCounterReusesTheOpenWindow)
 {
     ZCounterCreate(QStringLiteral("One"), QString(), 1);
     ZCounterInc(5, QString());
-    dialogs.expectPrefix(QStringLiteral("ZError:8204  Counter already created") + CR);
+    dialogs.expectErrorBox(8204, QStringLiteral("Counter already created") + CR);
     ZCounterCreate(QStringLiteral("Two"), QString(), 1);
     ZCounterInc(1, QString());
     ZCounterFree();
@@ -205,13 +205,13 @@ TEST_F(Windows, ASecondCounterReusesTheOpenWindow)
     EXPECT_EQ(events(WindowAction::Update).back().position, 1);
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);
 
-    dialogs.expectPrefix(QStringLiteral("ZError:2245  Counter did not exist") + CR);
+    dialogs.expectErrorBox(2245, QStringLiteral("Counter did not exist") + CR);
     EXPECT_EQ(ZCounterFree(), QString());
 }
 
 TEST_F(Windows, CountingWithoutACounterIsReportedOnce)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:9030  Counter was not created") + CR);
+    dialogs.expectErrorBox(9030, QStringLiteral("Counter was not created") + CR);
     for (int i = 0; i < 4; ++i)
         ZCounterInc(1, QStringLiteral("x"));
     EXPECT_TRUE(dialogs.windows().empty());
@@ -259,7 +259,7 @@ TEST_F(Windows, BatchFreedBeforeItsEstimateReportsBothCounts)
     ZBatchCreate(QStringLiteral("Upgrade"), 5, 1);
     for (int i = 0; i < 4; ++i)
         ZBatchStep();
-    dialogs.expectPrefix(QStringLiteral("ZError:9813  Estimated 5 instead of 4 for ") + CR
+    dialogs.expectErrorBox(9813, QStringLiteral("Estimated 5 instead of 4 for ") + CR
                          + QStringLiteral("Upgrade") + CR);
     ZBatchFree();
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);
@@ -268,30 +268,63 @@ TEST_F(Windows, BatchFreedBeforeItsEstimateReportsBothCounts)
 TEST_F(Windows, BatchFaults)
 {
     // Without a window every routine reports, the steps once each.
-    dialogs.expectPrefix(QStringLiteral("ZError:69  Progress was not created") + CR);
+    dialogs.expectErrorBox(69, QStringLiteral("Progress was not created") + CR);
     ZBatchTaskStart(QStringLiteral("Task"), 3);
-    dialogs.expectPrefix(QStringLiteral("ZError:67  Progress was not created") + CR);
+    dialogs.expectErrorBox(67, QStringLiteral("Progress was not created") + CR);
     ZBatchTaskStep();
     ZBatchTaskStep();
     ZBatchTaskStep();
     dialogs.expectError(2245);
     ZBatchFree();
-    dialogs.expectPrefix(QStringLiteral("ZError:70  BatchProgress was not created") + CR);
+    dialogs.expectErrorBox(70, QStringLiteral("BatchProgress was not created") + CR);
     ZBatchStep();
     ZBatchStep();
-    dialogs.expectPrefix(QStringLiteral("ZError:2245  Batch did not exists") + CR);
+    dialogs.expectErrorBox(2245, QStringLiteral("Batch did not exists") + CR);
     ZBatchFree();
     EXPECT_TRUE(dialogs.windows().empty());
 
     // A task of no steps is refused; a second create reuses the window.
     ZBatchCreate(QStringLiteral("First"), 1, 1);
-    dialogs.expectPrefix(QStringLiteral("ZError:3721  Max cannot be 0") + CR);
+    dialogs.expectErrorBox(3721, QStringLiteral("Max cannot be 0") + CR);
     ZBatchTaskStart(QStringLiteral("Empty"), 0);
-    dialogs.expectPrefix(QStringLiteral("ZError:8214  Progress already created") + CR);
+    dialogs.expectErrorBox(8214, QStringLiteral("Progress already created") + CR);
     ZBatchCreate(QStringLiteral("Second"), 1, 1);
     ZBatchStep();
     ZBatchFree();
     EXPECT_EQ(events(WindowAction::Open).size(), 2u);
+    EXPECT_EQ(events(WindowAction::Close).size(), 1u);
+}
+
+TEST_F(Windows, GuardsCloseTheirWindowWhenAnExceptionPasses)
+{
+    struct Failed {};
+    try {
+        TBatchScope batch(QStringLiteral("Calculating"), 1, 1);
+        ZBatchStep();
+        TProgressScope progress(QStringLiteral("Rows"), QString(), 3, 1, false);
+        ZProgressInc();
+        TWaiterScope waiting(QStringLiteral("Counting records"));
+        throw Failed{};
+    } catch (const Failed&) {
+    }
+    const auto closed = events(WindowAction::Close);
+    ASSERT_EQ(closed.size(), 3u);
+    EXPECT_EQ(closed[0].kind, WindowKind::Wait);
+    EXPECT_EQ(closed[1].kind, WindowKind::Progress);
+    EXPECT_EQ(closed[2].kind, WindowKind::Batch);
+
+    // A progress guard without steps opened nothing and so closes nothing.
+    dialogs.expectErrorBox(6624, QStringLiteral("No steps for ") + CR + QStringLiteral("Nothing"));
+    { TProgressScope none(QStringLiteral("Nothing"), QString(), 0, 1, false); }
+    EXPECT_EQ(events(WindowAction::Close).size(), 3u);
+}
+
+TEST_F(Windows, AWaitGuardFreedEarlyGivesTheElapsedTimeAndClosesOnce)
+{
+    TWaiterScope waiting(QStringLiteral("Preparing"));
+    clock.set(start.addSecs(3));
+    EXPECT_EQ(waiting.free(), QStringLiteral("The process took 00h 00m 03s 000"));
+    EXPECT_EQ(waiting.free(), QString());
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);
 }
 
@@ -337,14 +370,14 @@ TEST_F(Windows, WaitWindowLines)
 TEST_F(Windows, ASecondWaiterReusesTheWindowAndAFreeWithoutOneIsReported)
 {
     ZWaiterStartText(QStringLiteral("One"), QStringLiteral("first"));
-    dialogs.expectPrefix(QStringLiteral("ZError:4536  The waiter already exists") + CR);
+    dialogs.expectErrorBox(4536, QStringLiteral("The waiter already exists") + CR);
     ZWaiterStart(QStringLiteral("Two"));
     QString message;
     ZWaiterFree(message);
     EXPECT_EQ(events(WindowAction::Open).size(), 2u);
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);
 
-    dialogs.expectPrefix(QStringLiteral("ZError:8648  The waiter does not exists") + CR);
+    dialogs.expectErrorBox(8648, QStringLiteral("The waiter does not exists") + CR);
     ZWaiterFree(message);
     EXPECT_TRUE(message.isEmpty());
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);

@@ -74,12 +74,12 @@ TEST_F(FilemanTest, DeleteFile)
     EXPECT_TRUE(ZDeleteFile(path(QStringLiteral("a.txt"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("a.txt"))));
 
-    m_dialogs.expectPrefix(QStringLiteral("ZError:54545  The file that you want to delete does not exist:") + CR
+    m_dialogs.expectErrorBox(54545, QStringLiteral("The file that you want to delete does not exist:") + CR
                            + path(QStringLiteral("a.txt")) + CR + CR);
     EXPECT_TRUE(ZDeleteFile(path(QStringLiteral("a.txt"))));
 
     // A file that exists but cannot be removed, whoever runs the test.
-    m_dialogs.expectPrefix(QStringLiteral("ZError:46462  Could not delete") + CR + QStringLiteral("/proc/version")
+    m_dialogs.expectErrorBox(46462, QStringLiteral("Could not delete") + CR + QStringLiteral("/proc/version")
                            + CR + CR);
     EXPECT_FALSE(ZDeleteFile(QStringLiteral("/proc/version")));
 }
@@ -184,7 +184,7 @@ TEST_F(FilemanTest, ForceDirectories)
 
     m_dialogs.expectError(3458);
     EXPECT_FALSE(ZForceDirectories(QString()));
-    m_dialogs.expectPrefix(QStringLiteral("ZError:73665  Only supply the folders to ZForceDirectories:") + CR
+    m_dialogs.expectErrorBox(73665, QStringLiteral("Only supply the folders to ZForceDirectories:") + CR
                            + path(QStringLiteral("x/y")) + CR + CR);
     EXPECT_FALSE(ZForceDirectories(path(QStringLiteral("x/y"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("x"))));
@@ -276,7 +276,7 @@ TEST_F(FilemanTest, FreeNumberedNameGivesUpAfterOneThousand)
     put(QStringLiteral("race (1001).txt"));
     QString free = QStringLiteral("stale");
     int number = 3;
-    m_dialogs.expectPrefix(QStringLiteral("ZError:520909  Could not find an available name after") + CR
+    m_dialogs.expectErrorBox(520909, QStringLiteral("Could not find an available name after") + CR
                            + QStringLiteral("race (999).txt") + CR + QStringLiteral("smaller than 1000.") + CR
                            + QStringLiteral("Abandoned search"));
     EXPECT_FALSE(ZFreeNumberedName(folder(), QStringLiteral("race (999).txt"), free, number));
@@ -385,14 +385,14 @@ TEST_F(FindFilesTest, ReportsMisusedArgumentsAndGoesOn)
 {
     m_dialogs.expectError(10676);
     EXPECT_EQ(find("*.csv", false, true, "", false, false, false, false, false, "").size(), 1);
-    m_dialogs.expectPrefix("ZError:10678  You asked absolute path, but you sent the root-for-relative" + CR + "/r/");
+    m_dialogs.expectErrorBox(10678, "You asked absolute path, but you sent the root-for-relative" + CR + "/r/");
     EXPECT_EQ(find("*.csv", true, false, "/r/", false, false, false, false, false, ""),
               QStringList({folder() + "c.csv"}));
-    m_dialogs.expectPrefix("ZError:10677  You asked no path, but you sent the root-for-relative" + CR + "/r/");
+    m_dialogs.expectErrorBox(10677, "You asked no path, but you sent the root-for-relative" + CR + "/r/");
     EXPECT_EQ(find("*.csv", false, false, "/r/", false, false, false, false, false, ""), QStringList({"c.csv"}));
-    m_dialogs.expectPrefix("ZError:309191  _sSpecs must be empty for finding folders, not *.txt" + CR + folder());
+    m_dialogs.expectErrorBox(309191, "_sSpecs must be empty for finding folders, not *.txt" + CR + folder());
     EXPECT_EQ(find("*.txt", false, false, "", true, false, false, false, false, "").size(), 2);
-    m_dialogs.expectPrefix("ZError:18176  Expected the folder" + CR + folder() + CR + " to start with the root" + CR
+    m_dialogs.expectErrorBox(18176, "Expected the folder" + CR + folder() + CR + " to start with the root" + CR
                            + "/elsewhere/");
     EXPECT_EQ(find("*.csv", false, true, "/elsewhere/", false, false, false, false, false, "").size(), 1);
 

@@ -2,7 +2,7 @@
 #include "db/DbTestFixture.h"
 
 #include "frame/ZAppGlobals.h"
-#include "model/AgeDescTypes.h"
+#include "items/AgeDescTypes.h"
 #include "model/DefaultAges.h"
 
 #include <gtest/gtest.h>

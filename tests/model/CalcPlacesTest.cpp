@@ -1,13 +1,12 @@
 // Tests of the places of a heat or final: race places, final places, medals with excluded teams,
 // releases, a final that was not run and combined events.
-#include "db/DbTestFixture.h"
-#include "db/schema/MeetingSchema.h"
+#include "items/PerfTexts.h"
 #include "model/CalcPlaces.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
-#include "model/PerfTexts.h"
 
+#include "support/DemoMeetingFixture.h"
 #include <QDialog>
 #include <gtest/gtest.h>
 #include <vector>
@@ -40,13 +39,11 @@ struct Res {
     int age = 19;
 };
 
-class PlacesTest : public test::DbTest {
+class PlacesTest : public test::DemoMeetingTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        ZMeetingAgesCreate();
-        demo = dbschema::addDemoMeeting(dmdCoreDbs()->dbsCore);
+        DemoMeetingTest::SetUp();
         teams = {team(1), team(2), team(1)};
         reload();
     }
@@ -62,21 +59,7 @@ protected:
              {{"M", demo.meetingNo}});
         reload();
     }
-    void TearDown() override
-    {
-        ZRegisterXlatScoreServices(nullptr);
-        cm = TCurrentMeeting{};
-        ZMeetingAgesFree();
-        DbTest::TearDown();
-    }
-    void reload()
-    {
-        if (dmdCoreDbs()->oTscView.isActive())
-            ZCmtTscView();
-        bool failed = false;
-        ZLoadCurrentMeeting(demo.meetingNo, failed);
-        ASSERT_FALSE(failed);
-    }
+    void reload() { reloadMeeting(); }
     void setMeeting(const char* column, int value)
     {
         poke(q("update MEETING set ") + q(column) + q(" = :V where MEETINGNO = :M"),
@@ -156,7 +139,6 @@ protected:
         return peek(q("select ") + q(name) + q(" from PARTICIPATE where PARTNO = :K"), {{"K", partNo}}).toString();
     }
 
-    dbschema::DemoMeeting demo;
     std::vector<int> teams;
     int next = 500000;
 };

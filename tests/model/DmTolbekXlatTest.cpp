@@ -1,14 +1,13 @@
 // Tests of the translation module: lifecycle, meeting and event texts, program labels, athletes,
 // timing of result rows and the calculated result columns.
-#include "db/DbTestFixture.h"
-#include "db/schema/MeetingSchema.h"
+#include "items/ItemTypes.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypes.h"
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
 #include "support/TestEnvironment.h"
 
+#include "support/DemoMeetingFixture.h"
 #include <QDateTime>
 #include <gtest/gtest.h>
 
@@ -17,26 +16,12 @@ namespace {
 const QString k100m = QStringLiteral("SHD____100M19");
 const QString kLong = QStringLiteral("JMPLong___F19");
 
-class XlatTest : public test::DbTest {
+class XlatTest : public test::DemoMeetingTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        ZMeetingAgesCreate();
-        demo = dbschema::addDemoMeeting(dmdCoreDbs()->dbsCore);
-        bool failed = false;
-        ZLoadCurrentMeeting(demo.meetingNo, failed);
-        ASSERT_FALSE(failed);
+        DemoMeetingTest::SetUp();
         ASSERT_TRUE(ZXlatCreate(false));
-    }
-    void TearDown() override
-    {
-        if (ZXlatExists())
-            ZXlatFree();
-        ZRegisterXlatScoreServices(nullptr);
-        cm = TCurrentMeeting{};
-        ZMeetingAgesFree();
-        DbTest::TearDown();
     }
     // A value of the core database seen through the module's read transaction after a change.
     void change(const QString& sql, const fb::Params& params = {})
@@ -52,8 +37,6 @@ protected:
     {
         return peek(QStringLiteral("select PROGRAMNO from PROGRAM where SEQ = :SEQ"), {{"SEQ", seq}}).toInt();
     }
-
-    dbschema::DemoMeeting demo;
 };
 
 // ---------------------------------------------------------------- lifecycle
@@ -66,7 +49,7 @@ TEST_F(XlatTest, CreateAndFreeReportMisuseAndKeepOneModule)
     EXPECT_EQ(dmdTolbekXlat(), first);
     ZXlatFree();
     EXPECT_FALSE(ZXlatExists());
-    dialogs.expectPrefix(QStringLiteral("ZError:1924  dmdTolbekXlat already free-d"));
+    dialogs.expectErrorBox(1924, QStringLiteral("dmdTolbekXlat already free-d"));
     ZXlatFree();
 }
 
@@ -82,7 +65,7 @@ TEST_F(XlatTest, PreparingFailureIsReportedOnceAndTheModuleStaysUsable)
 {
     ZXlatFree();
     change(QStringLiteral("alter table TEAM drop TEAMABRV"));
-    dialogs.expectPrefix(QStringLiteral("ZError:88882  sqlXlatTeam: "));
+    dialogs.expectErrorBox(88882, QStringLiteral("sqlXlatTeam: "));
     EXPECT_FALSE(ZXlatCreate(true));
     ASSERT_TRUE(ZXlatExists());
     EXPECT_EQ(ZXlatMeetingTitle(demo.meetingNo, false, false), QStringLiteral("2024/03/16:   Spring Games at Stadium"));
@@ -156,7 +139,7 @@ TEST_F(XlatTest, RoundAndHeatTextsCountTheHeatsOfTheRound)
 {
     const int e100 = eventOf(k100m);
     // The demo's event has no round "B": its description cannot be found.
-    dialogs.expectPrefix(QStringLiteral("ZError:67670  HeatDscr not translated"));
+    dialogs.expectErrorBox(67670, QStringLiteral("HeatDscr not translated"));
     EXPECT_EQ(ZXlatRoundHeatText(e100, k100m, QStringLiteral("4,2/2"), QStringLiteral("B"), 2, false, false),
               QStringLiteral("Heat 2 of 4 "));
     EXPECT_EQ(ZXlatRoundHeatText(e100, k100m, QStringLiteral("4,2/2"), QStringLiteral("F"), 0, false, true),
@@ -174,10 +157,10 @@ TEST_F(XlatTest, HeatDescriptionChecksItsArguments)
 {
     const int e100 = eventOf(k100m);
     EXPECT_EQ(ZXlatHeatDescription(e100, QStringLiteral("F"), 0), QString());
-    dialogs.expectPrefix(QStringLiteral("ZError:67670  Combined empty"));
+    dialogs.expectErrorBox(67670, QStringLiteral("Combined empty"));
     EXPECT_EQ(ZXlatHeatDescription(0, QStringLiteral("A"), 1), QString());
-    dialogs.expectPrefix(QStringLiteral("ZError:67671  qryXlatHeatDscr expected a HeatNo"));
-    dialogs.expectPrefix(QStringLiteral("ZError:67670  HeatDscr not translated"));
+    dialogs.expectErrorBox(67671, QStringLiteral("qryXlatHeatDscr expected a HeatNo"));
+    dialogs.expectErrorBox(67670, QStringLiteral("HeatDscr not translated"));
     EXPECT_EQ(ZXlatHeatDescription(e100, QStringLiteral("A"), 0), QString());
 }
 
@@ -220,8 +203,8 @@ TEST_F(XlatTest, EventFieldsAndMissingEvents)
     EXPECT_EQ(fields.callroomStatus, 3);
     EXPECT_FALSE(ZXlatEventPartFields(eLong + 9999, fields));
 
-    dialogs.expectPrefix(QStringLiteral("ZError:243544  Did not supply the Event."));
-    dialogs.expectPrefix(QStringLiteral("ZError:285044  Item not found: 0"));
+    dialogs.expectErrorBox(243544, QStringLiteral("Did not supply the Event."));
+    dialogs.expectErrorBox(285044, QStringLiteral("Item not found: 0"));
     EXPECT_EQ(ZXlatEventItemCode(0), QString());
 }
 
@@ -282,7 +265,7 @@ TEST_F(XlatTest, BirthDateFromIdNumberByTheCurrentYear)
     }
     QString birthDate;
     QString error;
-    dialogs.expectPrefix(QStringLiteral("ZError:100787  Id must be 6 digits: 12AB56"));
+    dialogs.expectErrorBox(100787, QStringLiteral("Id must be 6 digits: 12AB56"));
     EXPECT_FALSE(ZIdNumberToBirthDate(QStringLiteral("12AB56"), true, birthDate, error));
 }
 
@@ -469,7 +452,7 @@ TEST_F(XlatTest, ErrorsOfTheCalculatedColumnsAreReportedOncePerQuery)
     noLeague->setName(QStringLiteral("qryNoLeague"));
     ASSERT_TRUE(ZQryOpen(*noLeague, true));
     TXlatCalcFields calculator(*noLeague, false, kAllColumns);
-    dialogs.expectPrefix(QStringLiteral("ZError:3587  This function expects the field LEAGUE"));
+    dialogs.expectErrorBox(3587, QStringLiteral("This function expects the field LEAGUE"));
     for (int row = 0; row < 3; ++row, noLeague->next())
         EXPECT_FALSE(calculator.calc().eventName.has_value());
     ZQryFree(noLeague);
@@ -486,8 +469,8 @@ TEST_F(XlatTest, ErrorsOfTheCalculatedColumnsAreReportedOncePerQuery)
     noTiming->setName(QStringLiteral("qryFinal"));
     ASSERT_TRUE(ZQryOpen(*noTiming, true));
     TXlatCalcFields second(*noTiming, false, {QStringLiteral("CallRm"), QStringLiteral("PerfOrDisq")});
-    dialogs.expectPrefix(QStringLiteral("ZError:7613  Nowadays we need the ELECHAND\rfrmResults.qryFinal"));
-    dialogs.expectPrefix(QStringLiteral("ZError:299896  Expected DID_NOT_CALL null, 0, or 1"));
+    dialogs.expectErrorBox(7613, QStringLiteral("Nowadays we need the ELECHAND\rfrmResults.qryFinal"));
+    dialogs.expectErrorBox(299896, QStringLiteral("Expected DID_NOT_CALL null, 0, or 1"));
     for (int row = 0; row < 3; ++row, noTiming->next()) {
         const TXlatCalcResult result = second.calc();
         EXPECT_EQ(result.callRm, QString());
@@ -498,8 +481,8 @@ TEST_F(XlatTest, ErrorsOfTheCalculatedColumnsAreReportedOncePerQuery)
     TXlatCalcFields third(*noTiming, false, {QStringLiteral("EventName"), QStringLiteral("C_RecsBeaten")});
     cm.HAS_WIND = 1;
     noTiming->first();
-    dialogs.expectPrefix(QStringLiteral("ZError:7613  Nowadays we need the ELECHAND"));
-    dialogs.expectPrefix(QStringLiteral("ZError:4353  Calculating participation fields\r") + k100m + QStringLiteral("\r")
+    dialogs.expectErrorBox(7613, QStringLiteral("Nowadays we need the ELECHAND"));
+    dialogs.expectErrorBox(4353, QStringLiteral("Calculating participation fields\r") + k100m + QStringLiteral("\r")
                          + ZItemNameWithNAthlon(k100m, 0) + QStringLiteral("\rfrmResults.qryFinal\r"));
     EXPECT_EQ(third.calc().eventName, ZItemNameWithNAthlon(k100m, 0));
     EXPECT_EQ(third.calc().eventName, ZItemNameWithNAthlon(k100m, 0));

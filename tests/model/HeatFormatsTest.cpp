@@ -1,9 +1,9 @@
 // Heat formats, round letters and the standard program select.
-#include "AppGlobalsFixture.h"
 #include "frame/ZAppGlobals.h"
-#include "model/HeatFormats.h"
+#include "items/HeatFormats.h"
 #include "model/MeetingGlobals.h"
 #include "model/StdSqlSnippets.h"
+#include "support/AppGlobalsFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +54,9 @@ TEST_F(HeatFormats, NextRound)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:6739  Invalid next round: F\r");
+    dialogs.expectErrorBox(6739, "Invalid next round: F\r");
     EXPECT_EQ(ZNextRound("3", "F"), "");
-    dialogs.expectPrefix("ZError:6739  Invalid next round: a\r");
+    dialogs.expectErrorBox(6739, "Invalid next round: a\r");
     EXPECT_EQ(ZNextRound("3", "a"), "");
 }
 
@@ -79,11 +79,11 @@ TEST_F(HeatFormats, HeatsOfARound)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix("ZError:620907  Round not supplied\r");
+    dialogs.expectErrorBox(620907, "Round not supplied\r");
     EXPECT_EQ(ZHeatsOfRound("6/4/2", ""), 0);
-    dialogs.expectPrefix("ZError:5258  Count C out of 3\r");
+    dialogs.expectErrorBox(5258, "Count C out of 3\r");
     EXPECT_EQ(ZHeatsOfRound("3", "C"), 0);
-    dialogs.expectPrefix("ZError:5258  Count B out of x/2\r");
+    dialogs.expectErrorBox(5258, "Count B out of x/2\r");
     EXPECT_EQ(ZHeatsOfRound("x/2", "B"), 0);
 }
 

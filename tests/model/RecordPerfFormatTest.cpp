@@ -1,5 +1,5 @@
 // The performance format the model gives the database upgrade for stored records.
-#include "AppGlobalsFixture.h"
+#include "support/AppGlobalsFixture.h"
 #include "db/CoreMakeTables.h"
 #include "model/ModelServices.h"
 

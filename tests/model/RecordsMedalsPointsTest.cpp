@@ -1,11 +1,10 @@
 // Tests of records, wind, fail standards, the records text of an event, medals and place points.
-#include "db/DbTestFixture.h"
-#include "db/schema/MeetingSchema.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 #include "model/RecordsMedalsPoints.h"
-#include "score/MeetingScore.h"
+#include "score/meeting/MeetingScore.h"
+#include "support/DemoMeetingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +21,11 @@ constexpr int kLR = 802;
 constexpr int kFS = 803;
 constexpr int kEmptyStd = 804;
 
-class RecordsTest : public test::DbTest {
+class RecordsTest : public test::DemoMeetingTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        ZMeetingAgesCreate();
-        demo = dbschema::addDemoMeeting(dmdCoreDbs()->dbsCore);
-        bool failed = false;
-        ZLoadCurrentMeeting(demo.meetingNo, failed);
-        ASSERT_FALSE(failed);
+        DemoMeetingTest::SetUp();
         ASSERT_TRUE(ZXlatCreate(false));
         // The demo's own place points are replaced by each test's table.
         poke(QStringLiteral("delete from PLACEPOINT"));
@@ -41,12 +35,7 @@ protected:
     {
         if (ZPointsExists())
             ZPointsFree();
-        if (ZXlatExists())
-            ZXlatFree();
-        ZRegisterXlatScoreServices(nullptr);
-        cm = TCurrentMeeting{};
-        ZMeetingAgesFree();
-        DbTest::TearDown();
+        DemoMeetingTest::TearDown();
     }
 
     void recordSet(int set, const QString& abrv)
@@ -101,8 +90,6 @@ protected:
     {
         return peek(QStringLiteral("select EVENTNO from MYEVENT where ITEMCODE = :CODE"), {{"CODE", itemCode}}).toInt();
     }
-
-    dbschema::DemoMeeting demo;
 
 private:
     int m_key = 9000;
@@ -166,7 +153,7 @@ TEST_F(RecordsTest, RecordSetLookupsAndItemWithZMark)
     EXPECT_EQ(ZRecordCompareSet(QStringLiteral("10.45"), {}, k100m + QStringLiteral("Z"), kSA), 2);
     EXPECT_EQ(ZRecordTextOfSet(QStringLiteral("10.40"), {}, k100m, kLR), QStringLiteral("=LR"));
     EXPECT_EQ(ZRecordTextOfSet(QStringLiteral("10.40"), QStringLiteral("3"), k100m, kLR), QStringLiteral("wind"));
-    dialogs.expectPrefix(QStringLiteral("ZError:7629  Invalid RecordsetNo:4711"));
+    dialogs.expectErrorBox(7629, QStringLiteral("Invalid RecordsetNo:4711"));
     EXPECT_EQ(ZRecordSetAbrv(4711), QString());
 }
 
@@ -245,7 +232,7 @@ TEST_F(RecordsTest, MainHolderWithoutMarkIsReported)
     meetingSet(kSA, false, 0);
     ZCmtTscView();
     ZLoadMeetingSets();
-    dialogs.expectPrefix(QStringLiteral("ZError:33778  The main holder cannot have an empty performance\r"));
+    dialogs.expectErrorBox(33778, QStringLiteral("The main holder cannot have an empty performance\r"));
     EXPECT_EQ(ZRecordsOfEventText(eventOf(k100m), false, false), QStringLiteral("SA:  0  (Ann)"));
 }
 
@@ -367,13 +354,13 @@ TEST_F(RecordsTest, PlacePointsSharedNotSharedRelayRecordAndStatus)
 
 TEST_F(RecordsTest, PlacePointQueryLifecycle)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:1111  Call ZPointsCreate before opening tblParticipation"));
+    dialogs.expectErrorBox(1111, QStringLiteral("Call ZPointsCreate before opening tblParticipation"));
     EXPECT_EQ(ZPlacePointsOf(0, 1, 0, k100m, {}, QStringLiteral("10.45"), 0), 0.0);
     ZPointsCreate();
-    dialogs.expectPrefix(QStringLiteral("ZError:4241  _qryPlacePoint already created"));
+    dialogs.expectErrorBox(4241, QStringLiteral("_qryPlacePoint already created"));
     ZPointsCreate();
     ZPointsFree();
-    dialogs.expectPrefix(QStringLiteral("ZError:4242  _qryPlacePoint already freed"));
+    dialogs.expectErrorBox(4242, QStringLiteral("_qryPlacePoint already freed"));
     ZPointsFree();
 }
 

@@ -78,11 +78,11 @@ TEST_F(SlctTest, KindAndActionNamesAndTheTransferSuffix)
     EXPECT_EQ(ZXferActionName(1), QStringLiteral("Export"));
     EXPECT_EQ(ZXferActionName(5), QStringLiteral("Select as \"Current Meeting\""));
 
-    dialogs.expectPrefix(QStringLiteral("ZError:5134  Unknown code:4"));
+    dialogs.expectErrorBox(5134, QStringLiteral("Unknown code:4"));
     EXPECT_EQ(ZThingKindName(4), QString());
-    dialogs.expectPrefix(QStringLiteral("ZError:5135  Unknown code:2"));
+    dialogs.expectErrorBox(5135, QStringLiteral("Unknown code:2"));
     EXPECT_EQ(ZXferActionName(2), QString());
-    dialogs.expectPrefix(QStringLiteral("ZError:5136  Not translated yet:9"));
+    dialogs.expectErrorBox(5136, QStringLiteral("Not translated yet:9"));
     EXPECT_EQ(ZThingKindExt(9), QString());
     EXPECT_THROW(ZThingKindName(256), platform::RangeError);
     EXPECT_THROW(ZXferActionName(-1), platform::RangeError);
@@ -195,13 +195,13 @@ TEST_F(SlctTest, FormRulesOfAcceptAndSize)
 {
     TfrmXferSelectImportThingFromGdb form;
     form.kindName = QStringLiteral("Meeting");
-    dialogs.expectPrefix(QStringLiteral("ZError:7710  Select the database"));
+    dialogs.expectErrorBox(7710, QStringLiteral("Select the database"));
     form.btnAcceptClick();
     EXPECT_EQ(form.result(), QDialog::Rejected);
 
-    dialogs.expectPrefix(QStringLiteral("ZError:7729  Handle:3"));
+    dialogs.expectErrorBox(7729, QStringLiteral("Handle:3"));
     EXPECT_FALSE(form.load(dmdCoreDbs()->dbsCore, dmdCoreDbs()->oTscView, 3));
-    dialogs.expectPrefix(QStringLiteral("ZError:7711  Select the database"));
+    dialogs.expectErrorBox(7711, QStringLiteral("Select the database"));
     form.btnAcceptClick();
 
     // A meeting row without a number cannot be accepted.
@@ -226,7 +226,7 @@ TEST_F(SlctTest, AFileThatCannotBeConnectedChoosesNothing)
     QString description;
     QString venue;
     QString date;
-    dialogs.expectPrefix(QStringLiteral("ZError:8888  Tolbek could not connect to the database driver"));
+    dialogs.expectErrorBox(8888, QStringLiteral("Tolbek could not connect to the database driver"));
     EXPECT_FALSE(ZSelectThingFromGdb(0, 5, number, dir.filePath(QStringLiteral("missing.fdb")), QString(), description,
                                      venue, date));
 }

@@ -7,11 +7,11 @@
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 #include "model/ModelServices.h"
-#include "score/MasterScore.h"
 #include "model/RecordsMedalsPoints.h"
-#include "score/MeetingScore.h"
+#include "score/MasterScore.h"
 #include "score/ScoreFormulaIAAF.h"
 #include "score/ScoreGlobals.h"
+#include "score/meeting/MeetingScore.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -112,7 +112,7 @@ TEST_F(MeetingScore, MeetingsWithoutItemScoresStillScoreCombinedEventMembers)
 TEST_F(MeetingScore, AnAthleteOfAnotherCombinedEventIsReportedAndStillScored)
 {
     setAthlete(25, 7);
-    dialogs.expectPrefix(S("ZError:343737  nAthlon of Item and Athlete: 7 and 0\r"));
+    dialogs.expectErrorBox(343737, S("nAthlon of Item and Athlete: 7 and 0\r"));
     EXPECT_EQ(ZMeetingScoreCapped(S("SHD____100M25"), S("10.50"), athleteNo, 0, 1),
               whole(Iaaf2003Score(S("SHD____100M25"), true, 10.50f)));
 }
@@ -279,7 +279,7 @@ TEST_F(Masters, MastersItemsAndAges)
     EXPECT_FALSE(ZIsMastersItem(S("SHD____100M30")));
     EXPECT_TRUE(ZIsMastersItem(S("SHD____100F30")));
     EXPECT_FALSE(ZIsMastersItem(S("SHD____100F25")));
-    dialogs.expectPrefix(S("ZError:530088  Age is not integer: XX in SHD____100MXX\r"));
+    dialogs.expectErrorBox(530088, S("Age is not integer: XX in SHD____100MXX\r"));
     EXPECT_FALSE(ZIsMastersItem(S("SHD____100MXX")));
     EXPECT_TRUE(ZItemAgeAboveSenior(S("SHD____100M26")));
     EXPECT_FALSE(ZItemAgeAboveSenior(S("SHD____100M25")));

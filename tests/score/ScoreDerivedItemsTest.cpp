@@ -61,7 +61,7 @@ TEST_F(DerivedItems, RatioMembershipLooksAtTheFirst13CharactersInAnyCase)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
     // An empty code is a caller's fault that the list test reports.
-    dialogs.expectPrefix(QStringLiteral("ZError:399290  Substring empty PosDots: REL4X400__M17."));
+    dialogs.expectErrorBox(399290, QStringLiteral("Substring empty PosDots: REL4X400__M17."));
     EXPECT_FALSE(IsNewScoresItem(QString()));
 }
 
@@ -86,7 +86,7 @@ TEST_F(DerivedItems, RatioScoreOfAnotherCodeIsReportedAndGivesMinusOne)
     // The membership test ignores case and length, the table does not.
     for (const char* item : {"rel4x400__m17", "REL4X400__M17X", "REL4_3_2_1M17"}) {
         SCOPED_TRACE(item);
-        dialogs.expectPrefix(QStringLiteral("ZError:457610  Did not expect ") + QString::fromLatin1(item) + "\r");
+        dialogs.expectErrorBox(457610, QStringLiteral("Did not expect ") + QString::fromLatin1(item) + "\r");
         EXPECT_EQ(NewScoresScore(QString::fromLatin1(item), true, 250.0f), -1.0f);
     }
 }
@@ -142,7 +142,7 @@ TEST_F(DerivedItems, CricketBallFactorOfOtherCodes)
     EXPECT_TRUE(dialogs.boxes().empty());
 
     // A longer code passes the membership test; the shape does not know it and leaves the factor.
-    dialogs.expectPrefix(QStringLiteral("ZError:387010  Invalid item: THRCricBalF07X\r"));
+    dialogs.expectErrorBox(387010, QStringLiteral("Invalid item: THRCricBalF07X\r"));
     EXPECT_TRUE(CricbTurbjFactor(QStringLiteral("THRCricBalF07X"), ref, factor));
     EXPECT_EQ(factor, 7.0f);
     EXPECT_EQ(ref, QStringLiteral("THRJavelinF12"));
@@ -150,9 +150,9 @@ TEST_F(DerivedItems, CricketBallFactorOfOtherCodes)
 
 TEST_F(DerivedItems, CricketBallSpecOfAJavelinReportsThreeTimes)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:387010  Invalid item: THRJavelinM12\r"));
-    dialogs.expectPrefix(QStringLiteral("ZError:873446  Err: Javelin\r"));
-    dialogs.expectPrefix(QStringLiteral("ZError:321977  Filter before here\r"));
+    dialogs.expectErrorBox(387010, QStringLiteral("Invalid item: THRJavelinM12\r"));
+    dialogs.expectErrorBox(873446, QStringLiteral("Err: Javelin\r"));
+    dialogs.expectErrorBox(321977, QStringLiteral("Filter before here\r"));
     QString spec = QStringLiteral("old");
     CricbTurbjItemSpec(QStringLiteral("THRJavelinM12"), spec);
     EXPECT_TRUE(spec.isEmpty());
@@ -236,9 +236,9 @@ TEST_F(DerivedItems, Xsa2024ScoresTheReferenceAtTheScaledPerformance)
 
 TEST_F(DerivedItems, Xsa2024ReportsItemsThatAreNotDerived)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:443744  Only arrive here with ZSA2024 itemsItem not defined\r"));
+    dialogs.expectErrorBox(443744, QStringLiteral("Only arrive here with ZSA2024 itemsItem not defined\r"));
     EXPECT_EQ(Xsa2024Score(QStringLiteral("THRJavelinF12"), 30.0f), 0.0);
-    dialogs.expectPrefix(QStringLiteral("ZError:266146  No shape: \r"));
+    dialogs.expectErrorBox(266146, QStringLiteral("No shape: \r"));
     QString spec = QStringLiteral("old");
     Xsa2024ItemSpec(QStringLiteral("THRJavelinF12"), spec);
     EXPECT_TRUE(spec.isEmpty());
@@ -261,9 +261,9 @@ TEST_F(DerivedItems, Edro2007EllisDerivedItemsAreSwitchedOff)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix(QStringLiteral("ZError:443744  Item not defined\r"));
+    dialogs.expectErrorBox(443744, QStringLiteral("Item not defined\r"));
     EXPECT_EQ(Edro2007EllisScore(QStringLiteral("HDL_____60F13"), 9.5f), 0.0);
-    dialogs.expectPrefix(QStringLiteral("ZError:266146  No shape: \r"));
+    dialogs.expectErrorBox(266146, QStringLiteral("No shape: \r"));
     QString spec = QStringLiteral("old");
     Edro2007EllisItemSpec(QStringLiteral("HDL_____60F13"), spec);
     EXPECT_TRUE(spec.isEmpty());

@@ -1,6 +1,6 @@
 // Item accessors, track distances, the family message box and the registry of families and score sets.
 #include "frame/ZAppGlobals.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 #include "platform/RangeError.h"
 #include "score/ScoreDllFuncs.h"
 #include "support/ScriptedDialogs.h"

@@ -229,7 +229,7 @@ TEST_F(ExtraItems, StandardsFormulaItemsAreScoredByTheYouthFrontEnd)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
     // A caller that skipped the test is told, and the item is scored anyway.
-    dialogs.expectPrefix(QStringLiteral("ZError:123456  Filter before\r"));
+    dialogs.expectErrorBox(123456, QStringLiteral("Filter before\r"));
     EXPECT_NEAR(ExtraStdFormulaScore(QStringLiteral("SHD____100M21"), 10.38), 1000.0, 0.01);
 }
 
@@ -256,8 +256,8 @@ TEST_F(ExtraItems, GirlsSteeplechaseIsScoredAsTheBoysItemAtAScaledTime)
     EXPECT_TRUE(dialogs.boxes().empty());
 
     // Another age is reported twice and scored with the factor 1.
-    dialogs.expectPrefix(QStringLiteral("ZError:654321  Filter before\r"));
-    dialogs.expectPrefix(QStringLiteral("ZError:367801  Invalid branching:STP___2000F18\r"));
+    dialogs.expectErrorBox(654321, QStringLiteral("Filter before\r"));
+    dialogs.expectErrorBox(367801, QStringLiteral("Invalid branching:STP___2000F18\r"));
     EXPECT_EQ(ExtraGirlsSteepleScore(QStringLiteral("STP___2000F18"), 400.0), 333.0);
 }
 
@@ -272,7 +272,7 @@ TEST_F(ExtraItems, BoysSprint70IsScoredAsThe80mInBothDirections)
     EXPECT_NEAR(back, 12.008f, 0.001f);
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix(QStringLiteral("ZError:123765  FilterBefore\r"));
+    dialogs.expectErrorBox(123765, QStringLiteral("FilterBefore\r"));
     EXPECT_EQ(ExtraSprint70Score(QStringLiteral("SHD_____80M11"), true, 12.0f), 0.0f);
 }
 

@@ -94,9 +94,9 @@ TEST_F(StdFormula, GenderLettersOtherThanGirlsAndBoys)
     float standard = -1.0f;
     EXPECT_FALSE(StdPerfOfItem(QStringLiteral("SHD____100T25"), standard));  // both genders: quiet
     EXPECT_EQ(standard, 0.0f);
-    dialogs.expectPrefix(QStringLiteral("ZError:5628  Invalid gender: Item=SHD____100X25, Performance=0\r"));
+    dialogs.expectErrorBox(5628, QStringLiteral("Invalid gender: Item=SHD____100X25, Performance=0\r"));
     EXPECT_FALSE(StdPerfOfItem(QStringLiteral("SHD____100X25"), standard));
-    dialogs.expectPrefix(QStringLiteral("ZError:5628  Invalid gender: Item=SHD____100X25, Performance=0\r"));
+    dialogs.expectErrorBox(5628, QStringLiteral("Invalid gender: Item=SHD____100X25, Performance=0\r"));
     EXPECT_EQ(StdScore(QStringLiteral("SHD____100X25"), true, 10.0f), 0.0f);
     EXPECT_TRUE(dialogs.allUsed());
 }
@@ -255,7 +255,7 @@ TEST_F(StdFormula, FrontEndsForHurdlesAndTheTurboJavelinText)
               StdScore(QStringLiteral("SHD____100M25"), true, 10.5f));
     EXPECT_EQ(StdScoreYouth(hurdles, true, 14.02f), 1000.0f);
 
-    dialogs.expectPrefix(QStringLiteral("ZError:29778  Go to the turbo-javelin options\r"));
+    dialogs.expectErrorBox(29778, QStringLiteral("Go to the turbo-javelin options\r"));
     EXPECT_EQ(StdScoreYouth(QStringLiteral("turbo javelin goeters"), true, 40.0f), 0.0f);
     EXPECT_TRUE(dialogs.allUsed());
 }
@@ -292,7 +292,7 @@ TEST_F(StdFormula, ImplementTextsKnowOnlyGirlsAndBoys)
 {
     for (const char* code : {"THRShotputT20", "THRShotputX20"}) {
         SCOPED_TRACE(code);
-        dialogs.expectPrefix(QStringLiteral("ZError:5390  Wrong gender\r"));
+        dialogs.expectErrorBox(5390, QStringLiteral("Wrong gender\r"));
         QString spec = QStringLiteral("left over");
         StdItemSpec(QString::fromLatin1(code), spec);
         EXPECT_TRUE(spec.isEmpty());

@@ -229,11 +229,11 @@ TEST_F(IaafFormula, QuadraticRowsAreFoundPerEditionAndGender)
 
 TEST_F(IaafFormula, SameSignedCoefficientsAreReportedButStillInverted)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:3558  a and b same sign"));
+    dialogs.expectErrorBox(3558, QStringLiteral("a and b same sign"));
     const float x = IaafQuadraticInverse(1.0f, 2.0f, 1.0f, 0.0f, 10.0f, 50.0f);
     EXPECT_FLOAT_EQ(x, QuadraticInverse(1.0f, 2.0f, 1.0f, 0.0f, 10.0f, 50.0f));
     EXPECT_NEAR(QuadraticValue(1.0f, 2.0f, 1.0f, x), 50.0f, 1e-3);
-    dialogs.expectPrefix(QStringLiteral("ZError:3558  a and b same sign"));
+    dialogs.expectErrorBox(3558, QStringLiteral("a and b same sign"));
     IaafQuadraticInverse(-1.0f, -2.0f, -1.0f, 0.0f, 10.0f, -50.0f);
     // Opposite signs are the normal case and quiet.
     IaafQuadraticInverse(3944.04f, -322.012f, 6.572f, 24.1f, 9.9f, 1000.0f);

@@ -127,7 +127,7 @@ TEST_F(ScoreCore, StepsAndTheirFailures)
     EXPECT_FLOAT_EQ(ZInterpolateAltitudeSteps(1500, 6, 6, -3, -9), -3.0f);
     EXPECT_FLOAT_EQ(ZInterpolateAltitudeSteps(500, 0, 1, 0, 2), 1.0f);
     // A step beyond the tables is reported with the item and the height, and adds nothing.
-    dialogs.expectPrefix(QStringLiteral("ZError:6990  LOD___5000M25\r1500\r0\r"));
+    dialogs.expectErrorBox(6990, QStringLiteral("LOD___5000M25\r1500\r0\r"));
     EXPECT_EQ(ZAltitudeAdjustmentAt(S("LOD___5000M25"), 1500, 5000, 12, 12), 0.0f);
 }
 
@@ -257,7 +257,7 @@ TEST_F(ScoreCore, SetZeroEmptyPerformancesAndUnknownSets)
     EXPECT_TRUE(dialogs.boxes().empty());
     for (int set : {6, 8, 11, 12, 17, 23, 25, 27, 35, 36, 41, -3}) {
         SCOPED_TRACE(set);
-        dialogs.expectPrefix(QStringLiteral("ZError:6177  Not branched correctly.\r\rTHE PROBLEM\rYou may have selected "
+        dialogs.expectErrorBox(6177, QStringLiteral("Not branched correctly.\r\rTHE PROBLEM\rYou may have selected "
                                             "a score-table that is not released yet.\r\rTHE SOLUTION\rPlease select a "
                                             "recordset that is released.\rThis is done under \"Before\" -> \"Edit "
                                             "Settings\".\r\r"));
@@ -267,11 +267,11 @@ TEST_F(ScoreCore, SetZeroEmptyPerformancesAndUnknownSets)
 
 TEST_F(ScoreCore, FailuresAreReportedWithTheCallAndScoreZero)
 {
-    dialogs.expectPrefix(QStringLiteral("ZError:77777  Could not calculate score:\r"));
+    dialogs.expectErrorBox(77777, QStringLiteral("Could not calculate score:\r"));
     EXPECT_EQ(ZPerfToScore(5, S("SHD____100M25"), S("1O.00"), false, 1500, true), 0);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_TRUE(dialogs.boxes().back().text.contains(S("\r\r5 - SHD____100M25 - 1O.00 -  - 1500 - round")));
-    dialogs.expectPrefix(QStringLiteral("ZError:77777  Could not calculate score:\r"));
+    dialogs.expectErrorBox(77777, QStringLiteral("Could not calculate score:\r"));
     EXPECT_EQ(ZPerfToScore(99, S("SHD____100M25"), S("x"), true, 0, false), 0);
     EXPECT_TRUE(dialogs.boxes().back().text.contains(S("\r\r99 - SHD____100M25 - x - Elec - 0 - \r")));
 }

@@ -443,7 +443,7 @@ TEST_F(TableConv, World2022)
     EXPECT_EQ(WA2022Score(kUnknown, true, 10.0f), 0.0f);
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    dialogs.expectPrefix(QStringLiteral("ZError:34556  The low or high performances is incorrect for\r") + kUnknown);
+    dialogs.expectErrorBox(34556, QStringLiteral("The low or high performances is incorrect for\r") + kUnknown);
     EXPECT_EQ(WA2022CalcScore(kUnknown, 10.0f), 0.0f);
 }
 

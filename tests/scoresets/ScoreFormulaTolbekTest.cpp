@@ -160,9 +160,9 @@ TEST_F(YouthScore, PointsGiveTheTableValueOrTheLineBetweenTwoIndexes)
 TEST_F(YouthScore, NegativePointsBetweenTwoIndexesReportTheirSidesAndGoOn)
 {
     // -15 points: the sides -1 and 0 hold 0 and -10; -5 points: the sides 0 and 1 hold -10 and 100.
-    dialogs.expectPrefix(QStringLiteral("ZError:56662  Error getting sides\r"));
+    dialogs.expectErrorBox(56662, QStringLiteral("Error getting sides\r"));
     EXPECT_FLOAT_EQ(Tolbek2013ACalcPerf(S("JMPHigh___F14"), -15), 0.05f);
-    dialogs.expectPrefix(QStringLiteral("ZError:56662  Error getting sides\r"));
+    dialogs.expectErrorBox(56662, QStringLiteral("Error getting sides\r"));
     EXPECT_FLOAT_EQ(Tolbek2013AScore(S("JMPHigh___F14"), false, -5), -0.65f);
     EXPECT_TRUE(dialogs.allUsed());
     // Negative multiples of 10 are read from the table as they are.

@@ -446,8 +446,8 @@ TEST_F(YouthTables, ShortCodesAreReportedOnEveryCall)
 {
     const QString tooShort = S("JMPHigh");
     const auto expectBoth = [&] {
-        dialogs.expectPrefix(QStringLiteral("ZError:483451  Itemcode too short\r"));
-        dialogs.expectPrefix(QStringLiteral("ZError:483452  Itemcode too short: JMPHigh\r"));
+        dialogs.expectErrorBox(483451, QStringLiteral("Itemcode too short\r"));
+        dialogs.expectErrorBox(483452, QStringLiteral("Itemcode too short: JMPHigh\r"));
     };
     for (int call = 0; call < 2; ++call) {
         expectBoth();
@@ -459,9 +459,9 @@ TEST_F(YouthTables, ShortCodesAreReportedOnEveryCall)
     EXPECT_EQ(low + middle + high, 0);
 
     // Eleven or twelve characters: only the age class is too short.
-    dialogs.expectPrefix(QStringLiteral("ZError:483452  Itemcode too short: JMPHigh___F1\r"));
+    dialogs.expectErrorBox(483452, QStringLiteral("Itemcode too short: JMPHigh___F1\r"));
     EXPECT_EQ(Tolbek2013ATablePerf(S("JMPHigh___F1"), 1), 0);
-    dialogs.expectPrefix(QStringLiteral("ZError:483452  Itemcode too short: JMPHigh___F\r"));
+    dialogs.expectErrorBox(483452, QStringLiteral("Itemcode too short: JMPHigh___F\r"));
     EXPECT_FALSE(Tolbek2013ATableBounds(S("JMPHigh___F"), low, middle, high));
     dialogs.expectError(483451).expectError(483452);
     EXPECT_EQ(Tolbek2013ATablePerf(QString(), 60), 0);

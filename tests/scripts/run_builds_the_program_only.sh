@@ -6,7 +6,7 @@ source_dir="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/repo/scripts" "$work/bin" "$work/home" "$work/settings"
-cp "$source_dir/scripts/run" "$source_dir/scripts/build" "$work/repo/scripts/"
+cp "$source_dir/scripts/run" "$source_dir/scripts/build" "$source_dir/scripts/point-at-demo" "$work/repo/scripts/"
 printf '#!/bin/sh\nexit 0\n' > "$work/repo/scripts/install-deps"
 cat > "$work/bin/cmake" <<'STUB'
 #!/bin/sh

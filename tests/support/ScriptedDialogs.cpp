@@ -55,6 +55,11 @@ ScriptedDialogs& ScriptedDialogs::expectError(int number, ui::Button answer)
     return expectPrefix(QStringLiteral("ZError:%1  ").arg(number), answer);
 }
 
+ScriptedDialogs& ScriptedDialogs::expectErrorBox(int number, const QString& text, ui::Button answer)
+{
+    return expectPrefix(QStringLiteral("ZError:%1  ").arg(number) + text, answer);
+}
+
 ScriptedDialogs& ScriptedDialogs::expectPrefix(const QString& prefix, ui::Button answer)
 {
     m_expected.push_back({Expected::Match::Prefix, prefix, answer});

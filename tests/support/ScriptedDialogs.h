@@ -25,6 +25,8 @@ public:
     ScriptedDialogs& expect(const QString& text, ui::Button answer = ui::Button::Ok);
     // The next box must be the error box of this number (its text starts "ZError:<n>  ").
     ScriptedDialogs& expectError(int number, ui::Button answer = ui::Button::Ok);
+    // The next box must be the error box of this number whose text begins with this text.
+    ScriptedDialogs& expectErrorBox(int number, const QString& text, ui::Button answer = ui::Button::Ok);
     // The next box's text must start with this prefix.
     ScriptedDialogs& expectPrefix(const QString& prefix, ui::Button answer = ui::Button::Ok);
     // The next file choice is answered with this path (empty: cancelled).

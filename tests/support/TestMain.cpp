@@ -1,5 +1,5 @@
 // The main of the tests above the platform: the headless application object, then GoogleTest.
-#include "frame/ZApplication.h"
+#include "frame/ui/ZApplication.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

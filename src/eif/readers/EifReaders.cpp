@@ -3,14 +3,14 @@
 
 #include "eif/readers/EifCodes.h"
 #include "frame/ZDateTime.h"
-#include "frame/ZForms.h"
+#include "frame/ZAppGlobals.h"
 #include "frame/ZGeneral.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
-#include "model/ItemTypes.h"
-#include "model/ItemTypesTiny.h"
-#include "model/PerfTexts.h"
+#include "items/ItemTypes.h"
+#include "items/ItemTypesTiny.h"
+#include "items/PerfTexts.h"
 #include "platform/Codec.h"
 
 #include <limits>

@@ -2,10 +2,10 @@
 #include "eif/ui/EIF_SettingsForm.h"
 
 #include "eif/EIF_FolderAndInfo.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
-#include "frame/ZPopupStl.h"
-#include "frame/ZPrint.h"
+#include "frame/ui/ZPopupStl.h"
+#include "frame/ui/ZPrint.h"
 #include "model/MeetingGlobals.h"
 #include "platform/Dialogs.h"
 

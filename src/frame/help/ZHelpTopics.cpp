@@ -1,7 +1,7 @@
 // The help topics of the suite, shown by key in the help popup.
 #include "frame/help/ZHelpTopics.h"
 
-#include "frame/ZPopupStl.h"
+#include "frame/ui/ZPopupStl.h"
 
 #include <algorithm>
 #include <array>

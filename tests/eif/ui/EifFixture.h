@@ -5,7 +5,7 @@
 #include "db/DbTestFixture.h"
 #include "db/schema/MeetingSchema.h"
 #include "eif/EIF_Settings.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"

@@ -7,9 +7,9 @@
 #include "eif/ui/EIF_MainLoop.h"
 #include "eif/ui/EIF_SettingsForm.h"
 #include "eif/ui/MoreMainScreen.h"
-#include "frame/LaunchMoreWrapperAny.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZSlctFromBtns.h"
+#include "frame/ui/ZSlctFromBtns.h"
 #include "model/SlctFromOtherDbs.h"
 
 #include <QGroupBox>

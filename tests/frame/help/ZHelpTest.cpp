@@ -1,9 +1,9 @@
 // The help topics: the library's keys, the exact key lookup and the topic this program shows.
 #include "frame/FrameGlobals.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
-#include "frame/ZPopupStl.h"
 #include "frame/help/ZHelpTopics.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 

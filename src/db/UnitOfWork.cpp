@@ -1,0 +1,102 @@
+// One unit of work on the meeting database: the modify transaction, its reads and changes, and the
+// report and rollback of a failure.
+#include "db/UnitOfWork.h"
+
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "frame/Zpopup.h"
+
+#include <exception>
+
+namespace db {
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+TZTransaction& mdfy() { return dmdCoreDbs()->oTscMdfy; }
+
+void reportStatement(const QString& sql, const fb::Error& error)
+{
+    ZStatement statement = ZSqlMdfyCreate(sql, false);
+    ZSqlError(*statement, error.message());
+    ZSqlFree(statement);
+}
+
+}  // namespace
+
+bool inOneTransaction(const std::function<void()>& body, const QString& failureText)
+{
+    if (!dmdCoreDbs()) {
+        ZError(8005, QStringLiteral("Database not created (nor opened)"));
+        return false;
+    }
+    if (!ZSqlMdfyStart())
+        return false;
+    try {
+        body();
+    } catch (const Abort&) {
+        ZSqlMdfyRollback();
+        return false;
+    } catch (const std::exception& e) {
+        // Nothing of a unit that could not finish is kept, and the program goes on.
+        ZSqlMdfyRollback();
+        ZWarning(failureText + CR + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return ZSqlMdfyCommit();
+}
+
+fb::Query select(const QString& sql, const fb::Params& params)
+{
+    try {
+        return fb::Query(mdfy(), sql, params);
+    } catch (const fb::Error& error) {
+        ZQuery query = ZQryCreate(dmdCoreDbs()->dbsCore, mdfy(), sql, false, false);
+        ZSqlError(*query, error.message());
+        ZQryFree(query);
+        throw Abort{};
+    }
+}
+
+int exec(const QString& sql, const fb::Params& params)
+{
+    try {
+        return fb::execute(mdfy(), sql, params);
+    } catch (const fb::Error& error) {
+        reportStatement(sql, error);
+        throw Abort{};
+    }
+}
+
+bool execOne(const QString& sql, const fb::Params& params)
+{
+    exec(QStringLiteral("savepoint ONE_ROW"));
+    const int rows = exec(sql, params);
+    if (rows != 1)
+        exec(QStringLiteral("rollback to savepoint ONE_ROW"));
+    exec(QStringLiteral("release savepoint ONE_ROW only"));
+    if (rows != 1) {
+        ZError(7769, QStringLiteral("Not 1 row affected but ") + QString::number(rows) + CR + sql);
+        return false;
+    }
+    return true;
+}
+
+RowUpdate::RowUpdate(QString sql) : m_sql(std::move(sql)) {}
+
+RowUpdate::~RowUpdate() = default;
+
+int RowUpdate::run(const fb::Params& params)
+{
+    try {
+        if (!m_statement)
+            m_statement = std::make_unique<fb::Statement>(mdfy(), m_sql);
+        return m_statement->execute(params);
+    } catch (const fb::Error& error) {
+        reportStatement(m_sql, error);
+        throw Abort{};
+    }
+}
+
+}  // namespace db
