@@ -6,7 +6,7 @@
 #include "db/schema/MeetingSchema.h"
 #include "eif/monitor/EIF_Monitor.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"

@@ -7,7 +7,7 @@
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypes.h"
+#include "items/ItemTypes.h"
 #include "model/MeetingGlobals.h"
 
 #include <QFileInfo>

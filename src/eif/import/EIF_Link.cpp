@@ -7,8 +7,8 @@
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
 #include "frame/Zpopup.h"
-#include "model/ItemTypes.h"
-#include "model/ItemTypesTiny.h"
+#include "items/ItemTypes.h"
+#include "items/ItemTypesTiny.h"
 #include "model/MeetingGlobals.h"
 
 #include <functional>

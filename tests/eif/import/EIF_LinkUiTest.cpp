@@ -6,8 +6,8 @@
 #include "eif/import/ui/EIF_SelectEvent.h"
 #include "eif/import/ui/EIF_Viewers.h"
 #include "frame/ZAppGlobals.h"
-#include "frame/ZEdtNum.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZEdtNum.h"
+#include "frame/ui/ZForms.h"
 #include "model/StdSqlSnippets.h"
 #include "support/TestEnvironment.h"
 

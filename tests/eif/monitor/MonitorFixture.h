@@ -8,7 +8,7 @@
 #include "eif/EIF_Settings.h"
 #include "eif/monitor/EIF_Monitor.h"
 #include "eif/readers/EifReaders.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"

@@ -2,11 +2,11 @@
 #include "eif/import/ui/EIF_SelectEvent.h"
 
 #include "db/ZCoreDbs.h"
-#include "frame/ZEdtNum.h"
-#include "frame/ZForms.h"
+#include "frame/ui/ZEdtNum.h"
+#include "frame/ui/ZForms.h"
 #include "frame/Zpopup.h"
 #include "model/DmTolbekXlat.h"
-#include "model/ItemTypesTiny.h"
+#include "items/ItemTypesTiny.h"
 #include "platform/Dialogs.h"
 
 #include <QHeaderView>

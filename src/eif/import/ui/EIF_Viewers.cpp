@@ -5,9 +5,9 @@
 #include "eif/import/EIF_Globals.h"
 #include "eif/readers/EifReaders.h"
 #include "frame/ZIniFile.h"
-#include "frame/ZPrintStlQrp.h"
-#include "frame/ZShowPict.h"
-#include "frame/ZShwFile.h"
+#include "frame/ui/ZPrintStlQrp.h"
+#include "frame/ui/ZShowPict.h"
+#include "frame/ui/ZShwFile.h"
 #include "frame/Zpopup.h"
 
 #include <QFile>
