@@ -158,6 +158,11 @@ TEifEventRoundHeat ZEifProgramEventRoundHeat(int programNo)
     return result;
 }
 
+QString ZEifLoadedCopyName(const QString& fileName, int copyNo)
+{
+    return copyNo <= 0 ? fileName : ZRenumberName(fileName, copyNo);
+}
+
 QString ZEifLoadedCopyPath(const QString& fileName, int copyNo)
 {
     const QString folder = ZEifCopyFolder(copyNo <= 0 ? eifCopyFolder : eifReplacedFolder);
@@ -165,7 +170,7 @@ QString ZEifLoadedCopyPath(const QString& fileName, int copyNo)
     if (folder.isEmpty() || fileName.isEmpty() || fileName.contains(QLatin1Char('/'))
         || fileName.contains(QLatin1Char('\\')) || fileName == QLatin1String("..") || fileName == QLatin1String("."))
         return {};
-    return copyNo <= 0 ? folder + fileName : folder + ZRenumberName(fileName, copyNo);
+    return folder + ZEifLoadedCopyName(fileName, copyNo);
 }
 
 TEifLoadedFile ZEifLoadedFilePath(const QString& fileName, int copyNo)

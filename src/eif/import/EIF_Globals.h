@@ -59,6 +59,9 @@ TEifAthlete ZEifAthleteAtRank(int eventNo, const QString& round, int heatNo, boo
 // Event, round and heat of a program row; 0, empty and 0 when there is no such row.
 TEifEventRoundHeat ZEifProgramEventRoundHeat(int programNo);
 
+// The name of a loaded file's copy: the name itself for copy number 0 or below, else the name numbered
+// with copyNo ("12 (2).txt"); the extension stays. The monitor names its copies with it.
+QString ZEifLoadedCopyName(const QString& fileName, int copyNo);
 // Where the copy of a loaded result file is kept: the meeting's "Copy/" folder + fileName for copy number
 // 0 or below, else its "Replaced/" folder + the name numbered with copyNo ("12 (2).txt"). The loader
 // stores the copy under this path and the viewers find it here. Empty when the meeting has no folder or

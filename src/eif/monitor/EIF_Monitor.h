@@ -1,0 +1,144 @@
+// The folder monitor without widgets: which files of the import folder are result files, when a file is
+// complete, its copy and its replacement name, loading and storing one file, and the automatic link.
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLockFile;
+
+// Files loaded since the import screen's last refresh, and that screen's request to show the count anew.
+extern int xEifFilesLoadedCount;
+extern bool xEifFilesLoadedReset;
+
+namespace eif {
+
+// The name a file is stored under (FILE_NAME, the key and the copy): the name itself, or, beyond 50
+// characters, the name cut in front of its extension so that the copy keeps the extension.
+QString storedFileName(const QString& name);
+
+// The loaded-file key: time stamp "|" size "|" stored name.
+QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedName);
+
+// True for a name the monitor loads in the mode: ".txt" in every mode, and the mode's own result
+// extension, both without regard to case; with the prefix filter the name must start with the prefix,
+// taken literally and without regard to case.
+bool isResultFileName(const QString& name, int mode, bool prefixFilter, const QString& prefix);
+
+// A free name in the "Replaced/" folder for a re-posted file: the name numbered with the first number
+// above its own (2 for a name without one) up to 1000 that is not taken there in any case. Empty name
+// when all are taken; copyNo is then the name's own number.
+struct ReplacedName {
+    QString name;
+    int copyNo = 0;
+};
+ReplacedName replacedName(const QString& replacedFolder, const QString& name);
+
+// The memo of poll durations with one more line; it never holds more than nine lines.
+QStringList appendDuration(QStringList memo, qint64 milliseconds);
+
+// A loaded file's race number, or 0 with the reason why nothing was stored (not yet shown).
+struct LoadResult {
+    int raceNo = 0;
+    QString failure;
+};
+
+// Reads the copied file at path and stores it (race row and result lines in one transaction) under the
+// key's name, time stamp and size, with the copy number. Nothing is stored when the file is missing, is
+// no text or cannot be stored.
+LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, bool prefixFilter,
+                        const QString& prefix);
+
+// The folders a monitor works with, fixed when it is made.
+struct MonitorFolders {
+    QString importFolder;
+    QString copyFolder;
+    QString replacedFolder;
+    QString meetingFolder;  // holds the lock that keeps a second monitor of the meeting off
+};
+
+// What one poll did.
+struct PollReport {
+    int loaded = 0;
+    int waiting = 0;  // files seen changing, or seen for the first time: loaded once they stay as they are
+    int failed = 0;   // files that could not be loaded this time; tried again at a later poll
+    int refused = 0;  // files that are no result files; they stay in the folder and are not read again
+    std::vector<int> raceNos;
+    bool locked = true;  // false: another monitor of the meeting holds the lock, nothing was looked at
+};
+
+// The monitor of one meeting's import folder. A file is loaded once its size and time stamp are the same
+// at two polls in a row and it opens for reading; a file that fails is not marked known, so it is tried
+// again, and its failure is reported once.
+class FolderMonitor {
+public:
+    using Clock = std::function<qint64()>;  // milliseconds, for the poll durations
+    using Printer = std::function<void(const QString& fileName, int copyNo)>;
+
+    explicit FolderMonitor(MonitorFolders folders, Clock clock = {});
+    ~FolderMonitor();
+    FolderMonitor(const FolderMonitor&) = delete;
+    FolderMonitor& operator=(const FolderMonitor&) = delete;
+
+    const MonitorFolders& folders() const { return m_folders; }
+
+    // Takes the meeting folder's monitor lock; false with the reason when another monitor holds it.
+    bool lock(QString& reason);
+    void unlock();
+    bool isLocked() const;
+
+    // The keys of the meeting's stored files, read again from the database.
+    void loadKnownKeys();
+    int knownCount() const { return int(m_known.size()); }
+    void setPrefixFilter(bool on, const QString& prefix);
+    void setAutoPrint(bool on, Printer printer);
+
+    // One pass over the import folder; it takes the lock first and does nothing when another monitor has it.
+    PollReport poll();
+    // Counts the tick and polls; the poll's duration in milliseconds.
+    qint64 tick();
+    int tickCount() const { return m_ticks; }
+    void resetTicks() { m_ticks = 0; }
+    int loadedCount() const { return m_loaded; }
+
+private:
+    struct Seen {
+        qint64 size = -1;
+        qint64 modified = 0;
+        quint64 pollNo = 0;  // the last poll that listed it
+    };
+    void loadStable(const QString& path, const QString& name, qint64 size, const QString& key, PollReport& report);
+    void failOnce(const QString& key, const QString& text);
+
+    MonitorFolders m_folders;
+    Clock m_clock;
+    std::unique_ptr<QLockFile> m_lock;
+    QSet<QString> m_known;             // upper-case keys of stored files
+    QSet<QString> m_refused;           // upper-case keys of files that are no result files
+    QSet<QString> m_reported;          // upper-case keys whose failure has been shown
+    QHash<QString, Seen> m_pending;    // files seen once, by name
+    QHash<QString, Seen> m_settled;    // files found known or refused, by name: not looked at while unchanged
+    bool m_prefixFilter = false;
+    QString m_prefix;
+    bool m_autoPrint = false;
+    Printer m_printer;
+    bool m_modeReported = false;
+    quint64 m_pollNo = 0;
+    int m_ticks = 0;
+    int m_loaded = 0;
+};
+
+}  // namespace eif
+
+// The monitor's routines by their names. ZEifLoadRaceFile reports a failure and gives 0.
+int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo);
+// The replacement name, with errors 520909 and 487678 when no number up to 1000 is free.
+eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString& fileName);
+// Links the race to the one track heat or final its name gives and makes it Matched; false when the name
+// gives none (the race stays New) or the link failed.
+bool ZEifAutoMatch(int raceNo);

@@ -1,0 +1,312 @@
+// The monitor form and the routines around the one monitor of the process.
+#include "eif/monitor/ui/EIF_ParseAndLoad.h"
+
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "eif/EIF_FolderAndInfo.h"
+#include "eif/EIF_Settings.h"
+#include "eif/import/ui/EIF_Viewers.h"
+#include "frame/ZIniFile.h"
+#include "frame/Zfileman.h"
+#include "frame/Zpopup.h"
+#include "model/MeetingGlobals.h"
+#include "platform/Dialogs.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+std::unique_ptr<TfrmEIF_ParseAndLoad>& monitorForm()
+{
+    static std::unique_ptr<TfrmEIF_ParseAndLoad> form;
+    return form;
+}
+
+// Removes the meeting's races with their result lines in one transaction; the counts of rows removed.
+bool deleteRaces(int& races, int& ranks)
+{
+    races = 0;
+    ranks = 0;
+    if (!ZSqlMdfyStart())
+        return false;
+    const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
+    int rows = 0;
+    const bool done = ZSqlMdfyExecRows(str("delete from EIF_RANK where RACENO in ") + CR
+                                           + str(" (select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO)"),
+                                       rows, meeting)
+                      && (ranks = rows, ZSqlMdfyExecRows(str("delete from EIF_RACE where MEETINGNO=:MEETINGNO"), rows,
+                                                         meeting));
+    if (!done) {
+        ZSqlMdfyRollback();
+        return false;
+    }
+    races = rows;
+    return ZSqlMdfyCommit();
+}
+
+}  // namespace
+
+TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget* parent)
+    : QWidget(parent), m_monitor(std::make_unique<eif::FolderMonitor>(std::move(folders)))
+{
+    setObjectName(str("frmEIF_ParseAndLoad"));
+    grpMonitor = new QGroupBox(str("Timetronics Folder"), this);
+    grpMonitor->setObjectName(str("grpMonitor"));
+    lblActiveState = new QLabel(grpMonitor);
+    lblActiveState->setObjectName(str("lblActiveState"));
+    lblActiveState->setAlignment(Qt::AlignCenter);
+    lblActiveState->setAutoFillBackground(true);
+    btnMonitorActivate = new QPushButton(str("ON"), grpMonitor);
+    btnMonitorActivate->setObjectName(str("btnMonitorActivate"));
+    btnMonitorActivate->setFlat(true);
+    btnMonitorDeactivate = new QPushButton(str("OFF"), grpMonitor);
+    btnMonitorDeactivate->setObjectName(str("btnMonitorDeactivate"));
+    lblQueue = new QLabel(str("0"), grpMonitor);
+    lblQueue->setObjectName(str("lblQueue"));
+    grpLoaded = new QGroupBox(str("Loaded"), grpMonitor);
+    grpLoaded->setObjectName(str("grpLoaded"));
+    lblLoadedCount = new QLabel(str("0"), grpLoaded);
+    lblLoadedCount->setObjectName(str("lblLoadedCount"));
+    btnRevertImports = new QPushButton(str("Revert"), grpMonitor);
+    btnRevertImports->setObjectName(str("btnRevertImports"));
+    btnRevertImports->setFlat(true);
+    btnRevertImports->setAutoFillBackground(true);
+    btnRevertImports->setStyleSheet(str("background-color: fuchsia;"));
+    mmoLoadDurations = new QPlainTextEdit(grpMonitor);
+    mmoLoadDurations->setObjectName(str("mmoLoadDurations"));
+    mmoLoadDurations->setReadOnly(true);
+    mmoLoadDurations->setPlainText(QString(8, QLatin1Char('\n')) + str("m-sec"));
+    lblSlowNote = new QLabel(str("If the loading slows ") + QLatin1Char('\n') + str("down, clear the folder"), grpMonitor);
+    lblSlowNote->setObjectName(str("lblSlowNote"));
+    pnlPrefixFilter = new QWidget(grpMonitor);
+    pnlPrefixFilter->setObjectName(str("pnlPrefixFilter"));
+    edtPrefixFilter = new QLineEdit(pnlPrefixFilter);
+    edtPrefixFilter->setObjectName(str("edtPrefixFilter"));
+    edtPrefixFilter->setReadOnly(true);
+    tmrMonitorFiles = new QTimer(this);
+    tmrMonitorFiles->setObjectName(str("tmrMonitorFiles"));
+    tmrMonitorFiles->setInterval(3000);
+
+    auto* loaded = new QVBoxLayout(grpLoaded);
+    loaded->addWidget(lblLoadedCount);
+    auto* prefix = new QHBoxLayout(pnlPrefixFilter);
+    prefix->setContentsMargins(0, 0, 0, 0);
+    prefix->addWidget(edtPrefixFilter);
+    auto* state = new QHBoxLayout;
+    state->addWidget(lblActiveState);
+    state->addWidget(btnMonitorActivate);
+    state->addWidget(btnMonitorDeactivate);
+    state->addWidget(lblQueue);
+    auto* box = new QVBoxLayout(grpMonitor);
+    box->addLayout(state);
+    box->addWidget(grpLoaded);
+    box->addWidget(btnRevertImports);
+    box->addWidget(mmoLoadDurations);
+    box->addWidget(lblSlowNote);
+    box->addWidget(pnlPrefixFilter);
+    auto* own = new QVBoxLayout(this);
+    own->addWidget(grpMonitor);
+
+    connect(btnMonitorActivate, &QPushButton::clicked, this, &TfrmEIF_ParseAndLoad::monitorOn);
+    connect(btnMonitorDeactivate, &QPushButton::clicked, this, &TfrmEIF_ParseAndLoad::monitorOff);
+    connect(btnRevertImports, &QPushButton::clicked, this, &TfrmEIF_ParseAndLoad::btnRevertImportsClick);
+    connect(tmrMonitorFiles, &QTimer::timeout, this, &TfrmEIF_ParseAndLoad::tmrMonitorFilesTimer);
+    showActive();
+}
+
+TfrmEIF_ParseAndLoad::~TfrmEIF_ParseAndLoad()
+{
+    tmrMonitorFiles->stop();
+    undock();
+}
+
+void TfrmEIF_ParseAndLoad::showActive()
+{
+    QPalette palette = lblActiveState->palette();
+    palette.setColor(QPalette::Window, m_active ? QColor(Qt::green) : QColor(Qt::white));
+    palette.setColor(QPalette::WindowText, m_active ? QColor(Qt::white) : QColor(Qt::red));
+    lblActiveState->setPalette(palette);
+    lblActiveState->setText(m_active ? str("On") : str("Off"));
+    lblQueue->setText(QString::number(m_monitor->tickCount()));
+}
+
+bool TfrmEIF_ParseAndLoad::monitorOn()
+{
+    QString reason;
+    // The lock keeps a second monitor of the same meeting on this PC from loading the files again.
+    if (!m_monitor->lock(reason)) {
+        ZWarning(reason);
+        m_active = false;
+        tmrMonitorFiles->stop();
+        showActive();
+        return false;
+    }
+    m_monitor->resetTicks();
+    m_active = true;
+    showActive();
+    tmrMonitorFiles->start();
+    return true;
+}
+
+void TfrmEIF_ParseAndLoad::monitorOff()
+{
+    tmrMonitorFiles->stop();
+    m_monitor->resetTicks();
+    m_monitor->unlock();
+    m_active = false;
+    showActive();
+}
+
+void TfrmEIF_ParseAndLoad::tmrMonitorFilesTimer()
+{
+    tmrMonitorFiles->stop();
+    if (!m_active)
+        return;
+    if (xEifFilesLoadedReset) {
+        xEifFilesLoadedReset = false;
+        lblLoadedCount->setText(QString::number(xEifFilesLoadedCount));
+    }
+    const int before = m_monitor->loadedCount();
+    const qint64 duration = m_monitor->tick();
+    lblQueue->setText(QString::number(m_monitor->tickCount()));
+    lblLoadedCount->setText(QString::number(lblLoadedCount->text().toInt() + m_monitor->loadedCount() - before));
+    QStringList lines = mmoLoadDurations->toPlainText().split(QLatin1Char('\n'));
+    mmoLoadDurations->setPlainText(eif::appendDuration(lines, duration).join(QLatin1Char('\n')));
+    // Monitoring may have been switched off by a message box's owner during the poll.
+    if (m_active)
+        tmrMonitorFiles->start();
+}
+
+void TfrmEIF_ParseAndLoad::btnRevertImportsClick()
+{
+    if (m_active) {
+        ZWarning(str("First set monitoring Off before you use this facility"));
+        return;
+    }
+    const eif::MonitorFolders& folders = m_monitor->folders();
+    if (!ZAreYouSure(str("! ! ! THIS IS ONLY USED FOR TESTING ! ! !") + CR + CR
+                     + str("Clear the Races imported into the database, and") + CR + str("delete the copied files from")
+                     + CR + folders.copyFolder + CR + str("and ") + CR + folders.replacedFolder + CR + CR
+                     + str("The files in the MonitorFoder will all still be there:") + CR + folders.importFolder))
+        return;
+    monitorOff();
+    int races = 0;
+    int ranks = 0;
+    if (!deleteRaces(races, ranks))
+        return;
+    // The copies keep the extension of the posted file.
+    for (const QString& folder : {folders.copyFolder, folders.replacedFolder})
+        for (const char* mask : {"*.txt", "*.lif"})
+            if (!QDir(folder).entryList({str(mask)}, QDir::Files).isEmpty())
+                ZDeleteFiles(folder + str(mask));
+    ZInfo(str("Done: ") + QString::number(races) + str(" Races and ") + QString::number(ranks)
+          + str(" places deleted, and copied files deleted.") + CR + CR + str("Exit and start the program again."));
+}
+
+void TfrmEIF_ParseAndLoad::showPrefix(bool on, const QString& prefix)
+{
+    pnlPrefixFilter->setVisible(on);
+    edtPrefixFilter->setText(prefix);
+}
+
+void TfrmEIF_ParseAndLoad::dockInto(QWidget* panel)
+{
+    if (!panel->layout())
+        new QVBoxLayout(panel);
+    panel->layout()->addWidget(grpMonitor);
+}
+
+void TfrmEIF_ParseAndLoad::undock()
+{
+    if (grpMonitor->parentWidget() != this) {
+        grpMonitor->setParent(this);
+        layout()->addWidget(grpMonitor);
+    }
+}
+
+void ZEifCreateMonitor()
+{
+    eif::MonitorFolders folders{ZEifImportFolder(), ZEifCopyFolder(eifCopyFolder), ZEifCopyFolder(eifReplacedFolder),
+                                ZEifMeetingFolder()};
+    const struct {
+        int number;
+        QString folder;
+    } required[] = {{236751, folders.importFolder}, {236752, folders.copyFolder}, {236753, folders.replacedFolder}};
+    for (const auto& r : required)
+        if (!ZEifFolderExists(r.folder))
+            ZError(r.number, str("Folder: ") + r.folder);
+    auto form = std::make_unique<TfrmEIF_ParseAndLoad>(folders);
+    form->monitor().loadKnownKeys();
+    const bool autoPrint = ZRegReadAppInt(kEifAutoPrintKey) == 1;
+    const bool filter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
+    QString prefix = ZRegReadApp(kEifPrefixFilterKey);
+    if (!filter && !prefix.isEmpty()) {
+        ZError(321987, str("Prefix filter not empty: ") + prefix + CR + str("Fixed"));
+        prefix.clear();
+    }
+    form->monitor().setPrefixFilter(filter, prefix);
+    form->monitor().setAutoPrint(autoPrint, [](const QString& name, int copyNo) {
+        ZEifPrintLoadedFile(name, copyNo, true);
+    });
+    form->showPrefix(filter, prefix);
+    monitorForm() = std::move(form);
+}
+
+void ZEifMonitorOn()
+{
+    if (monitorForm())
+        monitorForm()->monitorOn();
+}
+
+void ZEifMonitorOff()
+{
+    if (monitorForm())
+        monitorForm()->monitorOff();
+}
+
+void ZEifFreeMonitor()
+{
+    if (!monitorForm())
+        return;
+    monitorForm()->monitorOff();
+    monitorForm().reset();
+}
+
+TfrmEIF_ParseAndLoad* ZEifMonitorForm() { return monitorForm().get(); }
+
+void ZEifPollImportFolder()
+{
+    if (monitorForm() && monitorForm()->active())
+        monitorForm()->monitor().poll();
+}
+
+void ZEifMonitorWindow(int /*raceNo*/)
+{
+    ZEifCreateMonitor();
+    QDialog window;
+    window.setObjectName(str("frmEIF_MonitorWindow"));
+    window.setWindowTitle(str("Import ElecFiles"));
+    auto* panel = new QWidget(&window);
+    panel->setObjectName(str("pnlMonitor"));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(panel);
+    ZEifMonitorForm()->dockInto(panel);
+    ZEifMonitorOn();
+    ui::dialogs().exec(window);
+    ZEifMonitorOff();
+    ZEifMonitorForm()->undock();
+    ZEifFreeMonitor();
+}

@@ -1,0 +1,143 @@
+// A demo meeting as the current meeting with its transfer folders and an import folder in temporary
+// folders, and helpers that post result files and read what the monitor stored.
+#pragma once
+
+#include "db/DbTestFixture.h"
+#include "db/schema/MeetingSchema.h"
+#include "eif/EIF_FolderAndInfo.h"
+#include "eif/EIF_Settings.h"
+#include "eif/monitor/EIF_Monitor.h"
+#include "eif/readers/EifReaders.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ZIniFile.h"
+#include "model/DefaultAges.h"
+#include "model/DmTolbekXlat.h"
+#include "model/MeetingGlobals.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace test {
+
+class MonitorTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir().mkpath(importFolder()) && QDir().mkpath(home.path() + QStringLiteral("/export/")));
+        cm = TCurrentMeeting();
+        ZMeetingAgesCreate();
+        ZScreenTipProcCreate();
+        ASSERT_TRUE(ZXlatCreate(false));
+        demo = dbschema::addDemoMeeting(dmdCoreDbs()->dbsCore);
+        bool failed = false;
+        ZLoadCurrentMeeting(demo.meetingNo, failed);
+        ASSERT_FALSE(failed);
+        ZRegWriteApp(kEifImportFolderKey, importFolder());
+        ZRegWriteApp(kEifExportFolderKey, home.path() + QStringLiteral("/export/"));
+        dialogs.expectPrefix(QStringLiteral("The Internal folder for this Meeting on this PC was not created."));
+        ASSERT_TRUE(ZEifEnsureMeetingFolder());
+        dialogs.expectPrefix(QStringLiteral("The two sub-folders for saving imported files"));
+        ASSERT_TRUE(ZEifAssertImportFolders(true, true));
+        ASSERT_TRUE(dialogs.allUsed());
+        setMode(eifTimeTronics);
+    }
+    void TearDown() override
+    {
+        ZScreenTipProcFree();
+        ZXlatFree();
+        if (oMeetingAges())
+            ZMeetingAgesFree();
+        cm = TCurrentMeeting();
+        DbTest::TearDown();
+    }
+    static QString q(const char* text) { return QString::fromLatin1(text); }
+
+    void setMode(int mode) { cm.ELEC_TIME_MODE = mode; }
+    QString importFolder() const { return home.path() + QStringLiteral("/timer/results/"); }
+    QString copyFolder() const { return ZEifCopyFolder(eifCopyFolder); }
+    QString replacedFolder() const { return ZEifCopyFolder(eifReplacedFolder); }
+    eif::MonitorFolders folders() const
+    {
+        return {importFolder(), copyFolder(), replacedFolder(), ZEifMeetingFolder()};
+    }
+    // A monitor that knows the meeting's stored files.
+    std::unique_ptr<eif::FolderMonitor> makeMonitor()
+    {
+        auto monitor = std::make_unique<eif::FolderMonitor>(folders(), [this] { return m_now; });
+        monitor->loadKnownKeys();
+        return monitor;
+    }
+
+    // Writes the file into the import folder with a time stamp of its own (seconds after a fixed moment).
+    void post(const QString& name, const QByteArray& bytes, int second)
+    {
+        write(importFolder() + name, bytes, QIODevice::WriteOnly, second);
+    }
+    void append(const QString& name, const QByteArray& bytes, int second)
+    {
+        write(importFolder() + name, bytes, QIODevice::Append, second);
+    }
+    // Two polls: the first sees the file, the second finds it unchanged and loads it.
+    eif::PollReport settle(eif::FolderMonitor& monitor)
+    {
+        monitor.poll();
+        return monitor.poll();
+    }
+
+    void refresh()
+    {
+        if (dmdCoreDbs()->oTscView.isActive())
+            ZCmtTscView();
+    }
+    int count(const char* sql) { return peek(q(sql), {{q("M"), demo.meetingNo}}).toInt(); }
+    int races() { return count("select count(*) from EIF_RACE where MEETINGNO = :M"); }
+    int ranks()
+    {
+        return count("select count(*) from EIF_RANK k join EIF_RACE r on r.RACENO = k.RACENO where r.MEETINGNO = :M");
+    }
+    QVariant raceColumn(int raceNo, const char* column)
+    {
+        return peek(q("select ") + q(column) + q(" from EIF_RACE where RACENO = :R"), {{q("R"), raceNo}});
+    }
+    // The race's result lines as committed, in the order they were stored.
+    std::vector<eif::RankLine> rankRows(int raceNo)
+    {
+        fb::Transaction tx(other(), fb::TxParams::view());
+        fb::Scope scope(tx);
+        fb::Query rows(tx, q("select PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS from EIF_RANK where RACENO = :R"
+                             " order by RANKNO"),
+                       {{q("R"), raceNo}});
+        std::vector<eif::RankLine> lines;
+        for (rows.first(); !rows.eof(); rows.next())
+            lines.push_back({rows.asInt(q("PLACE")), rows.asInt(q("ATH_OR_LANE")), rows.asString(q("PERFORMANCE")),
+                             rows.asInt(q("DISQ_STATUS"))});
+        return lines;
+    }
+    int programOf(int seq, int heat)
+    {
+        return peek(q("select PROGRAMNO from PROGRAM where MEETINGNO = :M and SEQ = :S and HEATNO = :H"),
+                    {{q("M"), demo.meetingNo}, {q("S"), seq}, {q("H"), heat}})
+            .toInt();
+    }
+
+    QTemporaryDir home;
+    ScopedEnv homeEnv{"HOME", home.path()};
+    dbschema::DemoMeeting demo;
+    qint64 m_now = 0;
+
+private:
+    static void write(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode, int second)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(mode));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 5, 2), QTime(9, 0)).addSecs(second),
+                                     QFileDevice::FileModificationTime));
+    }
+};
+
+}  // namespace test

@@ -1,0 +1,105 @@
+// The monitor panel as a real widget (offscreen): ON and OFF, the tick and loaded counters, the memo of
+// durations, the lock against a second monitor, and the window that docks the panel.
+#include "MonitorFixture.h"
+
+#include "eif/monitor/ui/EIF_ParseAndLoad.h"
+#include "eif/ui/EIF_MainLoop.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::MonitorTest;
+
+QByteArray b(const char* text) { return QByteArray(text); }
+
+class MonitorFormTest : public MonitorTest {
+protected:
+    void TearDown() override
+    {
+        ZEifFreeMonitor();
+        MonitorTest::TearDown();
+    }
+    template <typename T>
+    T* child(QWidget* form, const char* name)
+    {
+        T* found = form->findChild<T*>(q(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+};
+
+TEST_F(MonitorFormTest, PanelSwitchesCountsAndKeepsNineDurations)
+{
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    ASSERT_NE(form, nullptr);
+    auto* state = child<QLabel>(form, "lblActiveState");
+    auto* queue = child<QLabel>(form, "lblQueue");
+    auto* loaded = child<QLabel>(form, "lblLoadedCount");
+    auto* memo = child<QPlainTextEdit>(form, "mmoLoadDurations");
+    auto* timer = form->findChild<QTimer*>(q("tmrMonitorFiles"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(state->text(), q("Off"));
+    EXPECT_EQ(memo->toPlainText(), QString(8, QLatin1Char('\n')) + q("m-sec"));
+    EXPECT_FALSE(child<QWidget>(form, "pnlPrefixFilter")->isVisibleTo(form));
+
+    QTest::mouseClick(child<QPushButton>(form, "btnMonitorActivate"), Qt::LeftButton);
+    EXPECT_EQ(state->text(), q("On"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 3000);
+
+    post(q("1.1 100m M19.txt"), b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n"), 10);
+    for (int i = 0; i < 12; ++i)
+        form->tmrMonitorFilesTimer();
+    EXPECT_EQ(queue->text(), q("12"));
+    EXPECT_EQ(loaded->text(), q("1"));
+    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')).size(), 9);
+    EXPECT_TRUE(timer->isActive()) << "the timer runs again after each tick";
+
+    QTest::mouseClick(child<QPushButton>(form, "btnMonitorDeactivate"), Qt::LeftButton);
+    EXPECT_EQ(state->text(), q("Off"));
+    EXPECT_EQ(queue->text(), q("0"));
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(MonitorFormTest, SecondPanelOfTheMeetingStaysOff)
+{
+    ZEifCreateMonitor();
+    ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+    TfrmEIF_ParseAndLoad second(MonitorTest::folders());
+    dialogs.expectPrefix(q("Another monitor watches this meeting's files already"));
+    EXPECT_FALSE(second.monitorOn());
+    EXPECT_FALSE(second.active());
+    EXPECT_EQ(second.lblActiveState->text(), q("Off"));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(MonitorFormTest, ImportWindowDocksTheRunningMonitor)
+{
+    bool shown = false;
+    dialogs.answerForm(q("QDialog"), QDialog::Rejected, [&](QDialog& window) {
+        shown = true;
+        auto* group = window.findChild<QGroupBox*>(q("grpMonitor"));
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->findChild<QLabel*>(q("lblActiveState"))->text(), q("On"));
+        ASSERT_NE(ZEifMonitorForm(), nullptr);
+        EXPECT_TRUE(ZEifMonitorForm()->active());
+    });
+    ZEifMonitorWindow(0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ZEifMonitorForm(), nullptr) << "closing the window frees the monitor";
+    // The lock went with it: another monitor may start.
+    auto monitor = makeMonitor();
+    QString reason;
+    EXPECT_TRUE(monitor->lock(reason));
+}
+
+}  // namespace
