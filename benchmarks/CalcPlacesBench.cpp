@@ -7,7 +7,6 @@
 #include "model/CalcPlaces.h"
 #include "model/MeetingGlobals.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -43,14 +42,3 @@ void BM_CalcPlacesOfAFinal(benchmark::State& state)
 BENCHMARK(BM_CalcPlacesOfAFinal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -163,14 +162,3 @@ void BM_TickOverFiveThousandKnownFiles(benchmark::State& state)
 BENCHMARK(BM_TickOverFiveThousandKnownFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
