@@ -10,7 +10,9 @@
 #include "eif/import/EIF_Store.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
+#include "frame/ZAppGlobals.h"
 #include "frame/ZIniFile.h"
+#include "frame/ZWaiter.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 #include <filesystem>
 #include <algorithm>
 #include <dirent.h>
@@ -35,6 +38,15 @@ const QChar CR = QLatin1Char('\r');
 const QChar BAR = QLatin1Char('|');
 
 QString str(const char* text) { return QString::fromLatin1(text); }
+
+// On a programmer PC the readers of SprintTimer and FinishLynx files show themselves for a moment.
+void showReaderOnProgrammerPc(int mode)
+{
+    if (!ZIsProgrammerPc() || (mode != 2 && mode != 3))
+        return;
+    const TWaiterScope waiter(mode == 2 ? str("Import SportTimerFile") : str("Import Lynx"));
+    QThread::msleep(250);
+}
 
 QString stampOf(const QDateTime& modified) { return modified.toString(str("yyyy/MM/dd HH:mm.ss")); }
 
@@ -193,6 +205,7 @@ LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, boo
     }
     // One byte beyond the limit is enough to know that the file is too large; the buffer is the file's size.
     const QByteArray bytes = file.read(qMin(file.size(), kMaxResultFileBytes) + 1);
+    showReaderOnProgrammerPc(cm.ELEC_TIME_MODE);
     const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, split.name, prefixFilter, prefix);
     if (!race.refused.isEmpty()) {
         result.failure = race.refused;
