@@ -2176,14 +2176,13 @@ const char kBaseVersionRow[] = "insert into DATABASE_VERSION (VERSION) values ('
 // one for the version row (the engine does not let a transaction write to a table it has just made).
 bool makeBaseTables()
 {
-    ZWaiterStart(QStringLiteral("Creating the database tables"));
+    TWaiterScope waiter(QStringLiteral("Creating the database tables"));
     bool ok = ZSqlBatchStart() && runStatements(kBaseTables);
     ok = ok && ZSqlBatchCommit();
     ok = ok && ZSqlBatchStart() && ZSqlBatchExec1(QLatin1String(kBaseVersionRow)) && ZSqlBatchCommit();
     if (!ok && dmdCoreDbs() && dmdCoreDbs()->oTscBatch.isActive())
         ZSqlBatchRollback();
-    QString message;
-    ZWaiterFree(message);
+    waiter.free();
     // The read transaction started before the tables existed; it must see them now.
     ZCmtTscView();
     return ok;
@@ -2206,7 +2205,7 @@ bool ZUpdtDbStrucStep(const QString& mdlPrefix, const QString& version, const TU
     if (!older || mode == kUpdtCheck)
         return !older;
 
-    ZWaiterStart(description);
+    const TWaiterScope waiter(description);
     bool ok = ZSqlBatchStart();
     try {
         ok = ok && step && step();
@@ -2214,8 +2213,6 @@ bool ZUpdtDbStrucStep(const QString& mdlPrefix, const QString& version, const TU
         // Nothing of a step that broke off is committed.
         if (dmdCoreDbs() && dmdCoreDbs()->oTscBatch.isActive())
             ZSqlBatchRollback();
-        QString message;
-        ZWaiterFree(message);
         throw;
     }
     // A version update that changes no row would leave the database unmarked: the step fails.
@@ -2236,8 +2233,6 @@ bool ZUpdtDbStrucStep(const QString& mdlPrefix, const QString& version, const TU
                          + QStringLiteral("The database version was left at ") + stored + CR + CR
                          + QStringLiteral("The database is") + CR + ZCurrentDbsName());
     }
-    QString message;
-    ZWaiterFree(message);
     return ok;
 }
 
@@ -2334,10 +2329,9 @@ bool ZMakeTablesChainTo(const QString& lastVersion)
 bool ZCheckDatabaseVersion(const QString& appCode)
 {
     ZSetCheckingAppOrMdlPrefix(appCode);
-    ZWaiterStart(QStringLiteral("Checking the version of the database"));
+    TWaiterScope waiter(QStringLiteral("Checking the version of the database"));
     bool result = ZMakeTablesChain(kUpdtCheck);
-    QString message;
-    ZWaiterFree(message);
+    waiter.free();
     if (!result) {
         ZInfo(QStringLiteral("The database is outdated and will now be upgraded!"));
         result = ZMakeTablesChain(kUpdtApply);

@@ -151,7 +151,7 @@ int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, 
         return 0;
     QString connectString;
     ZDbsConnectString(option, path, address, connectString);
-    ZWaiterCreate(connectString + QStringLiteral(": busy Connecting"), QStringLiteral("Please wait."), {});
+    const TWaiterScope waiter(connectString + QStringLiteral(": busy Connecting"), QStringLiteral("Please wait."));
     std::array<QString, 3> errors;
     const QString admin = QStringLiteral("SYSDBA");
     int succeeded = 0;
@@ -194,8 +194,6 @@ int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, 
         ZError(8888, driverFailureText() + connectString + CR + QStringLiteral("The error message was: ") + CR
                          + errors[0] + CR + CR + errors[1] + CR + CR + errors[2]);
     }
-    QString message;
-    ZWaiterFree(message);
     return result;
 }
 
@@ -566,11 +564,9 @@ bool ZTestDbsConnect(int option, const QString& address, const QString& path)
             }
         }
     }
-    ZWaiterStart(QStringLiteral("Disconnecting from the temporary database"));
+    const TWaiterScope waiter(QStringLiteral("Disconnecting from the temporary database"));
     holder->qryTest.close();
     ZDbsDisconnect(holder->dbsTest);
-    QString message;
-    ZWaiterFree(message);
     return result;
 }
 
