@@ -251,8 +251,9 @@ TEST_F(IniFile, TheRunScriptPointsAtTheDemoDatabaseWhateverTheFileEndsWith)
         ASSERT_TRUE(script.waitForFinished(30000));
         EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
         EXPECT_EQ(ZRegReadApp("LOCAL_DATABASENAME"), c.expected);  // a box (no readable section) fails the test
-        if (c.before.isNull())
+        if (c.before.isNull()) {
             EXPECT_EQ(fileMode(), 0600U);  // a file the script makes is its owner's only, as the program's
+        }
     }
 }
 

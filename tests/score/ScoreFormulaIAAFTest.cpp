@@ -119,10 +119,12 @@ TEST_F(IaafFormula, EachPowerEditionKnowsItsOwnRows)
         const QString code = QString::fromLatin1(c.item);
         EXPECT_EQ(Iaaf2003ItemIsDefined(code), c.in2003);
         EXPECT_EQ(Iaaf2008CombItemIsDefined(code), c.in2008Comb);
-        if (!c.in2003)
+        if (!c.in2003) {
             EXPECT_EQ(Iaaf2003Score(code, true, 10.0f), 0.0f);
-        if (!c.in2008Comb)
+        }
+        if (!c.in2008Comb) {
             EXPECT_EQ(Iaaf2008CombScore(code, true, 10.0f), 0.0f);
+        }
     }
     float A, B, C;
     int unit;

@@ -32,8 +32,9 @@ protected:
     {
         const int raceNo = race(q(info));
         EXPECT_TRUE(ZEifConnectRace(raceNo, programNo));
-        if (raceStatus != 0)
+        if (raceStatus != 0) {
             EXPECT_TRUE(ZEifSetRaceStatus(raceNo, raceStatus));
+        }
         return raceNo;
     }
 
