@@ -2,17 +2,11 @@
 // folders, and helpers that post result files and read what the monitor stored.
 #pragma once
 
-#include "db/DbTestFixture.h"
-#include "db/schema/MeetingSchema.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
 #include "eif/monitor/EIF_Monitor.h"
 #include "eif/readers/EifReaders.h"
-#include "frame/ui/ZForms.h"
-#include "frame/ZIniFile.h"
-#include "model/DefaultAges.h"
-#include "model/DmTolbekXlat.h"
-#include "model/MeetingGlobals.h"
+#include "eif/ui/EifFixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,23 +14,11 @@
 
 namespace test {
 
-class MonitorTest : public DbTest {
+class MonitorTest : public EifTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(QDir().mkpath(importFolder()) && QDir().mkpath(home.path() + QStringLiteral("/export/")));
-        cm = TCurrentMeeting();
-        ZMeetingAgesCreate();
-        ZScreenTipProcCreate();
-        ASSERT_TRUE(ZXlatCreate(false));
-        demo = dbschema::addDemoMeeting(dmdCoreDbs()->dbsCore);
-        bool failed = false;
-        ZLoadCurrentMeeting(demo.meetingNo, failed);
-        ASSERT_FALSE(failed);
-        ZRegWriteApp(kEifImportFolderKey, importFolder());
-        ZRegWriteApp(kEifExportFolderKey, home.path() + QStringLiteral("/export/"));
+        EifTest::SetUp();
         dialogs.expectPrefix(QStringLiteral("The Internal folder for this Meeting on this PC was not created."));
         ASSERT_TRUE(ZEifEnsureMeetingFolder());
         dialogs.expectPrefix(QStringLiteral("The two sub-folders for saving imported files"));
@@ -44,19 +26,9 @@ protected:
         ASSERT_TRUE(dialogs.allUsed());
         setMode(eifTimeTronics);
     }
-    void TearDown() override
-    {
-        ZScreenTipProcFree();
-        ZXlatFree();
-        if (oMeetingAges())
-            ZMeetingAgesFree();
-        cm = TCurrentMeeting();
-        DbTest::TearDown();
-    }
     static QString q(const char* text) { return QString::fromLatin1(text); }
 
     void setMode(int mode) { cm.ELEC_TIME_MODE = mode; }
-    QString importFolder() const { return home.path() + QStringLiteral("/timer/results/"); }
     QString copyFolder() const { return ZEifCopyFolder(eifCopyFolder); }
     QString replacedFolder() const { return ZEifCopyFolder(eifReplacedFolder); }
     eif::MonitorFolders folders() const
@@ -123,9 +95,6 @@ protected:
             .toInt();
     }
 
-    QTemporaryDir home;
-    ScopedEnv homeEnv{"HOME", home.path()};
-    dbschema::DemoMeeting demo;
     qint64 m_now = 0;
 
 private:
