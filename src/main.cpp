@@ -11,6 +11,8 @@
 #include "model/ModelServices.h"
 #include "platform/Termination.h"
 #include "score/meeting/MeetingScore.h"
+#include "scoresets/PlimoRazaScore.h"
+#include "scoresets/ScoreFormulaAsa.h"
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
@@ -34,6 +36,8 @@ int main(int argc, char** argv)
     ZRegisterRecordPerfFormat();
     ZRegisterScoring();
     ZRegisterTolbek2013A();
+    ZRegisterAsa2007();
+    ZRegisterPlimo();
     ZRegisterIaaf2014();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterLinkAndImport(ZEifMonitorWindow);
