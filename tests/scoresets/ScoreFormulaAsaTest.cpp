@@ -323,6 +323,12 @@ TEST_F(Asa2007, ScoreSet16ScoresThroughTheScoringCore)
     } cases[] = {
         {"SHD____100M25", "12.00", true, 504},  {"SHD____100M25", "9.58", true, 1150},
         {"SHD____100M25", "8.50", true, 1569},  {"SHD____100M25", "17.00", true, 0},
+        {"SHD____100M25", "11.00", true, 709},  {"SHD____100M25", "10.20", true, 936},
+        {"SHD____100M25", "10.00", true, 1004}, {"SHD____100M25", "10.31", true, 899},
+        {"SHD____100M25", "10.3097", true, 900}, {"JMPHigh___M25", "2.00", true, 753},
+        {"JMPHigh___M25", "2.45", true, 1074},  {"THRJavelinM25", "98.48", true, 1181},
+        {"THRShotputM25", "0.50", true, 0},     {"JMPLong___F25", "7.50", true, 1220},
+        {"REL4X100__M25", "42.00", true, 841},
         {"JMPLong___F25", "6.00", true, 774},   {"LOD____800M25", "2:00.00", true, 588},
         {"THRJavelinM25", "60.00", true, 449},  {"WLK__50000M25", "4:30:00", true, 918},
         // A hand time of a sprint is scored 0.24 s slower; field items are not adjusted.
