@@ -13,6 +13,7 @@
 #include "score/meeting/MeetingScore.h"
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
+#include "scoretables/iaaf2017/Iaaf2017PerfToScore.h"
 
 int main(int argc, char** argv)
 {
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     ZRegisterScoring();
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();
+    ZRegisterIaaf2017();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterLinkAndImport(ZEifMonitorWindow);
     TfrmLaunchTolbekMore launcher;
