@@ -14,6 +14,7 @@
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 #include "scoretables/iaaf2017/Iaaf2017PerfToScore.h"
+#include "scoretables/wa2022/WA2022PerfToScore.h"
 
 int main(int argc, char** argv)
 {
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();
     ZRegisterIaaf2017();
+    ZRegisterWA2022();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterLinkAndImport(ZEifMonitorWindow);
     TfrmLaunchTolbekMore launcher;
