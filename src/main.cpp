@@ -15,6 +15,8 @@
 #include "scoresets/ScoreFormulaAsa.h"
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
+#include "scoretables/iaaf2017/Iaaf2017PerfToScore.h"
+#include "scoretables/wa2022/WA2022PerfToScore.h"
 
 int main(int argc, char** argv)
 {
@@ -39,6 +41,8 @@ int main(int argc, char** argv)
     ZRegisterAsa2007();
     ZRegisterPlimo();
     ZRegisterIaaf2014();
+    ZRegisterIaaf2017();
+    ZRegisterWA2022();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterLinkAndImport(ZEifMonitorWindow);
     TfrmLaunchTolbekMore launcher;

@@ -1,19 +1,12 @@
 // The form in which generated score tables reach their family's dispatcher, and a lookup by item code.
 #pragma once
 
+#include "score/ScoreTableEntry.h"
+
 #include <QHash>
 #include <QString>
 #include <initializer_list>
 #include <span>
-
-// One generated table: its item code, its lookup routine and its values at the family's three bound indexes.
-struct TScoreTableEntry {
-    const char* item;
-    int (*perfAt)(int index);
-    int low;
-    int middle;
-    int top;
-};
 
 // The tables of a family, found by the whole item code (exact, case-sensitive, length included).
 // Built once from the generated lists; read-only afterwards.

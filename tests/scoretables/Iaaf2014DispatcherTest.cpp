@@ -125,8 +125,7 @@ constexpr Bounds kAllItems[] = {
 };
 
 // Codes whose table is known only by some entries: the family has no table for them.
-const QStringList kIncomplete{S("REL82X48_MM25"), S("RDR__10000M25"), S("WLK___3000F25"), S("WLK___3000M25"),
-                              S("WLK___5000M25")};
+const QStringList kIncomplete{S("REL82X48_MM25"), S("WLK___3000F25"), S("WLK___3000M25"), S("WLK___5000M25")};
 
 bool isIncomplete(const char* item) { return kIncomplete.contains(S(item)); }
 
@@ -143,7 +142,7 @@ void expectNoTable(const QString& item)
     EXPECT_EQ(top, 0);
 }
 
-TEST(Iaaf2014Dispatcher, CoversNinetyTwoCodesOfWhichEightySevenHaveTables)
+TEST(Iaaf2014Dispatcher, CoversNinetyTwoCodesOfWhichEightyEightHaveTables)
 {
     ASSERT_EQ(std::size(kAllItems), 92u);
     int women = 0, men = 0;
@@ -158,7 +157,7 @@ TEST(Iaaf2014Dispatcher, CoversNinetyTwoCodesOfWhichEightySevenHaveTables)
     EXPECT_EQ(men, 47);
 
     const TScoreTableIndex& tables = Iaaf2014Tables();
-    EXPECT_EQ(tables.size(), 87);
+    EXPECT_EQ(tables.size(), 88);
     for (const auto& b : kAllItems) {
         SCOPED_TRACE(b.item);
         EXPECT_EQ(tables.find(S(b.item)) != nullptr, !isIncomplete(b.item));
@@ -399,7 +398,7 @@ TEST_F(Iaaf2014Scoring, PerformancesTurnIntoPoints)
         {"NTH______7F25", "5615", 1000},
         // Items without a table score nothing and show nothing.
         {"REL82X48_MM25", "6:00.00", 0},
-        {"RDR__10000M25", "30:00", 0},
+        {"RDR__10000M25", "33:19", 700},
         {"SHD____100M19", "10.63", 0},
     };
     for (const auto& c : cases) {
@@ -502,7 +501,7 @@ TEST_F(Iaaf2014Scoring, EveryEntryScoresTheEndOfItsRunThatFavoursTheAthlete)
         }
         EXPECT_EQ(wrong, 0) << table.item;
     });
-    EXPECT_EQ(checked, 87 * 1400);
+    EXPECT_EQ(checked, 88 * 1400);
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

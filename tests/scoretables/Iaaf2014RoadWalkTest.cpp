@@ -80,7 +80,7 @@ const Departure kDepartures[] = {
 };
 
 // Item codes whose tables are known only by a few entries: they have no table.
-const char* const kUndefined[] = {"RDR__10000M25", "WLK___3000F25", "WLK___3000M25", "WLK___5000M25"};
+const char* const kUndefined[] = {"WLK___3000F25", "WLK___3000M25", "WLK___5000M25"};
 
 std::int64_t seconds(const std::string& hms)
 {
@@ -356,7 +356,8 @@ TEST(Iaaf2014RoadWalk, OutOfRangeGivesZeroBelowAndMinusTenAbove)
 
 TEST(Iaaf2014RoadWalk, FamilyFindsEachTableAndItsBoundsEqualTheTable)
 {
-    EXPECT_EQ(kIaaf2014RoadTables.size() + kIaaf2014WalkTables.size(), std::size(kTables));
+    // The curve tables and the men's 10 km, which repeats where no second is worth a point.
+    EXPECT_EQ(kIaaf2014RoadTables.size() + kIaaf2014WalkTables.size(), std::size(kTables) + 1);
     for (const CurveTable& t : kTables) {
         SCOPED_TRACE(t.code);
         const QString code = QString::fromLatin1(t.code);
@@ -377,9 +378,44 @@ TEST(Iaaf2014RoadWalk, FamilyFindsEachTableAndItsBoundsEqualTheTable)
     }
 }
 
+TEST(Iaaf2014RoadWalk, MensTenKilometresHoldsEveryKnownEntryAndRepeatsWhereNoSecondIsWorthAPoint)
+{
+    const struct {
+        int points;
+        int value;
+    } known[] = {
+        {1, 310600},    {100, 271400},  {200, 253400},  {300, 239600},  {400, 227900},  {487, 218900},
+        {488, 218900},  {500, 217700},  {600, 208400},  {700, 199900},  {800, 191900},  {900, 184500},
+        {1000, 177400}, {1100, 170700}, {1200, 164300}, {1300, 158100}, {1398, 152300}, {1399, 152300},
+        {1400, 152200},
+    };
+    for (const auto& k : known)
+        EXPECT_EQ(Iaaf2014_RDR__10000M25_PerfAt(k.points), k.value) << "at " << k.points;
+    int repeats = 0, first = 0, bigSteps = 0;
+    for (int p = 2; p <= 1400; ++p) {
+        const int step = Iaaf2014_RDR__10000M25_PerfAt(p - 1) - Iaaf2014_RDR__10000M25_PerfAt(p);
+        if (step == 0 && repeats++ == 0)
+            first = p;
+        if (step == 0) {
+            EXPECT_NE(Iaaf2014_RDR__10000M25_PerfAt(p + 1), Iaaf2014_RDR__10000M25_PerfAt(p)) << "three at " << p;
+        }
+        if (step < 0)
+            ++bigSteps;
+    }
+    EXPECT_EQ(repeats, 246);
+    EXPECT_EQ(first, 488);
+    EXPECT_EQ(bigSteps, 0);
+    int low = 0, middle = 0, top = 0;
+    EXPECT_TRUE(Iaaf2014TableBounds(QStringLiteral("RDR__10000M25"), low, middle, top));
+    EXPECT_EQ(low, 310600);
+    EXPECT_EQ(middle, 199900);
+    EXPECT_EQ(top, 152200);
+}
+
 TEST(Iaaf2014RoadWalk, TablesKnownOnlyInPartAreUndefined)
 {
     QStringList listed;
+    EXPECT_TRUE(kIaaf2014RoadTablesIncomplete.empty());
     for (const auto& list : {kIaaf2014RoadTablesIncomplete, kIaaf2014WalkTablesIncomplete})
         for (const char* item : list)
             listed << QString::fromLatin1(item);

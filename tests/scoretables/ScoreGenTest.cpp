@@ -236,4 +236,84 @@ TEST(ScoreGen, WrongArgumentsOrUnreadableInputAreRefused)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+TEST(ScoreGen, StepIndexesAndTheRepeatOnAGapWorkTheRulesAtTheIndexesPoints)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Index n stands for 10 n points and index 0 for 1 point: the least whole x with x^2 >= 1, 10, 20.
+    GenResult run = generate(dir, QStringLiteral("family Fam\nlist kList\nindex 0 2\nstep 10\nbounds 0 1 2\n"
+                                                 "table UP rising a=1 b=0 c=0 unit=point\n"
+                                                 "table DOWN falling a=1 b=10 unit=second\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(valuesOf(run, QStringLiteral("UP")), QStringLiteral("100, 400, 500"));
+    EXPECT_EQ(valuesOf(run, QStringLiteral("DOWN")), QStringLiteral("900, 600, 500"));
+    EXPECT_TRUE(routineOf(run, QStringLiteral("UP")).startsWith(QStringLiteral("if (index < 0) return 0; if (index > 2) return -10;")));
+
+    // Whole seconds below 10 worth (10 - T)^2: 1 and 4 points have a second, 2, 3 and 5 repeat the entry below.
+    run = generate(dir, kHead + QStringLiteral("table GAP worth a=1 b=10 cap=1400 unit=second\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(valuesOf(run, QStringLiteral("GAP")), QStringLiteral("900, 900, 900, 800, 800"));
+
+    for (const char* bad : {"step 0\n", "step -10\n"}) {
+        run = generate(dir, kHead + QString::fromLatin1(bad) + QStringLiteral("table A anchors 1:1 5:5\n"));
+        EXPECT_NE(run.exitCode, 0) << bad;
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("line 5"))) << run.errors.toStdString();
+    }
+    run = generate(dir, kHead + QStringLiteral("table GAP worth a=1 b=10 cap=1400 unit=minute\n"));
+    EXPECT_NE(run.exitCode, 0);
+}
+
+TEST(ScoreGen, HourEntriesTakeTheirStoredFormAndEveryListedIndexIsChecked)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString head = QStringLiteral("family Fam\nlist kList\nindex 21 25\nbounds 21 23 25\n");
+    // 4995 s = 185 x 27 s lies halfway between two millionths of a day: 0.0578125.
+    const QString halfway = QStringLiteral("table HALF falling a=1 b=5000 unit=second hour=%1 %2\n");
+    GenResult run = generate(dir, head + halfway.arg(QStringLiteral("day-seconds"), QStringLiteral("up=21,22 down=23,24,25")));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(valuesOf(run, QStringLiteral("HALF")), QStringLiteral("499500, 499500, 499400, 499400, 499400"));
+    run = generate(dir, head + halfway.arg(QStringLiteral("day-hundredths"), QStringLiteral("up=21,22 down=23,24,25")));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(valuesOf(run, QStringLiteral("HALF")), QStringLiteral("499504, 499504, 499496, 499496, 499496"));
+    // A halfway time that is not listed, or a listed one that is not halfway, is refused.
+    run = generate(dir, head + halfway.arg(QStringLiteral("day-seconds"), QStringLiteral("up=21,22 down=23,24")));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("at 25 the time lies halfway"))) << run.errors.toStdString();
+    run = generate(dir, QStringLiteral("family Fam\nlist kList\nindex 1 3\nbounds 1 2 3\n")
+                            + halfway.arg(QStringLiteral("day-seconds"), QStringLiteral("down=1")));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("at 1 the time does not lie halfway"))) << run.errors.toStdString();
+
+    // 4999 s is 0.057859 of a day (rounded up), 4999.0176 s: whole seconds, or with 2 hundredths.
+    const QString plain = QStringLiteral("family Fam\nlist kList\nindex 1 3\nbounds 1 2 3\n"
+                                         "table A falling a=1 b=5000 unit=second hour=day-seconds\n"
+                                         "table B falling a=1 b=5000 unit=second hour=day-hundredths\n");
+    run = generate(dir, plain);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(valuesOf(run, QStringLiteral("A")).startsWith(QStringLiteral("499900, ")));
+    EXPECT_TRUE(valuesOf(run, QStringLiteral("B")).startsWith(QStringLiteral("499902, ")));
+
+    // Tenths: 3999.00 s is held as 3998.99 unless listed whole; 3998.58 s as 06, 3998.27 s as 03.
+    const QString tenths = QStringLiteral("family Fam\nlist kList\nindex 1 3\nbounds 1 2 3\n"
+                                          "table T falling a=1 b=4000 unit=hundredth hour=tenths %1\n");
+    run = generate(dir, tenths.arg(QString()));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(valuesOf(run, QStringLiteral("T")), QStringLiteral("399899, 399806, 399803"));
+    run = generate(dir, tenths.arg(QStringLiteral("whole=1")));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(valuesOf(run, QStringLiteral("T")), QStringLiteral("399900, 399806, 399803"));
+    for (const char* bad : {"up=2", "whole=2", "down=1", "hour=tenths up=1", "up=1"}) {
+        QTemporaryDir fresh;
+        run = generate(fresh, tenths.arg(QString::fromLatin1(bad)));
+        EXPECT_NE(run.exitCode, 0) << bad;
+        EXPECT_TRUE(run.leftFiles.isEmpty()) << bad;
+    }
+    // Entries under the hour keep the rule's time, and may not be listed.
+    run = generate(dir, QStringLiteral("family Fam\nlist kList\nindex 1 3\nbounds 1 2 3\n"
+                                       "table S falling a=1 b=100 unit=hundredth hour=tenths whole=1\n"));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("lies under the hour"))) << run.errors.toStdString();
+}
+
 }  // namespace

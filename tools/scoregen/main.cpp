@@ -10,6 +10,8 @@
 //   index FIRST LAST       the indexes that hold values
 //   zero VALUE             the result for 0 <= index < FIRST (a negative index gives 0, above LAST -10)
 //   bounds I1 I2 I3        the indexes of the low, middle and top bound
+//   step N                 index i stands for i*N points, and index 0 then for 1 point (default 1: the index
+//                          is the points); the rules below are worked at those points
 //   table CODE RULE ...    one table, by one of these rules:
 //     anchors I:V ...          linear between neighbouring anchors, exact, a half rounded up
 //     rising a=A b=B c=C unit=cm|point
@@ -18,8 +20,13 @@
 //     falling a=A b=B c=C unit=hundredth|second
 //                              largest time t on the grid, below b, with a(b - t)^2 + c >= index;
 //                              stored in hundredths of a second
-//     worth a=A b=B cap=N      t in hundredths is worth floor(a(b - t/100)^2) points, above N counting as N;
-//                              the entry is the largest t worth exactly the index, else the entry below
+//                              [hour=day-seconds|day-hundredths|tenths up=I,.. down=I,.. whole=I,..]
+//                              an entry of an hour or more held in a stored form (see StoredForms.h); up
+//                              and down name the halfway entries rounded so, whole the whole seconds kept
+//     worth a=A b=B cap=N [unit=hundredth|second]
+//                              t on the grid is worth floor(a(b - t)^2) points, above N counting as N; the
+//                              entry is the largest t worth exactly the index, else the entry below (a
+//                              points value that no time is worth repeats the entry below it)
 //     same CODE                the values of another table of the file
 //     given I:V ...            known entries only: no table is generated; the code is listed as incomplete
 //   Any rule but "given" may end with "depart I:HELD/RULE ...": the entry held at I, and what the rule gives
@@ -28,6 +35,8 @@
 // Every number of a rule is worked exactly in integers (decimal constants become integers over powers of
 // ten); nothing goes through floating point. The generator refuses data that breaks the table contract:
 // a table that is not monotone, a value that is not positive, a departure whose rule value is wrong.
+#include "StoredForms.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
@@ -140,6 +149,7 @@ struct DataFile {
     int first = 0;
     int last = -1;
     long long zero = 0;
+    int step = 1;
     std::vector<int> bounds;
     int boundsLine = 0;
     std::vector<Table> tables;
@@ -205,6 +215,11 @@ DataFile parse(std::istream& in)
             file.last = static_cast<int>(parseInteger(w[2], line));
             if (file.first < 0 || file.last < file.first)
                 fail(line, "bad index range");
+        } else if (key == "step") {
+            need(2);
+            file.step = static_cast<int>(parseInteger(w[1], line));
+            if (file.step < 1)
+                fail(line, "the step is a whole number from 1");
         } else if (key == "zero") {
             need(2);
             file.zero = parseInteger(w[1], line);
@@ -278,6 +293,14 @@ std::string param(const Table& t, const std::string& name)
 
 // ---- The rules ----
 
+// The points that an index stands for.
+long long pointsAt(const DataFile& f, int index)
+{
+    if (f.step == 1)
+        return index;
+    return index == 0 ? 1 : static_cast<long long>(index) * f.step;
+}
+
 void expandAnchors(const DataFile& f, Table& t)
 {
     auto& a = t.points;
@@ -318,11 +341,12 @@ void expandRising(const DataFile& f, Table& t)
         return lhs >= p * pow10(total);
     };
     Int n = 0;
-    for (int p = f.first; p <= f.last; ++p) {
+    for (int i = f.first; i <= f.last; ++i) {
+        const Int p = pointsAt(f, i);
         while (!reaches(n, p)) {
             ++n;
             if (n > 100000000)
-                fail(t.line, t.code + ": the curve never reaches " + std::to_string(p));
+                fail(t.line, t.code + ": the curve never reaches " + std::to_string(static_cast<long long>(p)));
         }
         t.values.push_back(static_cast<long long>(unit == "cm" ? n : n * 100));
     }
@@ -361,6 +385,8 @@ struct FallingCurve {
     }
 };
 
+void applyHourForm(const DataFile& f, Table& t);
+
 void expandFalling(const DataFile& f, Table& t)
 {
     const std::string unit = param(t, "unit");
@@ -368,19 +394,95 @@ void expandFalling(const DataFile& f, Table& t)
         fail(t.line, t.code + ": unit is hundredth or second");
     const FallingCurve curve(t, unit == "second" ? 0 : 2);
     Int n = curve.start();
-    for (int p = f.first; p <= f.last; ++p) {
+    for (int i = f.first; i <= f.last; ++i) {
+        const Int p = pointsAt(f, i);
         while (curve.worth(n) < p * pow10(curve.total)) {
             --n;
             if (n <= 0)
-                fail(t.line, t.code + ": no time is worth " + std::to_string(p));
+                fail(t.line, t.code + ": no time is worth " + std::to_string(static_cast<long long>(p)));
         }
         t.values.push_back(static_cast<long long>(unit == "second" ? n * 100 : n));
+    }
+    applyHourForm(f, t);
+}
+
+// The indexes of a comma-separated list setting; empty when the setting is absent.
+std::vector<int> indexList(const Table& t, const std::string& name)
+{
+    std::vector<int> out;
+    const auto it = t.params.find(name);
+    if (it == t.params.end())
+        return out;
+    std::string item;
+    std::istringstream in(it->second);
+    while (std::getline(in, item, ','))
+        out.push_back(static_cast<int>(parseInteger(item, t.line)));
+    return out;
+}
+
+// Puts the entries of an hour or more into the table's stored form. Every index that the lists name must be
+// one the list is for (a halfway time, a time ending in 5 hundredths, a whole second), and with the day form
+// every halfway time must be named: the direction of its rounding is data, not rule.
+void applyHourForm(const DataFile& f, Table& t)
+{
+    const auto it = t.params.find("hour");
+    const std::vector<int> up = indexList(t, "up");
+    const std::vector<int> down = indexList(t, "down");
+    const std::vector<int> whole = indexList(t, "whole");
+    if (it == t.params.end()) {
+        if (!up.empty() || !down.empty() || !whole.empty())
+            fail(t.line, t.code + ": up, down and whole go with an hour form");
+        return;
+    }
+    const std::string form = it->second;
+    const bool day = form == "day-seconds" || form == "day-hundredths";
+    if (!day && form != "tenths")
+        fail(t.line, t.code + ": hour is day-seconds, day-hundredths or tenths");
+    if (day && !whole.empty())
+        fail(t.line, t.code + ": whole goes with the tenths form");
+    if (!day && !down.empty())
+        fail(t.line, t.code + ": the tenths form rounds down unless told up");
+    auto listed = [](const std::vector<int>& list, int index) {
+        return std::find(list.begin(), list.end(), index) != list.end();
+    };
+    std::vector<int> used;
+    for (int i = f.first; i <= f.last; ++i) {
+        long long& value = t.values[i - f.first];
+        if (value < scoregen::kHourInHundredths) {
+            if (listed(up, i) || listed(down, i) || listed(whole, i))
+                fail(t.line, t.code + ": " + std::to_string(i) + " is listed but lies under the hour");
+            continue;
+        }
+        const std::string where = t.code + ": at " + std::to_string(i);
+        if (day) {
+            if (value % 100 != 0)
+                fail(t.line, where + " the day form needs whole seconds");
+            const auto rounding = listed(up, i)     ? scoregen::HalfRounding::Up
+                                  : listed(down, i) ? scoregen::HalfRounding::Down
+                                                    : scoregen::HalfRounding::Unset;
+            const auto stored = scoregen::dayFractionEntry(value / 100, form == "day-hundredths", rounding);
+            if (stored.halfway && rounding == scoregen::HalfRounding::Unset)
+                fail(t.line, where + " the time lies halfway: list it as up or down");
+            if (!stored.halfway && rounding != scoregen::HalfRounding::Unset)
+                fail(t.line, where + " the time does not lie halfway");
+            value = stored.entry;
+        } else {
+            const auto stored = scoregen::tenthsEntry(value, listed(up, i), listed(whole, i));
+            if (listed(up, i) && !stored.endsInFive)
+                fail(t.line, where + " the time does not end in 5 hundredths");
+            if (listed(whole, i) && !stored.wholeSecond)
+                fail(t.line, where + " the time is no whole second");
+            value = stored.entry;
+        }
     }
 }
 
 void expandWorth(const DataFile& f, Table& t)
 {
-    const FallingCurve curve(t, 2);
+    const std::string unit = t.params.count("unit") ? param(t, "unit") : "hundredth";
+    if (unit != "hundredth" && unit != "second")
+        fail(t.line, t.code + ": unit is hundredth or second");
+    const FallingCurve curve(t, unit == "second" ? 0 : 2);
     const long long cap = parseInteger(param(t, "cap"), t.line);
     std::map<long long, Int> slowest;   // whole worth -> largest time with that worth
     for (Int n = curve.start(); n > 0; --n) {
@@ -389,10 +491,11 @@ void expandWorth(const DataFile& f, Table& t)
         if (w >= cap)
             break;
     }
-    for (int p = f.first; p <= f.last; ++p) {
+    for (int i = f.first; i <= f.last; ++i) {
+        const long long p = pointsAt(f, i);
         const auto it = slowest.find(p);
         if (it != slowest.end())
-            t.values.push_back(static_cast<long long>(it->second));
+            t.values.push_back(static_cast<long long>(unit == "second" ? it->second * 100 : it->second));
         else if (t.values.empty())
             fail(t.line, t.code + ": no time is worth exactly " + std::to_string(p));
         else
@@ -453,10 +556,10 @@ void expand(DataFile& f)
             checkParams(t, {"a", "b", "c", "unit"});
             expandRising(f, t);
         } else if (t.rule == "falling") {
-            checkParams(t, {"a", "b", "c", "unit"});
+            checkParams(t, {"a", "b", "c", "unit", "hour", "up", "down", "whole"});
             expandFalling(f, t);
         } else if (t.rule == "worth") {
-            checkParams(t, {"a", "b", "cap"});
+            checkParams(t, {"a", "b", "cap", "unit"});
             expandWorth(f, t);
         }
         else if (t.rule == "same") {
@@ -485,7 +588,7 @@ bool sharesValues(const Table& t) { return t.rule == "same" && t.departures.empt
 void writeHeader(const DataFile& f, const std::string& sourceName, std::ostream& out)
 {
     out << "// Generated by scoregen from " << sourceName << "; do not edit.\n#pragma once\n\n"
-        << "#include \"score/ScoreTableData.h\"\n\n#include <span>\n\n";
+        << "#include \"score/ScoreTableEntry.h\"\n\n#include <iterator>\n#include <span>\n\n";
     for (const Table& t : f.tables)
         if (t.rule != "given")
             out << "int " << routine(f, t) << "(int index);\n";
