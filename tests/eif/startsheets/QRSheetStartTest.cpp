@@ -7,6 +7,7 @@
 #include "items/ItemTypesTiny.h"
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
+#include "model/RecordsMedalsPoints.h"
 #include "support/DemoMeetingFixture.h"
 
 #include <QBuffer>
@@ -391,6 +392,34 @@ TEST_F(StartSheetsTest, LogosFromTheDatabaseArePrintedInThePageHeader)
         QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Two header lines, then one line per image drawn: two logos on each of the two pages.
     EXPECT_EQ(lines.size() - 2, 4) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(StartSheetsTest, WithRecordsTheEventBandCarriesTheRecordsOfItsEvent)
+{
+    poke(q("insert into RECORDSET (RECORDSETNO, NAME, ABRV) values (801, 'SA records', 'SA')"));
+    poke(q("insert into RECORD (RECORDNO, RECORDSETNO, ITEMCODE, HOLDERTYPENO, RECORD, NAME, SURNAME, TEAM, THEDATE)"
+           " values (802, 801, 'SHD____100M19', 1, '10.50', 'Ann', 'Lee', 'NAC', '2020/03/01')"));
+    poke(q("insert into MEETINGSET (DUMMYNO, MEETINGNO, RECORDSETNO, SEQ_NO, IS_FAIL_STD, POINTS_TO_ADD)"
+           " values (803, :M, 801, 1, 0, 0)"),
+         {{q("M"), demo.meetingNo}});
+    refresh();
+    ZLoadMeetingSets();
+    TSheetStartSwitches switches;
+    switches.bothFilter = ZQRSheetStartTrackFilter();
+    std::unique_ptr<TfrmQRSheetStart> report = ZQRSheetStartCreate(switches, q("Records"));
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->events().size(), 5u);
+    for (const TSheetStartEvent& row : report->events()) {
+        SCOPED_TRACE(row.seq);
+        const bool sprint = row.itemCode == q("SHD____100M19");
+        EXPECT_EQ(row.records, sprint ? ZRecordsOfEventText(row.eventNo, false, false) : QString());
+    }
+    EXPECT_FALSE(report->events()[0].records.isEmpty());
+    const QString pdf = file("records.pdf");
+    ASSERT_TRUE(ZPrintReportToPdf(*report, pdf));
+    const QString text = pdfText(pdf, 1);
+    EXPECT_FALSE(lineWith(text, {q("Record"), q("SA: 10.50"), q("Ann")}).isEmpty()) << text.toStdString();
+    EXPECT_FALSE(pdfText(pdf, 3).contains(q("Record")));
 }
 
 TEST_F(StartSheetsTest, WithoutAthleteNumbersTheNumberIsNotPrinted)
