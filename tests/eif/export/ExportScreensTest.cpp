@@ -3,6 +3,7 @@
 
 #include "eif/export/ui/EIF_FolderAndInfoForm.h"
 #include "eif/export/ui/PubCsvFileMenu.h"
+#include "frame/ui/ZEdtNum.h"
 #include "frame/ui/ZSlctFromBtns.h"
 
 #include <QCheckBox>
@@ -134,6 +135,51 @@ TEST_F(ExportScreensTest, TheDayChoiceAndTheAllEventsCommand)
     dialogs.expectError(510872);
     form.printStartersAllChoice(7);
     EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(ExportScreensTest, TheStartSheetDayIsAskedOnlyForAMeetingOfSeveralDays)
+{
+    cm.DAY_COUNT = 3;
+    dialogs.answerForm(q("TfrmEditNumber"), QDialog::Accepted, [](QDialog& dialog) {
+        auto& form = static_cast<TfrmEditNumber&>(dialog);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Print Startsheets for a day"));
+        form.edtNum->setText(QStringLiteral("2"));
+    });
+    int day = 0;
+    EXPECT_TRUE(ZEifAskStartSheetDay(day));
+    EXPECT_EQ(day, 2);
+    dialogs.answerForm(q("TfrmEditNumber"), QDialog::Rejected);
+    EXPECT_FALSE(ZEifAskStartSheetDay(day));
+}
+
+TEST_F(ExportScreensTest, TheUnattendedRunWritesTheRowsFileAndGivesItsPath)
+{
+    QString fileName;
+    EXPECT_TRUE(ZPubCsvFileMenu(true, programOf(4, 0), false, fileName, false, QString(), false));
+    EXPECT_EQ(fileName, startersFolder() + q("Starters_0004_800mMen19_F0.csv"));
+    EXPECT_TRUE(readAll(fileName).startsWith("\"Seq\",\"Item\""));
+
+    // Without a valid folder nothing is shown or written.
+    ZRegWriteApp(kPubResultsSubject, QString());
+    dialogs.expect(q("The folder for publishing CSV Results is not valid.\rSelect the folder below."));
+    fileName.clear();
+    EXPECT_FALSE(ZPubCsvFileMenu(true, programOf(4, 0), true, fileName, false, QString(), false));
+    EXPECT_TRUE(fileName.isEmpty());
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(ExportScreensTest, TeamTotalsSayTheyAreNotPartOfThisBuild)
+{
+    TfrmPubCsvFileMenu form(publishingFace(false));
+    ASSERT_TRUE(form.setUp(false));
+    EXPECT_FALSE(form.grpPublishing->isHidden());
+    EXPECT_TRUE(form.chkOneLineHeaders->isHidden());
+    EXPECT_EQ(form.windowTitle(), q("CSV Publishing Menu"));
+    dialogs.expect(q("Print the TeamTotals to\r") + resultsFolder() + q("TeamTotals.csv ?"), Button::Yes)
+        .expect(q("Team totals are not part of this build: nothing was written."));
+    form.btnPrintTeamTotals->click();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_FALSE(QFile::exists(resultsFolder() + q("TeamTotals.csv")));
 }
 
 TEST_F(ExportScreensTest, TheHelpTexts)
