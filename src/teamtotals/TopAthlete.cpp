@@ -1,0 +1,3 @@
+// stub
+#include "teamtotals/TopAthlete.h"
+bool ZTopscorPrintTeamTotals(const QString&, bool, int, QString& printed) { printed.clear(); return false; }
