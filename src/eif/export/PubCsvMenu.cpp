@@ -18,6 +18,8 @@
 #include "items/PerfTexts.h"
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
+#include "teamtotals/EventPoints.h"
+#include "teamtotals/TopAthlete.h"
 
 #include <QSet>
 #include <algorithm>
@@ -494,9 +496,16 @@ std::optional<QString> TPubCsvMenu::printTeamTotals()
     const QString path = folder + str("TeamTotals.csv");
     if (!ZYesNo(str("Print the TeamTotals to") + CR + path))
         return std::nullopt;
-    // The writers of the team totals by event points and by top athletes are not part of this build.
-    ZWarning(str("Team totals are not part of this build: nothing was written."));
-    return std::nullopt;
+    // A basis that event points cannot use is a top-athlete basis; the files are in English.
+    QString printed;
+    const bool written = ZTeamScoreBasisInvalid(cm.TEAMSCOREBASIS)
+                             ? ZTopscorPrintTeamTotals(path, false, kTeamTotalsCsv, printed)
+                             : ZEvtpntsPrintTeamTotals(path, kTeamTotalsCsv, printed);
+    if (!written) {
+        ZWarning(str("No team totals were written."));
+        return std::nullopt;
+    }
+    return path;
 }
 
 void TPubCsvMenu::writeEventBlock(ZTextFile& file)

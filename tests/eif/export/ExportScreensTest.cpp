@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -168,15 +169,22 @@ TEST_F(ExportScreensTest, TheUnattendedRunWritesTheRowsFileAndGivesItsPath)
     EXPECT_TRUE(dialogs.allUsed());
 }
 
-TEST_F(ExportScreensTest, TeamTotalsSayTheyAreNotPartOfThisBuild)
+TEST_F(ExportScreensTest, ThePublishingFaceAndTheTeamTotalsRefusals)
 {
     TfrmPubCsvFileMenu form(publishingFace(false));
     ASSERT_TRUE(form.setUp(false));
     EXPECT_FALSE(form.grpPublishing->isHidden());
+    EXPECT_TRUE(form.grpElecStarters->isHidden());
     EXPECT_TRUE(form.chkOneLineHeaders->isHidden());
     EXPECT_EQ(form.windowTitle(), q("CSV Publishing Menu"));
-    dialogs.expect(q("Print the TeamTotals to\r") + resultsFolder() + q("TeamTotals.csv ?"), Button::Yes)
-        .expect(q("Team totals are not part of this build: nothing was written."));
+    EXPECT_EQ(form.grdProgram->rowCount(), 6);
+
+    // Declined: nothing is written and the writers are not reached.
+    dialogs.expect(q("Print the TeamTotals to\r") + resultsFolder() + q("TeamTotals.csv ?"), Button::No);
+    form.btnPrintTeamTotals->click();
+    // A meeting without a team score basis: its note, and no question.
+    cm.TEAMSCOREBASIS = 0;
+    dialogs.expectPrefix(QString());
     form.btnPrintTeamTotals->click();
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_FALSE(QFile::exists(resultsFolder() + q("TeamTotals.csv")));

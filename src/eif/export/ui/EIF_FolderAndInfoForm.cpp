@@ -5,6 +5,7 @@
 #include "eif/EIF_Settings.h"
 #include "eif/export/EIF_Exports.h"
 #include "eif/export/ui/PubCsvFileMenu.h"
+#include "eif/startsheets/QRSheetStart.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZEdtNum.h"
 #include "frame/ui/ZForms.h"
@@ -42,13 +43,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
     auto* b = named<QPushButton>(parent, name);
     b->setText(caption);
     return b;
-}
-
-// The start sheets of one day. The one place that reaches the start-sheet printer.
-void printStartSheets(int day)
-{
-    Q_UNUSED(day);
-    ZInfo(str("The start sheets are not part of this build."));
 }
 
 }  // namespace
@@ -231,7 +225,7 @@ void _PrintStartingSheetsForOneDay()
     int day = 1;
     if (cm.DAY_COUNT >= 2 && !ZEifAskStartSheetDay(day))
         return;
-    printStartSheets(day);
+    ZPrintStartsheetsDirect_Voltrace(day);
 }
 
 TEifHelpText ZEifHelpFoldersText()
