@@ -228,6 +228,27 @@ TEST_F(EventPoints, EachChosenCompetitionGetsItsOwnFile)
     EXPECT_FALSE(QFile::exists(outFile(S("Other_Comp2.csv"))));
 }
 
+TEST_F(EventPoints, TheRunKeepsToItsMeetingAndStopsOnAConflict)
+{
+    addPlacedFinals();
+    poke(S("insert into T_SCORETOTALS_SUM (TEAMNO, TOTAL_POINT, PLACE) values (-5, 77, 1)"));
+    dialogs.expect(S("Competition 0 printed"));
+    print(S("Mine.csv"), kTeamTotalsCsv);
+    EXPECT_EQ(peek(S("select TOTAL_POINT from T_SCORETOTALS_SUM where TEAMNO = -5")).toInt(), 77);
+    EXPECT_EQ(readFile(outFile(S("Mine.csv"))).count(S("\r\n")), 5);
+
+    // Another run holds the meeting: this one is reported, calculates nothing and writes nothing.
+    fb::Transaction holder(other(), fb::TxParams::modify());
+    holder.start();
+    fb::execute(holder, S("update MEETING set DESCRIPTION = DESCRIPTION where MEETINGNO = :M"), {{S("M"), meeting()}});
+    print(S("Blocked.csv"), kTeamTotalsCsv);
+    holder.rollback();
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(QFile::exists(outFile(S("Blocked.csv"))));
+    EXPECT_TRUE(takePopup().lines.join(S("\n")).contains(S("with lock")));
+    EXPECT_EQ(peek(S("select count(*) from T_SCORETOTALS_SUM")).toInt(), 5);
+}
+
 TEST_F(EventPoints, TitlesAndTheSumSelect)
 {
     EXPECT_EQ(ZEvtpntsTitle({}), S("Team Totals "));
