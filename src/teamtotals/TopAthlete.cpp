@@ -684,7 +684,8 @@ void printComp(PrintState& state, const TTopAthDefsForComp& defs)
         return;
     if (!found) {
         if (state.kind == 2)
-            ZHtmlWriteText(QString(), QString(), str("No performances available yet.<BR>"), fileName);
+            // The writer escapes the text and ends its lines itself.
+            ZHtmlWriteText(QString(), QString(), str("No performances available yet."), fileName);
         return;
     }
     state.lastResult = !sums.empty();

@@ -191,6 +191,40 @@ TEST_F(TopAthlete, TheAgeBasisNeedingNoSwapSaysSo)
     EXPECT_EQ(peek(S("select count(*) from T_TOPATHLETE where USEDCODE > 0")).toInt(), 2);
 }
 
+TEST_F(TopAthlete, TheRestThatIsShortIsLogged)
+{
+    addFinal(S("SHD____100M19"), {{S("101"), S("10.20"), 1}});
+    addFinal(S("JMPLong___M19"), {{S("104"), S("6.00"), 1}});
+    TTopAthDefsForComp defs;
+    defs.TOP_ATH_SCORE_BASIS = 5;
+    defs.TOP_ATH_AGES_PARTS = S("1;1;1");
+    defs.TOP_ATH_REST_PARTS = 3;
+    QStringList log;
+    ASSERT_TRUE(ZTopscorRun(false, log, defs));
+    EXPECT_EQ(log.value(2), S("Northern Athletics Club : There was a shortage of 2 of performances"));
+    ASSERT_TRUE(ZTopscorRun(true, log, defs));
+    EXPECT_EQ(log.value(2), S("Northern Athletics Club : Daar was n tekort van 2 van pogings."));
+}
+
+TEST_F(TopAthlete, SplitByGenderEachGenderFillsItsOwnGroups)
+{
+    addFinal(S("SHD____100M19"), {{S("101"), S("10.80"), 1}, {S("104"), S("11.00"), 2}});
+    addFinal(S("SHD____200F19"), {{S("201"), S("24.00"), 1}});
+    TTopAthDefsForComp defs;
+    defs.TOP_ATH_SCORE_BASIS = 4;
+    defs.TOP_ATH_MIN_PARTS = S("1;0");
+    QStringList log;
+    // Split, the men and the women of NAC count their best track performance each; without the split
+    // the team counts its one best.
+    defs.TOP_ATH_SPLIT_GENDER = 1;
+    ASSERT_TRUE(ZTopscorRun(false, log, defs));
+    EXPECT_EQ(peek(S("select count(*) from T_TOPATHLETE where USEDCODE = 1")).toInt(), 2);
+    EXPECT_EQ(peek(S("select GENDER from T_TOPATHLETE where USEDCODE = 0")).toString(), S("M"));
+    defs.TOP_ATH_SPLIT_GENDER = 0;
+    ASSERT_TRUE(ZTopscorRun(false, log, defs));
+    EXPECT_EQ(peek(S("select count(*) from T_TOPATHLETE where USEDCODE = 1")).toInt(), 1);
+}
+
 TEST_F(TopAthlete, EqualScoresSharePlacesAndAveragesRoundHalvesToEven)
 {
     const std::vector<TTopscorTeamSum> sums{
@@ -314,6 +348,18 @@ TEST_F(TopAthlete, NoPlacedPerformancesGiveTheEmptyPageOrNoFile)
     dialogs.expect(S(" Top Athlete Team Totals printed"));
     ZTopscorPrintTeamTotals(outFile(S("Empty.html")), false, 2, printed);
     EXPECT_TRUE(readFile(outFile(S("Empty.html"))).contains(S("No performances available yet.")));
+}
+
+TEST_F(TopAthlete, NoCountedPerformanceGivesNoResults)
+{
+    addTrackAndField();
+    addSettings({0, 4, S("0;0")});
+    dialogs.expect(S("No performances available"));
+    dialogs.expectErrorBox(477309, S("No results"));
+    dialogs.expect(S(" Top Athlete Team Totals printed"));
+    printCsv(S("Nothing.csv"));
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(QFile::exists(outFile(S("Nothing.csv"))));
 }
 
 TEST_F(TopAthlete, TheRunKeepsToItsMeetingAndStopsOnAConflictWithAnotherRun)
