@@ -1,6 +1,7 @@
 // The program's entry: the application object, the real dialogs, the layers registered with the
 // launcher, and the launcher form as main form.
 #include "db/ZDbsConnect.h"
+#include "eif/export/ui/EIF_FolderAndInfoForm.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/ui/EIF_MainLoop.h"
 #include "frame/Zpopup.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     ZRegisterIaaf2017();
     ZRegisterWA2022();
     ZRegisterMainLoop(ZEifMainLoop);
+    ZRegisterManageTransferredInfo(ZEifManageTransferredInfo);
     ZRegisterLinkAndImport(ZEifMonitorWindow);
     TfrmLaunchTolbekMore launcher;
     QObject::connect(&launcher, &TfrmLaunchTolbekMore::runEnded, &app, &QCoreApplication::quit);

@@ -1,0 +1,232 @@
+// Every export of every timing mode and of the publishing menu written for the demo meeting and compared byte
+// for byte with the expected files; the FinishLynx files read back by the project's own FinishLynx reader.
+#include "ExportFixture.h"
+
+#include "eif/export/EIF_Exports.h"
+#include "eif/export/PubCsvMenu.h"
+#include "eif/readers/EifReaders.h"
+#include "items/ItemTypesTiny.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <map>
+
+namespace {
+
+using test::ExportTest;
+using ui::Button;
+
+// With TOLBEK_REWRITE_EXPECTED set the test writes the expected files anew from what the exports wrote, and
+// fails so that a rewrite is never taken for a pass.
+bool rewriteExpected() { return qEnvironmentVariableIsSet("TOLBEK_REWRITE_EXPECTED"); }
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void compareFolder(const QString& written, const QString& expectedName)
+{
+    const QString expected = QString::fromUtf8(EIF_EXPECTED_DIR) + QLatin1Char('/') + expectedName + QLatin1Char('/');
+    const QStringList names = QDir(written).entryList(QDir::Files, QDir::Name);
+    if (rewriteExpected()) {
+        QDir(expected).removeRecursively();
+        QDir().mkpath(expected);
+        for (const QString& name : names)
+            QFile::copy(written + name, expected + name);
+        ADD_FAILURE() << "expected files rewritten in " << expected.toStdString();
+        return;
+    }
+    EXPECT_EQ(names, QDir(expected).entryList(QDir::Files, QDir::Name)) << expectedName.toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE((expectedName + QLatin1Char('/') + name).toStdString());
+        EXPECT_EQ(bytesOf(written + name).toStdString(), bytesOf(expected + name).toStdString());
+    }
+}
+
+class ExportFilesTest : public ExportTest {
+protected:
+    void SetUp() override
+    {
+        ExportTest::SetUp();
+        // A result in the 200 m final so that the results file has lines.
+        change(q("update PARTICIPATE set PLACE = LANE - 1, E_PLACE = LANE - 1, PERFORMANCE = '24.' || LANE"
+                 " where EVENTNO = (select EVENTNO from MYEVENT where ITEMCODE = 'SHD____200F19') and LANE > 1"));
+    }
+    // The export folder of one run, new and empty.
+    QString runFolder(const QString& name)
+    {
+        const QString folder = home.path() + q("/out/") + name + QLatin1Char('/');
+        EXPECT_TRUE(QDir().mkpath(folder));
+        ZRegWriteApp(kEifExportFolderKey, folder);
+        return folder;
+    }
+    void setMode(int mode) { cm.ELEC_TIME_MODE = mode; }
+
+    // Every file of the timing exchange in a mode into its own folder.
+    QString writeTimingFiles(int mode)
+    {
+        setMode(mode);
+        const QString folder = runFolder(q("timing-mode%1").arg(mode));
+        dialogs.expectPrefix(q("Export Schedule for the Meeting to :"), Button::Yes);
+        EXPECT_TRUE(ZEifWriteScheduleFile(true));
+        dialogs.expectPrefix(q("Export Suggested Electronic Results Filenames"), Button::Yes);
+        EXPECT_TRUE(ZEifWriteScheduleFile(false));
+
+        TPubCsvMenu::Options options = timingFace();
+        options.folder = folder;
+        TPubCsvMenu menu(options);
+        menu.setFilter(false, 0);
+        EXPECT_EQ(menu.count(), 5);  // the long jump is no track event
+        dialogs.expect(q("Print Starters for all 5 Events to separate files ?"), Button::Yes)
+            .expect(q("Done: printed Starters for all 5 Items"));
+        const TPubRunCounts counts = menu.printAllToSeparateFiles();
+        EXPECT_EQ(counts.written, 5);
+        EXPECT_EQ(counts.skipped, 0);
+        for (int day : {0, 1}) {
+            menu.setFilter(false, day);
+            dialogs.expect(q("Print Starters for all 5 Items for day Day%1 to one file ?").arg(day), Button::Yes);
+            QString path;
+            EXPECT_TRUE(menu.printAllToOneFile(path));
+        }
+        if (mode == eifFinishLynx) {
+            dialogs.expectPrefix(q("Export the Teams/Affilitations to "), Button::Yes);
+            EXPECT_TRUE(ZEifWriteTeamsAflFile());
+            dialogs.expectPrefix(q("Export the Athletes of the Meeting to "), Button::Yes);
+            EXPECT_TRUE(ZEifWriteLynxPplFile());
+        }
+        EXPECT_TRUE(dialogs.allUsed());
+        return folder;
+    }
+};
+
+TEST_F(ExportFilesTest, TimingFilesOfEveryModeMatchTheExpectedFiles)
+{
+    for (int mode : {eifTimeTronics, eifSprintTimer, eifFinishLynx}) {
+        SCOPED_TRACE(mode);
+        compareFolder(writeTimingFiles(mode), q("timing-mode%1").arg(mode));
+    }
+}
+
+TEST_F(ExportFilesTest, PublishingFilesOfEveryModeMatchTheExpectedFiles)
+{
+    for (int mode : {eifTimeTronics, eifSprintTimer, eifFinishLynx}) {
+        SCOPED_TRACE(mode);
+        setMode(mode);
+        const QString results = home.path() + q("/pub%1/results/").arg(mode);
+        const QString starters = home.path() + q("/pub%1/starters/").arg(mode);
+        ASSERT_TRUE(QDir().mkpath(results) && QDir().mkpath(starters));
+        ZRegWriteApp(kPubResultsSubject, results);
+        ZRegWriteApp(kPubStartersSubject, starters);
+
+        TPubCsvMenu menu(publishingFace(false));
+        menu.setFilter(false, 0);
+        ASSERT_EQ(menu.count(), 6);
+        dialogs.expect(q("Print Starters for all 6 Events to separate files ?"), Button::Yes)
+            .expect(q("Done: printed Starters for all 6 Items"));
+        menu.printAllToSeparateFiles();
+        ASSERT_TRUE(menu.goToProgram(programOf(3, 0)));  // the 200 m final
+        menu.setResults(true);
+        menu.reloadAthletes();
+        QString path;
+        bool all = false;
+        bool asked = false;
+        EXPECT_TRUE(menu.printCurrentEvent(path, false, all, asked));
+        menu.setResults(false);
+        dialogs.expect(q("Print the Program to\r") + results + q("Program.csv ?"), Button::Yes);
+        EXPECT_TRUE(menu.printProgram());
+        dialogs.expect(q("Print Starters for all 6 Items in one file ?"), Button::Yes);
+        EXPECT_TRUE(menu.printAllStartersToOneFile());
+        EXPECT_TRUE(dialogs.allUsed());
+
+        compareFolder(results, q("publishing-mode%1/results").arg(mode));
+        compareFolder(starters, q("publishing-mode%1/starters").arg(mode));
+    }
+}
+
+// The event lines of a FinishLynx starter file: event, round, heat.
+std::vector<QStringList> lynxEventLines(const QByteArray& bytes)
+{
+    std::vector<QStringList> events;
+    for (const QString& line : eif::textLines(bytes)) {
+        const QStringList fields = eif::lynxFields(line);
+        if (!fields.value(0).isEmpty())
+            events.push_back(fields.mid(0, 3));
+    }
+    return events;
+}
+
+TEST_F(ExportFilesTest, FinishLynxFilesReadBackWithTheSameNumbers)
+{
+    const QString folder = writeTimingFiles(eifFinishLynx);
+
+    // The schedule's lines name the events of the starter file, in the same order, with the same numbers.
+    std::vector<QStringList> scheduled;
+    for (const QString& line : eif::textLines(readAll(folder + q("Schedule.sch")))) {
+        if (!line.startsWith(QLatin1Char(';')))
+            scheduled.push_back(eif::lynxFields(line));
+    }
+    const std::vector<QStringList> events = lynxEventLines(readAll(folder + q("LynxDay0.evt")));
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(scheduled, events);
+
+    // A result file named from a schedule line (event-round-heat) is read as that row's seq.heat, and each
+    // per-event starter file holds its own row's event line.
+    std::map<QString, int> starters;  // seq.heat -> starters read from its own file
+    for (const QStringList& event : events) {
+        const QString seqHeat = ZSeqHeatText(event[0].toInt(), event[2].toInt());
+        const QString lif = q("%1-%2-%3").arg(event[0].toInt(), 3, 10, QLatin1Char('0')).arg(event[1])
+                                .arg(event[2].toInt(), 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(ZEifParseLynxFileName(lif), seqHeat) << lif.toStdString();
+        const eif::ResultFileName parsed = ZEifParseResultFileName(lif + q(".lif"), false, QString(), eifFinishLynx);
+        EXPECT_EQ(parsed.seqHeat, seqHeat);
+    }
+    for (const QString& name : filesIn(folder)) {
+        static const QRegularExpression perEvent(q("^(\\d+)-(-?\\d+)-(\\d+)\\.evt$"));
+        const QRegularExpressionMatch match = perEvent.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString seqHeat = ZSeqHeatText(match.captured(1).toInt(), match.captured(3).toInt());
+        EXPECT_EQ(ZEifParseLynxFileName(QFileInfo(name).completeBaseName()), seqHeat) << name.toStdString();
+        const QStringList lines = eif::textLines(readAll(folder + name));
+        ASSERT_FALSE(lines.isEmpty());
+        const QStringList event = eif::lynxFields(lines.first());
+        EXPECT_EQ(ZSeqHeatText(event[0].toInt(), event[2].toInt()), seqHeat);
+        starters[seqHeat] = int(lines.size()) - 1;
+
+        // Starter lines: the number in field 2 is an athlete of the meeting, the lane in field 3 is a lane
+        // of the heat in the database, and field 7 is left to the timing system.
+        for (const QString& line : lines.mid(1)) {
+            const QStringList fields = eif::lynxFields(line);
+            ASSERT_EQ(fields.size(), 7) << line.toStdString();
+            EXPECT_TRUE(fields[0].isEmpty());
+            EXPECT_TRUE(fields[6].isEmpty());
+            const QString surname = peek(q("select SURNAME from ATHLETE where NUMBER = :N and MEETINGNO = :M"),
+                                         {{q("N"), fields[1]}, {q("M"), demo.meetingNo}})
+                                        .toString();
+            EXPECT_EQ(surname, fields[3]);
+            EXPECT_GT(fields[2].toInt(), 0);
+        }
+    }
+    EXPECT_EQ(starters.size(), 5u);
+    EXPECT_EQ(starters[q("1.1")], 4);
+    EXPECT_EQ(starters[q("5")], 8);
+    EXPECT_EQ(starters[q("4")], 4);
+
+    // The people file: number in fields 1 and 5, one line per athlete of the meeting.
+    const QStringList people = eif::textLines(readAll(folder + kEifPeopleFile));
+    EXPECT_EQ(people.size(), demo.athletes);
+    for (const QString& line : people) {
+        const QStringList fields = eif::lynxFields(line);
+        ASSERT_EQ(fields.size(), 7);
+        EXPECT_EQ(fields[0], fields[4]);
+        EXPECT_EQ(peek(q("select count(*) from ATHLETE where NUMBER = :N and SURNAME = :S and MEETINGNO = :M"),
+                       {{q("N"), fields[0]}, {q("S"), fields[1]}, {q("M"), demo.meetingNo}})
+                      .toInt(),
+                  1)
+            << line.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// The rules of the exports and the publishing menu where a careless writer goes wrong: quoting, safe file
+// names, the delete of loaded data, day values, empty lists, the to-all answers, folders per command and the
+// seeks.
+#include "ExportFixture.h"
+
+#include "eif/export/EIF_Exports.h"
+#include "eif/export/PubCsvMenu.h"
+#include "eif/readers/EifReaders.h"
+
+namespace {
+
+using test::ExportTest;
+using ui::Button;
+
+class ExportMendsTest : public ExportTest {
+protected:
+    int nextKey() { return ++m_next; }
+    int eventNo(const char* itemCode)
+    {
+        return peek(q("select EVENTNO from MYEVENT where ITEMCODE = :I and MEETINGNO = :M"),
+                    {{q("I"), q(itemCode)}, {q("M"), demo.meetingNo}})
+            .toInt();
+    }
+    // A loaded race of a meeting with its result lines and join rows.
+    int race(int meetingNo, int ranks, int joins)
+    {
+        const int no = nextKey();
+        poke(q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, STATUS) values (:N, :M, 'x.txt', 0)"),
+             {{q("N"), no}, {q("M"), meetingNo}});
+        for (int i = 1; i <= ranks; ++i)
+            poke(q("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE) values (:K, :R, :P, :P)"),
+                 {{q("K"), nextKey()}, {q("R"), no}, {q("P"), i}});
+        for (int i = 1; i <= joins; ++i) {
+            poke(q("insert into EIF_JOIN_PRGM (JOINPRGMNO, RACENO, PROGRAMNO) values (:K, :R, 1)"),
+                 {{q("K"), nextKey()}, {q("R"), no}});
+            poke(q("insert into EIF_JOIN_RANK (JOINRANKNO, RACENO, PLACE) values (:K, :R, :P)"),
+                 {{q("K"), nextKey()}, {q("R"), no}, {q("P"), i}});
+        }
+        refresh();
+        return no;
+    }
+    int countOf(const char* table, int raceNo)
+    {
+        return peek(q("select count(*) from ") + q(table) + q(" where RACENO = :R"), {{q("R"), raceNo}}).toInt();
+    }
+
+private:
+    int m_next = 800000;
+};
+
+TEST_F(ExportMendsTest, TextFieldsAreQuotedOnlyWithACommaOrAQuoteInEveryExport)
+{
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    change(q("update TEAM set TEAMNAME = 'Smith, Jones', TEAMABRV = 'S\"J' where TEAMABRV = 'NAC' and MEETINGNO = :M"),
+           {{q("M"), demo.meetingNo}});
+    change(q("update ATHLETE set SURNAME = 'O''Neil, Jr', FIRSTNAME = 'Pe\"ter' where NUMBER = '101' and MEETINGNO = :M"),
+           {{q("M"), demo.meetingNo}});
+
+    const QStringList teams = ZEifTeamsAflLines();
+    EXPECT_TRUE(teams.contains(q("\"Smith, Jones\",\"S\"\"J\""))) << teams.join(q(" | ")).toStdString();
+    EXPECT_TRUE(teams.contains(q("Southern Harriers,SHR")));
+    const QStringList people = ZEifLynxPplLines();
+    EXPECT_TRUE(people.contains(q("101,\"O'Neil, Jr\",\"Pe\"\"ter\",\"S\"\"J\",101,M,19"))) << people.join(q(" | ")).toStdString();
+
+    // The starter file of the 100 m final holds the athlete in the same form, and reads back whole.
+    TPubCsvMenu menu(timingFace());
+    menu.setFilter(false, 0);
+    ASSERT_TRUE(menu.goToProgram(programOf(5, 0)));
+    ASSERT_TRUE(menu.printStartersForOneEvent());
+    const QStringList lines = eif::textLines(readAll(exportFolder() + q("5-0-0.evt")));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.at(1), q(",101,1,\"O'Neil, Jr\",\"Pe\"\"ter\",\"S\"\"J\","));
+    EXPECT_EQ(eif::lynxFields(lines.at(1)),
+              (QStringList{QString(), q("101"), q("1"), q("O'Neil, Jr"), q("Pe\"ter"), q("S\"J"), QString()}));
+}
+
+TEST_F(ExportMendsTest, FileNamesFromNamesNeverLeaveTheirFolder)
+{
+    struct Case {
+        const char* name;
+        const char* safe;
+    };
+    const Case cases[] = {
+        {"Starters_0003_200m Women_F0.csv", "Starters_0003_200m Women_F0.csv"},
+        {"Results_0001_1/2 Marathon.csv", "Results_0001_1_2 Marathon.csv"},
+        {"..\\..\\etc\\passwd", "____etc_passwd"},
+        {"../x", "__x"},
+        {"C:evil.csv", "C_evil.csv"},
+        {"a...b.csv", "a_.b.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString safe = ZEifSafeFileName(q(c.name));
+        EXPECT_EQ(safe, q(c.safe));
+        EXPECT_TRUE(ZEifFileStaysInFolder(exportFolder(), safe));
+    }
+    for (const char* bad : {"../x.csv", "a/b.csv", "a\\b.csv", "..", "", "c:x"})
+        EXPECT_FALSE(ZEifFileStaysInFolder(exportFolder(), q(bad))) << bad;
+}
+
+TEST_F(ExportMendsTest, DeleteDataRemovesRacesLinesAndJoinRowsOfTheMeetingOnly)
+{
+    const int a = race(demo.meetingNo, 8, 2);
+    const int b = race(demo.meetingNo, 8, 0);
+    const int c = race(demo.meetingNo, 6, 1);
+    poke(q("insert into MEETING (MEETINGNO, DESCRIPTION) values (777, 'Other')"));
+    const int other = race(777, 5, 1);
+
+    dialogs.expectPrefix(q("This is an emergency facility"), Button::Yes)
+        .expectPrefix(q(" ! ! ! ARE YOU SURE ! ! !"), Button::Yes)
+        .expect(q("3 Races and 22 performances was deleted.\rThe updated results will still be intact."));
+    ZEifDeleteLoadedData();
+    EXPECT_TRUE(dialogs.allUsed());
+    for (int raceNo : {a, b, c}) {
+        SCOPED_TRACE(raceNo);
+        for (const char* table : {"EIF_RACE", "EIF_RANK", "EIF_JOIN_PRGM", "EIF_JOIN_RANK"})
+            EXPECT_EQ(countOf(table, raceNo), 0) << table;
+    }
+    for (const char* table : {"EIF_RACE", "EIF_JOIN_PRGM", "EIF_JOIN_RANK"})
+        EXPECT_EQ(countOf(table, other), 1) << table;
+    EXPECT_EQ(countOf("EIF_RANK", other), 5);
+}
+
+TEST_F(ExportMendsTest, DeleteDataThatFailsDeletesNothingAndSaysSo)
+{
+    const int a = race(demo.meetingNo, 4, 1);
+    poke(q("create exception E_NO_DELETE 'not now'"));
+    poke(q("create trigger T_NO_DELETE for EIF_RACE before delete as begin exception E_NO_DELETE; end"));
+    refresh();
+
+    EXPECT_FALSE(ZEifDeleteLoadedRows());
+    ASSERT_FALSE(popups.empty());
+    EXPECT_TRUE(takePopup().lines.join(q("\n")).contains(q("ERROR MESSAGE:")));
+    for (const char* table : {"EIF_RACE", "EIF_JOIN_PRGM", "EIF_JOIN_RANK"})
+        EXPECT_EQ(countOf(table, a), 1) << table;
+    EXPECT_EQ(countOf("EIF_RANK", a), 4);
+
+    dialogs.expectPrefix(q("This is an emergency facility"), Button::Yes)
+        .expectPrefix(q(" ! ! ! ARE YOU SURE ! ! !"), Button::Yes)
+        .expect(q("Nothing was deleted: the loaded data could not be deleted."));
+    ZEifDeleteLoadedData();
+    EXPECT_TRUE(dialogs.allUsed());
+    popups.clear();
+}
+
+TEST_F(ExportMendsTest, DayChoicesUseTheDayValue)
+{
+    // Days 0, 1 and 2 in use: the entries read "All", "0", "1", "2", so the entry of day 1 is the third.
+    change(q("update PROGRAM set DAY_SEQ = 0 where PROGRAMNO = :P"), {{q("P"), programOf(1, 1)}});
+    change(q("update PROGRAM set DAY_SEQ = 2 where PROGRAMNO = :P"), {{q("P"), programOf(5, 0)}});
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    TPubCsvMenu menu(timingFace());
+    menu.setFilter(false, 1);
+    ASSERT_EQ(menu.count(), 3);
+    for (const TPubProgramRow& row : menu.programRows())
+        EXPECT_EQ(row.daySeq, 1);
+    EXPECT_EQ(menu.dayFileName(), q("LynxDay1.evt"));
+    menu.setFilter(false, 2);
+    ASSERT_EQ(menu.count(), 1);
+    EXPECT_EQ(menu.programRows().front().seq, 5);
+    EXPECT_EQ(menu.dayFileName(), q("LynxDay2.evt"));
+}
+
+TEST_F(ExportMendsTest, EmptyListsAreRefusedBeforeAnyFileIsMade)
+{
+    TPubCsvMenu menu(timingFace());
+    menu.setFilter(false, 3);  // no row on day 3
+    ASSERT_EQ(menu.count(), 0);
+
+    dialogs.expectError(421078);
+    QString path;
+    EXPECT_FALSE(menu.printAllToOneFile(path));
+    dialogs.expect(q("No Events found"));
+    EXPECT_FALSE(menu.printStartersForOneEvent());
+    dialogs.expectError(365309);
+    EXPECT_TRUE(menu.printAllToSeparateFiles().ended);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_TRUE(filesIn(exportFolder()).isEmpty());
+}
+
+TEST_F(ExportMendsTest, ToAllAnswersOfTheSeparateFilesRunDoWhatTheySay)
+{
+    cm.ELEC_TIME_MODE = eifTimeTronics;
+    const QStringList names{q("Participants_1.1.csv"), q("Participants_1.2.csv"), q("Participants_3.csv"),
+                            q("Participants_4.csv"), q("Participants_5.csv")};
+    const auto seed = [&](const QStringList& existing) {
+        for (const QString& name : names)
+            QFile::remove(exportFolder() + name);
+        for (const QString& name : existing) {
+            QFile file(exportFolder() + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+    };
+    TPubCsvMenu menu(timingFace());
+    menu.setFilter(false, 0);
+
+    // No to All: the first existing file and every later one stay; the new ones are written.
+    seed({names[1], names[3]});
+    dialogs.expect(q("Print Starters for all 5 Events to separate files ?"), Button::Yes)
+        .expect(q("The file already exist: \r") + exportFolder() + names[1] + q("\r\rOverwrite ?"), Button::NoToAll)
+        .expect(q("Printed Starters for 3 of 5 Items: 3 written, 2 skipped."));
+    TPubRunCounts counts = menu.printAllToSeparateFiles();
+    EXPECT_EQ(counts.written, 3);
+    EXPECT_EQ(counts.skipped, 2);
+    EXPECT_EQ(readAll(exportFolder() + names[1]), QByteArray("old"));
+    EXPECT_EQ(readAll(exportFolder() + names[3]), QByteArray("old"));
+    EXPECT_NE(readAll(exportFolder() + names[4]), QByteArray());
+
+    // Yes to All: one question, then every existing file is written anew.
+    seed({names[0], names[2], names[4]});
+    dialogs.expect(q("Print Starters for all 5 Events to separate files ?"), Button::Yes)
+        .expect(q("The file already exist: \r") + exportFolder() + names[0] + q("\r\rOverwrite ?"), Button::YesToAll)
+        .expect(q("Done: printed Starters for all 5 Items"));
+    counts = menu.printAllToSeparateFiles();
+    EXPECT_EQ(counts.written, 5);
+    EXPECT_EQ(counts.skipped, 0);
+    for (const QString& name : names)
+        EXPECT_NE(readAll(exportFolder() + name), QByteArray("old")) << name.toStdString();
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(ExportMendsTest, EachPublishingCommandFindsItsOwnFolder)
+{
+    ZRegWriteApp(kPubStartersSubject, home.path() + q("/missing/"));
+    TPubCsvMenu menu(publishingFace(true));
+    menu.setFilter(false, 0);
+    ASSERT_TRUE(menu.goToProgram(programOf(3, 0)));
+
+    // The results file goes to the results folder; the starters command refuses its missing folder.
+    QString path;
+    bool all = false;
+    bool asked = false;
+    EXPECT_TRUE(menu.printCurrentEvent(path, false, all, asked));
+    EXPECT_TRUE(path.startsWith(resultsFolder()));
+    menu.setResults(false);
+    menu.reloadAthletes();
+    dialogs.expect(q("The folder for publishing CSV Starters is not valid.\rSelect the folder below."));
+    EXPECT_FALSE(menu.printCurrentEvent(path, false, all, asked));
+    dialogs.expect(q("The folder for publishing CSV Starters is not valid.\rSelect the folder below."));
+    EXPECT_FALSE(menu.printAllStartersToOneFile());
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(filesIn(resultsFolder()).size(), 1);
+}
+
+TEST_F(ExportMendsTest, TheFinishLynxEventLineBelongsToTheTimingFaceOnly)
+{
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    TPubCsvMenu publishing(publishingFace(false));
+    publishing.setFilter(false, 0);
+    ASSERT_TRUE(publishing.goToProgram(programOf(4, 0)));
+    QString path;
+    bool all = false;
+    bool asked = false;
+    ASSERT_TRUE(publishing.printCurrentEvent(path, false, all, asked));
+    const QStringList csv = eif::textLines(readAll(path));
+    ASSERT_GE(csv.size(), 3);
+    EXPECT_EQ(csv.at(0), q("\"Seq\",\"Item\",\"Gender\",\"Age\",\"Round\",\"Heat\",\"Time\",\"Wind\""));
+    EXPECT_EQ(csv.at(2), q("\"Lane\",\"Surname\",\"Firstname\",\"Number\",\"Team\""));
+
+    TPubCsvMenu timing(timingFace());
+    timing.setFilter(false, 0);
+    ASSERT_TRUE(timing.goToProgram(programOf(4, 0)));
+    const std::optional<QString> evt = timing.printStartersForOneEvent();
+    ASSERT_TRUE(evt);
+    EXPECT_TRUE(eif::textLines(readAll(*evt)).first().startsWith(q("4,1,0,")));
+}
+
+TEST_F(ExportMendsTest, AnEventWithoutStartersIsItsEventLineAlone)
+{
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    change(q("update PARTICIPATE set LANE = 0 where EVENTNO = (select EVENTNO from MYEVENT where ITEMCODE = 'LOD____800M19')"));
+    TPubCsvMenu menu(timingFace());
+    menu.setFilter(false, 0);
+    ASSERT_TRUE(menu.goToProgram(programOf(4, 0)));
+    const std::optional<QString> path = menu.printStartersForOneEvent();
+    ASSERT_TRUE(path);
+    const QStringList lines = eif::textLines(readAll(*path));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().startsWith(q("4,1,0,")));
+}
+
+TEST_F(ExportMendsTest, ScheduleRowsMatchTheirHeader)
+{
+    const std::vector<TEifScheduleRow> rows = ZEifScheduleRows();
+    ASSERT_EQ(rows.size(), 5u);
+    const QDate date(2024, 3, 16);
+    const QStringList sprint = ZEifScheduleLines(eifSprintTimer, rows, date);
+    EXPECT_EQ(sprint.first(), q("Event,Round,Heat"));
+    EXPECT_EQ(sprint.at(1), q("1,1,1"));  // SEQ, round index of "A", heat
+    EXPECT_EQ(sprint.at(3), q("3,0,0"));
+    for (const QString& line : sprint)
+        EXPECT_EQ(line.count(QLatin1Char(',')), 2) << line.toStdString();
+    const QStringList lynx = ZEifScheduleLines(eifFinishLynx, rows, date);
+    EXPECT_TRUE(lynx.first().startsWith(QLatin1Char(';')));
+    EXPECT_EQ(lynx.at(1), q("1,1,1"));
+    EXPECT_EQ(lynx.at(3), q("3,1,0"));
+
+    // Mode 1: a row on day 3 is two days after the meeting's date; day 0 counts as day 1.
+    std::vector<TEifScheduleRow> days{rows.front(), rows.front()};
+    days[0].daySeq = 3;
+    days[1].daySeq = 0;
+    const QStringList timed = ZEifScheduleLines(eifTimeTronics, days, QDate(2024, 3, 10));
+    EXPECT_EQ(timed.at(1).section(QLatin1Char(','), 2, 2), q("12/03/2024 09:00:00"));
+    EXPECT_EQ(timed.at(2).section(QLatin1Char(','), 2, 2), q("10/03/2024 09:00:00"));
+}
+
+TEST_F(ExportMendsTest, FindNextRoundAndSeqHeat)
+{
+    TPubCsvMenu menu(timingFace());
+    menu.setFilter(false, 0);
+    ASSERT_TRUE(menu.goToProgram(programOf(1, 2)));
+    EXPECT_TRUE(menu.findNextRound());
+    EXPECT_EQ(menu.currentRow()->seq, 5);
+    dialogs.expect(q("This Item is already the Final."));
+    EXPECT_FALSE(menu.findNextRound());
+
+    // The final on another day: the list stays where the search began, and says so.
+    change(q("update PROGRAM set DAY_SEQ = 2 where PROGRAMNO = :P"), {{q("P"), programOf(5, 0)}});
+    menu.setFilter(false, 1);
+    ASSERT_TRUE(menu.goToProgram(programOf(1, 2)));
+    dialogs.expectPrefix(q("Next Round, \"F\", is not in the list shown."));
+    EXPECT_FALSE(menu.findNextRound());
+    EXPECT_EQ(menu.currentRow()->programNo, programOf(1, 2));
+
+    // A heat asked of a final: the final, with the warning; an unknown seq goes back to where it began.
+    menu.setFilter(false, 0);
+    ASSERT_TRUE(menu.goToProgram(programOf(3, 0)));
+    dialogs.expect(q("This Item has _NO_ Heats"));
+    EXPECT_TRUE(menu.seekSeqHeat(5, 3));
+    EXPECT_EQ(menu.currentRow()->programNo, programOf(5, 0));
+    dialogs.expect(q("This Item _HAS_ Heats"));
+    EXPECT_TRUE(menu.seekSeqHeat(1, 0));
+    EXPECT_EQ(menu.currentRow()->programNo, programOf(1, 1));
+    dialogs.expect(q("Seq.Heat  99.1  not found"));
+    EXPECT_FALSE(menu.seekSeqHeat(99, 1));
+    EXPECT_EQ(menu.currentRow()->programNo, programOf(1, 1));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+}  // namespace
