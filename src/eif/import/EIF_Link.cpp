@@ -200,37 +200,37 @@ void disconnectRace(int raceNo)
         updateDuplicates(oldProgram);
 }
 
-}  // namespace
-
-namespace eif {
-
-void connectRaceInUnit(int raceNo, int programNo)
+// Links the race inside the open transaction.
+void connectRace(int raceNo, int programNo)
 {
-    const int oldProgram = raceProgram(mdfySelect, raceNo);
-    if (oldProgram == programNo && programNo > 0)
-        return;
-    if (oldProgram > 0)
+    if (raceProgram(mdfySelect, raceNo) > 0) {
+        ZError(422934, str("First remove the old program connected to the File."));
         disconnectRace(raceNo);
-    if (programNo <= 0)
-        return;
+    }
     exec1(str("update EIF_RACE set PROGRAM_PROGNO=:PROGRAMNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
           race(raceNo).set(str("PROGRAMNO"), programNo));
     updateRaceLinkInfo(raceNo);
     updateDuplicates(programNo);
 }
 
-void disconnectRaceInUnit(int raceNo) { disconnectRace(raceNo); }
-
-void setRaceMatchAndStatusInUnit(int raceNo, int match, int status)
+void setRaceStatus(int raceNo, int status)
 {
-    exec1(str("update EIF_RACE set MATCH=:MATCH, STATUS=:STATUS where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-          race(raceNo).set(str("MATCH"), match).set(str("STATUS"), status));
+    setStatus(raceNo, status);
+    // The duplicate code of a program row depends on the statuses of its races.
     const int programNo = raceProgram(mdfySelect, raceNo);
     if (programNo > 0)
         updateDuplicates(programNo);
 }
 
-}  // namespace eif
+}  // namespace
+
+namespace eif::unit {
+
+void connectRace(int raceNo, int programNo) { ::connectRace(raceNo, programNo); }
+void disconnectRace(int raceNo) { ::disconnectRace(raceNo); }
+void setRaceStatus(int raceNo, int status) { ::setRaceStatus(raceNo, status); }
+
+}  // namespace eif::unit
 
 QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); }
 
@@ -267,16 +267,7 @@ bool ZEifConnectRace(int raceNo, int programNo)
         ZError(419786, str("Empty ProgramNo"));
         return false;
     }
-    return inOneTransaction([&] {
-        if (raceProgram(mdfySelect, raceNo) > 0) {
-            ZError(422934, str("First remove the old program connected to the File."));
-            disconnectRace(raceNo);
-        }
-        exec1(str("update EIF_RACE set PROGRAM_PROGNO=:PROGRAMNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-              race(raceNo).set(str("PROGRAMNO"), programNo));
-        updateRaceLinkInfo(raceNo);
-        updateDuplicates(programNo);
-    });
+    return inOneTransaction([&] { connectRace(raceNo, programNo); });
 }
 
 bool ZEifDisconnectRace(int raceNo)
@@ -286,13 +277,7 @@ bool ZEifDisconnectRace(int raceNo)
 
 bool ZEifSetRaceStatus(int raceNo, int status)
 {
-    return inOneTransaction([&] {
-        setStatus(raceNo, status);
-        // The duplicate code of a program row depends on the statuses of its races.
-        const int programNo = raceProgram(mdfySelect, raceNo);
-        if (programNo > 0)
-            updateDuplicates(programNo);
-    });
+    return inOneTransaction([&] { setRaceStatus(raceNo, status); });
 }
 
 bool ZEifUpdateRaceLinkInfo(int raceNo)

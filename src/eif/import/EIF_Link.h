@@ -42,6 +42,13 @@ bool ZEifDisconnectRace(int raceNo);
 // Writes the race's status and, for a linked race, recomputes the duplicate codes of its program row,
 // in one transaction. False when nothing was committed.
 bool ZEifSetRaceStatus(int raceNo, int status);
+// The same three changes inside a unit of work that the caller opened (db::inOneTransaction), so that
+// they commit or roll back together with the caller's other statements.
+namespace eif::unit {
+void connectRace(int raceNo, int programNo);
+void disconnectRace(int raceNo);
+void setRaceStatus(int raceNo, int status);
+}  // namespace eif::unit
 // Rewrites C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO and PROGRAM_INFO from the race's link
 // (or, unlinked, from its FILE_INFO). False when nothing was committed.
 bool ZEifUpdateRaceLinkInfo(int raceNo);
@@ -55,13 +62,3 @@ int ZEifMatchQuality(int raceNo, int programNo);
 bool ZEifDescRunsInLanes(const QString& description);
 // True when another race of the meeting is linked to the program row or has joined it.
 bool ZEifProgramHasOtherRace(int raceNo, int programNo);
-
-namespace eif {
-// Inside a unit of work (db::inOneTransaction). Links the race to the program row without a report: a race
-// linked to another row is unlinked first, one linked to this row stays as it is; program 0 only unlinks.
-void connectRaceInUnit(int raceNo, int programNo);
-// Inside a unit. Unlinks the race as ZEifDisconnectRace does.
-void disconnectRaceInUnit(int raceNo);
-// Inside a unit. Writes the race's MATCH and STATUS and recomputes the duplicate codes of its program row.
-void setRaceMatchAndStatusInUnit(int raceNo, int match, int status);
-}  // namespace eif
