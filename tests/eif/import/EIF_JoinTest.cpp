@@ -360,3 +360,51 @@ TEST_F(EifJoinTest, TheAssignDialogListsTheStartersOfEveryJoinedRow)
 }
 
 }  // namespace
+
+namespace {
+
+class EifJoinFailureTest : public EifJoinTest {
+protected:
+    void SetUp() override
+    {
+        EifJoinTest::SetUp();
+        poke(q("create exception E_REFUSED 'refused'"));
+        poke(q("create trigger T_REFUSE_JOIN for EIF_RACE before update as begin"
+               " if (new.MATCH = 3) then exception E_REFUSED; end"));
+        refresh();
+    }
+};
+
+TEST_F(EifJoinFailureTest, DoneThatFailsHalfWayKeepsTheLinkAndWritesNoJoins)
+{
+    ASSERT_TRUE(ZEifConnectRace(raceNo, heat1));
+    ASSERT_TRUE(ZEifSetRaceStatus(raceNo, 3));
+    answerSelection({heat1, heat2});
+    // The preview is answered, then the last statement fails: the dialog stays open and the routine says so.
+    EXPECT_FALSE(ZEifSelectJoinedEvents(raceNo, q("f"), q("2#1.1#100m#M19#8#09:00#"), heat1));
+    ASSERT_GE(popups.size(), 2u);
+    popups.clear();
+    EXPECT_EQ(joins(raceNo), 0);
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), heat1);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), 3);
+    EXPECT_NE(raceColumn(raceNo, "MATCH").toInt(), 3);
+}
+
+TEST_F(EifJoinTest, TheAssignRoutineKeepsTheChosenOrder)
+{
+    ZRegWriteAppInt(kEifLastOrderKey, 0);
+    joinHeats(raceNo);
+    rank(raceNo, 1, "10.50");
+    dialogs.expect(q("1 places added to EIF_JOIN_RANK."));
+    dialogs.answerForm(q("TfrmEIF_JoinAsgnAths"), QDialog::Accepted, [](QDialog& form) {
+        auto& dialog = dynamic_cast<TfrmEIF_JoinAsgnAths&>(form);
+        EXPECT_TRUE(dialog.rbSurname->isChecked());
+        dialog.rbNumber->click();
+        EXPECT_EQ(dialog.athletes().front().number, q("101"));
+        EXPECT_EQ(dialog.athletes().back().number, q("108"));
+    });
+    ZEifJoinAssignAthletes(raceNo);
+    EXPECT_EQ(ZRegReadAppInt(kEifLastOrderKey), 1);
+}
+
+}  // namespace

@@ -433,3 +433,28 @@ TEST_F(EifAsgnAthsTest, StatusButtonsTagThePlaceAndTheStarter)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EifAsgnAthsTest, TheRoutinesOpenTheDialogsOnTheRace)
+{
+    ZRegWriteAppInt(kEifLastOrderKey, 1);
+    rank(raceNo, 1, 0);
+    dialogs.answerForm(q("TfrmEIF_AsgnAths"), QDialog::Accepted, [](QDialog& form) {
+        auto& dialog = dynamic_cast<TfrmEIF_AsgnAths&>(form);
+        EXPECT_TRUE(dialog.rbNumber->isChecked());
+        EXPECT_EQ(dialog.athletes().size(), 4u);
+        dialog.rbSurname->click();
+    });
+    ZEifAssignAthletes(raceNo, final800, finalHeat.eventNo, q("F"), 0, true, true, q("ATHLETENO"));
+    EXPECT_EQ(ZRegReadAppInt(kEifLastOrderKey), 0);
+
+    dialogs.answerForm(q("TfrmEIF_AsgnLanes"), QDialog::Accepted, [](QDialog& form) {
+        auto& dialog = dynamic_cast<TfrmEIF_AsgnLanes&>(form);
+        EXPECT_EQ(dialog.rows().size(), 1u);
+        EXPECT_TRUE(dialog.rbPlace->isChecked());
+    });
+    ZEifAssignLanes(raceNo);
+}
+
+}  // namespace
