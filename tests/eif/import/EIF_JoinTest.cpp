@@ -408,3 +408,39 @@ TEST_F(EifJoinTest, TheAssignRoutineKeepsTheChosenOrder)
 }
 
 }  // namespace
+
+#include "eif/import/EIF_Import.h"
+
+namespace {
+
+TEST_F(EifJoinTest, AJoinMadeAndAssignedInTheDialogsImportsIntoBothHeats)
+{
+    ZRegWriteAppInt(kEifLastOrderKey, 1);
+    joinHeats(raceNo);
+    rank(raceNo, 1, "10.50");
+    rank(raceNo, 2, "10.60");
+    dialogs.expect(q("2 places added to EIF_JOIN_RANK."));
+    dialogs.answerForm(q("TfrmEIF_JoinAsgnAths"), QDialog::Accepted, [](QDialog& form) {
+        auto& dialog = dynamic_cast<TfrmEIF_JoinAsgnAths&>(form);
+        // Number order: 101 to 104 run in heat 1, 105 to 108 in heat 2.
+        for (const char* number : {"106", "102"}) {
+            dialog.edtNumber->setText(q(number));
+            dialog.assign(false);
+        }
+    });
+    ZEifJoinAssignAthletes(raceNo);
+    refresh();
+    dialogs.expect(q("Import the 2 Events of the joined results-file ?"), ui::Button::Yes)
+        .expect(q("\r=====1.1 100m M19\r1 lanes were Imported\r=====1.2 100m M19\r1 lanes were Imported"));
+    EXPECT_TRUE(ZEifImportJoinedRace(raceNo));
+    const auto result = [&](const char* number) {
+        return peek(q("select h.PERFORMANCE || '/' || h.HEATNO from HEATPART h, ATHLETE a"
+                      " where a.ATHLETENO = h.ATHLETENO and a.NUMBER = :N"),
+                    {{"N", q(number)}})
+            .toString();
+    };
+    EXPECT_EQ(result("106"), q("10.50/2"));
+    EXPECT_EQ(result("102"), q("10.60/1"));
+}
+
+}  // namespace

@@ -458,3 +458,39 @@ TEST_F(EifAsgnAthsTest, TheRoutinesOpenTheDialogsOnTheRace)
 }
 
 }  // namespace
+
+#include "eif/import/EIF_Import.h"
+
+namespace {
+
+TEST_F(EifAsgnAthsTest, ALongRaceTaggedInTheDialogImportsByAthleteNumber)
+{
+    ZRegWriteAppInt(kEifLastOrderKey, 1);
+    poke(q("update EIF_RACE set ASSIGN_ATH_OR_LANE = 1 where RACENO = :R"), {{"R", raceNo}});
+    rank(raceNo, 1, 0, "2:01.10");
+    rank(raceNo, 2, 0, "2:02.20");
+    rank(raceNo, 3, 0, "2:03.30");
+    auto form = openForm();
+    for (const char* number : {"107", "101", "105"}) {
+        form->setCurrentAthleteRow(row(*form, number));
+        form->assign(true);
+    }
+    EXPECT_EQ(ZEifFirstOpenPlace(raceNo, finalHeat), 0);
+    // The demo's athlete numbers are below 1000, which the tagged count takes for lanes; it reports so and
+    // the import goes on.
+    dialogs.expectError(385648)
+        .expect(q("Import the Results to the matched Event ?"), ui::Button::Yes)
+        .expect(q("\r3 lanes were Imported"));
+    EXPECT_TRUE(ZEifImportRace(raceNo, final800));
+    const auto result = [&](const char* number) {
+        return peek(q("select p.E_PLACE || '/' || p.PERFORMANCE from PARTICIPATE p, ATHLETE a"
+                      " where a.ATHLETENO = p.ATHLETENO and a.NUMBER = :N and p.EVENTNO = :E"),
+                    {{"N", q(number)}, {"E", finalHeat.eventNo}})
+            .toString();
+    };
+    EXPECT_EQ(result("107"), q("1/2:01.10"));
+    EXPECT_EQ(result("101"), q("2/2:02.20"));
+    EXPECT_EQ(result("105"), q("3/2:03.30"));
+}
+
+}  // namespace
