@@ -2,6 +2,8 @@
 // reads run inside it so that they see what it has written so far.
 #include "eif/import/EIF_Link.h"
 
+#include "eif/import/EIF_Join.h"
+
 #include "db/ZCoreDbs.h"
 #include "db/UnitOfWork.h"
 #include "db/ZDbUdfs.h"
@@ -198,7 +200,37 @@ void disconnectRace(int raceNo)
         updateDuplicates(oldProgram);
 }
 
+// Links the race inside the open transaction.
+void connectRace(int raceNo, int programNo)
+{
+    if (raceProgram(mdfySelect, raceNo) > 0) {
+        ZError(422934, str("First remove the old program connected to the File."));
+        disconnectRace(raceNo);
+    }
+    exec1(str("update EIF_RACE set PROGRAM_PROGNO=:PROGRAMNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+          race(raceNo).set(str("PROGRAMNO"), programNo));
+    updateRaceLinkInfo(raceNo);
+    updateDuplicates(programNo);
+}
+
+void setRaceStatus(int raceNo, int status)
+{
+    setStatus(raceNo, status);
+    // The duplicate code of a program row depends on the statuses of its races.
+    const int programNo = raceProgram(mdfySelect, raceNo);
+    if (programNo > 0)
+        updateDuplicates(programNo);
+}
+
 }  // namespace
+
+namespace eif::unit {
+
+void connectRace(int raceNo, int programNo) { ::connectRace(raceNo, programNo); }
+void disconnectRace(int raceNo) { ::disconnectRace(raceNo); }
+void setRaceStatus(int raceNo, int status) { ::setRaceStatus(raceNo, status); }
+
+}  // namespace eif::unit
 
 QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); }
 
@@ -235,16 +267,7 @@ bool ZEifConnectRace(int raceNo, int programNo)
         ZError(419786, str("Empty ProgramNo"));
         return false;
     }
-    return inOneTransaction([&] {
-        if (raceProgram(mdfySelect, raceNo) > 0) {
-            ZError(422934, str("First remove the old program connected to the File."));
-            disconnectRace(raceNo);
-        }
-        exec1(str("update EIF_RACE set PROGRAM_PROGNO=:PROGRAMNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-              race(raceNo).set(str("PROGRAMNO"), programNo));
-        updateRaceLinkInfo(raceNo);
-        updateDuplicates(programNo);
-    });
+    return inOneTransaction([&] { connectRace(raceNo, programNo); });
 }
 
 bool ZEifDisconnectRace(int raceNo)
@@ -254,13 +277,7 @@ bool ZEifDisconnectRace(int raceNo)
 
 bool ZEifSetRaceStatus(int raceNo, int status)
 {
-    return inOneTransaction([&] {
-        setStatus(raceNo, status);
-        // The duplicate code of a program row depends on the statuses of its races.
-        const int programNo = raceProgram(mdfySelect, raceNo);
-        if (programNo > 0)
-            updateDuplicates(programNo);
-    });
+    return inOneTransaction([&] { setRaceStatus(raceNo, status); });
 }
 
 bool ZEifUpdateRaceLinkInfo(int raceNo)
@@ -296,6 +313,9 @@ bool ZEifDescRunsInLanes(const QString& description)
 
 bool ZEifProgramHasOtherRace(int raceNo, int programNo)
 {
+    // A row that another file has joined is that file's as much as a linked one.
+    if (ZEifProgramJoinedToOtherRace(raceNo, programNo))
+        return true;
     return ZSqlNRecs(str("select count(*) as NRECS from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
                          + str(" and RACENO<>:RACENO and PROGRAM_PROGNO=:PROGRAMNO"),
                      race(raceNo).set(str("PROGRAMNO"), programNo))

@@ -42,6 +42,13 @@ bool ZEifDisconnectRace(int raceNo);
 // Writes the race's status and, for a linked race, recomputes the duplicate codes of its program row,
 // in one transaction. False when nothing was committed.
 bool ZEifSetRaceStatus(int raceNo, int status);
+// The same three changes inside a unit of work that the caller opened (db::inOneTransaction), so that
+// they commit or roll back together with the caller's other statements.
+namespace eif::unit {
+void connectRace(int raceNo, int programNo);
+void disconnectRace(int raceNo);
+void setRaceStatus(int raceNo, int status);
+}  // namespace eif::unit
 // Rewrites C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO and PROGRAM_INFO from the race's link
 // (or, unlinked, from its FILE_INFO). False when nothing was committed.
 bool ZEifUpdateRaceLinkInfo(int raceNo);
@@ -53,5 +60,5 @@ bool ZEifUpdateDuplicates(int programNo);
 int ZEifMatchQuality(int raceNo, int programNo);
 // True when the description's leading digits form a number below 500 (no digits count as 0).
 bool ZEifDescRunsInLanes(const QString& description);
-// True when another race of the meeting is linked to the program row.
+// True when another race of the meeting is linked to the program row or has joined it.
 bool ZEifProgramHasOtherRace(int raceNo, int programNo);

@@ -1,0 +1,476 @@
+// Importing a loaded race into its heat or final. The starters are read once per program row and each
+// result line is written to the one starter it names, by primary key, inside one unit of work.
+#include "eif/import/EIF_Import.h"
+
+#include "db/UnitOfWork.h"
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "eif/EIF_Settings.h"
+#include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Link.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
+#include "frame/ZDelimStr.h"
+#include "frame/ZGeneral.h"
+#include "frame/Zpopup.h"
+#include "frame/Zstring.h"
+#include "items/ItemTypes.h"
+#include "items/PerfTexts.h"
+#include "model/CalcPlaces.h"
+#include "model/DmTolbekXlat.h"
+#include "model/MeetingGlobals.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+QString num(int value) { return QString::number(value); }
+
+fb::Params raceParams(int raceNo) { return {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}; }
+
+int raceInt(int raceNo, const char* column)
+{
+    return ZSqlNRecs(str("select ") + str(column) + str(" as NRECS from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                     raceParams(raceNo));
+}
+
+// The performance in hundredths, rounded; none for a text that cannot be read.
+std::optional<long long> hundredths(const QString& text)
+{
+    try {
+        return static_cast<long long>(std::nearbyint(ZPerfToFloat(text) * 100.0));
+    } catch (const ZConvertError&) {
+        return std::nullopt;
+    }
+}
+
+// One starter of the heat or final, with the keys a result line may name.
+struct TStarter {
+    int key = 0;  // HEATPARTNO or PARTNO
+    int lane = 0;
+    int athleteNo = 0;
+    QString number;
+};
+
+std::vector<TStarter> readStarters(const TEifImportContext& context)
+{
+    QString sql;
+    fb::Params params{{str("EVENTNO"), context.eventNo}};
+    if (context.isFinal) {
+        sql = str("select p.PARTNO as PK, p.LANE, p.ATHLETENO, a.NUMBER from PARTICIPATE p") + CR
+              + str("  left join ATHLETE a on a.ATHLETENO=p.ATHLETENO") + CR + str(" where p.EVENTNO=:EVENTNO");
+    } else {
+        sql = str("select p.HEATPARTNO as PK, p.LANE, p.ATHLETENO, a.NUMBER from HEATPART p") + CR
+              + str("  left join ATHLETE a on a.ATHLETENO=p.ATHLETENO") + CR + str(" where p.EVENTNO=:EVENTNO") + CR
+              + str("   and p.ROUND=:ROUND and p.HEATNO=:HEATNO");
+        params.set(str("ROUND"), context.round).set(str("HEATNO"), context.heatNo);
+    }
+    fb::Query rows = db::select(sql, params);
+    std::vector<TStarter> starters;
+    for (rows.first(); !rows.eof(); rows.next())
+        starters.push_back({rows.asInt(str("PK")), rows.asInt(str("LANE")), rows.asInt(str("ATHLETENO")),
+                            rows.asString(str("NUMBER")).trimmed()});
+    return starters;
+}
+
+// The lanes above 0 that more than one starter holds, joined by ", ".
+QString doubledLanes(const std::vector<TStarter>& starters)
+{
+    std::map<int, int> count;
+    for (const TStarter& starter : starters)
+        if (starter.lane > 0)
+            ++count[starter.lane];
+    QString lanes;
+    for (const auto& [lane, n] : count)
+        if (n > 1)
+            ZAddDelim(lanes, str(", "), num(lane));
+    return lanes;
+}
+
+// One result line as the import reads it.
+struct TLine {
+    int place = 0;
+    int key = 0;  // ATH_OR_LANE, or the assigned athlete of a joined line
+    QString performance;
+    int status = 0;
+    QString number;  // the competitor number the file gives for the line; empty when none
+};
+
+// The competitor numbers of a FinishLynx file's result lines, in file order (field 2 of every line after
+// the header); empty when the copy is not there or is no FinishLynx file.
+QStringList lynxNumbers(int raceNo)
+{
+    if (cm.ELEC_TIME_MODE != eif::ModeFinishLynx)
+        return {};
+    const fb::Query race = db::select(str("select FILE_NAME, C_OVERWRITTEN from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                      raceParams(raceNo));
+    if (race.isEmpty())
+        return {};
+    QFile file(ZEifLoadedCopyPath(race.asString(str("FILE_NAME")), race.asInt(str("C_OVERWRITTEN"))));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > eif::kMaxResultFileBytes)
+        return {};
+    const QStringList lines = eif::textLines(file.readAll());
+    QStringList numbers;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = eif::lynxFields(lines[i]);
+        numbers.append(fields.size() > 1 ? fields[1] : QString());
+    }
+    return numbers;
+}
+
+std::vector<TLine> readLines(int raceNo)
+{
+    // In file order (the order the loader stored them), so that the file's numbers line up.
+    fb::Query rows = db::select(str("select r.PLACE, r.ATH_OR_LANE, r.PERFORMANCE, r.DISQ_STATUS \r   from EIF_RANK r where r.RACENO=:RACENO  order by r.RANKNO "),
+                                {{str("RACENO"), raceNo}});
+    std::vector<TLine> lines;
+    for (rows.first(); !rows.eof(); rows.next())
+        lines.push_back({rows.asInt(str("PLACE")), rows.asInt(str("ATH_OR_LANE")), rows.asString(str("PERFORMANCE")),
+                         rows.asInt(str("DISQ_STATUS")), QString()});
+    const QStringList numbers = lynxNumbers(raceNo);
+    if (numbers.size() == qsizetype(lines.size()))
+        for (size_t i = 0; i < lines.size(); ++i)
+            lines[i].number = numbers[qsizetype(i)];
+    std::stable_sort(lines.begin(), lines.end(), [](const TLine& a, const TLine& b) { return a.place < b.place; });
+    return lines;
+}
+
+// The joined lines of the program row; lines at places the file holds more than once are left out and named.
+std::vector<TLine> readJoinedLines(int raceNo, int programNo, QStringList& repeatedPlaces)
+{
+    fb::Query ranks = db::select(str("select r.PLACE, count(*) as N from EIF_RANK r where r.RACENO=:RACENO group by r.PLACE"),
+                                 {{str("RACENO"), raceNo}});
+    std::set<int> repeated;
+    for (ranks.first(); !ranks.eof(); ranks.next())
+        if (ranks.asInt(str("N")) > 1)
+            repeated.insert(ranks.asInt(str("PLACE")));
+    fb::Query rows = db::select(
+        str(" select j.PLACE, j.ATHLETENO as ATH_OR_LANE, r.PERFORMANCE,         IIF( j.DISQ_STATUS>0, j.DISQ_STATUS, r.DISQ_STATUS) as DISQ_STATUS \r   from EIF_JOIN_RANK j, EIF_RANK r \r  where j.PROGRAMNO=:PROGRAMNO and j.RACENO=:RACENO\r    and j.RACENO=r.RACENO and j.PLACE=r.PLACE order by r.PLACE "),
+        {{str("PROGRAMNO"), programNo}, {str("RACENO"), raceNo}});
+    std::vector<TLine> lines;
+    std::set<int> named;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const int place = rows.asInt(str("PLACE"));
+        if (repeated.count(place)) {
+            if (named.insert(place).second)
+                repeatedPlaces.append(num(place));
+            continue;
+        }
+        lines.push_back({place, rows.asInt(str("ATH_OR_LANE")), rows.asString(str("PERFORMANCE")),
+                         rows.asInt(str("DISQ_STATUS")), QString()});
+    }
+    return lines;
+}
+
+std::vector<const TStarter*> startersWhere(const std::vector<TStarter>& starters,
+                                           const std::function<bool(const TStarter&)>& test)
+{
+    std::vector<const TStarter*> found;
+    for (const TStarter& starter : starters)
+        if (test(starter))
+            found.push_back(&starter);
+    return found;
+}
+
+// The starters a line names: by athlete number when keyed so; else by lane, except that in a race not run
+// in lanes, or when the lane has no starter, a line with a competitor number names the starter of that number.
+std::vector<const TStarter*> startersOf(const TLine& line, const TEifImportContext& context, bool byAthletes,
+                                        const std::vector<TStarter>& starters)
+{
+    if (byAthletes)
+        return startersWhere(starters, [&](const TStarter& s) { return s.athleteNo == line.key; });
+    std::vector<const TStarter*> inLane;
+    if (line.key > 0)
+        inLane = startersWhere(starters, [&](const TStarter& s) { return s.lane == line.key; });
+    if (!line.number.isEmpty() && (!context.runsInLanes || inLane.empty())) {
+        const auto byNumber = startersWhere(starters, [&](const TStarter& s) { return s.number == line.number; });
+        if (!byNumber.empty())
+            return byNumber;
+    }
+    return inLane;
+}
+
+// The body of one program row's import; runs inside a unit of work.
+TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const TEifImportContext& context)
+{
+    TEifWriteCounts counts;
+    const bool byAthletes = joined || context.byAthletes;
+    const std::vector<TStarter> starters = readStarters(context);
+    if (!byAthletes) {
+        counts.duplicateLanes = doubledLanes(starters);
+        if (!counts.duplicateLanes.isEmpty())
+            return counts;
+    }
+
+    const QString wind = ZEifInfoWind(
+        db::select(str("select FILE_INFO from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), raceParams(raceNo))
+            .asString(str("FILE_INFO")));
+    // An empty wind never overwrites the one the program row holds, nor does a text that is no wind.
+    bool isNumber = false;
+    wind.trimmed().toDouble(&isNumber);
+    if (!ZIsEmpty(wind) && isNumber && ZWindIsValidQuiet(wind.trimmed())) {
+        if (!db::execOne(str("update PROGRAM set WIND_SPEED=:WIND, NOT_CALCULATED_YET=1 \r where PROGRAMNO=:PROGRAMNO"),
+                         {{str("WIND"), wind.trimmed()}, {str("PROGRAMNO"), programNo}}))
+            throw db::Abort{};
+    }
+
+    const std::vector<TLine> lines = joined ? readJoinedLines(raceNo, programNo, counts.repeatedPlaces) : readLines(raceNo);
+    const QString table = context.isFinal ? str("PARTICIPATE") : str("HEATPART");
+    const QString keyName = context.isFinal ? str("PARTNO") : str("HEATPARTNO");
+    db::RowUpdate update(str(" update ") + table + str(" \r    set E_PLACE=:E_PLACE, PERFORMANCE=:PERFORMANCE, DISQ_STATUS=:DISQ_STATUS\r  where ")
+                         + keyName + str("=:PK"));
+    for (const TLine& line : lines) {
+        const QString performance = ZEifCheckPerformance(context.itemCode, line.performance);
+        if (line.key == 0 && line.number.isEmpty()) {
+            ++counts.empty;
+            continue;
+        }
+        const std::vector<const TStarter*> found = startersOf(line, context, byAthletes, starters);
+        if (found.empty()) {
+            if (line.key == 0)
+                ++counts.empty;
+            else
+                ++counts.notFound;
+            continue;
+        }
+        if (found.size() > 1) {
+            ++counts.ambiguous;
+            continue;
+        }
+        if (update.run({{str("E_PLACE"), line.place}, {str("PERFORMANCE"), performance}, {str("DISQ_STATUS"), line.status},
+                        {str("PK"), found.front()->key}})
+            == 1)
+            ++counts.imported;
+        else
+            ++counts.notFound;
+    }
+    return counts;
+}
+
+void addCount(QString& text, int count, const char* what)
+{
+    if (count > 0)
+        text += CR + num(count) + str(what);
+}
+
+bool hasTrouble(const TEifWriteCounts& counts)
+{
+    return counts.empty + counts.notFound + counts.ambiguous > 0 || !counts.repeatedPlaces.isEmpty()
+           || !counts.duplicateLanes.isEmpty();
+}
+
+const QString kUndone = str("The import was undone: the results of this event are as they were.");
+
+}  // namespace
+
+TEifImportContext ZEifImportContext(int raceNo, int programNo)
+{
+    TEifImportContext context;
+    if (programNo == 0) {
+        ZError(321190, str("Program empty"));
+        return context;
+    }
+    const TEifEventRoundHeat erh = ZEifProgramEventRoundHeat(programNo);
+    context.eventNo = erh.eventNo;
+    context.round = erh.round;
+    context.heatNo = erh.heatNo;
+    context.itemCode = ZXlatEventItemCode(erh.eventNo);
+    context.isFinal = erh.round == str("F");
+    context.runsInLanes = ZEifEventRunsInLanes(erh.eventNo);
+    context.byAthletes = !context.runsInLanes && raceInt(raceNo, "ASSIGN_ATH_OR_LANE") == eif::AssignAthletes;
+    context.keyColumn = context.byAthletes ? str("ATHLETENO") : str("LANE");
+    context.taggedCount = context.runsInLanes ? 0 : ZEifRaceTaggedCount(raceNo);
+    context.perfCount = ZEifProgramPerfCount(programNo);
+    return context;
+}
+
+int ZEifProgramPerfCount(int programNo)
+{
+    const TEifEventRoundHeat erh = ZEifProgramEventRoundHeat(programNo);
+    if (erh.round == str("F"))
+        return ZSqlNRecs(str(" select count(*) as NRECS from PARTICIPATE \r  where EVENTNO=:EVENTNO\r    and LANE>0 and (not PERFORMANCE='')   "),
+                         {{str("EVENTNO"), erh.eventNo}});
+    return ZSqlNRecs(str(" select count(*) as NRECS from HEATPART \r  where EVENTNO=:EVENTNO\r    and ROUND  =:ROUND\r    and HEATNO =:HEATNO\r    and (not PERFORMANCE='')  "),
+                     {{str("EVENTNO"), erh.eventNo}, {str("ROUND"), erh.round}, {str("HEATNO"), erh.heatNo}});
+}
+
+int ZEifRaceTaggedCount(int raceNo)
+{
+    const int assign = raceInt(raceNo, "ASSIGN_ATH_OR_LANE");
+    const QString base = str("select count(*) as NRECS from EIF_RANK \r where RACENO=:RACENO and ATH_OR_LANE>0");
+    const int tagged = ZSqlNRecs(base, {{str("RACENO"), raceNo}});
+    const int asLanes = ZSqlNRecs(base + str(" and (ATH_OR_LANE>0 and ATH_OR_LANE<1000)"), {{str("RACENO"), raceNo}});
+    if (asLanes > 0 && assign == eif::AssignAthletes)
+        ZError(385648, str("The Event is \"tag with Athletes\"."));
+    else if (asLanes == 0 && tagged > 0 && assign != eif::AssignAthletes)
+        ZError(385632, str("The Event is \"tag with Lanes\"."));
+    return tagged;
+}
+
+QString ZEifCheckPerformance(const QString& itemCode, const QString& performance)
+{
+    if (ZIsEmpty(performance)) {
+        if (!performance.isEmpty())
+            ZWarning(str("This performance looks empty, but not really.  It was emptied :") + performance);
+        return QString();
+    }
+    const std::optional<long long> h = ZPerfLooksValid(performance) ? hundredths(performance) : std::nullopt;
+    if (!h) {
+        ZWarning(str("This performance does not look right.  Is was emptied: ") + performance);
+        return QString();
+    }
+    if (*h < 2) {
+        ZWarning(str("This performance looks too small. It was emptied :") + performance);
+        return QString();
+    }
+    const QString normalised = ZPerfNormalise(itemCode, performance);
+    if (hundredths(normalised) != h)
+        ZWarning(str("ERROR: The performance was adjusted! Does this look right:\rfrom >") + performance + str("<  to  >")
+                 + normalised + str("<"));
+    return normalised;
+}
+
+TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined)
+{
+    const TEifImportContext context = ZEifImportContext(raceNo, programNo);
+    TEifWriteCounts counts;
+    if (context.eventNo == 0)
+        return counts;
+    counts.committed = db::inOneTransaction([&] { counts = writeRaceResults(raceNo, programNo, joined, context); },
+                                            str("The results could not be imported:"));
+    if (!counts.committed) {
+        ZWarning(kUndone);
+        counts = TEifWriteCounts{};
+    }
+    return counts;
+}
+
+QString ZEifImportSummary(const TEifWriteCounts& counts)
+{
+    QString text;
+    if (!counts.duplicateLanes.isEmpty())
+        text += CR + str("Nothing was imported: these lanes are held by more than one athlete: ") + counts.duplicateLanes;
+    addCount(text, counts.empty, " lanes were empty, ");
+    addCount(text, counts.notFound, " lanes could not be found, ");
+    addCount(text, counts.ambiguous, " lanes matched more than one athlete and were not imported, ");
+    if (!counts.repeatedPlaces.isEmpty())
+        text += CR + str("Places that the file holds more than once were not imported: ") + counts.repeatedPlaces.join(str(", "));
+    addCount(text, counts.imported, " lanes were Imported");
+    return text;
+}
+
+bool ZEifImportRace(int raceNo, int programNo)
+{
+    if (programNo == 0) {
+        ZError(416729, str("Empty nProgram"));
+        return false;
+    }
+    const TEifImportContext context = ZEifImportContext(raceNo, programNo);
+    bool confirmed = false;
+    if (raceInt(raceNo, "STATUS") == eif::RaceImported) {
+        if (!ZYesNo(str("This file was already imported.\rDo you really want to import it AGAIN !")))
+            return false;
+        confirmed = true;
+    }
+    if (context.perfCount > 0) {
+        if (!ZYesNo(str("This Event already has ") + num(context.perfCount) + str(" performances.") + CR + str("Import anyway")))
+            return false;
+        confirmed = true;
+    }
+    if (!context.runsInLanes && context.taggedCount == 0) {
+        ZError(462098, str("You still have to indicate the lanes.\rCheck lanes _BEFORE_ you get here: \r\rThis Item is long distance, that is, NOT run in lanes."));
+        return false;
+    }
+    if (!confirmed && !ZYesNo(str("Import the Results to the matched Event")))
+        return false;
+    if (context.eventNo == 0)
+        return false;
+
+    TEifWriteCounts counts;
+    const bool committed = db::inOneTransaction(
+        [&] {
+            counts = writeRaceResults(raceNo, programNo, false, context);
+            if (counts.imported > 0)
+                eif::unit::setRaceStatus(raceNo, eif::RaceImported);
+        },
+        str("The results could not be imported:"));
+    if (!committed) {
+        ZWarning(kUndone);
+        return false;
+    }
+    const QString summary = ZEifImportSummary(counts);
+    if (hasTrouble(counts))
+        ZWarning(summary);
+    else
+        ZInfo(summary);
+    return counts.imported > 0;
+}
+
+bool ZEifImportJoinedRace(int raceNo)
+{
+    if (raceNo == 0) {
+        ZError(449898, str("Race number not defined"));
+        return false;
+    }
+    const int joins = ZSqlNRecs(str("select count(*) as NRECS from EIF_JOIN_PRGM where RACENO=:RACENO"), {{str("RACENO"), raceNo}});
+    if (joins == 0) {
+        ZError(889787, str("The target Event is not selected"));
+        return false;
+    }
+    const int status = raceInt(raceNo, "STATUS");
+    if (status == eif::RaceNew || status == eif::RaceIgnore || status == eif::RaceReplaced) {
+        ZError(358201, str("Expected only Matched with Join"));
+        return false;
+    }
+    bool yes = true;
+    if (status == eif::RaceMatched)
+        yes = ZYesNo(str("Import the ") + num(joins) + str(" Events of the joined results-file"));
+    else if (status == eif::RaceImported)
+        yes = ZYesNo(str("The file was already imported !\r\rDo you import it AGAIN."));
+    else
+        ZError(447968, str("New option"));
+    if (!yes)
+        return false;
+
+    fb::Query programs;
+    {
+        ZQuery query = ZQryViewCreate(str("select j.PROGRAMNO from EIF_JOIN_PRGM j where j.RACENO=:RACENO order by j.JOINPRGMNO"),
+                                      false, false);
+        query->setParams({{str("RACENO"), raceNo}});
+        if (ZQryOpen(*query, true))
+            programs = query->rows();
+        ZQryFree(query);
+    }
+    QString summary;
+    bool trouble = false;
+    int imported = 0;
+    for (programs.first(); !programs.eof(); programs.next()) {
+        const int programNo = programs.asInt(str("PROGRAMNO"));
+        const TEifWriteCounts counts = ZEifWriteRaceResults(raceNo, programNo, true);
+        if (counts.imported > 0)
+            ZCalcPlacesForProgram(programNo);
+        const TEifProgramInfo info = ZEifProgramInfo(programNo);
+        summary += CR + str("=====") + info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge;
+        if (!counts.committed)
+            summary += CR + kUndone;
+        summary += ZEifImportSummary(counts);
+        trouble = trouble || hasTrouble(counts) || !counts.committed;
+        imported += counts.imported;
+    }
+    if (imported > 0)
+        ZEifSetRaceStatus(raceNo, eif::RaceImported);
+    if (trouble)
+        ZWarning(summary);
+    else
+        ZInfo(summary);
+    return imported > 0;
+}

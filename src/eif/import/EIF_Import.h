@@ -1,0 +1,60 @@
+// Importing the results of a loaded race into its heat or final: the import context, the checks and
+// questions, the writing of places, performances, statuses and wind, and the summary.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What an import of a race into a program row works with.
+struct TEifImportContext {
+    int eventNo = 0;
+    QString itemCode;
+    QString round;
+    int heatNo = 0;
+    bool isFinal = false;      // round "F": PARTICIPATE, else HEATPART
+    bool runsInLanes = false;  // a track distance below 500 m
+    bool byAthletes = false;   // not run in lanes and ATH_OR_LANE holds athlete numbers
+    QString keyColumn;         // "ATHLETENO" when by athletes, else "LANE"
+    int taggedCount = 0;       // result lines with ATH_OR_LANE above 0 (0 for a race run in lanes)
+    int perfCount = 0;         // starters of the heat or final that already have a performance
+};
+
+// What writing one program row did. Nothing is written when committed is false.
+struct TEifWriteCounts {
+    int imported = 0;
+    int notFound = 0;
+    int empty = 0;
+    int ambiguous = 0;         // lines whose key several starters hold: nothing written for them
+    QStringList repeatedPlaces;  // joined files: places the file holds more than once, not written
+    QString duplicateLanes;    // a lanes-keyed import refused because these lanes are doubled
+    bool committed = false;
+};
+
+// The context of a race and its program row; program 0 reports 321190 and gives an empty context.
+TEifImportContext ZEifImportContext(int raceNo, int programNo);
+// The starters of the program row's heat (or of its final, lanes above 0) with a performance.
+int ZEifProgramPerfCount(int programNo);
+// The result lines of the race with ATH_OR_LANE above 0; warns (385648, 385632) when the values
+// contradict the race's ASSIGN_ATH_OR_LANE.
+int ZEifRaceTaggedCount(int raceNo);
+// The performance to write for the item: emptied (blank, not a performance, below two hundredths) or
+// normalised, each after its warning. Rounding thousandths to hundredths is no adjustment and warns not.
+QString ZEifCheckPerformance(const QString& itemCode, const QString& performance);
+
+// Writes the results of one program row in one transaction: the file's wind (only a valid wind that is
+// not empty), then every result line into its starter's row. Joined: the lines assigned to the program
+// row by athlete number. A line whose key several starters hold writes nothing; so does a joined line
+// at a place the file repeats. Any database failure undoes the whole row and is reported.
+TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined);
+
+// The summary lines of one program row's counts.
+QString ZEifImportSummary(const TEifWriteCounts& counts);
+
+// Imports a single race after the checks and questions: results, wind and the status Imported in one
+// transaction (the status only when a line was imported), then the summary. True when results were written.
+bool ZEifImportRace(int raceNo, int programNo);
+
+// Imports a joined race into each of its joined program rows (one transaction per row), recalculates
+// the places of each row at once, sets the status Imported when a line was imported and shows one
+// summary block per row. The questions and refusals come first; false when nothing was written.
+bool ZEifImportJoinedRace(int raceNo);

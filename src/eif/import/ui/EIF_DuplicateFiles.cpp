@@ -1,0 +1,379 @@
+// The duplicate files dialog. The marks stay in memory until "Accept", which writes them in one
+// unit of work so that a failure leaves every race of the program row as it was.
+#include "eif/import/ui/EIF_DuplicateFiles.h"
+
+#include "db/UnitOfWork.h"
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "eif/import/EIF_Link.h"
+#include "eif/import/ui/EIF_SelectEvent.h"
+#include "eif/import/ui/EIF_Viewers.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
+#include "frame/Zpopup.h"
+#include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
+#include "model/MeetingGlobals.h"
+#include "model/StdSqlSnippets.h"
+#include "platform/Dialogs.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+const QChar CR = QLatin1Char('\r');
+
+using TCount = std::function<int(const QString&, const fb::Params&)>;
+
+int viewCount(const QString& sql, const fb::Params& params) { return ZSqlNRecs(sql, params); }
+int unitCount(const QString& sql, const fb::Params& params)
+{
+    const fb::Query rows = db::select(sql, params);
+    return rows.isEmpty() ? 0 : rows.asInt(str("NRECS"));
+}
+
+// The check of a new program row, counting through the given reader (inside "Accept" the unit's own).
+bool programValid(const TCount& count, int dialogProgram, int raceNo, int programNo)
+{
+    if (programNo <= 0) {
+        ZError(365872, str("No Event supplied"));
+        return false;
+    }
+    if (programNo == dialogProgram) {
+        ZWarning(str("Try to connect to the SAME event"));
+        return false;
+    }
+    if (count(str("select count(*) as NRECS from EIF_RACE \r where MEETINGNO=:MEETINGNO and PROGRAM_PROGNO=:PROGRAMNO\r   and RACENO<>:RACENO"),
+              {{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}, {str("RACENO"), raceNo}})
+        > 0) {
+        ZWarning(str("The select OTHER program is already connected to another file."));
+        return false;
+    }
+    return true;
+}
+
+struct TColumn {
+    const char* title;
+    int width;
+};
+constexpr TColumn kColumns[] = {{"File", 241}, {"Time", 45}, {"Aths", 29}, {"Old Status", 55}, {"New Status", 60}};
+
+QLineEdit* readOnlyBox(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
+{
+    auto* label = new QLabel(str(caption), parent);
+    label->setGeometry(left, top, width, 16);
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(str(name));
+    box->setReadOnly(true);
+    box->setGeometry(left, top + 16, width, 22);
+    return box;
+}
+
+}  // namespace
+
+std::vector<TEifDuplicateRow> ZEifDuplicateRaces(int programNo)
+{
+    std::vector<TEifDuplicateRow> rows;
+    ZQuery query = ZQryViewCreate(str(" select RACENO, FILE_NAME, FILE_INFO, FILE_DATE_TIME, PROGRAM_PROGNO, \r        STATUS, C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN \r   from EIF_RACE \r  where  MEETINGNO=:MEETINGNO and PROGRAM_PROGNO=:PROGRAMNO order by RACENO"),
+                                  false, false);
+    query->setParams({{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
+    if (ZQryOpen(*query, true)) {
+        for (query->first(); !query->eof(); query->next())
+            rows.push_back({query->asInt(str("RACENO")), query->asString(str("FILE_NAME")), query->asString(str("FILE_INFO")),
+                            query->asString(str("FILE_DATE_TIME")), query->asInt(str("PROGRAM_PROGNO")),
+                            query->asInt(str("STATUS")), query->asInt(str("C_OVERWRITTEN"))});
+    }
+    ZQryFree(query);
+    return rows;
+}
+
+TEifDuplicateState ZEifDuplicateState(const std::vector<TRace>& races)
+{
+    int matched = 0;
+    int replaced = 0;
+    int total = 0;
+    for (const TRace& race : races) {
+        if (race.newProgram != -1)
+            continue;
+        const int status = race.newStatus == -1 ? race.status : race.newStatus;
+        matched += (status == eif::RaceMatched || status == eif::RaceImported) ? 1 : 0;
+        replaced += status == eif::RaceReplaced ? 1 : 0;
+        ++total;
+    }
+    TEifDuplicateState state;
+    state.code = ZEifDuplicateCode(matched, replaced, total);
+    if (state.code == eif::DuplicateNone)
+        state = {state.code, str("No Dulicates"), QColor(255, 255, 0)};
+    else if (state.code == eif::DuplicateResolved)
+        state = {state.code, str("Ok"), QColor(0, 128, 0)};
+    else
+        state = {state.code, str("WRONG"), QColor(255, 192, 0)};
+    return state;
+}
+
+bool ZEifDuplicateProgramValid(int dialogProgram, int raceNo, int programNo)
+{
+    return programValid(viewCount, dialogProgram, raceNo, programNo);
+}
+
+bool ZEifWriteDuplicateMarks(int dialogProgram, const std::vector<TRace>& races)
+{
+    return db::inOneTransaction(
+        [&] {
+            for (const TRace& race : races) {
+                if (race.newProgram == 0)
+                    ZError(354989, str("No program must be -1 not 0"));
+                if (race.newStatus == 0)
+                    ZError(354988, str("No status must be -1 not 0"));
+                bool relink = true;
+                // Checked inside the unit: a row given to an earlier race of the list is taken already.
+                if (race.newProgram > 0 && !programValid(unitCount, dialogProgram, race.raceNo, race.newProgram)) {
+                    ZWarning(str("The program will not be changed because the new one is invalid.\r\rThis could happen if you selected the same new program for two Files."));
+                    relink = false;
+                }
+                if (relink) {
+                    bool unlink = false;
+                    if (race.newStatus == eif::RaceNew || race.newStatus == eif::RaceIgnore) {
+                        unlink = true;
+                        if (race.newProgram > 0)
+                            ZError(470312, str("You indicated a new nProgram"));
+                    } else if (race.newProgram > 0) {
+                        unlink = true;
+                        if (race.newProgram == dialogProgram)
+                            ZError(668732, str("The new Event is the same as the current."));
+                    }
+                    if (unlink)
+                        eif::unit::disconnectRace(race.raceNo);
+                    if (race.newProgram > 0)
+                        eif::unit::connectRace(race.raceNo, race.newProgram);
+                }
+                if (race.newStatus != -1)
+                    eif::unit::setRaceStatus(race.raceNo, race.newStatus);
+            }
+        },
+        str("The marks could not be written:"));
+}
+
+TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& programInfo, bool runInLanes,
+                                               QWidget* parent)
+    : QDialog(parent), m_programNo(programNo), m_rows(ZEifDuplicateRaces(programNo))
+{
+    setObjectName(str("frmEIF_DuplicateFiles"));
+    setWindowTitle(str("Duplicate Electronic Files for the same Event"));
+    for (const TEifDuplicateRow& row : m_rows)
+        m_races.push_back({row.raceNo, row.status, -1, -1});
+
+    edtSqDotHt = readOnlyBox(this, "edtSqDotHt", "Seq.Heat", 8, 8, 60);
+    edtItem = readOnlyBox(this, "edtItem", "Item", 76, 8, 70);
+    edtGenAge = readOnlyBox(this, "edtGenAge", "Gen-Age", 154, 8, 55);
+    edtAthCount = readOnlyBox(this, "edtAthCount", "Aths", 217, 8, 40);
+    edtTime = readOnlyBox(this, "edtTime", "Time", 265, 8, 50);
+    edtRunInLanes = readOnlyBox(this, "edtRunInLanes", "Run-in-Lanes", 323, 8, 80);
+    btnViewParts = zform::makeButton(this, str("btnViewParts"), str("View Athletes"), 411, 24, 100);
+
+    const eif::InfoValues info = ZEifSplitInfo(programInfo);
+    edtSqDotHt->setText(info.seqHeat);
+    edtItem->setText(info.item);
+    edtGenAge->setText(info.genderAge);
+    edtAthCount->setText(info.count);
+    edtTime->setText(info.time);
+    edtRunInLanes->setText(runInLanes ? str("_IS_") : str("Is _NOT_"));
+
+    grdRace = new QTableWidget(0, 5, this);
+    grdRace->setObjectName(str("grdRace"));
+    grdRace->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdRace->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRace->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRace->verticalHeader()->hide();
+    int width = 0;
+    for (int c = 0; c < 5; ++c) {
+        grdRace->setHorizontalHeaderItem(c, new QTableWidgetItem(str(kColumns[c].title)));
+        grdRace->setColumnWidth(c, kColumns[c].width);
+        width += kColumns[c].width;
+    }
+    grdRace->setGeometry(8, 56, width + 24, 200);
+
+    const int under = 264;
+    btnViewFile = zform::makeButton(this, str("btnViewFile"), str("View File"), 8, under, 90);
+    btnReplace = zform::makeButton(this, str("btnReplace"), str("Replace"), 106, under, 90);
+    btnImport = zform::makeButton(this, str("btnImport"), str("Import"), 204, under, 90);
+    const int right = width + 40;
+    btnSelectEvent = zform::makeButton(this, str("btnSelectEvent"), str("Select a different Event"), right, 56, 170);
+    btnIgnore = zform::makeButton(this, str("btnIgnore"), str("Ignore (Disconnect)"), right, 88, 170);
+    btnMatchBack = zform::makeButton(this, str("btnMatchBack"), str("Match it back to this Event"), right, 120, 170);
+    edtDupDtaus = new QLineEdit(this);
+    edtDupDtaus->setObjectName(str("edtDupDtaus"));
+    edtDupDtaus->setReadOnly(true);
+    edtDupDtaus->setGeometry(right, 160, 130, 22);
+    hlpStatusRules = zform::makeButton(this, str("hlpStatusRules"), str("?"), right + 140, 158, 30);
+    btnAccept = zform::makeButton(this, str("btnAccept"), str("Accept"), right, under - 32, 80);
+    btnCancel = zform::makeButton(this, str("btnCancel"), str("Cancel"), right + 90, under - 32, 80);
+    auto* lblCopyright = zform::makeCopyRightLabel(this, under + 36);
+    ZSetCopyRightLabel(lblCopyright);
+    setFixedSize(right + 180, under + 60);
+
+    connect(btnAccept, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnIgnore, &QPushButton::clicked, this, &TfrmEIF_DuplicateFiles::btnIgnoreClick);
+    connect(btnReplace, &QPushButton::clicked, this, &TfrmEIF_DuplicateFiles::btnReplaceClick);
+    connect(btnImport, &QPushButton::clicked, this, &TfrmEIF_DuplicateFiles::btnImportClick);
+    connect(btnSelectEvent, &QPushButton::clicked, this, &TfrmEIF_DuplicateFiles::btnSelectEventClick);
+    connect(btnMatchBack, &QPushButton::clicked, this, &TfrmEIF_DuplicateFiles::btnMatchBackClick);
+    connect(btnViewFile, &QPushButton::clicked, this, &TfrmEIF_DuplicateFiles::btnViewFileClick);
+    connect(btnViewParts, &QPushButton::clicked, this, &TfrmEIF_DuplicateFiles::btnViewPartsClick);
+    connect(hlpStatusRules, &QPushButton::clicked, this, &TfrmEIF_DuplicateFiles::hlpStatusRulesClick);
+
+    grdRace->setRowCount(int(m_rows.size()));
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        const TEifDuplicateRow& row = m_rows[std::size_t(r)];
+        const eif::InfoValues file = ZEifSplitInfo(row.fileInfo);
+        grdRace->setItem(r, 0, new QTableWidgetItem(row.fileName));
+        grdRace->setItem(r, 1, new QTableWidgetItem(file.time));
+        grdRace->setItem(r, 2, new QTableWidgetItem(file.count));
+        grdRace->setItem(r, 3, new QTableWidgetItem(ZEifStatusName(row.status)));
+        grdRace->setItem(r, 4, new QTableWidgetItem());
+    }
+    showMarks();
+    setCurrentRow(0);
+}
+
+int TfrmEIF_DuplicateFiles::currentRow() const
+{
+    if (m_rows.empty())
+        return -1;
+    return std::max(grdRace->currentRow(), 0);
+}
+
+void TfrmEIF_DuplicateFiles::setCurrentRow(int row)
+{
+    if (!m_rows.empty())
+        grdRace->setCurrentCell(std::clamp(row, 0, int(m_rows.size()) - 1), 0);
+}
+
+TRace* TfrmEIF_DuplicateFiles::currentRace()
+{
+    const int row = currentRow();
+    return row < 0 ? nullptr : &m_races[std::size_t(row)];
+}
+
+void TfrmEIF_DuplicateFiles::showMarks()
+{
+    const TEifDuplicateState state = ZEifDuplicateState(m_races);
+    edtDupDtaus->setText(state.text);
+    QPalette palette = edtDupDtaus->palette();
+    palette.setColor(QPalette::Base, state.colour);
+    edtDupDtaus->setPalette(palette);
+    for (int r = 0; r < int(m_races.size()); ++r) {
+        const TRace& race = m_races[std::size_t(r)];
+        grdRace->item(r, 4)->setText(race.newStatus == -1 ? str("-----") : ZEifStatusName(race.newStatus));
+    }
+}
+
+void TfrmEIF_DuplicateFiles::btnIgnoreClick()
+{
+    TRace* race = currentRace();
+    if (race && ZYesNo(str("Disconnect"))) {
+        race->newStatus = eif::RaceIgnore;
+        race->newProgram = -1;
+        showMarks();
+    }
+}
+
+void TfrmEIF_DuplicateFiles::btnReplaceClick()
+{
+    TRace* race = currentRace();
+    if (race && ZYesNo(str("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\"."))) {
+        race->newStatus = eif::RaceReplaced;
+        race->newProgram = -1;
+        showMarks();
+    }
+}
+
+void TfrmEIF_DuplicateFiles::btnImportClick()
+{
+    // Marks the file to use; its results are imported later from the import screen.
+    TRace* race = currentRace();
+    if (race && ZYesNo(str("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\"."))) {
+        race->newStatus = eif::RaceMatched;
+        race->newProgram = -1;
+        showMarks();
+    }
+}
+
+void TfrmEIF_DuplicateFiles::btnSelectEventClick()
+{
+    TRace* race = currentRace();
+    if (!race)
+        return;
+    int programNo = race->newProgram > 0 ? race->newProgram : 0;
+    if (ZEifSelectProgram(ZStdProgramSql(true), programNo)
+        && ZEifDuplicateProgramValid(m_programNo, race->raceNo, programNo)) {
+        race->newProgram = programNo;
+        showMarks();
+    }
+}
+
+void TfrmEIF_DuplicateFiles::btnMatchBackClick()
+{
+    TRace* race = currentRace();
+    if (!race)
+        return;
+    const int programNo = race->newProgram >= 1 ? race->newProgram : m_rows[std::size_t(currentRow())].programNo;
+    if (programNo == m_programNo) {
+        ZWarning(str("This Race is currently connected to this Event"));
+        return;
+    }
+    if (ZYesNo(str("Match this Race to the current Event"))) {
+        race->newProgram = m_programNo;
+        race->newStatus = eif::RaceMatched;
+        showMarks();
+    }
+}
+
+void TfrmEIF_DuplicateFiles::btnViewFileClick()
+{
+    if (m_rows.empty()) {
+        ZWarning(str("No loaded files avaialable"));
+        return;
+    }
+    const TEifDuplicateRow& row = m_rows[std::size_t(currentRow())];
+    ZEifViewLoadedFile(row.fileName, row.copyNo);
+}
+
+void TfrmEIF_DuplicateFiles::btnViewPartsClick()
+{
+    // The file as the monitor stored it: in "Copy/", or numbered in "Replaced/" for a re-posted name.
+    if (m_rows.empty()) {
+        ZWarning(str("No loaded files avaialable"));
+        return;
+    }
+    const TEifDuplicateRow& row = m_rows[std::size_t(currentRow())];
+    ZEifViewLoadedFile(row.fileName, row.copyNo);
+}
+
+void TfrmEIF_DuplicateFiles::hlpStatusRulesClick()
+{
+    ZPopupStlHelp(str("DUPLICATE STATUS RULES"),
+                  {str("You should mark _ONE_ of the files as \"Matched\" _OR_ \"Imported\" _OR_ \"Checked\"."), QString(),
+                   str("The rest of the Duplicate files must be marked as \"Replaced\"."), QString(),
+                   str("If there is only one file left connected to this Event, it will not"),
+                   str("be marked as duplicate anymore.")});
+}
+
+void ZEifEditDuplicates(int programNo, const QString& programInfo, bool runInLanes)
+{
+    TfrmEIF_DuplicateFiles form(programNo, programInfo, runInLanes);
+    zform::centre(form);
+    if (ui::dialogs().exec(form) != QDialog::Accepted)
+        return;
+    ZEifWriteDuplicateMarks(programNo, form.races());
+}
