@@ -2,6 +2,8 @@
 // reads run inside it so that they see what it has written so far.
 #include "eif/import/EIF_Link.h"
 
+#include "eif/import/EIF_Join.h"
+
 #include "db/ZCoreDbs.h"
 #include "db/UnitOfWork.h"
 #include "db/ZDbUdfs.h"
@@ -230,6 +232,36 @@ void setRaceStatus(int raceNo, int status) { ::setRaceStatus(raceNo, status); }
 
 }  // namespace eif::unit
 
+namespace eif {
+
+void connectRaceInUnit(int raceNo, int programNo)
+{
+    const int oldProgram = raceProgram(mdfySelect, raceNo);
+    if (oldProgram == programNo && programNo > 0)
+        return;
+    if (oldProgram > 0)
+        disconnectRace(raceNo);
+    if (programNo <= 0)
+        return;
+    exec1(str("update EIF_RACE set PROGRAM_PROGNO=:PROGRAMNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+          race(raceNo).set(str("PROGRAMNO"), programNo));
+    updateRaceLinkInfo(raceNo);
+    updateDuplicates(programNo);
+}
+
+void disconnectRaceInUnit(int raceNo) { disconnectRace(raceNo); }
+
+void setRaceMatchAndStatusInUnit(int raceNo, int match, int status)
+{
+    exec1(str("update EIF_RACE set MATCH=:MATCH, STATUS=:STATUS where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+          race(raceNo).set(str("MATCH"), match).set(str("STATUS"), status));
+    const int programNo = raceProgram(mdfySelect, raceNo);
+    if (programNo > 0)
+        updateDuplicates(programNo);
+}
+
+}  // namespace eif
+
 QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); }
 
 TEifProgramInfo ZEifProgramInfo(int programNo) { return programRow(viewSelect, programNo).info; }
@@ -311,6 +343,9 @@ bool ZEifDescRunsInLanes(const QString& description)
 
 bool ZEifProgramHasOtherRace(int raceNo, int programNo)
 {
+    // A row that another file has joined is that file's as much as a linked one.
+    if (ZEifProgramJoinedToOtherRace(raceNo, programNo))
+        return true;
     return ZSqlNRecs(str("select count(*) as NRECS from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
                          + str(" and RACENO<>:RACENO and PROGRAM_PROGNO=:PROGRAMNO"),
                      race(raceNo).set(str("PROGRAMNO"), programNo))

@@ -6,6 +6,7 @@
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/import/EIF_Store.h"
 #include "eif/readers/EifCodes.h"
@@ -488,7 +489,8 @@ bool ZEifAutoMatch(int raceNo)
 {
     const eif::SeqHeatAndItem info = ZEifInfoSeqHeatAndItem(ZEifRaceFileInfo(raceNo));
     const TEifSeqHeatProgram found = ZEifFindProgramBySeqHeat(info.seqHeat);
-    if (found.programNo <= 0)
+    // A row that another file has joined is not linked a second time.
+    if (found.programNo <= 0 || ZEifProgramJoinedToOtherRace(raceNo, found.programNo))
         return false;
     return ZEifConnectRace(raceNo, found.programNo) && ZEifSetRaceStatus(raceNo, eif::RaceMatched);
 }

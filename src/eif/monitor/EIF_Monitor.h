@@ -140,5 +140,5 @@ int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo);
 // The replacement name, with errors 520909 and 487678 when no number up to 1000 is free.
 eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString& fileName);
 // Links the race to the one track heat or final its name gives and makes it Matched; false when the name
-// gives none (the race stays New) or the link failed.
+// gives none or another file has joined that row (the race stays New), or the link failed.
 bool ZEifAutoMatch(int raceNo);

@@ -332,7 +332,7 @@ TEST_F(EifImportTest, AJoinedRaceImportsIntoEachRowWithASummaryBlockEach)
     refresh();
     dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes)
         .expect(q("\r=====1.1 100m M19\r1 lanes were Imported"
-                  "\r=====1.2 100m M19\rPlaces that the file holds more than once were not imported: 3\r1 lanes were Imported"));
+                  "\r=====1.2 100m M19\rPlaces held by more than one line of the file cannot be assigned or imported: 3\r1 lanes were Imported"));
     EXPECT_TRUE(ZEifImportJoinedRace(raceNo));
     EXPECT_EQ(result(hundred, "101"), q("1/10.85/0"));
     // Disqualified: the places recalculated at once take its place away.

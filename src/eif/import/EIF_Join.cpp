@@ -1,0 +1,328 @@
+// Joined events: the selection of the program rows of a loaded race and the athletes given to its places.
+#include "eif/import/EIF_Join.h"
+
+#include "db/UnitOfWork.h"
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "eif/import/EIF_Link.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
+#include "frame/ZDelimStr.h"
+#include "frame/Zpopup.h"
+#include "frame/Zprogres.h"
+#include "model/MeetingGlobals.h"
+#include "model/StdSqlSnippets.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+template <typename Reader>
+void readRows(const QString& sql, const fb::Params& params, Reader reader)
+{
+    ZQuery query = ZQryViewCreate(sql, false, false);
+    query->setParams(params);
+    if (ZQryOpen(*query, true)) {
+        for (query->first(); !query->eof(); query->next())
+            reader(*query);
+    }
+    ZQryFree(query);
+}
+
+int firstInt(const QString& sql, const fb::Params& params, const char* field)
+{
+    int value = 0;
+    readRows(sql, params, [&value, field](TZQuery& row) {
+        if (value == 0)
+            value = row.asInt(str(field));
+    });
+    return value;
+}
+
+// The joins of races in the joined state (MATCH Join) other than raceNo, of the current meeting. The join
+// rows of a file that was later unlinked or ignored hold nothing.
+const char* kJoinedByOther = "select first 1 j.RACENO from EIF_JOIN_PRGM j, EIF_RACE r \r"
+                             " where j.PROGRAMNO=:PROGRAMNO and j.RACENO<>:RACENO \r"
+                             "   and r.RACENO=j.RACENO and r.MEETINGNO=:MEETINGNO and r.MATCH=3 \r"
+                             " order by j.RACENO";
+
+fb::Params raceAndProgram(int raceNo, int programNo)
+{
+    return {{str("RACENO"), raceNo}, {str("PROGRAMNO"), programNo}, {str("MEETINGNO"), cm.nMeetNo}};
+}
+
+// The file a program row belongs to, seen from raceNo.
+int ownerOf(int raceNo, int programNo)
+{
+    const fb::Params params = raceAndProgram(raceNo, programNo);
+    if (ZSqlNRecs(str("select count(*) as NRECS from EIF_JOIN_PRGM where RACENO=:RACENO and PROGRAMNO=:PROGRAMNO"),
+                  {{str("RACENO"), raceNo}, {str("PROGRAMNO"), programNo}})
+        > 0)
+        return raceNo;
+    const int joined = firstInt(str(kJoinedByOther), params, "RACENO");
+    if (joined > 0)
+        return joined;
+    // A race linked to the row; this race first, when it is among them.
+    return firstInt(str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO and PROGRAM_PROGNO=:PROGRAMNO") + CR
+                        + str(" order by case when RACENO=:RACENO then 0 else 1 end, RACENO"),
+                    params, "RACENO");
+}
+
+}  // namespace
+
+std::vector<TEvent> ZEifJoinCandidates(int raceNo)
+{
+    std::vector<int> programs;
+    readRows(ZStdProgramSql(true), {}, [&programs](TZQuery& row) { programs.push_back(row.asInt(str("PROGRAMNO"))); });
+    std::vector<TEvent> events;
+    // The window counts the rows; nothing opens for an empty list.
+    std::optional<TProgressScope> progress;
+    if (!programs.empty())
+        progress.emplace(str("Collect Events"), QString(), int(programs.size()), 1, false);
+    for (const int programNo : programs) {
+        if (progress)
+            ZProgressInc();
+        TEvent event;
+        event.programNo = programNo;
+        event.raceNo = ownerOf(raceNo, programNo);
+        const TEifProgramInfo info = ZEifProgramInfo(programNo);
+        event.seqHeat = info.seqHeat;
+        event.sequenceNo = info.seqHeat.section(QLatin1Char('.'), 0, 0).toInt();
+        event.item = info.item;
+        event.genderAge = info.genderAge;
+        event.starters = QString::number(info.count);
+        event.time = info.time;
+        events.push_back(event);
+    }
+    return events;
+}
+
+QString ZEifJoinEventText(const TEvent& event, int raceNo)
+{
+    const bool other = event.raceNo > 0 && event.raceNo != raceNo;
+    return event.seqHeat.leftJustified(6, QLatin1Char(' ')) + str(" ") + event.item.leftJustified(10, QLatin1Char(' '))
+           + str(" ") + event.genderAge + str(" (") + event.starters.rightJustified(2, QLatin1Char(' ')) + str(") ")
+           + event.time + str("   ") + (other ? str(" X") : QString());
+}
+
+int ZEifJoinFileSequence(const QString& fileInfo)
+{
+    const QString seqHeat = ZEifSplitInfo(fileInfo).seqHeat;
+    if (!ZEifIsSeqHeat(seqHeat))
+        return 0;
+    return seqHeat.section(QLatin1Char('.'), 0, 0).toInt();
+}
+
+QString ZEifJoinFileInfoLine(const QString& fileInfo)
+{
+    const eif::InfoValues info = ZEifSplitInfo(fileInfo);
+    return info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge + str(" (") + info.count + str(")  ")
+           + info.time;
+}
+
+int ZEifJoinStartRow(const std::vector<TEvent>& events, int raceNo, int fileSequence)
+{
+    for (int i = int(events.size()) - 1; i >= 0; --i) {
+        if (events[std::size_t(i)].raceNo == raceNo)
+            return i;
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].sequenceNo == fileSequence)
+            return int(i);
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].raceNo == 0)
+            return int(i);
+    }
+    return 0;
+}
+
+TEifJoinAction ZEifJoinAction(const TEvent& event, bool ticked, int raceNo, int linkedProgramNo, int tickedCount)
+{
+    if (tickedCount < 2)
+        return TEifJoinAction::None;
+    const bool belonged = event.raceNo == raceNo;
+    if (ticked && linkedProgramNo > 0 && event.programNo == linkedProgramNo)
+        return TEifJoinAction::Add;
+    if (belonged && !ticked)
+        return TEifJoinAction::Remove;
+    if (!belonged && ticked)
+        return TEifJoinAction::Add;
+    if (belonged && ticked)
+        return TEifJoinAction::Keep;
+    return TEifJoinAction::None;
+}
+
+QString ZEifJoinActionName(TEifJoinAction action)
+{
+    switch (action) {
+    case TEifJoinAction::Add:
+        return str("Add");
+    case TEifJoinAction::Remove:
+        return str("Remove");
+    case TEifJoinAction::Keep:
+        return str("Keep");
+    case TEifJoinAction::None:
+        break;
+    }
+    return {};
+}
+
+bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& events,
+                    const std::vector<bool>& ticked)
+{
+    const int n = int(std::count(ticked.begin(), ticked.end(), true));
+    // The rows another file holds stay out of a join or a link, also when that file took them after the
+    // dialog opened.
+    QString taken;
+    for (std::size_t i = 0; i < events.size() && i < ticked.size(); ++i) {
+        if (ticked[i] && ZEifProgramOwnedByOtherRace(raceNo, events[i].programNo))
+            ZAddDelim(taken, str(", "), events[i].seqHeat);
+    }
+    if (!taken.isEmpty()) {
+        ZWarning(str("These Events are already connected to another file: ") + taken);
+        return false;
+    }
+    return db::inOneTransaction(
+        [&] {
+            const fb::Params race{{str("RACENO"), raceNo}};
+            if (n < 2) {
+                db::exec(str("delete from EIF_JOIN_PRGM where RACENO=:RACENO"), race);
+            } else {
+                for (std::size_t i = 0; i < events.size() && i < ticked.size(); ++i) {
+                    const fb::Params params{{str("RACENO"), raceNo}, {str("PROGRAMNO"), events[i].programNo}};
+                    switch (ZEifJoinAction(events[i], ticked[i], raceNo, linkedProgramNo, n)) {
+                    case TEifJoinAction::Add:
+                        // Never twice the same row for one file.
+                        db::exec(str("delete from EIF_JOIN_PRGM where RACENO=:RACENO and PROGRAMNO=:PROGRAMNO"), params);
+                        db::exec(str("insert into EIF_JOIN_PRGM (JOINPRGMNO, RACENO, PROGRAMNO)") + CR
+                                     + str(" select NEXT_NO, :RACENO, :PROGRAMNO from GEN_NEXT_GLOBAL_NO"),
+                                 params);
+                        break;
+                    case TEifJoinAction::Remove:
+                        db::exec(str("delete from EIF_JOIN_PRGM where RACENO=:RACENO and PROGRAMNO=:PROGRAMNO"), params);
+                        break;
+                    case TEifJoinAction::Keep:
+                    case TEifJoinAction::None:
+                        break;
+                    }
+                }
+            }
+            if (n == 1) {
+                const auto it = std::find(ticked.begin(), ticked.end(), true);
+                eif::connectRaceInUnit(raceNo, events[std::size_t(it - ticked.begin())].programNo);
+            } else {
+                eif::disconnectRaceInUnit(raceNo);
+            }
+            if (n == 0)
+                eif::setRaceMatchAndStatusInUnit(raceNo, eif::MatchNothing, eif::RaceNew);
+            else if (n == 1)
+                eif::setRaceMatchAndStatusInUnit(raceNo, eif::MatchUnique, eif::RaceMatched);
+            else
+                eif::setRaceMatchAndStatusInUnit(raceNo, eif::MatchJoin, eif::RaceMatched);
+        },
+        str("The joined events could not be written:"));
+}
+
+bool ZEifProgramJoinedToOtherRace(int raceNo, int programNo)
+{
+    return firstInt(str(kJoinedByOther), raceAndProgram(raceNo, programNo), "RACENO") > 0;
+}
+
+bool ZEifProgramOwnedByOtherRace(int raceNo, int programNo)
+{
+    return ZEifProgramHasOtherRace(raceNo, programNo);
+}
+
+int ZEifJoinCount(int raceNo)
+{
+    return std::max(0, ZSqlNRecs(str("select count(*) as NRECS from EIF_JOIN_PRGM where RACENO=:RACENO"),
+                                 {{str("RACENO"), raceNo}}));
+}
+
+std::vector<int> ZEifJoinRepeatedPlaces(int raceNo)
+{
+    std::vector<int> places;
+    readRows(str("select PLACE from EIF_RANK where RACENO=:RACENO group by PLACE having count(*)>1 order by PLACE"),
+             {{str("RACENO"), raceNo}}, [&places](TZQuery& row) { places.push_back(row.asInt(str("PLACE"))); });
+    return places;
+}
+
+QString ZEifRepeatedPlacesText(const std::vector<int>& places)
+{
+    if (places.empty())
+        return {};
+    QString list;
+    for (const int place : places)
+        ZAddDelim(list, str(", "), QString::number(place));
+    return str("Places held by more than one line of the file cannot be assigned or imported: ") + list;
+}
+
+TEifJoinRankSync ZEifJoinRankSync(int raceNo)
+{
+    TEifJoinRankSync sync;
+    sync.ok = db::inOneTransaction(
+        [&] {
+            const fb::Params race{{str("RACENO"), raceNo}};
+            sync.deleted = db::exec(str("delete from EIF_JOIN_RANK j where j.RACENO=:RACENO") + CR
+                                        + str("   and not exists (select 1 from EIF_RANK r where r.RACENO=j.RACENO")
+                                        + str(" and r.PLACE=j.PLACE)"),
+                                    race);
+            // One row per place, also for a place that several lines share.
+            fb::Query places = db::select(str("select distinct r.PLACE from EIF_RANK r where r.RACENO=:RACENO") + CR
+                                              + str("   and not exists (select 1 from EIF_JOIN_RANK j")
+                                              + str(" where j.RACENO=r.RACENO and j.PLACE=r.PLACE)") + CR
+                                              + str(" order by r.PLACE"),
+                                          race);
+            for (places.first(); !places.eof(); places.next()) {
+                db::exec(str("insert into EIF_JOIN_RANK (JOINRANKNO, RACENO, PLACE, PROGRAMNO, ATHLETENO, DISQ_STATUS)")
+                             + CR + str(" select NEXT_NO, :RACENO, :PLACE, 0, 0, 0 from GEN_NEXT_GLOBAL_NO"),
+                         {{str("RACENO"), raceNo}, {str("PLACE"), places.asInt(str("PLACE"))}});
+                ++sync.added;
+            }
+        },
+        str("The places of the joined file could not be brought in step:"));
+    if (!sync.ok)
+        sync.deleted = sync.added = 0;
+    return sync;
+}
+
+int ZEifJoinAthletePlace(int raceNo, int athleteNo)
+{
+    return firstInt(str("select first 1 PLACE from EIF_JOIN_RANK where RACENO=:RACENO and ATHLETENO=:ATHLETENO")
+                        + str(" order by PLACE"),
+                    {{str("RACENO"), raceNo}, {str("ATHLETENO"), athleteNo}}, "PLACE");
+}
+
+QString ZEifJoinAssignRefusal(int raceNo, int place, int athleteNoOfPlace, int athleteNo, const QString& athleteName)
+{
+    const std::vector<int> repeated = ZEifJoinRepeatedPlaces(raceNo);
+    if (std::find(repeated.begin(), repeated.end(), place) != repeated.end())
+        return ZEifRepeatedPlacesText(repeated);
+    if (athleteNoOfPlace > 0)
+        return str("This place (") + QString::number(place) + str(") already has an Athlete assigned to it.") + CR
+               + CR + str("Clear the Assignment before assigning another Athlete to it.");
+    const int held = ZEifJoinAthletePlace(raceNo, athleteNo);
+    if (held > 0)
+        return str("Athlete ") + athleteName + str(" is already assigned to place ") + QString::number(held)
+               + str(".");
+    return {};
+}
+
+bool ZEifJoinSetAthlete(int joinRankNo, int athleteNo, int programNo)
+{
+    return ZSqlExec1(str("update EIF_JOIN_RANK set ATHLETENO=:ATHLETENO, PROGRAMNO=:PROGRAMNO") + CR
+                         + str(" where JOINRANKNO=:JOINRANKNO"),
+                     {{str("ATHLETENO"), athleteNo}, {str("PROGRAMNO"), programNo}, {str("JOINRANKNO"), joinRankNo}});
+}
+
+bool ZEifJoinSetStatus(int joinRankNo, int status)
+{
+    return ZSqlExec1(str("update EIF_JOIN_RANK set DISQ_STATUS=:STATUS where JOINRANKNO=:JOINRANKNO"),
+                     {{str("STATUS"), status}, {str("JOINRANKNO"), joinRankNo}});
+}

@@ -1,0 +1,193 @@
+// Lanes and athletes to the places of a loaded race: checks and one-statement changes.
+#include "eif/import/EIF_Lanes.h"
+
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "eif/import/EIF_Globals.h"
+#include "frame/ZDelimStr.h"
+#include "frame/Zpopup.h"
+#include "items/PerfTexts.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+// Runs a select on the read transaction and hands each row to the reader.
+template <typename Reader>
+void readRows(const QString& sql, const fb::Params& params, Reader reader)
+{
+    ZQuery query = ZQryViewCreate(sql, false, false);
+    query->setParams(params);
+    if (ZQryOpen(*query, true)) {
+        for (query->first(); !query->eof(); query->next())
+            reader(*query);
+    }
+    ZQryFree(query);
+}
+
+// The starters of the heat or final as a condition on alias x, with its parameters added.
+QString startersOf(const TEifHeat& heat, fb::Params& params)
+{
+    params.set(str("EVENTNO"), heat.eventNo);
+    if (heat.isFinal())
+        return str("PARTICIPATE x where x.EVENTNO=:EVENTNO");
+    params.set(str("ROUND"), heat.round).set(str("HEATNO"), heat.heatNo);
+    return str("HEATPART x where x.EVENTNO=:EVENTNO and x.ROUND=:ROUND and x.HEATNO=:HEATNO");
+}
+
+int count(const QString& sql, const fb::Params& params) { return std::max(0, ZSqlNRecs(sql, params)); }
+
+}  // namespace
+
+TEifHeat ZEifHeatOfProgram(int programNo)
+{
+    const TEifEventRoundHeat row = ZEifProgramEventRoundHeat(programNo);
+    return {row.eventNo, row.round, row.heatNo};
+}
+
+TEifLaneEntry ZEifReadLaneEntry(const QString& laneText, const QString& statusText)
+{
+    TEifLaneEntry entry;
+    const QString statusTrimmed = statusText.trimmed();
+    const bool hasStatus = !(statusTrimmed.isEmpty() || statusTrimmed == QLatin1String("0"));
+    const QString lane = laneText.trimmed();
+    static const QRegularExpression wholeNumber(str("^[+-]?[0-9]+$"));
+    bool ok = true;
+    int value = 0;
+    if (!lane.isEmpty())
+        value = wholeNumber.match(lane).hasMatch() ? lane.toInt(&ok) : (ok = false, 0);
+    // A lane is nothing or a whole number of at least 0, whatever the status; without a status it must
+    // name a lane.
+    if (!ok || (value == 0 && !hasStatus)) {
+        entry.warning = str("Please enter a number for the Lane");
+        return entry;
+    }
+    if (value < 0) {
+        entry.warning = str("The Lane cannot be negative");
+        return entry;
+    }
+    entry.accepted = true;
+    entry.lane = value;
+    entry.status = hasStatus ? ZStatusCode(statusTrimmed) : 0;
+    return entry;
+}
+
+int ZEifLaneStarterCount(const TEifHeat& heat, int lane)
+{
+    fb::Params params{{str("LANE"), lane}};
+    const QString from = startersOf(heat, params);
+    return count(str("select count(*) as NRECS from ") + from + str(" and x.LANE=:LANE"), params);
+}
+
+TEifLaneCheck ZEifCheckLane(int raceNo, int rankNo, const TEifHeat& heat, int lane)
+{
+    if (lane == 0)
+        return TEifLaneCheck::Ok;
+    const int starters = ZEifLaneStarterCount(heat, lane);
+    if (starters > 1) {
+        ZError(433676, str("More than one athletes occupy that lane"));
+    } else if (starters == 0) {
+        ZWarning(str("Lane ") + QString::number(lane) + str(" does not exist"));
+        return TEifLaneCheck::Missing;
+    }
+    const int used = count(str("select count(*) as NRECS from EIF_RANK where RACENO=:RACENO and RANKNO<>:RANKNO")
+                               + CR + str("   and ATH_OR_LANE=:LANE"),
+                           {{str("RACENO"), raceNo}, {str("RANKNO"), rankNo}, {str("LANE"), lane}});
+    if (used > 1)
+        ZError(433677, str("Already duplicate"));
+    if (used >= 1) {
+        ZWarning(str("Lane ") + QString::number(lane) + str(" already selected"));
+        return TEifLaneCheck::Taken;
+    }
+    return TEifLaneCheck::Ok;
+}
+
+bool ZEifSetRankLaneAndStatus(int raceNo, int rankNo, int lane, int status)
+{
+    return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS") + CR
+                         + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
+                     {{str("LANE"), lane}, {str("STATUS"), status}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
+}
+
+bool ZEifSetRankStatus(int raceNo, int rankNo, int status)
+{
+    return ZSqlExec1(str("update EIF_RANK set DISQ_STATUS=:STATUS where RACENO=:RACENO and RANKNO=:RANKNO"),
+                     {{str("STATUS"), status}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
+}
+
+bool ZEifSetRankAthlete(int raceNo, int rankNo, int athleteNo)
+{
+    return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:ATHLETENO where RACENO=:RACENO and RANKNO=:RANKNO"),
+                     {{str("ATHLETENO"), athleteNo}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
+}
+
+QString ZEifLanesExitErrors(int raceNo, const TEifHeat& heat)
+{
+    fb::Params params{{str("RACENO"), raceNo}};
+    const QString from = startersOf(heat, params);
+    QString missing;
+    readRows(str("select r.ATH_OR_LANE from EIF_RANK r where r.RACENO=:RACENO and r.ATH_OR_LANE>0") + CR
+                 + str("   and not exists (select 1 from ") + from + str(" and x.LANE=r.ATH_OR_LANE)") + CR
+                 + str(" order by r.PLACE, r.RANKNO"),
+             params, [&missing](TZQuery& row) { ZAddDelim(missing, str(", "), row.asString(str("ATH_OR_LANE"))); });
+    QString twice;
+    readRows(str("select ATH_OR_LANE from EIF_RANK where RACENO=:RACENO and ATH_OR_LANE>0") + CR
+                 + str(" group by ATH_OR_LANE having count(*)>1 order by ATH_OR_LANE"),
+             {{str("RACENO"), raceNo}},
+             [&twice](TZQuery& row) { ZAddDelim(twice, str(", "), row.asString(str("ATH_OR_LANE"))); });
+    QString errors;
+    if (!missing.isEmpty())
+        errors += CR + str("Lanes that do not exist: ") + missing;
+    if (!twice.isEmpty())
+        errors += CR + str("Assigned Lanes twice: ") + twice;
+    return errors;
+}
+
+int ZEifFirstOpenPlace(int raceNo, const TEifHeat& heat)
+{
+    fb::Params params{{str("RACENO"), raceNo}};
+    const QString from = startersOf(heat, params);
+    int place = 0;
+    readRows(str("select min(r.PLACE) as PLACE from EIF_RANK r where r.RACENO=:RACENO") + CR
+                 + str("   and not exists (select 1 from ") + from + str(" and x.ATHLETENO=r.ATH_OR_LANE)"),
+             params, [&place](TZQuery& row) { place = row.asInt(str("PLACE")); });
+    return place;
+}
+
+int ZEifAthletePlace(int raceNo, int athleteNo)
+{
+    int place = 0;
+    readRows(str("select first 1 PLACE from EIF_RANK where RACENO=:RACENO and ATH_OR_LANE=:ATHLETENO")
+                 + str(" order by PLACE"),
+             {{str("RACENO"), raceNo}, {str("ATHLETENO"), athleteNo}},
+             [&place](TZQuery& row) { place = row.asInt(str("PLACE")); });
+    return place;
+}
+
+QString ZEifAssignRefusal(int raceNo, int placeOfLine, int athOrLaneOfLine, int athleteNo, const QString& athleteName)
+{
+    if (athOrLaneOfLine > 0)
+        return str("This place (") + QString::number(placeOfLine) + str(") already has an Athlete assigned to it.")
+               + CR + CR + str("Clear the Assignment before assigning another Athlete to it.");
+    const int held = ZEifAthletePlace(raceNo, athleteNo);
+    if (held > 0)
+        return str("Athlete ") + athleteName + str(" is already assigned to place ") + QString::number(held)
+               + str(".");
+    return {};
+}
+
+bool ZEifSetStarterStatus(const TEifHeat& heat, int athleteNo, int status)
+{
+    fb::Params params{{str("STATUS"), status}, {str("ATHLETENO"), athleteNo}, {str("EVENTNO"), heat.eventNo}};
+    if (heat.isFinal())
+        return ZSqlExec1(str("update PARTICIPATE set DISQ_STATUS=:STATUS where ATHLETENO=:ATHLETENO and EVENTNO=:EVENTNO"),
+                         params);
+    params.set(str("ROUND"), heat.round).set(str("HEATNO"), heat.heatNo);
+    return ZSqlExec1(str("update HEATPART set DISQ_STATUS=:STATUS where ATHLETENO=:ATHLETENO and EVENTNO=:EVENTNO")
+                         + CR + str("   and ROUND=:ROUND and HEATNO=:HEATNO"),
+                     params);
+}

@@ -1,0 +1,75 @@
+// The "Edit Lanes" dialog: the lane of the athlete of each place of a loaded race not run in lanes.
+#pragma once
+
+#include "eif/import/EIF_Lanes.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+class QTableView;
+
+// One result line as the ranking shows it.
+struct TEifRankRow {
+    int rankNo = 0;
+    int place = 0;
+    int athOrLane = 0;
+    QString performance;
+    int status = 0;
+};
+
+class TfrmEIF_AsgnLanes : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEIF_AsgnLanes(int raceNo, QWidget* parent = nullptr);
+
+    // How an editing step ended.
+    enum class Step { Done, Refused, Cancelled };
+    // Edits the lane of the current place; firstKey is a typed digit or empty.
+    Step editCurrentLane(const QString& firstKey);
+    void btnEditLaneClick();
+    void btnRunthroughClick();
+    // Tags the current place with the status (0 clears) after the question.
+    void tagStatus(int status);
+    // Exit's check; closes the dialog when there are no errors.
+    void btnExitClick();
+    // Reads the ranking again in the chosen order, staying on the line rankNo (0: the first line).
+    void readRanking(int rankNo);
+
+    int currentRow() const;
+    void setCurrentRow(int row);
+    const std::vector<TEifRankRow>& rows() const { return m_rows; }
+    int programNo() const { return m_programNo; }
+
+    QLabel* lblTitle;
+    QLabel* lblProgram;
+    QTableView* grdRank;
+    QRadioButton* rbPlace;
+    QRadioButton* rbLane;
+    QPushButton* btnEditLane;
+    QPushButton* btnRunthrough;
+    QPushButton* btnExit;
+    QPushButton* btnDNS;
+    QPushButton* btnDNF;
+    QPushButton* btnDisq;
+    QPushButton* btnClear;
+    QWidget* pnlStatus;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int m_raceNo;
+    int m_programNo = 0;
+    TEifHeat m_heat;
+    std::vector<TEifRankRow> m_rows;
+    QStandardItemModel* m_model;
+};
+
+// Shows "Edit Lanes" for the race of the current meeting, modally; returns when the operator leaves it.
+void ZEifAssignLanes(int raceNo);
