@@ -1,7 +1,7 @@
 // The program's entry: the application object, the real dialogs, the layers registered with the
 // launcher, and the launcher form as main form.
 #include "db/ZDbsConnect.h"
-#include "eif/monitor/ui/EIF_ParseAndLoad.h"
+#include "eif/ui/EIF_LinkAndImport.h"
 #include "eif/ui/EIF_MainLoop.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/LaunchMoreWrapperAny.h"
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();
     ZRegisterMainLoop(ZEifMainLoop);
-    ZRegisterLinkAndImport(ZEifMonitorWindow);
+    ZRegisterLinkAndImport([](int) { ZEifLinkAndImport(); });
     TfrmLaunchTolbekMore launcher;
     QObject::connect(&launcher, &TfrmLaunchTolbekMore::runEnded, &app, &QCoreApplication::quit);
     launcher.launch();
