@@ -19,6 +19,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "items/PerfTexts.h"
+#include "model/CalcPlaces.h"
+
+#include <map>
+#include <set>
+
 namespace {
 
 using ui::Button;
@@ -324,6 +330,130 @@ TEST_F(LinkAndImportTest, TheScreenDocksTheMonitorWhileItIsOpen)
     EXPECT_TRUE(docked);
     EXPECT_EQ(ZEifMonitorForm(), nullptr);
     EXPECT_EQ(TfrmEIF_LinkAndImport::current(), nullptr);
+}
+
+// The sample FinishLynx files of one meeting, with their heats and starters made from the meeting's start
+// list (lynx.evt): every file loads, links to its heat and imports its places, times and statuses.
+TEST_F(LinkAndImportTest, TheSampleFinishLynxFilesImportWithTheirPlacesTimesAndStatuses)
+{
+    setMode(eifFinishLynx);
+    const QDir samples(q(EIF_SAMPLES_DIR));
+    const QStringList names = samples.entryList({q("*.lif")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 10);
+    const auto read = [&](const QString& name) {
+        QFile file(samples.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return eif::textLines(file.readAll());
+    };
+    // The demo's own heats and starters make way for the sample meeting's.
+    for (const char* table : {"HEATPART", "PARTICIPATE", "PROGRAM"})
+        poke(q("delete from ") + q(table) + q(" where MEETINGNO = :M"), {{q("M"), demo.meetingNo}});
+    const int team = peek(q("select TEAMNO from ATHLETE where NUMBER = '101'")).toInt();
+    std::map<int, QString> itemOfEvent;
+    std::set<std::pair<int, int>> heats;
+    for (const QString& name : names) {
+        const QStringList header = eif::lynxFields(read(name).value(0));
+        const int eventNo = header.value(0).toInt();
+        heats.insert({eventNo, header.value(2).toInt()});
+        itemOfEvent[eventNo] = header.value(9).toInt() < 500 ? q("SHD____100M19") : q("LOD____800M19");
+    }
+    for (const auto& [eventNo, item] : itemOfEvent)
+        poke(q("insert into MYEVENT (EVENTNO, MEETINGNO, ITEMCODE, C_GENDER, C_AGE, SELECTED, FINAL_NOT_RUN)"
+               " values (:E, :M, :I, 'M', '19', 'X', 0)"),
+             {{q("E"), 700000 + eventNo}, {q("M"), demo.meetingNo}, {q("I"), item}});
+    int key = 800000;
+    std::set<QString> numbers;
+    int eventNo = 0;
+    int heat = 0;
+    for (const QString& line : read(q("lynx.evt"))) {
+        const QStringList f = eif::lynxFields(line);
+        if (!f.value(0).isEmpty()) {
+            eventNo = f.value(0).toInt();
+            heat = f.value(2).toInt();
+            if (heats.count({eventNo, heat}))
+                poke(q("insert into PROGRAM (PROGRAMNO, MEETINGNO, EVENTNO, SEQ, ROUND, HEATNO, THETIME, WIND_SPEED)"
+                       " values (:P, :M, :E, :S, 'A', :H, '12:00:00', '')"),
+                     {{q("P"), ++key}, {q("M"), demo.meetingNo}, {q("E"), 700000 + eventNo}, {q("S"), eventNo}, {q("H"), heat}});
+            continue;
+        }
+        if (!heats.count({eventNo, heat}))
+            continue;
+        const QString number = f.value(1);
+        const int athleteNo = number.isEmpty() ? ++key : 900000 + number.toInt();
+        if (number.isEmpty() || numbers.insert(number).second)
+            poke(q("insert into ATHLETE (ATHLETENO, MEETINGNO, TEAMNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
+                   " values (:A, :M, :T, :S, :F, 'M', 19, :N)"),
+                 {{q("A"), athleteNo}, {q("M"), demo.meetingNo}, {q("T"), team}, {q("S"), f.value(3).left(25)},
+                  {q("F"), f.value(4).left(25)}, {q("N"), number}});
+        poke(q("insert into HEATPART (HEATPARTNO, MEETINGNO, EVENTNO, ROUND, HEATNO, ATHLETENO, LANE, PERFORMANCE,"
+               " PLACE, DISQ_STATUS, E_PLACE) values (:K, :M, :E, 'A', :H, :A, :L, '', 0, 0, 0)"),
+             {{q("K"), ++key}, {q("M"), demo.meetingNo}, {q("E"), 700000 + eventNo}, {q("H"), heat}, {q("A"), athleteNo},
+              {q("L"), f.value(2).toInt()}});
+    }
+    refresh();
+
+    auto monitor = makeMonitor();
+    for (const QString& name : names)
+        QFile::copy(samples.filePath(name), importFolder() + name);
+    const eif::PollReport report = settle(*monitor);
+    ASSERT_EQ(report.loaded, 10);
+    refresh();
+    for (int raceNo : report.raceNos) {
+        const QString name = raceColumn(raceNo, "FILE_NAME").toString();
+        SCOPED_TRACE(name.toStdString());
+        const int programNo = raceColumn(raceNo, "PROGRAM_PROGNO").toInt();
+        ASSERT_GT(programNo, 0);
+        ASSERT_EQ(status(raceNo), eif::RaceMatched);
+        dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expectPrefix(q("\r"));
+        ASSERT_TRUE(ZEifImportRace(raceNo, programNo));
+        ZCalcPlacesForProgram(programNo);
+        refresh();
+        const ui::BoxRequest summary = dialogs.boxes().back();
+        EXPECT_EQ(summary.kind, ui::BoxKind::Info) << summary.text.toStdString();
+
+        const QStringList lines = read(name);
+        const QStringList header = eif::lynxFields(lines[0]);
+        const QString item = itemOfEvent[header.value(0).toInt()];
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QStringList f = eif::lynxFields(lines[i]);
+            SCOPED_TRACE(lines[i].toStdString());
+            const QString who = f.value(1).isEmpty() ? q("h.LANE = :W") : q("a.NUMBER = :W");
+            const QVariant whoValue = f.value(1).isEmpty() ? QVariant(f.value(2).toInt()) : QVariant(f.value(1));
+            const QString got = peek(q("select h.PLACE || '/' || coalesce(h.PERFORMANCE,'') || '/' || h.DISQ_STATUS"
+                                       " from HEATPART h, ATHLETE a where a.ATHLETENO = h.ATHLETENO"
+                                       " and h.EVENTNO = :E and h.HEATNO = :H and ")
+                                         + who,
+                                     {{q("E"), 700000 + header.value(0).toInt()}, {q("H"), header.value(2).toInt()},
+                                      {q("W"), whoValue}})
+                                    .toString();
+            const eif::RankLine rank = ZEifParseLynxLine(lines[i]);
+            const QString performance = rank.performance.isEmpty() ? QString() : ZPerfNormalise(item, rank.performance);
+            EXPECT_EQ(got, QString::number(rank.place) + q("/") + performance + q("/") + QString::number(rank.status));
+        }
+    }
+}
+
+TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
+{
+    setMode(eifFinishLynx);
+    // The 800 m final is not run in lanes: the number wins over the start position the file gives; a line
+    // without number (a relay team) keeps its lane. In the 100 m heat a lane without starter falls back on
+    // the number.
+    const int longRace = load("004-1-0.LIF", b("4,1,0,Boys 800,,,,,,800,10:30:00.1\r\n1,103,7,Carter,Liam,X,2:01.234\r\n"
+                                                 "2,,3,Evans,Mark,X,2:02.50\r\nDNF,107,4,Green,Daniel,X,DNF\r\n"));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r3 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(longRace, programOf(4, 0)));
+    EXPECT_EQ(result("LOD____800M19", "103", true), q("0/2:01.23/0"));
+    EXPECT_EQ(result("LOD____800M19", "105", true), q("0/2:02.50/0"));
+    EXPECT_EQ(result("LOD____800M19", "107", true), q("0//4"));
+
+    const int sprint = load("001-1-1.LIF", b("1,1,1,Boys 100,+0.3,m/s,,,,100,09:00:00.1\r\n1,104,9,Dlamini,Sipho,X,10.80\r\n"
+                                               "2,101,3,Adams,Peter,X,10.90\r\n"), 20);
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(sprint, programOf(1, 1)));
+    ZCalcPlacesForProgram(programOf(1, 1));
+    EXPECT_EQ(result("SHD____100M19", "104", false), q("1/10.80/0"));
+    EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.90/0"));
 }
 
 }  // namespace
