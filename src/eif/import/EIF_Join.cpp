@@ -215,16 +215,25 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
             }
             if (n == 1) {
                 const auto it = std::find(ticked.begin(), ticked.end(), true);
-                eif::connectRaceInUnit(raceNo, events[std::size_t(it - ticked.begin())].programNo);
+                const int target = events[std::size_t(it - ticked.begin())].programNo;
+                const fb::Query link = db::select(
+                    str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                    {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+                const int linked = link.isEmpty() ? 0 : link.asInt(str("PROGRAM_PROGNO"));
+                // Ticking the row the file is linked to keeps the link as it is.
+                if (linked != target) {
+                    if (linked > 0)
+                        eif::unit::disconnectRace(raceNo);
+                    eif::unit::connectRace(raceNo, target);
+                }
             } else {
-                eif::disconnectRaceInUnit(raceNo);
+                eif::unit::disconnectRace(raceNo);
             }
-            if (n == 0)
-                eif::setRaceMatchAndStatusInUnit(raceNo, eif::MatchNothing, eif::RaceNew);
-            else if (n == 1)
-                eif::setRaceMatchAndStatusInUnit(raceNo, eif::MatchUnique, eif::RaceMatched);
-            else
-                eif::setRaceMatchAndStatusInUnit(raceNo, eif::MatchJoin, eif::RaceMatched);
+            const int match = n == 0 ? eif::MatchNothing : n == 1 ? eif::MatchUnique : eif::MatchJoin;
+            if (!db::execOne(str("update EIF_RACE set MATCH=:MATCH where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                             {{str("MATCH"), match}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
+                throw db::Abort{};
+            eif::unit::setRaceStatus(raceNo, n == 0 ? eif::RaceNew : eif::RaceMatched);
         },
         str("The joined events could not be written:"));
 }

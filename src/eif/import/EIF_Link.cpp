@@ -232,36 +232,6 @@ void setRaceStatus(int raceNo, int status) { ::setRaceStatus(raceNo, status); }
 
 }  // namespace eif::unit
 
-namespace eif {
-
-void connectRaceInUnit(int raceNo, int programNo)
-{
-    const int oldProgram = raceProgram(mdfySelect, raceNo);
-    if (oldProgram == programNo && programNo > 0)
-        return;
-    if (oldProgram > 0)
-        disconnectRace(raceNo);
-    if (programNo <= 0)
-        return;
-    exec1(str("update EIF_RACE set PROGRAM_PROGNO=:PROGRAMNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-          race(raceNo).set(str("PROGRAMNO"), programNo));
-    updateRaceLinkInfo(raceNo);
-    updateDuplicates(programNo);
-}
-
-void disconnectRaceInUnit(int raceNo) { disconnectRace(raceNo); }
-
-void setRaceMatchAndStatusInUnit(int raceNo, int match, int status)
-{
-    exec1(str("update EIF_RACE set MATCH=:MATCH, STATUS=:STATUS where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-          race(raceNo).set(str("MATCH"), match).set(str("STATUS"), status));
-    const int programNo = raceProgram(mdfySelect, raceNo);
-    if (programNo > 0)
-        updateDuplicates(programNo);
-}
-
-}  // namespace eif
-
 QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); }
 
 TEifProgramInfo ZEifProgramInfo(int programNo) { return programRow(viewSelect, programNo).info; }

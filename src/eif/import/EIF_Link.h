@@ -62,13 +62,3 @@ int ZEifMatchQuality(int raceNo, int programNo);
 bool ZEifDescRunsInLanes(const QString& description);
 // True when another race of the meeting is linked to the program row or has joined it.
 bool ZEifProgramHasOtherRace(int raceNo, int programNo);
-
-namespace eif {
-// Inside a unit of work (db::inOneTransaction). Links the race to the program row without a report: a race
-// linked to another row is unlinked first, one linked to this row stays as it is; program 0 only unlinks.
-void connectRaceInUnit(int raceNo, int programNo);
-// Inside a unit. Unlinks the race as ZEifDisconnectRace does.
-void disconnectRaceInUnit(int raceNo);
-// Inside a unit. Writes the race's MATCH and STATUS and recomputes the duplicate codes of its program row.
-void setRaceMatchAndStatusInUnit(int raceNo, int match, int status);
-}  // namespace eif
