@@ -2,7 +2,7 @@
 // launcher, and the launcher form as main form.
 #include "db/ZDbsConnect.h"
 #include "eif/export/ui/EIF_FolderAndInfoForm.h"
-#include "eif/monitor/ui/EIF_ParseAndLoad.h"
+#include "eif/ui/EIF_LinkAndImport.h"
 #include "eif/ui/EIF_MainLoop.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/LaunchMoreWrapperAny.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     ZRegisterWA2022();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterManageTransferredInfo(ZEifManageTransferredInfo);
-    ZRegisterLinkAndImport(ZEifMonitorWindow);
+    ZRegisterLinkAndImport([](int) { ZEifLinkAndImport(); });
     TfrmLaunchTolbekMore launcher;
     QObject::connect(&launcher, &TfrmLaunchTolbekMore::runEnded, &app, &QCoreApplication::quit);
     launcher.launch();

@@ -7,6 +7,7 @@
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
@@ -362,8 +363,12 @@ QString ZEifImportSummary(const TEifWriteCounts& counts)
     addCount(text, counts.empty, " lanes were empty, ");
     addCount(text, counts.notFound, " lanes could not be found, ");
     addCount(text, counts.ambiguous, " lanes matched more than one athlete and were not imported, ");
-    if (!counts.repeatedPlaces.isEmpty())
-        text += CR + str("Places that the file holds more than once were not imported: ") + counts.repeatedPlaces.join(str(", "));
+    if (!counts.repeatedPlaces.isEmpty()) {
+        std::vector<int> places;
+        for (const QString& place : counts.repeatedPlaces)
+            places.push_back(place.toInt());
+        text += CR + ZEifRepeatedPlacesText(places);
+    }
     addCount(text, counts.imported, " lanes were Imported");
     return text;
 }

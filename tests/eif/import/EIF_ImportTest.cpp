@@ -6,10 +6,40 @@
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ui/ZForms.h"
+#include "model/DefaultAges.h"
+#include "model/MeetingGlobals.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
 
 namespace {
 
 using ui::Button;
+
+// The child of the kill test: imports one heat into the database the parent names and is killed half-way.
+TEST(EifImportChild, DISABLED_ImportsUntilKilled)
+{
+    const QString path = qEnvironmentVariable("EIF_IMPORT_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run only by the kill test";
+    test::ScriptedDialogs dialogs;
+    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+    ZCopyRightCreate();
+    ASSERT_TRUE(ZCoreDbsCreate());
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
+    ZMeetingAgesCreate();
+    bool failed = false;
+    ZLoadCurrentMeeting(qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_MEETING"), failed);
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(ZXlatCreate(false));
+    ZEifWriteRaceResults(qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_RACE"),
+                         qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_PROGRAM"), false);
+    ADD_FAILURE() << "the import should have been killed before it ended";
+}
 
 class EifImportTest : public test::EifTest {
 protected:
@@ -332,7 +362,7 @@ TEST_F(EifImportTest, AJoinedRaceImportsIntoEachRowWithASummaryBlockEach)
     refresh();
     dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes)
         .expect(q("\r=====1.1 100m M19\r1 lanes were Imported"
-                  "\r=====1.2 100m M19\rPlaces that the file holds more than once were not imported: 3\r1 lanes were Imported"));
+                  "\r=====1.2 100m M19\rPlaces held by more than one line of the file cannot be assigned or imported: 3\r1 lanes were Imported"));
     EXPECT_TRUE(ZEifImportJoinedRace(raceNo));
     EXPECT_EQ(result(hundred, "101"), q("1/10.85/0"));
     // Disqualified: the places recalculated at once take its place away.
@@ -360,6 +390,46 @@ TEST_F(EifImportTest, AJoinedImportNeedsJoinsAndAMatchedRace)
     EXPECT_FALSE(ZEifImportJoinedRace(raceNo));
     dialogs.expectErrorBox(449898, q("Race number not defined"));
     EXPECT_FALSE(ZEifImportJoinedRace(0));
+}
+
+TEST_F(EifImportTest, AnImportKilledBetweenTwoStatementsLeavesTheHeatUntouched)
+{
+    // Lane 5's update marks the moment in a transaction of its own, then keeps the import busy until killed.
+    poke(q("create table KILL_MARK (N integer)"));
+    poke(q("create trigger T_KILL_HERE for HEATPART before update as declare i bigint = 0; begin"
+           " if (new.LANE = 5 and new.E_PLACE > 0) then begin"
+           "  in autonomous transaction do insert into KILL_MARK (N) values (1);"
+           "  while (i < 100000000000) do i = i + 1;"
+           " end end"));
+    const int raceNo = linkedRace(heat1, "+1.5");
+    rank(raceNo, 1, 3, "10.85");
+    rank(raceNo, 2, 4, "10.95");
+    rank(raceNo, 3, 5, "11.05");
+    rank(raceNo, 4, 6, "11.15");
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(q("EIF_IMPORT_CHILD_DB"), path);
+    env.insert(q("EIF_IMPORT_CHILD_MEETING"), QString::number(demo.meetingNo));
+    env.insert(q("EIF_IMPORT_CHILD_RACE"), QString::number(raceNo));
+    env.insert(q("EIF_IMPORT_CHILD_PROGRAM"), QString::number(heat1));
+    env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {q("--gtest_also_run_disabled_tests"), q("--gtest_filter=EifImportChild.DISABLED_ImportsUntilKilled")});
+    ASSERT_TRUE(child.waitForStarted(60000));
+    const bool reached = QTest::qWaitFor([&] {
+        return peek(q("select count(*) from KILL_MARK")).toInt() > 0 || child.state() == QProcess::NotRunning;
+    }, 120000);
+    const bool stillRunning = child.state() == QProcess::Running;
+    child.kill();
+    child.waitForFinished(60000);
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(stillRunning) << child.readAllStandardOutput().toStdString();
+    // Lanes 3 and 4 were written before lane 5 inside the same transaction: none of it stays.
+    EXPECT_EQ(peek(q("select count(*) from HEATPART where EVENTNO=:E and E_PLACE>0"), {{"E", hundred}}).toInt(), 0);
+    EXPECT_EQ(wind(heat1), q(""));
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
 }
 
 }  // namespace

@@ -82,24 +82,4 @@ TEST_F(MonitorFormTest, SecondPanelOfTheMeetingStaysOff)
     EXPECT_TRUE(dialogs.allUsed());
 }
 
-TEST_F(MonitorFormTest, ImportWindowDocksTheRunningMonitor)
-{
-    bool shown = false;
-    dialogs.answerForm(q("QDialog"), QDialog::Rejected, [&](QDialog& window) {
-        shown = true;
-        auto* group = window.findChild<QGroupBox*>(q("grpMonitor"));
-        ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->findChild<QLabel*>(q("lblActiveState"))->text(), q("On"));
-        ASSERT_NE(ZEifMonitorForm(), nullptr);
-        EXPECT_TRUE(ZEifMonitorForm()->active());
-    });
-    ZEifMonitorWindow(0);
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(ZEifMonitorForm(), nullptr) << "closing the window frees the monitor";
-    // The lock went with it: another monitor may start.
-    auto monitor = makeMonitor();
-    QString reason;
-    EXPECT_TRUE(monitor->lock(reason));
-}
-
 }  // namespace

@@ -12,7 +12,6 @@
 #include "model/MeetingGlobals.h"
 #include "platform/Dialogs.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -291,22 +290,4 @@ void ZEifPollImportFolder()
 {
     if (monitorForm() && monitorForm()->active())
         monitorForm()->monitor().poll();
-}
-
-void ZEifMonitorWindow(int /*raceNo*/)
-{
-    ZEifCreateMonitor();
-    QDialog window;
-    window.setObjectName(str("frmEIF_MonitorWindow"));
-    window.setWindowTitle(str("Import ElecFiles"));
-    auto* panel = new QWidget(&window);
-    panel->setObjectName(str("pnlMonitor"));
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(panel);
-    ZEifMonitorForm()->dockInto(panel);
-    ZEifMonitorOn();
-    ui::dialogs().exec(window);
-    ZEifMonitorOff();
-    ZEifMonitorForm()->undock();
-    ZEifFreeMonitor();
 }

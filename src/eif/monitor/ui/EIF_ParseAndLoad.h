@@ -69,6 +69,3 @@ void ZEifFreeMonitor();
 TfrmEIF_ParseAndLoad* ZEifMonitorForm();
 // One pass over the import folder by the monitor, when there is one.
 void ZEifPollImportFolder();
-
-// Until the import screen exists: a window with the monitor docked, monitoring on while it is open.
-void ZEifMonitorWindow(int raceNo);

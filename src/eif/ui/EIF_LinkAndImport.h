@@ -1,0 +1,161 @@
+// The import screen: the loaded result files of the meeting with the program rows they are linked to, the
+// docked folder monitor, and the commands that link, tag, import, ignore, replace and join them.
+#pragma once
+
+#include "db/fb/Fb.h"
+#include "eif/import/EIF_Import.h"
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+
+// The list's modes: none of the radio buttons checked, "Short", "Long", "Both" or "Duplicates".
+enum class TEifListMode { None, Short, Long, Both, Duplicates };
+
+// One row of the race list: a race without join rows once, a joined race once per joined program row.
+struct TEifRaceRow {
+    int programNo = 0;  // PROGRAM_PROGNO; 0 for every row of a joined race
+    int joinProgramNo = 0;
+    int raceNo = 0;
+    QString fileName;
+    QString fileInfo;
+    QString fileDateTime;
+    int status = 0;
+    int match = 0;
+    int assign = 0;
+    QString programInfo;
+    int duplicate = 0;
+    int copyNo = 0;
+    int runInLanes = 0;
+    int nJoined = 0;
+};
+
+// The state of the current race, worked out again on every move.
+struct TEifRaceState {
+    int raceNo = 0;
+    int nJoined = 0;
+    int status = 0;
+    int programNo = 0;
+    TEifImportContext context;  // empty when the race is not linked
+};
+
+// The list's filter for the mode; in "Duplicates" mode it keeps to the current race's program row when that
+// race has a duplicate code, else it warns and takes every file with one. Its values go to params.
+QString ZEifRaceListFilter(TEifListMode mode, bool includeAll, int currentDuplicate, int currentProgram, fb::Params& params);
+
+class TfrmEIF_LinkAndImport : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEIF_LinkAndImport(QWidget* parent = nullptr);
+    ~TfrmEIF_LinkAndImport() override;
+
+    // The screen that is open, or null.
+    static TfrmEIF_LinkAndImport* current();
+
+    const std::vector<TEifRaceRow>& rows() const { return m_rows; }
+    const TEifRaceState& state() const { return m_state; }
+    int currentRow() const { return m_current; }
+    // Moves to the row and runs the moving steps.
+    void setCurrentRow(int row);
+    TEifListMode mode() const;
+    // Builds the race list again (mode, filter and banner clicks).
+    void openRaceList();
+    // Re-reads the current race after a command and moves on when it left the filter.
+    void refreshAfterCommand();
+
+    void btnSelectClick();
+    void btnIgnoreClick();
+    void btnDisconnectClick();
+    void btnReplaceClick();
+    void btnImportFileClick();
+    void pnlJoinImportFileClick();
+    void btnTagAthletesClick();
+    void btnTagLanesClick();
+    void pnlJoinAsgnAthsClick();
+    void pnlDuplicatesClick();
+    void pnlJoinsClick();
+    void btnViewFileClick();
+    void btnViewPhotoClick();
+    void btnPrintFileClick();
+    void btnRenameClick();
+    void hlpTagClick();
+    void hlpDuplicatesClick();
+    void hlpJoinsClick();
+    void pnlRefreshClick();
+    // The counter timer's tick.
+    void tmrElecFileLoadCounterTimer();
+
+    QPushButton* Panel1;
+    QRadioButton* rdoLanes;
+    QRadioButton* rdoLong;
+    QRadioButton* rdoBoth;
+    QRadioButton* rdoDups;
+    QCheckBox* chkIncludeIgnoredReplacedImported;
+    QTableWidget* grdMatchRace;
+    QPushButton* btnViewFile;
+    QPushButton* btnViewPhoto;
+    QPushButton* btnPrintFile;
+    QPushButton* btnRename;
+    QPushButton* btnIgnore;
+    QPushButton* btnDisconnect;
+    QPushButton* btnReplace;
+    QPushButton* pnlSelect;
+    QPushButton* pnlDuplicates;
+    QPushButton* pnlJoins;
+    QPushButton* hlpDuplicates;
+    QPushButton* hlpJoins;
+    QGroupBox* grpLoadingTrigger;
+    QLabel* lblElecFileChecksCount;
+    QLabel* lblTriggerCounter;
+    QPushButton* pnlRefresh;
+    QWidget* pnlLoadingDock;
+    QPushButton* btnExit;
+    QTableWidget* grdElecLanes;
+    QTableWidget* grdFinalPart;
+    QGroupBox* grpTagAthsOrLanes;
+    QPushButton* btnTagAthletes;
+    QPushButton* btnTagLanes;
+    QPushButton* hlpTag;
+    QPushButton* pnlJoinAsgnAths;
+    QPushButton* btnImportFile;
+    QPushButton* pnlJoinImportFile;
+    QPlainTextEdit* mmoMonitoringFolder;
+    QTimer* tmrElecFileLoadCounter;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // False after the warning when the list has no rows.
+    bool hasRows(const char* warning = "No loaded files avaialable");
+    const TEifRaceRow& row() const { return m_rows[std::size_t(m_current)]; }
+    void readRows(const QString& sql, const fb::Params& params);
+    // Reads and shows the list without moving in it.
+    void buildRaceList();
+    void fillRaceGrid();
+    void workOutState();
+    void afterMove();
+    void fillRanks();
+    void fillStarters();
+    void tag(int choice);
+    QString filter(fb::Params& params);
+
+    std::vector<TEifRaceRow> m_rows;
+    int m_current = -1;
+    TEifRaceState m_state;
+    bool m_listOpening = false;
+};
+
+// Opens the import screen modally with the folder monitor docked, and returns when it closes.
+void ZEifLinkAndImport();
+// One counter tick on the open screen (for the database event "TMTC_LOADED").
+void ZEifFilesLoadedNotify();

@@ -1,0 +1,459 @@
+// The import screen end to end on the demo meeting: files posted into the import folder, loaded and linked
+// by the monitor, then listed, tagged, joined, settled and imported through the screen offscreen.
+#include "eif/monitor/MonitorFixture.h"
+
+#include "eif/import/EIF_Join.h"
+#include "eif/import/ui/EIF_DuplicateFiles.h"
+#include "eif/import/ui/EIF_JoinSlctEvts.h"
+#include "eif/monitor/ui/EIF_ParseAndLoad.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/ui/EIF_LinkAndImport.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "items/PerfTexts.h"
+#include "model/CalcPlaces.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+using ui::Button;
+
+QByteArray b(const char* text) { return QByteArray(text); }
+
+// A Time-Tronics result file with the wind +1.2 and the given result lines.
+QByteArray timeTronics(const char* lines)
+{
+    return b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n") + b(lines);
+}
+
+class LinkAndImportTest : public test::MonitorTest {
+protected:
+    // Posts the file and lets a monitor load and link it; the race number.
+    int load(const char* name, const QByteArray& bytes, int second = 10)
+    {
+        auto monitor = makeMonitor();
+        post(q(name), bytes, second);
+        const eif::PollReport report = settle(*monitor);
+        EXPECT_EQ(report.loaded, 1);
+        refresh();
+        return report.raceNos.empty() ? 0 : report.raceNos.front();
+    }
+    int status(int raceNo) { return raceColumn(raceNo, "STATUS").toInt(); }
+    // PLACE/PERFORMANCE/DISQ_STATUS of the event's starter with the athlete number.
+    QString result(const char* itemCode, const char* number, bool final)
+    {
+        return peek(q("select p.PLACE || '/' || coalesce(p.PERFORMANCE,'') || '/' || p.DISQ_STATUS from ")
+                        + (final ? q("PARTICIPATE") : q("HEATPART"))
+                        + q(" p, ATHLETE a, MYEVENT e where a.ATHLETENO = p.ATHLETENO and a.NUMBER = :N"
+                            " and e.EVENTNO = p.EVENTNO and e.ITEMCODE = :I and e.MEETINGNO = :M"),
+                    {{q("N"), q(number)}, {q("I"), q(itemCode)}, {q("M"), demo.meetingNo}})
+            .toString();
+    }
+    // A row of the screen's list for the race.
+    int rowOf(const TfrmEIF_LinkAndImport& screen, int raceNo, int joinProgram = -1)
+    {
+        for (int i = 0; i < int(screen.rows().size()); ++i)
+            if (screen.rows()[std::size_t(i)].raceNo == raceNo
+                && (joinProgram < 0 || screen.rows()[std::size_t(i)].joinProgramNo == joinProgram))
+                return i;
+        return -1;
+    }
+    void key(QWidget& screen, Qt::Key k) { QTest::keyClick(&screen, k); }
+    // An athlete with a key far above the lanes, entered in the 800 m final.
+    int longRunner(const char* number)
+    {
+        const int no = 950000 + q(number).toInt();
+        poke(q("insert into ATHLETE (ATHLETENO, MEETINGNO, TEAMNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
+               " select :N, MEETINGNO, TEAMNO, 'Runner', :F, 'M', 19, :F from ATHLETE where NUMBER = '101'"),
+             {{q("N"), no}, {q("F"), q(number)}});
+        poke(q("insert into PARTICIPATE (PARTNO, MEETINGNO, EVENTNO, ATHLETENO, LANE, PERFORMANCE, PLACE, DISQ_STATUS, E_PLACE)"
+               " select :K, MEETINGNO, EVENTNO, :N, 0, '', 0, 0, 0 from MYEVENT where ITEMCODE = 'LOD____800M19'"),
+             {{q("K"), no + 1000}, {q("N"), no}});
+        refresh();
+        return no;
+    }
+};
+
+TEST_F(LinkAndImportTest, AFileLoadedAndLinkedIsImportedWithItsPlaces)
+{
+    const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"));
+    ASSERT_EQ(status(raceNo), eif::RaceMatched);
+    TfrmEIF_LinkAndImport screen;
+    EXPECT_EQ(screen.windowTitle(), q("Import Electronic Files of Timetronix"));
+    screen.openRaceList();
+    ASSERT_EQ(screen.rows().size(), 1u);
+    EXPECT_EQ(screen.grdMatchRace->item(0, 0)->text(), q("1.1 100m M19.txt"));
+    EXPECT_EQ(screen.grdMatchRace->item(0, 14)->text(), q("Matched"));
+    EXPECT_EQ(screen.grdElecLanes->rowCount(), 4);
+    EXPECT_EQ(screen.grdElecLanes->horizontalHeaderItem(0)->text(), q("Lane"));
+    EXPECT_EQ(screen.grdElecLanes->item(0, 4)->text(), q("Carter"));  // lane 5 of heat 1
+    EXPECT_EQ(screen.grdElecLanes->item(3, 3)->text(), q("DNF"));
+    EXPECT_EQ(screen.grdFinalPart->rowCount(), 4);
+    EXPECT_FALSE(screen.grpTagAthsOrLanes->isVisibleTo(&screen));
+
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\r4 lanes were Imported"))
+        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    key(screen, Qt::Key_I);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+    // Places recalculated at once; the Imported file has left the list.
+    EXPECT_EQ(result("SHD____100M19", "103", false), q("1/10.85/0"));
+    EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.91/0"));
+    EXPECT_EQ(result("SHD____100M19", "104", false), q("3/11.00/0"));
+    EXPECT_EQ(result("SHD____100M19", "102", false).section(q("/"), 2), q("4"));
+    EXPECT_EQ(peek(q("select WIND_SPEED from PROGRAM where PROGRAMNO = :P"), {{q("P"), programOf(1, 1)}}).toString(), q("+1.2"));
+    EXPECT_TRUE(screen.rows().empty());
+
+    // Shown again with the check box; importing again asks twice and nothing else.
+    screen.chkIncludeIgnoredReplacedImported->click();
+    ASSERT_EQ(screen.rows().size(), 1u);
+    dialogs.expect(q("The file was already imported !\r\rDo you import it AGAIN. ?"), Button::Yes)
+        .expect(q("This file was already imported.\rDo you really want to import it AGAIN ! ?"), Button::Yes)
+        .expect(q("This Event already has 3 performances.\rImport anyway ?"), Button::No);
+    screen.btnImportFileClick();
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(LinkAndImportTest, ALongRaceTaggedByAthletesIsImported)
+{
+    const int first = longRunner("901");
+    const int second = longRunner("902");
+    const int raceNo = load("4 800m M19.txt", timeTronics("1\t0\t2:01.05\r\n2\t0\t2:03.40\r\n"));
+    ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(4, 0));
+    TfrmEIF_LinkAndImport screen;
+    screen.openRaceList();
+    screen.setCurrentRow(rowOf(screen, raceNo));
+    EXPECT_TRUE(screen.grpTagAthsOrLanes->isVisibleTo(&screen));
+    dialogs.expect(q("You still have to indicate the lanes.\r\rThis Item is long distance: means _NOT_ run in lanes."));
+    key(screen, Qt::Key_I);
+
+    // Athletes: the tagging is written, then the dialog gives the places their athletes.
+    dialogs.answerForm(q("TfrmEIF_AsgnAths"), QDialog::Accepted, [&](QDialog&) {
+        EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+        poke(q("update EIF_RANK set ATH_OR_LANE=:A where RACENO=:R and PLACE=1"), {{q("A"), first}, {q("R"), raceNo}});
+        poke(q("update EIF_RANK set ATH_OR_LANE=:A where RACENO=:R and PLACE=2"), {{q("A"), second}, {q("R"), raceNo}});
+        refresh();
+    });
+    key(screen, Qt::Key_A);
+    EXPECT_EQ(screen.state().context.keyColumn, q("ATHLETENO"));
+    EXPECT_EQ(screen.grdElecLanes->horizontalHeaderItem(0)->text(), q("Athlete"));
+    EXPECT_EQ(screen.grdElecLanes->item(0, 5)->text(), q("901"));
+
+    // Lanes now would have to clear the athletes first.
+    dialogs.expect(q("There are already 2 tagged Athletes,\rFirst clear those tags with the \"Tag Athletes\" option."));
+    key(screen, Qt::Key_L);
+
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\r2 lanes were Imported"))
+        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    key(screen, Qt::Key_I);
+    EXPECT_EQ(result("LOD____800M19", "901", true), q("1/2:01.05/0"));
+    EXPECT_EQ(result("LOD____800M19", "902", true), q("2/2:03.40/0"));
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+}
+
+TEST_F(LinkAndImportTest, AJoinedRaceOverTwoHeatsIsImportedWithTwoSummaryBlocks)
+{
+    const int heat1 = programOf(1, 1);
+    const int heat2 = programOf(1, 2);
+    const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t3\t10.85\r\n2\t4\t10.95\r\n3\t5\t11.05\r\n"));
+    TfrmEIF_LinkAndImport screen;
+    screen.openRaceList();
+    dialogs.answerForm(q("TfrmEIF_JoinSlctEvts"), QDialog::Accepted, [&](QDialog& form) {
+        auto& joins = dynamic_cast<TfrmEIF_JoinSlctEvts&>(form);
+        std::vector<bool> ticked(joins.events().size(), false);
+        for (std::size_t i = 0; i < ticked.size(); ++i)
+            ticked[i] = joins.events()[i].programNo == heat1 || joins.events()[i].programNo == heat2;
+        EXPECT_TRUE(ZEifWriteJoins(raceNo, heat1, joins.events(), ticked));
+    });
+    screen.pnlJoinsClick();
+    refresh();
+    // Listed once per joined heat, with the join commands in place of the single ones.
+    ASSERT_EQ(screen.rows().size(), 2u);
+    EXPECT_EQ(screen.state().nJoined, 2);
+    EXPECT_TRUE(screen.pnlJoinImportFile->isVisibleTo(&screen));
+    EXPECT_FALSE(screen.btnImportFile->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.pnlJoinAsgnAths->isVisibleTo(&screen));
+    EXPECT_FALSE(screen.grpTagAthsOrLanes->isVisibleTo(&screen));
+    // Key I still runs the single import, which has no program row to go to.
+    dialogs.expect(q("The target Event is not selected"));
+    key(screen, Qt::Key_I);
+
+    const auto assign = [&](int programNo, int place, const char* number) {
+        poke(q("insert into EIF_JOIN_RANK (JOINRANKNO, RACENO, PLACE, PROGRAMNO, ATHLETENO, DISQ_STATUS)"
+               " select :K, :R, :L, :P, ATHLETENO, 0 from ATHLETE where NUMBER = :N"),
+             {{q("K"), 980000 + place}, {q("R"), raceNo}, {q("L"), place}, {q("P"), programNo}, {q("N"), q(number)}});
+    };
+    assign(heat1, 1, "101");
+    assign(heat2, 2, "105");
+    assign(heat2, 3, "106");
+    refresh();
+    dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes)
+        .expect(q("\r=====1.1 100m M19\r1 lanes were Imported\r=====1.2 100m M19\r2 lanes were Imported"))
+        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    screen.pnlJoinImportFileClick();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(result("SHD____100M19", "101", false), q("1/10.85/0"));
+    EXPECT_EQ(result("SHD____100M19", "105", false), q("1/10.95/0"));
+    EXPECT_EQ(result("SHD____100M19", "106", false), q("2/11.05/0"));
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+}
+
+TEST_F(LinkAndImportTest, ARepostedFileIsSettledInTheDuplicatesDialog)
+{
+    const int first = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"), 10);
+    const int second = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 20);
+    ASSERT_EQ(raceColumn(second, "C_DUPLICATE").toInt(), eif::DuplicateUnresolved);
+    TfrmEIF_LinkAndImport screen;
+    dialogs.expect(q("In duplicate mode, all must Events-types must show"))
+        .expect(q("The File that you select is not a duplicate.\rAll duplicates files will be shown,\r not only one selected Item."));
+    screen.rdoDups->click();
+    // Duplicates mode shows every kind of file; the first race is not yet current, so all duplicates show.
+    EXPECT_TRUE(screen.chkIncludeIgnoredReplacedImported->isChecked());
+    ASSERT_EQ(screen.rows().size(), 2u);
+    screen.setCurrentRow(rowOf(screen, first));
+    dialogs.expect(q("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\". ?"), Button::Yes)
+        .expect(q("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\". ?"),
+                Button::Yes);
+    bool timersStopped = false;
+    dialogs.answerForm(q("TfrmEIF_DuplicateFiles"), QDialog::Accepted, [&](QDialog& form) {
+        timersStopped = !screen.tmrElecFileLoadCounter->isActive();
+        auto& d = dynamic_cast<TfrmEIF_DuplicateFiles&>(form);
+        d.setCurrentRow(0);
+        d.btnReplaceClick();
+        d.setCurrentRow(1);
+        d.btnImportClick();
+        EXPECT_EQ(d.edtDupDtaus->text(), q("Ok"));
+    });
+    screen.tmrElecFileLoadCounter->start();
+    screen.pnlDuplicatesClick();
+    EXPECT_TRUE(timersStopped);
+    EXPECT_TRUE(screen.tmrElecFileLoadCounter->isActive());
+    EXPECT_EQ(status(first), eif::RaceReplaced);
+    EXPECT_EQ(status(second), eif::RaceMatched);
+    EXPECT_EQ(raceColumn(second, "C_DUPLICATE").toInt(), eif::DuplicateResolved);
+}
+
+TEST_F(LinkAndImportTest, CommandsOnTheCurrentRace)
+{
+    const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"));
+    TfrmEIF_LinkAndImport screen;
+    screen.openRaceList();
+
+    dialogs.answerForm(q("TfrmEIF_SelectEvent"), QDialog::Accepted);
+    dialogs.expect(q("You selected the Event you are already connected to !"));
+    key(screen, Qt::Key_S);
+
+    dialogs.expect(q("This file was already matched.\rRemove the match anyway ?"), Button::No);
+    screen.btnDisconnectClick();
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+    dialogs.expect(q("This file was replaced by an updated file\rfrom the Electronics Timekeeper ?"), Button::Yes)
+        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    screen.btnReplaceClick();
+    EXPECT_EQ(status(raceNo), eif::RaceReplaced);
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+    dialogs.expect(q("No loaded files avaialable"));
+    screen.btnIgnoreClick();
+
+    screen.chkIncludeIgnoredReplacedImported->click();
+    dialogs.expect(q("This file is already tagged \"Replaced\"."));
+    screen.btnReplaceClick();
+    dialogs.expect(q("You cannot import a file with status \"Replaced"));
+    screen.btnImportFileClick();
+    dialogs.expect(q("This file was already matched.\rRemove the match anyway ?"), Button::Yes);
+    screen.btnDisconnectClick();
+    EXPECT_EQ(status(raceNo), eif::RaceNew);
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
+    dialogs.expect(q("\"Ignore\" this file ?"), Button::Yes);
+    screen.btnIgnoreClick();
+    EXPECT_EQ(status(raceNo), eif::RaceIgnore);
+    dialogs.expect(q("This file is already \"Ignore\"."));
+    screen.btnIgnoreClick();
+
+    // Selecting a heat links the file again, Matched.
+    dialogs.answerForm(q("TfrmEIF_SelectEvent"), QDialog::Accepted);
+    key(screen, Qt::Key_S);
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+    dialogs.expect(q("This event is run in Lanes !\rThe Lanes must be supplied by Eletronic Timing."));
+    key(screen, Qt::Key_L);
+}
+
+TEST_F(LinkAndImportTest, CounterTickShowsTheFilesLoadedUntilRefresh)
+{
+    TfrmEIF_LinkAndImport screen;
+    dialogs.expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    screen.openRaceList();
+    xEifFilesLoadedCount = 0;
+    screen.tmrElecFileLoadCounterTimer();
+    EXPECT_EQ(screen.lblElecFileChecksCount->text(), q("0001"));
+    EXPECT_FALSE(screen.grpLoadingTrigger->isVisibleTo(&screen));
+    load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"));
+    ZEifFilesLoadedNotify();
+    EXPECT_EQ(screen.lblElecFileChecksCount->text(), q("0002"));
+    EXPECT_TRUE(screen.grpLoadingTrigger->isVisibleTo(&screen));
+    EXPECT_EQ(screen.lblTriggerCounter->text(), q("1"));
+    EXPECT_TRUE(screen.rows().empty());
+    screen.pnlRefreshClick();
+    EXPECT_EQ(screen.rows().size(), 1u);
+    EXPECT_EQ(xEifFilesLoadedCount, 0);
+    EXPECT_TRUE(xEifFilesLoadedReset);
+    EXPECT_FALSE(screen.grpLoadingTrigger->isVisibleTo(&screen));
+}
+
+TEST_F(LinkAndImportTest, TheScreenDocksTheMonitorWhileItIsOpen)
+{
+    bool docked = false;
+    dialogs.expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
+        docked = screen.pnlLoadingDock->findChild<QGroupBox*>(q("grpMonitor")) != nullptr;
+        ASSERT_NE(ZEifMonitorForm(), nullptr);
+        EXPECT_TRUE(ZEifMonitorForm()->active());
+        EXPECT_TRUE(screen.tmrElecFileLoadCounter->isActive());
+        dialogs.expect(q("The application is already running"));
+        ZEifLinkAndImport();
+    });
+    ZEifLinkAndImport();
+    EXPECT_TRUE(docked);
+    EXPECT_EQ(ZEifMonitorForm(), nullptr);
+    EXPECT_EQ(TfrmEIF_LinkAndImport::current(), nullptr);
+}
+
+// The sample FinishLynx files of one meeting, with their heats and starters made from the meeting's start
+// list (lynx.evt): every file loads, links to its heat and imports its places, times and statuses.
+TEST_F(LinkAndImportTest, TheSampleFinishLynxFilesImportWithTheirPlacesTimesAndStatuses)
+{
+    setMode(eifFinishLynx);
+    const QDir samples(q(EIF_SAMPLES_DIR));
+    const QStringList names = samples.entryList({q("*.lif")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 10);
+    const auto read = [&](const QString& name) {
+        QFile file(samples.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return eif::textLines(file.readAll());
+    };
+    // The demo's own heats and starters make way for the sample meeting's.
+    for (const char* table : {"HEATPART", "PARTICIPATE", "PROGRAM"})
+        poke(q("delete from ") + q(table) + q(" where MEETINGNO = :M"), {{q("M"), demo.meetingNo}});
+    const int team = peek(q("select TEAMNO from ATHLETE where NUMBER = '101'")).toInt();
+    std::map<int, QString> itemOfEvent;
+    std::set<std::pair<int, int>> heats;
+    for (const QString& name : names) {
+        const QStringList header = eif::lynxFields(read(name).value(0));
+        const int eventNo = header.value(0).toInt();
+        heats.insert({eventNo, header.value(2).toInt()});
+        itemOfEvent[eventNo] = header.value(9).toInt() < 500 ? q("SHD____100M19") : q("LOD____800M19");
+    }
+    for (const auto& [eventNo, item] : itemOfEvent)
+        poke(q("insert into MYEVENT (EVENTNO, MEETINGNO, ITEMCODE, C_GENDER, C_AGE, SELECTED, FINAL_NOT_RUN)"
+               " values (:E, :M, :I, 'M', '19', 'X', 0)"),
+             {{q("E"), 700000 + eventNo}, {q("M"), demo.meetingNo}, {q("I"), item}});
+    int key = 800000;
+    std::set<QString> numbers;
+    int eventNo = 0;
+    int heat = 0;
+    for (const QString& line : read(q("lynx.evt"))) {
+        const QStringList f = eif::lynxFields(line);
+        if (!f.value(0).isEmpty()) {
+            eventNo = f.value(0).toInt();
+            heat = f.value(2).toInt();
+            if (heats.count({eventNo, heat}))
+                poke(q("insert into PROGRAM (PROGRAMNO, MEETINGNO, EVENTNO, SEQ, ROUND, HEATNO, THETIME, WIND_SPEED)"
+                       " values (:P, :M, :E, :S, 'A', :H, '12:00:00', '')"),
+                     {{q("P"), ++key}, {q("M"), demo.meetingNo}, {q("E"), 700000 + eventNo}, {q("S"), eventNo}, {q("H"), heat}});
+            continue;
+        }
+        if (!heats.count({eventNo, heat}))
+            continue;
+        const QString number = f.value(1);
+        const int athleteNo = number.isEmpty() ? ++key : 900000 + number.toInt();
+        if (number.isEmpty() || numbers.insert(number).second)
+            poke(q("insert into ATHLETE (ATHLETENO, MEETINGNO, TEAMNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
+                   " values (:A, :M, :T, :S, :F, 'M', 19, :N)"),
+                 {{q("A"), athleteNo}, {q("M"), demo.meetingNo}, {q("T"), team}, {q("S"), f.value(3).left(25)},
+                  {q("F"), f.value(4).left(25)}, {q("N"), number}});
+        poke(q("insert into HEATPART (HEATPARTNO, MEETINGNO, EVENTNO, ROUND, HEATNO, ATHLETENO, LANE, PERFORMANCE,"
+               " PLACE, DISQ_STATUS, E_PLACE) values (:K, :M, :E, 'A', :H, :A, :L, '', 0, 0, 0)"),
+             {{q("K"), ++key}, {q("M"), demo.meetingNo}, {q("E"), 700000 + eventNo}, {q("H"), heat}, {q("A"), athleteNo},
+              {q("L"), f.value(2).toInt()}});
+    }
+    refresh();
+
+    auto monitor = makeMonitor();
+    for (const QString& name : names)
+        QFile::copy(samples.filePath(name), importFolder() + name);
+    const eif::PollReport report = settle(*monitor);
+    ASSERT_EQ(report.loaded, 10);
+    refresh();
+    for (int raceNo : report.raceNos) {
+        const QString name = raceColumn(raceNo, "FILE_NAME").toString();
+        SCOPED_TRACE(name.toStdString());
+        const int programNo = raceColumn(raceNo, "PROGRAM_PROGNO").toInt();
+        ASSERT_GT(programNo, 0);
+        ASSERT_EQ(status(raceNo), eif::RaceMatched);
+        dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expectPrefix(q("\r"));
+        ASSERT_TRUE(ZEifImportRace(raceNo, programNo));
+        ZCalcPlacesForProgram(programNo);
+        refresh();
+        const ui::BoxRequest summary = dialogs.boxes().back();
+        EXPECT_EQ(summary.kind, ui::BoxKind::Info) << summary.text.toStdString();
+
+        const QStringList lines = read(name);
+        const QStringList header = eif::lynxFields(lines[0]);
+        const QString item = itemOfEvent[header.value(0).toInt()];
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QStringList f = eif::lynxFields(lines[i]);
+            SCOPED_TRACE(lines[i].toStdString());
+            const QString who = f.value(1).isEmpty() ? q("h.LANE = :W") : q("a.NUMBER = :W");
+            const QVariant whoValue = f.value(1).isEmpty() ? QVariant(f.value(2).toInt()) : QVariant(f.value(1));
+            const QString got = peek(q("select h.PLACE || '/' || coalesce(h.PERFORMANCE,'') || '/' || h.DISQ_STATUS"
+                                       " from HEATPART h, ATHLETE a where a.ATHLETENO = h.ATHLETENO"
+                                       " and h.EVENTNO = :E and h.HEATNO = :H and ")
+                                         + who,
+                                     {{q("E"), 700000 + header.value(0).toInt()}, {q("H"), header.value(2).toInt()},
+                                      {q("W"), whoValue}})
+                                    .toString();
+            const eif::RankLine rank = ZEifParseLynxLine(lines[i]);
+            const QString performance = rank.performance.isEmpty() ? QString() : ZPerfNormalise(item, rank.performance);
+            EXPECT_EQ(got, QString::number(rank.place) + q("/") + performance + q("/") + QString::number(rank.status));
+        }
+    }
+}
+
+TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
+{
+    setMode(eifFinishLynx);
+    // The 800 m final is not run in lanes: the number wins over the start position the file gives; a line
+    // without number (a relay team) keeps its lane. In the 100 m heat a lane without starter falls back on
+    // the number.
+    const int longRace = load("004-1-0.LIF", b("4,1,0,Boys 800,,,,,,800,10:30:00.1\r\n1,103,7,Carter,Liam,X,2:01.234\r\n"
+                                                 "2,,3,Evans,Mark,X,2:02.50\r\nDNF,107,4,Green,Daniel,X,DNF\r\n"));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r3 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(longRace, programOf(4, 0)));
+    EXPECT_EQ(result("LOD____800M19", "103", true), q("0/2:01.23/0"));
+    EXPECT_EQ(result("LOD____800M19", "105", true), q("0/2:02.50/0"));
+    EXPECT_EQ(result("LOD____800M19", "107", true), q("0//4"));
+
+    const int sprint = load("001-1-1.LIF", b("1,1,1,Boys 100,+0.3,m/s,,,,100,09:00:00.1\r\n1,104,9,Dlamini,Sipho,X,10.80\r\n"
+                                               "2,101,3,Adams,Peter,X,10.90\r\n"), 20);
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(sprint, programOf(1, 1)));
+    ZCalcPlacesForProgram(programOf(1, 1));
+    EXPECT_EQ(result("SHD____100M19", "104", false), q("1/10.80/0"));
+    EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.90/0"));
+}
+
+}  // namespace
