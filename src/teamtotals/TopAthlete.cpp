@@ -761,28 +761,25 @@ QString ZTopAthItemGroup(int basis, const QString& itemCode, const QString& gend
 // ---------------------------------------------------------------------------------------------
 // Rules text
 
-namespace {
-
-// The lines of the compulsory groups; total receives their sum.
-void minPartsLines(bool afrikaans, int indent, const TTopAthDefsForComp& defs, int& total, QStringList& list)
+int ZTopAthMinPartsLines(bool afrikaans, int indent, const TTopAthDefsForComp& defs, QStringList& list)
 {
-    total = 0;
+    int total = 0;
     const int basis = defs.TOP_ATH_SCORE_BASIS;
     const TTopAthGroupCodes codes = ZTopAthGroupCodes(basis, afrikaans);
     const QStringList codeList = codes.codes.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     const QStringList nameList = codes.names.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (codeList.isEmpty()) {
         ZError(52346, str("No minimum parts collected ever."));
-        return;
+        return total;
     }
     if (codeList.size() != nameList.size()) {
         ZError(478932, str("The number of codes and descriptions differ"));
-        return;
+        return total;
     }
     const QStringList counts = defs.TOP_ATH_MIN_PARTS.split(QLatin1Char(';'));
     if (counts.size() < codeList.size()) {
         ZError(492345, str("There is not enough place to save the selected values"));
-        return;
+        return total;
     }
     for (int i = 0; i < codeList.size(); ++i) {
         const int place = ZTopAthSaveOrder(basis, codeList.at(i));
@@ -799,9 +796,8 @@ void minPartsLines(bool afrikaans, int indent, const TTopAthDefsForComp& defs, i
                 + nameList.at(i);
     }
     list << QString();
+    return total;
 }
-
-}  // namespace
 
 void ZTopscorRulesText(QStringList& list, bool afrikaans, const TTopAthDefsForComp& defs)
 {
@@ -844,7 +840,7 @@ void ZTopscorRulesText(QStringList& list, bool afrikaans, const TTopAthDefsForCo
                 + tr2(a, " Performances from each Gender.", " prestasies van elke geslag.");
     } else if (basis == 3 || basis == 4) {
         list << tr2(a, "         Compulsory number of scores for itemgroups:", "         Verpligte items vir itemgroepe:");
-        minPartsLines(a, 15, defs, m, list);
+        m = ZTopAthMinPartsLines(a, 15, defs, list);
     } else {
         ZError(349544, str("Invalid TeamScoreBasis: ") + num(basis));
     }

@@ -31,6 +31,9 @@ QString ZTopAthItemGroup(int basis, const QString& itemCode, const QString& gend
 // receives the rules text, preceded for the age basis by the adjustment log. False when no performance
 // was found or the run failed (reported). Runs in one unit of work with the team sums it then reads.
 bool ZTopscorRun(bool afrikaans, QStringList& log, const TTopAthDefsForComp& defs);
+// Adds the rules-text lines of the compulsory groups of basis 3 or 4 (indented, a count of 0 left out)
+// and an empty line; gives the sum of the counts.
+int ZTopAthMinPartsLines(bool afrikaans, int indent, const TTopAthDefsForComp& defs, QStringList& list);
 // Replaces the list's content with the rules text of the settings.
 void ZTopscorRulesText(QStringList& list, bool afrikaans, const TTopAthDefsForComp& defs);
 

@@ -16,15 +16,21 @@ namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 
 struct Settings {
-    int league = 0;
-    int basis = 4;
+    Settings(int league, int basis, QString minParts, int rest = 0, int split = 0, int genders = 0,
+             QString ages = {}, int maximum = 0, int validated = 1)
+        : league(league), basis(basis), minParts(std::move(minParts)), rest(rest), split(split), genders(genders),
+          ages(std::move(ages)), maximum(maximum), validated(validated)
+    {
+    }
+    int league;
+    int basis;
     QString minParts;
-    int rest = 0;
-    int split = 0;
-    int genders = 0;
+    int rest;
+    int split;
+    int genders;
     QString ages;
-    int maximum = 0;
-    int validated = 1;
+    int maximum;
+    int validated;
 };
 
 class TopAthlete : public TeamTotalsTest {
