@@ -12,6 +12,7 @@
 #include "platform/Termination.h"
 #include "score/meeting/MeetingScore.h"
 #include "scoresets/ScoreFormulaTolbek.h"
+#include "scoretables/ape2020/Ape2020PerfToScore.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
 int main(int argc, char** argv)
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     ZRegisterScoring();
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();
+    ZRegisterApe2020();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterLinkAndImport(ZEifMonitorWindow);
     TfrmLaunchTolbekMore launcher;
