@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -35,6 +37,113 @@ struct Bounds {
 
 // Every table of the family with its entries at 0, 50 and 100.
 constexpr Bounds kAllItems[] = {
+    // Girls' jumps and throws, ages 9 to 19, and girls' track, ages 5 to 13 (filled tables).
+    {"JMPLong___F09", 219, 300, 389},
+    {"JMPHigh___F10", 81, 110, 142},
+    {"JMPLong___F10", 253, 345, 447},
+    {"THRShotputF10", 96, 396, 1158},
+    {"JMPHigh___F11", 89, 120, 155},
+    {"JMPLong___F11", 281, 383, 497},
+    {"THRShotputF11", 106, 437, 1276},
+    {"JMPHigh___F12", 94, 128, 166},
+    {"JMPLong___F12", 302, 413, 536},
+    {"THRShotputF12", 110, 454, 1326},
+    {"THRDiscus_F12", 544, 1893, 4863},
+    {"THRHammer_F12", 303, 1578, 5495},
+    {"THRJavelinF12", 565, 1631, 3635},
+    {"JMPHigh___F13", 98, 133, 172},
+    {"JMPLong___F13", 319, 436, 565},
+    {"THRShotputF13", 115, 474, 1387},
+    {"THRDiscus_F13", 547, 1906, 4897},
+    {"THRHammer_F13", 305, 1586, 5521},
+    {"THRJavelinF13", 674, 1944, 4334},
+    {"JMPHigh___F14", 98, 135, 174},
+    {"JMPLong___F14", 324, 443, 574},
+    {"THRShotputF14", 129, 532, 1556},
+    {"THRDiscus_F14", 483, 1681, 4319},
+    {"THRHammer_F14", 322, 1674, 5829},
+    {"THRJavelinF14", 774, 2232, 4976},
+    {"JMPHigh___F15", 100, 137, 177},
+    {"JMPLong___F15", 335, 457, 592},
+    {"JMPPole___F15", 211, 288, 374},
+    {"JMPTrippleF15", 676, 923, 1190},
+    {"THRShotputF15", 133, 548, 1601},
+    {"THRDiscus_F15", 497, 1732, 4450},
+    {"THRHammer_F15", 325, 1689, 5881},
+    {"THRJavelinF15", 789, 2275, 5071},
+    {"JMPHigh___F16", 102, 140, 180},
+    {"JMPLong___F16", 343, 469, 608},
+    {"JMPPole___F16", 215, 294, 383},
+    {"JMPTrippleF16", 696, 950, 1224},
+    {"THRShotputF16", 136, 563, 1645},
+    {"THRDiscus_F16", 512, 1782, 4579},
+    {"THRHammer_F16", 328, 1705, 5936},
+    {"THRJavelinF16", 803, 2317, 5164},
+    {"JMPHigh___F17", 103, 141, 182},
+    {"JMPLong___F17", 352, 480, 623},
+    {"JMPPole___F17", 219, 300, 391},
+    {"JMPTrippleF17", 713, 974, 1254},
+    {"THRShotputF17", 140, 577, 1687},
+    {"THRDiscus_F17", 526, 1832, 4707},
+    {"THRHammer_F17", 331, 1722, 5996},
+    {"THRJavelinF17", 817, 2356, 5252},
+    {"JMPHigh___F19", 106, 144, 186},
+    {"JMPLong___F19", 365, 499, 647},
+    {"JMPPole___F19", 227, 310, 404},
+    {"JMPTrippleF19", 741, 1013, 1305},
+    {"THRShotputF19", 128, 527, 1539},
+    {"THRDiscus_F19", 554, 1929, 4958},
+    {"THRHammer_F19", 297, 1546, 5383},
+    {"THRJavelinF19", 817, 2358, 5256},
+    {"SHD_____60F05", 1869, 1185, 908},
+    {"SHD_____80F05", 2369, 1463, 1105},
+    {"LOD____600F06", 45730, 23670, 16140},
+    {"SHD_____60F06", 1838, 1164, 893},
+    {"SHD_____80F06", 2327, 1437, 1086},
+    {"LOD____600F07", 39920, 20670, 14090},
+    {"SHD_____60F07", 1806, 1144, 878},
+    {"SHD_____80F07", 2288, 1413, 1068},
+    {"LOD____600F08", 36080, 18670, 12730},
+    {"SHD_____60F08", 1778, 1127, 864},
+    {"SHD_____80F08", 2251, 1390, 1051},
+    {"LOD____600F09", 33530, 17360, 11840},
+    {"REL4X80___F09", 8377, 5030, 3739},
+    {"SHD_____60F09", 1752, 1110, 852},
+    {"SHD_____80F09", 2220, 1371, 1036},
+    {"HDL_____70F10", 4900, 2026, 1213},
+    {"LOD___1200F10", 63970, 33110, 22580},
+    {"LOD____600F10", 31840, 16480, 11240},
+    {"REL4X100__F10", 11680, 7010, 5214},
+    {"SHD____100F10", 3071, 1757, 1270},
+    {"SHD_____80F10", 2190, 1352, 1022},
+    {"HDL_____70F11", 4731, 1957, 1171},
+    {"LOD___1200F11", 61720, 31950, 21780},
+    {"LOD____600F11", 30720, 15900, 10840},
+    {"LOD____800F11", 39660, 20530, 14000},
+    {"REL4X100__F11", 11570, 6950, 5166},
+    {"SHD____100F11", 3034, 1736, 1255},
+    {"SHD_____80F11", 2163, 1336, 1009},
+    {"HDL____150F12", 9176, 3558, 2051},
+    {"HDL_____70F12", 4574, 1891, 1132},
+    {"HDL_____75F12", 4615, 1908, 1142},
+    {"LOD___1200F12", 60231, 31177, 21258},
+    {"LOD____600F12", 29980, 15520, 10580},
+    {"LOD____800F12", 38700, 20030, 13660},
+    {"REL4X100__F12", 11472, 6889, 5121},
+    {"SHD____100F12", 2999, 1716, 1240},
+    {"SHD____150F12", 4496, 2573, 1860},
+    {"SHD_____80F12", 2140, 1322, 999},
+    {"WLK___1500F12", 1592140, 141727, 34718},
+    {"HDL____200F13", 11982, 4646, 2678},
+    {"HDL_____75F13", 4442, 1837, 1099},
+    {"LOD___1500F13", 76133, 39408, 26871},
+    {"LOD____600F13", 29490, 15260, 10410},
+    {"LOD____800F13", 38066, 19704, 13436},
+    {"REL4X100__F13", 11375, 6831, 5078},
+    {"SHD____100F13", 2971, 1700, 1229},
+    {"SHD____200F13", 6617, 3591, 2517},
+    {"WLK___1500F13", 1586751, 141248, 34601},
+    // Girls' track, ages 14 to 19, and every boys' table.
     {"SHD____100F14", 2891, 1654, 1196},
     {"SHD____100F15", 2868, 1641, 1186},
     {"SHD____100F16", 2847, 1629, 1177},
@@ -274,6 +383,25 @@ struct StatedRun {
 // Entries stated for single tables: rows at the ends, every tenth index, the jumps' top entries, the
 // entries held off the curve, the band edges and the two that single-precision evaluation gets wrong.
 const StatedRun kRuns[] = {
+    {"JMPLong___F09", {{0, 219}, {10, 235}, {20, 250}, {30, 266}, {40, 283}, {50, 300}, {60, 317}, {70, 334}, {80, 352}, {90, 370}, {100, 389}}},
+    {"JMPHigh___F10", {{0, 81}, {10, 86}, {20, 92}, {30, 98}, {40, 104}, {50, 110}, {60, 116}, {70, 122}, {80, 129}, {90, 135}, {100, 142}}},
+    {"JMPTrippleF19", {{0, 741}, {10, 793}, {20, 845}, {30, 900}, {40, 955}, {50, 1013}, {60, 1071}, {70, 1130}, {80, 1190}, {90, 1250}, {100, 1305}}},
+    {"THRHammer_F19", {{0, 297}, {10, 426}, {20, 602}, {30, 837}, {40, 1146}, {50, 1546}, {60, 2053}, {70, 2685}, {80, 3459}, {90, 4387}, {100, 5383}}},
+    {"SHD_____60F05", {{0, 1869}, {10, 1680}, {20, 1522}, {30, 1389}, {40, 1278}, {50, 1185}, {60, 1106}, {70, 1041}, {80, 988}, {90, 944}, {100, 908}}},
+    {"SHD_____80F05", {{0, 2369}, {10, 2116}, {20, 1906}, {30, 1731}, {40, 1585}, {50, 1463}, {60, 1361}, {70, 1277}, {80, 1207}, {90, 1151}, {100, 1105}}},
+    {"SHD____100F10", {{0, 3071}, {10, 2695}, {20, 2388}, {30, 2136}, {40, 1928}, {50, 1757}, {60, 1616}, {70, 1501}, {80, 1407}, {90, 1331}, {100, 1270}}},
+    {"SHD____200F13", {{0, 6617}, {10, 5737}, {20, 5025}, {30, 4447}, {40, 3976}, {50, 3591}, {60, 3278}, {70, 3022}, {80, 2816}, {90, 2650}, {100, 2517}}},
+    {"HDL_____70F10", {{0, 4900}, {10, 3987}, {20, 3292}, {30, 2759}, {40, 2347}, {50, 2026}, {60, 1776}, {70, 1579}, {80, 1426}, {90, 1306}, {100, 1213}}},
+    {"HDL____200F13", {{0, 11982}, {10, 9603}, {20, 7820}, {30, 6470}, {40, 5439}, {50, 4646}, {60, 4032}, {70, 3556}, {80, 3186}, {90, 2900}, {100, 2678}}},
+    {"REL4X100__F12", {{0, 11472}, {10, 10183}, {20, 9117}, {30, 8233}, {40, 7499}, {50, 6889}, {60, 6383}, {70, 5965}, {80, 5622}, {90, 5345}, {100, 5121}}},
+    {"LOD___1500F13", {{0, 76133}, {10, 65277}, {20, 56593}, {30, 49609}, {40, 43972}, {50, 39408}, {60, 35712}, {70, 32722}, {80, 30316}, {90, 28400}, {100, 26871}}},
+    {"WLK___1500F12", {{0, 1592140}, {10, 904823}, {20, 535553}, {30, 330139}, {40, 211957}, {50, 141727}, {60, 98700}, {70, 71587}, {80, 54076}, {90, 42544}, {100, 34718}}},
+    {"JMPHigh___F10", {{0, 81}, {1, 81}, {2, 82}, {3, 82}}},
+    {"JMPHigh___F11", {{0, 89}, {1, 89}, {2, 89}, {3, 90}}},
+    {"THRDiscus_F12", {{89, 4094}, {90, 4166}, {91, 4238}}},
+    {"JMPLong___F09", {{92, 374}, {93, 376}}},
+    {"JMPPole___F17", {{92, 374}, {93, 377}}},
+    {"THRHammer_F17", {{0, 331}, {100, 5996}}},
     {"SHD____100F19", {{0, 2787}, {1, 2750}, {2, 2713}, {3, 2677}, {4, 2642}, {5, 2608}, {95, 1179}, {96, 1173}, {97, 1168}, {98, 1163}, {99, 1158}, {100, 1153}}},
     {"SHD____400F14", {{0, 16260}, {1, 15990}, {2, 15730}, {3, 15480}, {4, 15230}, {5, 14990}, {95, 5660}, {96, 5630}, {97, 5600}, {98, 5570}, {99, 5540}, {100, 5510}}},
     {"REL4X400__F19", {{0, 48581}, {1, 47987}, {2, 47404}, {3, 46833}, {4, 46272}, {5, 45722}, {95, 22136}, {96, 22042}, {97, 21950}, {98, 21860}, {99, 21772}, {100, 21685}}},
@@ -433,6 +561,7 @@ TEST(Ape2020Tables, EveryTableGivesItsBoundsAndAnswersOutsideItsRange)
         EXPECT_EQ(Ape2020TablePerf(S(b.item), INT_MAX), -10);
     }
     EXPECT_EQ(codes.size(), qsizetype(std::size(kAllItems)));
+    EXPECT_EQ(codes.size(), 334);
     EXPECT_EQ(Ape2020Tables().size(), codes.size());
 }
 
@@ -505,7 +634,12 @@ TEST(Ape2020Tables, TenthsBandsAndIdenticalTables)
                  {"LOD____600M06", 0, 100}, {"LOD____600M07", 0, 100}, {"LOD____600M08", 0, 100},
                  {"LOD____600M09", 0, 100}, {"LOD____600M10", 0, 100}, {"LOD____600M11", 0, 100},
                  {"LOD____600M12", 0, 100}, {"LOD____600M13", 0, 100}, {"LOD___1200M10", 0, 100},
-                 {"LOD___1200M11", 0, 100}, {"LOD____800M11", 0, 100}, {"LOD____800M12", 0, 100}};
+                 {"LOD___1200M11", 0, 100}, {"LOD____800M11", 0, 100}, {"LOD____800M12", 0, 100},
+                 {"LOD____600F06", 0, 100}, {"LOD____600F07", 0, 100}, {"LOD____600F08", 0, 100},
+                 {"LOD____600F09", 0, 100}, {"LOD____600F10", 0, 100}, {"LOD____600F11", 0, 100},
+                 {"LOD____600F12", 0, 100}, {"LOD____600F13", 0, 100}, {"LOD____800F11", 0, 100},
+                 {"LOD____800F12", 0, 100}, {"LOD___1200F10", 0, 100}, {"LOD___1200F11", 0, 100},
+                 {"REL4X100__F10", 0, 71},  {"REL4X100__F11", 0, 70}};
     for (const auto& band : bands)
         for (int i = band.from; i <= band.to; ++i)
             EXPECT_EQ(Ape2020TablePerf(S(band.item), i) % 10, 0) << band.item << " at " << i;
@@ -581,6 +715,148 @@ TEST(Ape2020Tables, ScaledCopiesAndAgeOrders)
         EXPECT_GT(h110m19[i], h110m17[i]) << i;
         EXPECT_GT(h400m19[i], h400m17[i]) << i;
         EXPECT_GT(h400m19[i], h400m16[i]) << i;
+    }
+}
+
+TEST(Ape2020Tables, GirlsFieldTablesKeepTheirStatedShape)
+{
+    // Equal neighbours of the high jumps: 100 minus the rise from index 0 to 100. At age 11 the anchors
+    // (89 and 155) force 34 pairs, not the 32 once stated; the only run of three is 89 at 0 to 2 there.
+    const struct {
+        const char* item;
+        int pairs;
+    } highJumps[] = {{"JMPHigh___F10", 39}, {"JMPHigh___F11", 34}, {"JMPHigh___F12", 28},
+                     {"JMPHigh___F13", 26}, {"JMPHigh___F14", 24}, {"JMPHigh___F15", 23},
+                     {"JMPHigh___F16", 22}, {"JMPHigh___F17", 21}, {"JMPHigh___F19", 20}};
+    for (const auto& c : highJumps) {
+        const std::vector<int> e = entries(c.item);
+        int pairs = 0, triples = 0;
+        for (int i = 0; i < 100; ++i) {
+            pairs += e[i + 1] == e[i];
+            triples += i < 99 && e[i] == e[i + 2];
+        }
+        EXPECT_EQ(pairs, c.pairs) << c.item;
+        EXPECT_EQ(triples, QString::fromLatin1(c.item) == QLatin1String("JMPHigh___F11") ? 1 : 0) << c.item;
+    }
+
+    // Steps of every jump and throw: their range, how far neighbouring steps differ, and for the throws
+    // where the largest step is first reached and the last step's share of it.
+    const struct {
+        const char* event;
+        int minStep, maxStep, jolt;
+        int peakFrom, peakTo, shareFrom, shareTo;
+    } events[] = {
+        {"JMPHigh___", 0, 1, 1, 0, 100, 0, 100},     {"JMPLong___", 1, 4, 1, 0, 100, 0, 100},
+        {"JMPPole___", 1, 3, 1, 0, 100, 0, 100},     {"JMPTripple", 4, 6, 1, 0, 100, 0, 100},
+        {"THRShotput", 3, 28, 2, 86, 91, 92, 96},    {"THRDiscus_", 13, 74, 2, 89, 89, 91, 93},
+        {"THRHammer_", 11, 113, 3, 90, 91, 95, 96},  {"THRJavelin", 13, 68, 2, 87, 89, 89, 91},
+    };
+    int tables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (!isField(item) || item.at(10) != QLatin1Char('F'))
+            continue;
+        for (const auto& ev : events) {
+            if (!item.startsWith(QLatin1String(ev.event)))
+                continue;
+            ++tables;
+            const std::vector<int> e = entries(b.item);
+            std::vector<int> steps;
+            for (int i = 0; i < 100; ++i)
+                steps.push_back(e[i + 1] - e[i]);
+            const int widest = *std::max_element(steps.begin(), steps.end());
+            const int peak = int(std::find(steps.begin(), steps.end(), widest) - steps.begin());
+            EXPECT_GE(*std::min_element(steps.begin(), steps.end()), ev.minStep) << b.item;
+            EXPECT_LE(widest, ev.maxStep) << b.item;
+            for (int i = 0; i + 1 < 100; ++i)
+                EXPECT_LE(std::abs(steps[i + 1] - steps[i]), ev.jolt) << b.item << " at " << i;
+            EXPECT_GE(peak, ev.peakFrom) << b.item;
+            EXPECT_LE(peak, ev.peakTo) << b.item;
+            const long share = std::lround(100.0 * steps[99] / widest);
+            EXPECT_GE(share, ev.shareFrom) << b.item;
+            EXPECT_LE(share, ev.shareTo) << b.item;
+        }
+    }
+    EXPECT_EQ(tables, 57);
+
+    // The long jump of age 9 and the pole vault of age 17 agree up to index 92; the long jump of age 11
+    // and the boys' pole vault of age 17 up to index 91.
+    const std::vector<int> long09 = entries("JMPLong___F09"), pole17 = entries("JMPPole___F17"),
+                           long11 = entries("JMPLong___F11"), poleM17 = entries("JMPPole___M17");
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_EQ(long09[i] == pole17[i], i <= 92) << i;
+        if (i <= 91) {
+            EXPECT_EQ(long11[i], poleM17[i]) << i;
+        }
+    }
+
+    // Each table lies on or above the next younger one of its event, but for three heavier implements.
+    const char* below[] = {"THRDiscus_F14", "THRShotputF19", "THRHammer_F19"};
+    const struct {
+        const char* younger;
+        const char* older;
+    } ages[] = {
+        {"JMPLong___F09", "JMPLong___F10"}, {"JMPLong___F10", "JMPLong___F11"}, {"JMPLong___F11", "JMPLong___F12"},
+        {"JMPLong___F12", "JMPLong___F13"}, {"JMPLong___F13", "JMPLong___F14"}, {"JMPLong___F14", "JMPLong___F15"},
+        {"JMPLong___F15", "JMPLong___F16"}, {"JMPLong___F16", "JMPLong___F17"}, {"JMPLong___F17", "JMPLong___F19"},
+        {"JMPHigh___F10", "JMPHigh___F11"}, {"JMPHigh___F11", "JMPHigh___F12"}, {"JMPHigh___F12", "JMPHigh___F13"},
+        {"JMPHigh___F13", "JMPHigh___F14"}, {"JMPHigh___F14", "JMPHigh___F15"}, {"JMPHigh___F15", "JMPHigh___F16"},
+        {"JMPHigh___F16", "JMPHigh___F17"}, {"JMPHigh___F17", "JMPHigh___F19"}, {"JMPPole___F15", "JMPPole___F16"},
+        {"JMPPole___F16", "JMPPole___F17"}, {"JMPPole___F17", "JMPPole___F19"}, {"JMPTrippleF15", "JMPTrippleF16"},
+        {"JMPTrippleF16", "JMPTrippleF17"}, {"JMPTrippleF17", "JMPTrippleF19"}, {"THRShotputF10", "THRShotputF11"},
+        {"THRShotputF11", "THRShotputF12"}, {"THRShotputF12", "THRShotputF13"}, {"THRShotputF13", "THRShotputF14"},
+        {"THRShotputF14", "THRShotputF15"}, {"THRShotputF15", "THRShotputF16"}, {"THRShotputF16", "THRShotputF17"},
+        {"THRShotputF17", "THRShotputF19"}, {"THRDiscus_F12", "THRDiscus_F13"}, {"THRDiscus_F13", "THRDiscus_F14"},
+        {"THRDiscus_F14", "THRDiscus_F15"}, {"THRDiscus_F15", "THRDiscus_F16"}, {"THRDiscus_F16", "THRDiscus_F17"},
+        {"THRDiscus_F17", "THRDiscus_F19"}, {"THRHammer_F12", "THRHammer_F13"}, {"THRHammer_F13", "THRHammer_F14"},
+        {"THRHammer_F14", "THRHammer_F15"}, {"THRHammer_F15", "THRHammer_F16"}, {"THRHammer_F16", "THRHammer_F17"},
+        {"THRHammer_F17", "THRHammer_F19"}, {"THRJavelinF12", "THRJavelinF13"}, {"THRJavelinF13", "THRJavelinF14"},
+        {"THRJavelinF14", "THRJavelinF15"}, {"THRJavelinF15", "THRJavelinF16"}, {"THRJavelinF16", "THRJavelinF17"},
+        {"THRJavelinF17", "THRJavelinF19"},
+    };
+    for (const auto& pair : ages) {
+        const bool lower = std::find_if(std::begin(below), std::end(below), [&](const char* item) {
+                               return QString::fromLatin1(item) == QLatin1String(pair.older);
+                           }) != std::end(below);
+        const std::vector<int> young = entries(pair.younger), old = entries(pair.older);
+        for (int i = 0; i <= 100; ++i) {
+            if (lower) {
+                EXPECT_LT(old[i], young[i]) << pair.older << " at " << i;
+            } else {
+                EXPECT_GE(old[i], young[i]) << pair.older << " at " << i;
+            }
+        }
+    }
+}
+
+TEST(Ape2020Tables, GirlsYoungTrackTablesKeepTheirStatedShape)
+{
+    int tables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (isField(item) || item.at(10) != QLatin1Char('F') || item.mid(11).toInt() > 13)
+            continue;
+        ++tables;
+        const std::vector<int> e = entries(b.item);
+        // The drop over each block of ten indexes is smaller than over the block before it.
+        for (int block = 10; block + 10 <= 100; block += 10)
+            EXPECT_LT(e[block] - e[block + 10], e[block - 10] - e[block]) << b.item << " at " << block;
+        const double firstOverLast = double(e[0] - e[1]) / (e[99] - e[100]);
+        if (item.startsWith(QLatin1String("WLK"))) {
+            EXPECT_GT(firstOverLast, 136) << b.item;
+            EXPECT_NEAR(double(e[0]) / e[1], 1.060, 0.0005) << b.item;
+            EXPECT_NEAR(double(e[99]) / e[100], 1.019, 0.0005) << b.item;
+        } else {
+            EXPECT_GE(firstOverLast, 5) << b.item;
+            EXPECT_LE(firstOverLast, 14) << b.item;
+        }
+    }
+    EXPECT_EQ(tables, 48);
+    // Two tables of one kind are one curve scaled; the two hurdle tables of age 12 differ.
+    const std::vector<int> h70 = entries("HDL_____70F12"), h75 = entries("HDL_____75F12");
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_NEAR(h70[i], 0.991 * h75[i], 0.0015 * h75[i] + 1) << i;
+        EXPECT_LT(h70[i], h75[i]) << i;
     }
 }
 

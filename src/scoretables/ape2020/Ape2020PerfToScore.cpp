@@ -7,7 +7,9 @@
 #include "Ape2020BoysJump.h"
 #include "Ape2020BoysSprint.h"
 #include "Ape2020BoysThrow.h"
+#include "Ape2020GirlsField.h"
 #include "Ape2020GirlsTrack.h"
+#include "Ape2020GirlsYoungTrack.h"
 #include "score/ScoreDllFuncs.h"
 
 #include <utility>
@@ -98,7 +100,8 @@ bool listed(const char* list, const QString& word)
 
 const TScoreTableIndex& Ape2020Tables()
 {
-    static const TScoreTableIndex tables{kApe2020GirlsTrackTables, kApe2020BoysJumpTables,
+    static const TScoreTableIndex tables{kApe2020GirlsFieldTables, kApe2020GirlsYoungTrackTables,
+                                         kApe2020GirlsTrackTables, kApe2020BoysJumpTables,
                                          kApe2020BoysThrowTables,  kApe2020BoysSprintTables,
                                          kApe2020BoysHurdleRelayTables, kApe2020BoysDistanceTables};
     return tables;
@@ -107,7 +110,8 @@ const TScoreTableIndex& Ape2020Tables()
 QStringList Ape2020IncompleteItems()
 {
     QStringList items;
-    for (const auto& list : {kApe2020GirlsTrackTablesIncomplete, kApe2020BoysJumpTablesIncomplete,
+    for (const auto& list : {kApe2020GirlsFieldTablesIncomplete, kApe2020GirlsYoungTrackTablesIncomplete,
+                             kApe2020GirlsTrackTablesIncomplete, kApe2020BoysJumpTablesIncomplete,
                              kApe2020BoysThrowTablesIncomplete, kApe2020BoysSprintTablesIncomplete,
                              kApe2020BoysHurdleRelayTablesIncomplete, kApe2020BoysDistanceTablesIncomplete})
         for (const char* item : list)

@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""scorefill: fills age-group score tables known only in part from their class curve, run by hand.
+
+    tools/scorefill/scorefill.py INPUT.fill > OUTPUT.tables
+
+The output is a data file of the table generator (tools/scoregen): one "curve" table per input table, with the
+constants found here and, as departures, every given entry the curve does not meet. Review it and commit it;
+the build never runs this tool, and the self-check tests check the entries the generator makes of it.
+
+Input, line based ("#" starts a comment; a line that begins with a blank continues the one above):
+
+    head TEXT                 copied to the output as a line of its own (comments, family, list, index...)
+    class NAME a=A k=K c=C [peak=I-J share=S-T jolt=N]
+                              a curve class: value = P e^(c h(x)), x = i/100, g(x) = (a - x)^2, plus
+                              k (x - 0.9)^2 above index 90, h = g(x) - g(1). A or C may be "fit": C is fitted
+                              over all tables of the class (least squares of ln(value / value at 100) on h),
+                              A (and then C) for each table alone, so that its given entries shape its curve
+                              (for field tables: a log-quadratic up to 90 and the class's top piece above it).
+                              peak, share and jolt state the shape of the class: the largest step is first
+                              reached at a step from I to J, the last step is S to T per cent of it, and two
+                              neighbouring steps differ by at most N; a curve that breaks them counts as a miss.
+    table CODE class=NAME given=I:V,I:V,... [held=hundredths|tenths|tenths:I-J] [upto=N above=V,...]
+                              [a=A c=C P=P | like=CODE]
+                              one table: its given entries (index 100 among them), the precision it is held
+                              to, optionally entries given one by one past index N, and optionally its whole
+                              curve (P with a and c, else the class's), or the curve found for a table above.
+
+For each table the tool tries scales P about the entry at 100 (and, with a=fit, shapes a about the fitted
+one) and keeps the curve that meets the most given entries, then the least squared miss; given entries it
+still misses become departures. It checks that each table is monotone and reports per table the count of
+equal neighbours, the largest step and where it lies, and the last step's share of it (on stderr).
+"""
+import math
+import sys
+
+
+def curve_value(a, k, c, p, i):
+    # The same evaluation, in the same order, as the generator's (tools/scoregen/CurveRules.cpp).
+    def g(index):
+        x = index / 100.0
+        value = (a - x) * (a - x)
+        if index > 90:
+            value += k * (x - 0.9) * (x - 0.9)
+        return value
+    return p * math.exp(c * (g(i) - g(100)))
+
+
+def number(text):
+    if '/' in text:
+        n, d = text.split('/')
+        return float(n) / float(d)
+    return float(text)
+
+
+def round_entry(value, tenths):
+    return 10 * math.floor(value / 10 + 0.5) if tenths else math.floor(value + 0.5)
+
+
+class Table:
+    def __init__(self, code, settings):
+        self.code = code
+        self.cls = settings['class']
+        self.given = {}
+        for pair in settings['given'].split(','):
+            i, v = pair.split(':')
+            self.given[int(i)] = int(v)
+        held = settings.get('held', 'hundredths')
+        self.tenths = set()
+        if held == 'tenths':
+            self.tenths = set(range(0, 101))
+        elif held.startswith('tenths:'):
+            lo, hi = held[7:].split('-')
+            self.tenths = set(range(int(lo), int(hi) + 1))
+        self.upto = int(settings.get('upto', 100))
+        self.above = [int(v) for v in settings['above'].split(',')] if 'above' in settings else []
+        self.settings = settings
+
+
+def parse(path):
+    statements = []
+    for raw in open(path, encoding='utf-8'):
+        text = raw.split('#', 1)[0].rstrip('\n') if not raw.startswith('head ') else raw.rstrip('\n')
+        if not text.strip():
+            continue
+        if text[0] in ' \t' and statements:
+            statements[-1] += ' ' + text.strip()
+        else:
+            statements.append(text)
+    heads, classes, tables = [], {}, []
+    for s in statements:
+        if s.startswith('head '):
+            heads.append(s[5:])
+            continue
+        words = s.split()
+        settings = dict(w.split('=', 1) for w in words[2:])
+        if words[0] == 'class':
+            classes[words[1]] = settings
+        elif words[0] == 'table':
+            tables.append(Table(words[1], settings))
+        else:
+            raise SystemExit('unknown statement: ' + words[0])
+    return heads, classes, tables
+
+
+def fitted_c(a, k, p, given, upto):
+    num = den = 0.0
+    for i, v in given.items():
+        if i > upto or i == 100:
+            continue
+        hi = math.log(curve_value(a, k, 1.0, 1.0, i))
+        num += hi * math.log(v / p)
+        den += hi * hi
+    return num / den if den else 0.0
+
+
+def fitted_a(k, table):
+    # The a whose h gives the entries at 0 and 50 the ratio of logarithms the table asks for.
+    top = table.given[100] if table.upto == 100 else None
+    p = top if top else table.given[max(i for i in table.given if i <= table.upto)]
+    r0, r50 = math.log(table.given[0] / p), math.log(table.given[50] / p)
+    return (0.75 * r0 + 0.01 * k * (r0 - r50) - r50) / (r0 - 2 * r50)
+
+
+def entries(a, k, c, p, table):
+    out = []
+    for i in range(101):
+        if i > table.upto:
+            out.append(table.above[i - table.upto - 1])
+        else:
+            out.append(round_entry(curve_value(a, k, c, p, i), i in table.tenths))
+    return out
+
+
+def shape_faults(values, cls):
+    # The class's stated shape: where the largest step is first reached, the last step's share of it (per cent)
+    # and how far two neighbouring steps may differ.
+    steps = [values[i + 1] - values[i] for i in range(100)]
+    widest = max(steps, key=abs)
+    faults = 0
+    if 'peak' in cls:
+        lo, hi = (int(v) for v in cls['peak'].split('-'))
+        faults += not lo <= steps.index(widest) <= hi
+    if 'share' in cls:
+        lo, hi = (int(v) for v in cls['share'].split('-'))
+        faults += not lo <= round(100.0 * steps[99] / widest) <= hi
+    if 'jolt' in cls:
+        faults += max(abs(steps[i + 1] - steps[i]) for i in range(99)) > int(cls['jolt'])
+    return faults
+
+
+def score(a, k, c, p, table, cls):
+    values = entries(a, k, c, p, table)
+    misses = sum(1 for i, v in table.given.items() if values[i] != v)
+    for i, v in table.given.items():
+        values[i] = v
+    misses += shape_faults(values, cls)
+    error = sum((curve_value(a, k, c, p, i) - v) ** 2 for i, v in table.given.items() if i <= table.upto)
+    return (misses, error)
+
+
+def fill(cls, table):
+    if 'P' in table.settings:
+        # A table whose curve is stated whole (a, c and P of the class or the table) is only rounded here.
+        a = number(table.settings.get('a', cls['a']))
+        c = number(table.settings.get('c', cls['c']))
+        p = number(table.settings['P'])
+        return (score(a, number(cls['k']), c, p, table, cls), a, c, p)
+    a_setting, k, c_setting = cls['a'], number(cls['k']), cls['c']
+    unit = 10 if 100 in table.tenths else 1
+    top = table.given.get(100, None)
+    if table.upto < 100:
+        # Entries past upto are given; the curve's scale is found from its given entries below.
+        top = None
+    best = None
+    # More given entries than the three bounds leave the shape freer: search a wider band of shapes.
+    spread = 0.01 if len(table.given) <= 4 else 0.05
+    a_values = [number(a_setting)] if a_setting != 'fit' else \
+        [fitted_a(k, table) * (1 + d * spread / 40.0) for d in range(-40, 41)]
+    for a in a_values:
+        if top is None:
+            p_values = [table.P_hint * (1 + d / 2000.0) for d in range(-100, 101)]
+        else:
+            p_values = [top + unit * d / 100.0 for d in range(-50, 51)]
+        for p in p_values:
+            if c_setting == 'fit':
+                c = cls['c_fitted'] if a_setting != 'fit' else fitted_c(a, k, p, table.given, table.upto)
+            else:
+                c = number(c_setting)
+            s = score(a, k, c, p, table, cls)
+            if best is None or s < best[0]:
+                best = (s, a, c, p)
+    return best
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit('usage: scorefill.py INPUT.fill > OUTPUT.tables')
+    heads, classes, tables = parse(sys.argv[1])
+    # Class constants fitted over every table of the class.
+    for name, cls in classes.items():
+        if cls['c'] == 'fit' and cls['a'] != 'fit':
+            a, k = number(cls['a']), number(cls['k'])
+            num = den = 0.0
+            for t in tables:
+                if t.cls != name:
+                    continue
+                for i, v in t.given.items():
+                    if i == 100:
+                        continue
+                    hi = math.log(curve_value(a, k, 1.0, 1.0, i))
+                    num += hi * math.log(v / t.given[100])
+                    den += hi * hi
+            cls['c_fitted'] = round(num / den, 7)
+    print('\n'.join(heads))
+    print()
+    found = {}
+    for t in tables:
+        cls = classes[t.cls]
+        if 'like' in t.settings:
+            # The curve of a table above, with entries of its own past upto.
+            t.settings.update(zip(('a', 'c', 'P'), found[t.settings['like']]))
+        if t.upto < 100:
+            t.P_hint = t.given[max(i for i in t.given if i <= t.upto)] / 0.95
+        (misses, _), a, c, p = fill(cls, t)
+        # Fitted constants are written short; given ones exactly as the class gives them.
+        a_text = cls['a'] if cls['a'] != 'fit' else '%.6g' % a
+        c_text = cls['c'] if cls['c'] != 'fit' else '%.8g' % c
+        p_text = '%.3f' % p
+        p_text = p_text.rstrip('0').rstrip('.')
+        if 'P' in t.settings:
+            a_text = t.settings.get('a', cls['a'])
+            c_text = t.settings.get('c', cls['c'])
+            p_text = t.settings['P']
+        a, c, p = number(a_text), number(c_text), number(p_text)
+        found[t.code] = (a_text, c_text, p_text)
+        values = entries(a, number(cls['k']), c, p, t)
+        departures = []
+        for i in sorted(t.given):
+            if values[i] != t.given[i]:
+                departures.append('%d:%d/%d' % (i, t.given[i], values[i]))
+                values[i] = t.given[i]
+        rising = values[100] > values[0]
+        steps = [values[i + 1] - values[i] for i in range(100)]
+        if any((s < 0) if rising else (s > 0) for s in steps):
+            raise SystemExit(t.code + ': the filled table is not monotone')
+        flat = sum(1 for s in steps if s == 0)
+        widest = max(steps, key=abs)
+        where = [i for i, s in enumerate(steps) if s == widest][0]
+        jolt = max(abs(steps[i + 1] - steps[i]) for i in range(99))
+        sys.stderr.write('%s: equal neighbours %d, largest step %d first at %d, last step %.0f%% of it, '
+                         'neighbouring steps differ by up to %d, %d departures\n'
+                         % (t.code, flat, widest, where, 100.0 * steps[99] / widest, jolt, len(departures)))
+        line = 'table %s curve a=%s k=%s c=%s P=%s' % (t.code, a_text, cls['k'], c_text, p_text)
+        if t.tenths:
+            line += ' tenths=' + ('all' if len(t.tenths) == 101 else '%d-%d' % (min(t.tenths), max(t.tenths)))
+        if t.above:
+            line += ' upto=%d above=%s' % (t.upto, ','.join(str(v) for v in t.above))
+        if departures:
+            line += '\n    depart ' + ' '.join(departures)
+        print(line)
+
+
+if __name__ == '__main__':
+    main()
