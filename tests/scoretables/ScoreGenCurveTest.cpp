@@ -92,6 +92,32 @@ TEST(ScoreGenCurves, CurveTablesInDoubleWithExactConstants)
     EXPECT_EQ(high[100], 88 + 97);
 }
 
+TEST(ScoreGenCurves, EntryRuleOfTheThreeKinds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CurveRun run = generateCurves(dir, QStringLiteral(
+        "table SPRINT entry kind=sprint E=998 k=0.3399341998\n"
+        "table TRACK entry kind=track E=998 k=0.3399341998\n"
+        "table THROW entry kind=throw E=971 k=0.6592622788\n"
+        "table TENTHS entry kind=track E=12508 k=0.5533621627 tenths=all\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QList<int> sprint = curveValues(run, QStringLiteral("SPRINT"));
+    const QList<int> track = curveValues(run, QStringLiteral("TRACK"));
+    ASSERT_EQ(sprint.size(), 101);
+    ASSERT_EQ(track.size(), 101);
+    EXPECT_EQ(sprint[0], 1829);
+    EXPECT_EQ(sprint[50], 1220);
+    EXPECT_EQ(sprint[90], 998);
+    EXPECT_EQ(sprint[100], 970);
+    // The kinds differ only above index 90.
+    EXPECT_EQ(track.mid(0, 91), sprint.mid(0, 91));
+    EXPECT_EQ(track[100], 965);
+    EXPECT_EQ(curveValues(run, QStringLiteral("THROW")).mid(0, 1), QList<int>{96});
+    EXPECT_EQ(curveValues(run, QStringLiteral("THROW")).value(100), 1158);
+    EXPECT_EQ(curveValues(run, QStringLiteral("TENTHS")).value(100), 11830);
+}
+
 TEST(ScoreGenCurves, BadSettingsAreRefusedWithTheirLine)
 {
     const struct {
@@ -106,6 +132,7 @@ TEST(ScoreGenCurves, BadSettingsAreRefusedWithTheirLine)
         {"table T curve a=1.44 k=-0.2 c=-0.4 P=1000 tenths=all depart 0:480/460\n", "line 5: T: at 0 the rule gives 470, not 460"},
         {"table T plateau start=10 flat=0,100\n", "line 5: T: bad flat step: 100"},
         {"table T plateau start=10 flat=4,4\n", "line 5: T: bad flat step: 4"},
+        {"table T entry kind=field E=10 k=0.5\n", "line 5: T: kind is track, sprint or throw"},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;

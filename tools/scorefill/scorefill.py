@@ -10,6 +10,7 @@ the build never runs this tool, and the self-check tests check the entries the g
 Input, line based ("#" starts a comment; a line that begins with a blank continues the one above):
 
     head TEXT                 copied to the output as a line of its own (comments, family, list, index...)
+    keep table CODE RULE ...  a table whose rule is known whole, copied to the output as it stands (in its place)
     class NAME a=A k=K c=C [peak=I-J share=S-T jolt=N]
                               a curve class: value = P e^(c h(x)), x = i/100, g(x) = (a - x)^2, plus
                               k (x - 0.9)^2 above index 90, h = g(x) - g(1). A or C may be "fit": C is fitted
@@ -90,6 +91,9 @@ def parse(path):
     for s in statements:
         if s.startswith('head '):
             heads.append(s[5:])
+            continue
+        if s.startswith('keep '):
+            tables.append(s[5:])
             continue
         words = s.split()
         settings = dict(w.split('=', 1) for w in words[2:])
@@ -202,7 +206,7 @@ def main():
             a, k = number(cls['a']), number(cls['k'])
             num = den = 0.0
             for t in tables:
-                if t.cls != name:
+                if isinstance(t, str) or t.cls != name:
                     continue
                 for i, v in t.given.items():
                     if i == 100:
@@ -210,11 +214,15 @@ def main():
                     hi = math.log(curve_value(a, k, 1.0, 1.0, i))
                     num += hi * math.log(v / t.given[100])
                     den += hi * hi
-            cls['c_fitted'] = round(num / den, 7)
+            if den:
+                cls['c_fitted'] = round(num / den, 7)
     print('\n'.join(heads))
     print()
     found = {}
     for t in tables:
+        if isinstance(t, str):
+            print(t)
+            continue
         cls = classes[t.cls]
         if 'like' in t.settings:
             # The curve of a table above, with entries of its own past upto.

@@ -123,9 +123,38 @@ std::vector<long long> expandPlateau(const std::map<std::string, std::string>& p
     return values;
 }
 
+std::vector<long long> expandEntry(const std::map<std::string, std::string>& params, int first, int last)
+{
+    checkKnown(params, {"kind", "E", "k", "tenths"}, "entry");
+    const std::string& kind = need(params, "kind");
+    const double e = number(need(params, "E"));
+    const double k = number(need(params, "k"));
+    const std::set<int> tenths = params.count("tenths") ? tenthsIndexes(params.at("tenths"), first, last) : std::set<int>{};
+    if (kind != "track" && kind != "sprint" && kind != "throw")
+        throw RuleError("kind is track, sprint or throw");
+    std::vector<long long> values;
+    for (int i = first; i <= last; ++i) {
+        const double v = entryValue(kind, e, k, i);
+        values.push_back(tenths.count(i) ? 10 * static_cast<long long>(std::floor(v / 10 + 0.5))
+                                         : static_cast<long long>(std::floor(v + 0.5)));
+    }
+    return values;
+}
+
 }  // namespace
 
-bool isCurveRule(const std::string& rule) { return rule == "curve" || rule == "plateau"; }
+double entryValue(const std::string& kind, double e, double k, int i)
+{
+    const double a = kind == "throw" ? 2.4 : 1.44;
+    const double b = kind == "throw" ? 1.35 : kind == "sprint" ? 1.125 : 1.575;
+    const double w = (a - 0.9) / (b - 0.9);
+    const double x = i / 100.0;
+    const double q = i <= 90 ? (a - x) * (a - x) - (a - 0.9) * (a - 0.9)
+                             : w * ((b - x) * (b - x) - (b - 0.9) * (b - 0.9));
+    return kind == "throw" ? e * std::exp(-k * q) : e * std::exp(k * q);
+}
+
+bool isCurveRule(const std::string& rule) { return rule == "curve" || rule == "plateau" || rule == "entry"; }
 
 double curveValue(double a, double k, double c, double p, int i)
 {
@@ -146,6 +175,8 @@ std::vector<long long> expandCurveRule(const std::string& rule, const std::map<s
         return expandCurve(params, first, last);
     if (rule == "plateau")
         return expandPlateau(params, first, last);
+    if (rule == "entry")
+        return expandEntry(params, first, last);
     throw RuleError("unknown rule " + rule);
 }
 
