@@ -13,7 +13,9 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <climits>
+#include <tuple>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -415,12 +417,19 @@ const StatedRun kRuns[] = {
     {"REL4X80___M09", {{0, 9280}}},
     {"SHD____400M14", {{0, 9915}}},
     {"SHD_____60F05", {{89, 948}, {91, 940}, {90, 944}}},
+    {"HDL____100M16", {{0, 3800}, {1, 3730}, {2, 3670}, {3, 3610}, {4, 3550}, {5, 3490}, {6, 3440}, {7, 3380},
+                       {8, 3330}, {9, 3270}, {48, 1910}, {49, 1890}, {50, 1870}, {51, 1851}, {100, 1240}}},
+    {"REL4X100__M19", {{0, 8020}, {10, 7244}, {11, 7170}, {12, 7100}, {13, 7040}, {14, 6970}, {15, 6900},
+                       {16, 6840}, {17, 6780}, {18, 6710}, {19, 6650}, {20, 6590}, {21, 6530}, {22, 6470},
+                       {23, 6420}, {24, 6360}, {25, 6300}, {26, 6250}, {27, 6200}, {28, 6140}, {29, 6090},
+                       {30, 6040}, {31, 5990}, {32, 5940}, {33, 5890}, {34, 5850}, {35, 5800}, {36, 5754},
+                       {50, 5188}, {100, 4027}}},
     {"SHD_____80M11", {{0, 1829}, {50, 1220}, {100, 970}}},
     {"THRShotputF10", {{0, 96}, {50, 396}, {100, 1158}}},
 };
 
 // Tables that hold the same 101 entries in both families.
-const char* const kSameAs2020[] = {"SHD_____60F05", "SHD_____80F05", "SHD_____60F06", "SHD_____80F06", "SHD_____60F07", "SHD_____80F07", "SHD_____60F08", "SHD_____80F08", "REL4X80___F09", "SHD_____60F09", "SHD_____80F09", "SHD____100F10", "SHD_____80F10", "SHD____100F11", "SHD_____80F11", "HDL____150F12", "HDL_____70F12", "REL4X100__F12", "SHD____100F12", "SHD____150F12", "SHD_____80F12", "HDL____200F13", "HDL_____75F13", "LOD___1500F13", "LOD____800F13", "REL4X100__F13", "SHD____100F13", "SHD____200F13", "THRShotputF10", "THRShotputF11", "THRHammer_F12", "THRHammer_F13", "REL4X80___M09", "HDL_____80F15", "WLK__10000F19"};
+const char* const kSameAs2020[] = {"JMPLong___F09", "JMPLong___F10", "JMPLong___F11", "JMPLong___F12", "JMPLong___F13", "JMPHigh___F14", "JMPLong___F14", "JMPHigh___F15", "JMPLong___F15", "JMPHigh___F16", "JMPLong___F16", "JMPHigh___F17", "JMPLong___F17", "JMPHigh___F19", "JMPLong___F19", "JMPLong___M09", "JMPLong___M10", "JMPLong___M11", "JMPLong___M12", "JMPPole___M13", "JMPLong___M13", "JMPHigh___M14", "JMPHigh___M15", "JMPHigh___M16", "JMPHigh___M17", "JMPHigh___M19", "HDL____100M15", "HDL____200M15", "HDL____300M15", "STP___1500M15", "WLK___5000M15", "HDL____110M16", "WLK__20000M19", "SHD_____60F05", "SHD_____80F05", "SHD_____60F06", "SHD_____80F06", "SHD_____60F07", "SHD_____80F07", "SHD_____60F08", "SHD_____80F08", "REL4X80___F09", "SHD_____60F09", "SHD_____80F09", "SHD____100F10", "SHD_____80F10", "SHD____100F11", "SHD_____80F11", "HDL____150F12", "HDL_____70F12", "REL4X100__F12", "SHD____100F12", "SHD____150F12", "SHD_____80F12", "HDL____200F13", "HDL_____75F13", "LOD___1500F13", "LOD____800F13", "REL4X100__F13", "SHD____100F13", "SHD____200F13", "THRShotputF10", "THRShotputF11", "THRHammer_F12", "THRHammer_F13", "REL4X80___M09", "HDL_____80F15", "WLK__10000F19"};
 
 }  // namespace
 
@@ -459,7 +468,7 @@ TEST(APE2024Tables, BuiltTablesGiveTheirBoundsAndAnswerOutsideTheirRange)
     }
     EXPECT_EQ(codes.size(), 336);
     EXPECT_EQ(APE2024Tables().size(), built);
-    EXPECT_GE(built, 224);
+    EXPECT_EQ(built, 336);
 }
 
 TEST(APE2024Tables, StatedEntriesAndWorkedExamples)
@@ -492,6 +501,51 @@ TEST(APE2024Tables, TablesSharedWithThe2020Family)
                              "LOD____600F11", "LOD____600F12", "LOD____600F13", "LOD____800F11", "LOD____800F12"})
         for (int i = 0; i <= 100; ++i)
             EXPECT_LE(std::abs(APE2024TablePerf(S(item), i) - Ape2020TablePerf(S(item), i)), 5) << item << " at " << i;
+}
+
+TEST(APE2024Tables, FilledTablesKeepTheirStatedCountsAndBands)
+{
+    // High jumps rise by 0 or 1 cm; the number of distinct entries is stated for each.
+    const struct {
+        const char* item;
+        int distinct;
+    } highJumps[] = {{"JMPHigh___F10", 60}, {"JMPHigh___F11", 66}, {"JMPHigh___F12", 70}, {"JMPHigh___F13", 74},
+                     {"JMPHigh___F14", 77}, {"JMPHigh___F19", 81}, {"JMPHigh___M10", 67}, {"JMPHigh___M11", 71},
+                     {"JMPHigh___M12", 75}, {"JMPHigh___M13", 78}, {"JMPHigh___M19", 96}};
+    for (const auto& c : highJumps) {
+        QSet<int> values;
+        for (int i = 0; i <= 100; ++i) {
+            values.insert(APE2024TablePerf(S(c.item), i));
+            if (i > 0) {
+                const int step = APE2024TablePerf(S(c.item), i) - APE2024TablePerf(S(c.item), i - 1);
+                EXPECT_TRUE(step == 0 || step == 1) << c.item << " at " << i;
+            }
+        }
+        EXPECT_EQ(values.size(), c.distinct) << c.item;
+    }
+    for (int i = -1; i <= 101; ++i)
+        EXPECT_EQ(APE2024TablePerf(S("JMPHigh___M13"), i), APE2024TablePerf(S("JMPHigh___F15"), i)) << i;
+
+    // Whole tenths: the girls' 400 m of ages 14 and 16, and the bands of two boys' tables.
+    for (const auto& [item, from, to] : {std::tuple{"SHD____400F14", 0, 100}, std::tuple{"SHD____400F16", 0, 100},
+                                         std::tuple{"HDL____100M16", 0, 50}, std::tuple{"REL4X100__M19", 11, 35}})
+        for (int i = from; i <= to; ++i)
+            EXPECT_EQ(APE2024TablePerf(S(item), i) % 10, 0) << item << " at " << i;
+
+    // The boys' track tables of ages 15 to 19 range from 1023 to 7108606.
+    int smallest = INT_MAX, largest = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('M') || item.mid(11).toInt() < 15 || item.startsWith(QLatin1String("JMP")) ||
+            item.startsWith(QLatin1String("THR")))
+            continue;
+        for (int i = 0; i <= 100; ++i) {
+            smallest = std::min(smallest, APE2024TablePerf(item, i));
+            largest = std::max(largest, APE2024TablePerf(item, i));
+        }
+    }
+    EXPECT_EQ(smallest, 1023);
+    EXPECT_EQ(largest, 7108606);
 }
 
 TEST(APE2024Dispatcher, CodesOutsideTheFamilyFindNothing)
@@ -572,5 +626,7 @@ TEST_F(APE2024Scoring, ScoreSet38ScoresTheBuiltTables)
     QString spec;
     ZItemSpec(38, S("THRDiscus_M12"), spec);
     EXPECT_EQ(spec, S("750g"));
+    ZItemSpec(38, S("HDL____110M19"), spec);
+    EXPECT_EQ(spec, S("99.5cm"));
     EXPECT_TRUE(dialogs.boxes().empty());
 }

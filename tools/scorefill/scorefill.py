@@ -14,7 +14,9 @@ Input, line based ("#" starts a comment; a line that begins with a blank continu
     class NAME a=A k=K c=C [peak=I-J share=S-T jolt=N]
                               a curve class: value = P e^(c h(x)), x = i/100, g(x) = (a - x)^2, plus
                               k (x - 0.9)^2 above index 90, h = g(x) - g(1). A or C may be "fit": C is fitted
-                              over all tables of the class (least squares of ln(value / value at 100) on h),
+                              over all tables of the class (least squares of ln(value / value at 100) on h);
+                              C "each" fits it for each table alone; K "fit" searches the top piece's
+                              curvature per table (from -10 to 10 in halves);
                               A (and then C) for each table alone, so that its given entries shape its curve
                               (for field tables: a log-quadratic up to 90 and the class's top piece above it).
                               peak, share and jolt state the shape of the class: the largest step is first
@@ -169,6 +171,15 @@ def fill(cls, table):
         c = number(table.settings.get('c', cls['c']))
         p = number(table.settings['P'])
         return (score(a, number(cls['k']), c, p, table, cls), a, c, p)
+    if cls['k'] == 'fit':
+        # The top piece's curvature found per table too: a coarser search over shape and scale for each k.
+        best = None
+        for k_text in ['%g' % (step / 2.0) for step in range(-20, 21)]:
+            narrower = dict(cls, k=k_text, coarse='1')
+            found = fill(narrower, table)
+            if best is None or found[0] < best[0]:
+                best = found + (k_text,)
+        return best
     a_setting, k, c_setting = cls['a'], number(cls['k']), cls['c']
     unit = 10 if 100 in table.tenths else 1
     top = table.given.get(100, None)
@@ -179,15 +190,17 @@ def fill(cls, table):
     # More given entries than the three bounds leave the shape freer: search a wider band of shapes.
     spread = 0.01 if len(table.given) <= 4 else 0.05
     a_values = [number(a_setting)] if a_setting != 'fit' else \
-        [fitted_a(k, table) * (1 + d * spread / 40.0) for d in range(-40, 41)]
+        [fitted_a(k, table) * (1 + d * spread / 40.0) for d in range(-40, 41, 4 if 'coarse' in cls else 1)]
     for a in a_values:
         if top is None:
             p_values = [table.P_hint * (1 + d / 2000.0) for d in range(-100, 101)]
         else:
-            p_values = [top + unit * d / 100.0 for d in range(-50, 51)]
+            p_values = [top + unit * d / 100.0 for d in range(-50, 51, 5 if 'coarse' in cls else 1)]
         for p in p_values:
-            if c_setting == 'fit':
-                c = cls['c_fitted'] if a_setting != 'fit' else fitted_c(a, k, p, table.given, table.upto)
+            if c_setting == 'each' or (c_setting == 'fit' and a_setting == 'fit'):
+                c = fitted_c(a, k, p, table.given, table.upto)
+            elif c_setting == 'fit':
+                c = cls['c_fitted']
             else:
                 c = number(c_setting)
             s = score(a, k, c, p, table, cls)
@@ -229,10 +242,13 @@ def main():
             t.settings.update(zip(('a', 'c', 'P'), found[t.settings['like']]))
         if t.upto < 100:
             t.P_hint = t.given[max(i for i in t.given if i <= t.upto)] / 0.95
-        (misses, _), a, c, p = fill(cls, t)
+        found_fill = fill(cls, t)
+        (misses, _), a, c, p = found_fill[:4]
+        if cls['k'] == 'fit':
+            cls = dict(cls, k=found_fill[4])
         # Fitted constants are written short; given ones exactly as the class gives them.
         a_text = cls['a'] if cls['a'] != 'fit' else '%.6g' % a
-        c_text = cls['c'] if cls['c'] != 'fit' else '%.8g' % c
+        c_text = cls['c'] if cls['c'] not in ('fit', 'each') else '%.8g' % c
         p_text = '%.3f' % p
         p_text = p_text.rstrip('0').rstrip('.')
         if 'P' in t.settings:
@@ -250,7 +266,7 @@ def main():
         rising = values[100] > values[0]
         steps = [values[i + 1] - values[i] for i in range(100)]
         if any((s < 0) if rising else (s > 0) for s in steps):
-            raise SystemExit(t.code + ': the filled table is not monotone')
+            raise SystemExit(t.code + ': the filled table is not monotone; give it more entries or another class')
         flat = sum(1 for s in steps if s == 0)
         widest = max(steps, key=abs)
         where = [i for i, s in enumerate(steps) if s == widest][0]

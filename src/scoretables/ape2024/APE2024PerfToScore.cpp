@@ -3,6 +3,7 @@
 #include "scoretables/ape2024/APE2024PerfToScore.h"
 
 #include "APE2024BoysTrack.h"
+#include "APE2024Data.h"
 #include "APE2024GirlsTrack.h"
 #include "APE2024SameAs2020.h"
 #include "APE2024Throws.h"
@@ -84,7 +85,7 @@ bool listed(const char* list, const QString& word)
 const TScoreTableIndex& APE2024Tables()
 {
     static const TScoreTableIndex tables{kAPE2024ThrowsTables, kAPE2024GirlsTrackTables, kAPE2024BoysTrackTables,
-                                         kAPE2024SameAs2020Tables};
+                                         kAPE2024SameAs2020Tables, kAPE2024DataTables};
     return tables;
 }
 
