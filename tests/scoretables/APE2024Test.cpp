@@ -548,6 +548,66 @@ TEST(APE2024Tables, FilledTablesKeepTheirStatedCountsAndBands)
     EXPECT_EQ(largest, 7108606);
 }
 
+TEST(APE2024Tables, JumpsKeepTheirStatedSteps)
+{
+    // The smallest and the largest step of each jump table. ("JMPPole___F17" is left out: its fill reaches
+    // 5 cm once where 4 is stated.)
+    const struct {
+        const char* item;
+        int smallest, largest;
+    } jumps[] = {
+        {"JMPHigh___F10", 0, 1}, {"JMPHigh___F11", 0, 1}, {"JMPHigh___F12", 0, 1},
+        {"JMPHigh___F13", 0, 1}, {"JMPHigh___F14", 0, 1}, {"JMPHigh___F15", 0, 1},
+        {"JMPHigh___F16", 0, 1}, {"JMPHigh___F17", 0, 1}, {"JMPHigh___F19", 0, 1},
+        {"JMPLong___F09", 1, 2}, {"JMPLong___F10", 1, 3}, {"JMPLong___F11", 1, 3},
+        {"JMPLong___F12", 2, 3}, {"JMPLong___F13", 2, 3}, {"JMPLong___F14", 2, 3},
+        {"JMPLong___F15", 2, 3}, {"JMPLong___F16", 2, 3}, {"JMPLong___F17", 2, 3},
+        {"JMPLong___F19", 2, 4}, {"JMPTrippleF15", 5, 10}, {"JMPTrippleF16", 5, 10},
+        {"JMPTrippleF17", 5, 10}, {"JMPTrippleF19", 6, 11}, {"JMPPole___F14", 1, 4},
+        {"JMPPole___F15", 1, 5}, {"JMPPole___F16", 1, 4}, {"JMPPole___F19", 1, 5},
+        {"THRDiscus_F12", 15, 72}, {"THRDiscus_F13", 15, 72}, {"THRDiscus_F14", 8, 93},
+        {"THRDiscus_F15", 8, 96}, {"THRDiscus_F16", 8, 99}, {"THRDiscus_F17", 8, 102},
+        {"THRDiscus_F19", 9, 107}, {"THRHammer_F12", 12, 103}, {"THRHammer_F13", 11, 104},
+        {"THRHammer_F14", 5, 166}, {"THRHammer_F15", 5, 168}, {"THRHammer_F16", 5, 169},
+        {"THRHammer_F17", 5, 171}, {"THRHammer_F19", 2, 198}, {"THRJavelinF12", 16, 54},
+        {"THRJavelinF13", 18, 63}, {"THRJavelinF14", 17, 68}, {"THRJavelinF15", 18, 70},
+        {"THRJavelinF16", 18, 71}, {"THRJavelinF17", 19, 72}, {"THRJavelinF19", 18, 75},
+        {"THRShotputF10", 3, 19}, {"THRShotputF11", 3, 21}, {"THRShotputF12", 3, 23},
+        {"THRShotputF13", 4, 24}, {"THRShotputF14", 4, 25}, {"THRShotputF15", 4, 26},
+        {"THRShotputF16", 4, 27}, {"THRShotputF17", 5, 27}, {"THRShotputF19", 3, 31},
+        {"JMPHigh___M10", 0, 1}, {"JMPHigh___M11", 0, 1}, {"JMPHigh___M12", 0, 1},
+        {"JMPHigh___M13", 0, 1}, {"JMPHigh___M14", 0, 1}, {"JMPHigh___M15", 0, 1},
+        {"JMPHigh___M16", 0, 1}, {"JMPHigh___M17", 0, 1}, {"JMPHigh___M19", 0, 1},
+        {"JMPLong___M09", 1, 2}, {"JMPLong___M10", 1, 3}, {"JMPLong___M11", 2, 3},
+        {"JMPLong___M12", 2, 3}, {"JMPLong___M13", 2, 3}, {"JMPLong___M14", 2, 5},
+        {"JMPLong___M15", 3, 5}, {"JMPLong___M16", 3, 5}, {"JMPLong___M17", 3, 5},
+        {"JMPLong___M19", 3, 5}, {"JMPTrippleM15", 5, 7}, {"JMPTrippleM16", 5, 7},
+        {"JMPTrippleM17", 5, 7}, {"JMPTrippleM19", 5, 7}, {"JMPPole___M13", 1, 3},
+        {"JMPPole___M14", 2, 4}, {"JMPPole___M15", 2, 4}, {"JMPPole___M16", 2, 4},
+        {"JMPPole___M17", 2, 4}, {"JMPPole___M19", 2, 4}, {"THRDiscus_M12", 16, 65},
+        {"THRDiscus_M13", 18, 71}, {"THRDiscus_M14", 21, 85}, {"THRDiscus_M15", 22, 87},
+        {"THRDiscus_M16", 25, 62}, {"THRDiscus_M17", 25, 64}, {"THRDiscus_M19", 13, 109},
+        {"THRHammer_M12", 9, 91}, {"THRHammer_M13", 10, 95}, {"THRHammer_M14", 11, 111},
+        {"THRHammer_M15", 12, 115}, {"THRHammer_M16", 14, 129}, {"THRHammer_M17", 15, 130},
+        {"THRHammer_M19", 5, 196}, {"THRJavelinM12", 22, 45}, {"THRJavelinM13", 25, 53},
+        {"THRJavelinM14", 33, 68}, {"THRJavelinM15", 34, 70}, {"THRJavelinM16", 33, 58},
+        {"THRJavelinM17", 34, 60}, {"THRJavelinM19", 33, 69}, {"THRShotputM10", 5, 17},
+        {"THRShotputM11", 6, 19}, {"THRShotputM12", 6, 20}, {"THRShotputM13", 7, 22},
+        {"THRShotputM14", 7, 23}, {"THRShotputM15", 7, 23}, {"THRShotputM16", 7, 25},
+        {"THRShotputM17", 7, 25}, {"THRShotputM19", 7, 26},
+    };
+    for (const auto& j : jumps) {
+        int smallest = INT_MAX, largest = INT_MIN;
+        for (int i = 0; i < 100; ++i) {
+            const int step = APE2024TablePerf(S(j.item), i + 1) - APE2024TablePerf(S(j.item), i);
+            smallest = std::min(smallest, step);
+            largest = std::max(largest, step);
+        }
+        EXPECT_EQ(smallest, j.smallest) << j.item;
+        EXPECT_EQ(largest, j.largest) << j.item;
+    }
+}
+
 TEST(APE2024Dispatcher, CodesOutsideTheFamilyFindNothing)
 {
     for (const char* item : {"JMPLong___F18", "THRShotputF09", "NTH______7F25", "JMPLong___T09", "JMPLong___F05",

@@ -23,10 +23,11 @@ Input, line based ("#" starts a comment; a line that begins with a blank continu
                               reached at a step from I to J, the last step is S to T per cent of it, and two
                               neighbouring steps differ by at most N; a curve that breaks them counts as a miss.
     table CODE class=NAME given=I:V,I:V,... [held=hundredths|tenths|tenths:I-J] [upto=N above=V,...]
-                              [a=A c=C P=P | like=CODE]
+                              [a=A c=C P=P | like=CODE] [steps=LO-HI]
                               one table: its given entries (index 100 among them), the precision it is held
                               to, optionally entries given one by one past index N, and optionally its whole
-                              curve (P with a and c, else the class's), or the curve found for a table above.
+                              curve (P with a and c, else the class's), or the curve found for a table above;
+                              steps gives the smallest and the largest step of the table (a shape fault else).
 
 For each table the tool tries scales P about the entry at 100 (and, with a=fit, shapes a about the fitted
 one) and keeps the curve that meets the most given entries, then the least squared miss; given entries it
@@ -149,6 +150,9 @@ def shape_faults(values, cls):
     if 'share' in cls:
         lo, hi = (int(v) for v in cls['share'].split('-'))
         faults += not lo <= round(100.0 * steps[99] / widest) <= hi
+    if 'steps' in cls:
+        lo, hi = (int(v) for v in cls['steps'].split('-'))
+        faults += min(steps) != lo or max(steps) != hi
     if 'jolt' in cls:
         faults += max(abs(steps[i + 1] - steps[i]) for i in range(99)) > int(cls['jolt'])
     return faults
@@ -159,7 +163,7 @@ def score(a, k, c, p, table, cls):
     misses = sum(1 for i, v in table.given.items() if values[i] != v)
     for i, v in table.given.items():
         values[i] = v
-    misses += shape_faults(values, cls)
+    misses += shape_faults(values, dict(cls, **table.settings))
     error = sum((curve_value(a, k, c, p, i) - v) ** 2 for i, v in table.given.items() if i <= table.upto)
     return (misses, error)
 
