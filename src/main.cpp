@@ -12,6 +12,7 @@
 #include "platform/Termination.h"
 #include "score/meeting/MeetingScore.h"
 #include "scoresets/ScoreFormulaTolbek.h"
+#include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
 #include "scoretables/ape2024/APE2024PerfToScore.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     ZRegisterScoring();
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();
+    ZRegisterApe2016();
     ZRegisterApe2020();
     ZRegisterAPE2024();
     ZRegisterMainLoop(ZEifMainLoop);
