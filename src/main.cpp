@@ -14,6 +14,7 @@
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
 #include "scoretables/ape2024/APE2024PerfToScore.h"
+#include "scoretables/ape2010/Ape2010PerfToScore.h"
 #include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     ZRegisterIaaf2014();
     ZRegisterApe2020();
     ZRegisterAPE2024();
+    ZRegisterApe2010();
     ZRegisterApe2012();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterLinkAndImport(ZEifMonitorWindow);

@@ -243,7 +243,7 @@ def track_shape(x):
 def fill_knots(code, settings):
     """A table known at a few indexes (its knots) and by the shape of its event only.
 
-        knots CODE at=I:V,... [kind=smooth|high] [shape=track] [held=hundredths|tenths|tenths:I-J]
+        knots CODE at=I:V,... [kind=smooth|high] [shape=track] [held=hundredths|tenths|tenths:I-J|minute]
 
     smooth: the logarithm of the entries runs through the knots on a monotone cubic (steps change gently and
     keep their direction); high: straight between the knots, so steps below 1 cm spread as single equal pairs;
@@ -272,7 +272,8 @@ def fill_knots(code, settings):
             value = math.exp(template(i) + pchip(xs, residuals, i))
         else:
             value = math.exp(pchip(xs, [math.log(v) for v in ys], i))
-        values.append(round_entry(value, i in tenths))
+        # held=minute: whole tenths from one minute (6000 hundredths) up, hundredths below.
+        values.append(round_entry(value, i in tenths or (held == 'minute' and value >= 5995)))
     for i, v in knots:
         values[i] = v
     rising = values[100] > values[0]
