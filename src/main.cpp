@@ -15,6 +15,8 @@
 #include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
 #include "scoretables/ape2024/APE2024PerfToScore.h"
+#include "scoretables/ape2010/Ape2010PerfToScore.h"
+#include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 
 int main(int argc, char** argv)
@@ -41,6 +43,8 @@ int main(int argc, char** argv)
     ZRegisterApe2016();
     ZRegisterApe2020();
     ZRegisterAPE2024();
+    ZRegisterApe2010();
+    ZRegisterApe2012();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterLinkAndImport(ZEifMonitorWindow);
     TfrmLaunchTolbekMore launcher;

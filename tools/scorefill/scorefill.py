@@ -100,7 +100,9 @@ def parse(path):
             continue
         words = s.split()
         settings = dict(w.split('=', 1) for w in words[2:])
-        if words[0] == 'class':
+        if words[0] == 'knots':
+            tables.append(('knots', words[1], settings))
+        elif words[0] == 'class':
             classes[words[1]] = settings
         elif words[0] == 'table':
             tables.append(Table(words[1], settings))
@@ -213,6 +215,76 @@ def fill(cls, table):
     return best
 
 
+def pchip(xs, ys, x):
+    # Monotone cubic through the points (Fritsch-Carlson): no overshoot between two knots.
+    n = len(xs)
+    h = [xs[j + 1] - xs[j] for j in range(n - 1)]
+    d = [(ys[j + 1] - ys[j]) / h[j] for j in range(n - 1)]
+    m = [0.0] * n
+    m[0], m[-1] = d[0], d[-1]
+    for j in range(1, n - 1):
+        if d[j - 1] * d[j] > 0:
+            w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
+            m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
+    j = max(k for k in range(n - 1) if xs[k] <= x) if x < xs[-1] else n - 2
+    t = (x - xs[j]) / h[j]
+    h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
+    h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
+    return h00 * ys[j] + h10 * h[j] * m[j] + h01 * ys[j + 1] + h11 * h[j] * m[j + 1]
+
+
+def track_shape(x):
+    # h(0) = 1, h(1) = 0: one parabola up to 0.9, a flatter one above, meeting with the same slope.
+    if x <= 0.9:
+        return 1 - 1.530286 * x + 0.531351 * x * x
+    return 0.488865 * (1 - x) + 0.424950 * (1 - x) ** 2
+
+
+def fill_knots(code, settings):
+    """A table known at a few indexes (its knots) and by the shape of its event only.
+
+        knots CODE at=I:V,... [kind=smooth|high] [shape=track] [held=hundredths|tenths|tenths:I-J|minute]
+
+    smooth: the logarithm of the entries runs through the knots on a monotone cubic (steps change gently and
+    keep their direction); high: straight between the knots, so steps below 1 cm spread as single equal pairs;
+    shape=track: a smooth table follows the normalised track curve between its first and last knot, bent
+    through the other knots.
+    The output is a whole table ("anchors" at every index); every knot is held exactly."""
+    knots = sorted((int(i), int(v)) for i, v in (pair.split(':') for pair in settings['at'].split(',')))
+    xs, ys = [i for i, _ in knots], [v for _, v in knots]
+    held = settings.get('held', 'hundredths')
+    tenths = set()
+    if held == 'tenths':
+        tenths = set(range(101))
+    elif held.startswith('tenths:'):
+        lo, hi = held[7:].split('-')
+        tenths = set(range(int(lo), int(hi) + 1))
+    values = []
+    for i in range(101):
+        if settings.get('kind') == 'high':
+            j = max(k for k in range(len(xs) - 1) if xs[k] <= i) if i < xs[-1] else len(xs) - 2
+            value = ys[j] + (ys[j + 1] - ys[j]) * (i - xs[j]) / (xs[j + 1] - xs[j])
+        elif settings.get('shape') == 'track':
+            # The family's normalised track curve carries the shape; the knots bend it by a smooth residual.
+            def template(index):
+                return math.log(ys[-1]) + math.log(ys[0] / ys[-1]) * track_shape(index / 100.0)
+            residuals = [math.log(v) - template(x) for x, v in zip(xs, ys)]
+            value = math.exp(template(i) + pchip(xs, residuals, i))
+        else:
+            value = math.exp(pchip(xs, [math.log(v) for v in ys], i))
+        # held=minute: whole tenths from one minute (6000 hundredths) up, hundredths below.
+        values.append(round_entry(value, i in tenths or (held == 'minute' and value >= 5995)))
+    for i, v in knots:
+        values[i] = v
+    rising = values[100] > values[0]
+    steps = [values[i + 1] - values[i] for i in range(100)]
+    strict = settings.get('kind') != 'high'
+    if any((s < 0 or (strict and s == 0)) if rising else (s > 0 or s == 0) for s in steps):
+        raise SystemExit(code + ': the filled table is not strictly monotone; give it more knots')
+    sys.stderr.write('%s: %d knots, %d equal neighbours\n' % (code, len(knots), steps.count(0)))
+    return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values)))
+
+
 def main():
     if len(sys.argv) != 2:
         raise SystemExit('usage: scorefill.py INPUT.fill > OUTPUT.tables')
@@ -239,6 +311,9 @@ def main():
     for t in tables:
         if isinstance(t, str):
             print(t)
+            continue
+        if isinstance(t, tuple):
+            print(fill_knots(t[1], t[2]))
             continue
         cls = classes[t.cls]
         if 'like' in t.settings:
