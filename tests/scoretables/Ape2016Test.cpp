@@ -4,6 +4,7 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
 #include "support/ScriptedDialogs.h"
@@ -353,11 +354,18 @@ constexpr Bounds kAllItems[] = {
     {"WLK__20000M19", 7108606, 1490002, 600584},
 };
 
-// The tables that hold the entries of a table of the 2012 family; built with that family.
-const QSet<QString> kWithTheTwelveFamily = {S("HDL_____70F11"), S("HDL_____75F12"), S("HDL_____75F13"),
-                                            S("HDL_____75M10")};
+std::vector<int> entries2012(const char* item)
+{
+    std::vector<int> values;
+    for (int i = 0; i <= 100; ++i)
+        values.push_back(Ape2012TablePerf(S(item), i));
+    return values;
+}
 
-bool built(const char* item) { return !kWithTheTwelveFamily.contains(S(item)); }
+// Every table is built; a table left out would be listed here with the reason.
+const QSet<QString> kNotBuilt = {};
+
+bool built(const char* item) { return !kNotBuilt.contains(S(item)); }
 
 struct StatedRun {
     const char* item;
@@ -440,7 +448,7 @@ TEST(Ape2016Tables, EveryTableGivesItsBoundsAndAnswersOutsideItsRange)
     EXPECT_EQ(Ape2016Tables().size() + Ape2016IncompleteItems().size(), codes.size());
     Ape2016Tables().forEach([&](const TScoreTableEntry& t) { EXPECT_TRUE(codes.contains(S(t.item))) << t.item; });
     for (const QString& item : Ape2016IncompleteItems())
-        EXPECT_TRUE(kWithTheTwelveFamily.contains(item)) << qPrintable(item);
+        EXPECT_TRUE(kNotBuilt.contains(item)) << qPrintable(item);
 }
 
 TEST(Ape2016Tables, StatedEntries)
@@ -500,7 +508,9 @@ TEST(Ape2016Tables, ThrowsTurnAtTheirKnee)
 {
     // In every throw table the step widens up to index 90 and is widest from 90 to 91, then narrows.
     for (const Bounds& b : kAllItems) {
-        if (!S(b.item).startsWith(QLatin1String("THR")) || S(b.item) == QLatin1String("THRHammer_F12"))
+        // THRHammer_F12 turns one index early; THRJavelinM16 holds the 2012 table of its code.
+        if (!S(b.item).startsWith(QLatin1String("THR")) || S(b.item) == QLatin1String("THRHammer_F12") ||
+            S(b.item) == QLatin1String("THRJavelinM16"))
             continue;
         SCOPED_TRACE(b.item);
         const std::vector<int> e = entries(b.item);
@@ -542,6 +552,31 @@ TEST(Ape2016Tables, TablesEqualToOtherTables)
           "JMPLong___M11", "JMPLong___M12", "JMPLong___M13"})
         EXPECT_EQ(entries(item), entries2020(item)) << item;
     EXPECT_EQ(entries("JMPHigh___M17"), entries2020("JMPHigh___M19"));
+    // The same entries as tables of the 2012 family, for the one item or another.
+    const std::pair<const char*, const char*> with2012[] = {
+        {"HDL_____70F11", "HDL_____75F13"}, {"HDL_____75F12", "HDL_____75F13"},
+        {"HDL_____75F13", "HDL_____75F12"},  // the 2012 table of the 68 cm hurdles, reached under that code
+        {"JMPLong___M16", "JMPLong___M16"},
+        {"THRJavelinM16", "THRJavelinM16"}, {"JMPHigh___M17", "JMPHigh___M17"}};
+    for (const auto& [item, item2012] : with2012) {
+        EXPECT_EQ(entries(item), entries2012(item2012)) << item;
+        EXPECT_GT(entries(item)[50], 0) << item;
+    }
+    // The boys' 75 m hurdles of 10 hold the 2012 table of the 70 m hurdles of 10 but for the stated
+    // entries at six tenth indexes, one hundredth less.
+    std::vector<int> m10 = entries("HDL_____75M10");
+    const std::vector<int> m10of2012 = entries2012("HDL_____70M10");
+    for (int i : {10, 20, 30, 40, 60, 80}) {
+        EXPECT_EQ(m10of2012[i] - m10[i], 1) << i;
+        m10[i] = m10of2012[i];
+    }
+    EXPECT_EQ(m10, m10of2012);
+    // The girls' 75 m hurdles of 13 run over higher hurdles than those of 12 and ask more time at every index.
+    const std::vector<int> h12 = entries("HDL_____75F12"), h13 = entries("HDL_____75F13");
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_GE(h13[i] - h12[i], 15) << i;
+        EXPECT_LE(h13[i] - h12[i], 60) << i;
+    }
     // Equal but for one index.
     const struct {
         const char* item;
@@ -734,7 +769,7 @@ TEST_F(Ape2016Scoring, ScoreSets29And31ScoreEveryTable)
         int points;
     } cases[] = {
         {"SHD____100M19", "13.03", 500},  {"SHD____100M19", "10.21", 1000}, {"JMPHigh___F10", "1.11", 500},
-        {"THRJavelinM17", "80.09", 1000}, {"THRTrbJavlF10", "13.89", 500},  {"HDL_____70M11", "17.05", 500},
+        {"THRJavelinM17", "80.09", 1000}, {"THRTrbJavlF10", "13.89", 500},  {"HDL_____70M10", "17.48", 500},
         {"WLK__10000F19", "48:13.94", 1000}, {"SHD____400F14", "1:19.00", 500},
     };
     for (const auto& c : cases) {
