@@ -15,6 +15,11 @@
 #include "scoresets/PlimoRazaScore.h"
 #include "scoresets/ScoreFormulaAsa.h"
 #include "scoresets/ScoreFormulaTolbek.h"
+#include "scoretables/ape2016/Ape2016PerfToScore.h"
+#include "scoretables/ape2020/Ape2020PerfToScore.h"
+#include "scoretables/ape2024/APE2024PerfToScore.h"
+#include "scoretables/ape2010/Ape2010PerfToScore.h"
+#include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
 #include "scoretables/iaaf2017/Iaaf2017PerfToScore.h"
 #include "scoretables/wa2022/WA2022PerfToScore.h"
@@ -44,6 +49,11 @@ int main(int argc, char** argv)
     ZRegisterIaaf2014();
     ZRegisterIaaf2017();
     ZRegisterWA2022();
+    ZRegisterApe2016();
+    ZRegisterApe2020();
+    ZRegisterAPE2024();
+    ZRegisterApe2010();
+    ZRegisterApe2012();
     ZRegisterMainLoop(ZEifMainLoop);
     ZRegisterManageTransferredInfo(ZEifManageTransferredInfo);
     ZRegisterLinkAndImport([](int) { ZEifLinkAndImport(); });

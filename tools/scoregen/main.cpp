@@ -29,13 +29,15 @@
 //                              points value that no time is worth repeats the entry below it)
 //     same CODE                the values of another table of the file
 //     given I:V ...            known entries only: no table is generated; the code is listed as incomplete
+//     curve ..., plateau ...   the score-curve rules of the age-group families (CurveRules.h)
 //   Any rule but "given" may end with "depart I:HELD/RULE ...": the entry held at I, and what the rule gives
 //   there (checked).
 //
-// Every number of a rule is worked exactly in integers (decimal constants become integers over powers of
-// ten); nothing goes through floating point. The generator refuses data that breaks the table contract:
+// Every number of these rules is worked exactly in integers (decimal constants become integers over powers
+// of ten); only the exponential curve rules work in double. The generator refuses data that breaks the table contract:
 // a table that is not monotone, a value that is not positive, a departure whose rule value is wrong.
 #include "StoredForms.h"
+#include "CurveRules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -562,7 +564,13 @@ void expand(DataFile& f)
             checkParams(t, {"a", "b", "cap", "unit"});
             expandWorth(f, t);
         }
-        else if (t.rule == "same") {
+        else if (scoregen::isCurveRule(t.rule)) {
+            try {
+                t.values = scoregen::expandCurveRule(t.rule, t.params, f.first, f.last);
+            } catch (const scoregen::RuleError& e) {
+                fail(t.line, t.code + ": " + e.what());
+            }
+        } else if (t.rule == "same") {
             const auto it = byCode.find(t.sameAs);
             if (it == byCode.end() || it->second == k || f.tables[it->second].rule == "given")
                 fail(t.line, t.code + ": \"same\" names a complete table above it");

@@ -1,0 +1,564 @@
+// The 2012 age-group tables (score set 22, "ASA 2012"): the 360 codes with their bounds, the stated entries,
+// the shapes that hold for every table, the implement texts and scoring through the scoring core.
+#include "frame/ZAppGlobals.h"
+#include "score/ScoreDllFuncs.h"
+#include "score/ScoreGlobals.h"
+#include "scoretables/ape2012/Ape2012PerfToScore.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <utility>
+
+namespace {
+
+const QString S(const char* text) { return QString::fromLatin1(text); }
+
+struct Bounds {
+    const char* item;
+    int low, middle, top;  // the entries at the indexes 0, 50 and 100
+};
+
+// The family's 360 codes with their entries at 0, 50 and 100.
+constexpr Bounds kAllItems[] = {
+    {"LOD____600F06", 34657, 17939, 12232},
+    {"SHD_____60F06", 1899, 1203, 923},
+    {"SHD_____80F06", 2673, 1651, 1247},
+    {"THRTrbJavlF06", 105, 304, 761},
+    {"LOD____600F07", 32933, 17047, 11624},
+    {"SHD_____60F07", 1780, 1128, 865},
+    {"SHD_____80F07", 2508, 1549, 1171},
+    {"THRTrbJavlF07", 192, 553, 1384},
+    {"LOD____600F08", 31461, 16285, 11104},
+    {"SHD_____60F08", 1683, 1067, 818},
+    {"SHD_____80F08", 2371, 1464, 1106},
+    {"THRTrbJavlF08", 264, 762, 1910},
+    {"HDL_____70F09", 4784, 1978, 1184},
+    {"LOD____600F09", 30212, 15638, 10663},
+    {"REL4X50___F09", 5988, 3596, 2673},
+    {"REL4X80___F09", 9903, 5947, 4420},
+    {"SHD_____60F09", 1602, 1015, 779},
+    {"SHD_____80F09", 2255, 1393, 1053},
+    {"THRTrbJavlF09", 325, 938, 2349},
+    {"HDL_____70F10", 4656, 1925, 1152},
+    {"JMPHigh___F10", 78, 107, 138},
+    {"JMPLong___F10", 245, 335, 434},
+    {"LOD___1200F10", 68440, 35430, 24156},
+    {"LOD____600F10", 29148, 15088, 10288},
+    {"REL4X100__F10", 12070, 7250, 5387},
+    {"SHD____100F10", 2865, 1721, 1279},
+    {"SHD_____80F10", 2161, 1334, 1008},
+    {"THRShotputF10", 70, 288, 985},
+    {"THRTrbJavlF10", 363, 1048, 2626},
+    {"HDL_____70F11", 4446, 1839, 1100},
+    {"HDL_____75F11", 4724, 1953, 1169},
+    {"JMPHigh___F11", 86, 118, 152},
+    {"JMPLong___F11", 272, 371, 481},
+    {"LOD___1200F11", 63737, 32992, 22496},
+    {"LOD____600F11", 28244, 14620, 9969},
+    {"REL4X100__F11", 11646, 6993, 5198},
+    {"SHD____100F11", 2764, 1660, 1234},
+    {"SHD_____80F11", 2085, 1287, 973},
+    {"THRShotputF11", 80, 330, 1127},
+    {"THRTrbJavlF11", 403, 1162, 2912},
+    {"HDL____150F12", 9544, 3701, 2133},
+    {"HDL_____75F12", 4532, 1874, 1122},
+    {"JMPHigh___F12", 92, 126, 162},
+    {"JMPLong___F12", 294, 401, 520},
+    {"LOD___1200F12", 59976, 31045, 21169},
+    {"LOD____600F12", 27478, 14223, 9698},
+    {"REL4X100__F12", 11304, 6788, 5046},
+    {"SHD____100F12", 2681, 1610, 1197},
+    {"SHD____150F12", 4480, 2564, 1853},
+    {"THRDiscus_F12", 365, 1271, 3747},
+    {"THRHammer_F12", 244, 1258, 5237},
+    {"THRJavelinF12", 549, 1585, 3970},
+    {"THRShotputF12", 102, 421, 1437},
+    {"THRTrbJavlF12", 436, 1257, 3148},
+    {"WLK___1500F12", 2035457, 181190, 44385},
+    {"HDL____200F13", 12647, 4904, 2827},
+    {"HDL_____75F13", 4472, 1849, 1107},
+    {"HDL_____80F13", 4874, 2015, 1206},
+    {"JMPHigh___F13", 97, 132, 171},
+    {"JMPLong___F13", 311, 425, 551},
+    {"LOD___1500F13", 78865, 40822, 27835},
+    {"LOD____600F13", 26829, 13887, 9469},
+    {"LOD____800F13", 37731, 19531, 13317},
+    {"REL4X100__F13", 11032, 6624, 4924},
+    {"SHD____100F13", 2614, 1570, 1167},
+    {"SHD____200F13", 6622, 3594, 2519},
+    {"THRDiscus_F13", 410, 1428, 4210},
+    {"THRHammer_F13", 268, 1385, 5768},
+    {"THRJavelinF13", 604, 1744, 4369},
+    {"THRShotputF13", 109, 450, 1538},
+    {"WLK___1500F13", 1999643, 178002, 43604},
+    {"HDL____300F14", 18754, 7272, 4192},
+    {"HDL_____80F14", 4746, 1963, 1175},
+    {"HDL_____90F14", 5305, 2194, 1313},
+    {"JMPHigh___F14", 97, 133, 172},
+    {"JMPLong___F14", 321, 439, 569},
+    {"LOD___1500F14", 78808, 40793, 27815},
+    {"LOD___3000F14", 350808, 117880, 62520},
+    {"LOD____600F14", 26277, 13601, 9274},
+    {"LOD____800F14", 36493, 18890, 12880},
+    {"REL4X100__F14", 10815, 6494, 4828},
+    {"SHD____100F14", 2730, 1639, 1219},
+    {"SHD____200F14", 6485, 3520, 2467},
+    {"SHD____400F14", 16350, 8250, 5540},
+    {"THRDiscus_F14", 380, 1322, 3897},
+    {"THRHammer_F14", 279, 1451, 6059},
+    {"THRJavelinF14", 652, 1882, 4714},
+    {"THRShotputF14", 115, 476, 1626},
+    {"WLK___5000F14", 6469714, 575914, 141079},
+    {"HDL____300F15", 18501, 7174, 4135},
+    {"HDL_____90F15", 5189, 2146, 1284},
+    {"JMPHigh___F15", 100, 137, 177},
+    {"JMPLong___F15", 333, 455, 590},
+    {"JMPPole___F15", 194, 265, 345},
+    {"JMPTrippleF15", 674, 921, 1187},
+    {"LOD___1500F15", 76275, 39482, 26921},
+    {"LOD___3000F15", 339535, 114091, 60510},
+    {"LOD____600F15", 25799, 13354, 9106},
+    {"LOD____800F15", 35587, 18421, 12560},
+    {"REL4X100__F15", 10646, 6393, 4752},
+    {"SHD____100F15", 2683, 1611, 1198},
+    {"SHD____200F15", 6375, 3460, 2425},
+    {"SHD____400F15", 16130, 8140, 5460},
+    {"THRDiscus_F15", 416, 1448, 4270},
+    {"THRHammer_F15", 299, 1557, 6500},
+    {"THRJavelinF15", 696, 2009, 5033},
+    {"THRShotputF15", 121, 500, 1707},
+    {"WLK___5000F15", 6397037, 569445, 139494},
+    {"HDL____100F16", 5485, 2268, 1357},
+    {"HDL____400F16", 26484, 10269, 5919},
+    {"JMPHigh___F16", 103, 140, 181},
+    {"JMPLong___F16", 343, 468, 607},
+    {"JMPPole___F16", 203, 277, 361},
+    {"JMPTrippleF16", 690, 943, 1215},
+    {"LOD___1500F16", 74382, 38502, 26253},
+    {"LOD___3000F16", 331113, 111261, 59010},
+    {"LOD____600F16", 25397, 13146, 8964},
+    {"LOD____800F16", 34927, 18079, 12328},
+    {"REL4X100__F16", 10512, 6313, 4693},
+    {"SHD____100F16", 2646, 1589, 1181},
+    {"SHD____200F16", 6287, 3413, 2392},
+    {"SHD____400F16", 15950, 8050, 5400},
+    {"THRDiscus_F16", 451, 1571, 4632},
+    {"THRHammer_F16", 317, 1649, 6885},
+    {"THRJavelinF16", 741, 2136, 5352},
+    {"THRShotputF16", 126, 522, 1782},
+    {"WLK___5000F16", 6340491, 564411, 138261},
+    {"HDL____100F17", 5406, 2236, 1338},
+    {"HDL____400F17", 26286, 10192, 5875},
+    {"JMPHigh___F17", 104, 143, 184},
+    {"JMPLong___F17", 351, 479, 621},
+    {"JMPPole___F17", 210, 287, 374},
+    {"JMPTrippleF17", 705, 962, 1240},
+    {"LOD___1500F17", 73004, 37789, 25767},
+    {"LOD___3000F17", 324979, 109200, 57916},
+    {"LOD____600F17", 25041, 12962, 8838},
+    {"LOD____800F17", 34461, 17838, 12163},
+    {"REL4X100__F17", 10407, 6249, 4646},
+    {"SHD____100F17", 2616, 1571, 1168},
+    {"SHD____200F17", 6218, 3375, 2365},
+    {"SHD____400F17", 15961, 8060, 5417},
+    {"THRDiscus_F17", 479, 1666, 4913},
+    {"THRHammer_F17", 333, 1734, 7242},
+    {"THRJavelinF17", 779, 2248, 5631},
+    {"THRShotputF17", 131, 541, 1849},
+    {"WLK___5000F17", 6296631, 560507, 137305},
+    {"HDL____100F18", 5632, 2329, 1394},
+    {"LOD____600F18", 24730, 12801, 8728},
+    {"LOD____800F18", 34461, 17838, 12163},
+    {"SHD____100F18", 2593, 1557, 1157},
+    {"SHD____200F18", 6160, 3343, 2344},
+    {"SHD____400F18", 15814, 7985, 5367},
+    {"HDL____100F19", 5579, 2307, 1381},
+    {"HDL____400F19", 26046, 10099, 5822},
+    {"JMPHigh___F19", 107, 147, 190},
+    {"JMPLong___F19", 362, 495, 642},
+    {"JMPPole___F19", 219, 299, 389},
+    {"JMPTrippleF19", 730, 996, 1284},
+    {"LOD__10000F19", 2929101, 547346, 192613},
+    {"LOD___1500F19", 71367, 36941, 25189},
+    {"LOD___3000F19", 317683, 106749, 56616},
+    {"LOD___5000F19", 547593, 184004, 97590},
+    {"LOD____600F19", 24448, 12655, 8629},
+    {"LOD____800F19", 34145, 17674, 12051},
+    {"REL4X100__F19", 10259, 6161, 4579},
+    {"REL4X400__F19", 45570, 27364, 20341},
+    {"REL4_3_2_1F19", 29020, 17426, 12954},
+    {"SHD____100F19", 2573, 1545, 1149},
+    {"SHD____200F19", 6113, 3318, 2325},
+    {"SHD____400F19", 15694, 7925, 5326},
+    {"STP___3000F19", 391957, 124020, 63516},
+    {"THRDiscus_F19", 521, 1815, 5351},
+    {"THRHammer_F19", 249, 1297, 5415},
+    {"THRJavelinF19", 818, 2361, 5915},
+    {"THRShotputF19", 116, 477, 1631},
+    {"WLK__10000F19", 14170731, 1261435, 309008},
+    {"LOD____600M06", 19679, 13478, 10815},
+    {"SHD_____60M06", 1893, 1200, 920},
+    {"SHD_____80M06", 2353, 1570, 1241},
+    {"THRTrbJavlM06", 535, 833, 1251},
+    {"LOD____600M07", 18703, 12809, 10279},
+    {"SHD_____60M07", 1770, 1122, 860},
+    {"SHD_____80M07", 2201, 1469, 1161},
+    {"THRTrbJavlM07", 833, 1297, 1947},
+    {"LOD____600M08", 17865, 12236, 9819},
+    {"SHD_____60M08", 1669, 1058, 811},
+    {"SHD_____80M08", 2076, 1386, 1095},
+    {"THRTrbJavlM08", 1083, 1687, 2532},
+    {"HDL_____70M09", 3675, 1810, 1199},
+    {"LOD____600M09", 17155, 11750, 9428},
+    {"REL4X50___M09", 5902, 3544, 2635},
+    {"REL4X80___M09", 10010, 6000, 4460},
+    {"SHD_____60M09", 1586, 1005, 771},
+    {"SHD_____80M09", 1972, 1316, 1040},
+    {"THRTrbJavlM09", 1293, 2014, 3023},
+    {"HDL_____70M10", 3548, 1748, 1158},
+    {"JMPHigh___M10", 85, 117, 151},
+    {"JMPLong___M10", 278, 379, 490},
+    {"LOD___1200M10", 44671, 28307, 21710},
+    {"LOD____600M10", 16551, 11335, 9096},
+    {"REL4X100__M10", 11373, 6829, 5077},
+    {"SHD____100M10", 2380, 1547, 1205},
+    {"SHD_____80M10", 1888, 1260, 996},
+    {"THRShotputM10", 414, 762, 1335},
+    {"THRTrbJavlM10", 1272, 1980, 2973},
+    {"HDL_____70M11", 3254, 1603, 1062},
+    {"HDL_____75M11", 3811, 1877, 1244},
+    {"JMPHigh___M11", 93, 127, 165},
+    {"JMPLong___M11", 304, 416, 538},
+    {"LOD___1200M11", 43287, 27430, 21038},
+    {"LOD____600M11", 16038, 10984, 8814},
+    {"REL4X100__M11", 10903, 6547, 4867},
+    {"SHD____100M11", 2294, 1491, 1161},
+    {"SHD_____80M11", 1820, 1214, 960},
+    {"THRShotputM11", 439, 809, 1417},
+    {"THRTrbJavlM11", 1394, 2171, 3259},
+    {"HDL____150M12", 4163, 2707, 2107},
+    {"HDL_____75M12", 3539, 1744, 1155},
+    {"JMPHigh___M12", 99, 136, 175},
+    {"JMPLong___M12", 326, 446, 576},
+    {"LOD___1200M12", 42113, 26685, 20467},
+    {"LOD____600M12", 15602, 10686, 8575},
+    {"REL4X100__M12", 10523, 6319, 4697},
+    {"SHD____100M12", 2225, 1447, 1127},
+    {"SHD____150M12", 3725, 2360, 1810},
+    {"THRDiscus_M12", 1222, 2408, 4488},
+    {"THRHammer_M12", 565, 1558, 3954},
+    {"THRJavelinM12", 1877, 2922, 4387},
+    {"THRShotputM12", 470, 865, 1515},
+    {"THRTrbJavlM12", 1495, 2327, 3494},
+    {"WLK___1500M12", 540026, 113192, 45625},
+    {"HDL____200M13", 5275, 3430, 2671},
+    {"HDL_____80M13", 3418, 1684, 1116},
+    {"JMPHigh___M13", 104, 142, 183},
+    {"JMPLong___M13", 344, 470, 608},
+    {"JMPPole___M13", 215, 293, 382},
+    {"LOD___1500M13", 59579, 34092, 24641},
+    {"LOD___3000M13", 168650, 81063, 52942},
+    {"LOD____600M13", 15234, 10434, 8372},
+    {"LOD____800M13", 19713, 14228, 11771},
+    {"REL4X100__M13", 10216, 6135, 4560},
+    {"SHD____100M13", 2172, 1412, 1100},
+    {"SHD____200M13", 4725, 2918, 2205},
+    {"THRDiscus_M13", 1448, 2853, 5319},
+    {"THRHammer_M13", 726, 2004, 5086},
+    {"THRJavelinM13", 2251, 3504, 5262},
+    {"THRShotputM13", 587, 1081, 1894},
+    {"WLK___1500M13", 513215, 107573, 43360},
+    {"HDL____100M14", 4042, 1991, 1319},
+    {"HDL____300M14", 7607, 4946, 3851},
+    {"HDL_____80M14", 3251, 1601, 1061},
+    {"JMPHigh___M14", 117, 160, 206},
+    {"JMPLong___M14", 401, 548, 708},
+    {"JMPPole___M14", 230, 314, 410},
+    {"LOD___1500M14", 58354, 33391, 24135},
+    {"LOD___3000M14", 165178, 79394, 51852},
+    {"LOD____600M14", 14920, 10219, 8200},
+    {"LOD____800M14", 19309, 13937, 11530},
+    {"REL4X100__M14", 9972, 5988, 4451},
+    {"SHD____100M14", 2160, 1405, 1094},
+    {"SHD____200M14", 4634, 2862, 2163},
+    {"SHD____400M14", 11279, 6620, 4856},
+    {"THRDiscus_M14", 1626, 3204, 5971},
+    {"THRHammer_M14", 886, 2445, 6205},
+    {"THRJavelinM14", 2657, 4137, 6212},
+    {"THRShotputM14", 611, 1126, 1972},
+    {"WLK___3000M14", 1163577, 243892, 98307},
+    {"HDL____100M15", 5283, 1974, 1234},
+    {"HDL____300M15", 7594, 4938, 3844},
+    {"JMPHigh___M15", 120, 164, 211},
+    {"JMPLong___M15", 413, 564, 729},
+    {"JMPPole___M15", 242, 331, 431},
+    {"JMPTrippleM15", 842, 1150, 1479},
+    {"LOD___1500M15", 57304, 32790, 23701},
+    {"LOD___3000M15", 162210, 77967, 50921},
+    {"LOD____600M15", 14651, 10034, 8052},
+    {"LOD____800M15", 18960, 13685, 11322},
+    {"REL4X100__M15", 9776, 5871, 4364},
+    {"SHD____100M15", 2126, 1382, 1076},
+    {"SHD____200M15", 4562, 2818, 2129},
+    {"SHD____400M15", 10979, 6444, 4727},
+    {"STP___1500M15", 90590, 40468, 25328},
+    {"THRDiscus_M15", 1803, 3554, 6624},
+    {"THRHammer_M15", 1051, 2900, 7361},
+    {"THRJavelinM15", 3092, 4815, 7229},
+    {"THRShotputM15", 635, 1170, 2050},
+    {"WLK___5000M15", 1708586, 358129, 144353},
+    {"HDL____110M16", 4166, 2052, 1360},
+    {"HDL____400M16", 10484, 6817, 5308},
+    {"JMPHigh___M16", 122, 167, 216},
+    {"JMPLong___M16", 422, 577, 746},
+    {"JMPPole___M16", 253, 346, 451},
+    {"JMPTrippleM16", 858, 1172, 1507},
+    {"LOD___1500M16", 56402, 32274, 23328},
+    {"LOD___3000M16", 159652, 76738, 50118},
+    {"LOD____600M16", 14421, 9877, 7926},
+    {"LOD____800M16", 18664, 13471, 11144},
+    {"REL4X100__M16", 9622, 5778, 4295},
+    {"REL4_3_2_1M16", 22763, 14801, 11524},
+    {"SHD____100M16", 2103, 1368, 1065},
+    {"SHD____200M16", 4509, 2785, 2104},
+    {"SHD____400M16", 10979, 6444, 4727},
+    {"STP___2000M16", 124612, 55667, 34841},
+    {"THRDiscus_M16", 1528, 3011, 5612},
+    {"THRHammer_M16", 717, 1978, 5020},
+    {"THRJavelinM16", 3213, 5003, 7512},
+    {"THRShotputM16", 579, 1066, 1868},
+    {"WLK__10000M16", 3551827, 744482, 300083},
+    {"HDL____110M17", 4100, 2020, 1338},
+    {"HDL____400M17", 10036, 6526, 5081},
+    {"JMPHigh___M17", 124, 169, 219},
+    {"JMPLong___M17", 430, 587, 760},
+    {"JMPPole___M17", 265, 361, 470},
+    {"JMPTrippleM17", 872, 1192, 1532},
+    {"LOD___1500M17", 55613, 31823, 23001},
+    {"LOD___3000M17", 157423, 75666, 49418},
+    {"LOD____600M17", 14219, 9738, 7814},
+    {"LOD____800M17", 18401, 13282, 10988},
+    {"REL4X100__M17", 9497, 5703, 4239},
+    {"REL4_3_2_1M17", 22500, 14630, 11390},
+    {"SHD____100M17", 2084, 1355, 1055},
+    {"SHD____200M17", 4470, 2760, 2086},
+    {"SHD____400M17", 10884, 6388, 4685},
+    {"STP___2000M17", 123182, 55028, 34441},
+    {"THRDiscus_M17", 1683, 3316, 6182},
+    {"THRHammer_M17", 901, 2485, 6308},
+    {"THRJavelinM17", 3390, 5279, 7927},
+    {"THRShotputM17", 604, 1111, 1947},
+    {"WLK__10000M17", 3429606, 718864, 289757},
+    {"HDL____110M18", 4180, 2059, 1364},
+    {"LOD____600M18", 14042, 9618, 7718},
+    {"LOD____800M18", 18172, 13116, 10851},
+    {"SHD____100M18", 2071, 1347, 1048},
+    {"SHD____200M18", 4441, 2743, 2072},
+    {"SHD____400M18", 10813, 6346, 4655},
+    {"HDL____110M19", 4215, 2076, 1376},
+    {"HDL____400M19", 9960, 6476, 5042},
+    {"JMPHigh___M19", 127, 173, 224},
+    {"JMPLong___M19", 442, 603, 781},
+    {"JMPPole___M19", 275, 376, 490},
+    {"JMPTrippleM19", 897, 1226, 1576},
+    {"LOD__10000M19", 615750, 281837, 178908},
+    {"LOD___1500M19", 54291, 31066, 22455},
+    {"LOD___3000M19", 153679, 73867, 48243},
+    {"LOD___5000M19", 296511, 135717, 86152},
+    {"LOD____600M19", 13882, 9508, 7629},
+    {"LOD____800M19", 17965, 12966, 10727},
+    {"REL4X100__M19", 9317, 5595, 4159},
+    {"REL4X400__M19", 42842, 25726, 19124},
+    {"REL4_3_2_1M19", 22165, 14412, 11221},
+    {"SHD____100M19", 2061, 1340, 1044},
+    {"SHD____200M19", 4420, 2730, 2063},
+    {"SHD____400M19", 10759, 6315, 4632},
+    {"STP___3000M19", 893158, 150987, 53706},
+    {"THRDiscus_M19", 1575, 3104, 5787},
+    {"THRHammer_M19", 892, 2461, 6247},
+    {"THRJavelinM19", 3092, 4815, 7230},
+    {"THRShotputM19", 566, 1043, 1827},
+    {"WLK__10000M19", 3217351, 674374, 271824},
+    {"WLK__20000M19", 6640906, 1391969, 561069},
+};
+
+TEST(Ape2012Tables, EveryCodeHasItsBoundsAndItsTableAgrees)
+{
+    EXPECT_EQ(std::size(kAllItems), 360u);
+    EXPECT_EQ(Ape2012Tables().size(), 360);
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        int low = -1, middle = -1, top = -1;
+        ASSERT_TRUE(Ape2012TableBounds(item, low, middle, top)) << b.item;
+        EXPECT_EQ(low, b.low) << b.item;
+        EXPECT_EQ(middle, b.middle) << b.item;
+        EXPECT_EQ(top, b.top) << b.item;
+        EXPECT_EQ(Ape2012TablePerf(item, 0), b.low) << b.item;
+        EXPECT_EQ(Ape2012TablePerf(item, 50), b.middle) << b.item;
+        EXPECT_EQ(Ape2012TablePerf(item, 100), b.top) << b.item;
+        EXPECT_EQ(Ape2012TablePerf(item, -1), 0) << b.item;
+        EXPECT_EQ(Ape2012TablePerf(item, INT_MIN), 0) << b.item;
+        EXPECT_EQ(Ape2012TablePerf(item, 101), -10) << b.item;
+        EXPECT_EQ(Ape2012TablePerf(item, INT_MAX), -10) << b.item;
+    }
+}
+
+TEST(Ape2012Tables, TablesMoveAtEveryStepButTheHighJumpsPairs)
+{
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        const bool rising = b.top > b.low;
+        const bool high = item.startsWith(QLatin1String("JMPHigh"));
+        int run = 1;
+        for (int i = 0; i < 100; ++i) {
+            const int step = Ape2012TablePerf(item, i + 1) - Ape2012TablePerf(item, i);
+            if (high) {
+                // One rise of 2 cm in the oldest boys' table.
+                const bool wide = item == QLatin1String("JMPHigh___M19") && i == 73;
+                EXPECT_EQ(step, wide ? 2 : step == 0 ? 0 : 1) << b.item << " at " << i;
+                run = step == 0 ? run + 1 : 1;
+                EXPECT_LE(run, 2) << b.item << " at " << i;
+            } else {
+                EXPECT_TRUE(rising ? step > 0 : step < 0) << b.item << " at " << i;
+            }
+        }
+    }
+}
+
+TEST(Ape2012Tables, HighJumpsHoldTheirNumberOfEqualPairs)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"JMPHigh___F10", 40}, {"JMPHigh___F11", 34}, {"JMPHigh___F12", 30}, {"JMPHigh___F13", 26},
+        {"JMPHigh___F14", 25}, {"JMPHigh___F15", 23}, {"JMPHigh___F16", 22}, {"JMPHigh___F17", 20},
+        {"JMPHigh___F19", 17}, {"JMPHigh___M10", 34}, {"JMPHigh___M11", 28}, {"JMPHigh___M12", 24},
+        {"JMPHigh___M13", 21}, {"JMPHigh___M14", 11}, {"JMPHigh___M15", 9},  {"JMPHigh___M16", 6},
+        {"JMPHigh___M17", 5},  {"JMPHigh___M19", 4},
+    };
+    for (const auto& [item, pairs] : cases) {
+        int equal = 0;
+        for (int i = 0; i < 100; ++i)
+            equal += Ape2012TablePerf(S(item), i) == Ape2012TablePerf(S(item), i + 1) ? 1 : 0;
+        EXPECT_EQ(equal, pairs) << item;
+    }
+}
+
+TEST(Ape2012Tables, StatedEntriesHold)
+{
+    const struct {
+        const char* item;
+        int index;
+        int value;
+    } cases[] = {
+        {"JMPHigh___F10", 2, 80},       {"JMPHigh___F10", 3, 80},       {"JMPHigh___F10", 99, 138},
+        {"THRShotputF10", 89, 693},     {"THRShotputF10", 90, 706},     {"THRShotputF10", 91, 737},
+        {"THRHammer_F12", 88, 3387},    {"THRHammer_F12", 89, 3467},    {"THRHammer_F12", 90, 3645},
+        {"THRHammer_F12", 99, 5101},    {"SHD_____60F06", 0, 1899},     {"SHD_____60F06", 100, 923},
+        {"WLK___5000F14", 50, 575914},  {"LOD___1200F10", 50, 35430},   {"LOD___1200F10", 51, 35061},
+        {"SHD____400F14", 1, 16080},    {"SHD____400F14", 100, 5540},   {"SHD____100F15", 1, 2650},
+        {"SHD____100F15", 99, 1202},    {"WLK__10000F19", 1, 13367680}, {"SHD____400F15", 1, 15860},
+        {"SHD____400F17", 50, 8060},    {"SHD____400F16", 50, 8050},    {"JMPHigh___M10", 3, 88},
+        {"JMPHigh___M10", 4, 88},       {"JMPHigh___M10", 6, 89},       {"THRShotputM10", 89, 1140},
+        {"THRShotputM10", 91, 1171},    {"THRHammer_M14", 90, 4854},    {"THRJavelinM14", 100, 6212},
+        {"THRShotputM14", 90, 1701},    {"THRShotputM14", 91, 1730},    {"SHD_____60M09", 98, 776},
+        {"REL4X80___M09", 1, 9880},     {"REL4X80___M09", 99, 4480},    {"WLK___3000M14", 89, 113717},
+        {"REL4X100__M19", 9, 8366},     {"REL4X100__M19", 10, 8270},    {"REL4X100__M19", 36, 6316},
+        {"WLK__20000M19", 0, 6640906},  {"SHD____100M15", 98, 1084},    {"THRTrbJavlF12", 90, 2456},
+        {"THRTrbJavlF12", 91, 2536},    {"THRTrbJavlF06", 1, 108},      {"THRTrbJavlF06", 50, 304},
+        {"THRTrbJavlF10", 50, 1048},    {"HDL_____75F12", 50, 1874},    {"HDL____100M14", 50, 1991},
+        {"THRTrbJavlM10", 0, 1272},     {"THRTrbJavlM06", 4, 556},      {"THRTrbJavlM12", 91, 3178},
+        {"SHD____100M18", 98, 1056},    {"HDL____110M19", 0, 4215},     {"JMPHigh___M15", 3, 122},
+        {"JMPHigh___M15", 99, 210},     {"JMPHigh___M19", 73, 196},     {"JMPHigh___M19", 74, 198},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ape2012TablePerf(S(c.item), c.index), c.value) << c.item << " at " << c.index;
+    // Whole tenths where stated.
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_EQ(Ape2012TablePerf(S("SHD____400F14"), i) % 10, 0) << i;
+        EXPECT_EQ(Ape2012TablePerf(S("REL4X80___M09"), i) % 10, 0) << i;
+        EXPECT_EQ(Ape2012TablePerf(S("SHD____400M16"), i), Ape2012TablePerf(S("SHD____400M15"), i)) << i;
+        EXPECT_GT(Ape2012TablePerf(S("SHD____100F14"), i), Ape2012TablePerf(S("SHD____100F13"), i)) << i;
+    }
+}
+
+TEST(Ape2012Tables, CodesOutsideTheFamilyFindNothing)
+{
+    for (const char* item : {"JMPHigh___F18", "THRShotputM18", "JMPPole___F14", "SHD_____60F05", "JMPHigh___F25",
+                             "jmphigh___f10", "JMPHigh___T10", "JMPHigh___F10 ", "HDL____110M190995",
+                             "THRTrbJavlF060300", "NTHHeptathF19", ""}) {
+        EXPECT_EQ(Ape2012TablePerf(S(item), 50), 0) << item;
+        int low = 5, middle = 7, top = 9;
+        EXPECT_FALSE(Ape2012TableBounds(S(item), low, middle, top)) << item;
+        EXPECT_EQ(low, 0) << item;
+        EXPECT_EQ(middle, 7) << item;
+        EXPECT_EQ(top, 9) << item;
+    }
+}
+
+TEST(Ape2012Tables, ImplementTexts)
+{
+    const struct {
+        const char* item;
+        const char* spec;
+    } cases[] = {
+        {"THRShotputM18", "5kg"},    {"THRShotputF25", "4kg"},     {"THRShotputM25", "7.26kg"},
+        {"THRTrbJavlF06", "300g"},   {"THRTrbJavlM09", "300g"},    {"THRTrbJavlF10", "400g"},
+        {"THRTrbJavlM12", "400g"},   {"THRTrbJavlT06", "300g"},    {"HDL_____75F12", "68cm"},
+        {"HDL____150F12", "68cm"},   {"HDL____100M14", "76.2cm"},  {"HDL____110M16", "84cm"},
+        {"HDL____110M19", "99.5cm"}, {"HDL____400M19", "91.4cm"},  {"STP___2000M16", "76.2cm"},
+        {"STP___2000M17", "91.4cm"}, {"STP___3000F19", "76.2cm"},  {"STP___1500M14", ""},
+        {"JMPTrippleF14", "7m"},     {"JMPTrippleM15", "9m"},      {"JMPTrippleM19", "13m"},
+        {"JMPLong___F14", ""},       {"SHD____100F10", ""},        {"THRShotputF09", ""},
+        {"THRShotputM99", ""},       {"THRHammer_M18", ""},        {"THRDiscus_F13", "0.75kg"},
+        {"THRJavelinM19", "800g"},   {"", ""},
+    };
+    for (const auto& c : cases) {
+        QString spec = S("old");
+        EXPECT_EQ(Ape2012ItemSpec(S(c.item), spec), *c.spec != 0) << c.item;
+        EXPECT_EQ(spec, S(c.spec)) << c.item;
+    }
+}
+
+class Ape2012Scoring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+        ZRegisterApe2012();
+    }
+    void TearDown() override
+    {
+        ZRegisterScoreTableFamily(TScoreTableFamily::Ape2012, {});
+        ZFreeAppGlobals();
+    }
+    test::TempSettings settings;
+    test::ScriptedDialogs dialogs;
+};
+
+TEST_F(Ape2012Scoring, ScoreSet22ScoresEveryTable)
+{
+    for (const Bounds& b : kAllItems)
+        EXPECT_TRUE(ZItemIsDefined(22, S(b.item))) << b.item;
+    EXPECT_FALSE(ZItemIsDefined(22, S("JMPHigh___F18")));
+    const struct {
+        const char* item;
+        const char* performance;
+        int points;
+    } cases[] = {
+        {"SHD____100F19", "15.45", 500},
+        {"SHD____100F19", "11.49", 1000},
+        {"THRShotputF10", "2.88", 500},
+        {"JMPTrippleM19", "15.76", 1000},
+    };
+    // Score set 22 measures altitude from 1000 m: at 1000 m the table's own entries score.
+    for (const auto& c : cases)
+        EXPECT_EQ(ZPerfToScore(22, S(c.item), S(c.performance), true, 1000, true), c.points) << c.item;
+    QString spec;
+    ZItemSpec(22, S("HDL____110M19"), spec);
+    EXPECT_EQ(spec, S("99.5cm"));
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+}  // namespace

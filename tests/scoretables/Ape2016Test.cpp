@@ -1,0 +1,818 @@
+// The 2016 age-group tables (score sets 29, "ASA 2016", and 31, "Tolbek 2016A"): every table's bounds and
+// range, the stated entries and shapes, the javelin and hurdle aliases, the implement texts, and scoring
+// through the scoring core.
+#include "frame/ZAppGlobals.h"
+#include "score/ScoreDllFuncs.h"
+#include "score/ScoreGlobals.h"
+#include "scoretables/ape2012/Ape2012PerfToScore.h"
+#include "scoretables/ape2016/Ape2016PerfToScore.h"
+#include "scoretables/ape2020/Ape2020PerfToScore.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString S(const char* text) { return QString::fromLatin1(text); }
+
+std::vector<int> entries(const char* item)
+{
+    std::vector<int> values;
+    for (int i = 0; i <= 100; ++i)
+        values.push_back(Ape2016TablePerf(S(item), i));
+    return values;
+}
+
+std::vector<int> entries2020(const char* item)
+{
+    std::vector<int> values;
+    for (int i = 0; i <= 100; ++i)
+        values.push_back(Ape2020TablePerf(S(item), i));
+    return values;
+}
+
+bool isField(const QString& item)
+{
+    return item.startsWith(QLatin1String("JMP")) || item.startsWith(QLatin1String("THR"));
+}
+
+struct Bounds {
+    const char* item;
+    int low, middle, top;  // the entries at the indexes 0, 50 and 100
+};
+
+// Every item code with a table of its own, with its entries at 0, 50 and 100.
+constexpr Bounds kAllItems[] = {
+    {"JMPHigh___F10", 81, 111, 144},
+    {"JMPLong___F10", 253, 345, 447},
+    {"THRShotputF10", 80, 329, 1125},
+    {"JMPHigh___F11", 89, 122, 157},
+    {"JMPLong___F11", 281, 383, 497},
+    {"THRShotputF11", 90, 370, 1263},
+    {"JMPHigh___F12", 95, 130, 168},
+    {"JMPLong___F12", 302, 413, 536},
+    {"THRDiscus_F12", 544, 1893, 5580},
+    {"THRHammer_F12", 289, 1491, 6212},
+    {"THRJavelinF12", 494, 1426, 3572},
+    {"THRShotputF12", 102, 420, 1434},
+    {"JMPHigh___F13", 98, 135, 174},
+    {"JMPLong___F13", 319, 436, 565},
+    {"THRDiscus_F13", 547, 1906, 5619},
+    {"THRHammer_F13", 280, 1456, 6081},
+    {"THRJavelinF13", 603, 1740, 4358},
+    {"THRShotputF13", 107, 441, 1505},
+    {"JMPHigh___F14", 104, 142, 183},
+    {"JMPLong___F14", 332, 453, 587},
+    {"THRDiscus_F14", 465, 1618, 4770},
+    {"THRHammer_F14", 283, 1470, 6138},
+    {"THRJavelinF14", 747, 2155, 5400},
+    {"THRShotputF14", 117, 482, 1648},
+    {"JMPHigh___F15", 106, 144, 186},
+    {"JMPLong___F15", 342, 467, 605},
+    {"JMPPole___F15", 219, 300, 391},
+    {"JMPTrippleF15", 695, 949, 1223},
+    {"THRDiscus_F15", 479, 1669, 4920},
+    {"THRHammer_F15", 285, 1485, 6200},
+    {"THRJavelinF15", 762, 2198, 5507},
+    {"THRShotputF15", 121, 498, 1700},
+    {"JMPHigh___F16", 107, 147, 190},
+    {"JMPLong___F16", 351, 479, 621},
+    {"JMPPole___F16", 224, 306, 399},
+    {"JMPTrippleF16", 715, 976, 1258},
+    {"THRDiscus_F16", 494, 1719, 5068},
+    {"THRHammer_F16", 289, 1501, 6267},
+    {"THRJavelinF16", 776, 2240, 5611},
+    {"THRShotputF16", 124, 513, 1751},
+    {"JMPHigh___F17", 109, 148, 192},
+    {"JMPLong___F17", 359, 490, 635},
+    {"JMPPole___F17", 228, 312, 407},
+    {"JMPTrippleF17", 732, 1000, 1288},
+    {"THRDiscus_F17", 508, 1769, 5214},
+    {"THRHammer_F17", 292, 1518, 6339},
+    {"THRJavelinF17", 790, 2279, 5710},
+    {"THRShotputF17", 128, 527, 1801},
+    {"JMPHigh___F19", 111, 152, 196},
+    {"JMPLong___F19", 372, 509, 659},
+    {"JMPPole___F19", 236, 322, 420},
+    {"JMPTrippleF19", 760, 1038, 1338},
+    {"THRDiscus_F19", 536, 1866, 5502},
+    {"THRHammer_F19", 285, 1485, 6200},
+    {"THRJavelinF19", 890, 2568, 6433},
+    {"THRShotputF19", 117, 482, 1648},
+    {"SHD_____60F06", 1580, 1001, 768},
+    {"SHD_____80F06", 2266, 1399, 1057},
+    {"SHD_____60F07", 1552, 984, 755},
+    {"SHD_____80F07", 2227, 1375, 1039},
+    {"SHD_____60F08", 1529, 969, 743},
+    {"SHD_____80F08", 2190, 1352, 1022},
+    {"REL4X80___F09", 8377, 5030, 3739},
+    {"SHD_____60F09", 1505, 954, 731},
+    {"SHD_____80F09", 2159, 1333, 1007},
+    {"HDL_____70F10", 4630, 1915, 1146},
+    {"LOD___1200F10", 67166, 34767, 23706},
+    {"REL4X100__F10", 11680, 7014, 5214},
+    {"SHD____100F10", 2983, 1707, 1234},
+    {"SHD_____80F10", 2128, 1314, 993},
+    {"HDL_____70F11", 4472, 1849, 1107},
+    {"LOD___1200F11", 64673, 33476, 22826},
+    {"REL4X100__F11", 11573, 6949, 5166},
+    {"SHD____100F11", 2946, 1686, 1218},
+    {"SHD_____80F11", 2101, 1298, 980},
+    {"HDL____150F12", 9528, 3694, 2130},
+    {"HDL_____75F12", 4472, 1849, 1107},
+    {"LOD___1200F12", 63019, 32620, 22242},
+    {"REL4X100__F12", 11472, 6889, 5121},
+    {"SHD____100F12", 2911, 1666, 1204},
+    {"SHD____150F12", 4367, 2499, 1806},
+    {"WLK___1500F12", 1997697, 177829, 43562},
+    {"HDL____200F13", 12630, 4898, 2823},
+    {"HDL_____75F13", 4532, 1874, 1122},
+    {"LOD___1500F13", 78776, 40777, 27804},
+    {"LOD____800F13", 38187, 19767, 13478},
+    {"REL4X100__F13", 11375, 6831, 5078},
+    {"SHD____100F13", 2884, 1650, 1193},
+    {"SHD____200F13", 6660, 3615, 2534},
+    {"WLK___1500F13", 1990923, 177226, 43414},
+    {"HDL____300F14", 18671, 7240, 4173},
+    {"HDL_____90F14", 5230, 2163, 1294},
+    {"LOD___1500F14", 70519, 36503, 24890},
+    {"LOD___3000F14", 307096, 103191, 54729},
+    {"LOD____800F14", 34573, 17896, 12203},
+    {"REL4X100__F14", 10324, 6199, 4608},
+    {"SHD____100F14", 2787, 1595, 1153},
+    {"SHD____200F14", 6220, 3376, 2366},
+    {"SHD____400F14", 15670, 7900, 5310},
+    {"WLK___5000F14", 6309205, 561626, 137579},
+    {"HDL____300F15", 18510, 7177, 4137},
+    {"HDL_____90F15", 5114, 2115, 1266},
+    {"LOD___1500F15", 69965, 36216, 24694},
+    {"LOD___3000F15", 304684, 102381, 54300},
+    {"LOD____800F15", 34394, 17803, 12139},
+    {"REL4X100__F15", 10238, 6148, 4570},
+    {"SHD____100F15", 2764, 1581, 1143},
+    {"SHD____200F15", 6170, 3349, 2347},
+    {"SHD____400F15", 15680, 7918, 5321},
+    {"WLK___5000F15", 6289408, 559864, 137147},
+    {"HDL____100F16", 5418, 2240, 1341},
+    {"HDL____400F16", 25579, 9918, 5717},
+    {"LOD___1500F16", 69600, 36027, 24565},
+    {"LOD___3000F16", 303087, 101844, 54015},
+    {"LOD____800F16", 34273, 17741, 12097},
+    {"REL4X100__F16", 10158, 6100, 4534},
+    {"SHD____100F16", 2743, 1570, 1135},
+    {"SHD____200F16", 6120, 3322, 2328},
+    {"SHD____400F16", 15430, 7780, 5230},
+    {"WLK___5000F16", 6270434, 558175, 136734},
+    {"HDL____100F17", 5339, 2208, 1321},
+    {"HDL____400F17", 25397, 9848, 5677},
+    {"LOD___1500F17", 69356, 35901, 24479},
+    {"LOD___3000F17", 302027, 101488, 53826},
+    {"LOD____800F17", 34193, 17699, 12068},
+    {"REL4X100__F17", 10083, 6055, 4501},
+    {"SHD____100F17", 2722, 1558, 1126},
+    {"SHD____200F17", 6075, 3297, 2311},
+    {"SHD____400F17", 15441, 7797, 5240},
+    {"WLK___5000F17", 6252284, 556559, 136338},
+    {"HDL____100F19", 5403, 2234, 1337},
+    {"HDL____400F19", 25087, 9728, 5607},
+    {"LOD__10000F19", 2863934, 535168, 188327},
+    {"LOD___1500F19", 69088, 35762, 24385},
+    {"LOD___3000F19", 300860, 101096, 53618},
+    {"LOD___5000F19", 508278, 170793, 90583},
+    {"LOD____800F19", 34142, 17673, 12050},
+    {"REL4X100__F19", 9950, 5975, 4442},
+    {"REL4X400__F19", 48581, 29172, 21685},
+    {"REL4_3_2_1F19", 28876, 17340, 12890},
+    {"SHD____100F19", 2683, 1535, 1110},
+    {"SHD____200F19", 5990, 3251, 2279},
+    {"SHD____400F19", 15224, 7687, 5167},
+    {"STP___3000F19", 354864, 112284, 57506},
+    {"WLK__10000F19", 13271260, 1181367, 289394},
+    {"JMPHigh___M10", 87, 119, 153},
+    {"JMPLong___M10", 273, 373, 482},
+    {"THRShotputM10", 370, 681, 1193},
+    {"JMPHigh___M11", 92, 126, 162},
+    {"JMPLong___M11", 301, 411, 531},
+    {"THRShotputM11", 430, 791, 1385},
+    {"JMPHigh___M12", 97, 132, 171},
+    {"JMPLong___M12", 327, 447, 578},
+    {"THRDiscus_M12", 1740, 3429, 6391},
+    {"THRHammer_M12", 1081, 2983, 7572},
+    {"THRJavelinM12", 1880, 2928, 4396},
+    {"THRShotputM12", 507, 933, 1635},
+    {"JMPHigh___M13", 101, 138, 178},
+    {"JMPLong___M13", 353, 482, 624},
+    {"JMPPole___M13", 264, 360, 470},
+    {"THRDiscus_M13", 1740, 3430, 6393},
+    {"THRHammer_M13", 931, 2569, 6520},
+    {"THRJavelinM13", 2381, 3707, 5566},
+    {"THRShotputM13", 498, 917, 1607},
+    {"JMPHigh___M14", 116, 158, 204},
+    {"JMPLong___M14", 400, 546, 706},
+    {"JMPPole___M14", 272, 372, 485},
+    {"THRDiscus_M14", 1774, 3496, 6516},
+    {"THRHammer_M14", 899, 2481, 6298},
+    {"THRJavelinM14", 3367, 5243, 7873},
+    {"THRShotputM14", 604, 1112, 1947},
+    {"JMPHigh___M15", 119, 162, 209},
+    {"JMPLong___M15", 412, 562, 727},
+    {"JMPPole___M15", 280, 382, 499},
+    {"JMPTrippleM15", 877, 1197, 1539},
+    {"THRDiscus_M15", 1806, 3560, 6635},
+    {"THRHammer_M15", 929, 2562, 6503},
+    {"THRJavelinM15", 3446, 5365, 8056},
+    {"THRShotputM15", 609, 1121, 1964},
+    {"JMPHigh___M16", 122, 166, 214},
+    {"JMPLong___M16", 422, 577, 746},
+    {"JMPPole___M16", 287, 392, 511},
+    {"JMPTrippleM16", 895, 1222, 1572},
+    {"THRDiscus_M16", 1732, 3413, 6362},
+    {"THRHammer_M16", 1106, 3051, 7744},
+    {"THRJavelinM16", 3213, 5003, 7512},
+    {"THRShotputM16", 632, 1163, 2037},
+    {"JMPHigh___M17", 124, 169, 219},
+    {"JMPLong___M17", 432, 590, 763},
+    {"JMPPole___M17", 293, 400, 522},
+    {"JMPTrippleM17", 912, 1245, 1601},
+    {"THRDiscus_M17", 1762, 3473, 6474},
+    {"THRHammer_M17", 1113, 3070, 7792},
+    {"THRJavelinM17", 3425, 5334, 8009},
+    {"THRShotputM17", 636, 1171, 2051},
+    {"JMPHigh___M19", 128, 175, 226},
+    {"JMPLong___M19", 447, 611, 790},
+    {"JMPPole___M19", 303, 414, 540},
+    {"JMPTrippleM19", 940, 1283, 1650},
+    {"THRDiscus_M19", 1743, 3435, 6403},
+    {"THRHammer_M19", 1112, 3067, 7784},
+    {"THRJavelinM19", 3423, 5330, 8002},
+    {"THRShotputM19", 637, 1173, 2054},
+    {"SHD_____60M06", 1860, 1274, 1022},
+    {"SHD_____80M06", 2223, 1483, 1179},
+    {"SHD_____60M07", 1770, 1212, 973},
+    {"SHD_____80M07", 2117, 1412, 1122},
+    {"SHD_____60M08", 1690, 1158, 929},
+    {"SHD_____80M08", 2020, 1348, 1071},
+    {"REL4X80___M09", 9120, 5470, 4070},
+    {"SHD_____60M09", 1618, 1108, 889},
+    {"SHD_____80M09", 1933, 1290, 1025},
+    {"HDL_____75M10", 3548, 1748, 1158},
+    {"LOD___1200M10", 44350, 28103, 21555},
+    {"REL4X100__M10", 11279, 6773, 5035},
+    {"SHD____100M10", 2360, 1535, 1202},
+    {"SHD_____80M10", 1856, 1239, 984},
+    {"HDL_____75M11", 3462, 1705, 1130},
+    {"LOD___1200M11", 43168, 27354, 20980},
+    {"REL4X100__M11", 10832, 6505, 4835},
+    {"SHD____100M11", 2277, 1480, 1159},
+    {"SHD_____80M11", 1790, 1195, 949},
+    {"HDL____150M12", 4087, 2657, 2069},
+    {"HDL_____75M12", 3462, 1705, 1130},
+    {"LOD___1200M12", 42227, 26758, 20523},
+    {"REL4X100__M12", 10515, 6314, 4693},
+    {"SHD____100M12", 2202, 1432, 1121},
+    {"SHD____150M12", 3461, 2193, 1693},
+    {"WLK___1500M12", 525723, 110194, 44417},
+    {"HDL____200M13", 5262, 3422, 2664},
+    {"HDL_____80M13", 3410, 1680, 1113},
+    {"LOD___1500M13", 60767, 34772, 25133},
+    {"LOD___3000M13", 162452, 78084, 50997},
+    {"LOD____800M13", 20515, 14807, 12250},
+    {"REL4X100__M13", 10328, 6202, 4610},
+    {"SHD____100M13", 2143, 1394, 1091},
+    {"SHD____200M13", 4887, 3018, 2296},
+    {"WLK___1500M13", 513277, 107586, 43365},
+    {"HDL____100M14", 3496, 1722, 1141},
+    {"HDL____300M14", 7247, 4712, 3669},
+    {"LOD___1500M14", 56211, 32164, 23248},
+    {"LOD___3000M14", 160694, 77239, 50445},
+    {"LOD____800M14", 18631, 13447, 11125},
+    {"REL4X100__M14", 9231, 5543, 4121},
+    {"SHD____100M14", 2088, 1358, 1063},
+    {"SHD____200M14", 4535, 2801, 2130},
+    {"SHD____400M14", 10788, 6331, 4644},
+    {"WLK___3000M14", 996007, 208768, 84150},
+    {"HDL____100M15", 3860, 1902, 1260},
+    {"HDL____300M15", 7280, 4733, 3685},
+    {"LOD___1500M15", 55609, 31820, 22999},
+    {"LOD___3000M15", 158972, 76411, 49904},
+    {"LOD____800M15", 18431, 13303, 11005},
+    {"REL4X100__M15", 9175, 5510, 4096},
+    {"SHD____100M15", 2069, 1345, 1053},
+    {"SHD____200M15", 4492, 2774, 2110},
+    {"SHD____400M15", 10670, 6260, 4590},
+    {"STP___1500M15", 92796, 41454, 25945},
+    {"WLK___5000M15", 1623503, 340295, 137165},
+    {"HDL____110M16", 4140, 2039, 1351},
+    {"HDL____400M16", 9975, 6486, 5050},
+    {"LOD___1500M16", 55020, 31483, 22756},
+    {"LOD___3000M16", 157285, 75600, 49375},
+    {"LOD____800M16", 18237, 13163, 10890},
+    {"REL4X100__M16", 9122, 5477, 4072},
+    {"REL4_3_2_1M16", 22450, 14598, 11365},
+    {"SHD____100M16", 2050, 1333, 1044},
+    {"SHD____200M16", 4451, 2749, 2091},
+    {"SHD____400M16", 10588, 6214, 4558},
+    {"STP___2000M16", 123299, 55080, 34474},
+    {"WLK__10000M16", 3282297, 687987, 277311},
+    {"HDL____110M17", 4097, 2018, 1337},
+    {"HDL____400M17", 9888, 6429, 5006},
+    {"LOD___1500M17", 54443, 31153, 22518},
+    {"LOD___3000M17", 155638, 74808, 48858},
+    {"LOD____800M17", 18045, 13024, 10775},
+    {"REL4X100__M17", 9068, 5445, 4048},
+    {"REL4_3_2_1M17", 22351, 14533, 11315},
+    {"SHD____100M17", 2033, 1322, 1035},
+    {"SHD____200M17", 4414, 2726, 2073},
+    {"SHD____400M17", 10502, 6163, 4521},
+    {"STP___2000M17", 121604, 54323, 34000},
+    {"WLK__10000M17", 3196996, 670107, 270104},
+    {"HDL____110M19", 4140, 2039, 1351},
+    {"HDL____400M19", 9865, 6414, 4994},
+    {"LOD__10000M19", 598385, 273889, 173863},
+    {"LOD___1500M19", 53327, 30514, 22056},
+    {"LOD___3000M19", 152451, 73276, 47857},
+    {"LOD___5000M19", 280225, 128263, 81420},
+    {"LOD____800M19", 17675, 12757, 10554},
+    {"REL4X100__M19", 8965, 5383, 4002},
+    {"REL4X400__M19", 41666, 25020, 18599},
+    {"REL4_3_2_1M19", 22176, 14419, 11226},
+    {"SHD____100M19", 2004, 1303, 1021},
+    {"SHD____200M19", 4352, 2688, 2044},
+    {"SHD____400M19", 10355, 6077, 4458},
+    {"STP___3000M19", 849444, 143597, 51077},
+    {"WLK__10000M19", 3026769, 634427, 255722},
+    {"WLK__20000M19", 7108606, 1490002, 600584},
+};
+
+std::vector<int> entries2012(const char* item)
+{
+    std::vector<int> values;
+    for (int i = 0; i <= 100; ++i)
+        values.push_back(Ape2012TablePerf(S(item), i));
+    return values;
+}
+
+// Every table is built; a table left out would be listed here with the reason.
+const QSet<QString> kNotBuilt = {};
+
+bool built(const char* item) { return !kNotBuilt.contains(S(item)); }
+
+struct StatedRun {
+    const char* item;
+    std::vector<std::pair<int, int>> entries;  // index, entry
+};
+
+// Entries stated for single tables: rows at every tenth index, rows and entries given one by one.
+const StatedRun kRuns[] = {
+    {"THRHammer_F17", {}},
+    {"SHD____400F14", {}},
+    {"SHD____100F19", {{0, 2683}, {10, 2355}, {20, 2087}, {30, 1866}, {40, 1685}, {50, 1535}, {60, 1412}, {70, 1311}, {80, 1229}, {90, 1163}, {100, 1110}}},
+    {"LOD___3000F19", {{0, 300860}, {10, 233194}, {20, 184090}, {30, 148015}, {40, 121210}, {50, 101096}, {60, 85879}, {70, 74302}, {80, 65475}, {90, 58764}, {100, 53618}}},
+    {"WLK___5000F15", {{0, 6289408}, {10, 3574312}, {20, 2115588}, {30, 1304144}, {40, 837290}, {50, 559864}, {60, 389892}, {70, 282789}, {80, 213618}, {90, 168061}, {100, 137147}}},
+    {"SHD____100M19", {{0, 2004}, {10, 1812}, {20, 1651}, {30, 1515}, {40, 1400}, {50, 1303}, {60, 1222}, {70, 1154}, {80, 1098}, {90, 1052}, {100, 1021}}},
+    {"LOD___1500M19", {{0, 53327}, {10, 46807}, {20, 41471}, {30, 37090}, {40, 33484}, {50, 30514}, {60, 28070}, {70, 26065}, {80, 24431}, {90, 23115}, {100, 22056}}},
+    {"STP___3000M19", {{0, 849444}, {10, 560774}, {20, 381431}, {30, 267312}, {40, 193017}, {50, 143597}, {60, 110071}, {70, 86931}, {80, 70737}, {90, 59306}, {100, 51077}}},
+    {"WLK__20000M19", {{0, 7108606}, {10, 4934633}, {20, 3516660}, {30, 2572828}, {40, 1932397}, {50, 1490002}, {60, 1179457}, {70, 958479}, {80, 799628}, {90, 684855}, {100, 600584}}},
+    {"JMPHigh___M10", {{0, 87}, {10, 93}, {20, 99}, {30, 105}, {40, 112}, {50, 119}, {60, 125}, {70, 132}, {80, 139}, {90, 146}, {100, 153}}},
+    {"JMPLong___M17", {{0, 432}, {10, 462}, {20, 492}, {30, 524}, {40, 556}, {50, 590}, {60, 624}, {70, 658}, {80, 693}, {90, 728}, {100, 763}}},
+    {"THRJavelinM17", {{0, 3425}, {10, 3766}, {20, 4127}, {30, 4509}, {40, 4912}, {50, 5334}, {60, 5775}, {70, 6233}, {80, 6707}, {90, 7195}, {100, 8009}}},
+    {"SHD____100M14", {{0, 2088}, {10, 1888}, {20, 1720}, {30, 1578}, {40, 1459}, {50, 1358}, {60, 1273}, {70, 1202}, {80, 1144}, {90, 1096}, {100, 1063}}},
+    {"HDL_____75M10", {{0, 3548}, {10, 3007}, {20, 2579}, {30, 2239}, {40, 1966}, {50, 1748}, {60, 1572}, {70, 1431}, {80, 1318}, {90, 1229}, {100, 1158}}},
+    {"WLK___3000M14", {{0, 996007}, {10, 691406}, {20, 492729}, {30, 360486}, {40, 270754}, {50, 208768}, {60, 165257}, {70, 134295}, {80, 112038}, {90, 95957}, {100, 84150}}},
+    {"REL4X100__M19", {{9, 8050}, {10, 7958}, {11, 7870}, {12, 7780}, {13, 7690}, {14, 7610}, {15, 7520}, {16, 7440}, {17, 7360}, {18, 7280}, {19, 7200}, {20, 7120}, {21, 7050}, {22, 6980}, {23, 6900}, {24, 6830}, {25, 6760}, {26, 6700}, {27, 6630}, {28, 6560}, {29, 6500}, {30, 6430}, {31, 6370}, {32, 6310}, {33, 6250}, {34, 6190}, {35, 6130}, {36, 6077}, {37, 6021}}},
+    {"WLK___5000F15", {{1, 5932989}}},
+    {"THRHammer_F12", {{0, 289}, {49, 1449}, {50, 1491}, {88, 4017}, {89, 4111}, {90, 4322}, {98, 5888}, {99, 6050}, {100, 6212}}},
+    {"THRHammer_F15", {{35, 943}}},
+    {"THRHammer_F19", {{35, 942}}},
+    {"THRShotputF14", {{2, 124}}},
+    {"THRShotputF19", {{2, 125}}},
+    {"THRShotputM17", {{89, 1753}, {90, 1769}, {91, 1799}}},
+    {"THRJavelinM17", {{8, 3696}}},
+    {"JMPHigh___M10", {{0, 87}, {1, 88}, {2, 88}}},
+    {"JMPHigh___M19", {{77, 202}, {78, 204}}},
+    {"SHD_____60F06", {{0, 1580}, {50, 1001}, {100, 768}}},
+    {"SHD____400F14", {{22, 11190}, {23, 11040}, {24, 10880}, {97, 5390}, {98, 5370}}},
+    {"WLK___1500F13", {{0, 1990923}, {100, 43414}}},
+    {"WLK__10000F19", {{0, 13271260}}},
+};
+
+const std::vector<int> kHammerF17 = {292, 303, 314, 326, 338, 350, 363, 376, 390, 404, 418, 433, 449, 465, 481, 498, 516, 534, 552, 571, 591, 611, 632, 653, 676, 698, 722, 746, 770, 796, 822, 849, 876, 905, 934, 964, 994, 1026, 1058, 1091, 1125, 1160, 1196, 1233, 1271, 1310, 1349, 1390, 1431, 1474, 1518, 1563, 1608, 1655, 1703, 1753, 1803, 1854, 1907, 1961, 2016, 2072, 2130, 2188, 2249, 2310, 2373, 2437, 2502, 2569, 2637, 2706, 2777, 2849, 2923, 2998, 3075, 3153, 3232, 3313, 3396, 3480, 3566, 3653, 3742, 3832, 3924, 4017, 4112, 4209, 4307, 4529, 4749, 4968, 5183, 5394, 5600, 5798, 5988, 6169, 6339};
+const std::vector<int> kSprint400F14 = {15670, 15410, 15160, 14920, 14680, 14440, 14210, 13990, 13770, 13560, 13350, 13150, 12950, 12760, 12570, 12380, 12200, 12020, 11850, 11680, 11510, 11350, 11190, 11040, 10880, 10740, 10590, 10450, 10310, 10170, 10040, 9910, 9780, 9660, 9540, 9420, 9300, 9190, 9070, 8960, 8860, 8750, 8650, 8550, 8450, 8350, 8260, 8170, 8080, 7990, 7900, 7820, 7740, 7660, 7580, 7500, 7420, 7350, 7280, 7200, 7130, 7070, 7000, 6930, 6870, 6810, 6750, 6690, 6630, 6570, 6510, 6460, 6410, 6350, 6300, 6250, 6200, 6150, 6110, 6060, 6020, 5970, 5930, 5890, 5850, 5810, 5770, 5730, 5690, 5660, 5620, 5590, 5550, 5520, 5490, 5460, 5430, 5390, 5370, 5340, 5310};
+
+}  // namespace
+
+TEST(Ape2016Tables, EveryTableGivesItsBoundsAndAnswersOutsideItsRange)
+{
+    QSet<QString> codes;
+    for (const Bounds& b : kAllItems) {
+        SCOPED_TRACE(b.item);
+        codes.insert(S(b.item));
+        if (!built(b.item))
+            continue;
+        int low = -1, middle = -1, top = -1;
+        EXPECT_TRUE(Ape2016TableBounds(S(b.item), low, middle, top));
+        EXPECT_EQ(low, b.low);
+        EXPECT_EQ(middle, b.middle);
+        EXPECT_EQ(top, b.top);
+        EXPECT_TRUE(Ape2016OwnTableBounds(S(b.item), low, middle, top));
+        EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({b.low, b.middle, b.top}));
+        EXPECT_EQ(Ape2016TablePerf(S(b.item), 0), b.low);
+        EXPECT_EQ(Ape2016TablePerf(S(b.item), 50), b.middle);
+        EXPECT_EQ(Ape2016TablePerf(S(b.item), 100), b.top);
+        EXPECT_EQ(Ape2016TablePerf(S(b.item), -1), 0);
+        EXPECT_EQ(Ape2016TablePerf(S(b.item), INT_MIN), 0);
+        EXPECT_EQ(Ape2016TablePerf(S(b.item), 101), -10);
+        EXPECT_EQ(Ape2016TablePerf(S(b.item), INT_MAX), -10);
+    }
+    EXPECT_EQ(codes.size(), 299);
+    int girls = 0, girlsField = 0, boysField = 0;
+    for (const QString& code : codes) {
+        girls += code.at(10) == QLatin1Char('F');
+        girlsField += code.at(10) == QLatin1Char('F') && isField(code);
+        boysField += code.at(10) == QLatin1Char('M') && isField(code);
+    }
+    EXPECT_EQ(girls, 145);
+    EXPECT_EQ(girlsField, 56);
+    EXPECT_EQ(boysField, 58);
+    // Every table built is one of the 299, and every code is either built or waits for the 2012 family.
+    EXPECT_EQ(Ape2016Tables().size() + Ape2016IncompleteItems().size(), codes.size());
+    Ape2016Tables().forEach([&](const TScoreTableEntry& t) { EXPECT_TRUE(codes.contains(S(t.item))) << t.item; });
+    for (const QString& item : Ape2016IncompleteItems())
+        EXPECT_TRUE(kNotBuilt.contains(item)) << qPrintable(item);
+}
+
+TEST(Ape2016Tables, StatedEntries)
+{
+    for (const StatedRun& run : kRuns)
+        for (const auto& [index, entry] : built(run.item) ? run.entries : std::vector<std::pair<int, int>>{})
+            EXPECT_EQ(Ape2016TablePerf(S(run.item), index), entry) << run.item << " at " << index;
+    EXPECT_EQ(entries("THRHammer_F17"), kHammerF17);
+    EXPECT_EQ(entries("SHD____400F14"), kSprint400F14);
+}
+
+TEST(Ape2016Tables, FieldTablesRiseAndTrackTablesFallStrictly)
+{
+    for (const Bounds& b : kAllItems) {
+        if (!built(b.item))
+            continue;
+        SCOPED_TRACE(b.item);
+        const std::vector<int> e = entries(b.item);
+        const bool highJump = S(b.item).startsWith(QLatin1String("JMPHigh"));
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_GT(e[i], 0);
+            if (highJump)
+                EXPECT_GE(e[i + 1], e[i]) << i;
+            else if (isField(S(b.item)))
+                EXPECT_GT(e[i + 1], e[i]) << i;
+            else
+                EXPECT_LT(e[i + 1], e[i]) << i;
+        }
+    }
+}
+
+TEST(Ape2016Tables, HammerCurveAndTheTableOneIndexAhead)
+{
+    // Every girls' hammer table is its own entry at 50 times the ratio of THRHammer_F17, within 2 cm.
+    for (const char* item : {"THRHammer_F13", "THRHammer_F14", "THRHammer_F15", "THRHammer_F16", "THRHammer_F19"}) {
+        const std::vector<int> e = entries(item);
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_LE(std::abs(e[i] - std::lround(e[50] * kHammerF17[i] / 1518.0)), 2) << item << " at " << i;
+    }
+    // THRHammer_F12 runs one index ahead: 1449 (its entry at 49) times the ratio at i + 1, within 1 cm.
+    const std::vector<int> f12 = entries("THRHammer_F12");
+    for (int i = 0; i < 100; ++i)
+        EXPECT_LE(std::abs(f12[i] - std::lround(1449.0 * kHammerF17[i + 1] / 1518.0)), 1) << i;
+    EXPECT_EQ(f12[100] - f12[99], f12[99] - f12[98]);
+    // Near twins stay two tables: equal at 0, 50 and 100, one lower at 13 indexes.
+    const std::vector<int> f15 = entries("THRHammer_F15"), f19 = entries("THRHammer_F19");
+    int lower = 0;
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_LE(f15[i] - f19[i], 1);
+        EXPECT_GE(f15[i] - f19[i], 0);
+        lower += f15[i] != f19[i];
+    }
+    EXPECT_EQ(lower, 13);
+}
+
+TEST(Ape2016Tables, ThrowsTurnAtTheirKnee)
+{
+    // In every throw table the step widens up to index 90 and is widest from 90 to 91, then narrows.
+    for (const Bounds& b : kAllItems) {
+        // THRHammer_F12 turns one index early; THRJavelinM16 holds the 2012 table of its code.
+        if (!S(b.item).startsWith(QLatin1String("THR")) || S(b.item) == QLatin1String("THRHammer_F12") ||
+            S(b.item) == QLatin1String("THRJavelinM16"))
+            continue;
+        SCOPED_TRACE(b.item);
+        const std::vector<int> e = entries(b.item);
+        const int knee = e[91] - e[90];
+        const int before = e[90] - e[89];
+        EXPECT_GT(knee, before * 3 / 2);
+        for (int i = 91; i < 100; ++i)
+            EXPECT_LE(e[i + 1] - e[i], e[i] - e[i - 1] + 1) << i;
+    }
+}
+
+TEST(Ape2016Tables, TenthsTablesAndTheirOrder)
+{
+    for (const char* item : {"SHD____400F16", "SHD____400F14", "SHD____400M15", "REL4X80___M09"})
+        for (int v : entries(item))
+            EXPECT_EQ(v % 10, 0) << item;
+    // The exceptions to "older means faster".
+    const std::vector<int> f16 = entries("SHD____400F16"), f17 = entries("SHD____400F17");
+    const std::vector<int> h17 = entries("HDL____100F17"), h19 = entries("HDL____100F19");
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_GT(f17[i], f16[i]) << i;
+        EXPECT_GT(h19[i], h17[i]) << i;
+    }
+    EXPECT_EQ(f17[100], 5240);
+    EXPECT_EQ(h19[100], 1337);
+}
+
+TEST(Ape2016Tables, TablesEqualToOtherTables)
+{
+    EXPECT_EQ(entries("HDL_____75M11"), entries("HDL_____75M12"));
+    EXPECT_EQ(entries("HDL____110M16"), entries("HDL____110M19"));
+    // The same entries as the 2020 family's table of the same code.
+    for (const char* item :
+         {"REL4X100__F15", "REL4X100__F16", "REL4X100__F17", "REL4X100__F19", "REL4X400__F19", "REL4_3_2_1F19",
+          "WLK___5000F15", "WLK___5000F16", "WLK___5000F17", "HDL____110M19", "REL4X100__M15", "WLK___5000M15",
+          "REL4X100__M16", "REL4_3_2_1M16", "WLK__10000M16", "REL4X100__M17", "REL4_3_2_1M17", "SHD____100M17",
+          "WLK__10000M17", "REL4X100__M19", "REL4X400__M19", "REL4_3_2_1M19", "WLK__10000M19", "WLK__20000M19",
+          "HDL____150M12", "WLK___1500M12", "WLK___1500M13", "REL4X100__M14", "WLK___3000M14", "JMPLong___M10",
+          "JMPLong___M11", "JMPLong___M12", "JMPLong___M13"})
+        EXPECT_EQ(entries(item), entries2020(item)) << item;
+    EXPECT_EQ(entries("JMPHigh___M17"), entries2020("JMPHigh___M19"));
+    // The same entries as tables of the 2012 family, for the one item or another.
+    const std::pair<const char*, const char*> with2012[] = {
+        {"HDL_____70F11", "HDL_____75F13"}, {"HDL_____75F12", "HDL_____75F13"},
+        {"HDL_____75F13", "HDL_____75F12"},  // the 2012 table of the 68 cm hurdles, reached under that code
+        {"JMPLong___M16", "JMPLong___M16"},
+        {"THRJavelinM16", "THRJavelinM16"}, {"JMPHigh___M17", "JMPHigh___M17"}};
+    for (const auto& [item, item2012] : with2012) {
+        EXPECT_EQ(entries(item), entries2012(item2012)) << item;
+        EXPECT_GT(entries(item)[50], 0) << item;
+    }
+    // The boys' 75 m hurdles of 10 hold the 2012 table of the 70 m hurdles of 10 but for the stated
+    // entries at six tenth indexes, one hundredth less.
+    std::vector<int> m10 = entries("HDL_____75M10");
+    const std::vector<int> m10of2012 = entries2012("HDL_____70M10");
+    for (int i : {10, 20, 30, 40, 60, 80}) {
+        EXPECT_EQ(m10of2012[i] - m10[i], 1) << i;
+        m10[i] = m10of2012[i];
+    }
+    EXPECT_EQ(m10, m10of2012);
+    // The girls' 75 m hurdles of 13 run over higher hurdles than those of 12 and ask more time at every index.
+    const std::vector<int> h12 = entries("HDL_____75F12"), h13 = entries("HDL_____75F13");
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_GE(h13[i] - h12[i], 15) << i;
+        EXPECT_LE(h13[i] - h12[i], 60) << i;
+    }
+    // Equal but for one index.
+    const struct {
+        const char* item;
+        int index, own, other;
+    } nearly[] = {{"WLK__10000F19", 0, 13271260, 13271259}, {"JMPHigh___M10", 0, 87, 88},
+                  {"JMPHigh___M11", 0, 92, 93},             {"JMPHigh___M12", 0, 97, 98},
+                  {"JMPHigh___M13", 0, 101, 102}};
+    for (const auto& n : nearly) {
+        std::vector<int> own = entries(n.item), other = entries2020(n.item);
+        EXPECT_EQ(own[n.index], n.own) << n.item;
+        EXPECT_EQ(other[n.index], n.other) << n.item;
+        own[n.index] = other[n.index];
+        EXPECT_EQ(own, other) << n.item;
+    }
+}
+
+TEST(Ape2016Tables, GirlsTablesFollowTheirEventsCurve)
+{
+    // Each table is its own entry at 50 times the ratio of the event's reference table (the one with the
+    // largest entry at 50), rounded, within the event's deviation. The filled long jumps, 80 m and relays keep
+    // within 2 where 1 is asked, and the 70 m hurdles within 5 where 2 is asked: HDL_____70F11 holds the 2012
+    // table of the 75 m hurdles of 13, which the filled HDL_____70F10 follows less closely.
+    const struct {
+        const char* event;
+        const char* ages;  // the ages of the girls' tables of the event
+        int deviation;
+    } events[] = {
+        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", 2}, {"JMPLong___", "10 11 12 13 14 15 16 17 19", 2},
+        {"JMPPole___", "15 16 17 19", 2},                {"JMPTripple", "15 16 17 19", 2},
+        {"THRHammer_", "13 14 15 16 17 19", 2},          {"SHD_____60", "06 07 08 09", 2},
+        {"SHD_____80", "06 07 08 09 10 11", 2},          {"HDL_____70", "10 11", 5},
+        {"LOD___1200", "10 11 12", 1},                   {"REL4X100__", "10 11 12 13 14", 2},
+        {"SHD____100", "10 11 12 13 14", 1},             {"HDL_____75", "12 13", 1},
+        {"WLK___1500", "12 13", 1},                      {"LOD___1500", "13 14", 1},
+        {"LOD____800", "13 14", 2},                      {"SHD____200", "13 14", 1},
+    };
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.event);
+        std::vector<std::vector<int>> tables;
+        for (const QString& age : S(e.ages).split(QLatin1Char(' ')))
+            tables.push_back(entries(qPrintable(S(e.event) + QLatin1Char('F') + age)));
+        const auto reference = *std::max_element(tables.begin(), tables.end(),
+                                                 [](const auto& a, const auto& b) { return a[50] < b[50]; });
+        int largest = 0;
+        for (const auto& t : tables)
+            for (int i = 0; i <= 100; ++i)
+                largest = std::max<int>(largest, std::abs(t[i] - std::lround(double(t[50]) * reference[i] / reference[50])));
+        EXPECT_LE(largest, e.deviation);
+    }
+}
+
+// ---------------------------------------------------------------- the aliases
+
+TEST(Ape2016Dispatcher, JavelinAliasesDivideTheBoysJavelinOfSeventeen)
+{
+    const struct {
+        const char* item;
+        const char* spec;
+        int at0, at50, at100, above;
+    } aliases[] = {
+        {"THRCricBalF07", "135g", 807, 1257, 1887, -2}, {"THRCricBalM07", "135g", 1452, 2261, 3395, -4},
+        {"THRTrbJavlF08", "300g", 528, 822, 1234, -2},  {"THRTrbJavlF09", "300g", 792, 1233, 1852, -2},
+        {"THRTrbJavlF10", "400g", 892, 1389, 2086, -3}, {"THRTrbJavlF11", "400g", 1031, 1606, 2412, -3},
+        {"THRTrbJavlM08", "300g", 944, 1470, 2208, -3}, {"THRTrbJavlM09", "300g", 1189, 1852, 2781, -3},
+        {"THRTrbJavlM10", "400g", 1232, 1918, 2880, -4}, {"THRTrbJavlM11", "400g", 1550, 2414, 3624, -5},
+    };
+    for (const auto& a : aliases) {
+        SCOPED_TRACE(a.item);
+        EXPECT_TRUE(Ape2016IsJavelinAliasItem(S(a.item)));
+        EXPECT_EQ(Ape2016TablePerf(S(a.item), 0), a.at0);
+        EXPECT_EQ(Ape2016TablePerf(S(a.item), 50), a.at50);
+        EXPECT_EQ(Ape2016TablePerf(S(a.item), 100), a.at100);
+        EXPECT_EQ(Ape2016TablePerf(S(a.item), 101), a.above);
+        EXPECT_EQ(Ape2016TablePerf(S(a.item), INT_MAX), a.above);
+        EXPECT_EQ(Ape2016TablePerf(S(a.item), -7), 0);
+        EXPECT_EQ(Ape2016OwnTablePerf(S(a.item), 50), 0);
+        int low = 0, middle = 0, top = 0;
+        EXPECT_TRUE(Ape2016TableBounds(S(a.item), low, middle, top));
+        EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({a.at0, a.at50, a.at100}));
+        QString spec;
+        EXPECT_TRUE(Ape2016ItemSpec(S(a.item), spec));
+        EXPECT_EQ(spec, S(a.spec));
+        // Every entry is the reference's, divided and rounded; the entries never fall.
+        for (int i = 1; i <= 100; ++i)
+            EXPECT_GE(Ape2016TablePerf(S(a.item), i), Ape2016TablePerf(S(a.item), i - 1)) << i;
+    }
+    // The divisor is held in single precision: 3696 / 3.8399999141693115 is 962.50002, not the tie 962.5.
+    EXPECT_EQ(Ape2016TablePerf(S("THRJavelinM17"), 8), 3696);
+    EXPECT_EQ(Ape2016TablePerf(S("THRTrbJavlF10"), 8), 963);
+
+    QString reference = S("x"), spec = S("y");
+    float divisor = 7.5f;
+    EXPECT_FALSE(Ape2016JavelinAlias(S("THRJavelinM17"), reference, spec, divisor));
+    EXPECT_TRUE(reference.isEmpty());
+    EXPECT_TRUE(spec.isEmpty());
+    EXPECT_EQ(divisor, 7.5f);
+    EXPECT_TRUE(Ape2016JavelinAlias(S("THRTrbJavlF10"), reference, spec, divisor));
+    EXPECT_EQ(reference, S("THRJavelinM17"));
+    EXPECT_EQ(divisor, 3.84f);
+    for (const char* item : {"THRJavelinM17", "THRC", "", "THRTrbJavlF12", "THRCricBalF08", "THRTrbJavlF08 "})
+        EXPECT_FALSE(Ape2016IsJavelinAliasItem(S(item))) << item;
+    EXPECT_EQ(Ape2016TablePerf(S("THRTrbJavlF12"), 50), 0);
+    EXPECT_EQ(Ape2016TablePerf(S("THRTrbJavlF08xx"), 50), 0);
+}
+
+TEST(Ape2016Dispatcher, HurdleAliasesReadTheSeventyFiveMetreTables)
+{
+    for (const char* alias : {"HDL_____70F12", "HDL_____70M10", "HDL_____70M11", "HDL_____70M12"}) {
+        QString substitute;
+        EXPECT_TRUE(Ape2016Hurdle70Alias(S(alias), substitute));
+        EXPECT_EQ(substitute.mid(0, 9) + S("0") + substitute.mid(10), S(alias));
+        for (int i = -1; i <= 101; ++i)
+            EXPECT_EQ(Ape2016TablePerf(S(alias), i), Ape2016OwnTablePerf(substitute, i)) << alias << i;
+        EXPECT_EQ(Ape2016OwnTablePerf(S(alias), 50), 0);
+    }
+    EXPECT_EQ(Ape2016TablePerf(S("HDL_____70M11"), 50), 1705);
+    // An alias followed by a sport class is read by its first 13 characters.
+    EXPECT_EQ(Ape2016TablePerf(S("HDL_____70M12T12"), 50), 1705);
+    int low = 0, middle = 0, top = 0;
+    EXPECT_TRUE(Ape2016TableBounds(S("HDL_____70M11"), low, middle, top));
+    EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({3462, 1705, 1130}));
+    EXPECT_TRUE(Ape2016TableBounds(S("HDL_____70M12"), low, middle, top));
+    EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({3462, 1705, 1130}));
+    if (built("HDL_____75M10")) {
+        EXPECT_TRUE(Ape2016TableBounds(S("HDL_____70M10"), low, middle, top));
+        EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({3548, 1748, 1158}));
+        EXPECT_EQ(Ape2016TablePerf(S("HDL_____70M10T12"), 50), 1748);
+    }
+    if (built("HDL_____75F12")) {
+        EXPECT_TRUE(Ape2016TableBounds(S("HDL_____70F12"), low, middle, top));
+        EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({4472, 1849, 1107}));
+    }
+    // The girls' 70 m hurdles of ten are a table of their own, no alias.
+    EXPECT_EQ(Ape2016TablePerf(S("HDL_____70F10"), 50), 1915);
+
+    const struct {
+        const char* item;
+        const char* substitute;
+        bool alias;
+    } substitutes[] = {{"SHD____100F15", "SHD____105F15", false}, {"HDL", "HDL5", false}, {"", "5", false},
+                       {"HDL_____70M1", "HDL_____75M1", false},   {"HDL_____70M10XX", "HDL_____75M10", true},
+                       {"HDL_____70F10", "HDL_____75F10", false}};
+    for (const auto& s : substitutes) {
+        QString substitute = S("old");
+        EXPECT_EQ(Ape2016Hurdle70Alias(S(s.item), substitute), s.alias) << s.item;
+        EXPECT_EQ(substitute, S(s.substitute)) << s.item;
+    }
+}
+
+TEST(Ape2016Dispatcher, CodesOutsideTheFamilyFindNothing)
+{
+    for (const char* item : {"", "JMPHigh___F1", "JMPHigh___F10 ", "jmphigh___f10", "JMPHigh___f10", "JMPhigh___F10",
+                             "JMPHigh___F18", "SHD_____60F05", "NTH______7F25", "JMPHigh___T10", "SHD____100X19",
+                             "JMPHigh___F10T12", "HDL_____70F13", "THRTrbJavlM12"}) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(Ape2016TablePerf(S(item), 50), 0);
+        int low = 1, middle = 1, top = 1;
+        EXPECT_FALSE(Ape2016TableBounds(S(item), low, middle, top));
+        EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({0, 0, 0}));
+    }
+}
+
+TEST(Ape2016Dispatcher, ImplementTexts)
+{
+    const struct {
+        const char* item;
+        const char* spec;
+    } cases[] = {
+        {"THRShotputF10", "2kg"},    {"THRShotputF19", "4kg"},    {"THRShotputM13", "4kg"},
+        {"THRShotputM19", "6kg"},    {"THRDiscus_F13", "0.75kg"}, {"THRDiscus_M12", "0.75kg"},
+        {"THRDiscus_M19", "1.75kg"}, {"THRHammer_F19", "4kg"},    {"THRHammer_M16", "5kg"},
+        {"THRJavelinF19", "600g"},   {"THRJavelinM17", "700g"},   {"HDL_____75F12", "68cm"},
+        {"HDL_____75F13", "76.2cm"}, {"HDL_____75F10", "68cm"},   {"HDL_____75M12", "76.2cm"},
+        {"HDL_____80M13", "76.2cm"}, {"HDL_____90F15", "76.2cm"}, {"HDL____100F19", "84.0cm"},
+        {"HDL____100M14", "84.0cm"}, {"HDL____110M17", "91.4cm"}, {"HDL____110M19", "99.5cm"},
+        {"HDL____300F14", "84.0cm"}, {"HDL____400M16", "84cm"},   {"HDL____400M19", "91.4cm"},
+        {"HDL____400F19", "76.2cm"}, {"HDL____150M12", "68cm"},   {"HDL____200F13", "68cm"},
+        {"HDL_____70F12", "68cm"},   {"HDL_____70M10", "68cm"},   {"HDL_____70M11", "68cm"},
+        {"HDL_____70M12", "76.2cm"}, {"THRCricBalM07", "135g"},   {"THRTrbJavlM11", "400g"},
+        {"THRShotputF19T12", "4kg"},
+        // No text.
+        {"JMPHigh___F10", ""},       {"SHD____100M19", ""},       {"THRShotputT19", ""},
+        {"THRShotputF18", ""},       {"", ""},                    {"HDL_____70F10", ""},
+        {"HDL_____70F11", ""},       {"THRShotputX10", ""},
+    };
+    for (const auto& c : cases) {
+        QString spec = S("before");
+        EXPECT_EQ(Ape2016ItemSpec(S(c.item), spec), *c.spec != 0) << c.item;
+        EXPECT_EQ(spec, S(c.spec)) << c.item;
+    }
+}
+
+// ---------------------------------------------------------------- through the scoring core
+
+class Ape2016Scoring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+        ZRegisterApe2016();
+    }
+    void TearDown() override
+    {
+        ZRegisterScoreTableFamily(TScoreTableFamily::Ape2016, {});
+        ZFreeAppGlobals();
+    }
+    test::TempSettings settings;
+    test::ScriptedDialogs dialogs;
+};
+
+TEST_F(Ape2016Scoring, ScoreSets29And31ScoreEveryTable)
+{
+    for (const Bounds& b : kAllItems)
+        if (built(b.item)) {
+            EXPECT_TRUE(ZItemIsDefined(31, S(b.item))) << b.item;
+            EXPECT_TRUE(ZItemIsDefined(29, S(b.item))) << b.item;
+        }
+    EXPECT_TRUE(ZItemIsDefined(31, S("THRTrbJavlF10")));
+    EXPECT_TRUE(ZItemIsDefined(31, S("HDL_____70M12")));
+    EXPECT_FALSE(ZItemIsDefined(31, S("SHD____100M18")));
+
+    const struct {
+        const char* item;
+        const char* performance;
+        int points;
+    } cases[] = {
+        {"SHD____100M19", "13.03", 500},  {"SHD____100M19", "10.21", 1000}, {"JMPHigh___F10", "1.11", 500},
+        {"THRJavelinM17", "80.09", 1000}, {"THRTrbJavlF10", "13.89", 500},  {"HDL_____70M10", "17.48", 500},
+        {"WLK__10000F19", "48:13.94", 1000}, {"SHD____400F14", "1:19.00", 500},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZPerfToScore(31, S(c.item), S(c.performance), true, 0, true), c.points) << c.item;
+        EXPECT_EQ(ZPerfToScore(29, S(c.item), S(c.performance), true, 0, true), c.points) << c.item;
+    }
+    QString spec;
+    ZItemSpec(31, S("HDL_____70M12"), spec);
+    EXPECT_EQ(spec, S("76.2cm"));
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
