@@ -21,6 +21,19 @@ public:
 
     // The table of the code; nullptr when the family has none.
     const TScoreTableEntry* find(const QString& item) const { return m_entries.value(item, nullptr); }
+
+    // The entries of the code's table at the family's three bound indexes, all 0 without a table; true when
+    // the low one is set (a table whose low entry is 0 counts as undefined).
+    bool bounds(const QString& item, int& low, int& middle, int& top) const
+    {
+        low = middle = top = 0;
+        if (const TScoreTableEntry* table = find(item)) {
+            low = table->low;
+            middle = table->middle;
+            top = table->top;
+        }
+        return low > 0;
+    }
     qsizetype size() const { return m_entries.size(); }
 
     template <typename Visit>

@@ -4,6 +4,7 @@
 
 #include "Ape2010.h"
 #include "score/ScoreDllFuncs.h"
+#include "scoretables/AgeGroupImplementRules.h"
 
 #include <utility>
 
@@ -16,16 +17,7 @@ const TScoreTableEntry* findTable(const QString& item)
     return Ape2010Tables().find(item);
 }
 
-// One row of the implement texts: the ages from `low` to `high` of one gender ('*' for any).
-struct SpecRow {
-    const char* key;  // group and item name; "STP", "HDL>" (over 140 m) and "HDL<" (up to 140 m) by group
-    char gender;
-    int low;
-    int high;
-    const char* text;
-};
-
-constexpr SpecRow kSpecs[] = {
+constexpr TAgeGroupImplementRule kSpecs[] = {
     {"THRShotput", 'F', 10, 11, "2kg"},    {"THRShotput", 'F', 12, 14, "3kg"},
     {"THRShotput", 'F', 15, 25, "4kg"},    {"THRShotput", 'M', 10, 11, "2kg"},
     {"THRShotput", 'M', 12, 12, "3kg"},    {"THRShotput", 'M', 13, 15, "4kg"},
@@ -73,45 +65,12 @@ int Ape2010TablePerf(const QString& item, int index)
 // low bound were 0 would count as undefined although its table scores.
 bool Ape2010TableBounds(const QString& item, int& low, int& middle, int& top)
 {
-    low = middle = top = 0;
-    if (const TScoreTableEntry* table = findTable(item)) {
-        low = table->low;
-        middle = table->middle;
-        top = table->top;
-    }
-    return low > 0;
+    return Ape2010Tables().bounds(item, low, middle, top);
 }
 
 bool Ape2010ItemSpec(const QString& item, QString& spec)
 {
-    spec.clear();
-    QString gender, ageText, group, name;
-    ZDllItemGender(item, gender);
-    ZDllItemAge(item, ageText);
-    ZDllItemGroup(item, group);
-    ZDllItemName(item, name);
-    const int age = ZDllStrToInt(ageText);
-    QString key;
-    if (group == QLatin1String("THR") || group == QLatin1String("JMP"))
-        key = group + name;
-    else if (group == QLatin1String("STP"))
-        key = group;
-    else if (group == QLatin1String("HDL"))
-        key = DllItemDistance(item) >= 141 ? QStringLiteral("HDL>") : QStringLiteral("HDL<");
-    else
-        return false;
-    for (const SpecRow& row : kSpecs) {
-        if (key != QLatin1String(row.key))
-            continue;
-        // The turbo javelin's rows hold for every gender letter.
-        if (row.gender != '*' && gender != QLatin1Char(row.gender))
-            continue;
-        if (ZDllInRange(age, row.low, row.high)) {
-            spec = QString::fromLatin1(row.text);
-            break;
-        }
-    }
-    return !spec.isEmpty();
+    return ZAgeGroupImplementSpec(item, kSpecs, spec);
 }
 
 void ZRegisterApe2010()

@@ -127,13 +127,7 @@ int Ape2020TablePerf(const QString& item, int index)
 
 bool Ape2020TableBounds(const QString& item, int& low, int& middle, int& top)
 {
-    low = middle = top = 0;
-    if (const TScoreTableEntry* table = findTable(item)) {
-        low = table->low;
-        middle = table->middle;
-        top = table->top;
-    }
-    return low > 0;
+    return Ape2020Tables().bounds(item, low, middle, top);
 }
 
 bool Ape2020ItemSpec(const QString& item, QString& spec)

@@ -97,13 +97,7 @@ int APE2024TablePerf(const QString& item, int index)
 
 bool APE2024TableBounds(const QString& item, int& low, int& middle, int& top)
 {
-    low = middle = top = 0;
-    if (const TScoreTableEntry* table = findTable(item)) {
-        low = table->low;
-        middle = table->middle;
-        top = table->top;
-    }
-    return low > 0;
+    return APE2024Tables().bounds(item, low, middle, top);
 }
 
 bool APE2024ItemSpec(const QString& item, QString& spec)

@@ -55,13 +55,7 @@ int Iaaf2014TablePerf(const QString& item, int points)
 
 bool Iaaf2014TableBounds(const QString& item, int& low, int& middle, int& top)
 {
-    low = middle = top = 0;
-    if (const TScoreTableEntry* table = findTable(item)) {
-        low = table->low;
-        middle = table->middle;
-        top = table->top;
-    }
-    return low > 0;
+    return Iaaf2014Tables().bounds(item, low, middle, top);
 }
 
 QString Iaaf2014ItemSpec(const QString& item)

@@ -55,13 +55,7 @@ int Iaaf2017TablePerf(const QString& item, int points)
 
 bool Iaaf2017TableBounds(const QString& item, int& low, int& middle, int& top)
 {
-    low = middle = top = 0;
-    if (const TScoreTableEntry* table = findTable(item)) {
-        low = table->low;
-        middle = table->middle;
-        top = table->top;
-    }
-    return low > 0;
+    return Iaaf2017Tables().bounds(item, low, middle, top);
 }
 
 QString Iaaf2017ItemSpec(const QString& item)

@@ -48,13 +48,7 @@ int WA2022TablePerf(const QString& item, int nScore10)
 
 bool WA2022TableBounds(const QString& item, int& low, int& mid, int& top)
 {
-    low = mid = top = 0;
-    if (const TScoreTableEntry* table = findTable(item)) {
-        low = table->low;
-        mid = table->middle;
-        top = table->top;
-    }
-    return low > 0;
+    return WA2022Tables().bounds(item, low, mid, top);
 }
 
 QString WA2022ItemSpec(const QString& item)
