@@ -487,8 +487,15 @@ std::vector<TEifStarterRow> TfrmEIF_AsgnAths::readAthletes(bool byNumber)
     ZQryFree(ranks);
 
     std::vector<TEifStarterRow> rows;
-    const TEifSql sql = ZEifStartersSql(m_heat.isFinal(), m_heat.eventNo, m_heat.round, m_heat.heatNo,
-                                        byNumber ? str("a.NUMBER") : str("a.SURNAME, a.FIRSTNAME"));
+    appendStarters(m_heat, byNumber ? str("a.NUMBER") : str("a.SURNAME, a.FIRSTNAME"), placeOf, m_programNo, rows);
+    return rows;
+}
+
+void TEifAthletesForm::appendStarters(const TEifHeat& heat, const QString& orderBy,
+                                      const std::map<int, int>& placeOf, int programNo,
+                                      std::vector<TEifStarterRow>& rows)
+{
+    const TEifSql sql = ZEifStartersSql(heat.isFinal(), heat.eventNo, heat.round, heat.heatNo, orderBy);
     ZQuery query = ZQryViewCreate(sql.sql, false, false);
     query->setParams(sql.params);
     if (ZQryOpen(*query, true)) {
@@ -503,12 +510,11 @@ std::vector<TEifStarterRow> TfrmEIF_AsgnAths::readAthletes(bool byNumber)
             row.status = query->asInt(str("DISQ_STATUS"));
             const auto it = placeOf.find(row.athleteNo);
             row.assigned = it == placeOf.end() ? 0 : it->second;
-            row.programNo = m_programNo;
+            row.programNo = programNo;
             rows.push_back(row);
         }
     }
     ZQryFree(query);
-    return rows;
 }
 
 bool TfrmEIF_AsgnAths::writeAssignment(const TEifPlaceRow& place, const TEifStarterRow& athlete)

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <map>
 #include <vector>
 
 class QGroupBox;
@@ -100,6 +101,11 @@ protected:
     virtual bool clearAssignment(const TEifPlaceRow& place, bool ask) = 0;
     virtual void tagPlaceStatus(const TEifPlaceRow& place, int status) = 0;
     virtual void tagAthleteStatus(const TEifStarterRow& athlete, int status) = 0;
+
+    // Appends the starters of one heat or final in the given SQL order, each with the place `placeOf` gives
+    // its athlete (0 for none) and the program row it belongs to.
+    static void appendStarters(const TEifHeat& heat, const QString& orderBy,
+                               const std::map<int, int>& placeOf, int programNo, std::vector<TEifStarterRow>& rows);
 
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -126,30 +126,14 @@ std::vector<TEifStarterRow> TfrmEIF_JoinAsgnAths::readAthletes(bool byNumber)
     for (const int programNo : programs) {
         const TEifEventRoundHeat heat = ZEifProgramEventRoundHeat(programNo);
         const TEifProgramInfo info = ZEifProgramInfo(programNo);
-        const TEifSql sql = ZEifStartersSql(heat.round == QLatin1String("F"), heat.eventNo, heat.round, heat.heatNo,
-                                            str("a.SURNAME, a.FIRSTNAME"));
-        ZQuery query = ZQryViewCreate(sql.sql, false, false);
-        query->setParams(sql.params);
-        if (ZQryOpen(*query, true)) {
-            for (query->first(); !query->eof(); query->next()) {
-                TEifStarterRow row;
-                row.athleteNo = query->asInt(str("ATHLETENO"));
-                row.number = query->asString(str("NUMBER")).trimmed();
-                row.surname = query->asString(str("SURNAME"));
-                row.firstName = query->asString(str("FIRSTNAME"));
-                row.team = query->asString(str("TEAMABRV"));
-                row.lane = query->asInt(str("LANE"));
-                row.status = query->asInt(str("DISQ_STATUS"));
-                const auto it = placeOf.find(row.athleteNo);
-                row.assigned = it == placeOf.end() ? 0 : it->second;
-                row.programNo = programNo;
-                row.seqHeat = info.seqHeat;
-                row.genderAge = info.genderAge;
-                row.item = info.item;
-                rows.push_back(row);
-            }
+        const std::size_t first = rows.size();
+        appendStarters({heat.eventNo, heat.round, heat.heatNo}, str("a.SURNAME, a.FIRSTNAME"), placeOf, programNo,
+                       rows);
+        for (std::size_t i = first; i < rows.size(); ++i) {
+            rows[i].seqHeat = info.seqHeat;
+            rows[i].genderAge = info.genderAge;
+            rows[i].item = info.item;
         }
-        ZQryFree(query);
     }
     std::stable_sort(rows.begin(), rows.end(), [byNumber](const TEifStarterRow& a, const TEifStarterRow& b) {
         if (byNumber)
