@@ -140,13 +140,9 @@ QString textOf(const TZQuery& query, const char* field)
     return value.isNull() ? QString() : value.toString();
 }
 
-// The field rules mend the whole database inside the step; what they found or could not mend does
-// not fail it.
-bool stepFixNullFields()
-{
-    ZFixNullFieldsInBatch();
-    return true;
-}
+// The field rules mend the whole database inside the step, whatever they found; a rule that could not
+// mend its rows fails the step, so that the version is not raised over rows left as they were.
+bool stepFixNullFields() { return ZFixNullFieldsInBatch(); }
 
 bool stepFixRecordCalcFields()
 {
@@ -167,22 +163,25 @@ int leadingNumber(const QString& name)
     return digits > 0 ? trimmed.left(digits).toInt() : 0;
 }
 
-// Each combined event's SEQ from its name; a row that cannot be written is reported and the others go on.
+// Each combined event's SEQ from its name. A row that cannot be written is reported and the others are
+// still tried; the step then fails, so that its rows are written together or not at all.
 bool stepCombinedSeq()
 {
     ZQuery query = openRows(QStringLiteral("select COMBINEDNO,NAME from COMBINED"));
     if (!query)
         return false;
+    bool allWritten = true;
     for (query->first(); !query->eof(); query->next())
-        ZSqlBatchExec(QStringLiteral("update COMBINED set SEQ=:SEQ where COMBINEDNO=:COMBINEDNO"),
-                      {{QStringLiteral("SEQ"), leadingNumber(textOf(*query, "NAME"))},
-                       {QStringLiteral("COMBINEDNO"), query->asInt(QStringLiteral("COMBINEDNO"))}});
+        allWritten &= ZSqlBatchExec(QStringLiteral("update COMBINED set SEQ=:SEQ where COMBINEDNO=:COMBINEDNO"),
+                                    {{QStringLiteral("SEQ"), leadingNumber(textOf(*query, "NAME"))},
+                                     {QStringLiteral("COMBINEDNO"), query->asInt(QStringLiteral("COMBINEDNO"))}});
     ZQryClose(*query);
-    return true;
+    return allWritten;
 }
 
 // The records of the Marblets programs in the normal performance format of their items. A record that
-// cannot be written is reported and the others go on; any failure to work a format out ends the step.
+// cannot be written is reported and the others are still tried, and the step then fails; any failure to
+// work a format out ends the step at once.
 bool stepMarbletsRecordFormats()
 {
     if (!ZIsMarbletsApp())
@@ -200,18 +199,19 @@ bool stepMarbletsRecordFormats()
             return false;
         }
         const TStepProgress progress(QStringLiteral("Fix record formats"), query->recordCount());
+        bool allWritten = true;
         for (query->first(); !query->eof(); query->next()) {
             ZProgressInc();
             const QString stored = textOf(*query, "RECORD");
             const QString normal = format(textOf(*query, "ITEMCODE"), stored);
             if (normal == stored)
                 continue;
-            ZSqlBatchExec(QStringLiteral("update RECORD set RECORD=:RECORD where RECORDNO=:RECORDNO"),
-                          {{QStringLiteral("RECORD"), normal},
-                           {QStringLiteral("RECORDNO"), query->asInt(QStringLiteral("RECORDNO"))}});
+            allWritten &= ZSqlBatchExec(QStringLiteral("update RECORD set RECORD=:RECORD where RECORDNO=:RECORDNO"),
+                                        {{QStringLiteral("RECORD"), normal},
+                                         {QStringLiteral("RECORDNO"), query->asInt(QStringLiteral("RECORDNO"))}});
         }
         ZQryClose(*query);
-        return true;
+        return allWritten;
     } catch (const std::exception&) {
         ZError(632298, failed);
         return false;
@@ -245,7 +245,8 @@ TEventNameParts splitEventName(const QString& name)
 }
 
 // The old columns of each TT_RACE row in the new info strings and program number. A row that cannot be
-// written is reported and the others go on.
+// written is reported and the others are still tried; the step then fails, since a race left without
+// its info would lose its event name when the old columns go.
 bool stepTimingRaceInfo()
 {
     ZQuery query = openRows(QStringLiteral("select RACENO,EVENT_NAME,ATH_COUNT,WIND_SPEED,TARGET_SEQ,TARGET_ROUND,"
@@ -253,6 +254,7 @@ bool stepTimingRaceInfo()
     if (!query)
         return false;
     const TStepProgress progress(QStringLiteral("Update TMTC_RACE"), query->recordCount());
+    bool allWritten = true;
     for (query->first(); !query->eof(); query->next()) {
         ZProgressInc();
         const QString name = textOf(*query, "EVENT_NAME");
@@ -266,15 +268,16 @@ bool stepTimingRaceInfo()
         const QString programInfo = QStringLiteral("1#") + textOf(*query, "TARGET_SEQ")
                                     + textOf(*query, "TARGET_ROUND").trimmed() + textOf(*query, "TARGET_HEATNO")
                                     + QStringLiteral("#####");
-        ZSqlBatchExec(QStringLiteral("update TT_RACE set FILE_INFO=:FILE_INFO,PROGRAM_INFO=:PROGRAM_INFO,"
-                                     "PROGRAM_PROGNO=:PROGRAM_PROGNO where RACENO=:RACENO"),
-                      {{QStringLiteral("FILE_INFO"), fileInfo},
-                       {QStringLiteral("PROGRAM_INFO"), programInfo},
-                       {QStringLiteral("PROGRAM_PROGNO"), query->value(QStringLiteral("TARGET_PROGRAMNO"))},
-                       {QStringLiteral("RACENO"), query->asInt(QStringLiteral("RACENO"))}});
+        allWritten &= ZSqlBatchExec(
+            QStringLiteral("update TT_RACE set FILE_INFO=:FILE_INFO,PROGRAM_INFO=:PROGRAM_INFO,"
+                           "PROGRAM_PROGNO=:PROGRAM_PROGNO where RACENO=:RACENO"),
+            {{QStringLiteral("FILE_INFO"), fileInfo},
+             {QStringLiteral("PROGRAM_INFO"), programInfo},
+             {QStringLiteral("PROGRAM_PROGNO"), query->value(QStringLiteral("TARGET_PROGRAMNO"))},
+             {QStringLiteral("RACENO"), query->asInt(QStringLiteral("RACENO"))}});
     }
     ZQryClose(*query);
-    return true;
+    return allWritten;
 }
 
 // The PIT columns that take one type; the index on T_STATION.PIT is dropped before and made after.

@@ -114,9 +114,9 @@ std::vector<int> recentlyBornAthletes(bool& ok)
     return athletes;
 }
 
-// Where mending writes: inside the started modify transaction, where a failure undoes all, or through
-// the batch transaction of an upgrade step, where a failed statement is undone by itself and the
-// repair goes on.
+// Where mending writes: inside the started modify transaction, where a failure undoes all at once, or
+// through the batch transaction of an upgrade step, where the repair goes on past a failed statement so
+// that every one is reported, and the step then undoes all.
 enum class TWriteTo { Modify, Batch };
 
 // Runs one mending statement; the rows it changed, -1 when it failed (it is reported then).
@@ -127,7 +127,7 @@ int execRows(TWriteTo to, const QString& sql, const fb::Params& params = {})
     return done ? rows : -1;
 }
 
-// The rows a rule finds (count mode) or mends; -1 when mending failed in a way that undoes the run.
+// The rows a rule finds (count mode) or mends; -1 when mending failed (it is reported then).
 int runRule(const TFieldRule& rule, bool countOnly, TWriteTo to)
 {
     const QString table = QString::fromLatin1(rule.table);
@@ -136,26 +136,27 @@ int runRule(const TFieldRule& rule, bool countOnly, TWriteTo to)
         bool ok = false;
         const std::vector<int> athletes = recentlyBornAthletes(ok);
         if (!ok)
-            return to == TWriteTo::Batch ? 0 : -1;
+            return -1;
         if (countOnly)
             return int(athletes.size());
         int total = 0;
+        bool failed = false;
         for (int athleteNo : athletes) {
             const int rows = execRows(to, QStringLiteral("update ATHLETE set BIRTHDATE=null where ATHLETENO=:ATHLETENO"),
                                       {{QStringLiteral("ATHLETENO"), athleteNo}});
             if (rows < 0 && to == TWriteTo::Modify)
                 return -1;
+            failed = failed || rows < 0;
             total += std::max(rows, 0);
         }
-        return total;
+        return failed ? -1 : total;
     }
     const QString where = QLatin1Char('(') + column + QLatin1Char(' ') + QString::fromLatin1(rule.condition)
                           + QLatin1Char(')');
     if (countOnly)
         return ZSqlCount(table, where);
-    const int rows = execRows(to, QStringLiteral("update ") + table + QStringLiteral(" set ") + column
-                                      + QString::fromLatin1(rule.newValue) + QStringLiteral(" where ") + where);
-    return rows < 0 && to == TWriteTo::Batch ? 0 : rows;
+    return execRows(to, QStringLiteral("update ") + table + QStringLiteral(" set ") + column
+                            + QString::fromLatin1(rule.newValue) + QStringLiteral(" where ") + where);
 }
 
 QString stripTrailingBlanks(QString text)
@@ -167,8 +168,9 @@ QString stripTrailingBlanks(QString text)
     return text;
 }
 
-// Every field rule, then the empty event descriptions; lists the rules in the popup.
-void checkInvalidFields(bool countOnly, bool listAll, bool listFound, TWriteTo to)
+// Every field rule, then the empty event descriptions; lists the rules in the popup. False when mending
+// failed: nothing is then kept, and nothing listed.
+bool checkInvalidFields(bool countOnly, bool listAll, bool listFound, TWriteTo to)
 {
     ZStl list = ZStlCreate();
     const auto& rules = fieldRules();
@@ -180,21 +182,23 @@ void checkInvalidFields(bool countOnly, bool listAll, bool listFound, TWriteTo t
     };
 
     // Mending on its own is one change: every statement runs in the same transaction, and a failure
-    // undoes all. In a batch the step that started it commits or undoes it.
+    // undoes all at once. In a batch the step that started it commits or undoes it; the rules after a
+    // failed one still run there, so that every failure is reported before the step is undone.
     const bool ownTransaction = !countOnly && to == TWriteTo::Modify;
     bool failed = ownTransaction && !ZSqlMdfyStart();
+    const auto goOn = [&] { return !failed || to == TWriteTo::Batch; };
     for (const TFieldRule& rule : rules) {
-        if (failed)
+        if (!goOn())
             break;
         ZProgressInc();
         const int count = runRule(rule, countOnly, to);
         if (!countOnly && count < 0) {
             failed = true;
-            break;
+            continue;
         }
         listRule(count, QString::fromLatin1(rule.column) + QStringLiteral(" in ") + QString::fromLatin1(rule.table));
     }
-    if (!failed) {
+    if (goOn()) {
         int count = 0;
         if (countOnly) {
             count = ZSqlNRecs(QStringLiteral("select count(*) as NRECS from EVENTDSCR\nwhere ")
@@ -202,12 +206,9 @@ void checkInvalidFields(bool countOnly, bool listAll, bool listFound, TWriteTo t
         } else {
             ZProgressInc();
             count = execRows(to, QStringLiteral("delete from EVENTDSCR where ") + kDescriptionCondition);
-            if (count < 0 && to == TWriteTo::Modify)
-                failed = true;
-            count = std::max(count, 0);
+            failed = failed || count < 0;
         }
-        if (!failed)
-            listRule(count, QStringLiteral("DESCRIPTION in EVENTDSCR"));
+        listRule(count, QStringLiteral("DESCRIPTION in EVENTDSCR"));
     }
     if (ownTransaction) {
         TdmdCoreDbs* module = dmdCoreDbs();
@@ -226,6 +227,7 @@ void checkInvalidFields(bool countOnly, bool listAll, bool listFound, TWriteTo t
                           + (countOnly ? QStringLiteral("invalid") : QStringLiteral("fixed")),
                       *list);
     ZStlFree(list);
+    return !failed;
 }
 
 // The progress window of the record check, closed however the check ends.
@@ -281,7 +283,7 @@ int fixRecordCalcFields(const TItemSplitCalc& split, int recordSetNo, bool fix, 
                 && stored("C_CLASS") == stripTrailingBlanks(derived.cls))
                 continue;
             ++wrong;
-            if (!fix || failed)
+            if (!fix || (failed && to == TWriteTo::Modify))
                 continue;
             if (to == TWriteTo::Modify && !started) {
                 started = ZSqlMdfyStart();
@@ -298,11 +300,13 @@ int fixRecordCalcFields(const TItemSplitCalc& split, int recordSetNo, bool fix, 
                                        {QStringLiteral("C_EDROORDER"), derived.order},
                                        {QStringLiteral("C_CLASS"), derived.cls},
                                        {QStringLiteral("RECORDNO"), query->asInt(QStringLiteral("RECORDNO"))}});
-            // On its own, one failed update undoes the others: the records are mended together or not at
-            // all. In a batch the failed record keeps its values and the others are still mended.
-            if (rows < 0 && to == TWriteTo::Modify) {
+            // The records are mended together or not at all. On its own one failed update undoes the others
+            // at once; in a batch the other records are still tried, so that every failure is reported,
+            // and the step then undoes all.
+            if (rows < 0) {
                 failed = true;
-                ZSqlMdfyRollback();
+                if (to == TWriteTo::Modify)
+                    ZSqlMdfyRollback();
             }
         }
         if (started && !failed && !ZSqlMdfyCommit())
@@ -329,7 +333,7 @@ void ZCheckInvalidFields(bool countOnly, bool listAll, bool listFound)
 
 void ZFixNullFields() { ZCheckInvalidFields(false, true, true); }
 
-void ZFixNullFieldsInBatch() { checkInvalidFields(false, true, true, TWriteTo::Batch); }
+bool ZFixNullFieldsInBatch() { return checkInvalidFields(false, true, true, TWriteTo::Batch); }
 
 bool ZFixRecordCalcFields(int recordSetNo, bool fix, bool report)
 {
@@ -351,5 +355,5 @@ bool ZFixRecordCalcFieldsInBatch()
     if (!split)
         return false;
     bool failed = false;
-    return fixRecordCalcFields(split, 0, true, TWriteTo::Batch, failed) >= 0;
+    return fixRecordCalcFields(split, 0, true, TWriteTo::Batch, failed) >= 0 && !failed;
 }

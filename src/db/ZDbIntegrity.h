@@ -29,16 +29,16 @@ void ZCheckInvalidFields(bool countOnly, bool listAll, bool listFound);
 // Mends every field rule and lists every rule.
 void ZFixNullFields();
 // The same mending as one step of an upgrade: it writes through the batch transaction the step has
-// started, which commits or undoes it with the step. A statement that fails is reported, counts as
-// nothing mended, and the next rule still runs.
-void ZFixNullFieldsInBatch();
+// started, which commits or undoes it with the step. A statement that fails is reported and the next
+// rule still runs; then nothing is listed and the result is false, so that the step undoes all.
+bool ZFixNullFieldsInBatch();
 
 // Compares the calculated columns of the records of one record set (0: all records) with what their
 // item codes give, and in fix mode rewrites the wrong ones in one modify transaction. Reports the
 // count when asked. True when at least one record was wrong; false without a registered split.
 bool ZFixRecordCalcFields(int recordSetNo, bool fix, bool report);
 // Rewrites the wrong calculated columns of all records as one step of an upgrade, through the batch
-// transaction the step has started; a record whose update fails is reported and keeps its values, and
-// the others are still mended. No closing message. False when the records could not be read or no
-// split is registered.
+// transaction the step has started. No closing message. A record whose update fails is reported and
+// the others are still tried; the result is then false, so that the step undoes all. False too when
+// the records could not be read or no split is registered.
 bool ZFixRecordCalcFieldsInBatch();

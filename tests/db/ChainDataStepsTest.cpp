@@ -71,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(ChainDataSteps, NullFieldsAreMendedInTheStepAndAFailedRuleOnlyLosesItsOwnRows)
+TEST_F(ChainDataSteps, NullFieldsAreMendedInTheStepAndAFailedRuleUndoesThemAll)
 {
     ASSERT_TRUE(upgradeTo(QStringLiteral("2.300")));
     poke(QStringLiteral("insert into MEETING (MEETINGNO, DAY_COUNT) values (1, null)"));
@@ -80,18 +80,38 @@ TEST_F(ChainDataSteps, NullFieldsAreMendedInTheStepAndAFailedRuleOnlyLosesItsOwn
     poke(QStringLiteral("insert into EVENTDSCR (EVENTDSCRNO, DESCRIPTION) values (1, '0')"));
     poke(QStringLiteral("insert into EVENTDSCR (EVENTDSCRNO, DESCRIPTION) values (2, 'Sprint')"));
     poke(QStringLiteral("insert into RACE (RACENO, ELEC_USE_PLACING, FINAL_USE_PLACING) values (1, -1, null)"));
-    // Another user holds the race row, so both of its rules on it cannot write (no transaction waits).
+    const auto mended = [this] {
+        return peek(QStringLiteral("select (select count(*) from MEETING where DAY_COUNT = 1) || '|' || "
+                                   "(select count(*) from PARTICIPATE where PERFORMANCE = '') || '|' || "
+                                   "(select count(*) from EVENTDSCR) || '|' || "
+                                   "(select ELEC_USE_PLACING || ',' || coalesce(FINAL_USE_PLACING, -9) from RACE) "
+                                   "from RDB$DATABASE"))
+            .toString();
+    };
+
+    // Another user holds the race row, so both of its rules on it cannot write (no transaction waits):
+    // each failure is reported, the rules after them still run, and then the whole step is undone.
     fb::Transaction holder(other(), fb::TxParams::modify());
     holder.start();
     fb::execute(holder, QStringLiteral("update RACE set OLDNO = 5 where RACENO = 1"));
-
-    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.301")));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.301")));
     for (const char* rule : {"update RACE set ELEC_USE_PLACING=0 where (ELEC_USE_PLACING <0)",
                              "update RACE set FINAL_USE_PLACING=0 where (FINAL_USE_PLACING is null)"}) {
         const test::ShownPopup error = takePopup();
         EXPECT_EQ(error.lines.value(0), "ERROR MESSAGE:");
         EXPECT_TRUE(error.lines.contains(QLatin1String(rule))) << error.lines.join(QLatin1Char('|')).toStdString();
     }
+    // Nothing is listed as fixed, since nothing was kept.
+    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(dialogs.allUsed());
+    holder.rollback();
+    EXPECT_EQ(version(), "2.300");
+    EXPECT_EQ(mended(), "0|0|2|-1,-9");
+    EXPECT_FALSE(dmdCoreDbs()->oTscBatch.isActive());
+
+    // Once the row is free the step mends everything, lists every rule and raises the version.
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.301")));
     const test::ShownPopup listed = takePopup();
     EXPECT_EQ(listed.caption, "Info: Invalid fields in tables");
     EXPECT_EQ(listed.text, "The following fields are fixed");
@@ -99,21 +119,16 @@ TEST_F(ChainDataSteps, NullFieldsAreMendedInTheStepAndAFailedRuleOnlyLosesItsOwn
     EXPECT_EQ(listed.lines.at(0), "1 DAY_COUNT in MEETING");
     EXPECT_EQ(listed.lines.at(1), "1 DAY_COUNT in MEETING");
     EXPECT_EQ(listed.lines.at(31), "1 PERFORMANCE in PARTICIPATE");
-    EXPECT_EQ(listed.lines.at(43), "0 ELEC_USE_PLACING in RACE");
+    EXPECT_EQ(listed.lines.at(43), "1 ELEC_USE_PLACING in RACE");
+    EXPECT_EQ(listed.lines.at(46), "1 FINAL_USE_PLACING in RACE");
     EXPECT_EQ(listed.lines.at(47), "1 DESCRIPTION in EVENTDSCR");
-    holder.rollback();
-
-    // The other rules' changes were committed with the new version.
     EXPECT_EQ(version(), "2.301");
-    EXPECT_EQ(peek(QStringLiteral("select count(*) from MEETING where DAY_COUNT = 1")).toInt(), 2);
-    EXPECT_EQ(peek(QStringLiteral("select count(*) from PARTICIPATE where PERFORMANCE = ''")).toInt(), 1);
-    EXPECT_EQ(peek(QStringLiteral("select list(DESCRIPTION) from EVENTDSCR")).toString(), "Sprint");
-    EXPECT_EQ(peek(QStringLiteral("select ELEC_USE_PLACING from RACE")).toInt(), -1);
+    EXPECT_EQ(mended(), "2|1|1|0,0");
     EXPECT_FALSE(dmdCoreDbs()->oTscBatch.isActive());
     EXPECT_FALSE(dmdCoreDbs()->oTscMdfy.isActive());
 }
 
-TEST_F(ChainDataSteps, RecordCalcFieldsAreMendedSilentlyAndAnExceptionFailsTheStep)
+TEST_F(ChainDataSteps, RecordCalcFieldsAreMendedSilentlyAndAFailureUndoesThemAll)
 {
     ASSERT_TRUE(upgradeTo(QStringLiteral("2.405")));
     const auto addRecord = [this](int no, const char* code, const char* gender) {
@@ -124,7 +139,7 @@ TEST_F(ChainDataSteps, RecordCalcFieldsAreMendedSilentlyAndAnExceptionFailsTheSt
     };
     addRecord(1, "F18CDT12", "M");       // wrong gender and no class: rewritten
     addRecord(2, "M18CD", "M");          // agrees: left alone
-    addRecord(3, "F18CDT1234567", "M");  // its class does not fit the column: reported, left alone
+    addRecord(3, "F18CDT1234567", "M");  // its class does not fit the column
     const QString columns = QStringLiteral("select C_GENDER||'|'||C_AGE||'|'||C_EDROORDER||'|'||coalesce(C_CLASS,'') "
                                            "from RECORD where RECORDNO = :K");
     // A stand-in split: gender, two age characters, two order characters, then the class.
@@ -146,15 +161,26 @@ TEST_F(ChainDataSteps, RecordCalcFieldsAreMendedSilentlyAndAnExceptionFailsTheSt
     EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.406")));
     EXPECT_EQ(version(), "2.405");
     EXPECT_EQ(text(columns, 1), "M|18|CD|");
+    EXPECT_TRUE(popups.empty());
 
+    // A record that cannot be written is reported and fails the step too: the records are mended
+    // together or not at all.
     ZSetItemSplitCalc(split);
-    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.406")));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.406")));
     const test::ShownPopup error = takePopup();
     EXPECT_TRUE(error.lines.join(QLatin1Char('|')).contains(QStringLiteral("update RECORD set")));
+    EXPECT_EQ(version(), "2.405");
+    EXPECT_EQ(text(columns, 1), "M|18|CD|");
+
+    // Mended without a closing message once every record can be written.
+    poke(QStringLiteral("update RECORD set ITEMCODE = 'F18CDT1234' where RECORDNO = 3"));
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.406")));
     EXPECT_EQ(version(), "2.406");
     EXPECT_EQ(text(columns, 1), "F|18|CD|T12");
     EXPECT_EQ(text(columns, 2), "M|18|CD|");
-    EXPECT_EQ(text(columns, 3), "M|18|CD|");
+    EXPECT_EQ(text(columns, 3), "F|18|CD|T1234");
+    EXPECT_TRUE(popups.empty());
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_TRUE(shownProgress(QStringLiteral("Gen-Age in Record")));
 }
@@ -167,27 +193,35 @@ TEST_F(ChainDataSteps, CombinedEventsTakeTheirSeqFromTheNumberAtTheStartOfTheirN
     const struct {
         int no;
         QVariant name;
-        QVariant seq;
+        int seq;
     } cases[] = {
-        {1, QStringLiteral("12A"), 12}, {2, QStringLiteral("3"), 3},     {3, QStringLiteral("B1"), 0},
-        {4, QStringLiteral(" 7"), 7},   {5, QVariant(), 0},              {6, QStringLiteral("123"), QVariant()},
+        {1, QStringLiteral("12A"), 12}, {2, QStringLiteral("3"), 3}, {3, QStringLiteral("B1"), 0},
+        {4, QStringLiteral(" 7"), 7},   {5, QVariant(), 0},          {6, QStringLiteral("99X"), 99},
     };
     for (const auto& c : cases)
         poke(QStringLiteral("insert into COMBINED (COMBINEDNO, NAME) values (:NO, :NAME)"),
              {{QStringLiteral("NO"), c.no}, {QStringLiteral("NAME"), c.name}});
+    const QString written = QStringLiteral("select count(SEQ) from COMBINED");
 
-    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.512")));
+    // A row that cannot be written is reported and the step fails with nothing written.
+    poke(QStringLiteral("update COMBINED set NAME = '123' where COMBINEDNO = 6"));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.512")));
     const test::ShownPopup error = takePopup();
     EXPECT_TRUE(error.lines.join(QLatin1Char('|')).contains(QStringLiteral("COMBINED_SEQ_SMALL")))
         << error.lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(version(), "2.511");
+    EXPECT_EQ(peek(written).toInt(), 0);
+
+    poke(QStringLiteral("update COMBINED set NAME = '99X' where COMBINEDNO = 6"));
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.512")));
     EXPECT_EQ(version(), "2.512");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.no);
-        const QVariant seq = peek(QStringLiteral("select SEQ from COMBINED where COMBINEDNO = :K"),
-                                  {{QStringLiteral("K"), c.no}});
-        EXPECT_EQ(seq.isNull(), c.seq.isNull());
-        EXPECT_EQ(seq.toInt(), c.seq.toInt());
+        EXPECT_EQ(peek(QStringLiteral("select SEQ from COMBINED where COMBINEDNO = :K"), {{QStringLiteral("K"), c.no}}),
+                  QVariant(c.seq));
     }
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 TEST_F(ChainDataSteps, MarbletsRecordsTakeTheNormalFormatOfTheirItem)
@@ -206,24 +240,20 @@ TEST_F(ChainDataSteps, MarbletsRecordsTakeTheNormalFormatOfTheirItem)
     });
     const struct {
         int no;
-        const char* code;
         QVariant stored;
         QVariant normal;
     } cases[] = {
-        {1, "SHD____100M19", QStringLiteral("9,87"), QStringLiteral("09.87")},
-        {2, "JMPLong___M19", QStringLiteral("7.46"), QStringLiteral("7.46")},
-        {3, "JMPLong___M19", QStringLiteral(""), QStringLiteral("")},
-        {4, "JMPLong___M19", QVariant(), QVariant()},
-        // Its normal text is longer than the column: reported and left as it was.
-        {5, "JMPLong___M19", QStringLiteral("1234567890123.5"), QStringLiteral("1234567890123.5")},
+        {1, QStringLiteral("9,87"), QStringLiteral("09.87")},
+        {2, QStringLiteral("7.46"), QStringLiteral("7.46")},
+        {3, QStringLiteral(""), QStringLiteral("")},
+        {4, QVariant(), QVariant()},
     };
     const auto addRecord = [this](int no, const char* code, const QVariant& stored) {
         poke(QStringLiteral("insert into RECORD (RECORDNO, ITEMCODE, RECORD) values (:NO, :CODE, :REC)"),
              {{QStringLiteral("NO"), no}, {QStringLiteral("CODE"), QLatin1String(code)}, {QStringLiteral("REC"), stored}});
     };
     for (const auto& c : cases)
-        if (c.no != 5)
-            addRecord(c.no, c.code, c.stored);
+        addRecord(c.no, c.no == 1 ? "SHD____100M19" : "JMPLong___M19", c.stored);
     addRecord(6, "JMPLong___M19", QStringLiteral("abc"));
     const QString record = QStringLiteral("select RECORD from RECORD where RECORDNO = :K");
 
@@ -242,24 +272,31 @@ TEST_F(ChainDataSteps, MarbletsRecordsTakeTheNormalFormatOfTheirItem)
     EXPECT_EQ(text(record, 1), "9,87");
     EXPECT_TRUE(dialogs.allUsed());
 
-    poke(QStringLiteral("delete from RECORD where RECORDNO = 6"));
-    addRecord(5, cases[4].code, cases[4].stored);
-    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.569")));
+    // A record whose normal text is longer than the column cannot be written: reported, and the step
+    // fails with nothing written.
+    poke(QStringLiteral("update RECORD set RECORD = '1234567890123.5' where RECORDNO = 6"));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.569")));
     const test::ShownPopup error = takePopup();
     EXPECT_TRUE(error.lines.join(QLatin1Char('|')).contains(QStringLiteral("update RECORD set RECORD")));
+    EXPECT_EQ(version(), "2.568");
+    EXPECT_EQ(text(record, 1), "9,87");
+
+    poke(QStringLiteral("delete from RECORD where RECORDNO = 6"));
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.569")));
     EXPECT_EQ(version(), "2.569");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.no);
-        const QVariant stored = peek(record, {{QStringLiteral("K"), c.no}});
-        EXPECT_EQ(stored.isNull(), c.normal.isNull());
-        EXPECT_EQ(stored.toString(), c.normal.toString());
+        EXPECT_EQ(peek(record, {{QStringLiteral("K"), c.no}}), c.normal);
     }
     EXPECT_TRUE(shownProgress(QStringLiteral("Fix record formats")));
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 TEST_F(ChainDataSteps, TimingRacesGetTheirInfoStringsAndProgramNumber)
 {
     ASSERT_TRUE(upgradeTo(QStringLiteral("2.785")));
+    const QString tooLong = QStringLiteral("The old name was too long:") + CR;
     const struct {
         int no;
         QVariant name;
@@ -270,8 +307,7 @@ TEST_F(ChainDataSteps, TimingRacesGetTheirInfoStringsAndProgramNumber)
         {3, QStringLiteral("100m Men Heat 1"), QStringLiteral("1#100m#Men#Heat 1#8##+1.2")},
         {4, QStringLiteral(""), QStringLiteral("1####8##+1.2")},
         {5, QVariant(), QStringLiteral("1####8##+1.2")},
-        // Its info does not fit the column: reported and left empty.
-        {6, QStringLiteral("Relay 4x400 Mixed Open Final with a very long name"), QString()},
+        {6, QStringLiteral("Relay 4x400 Mixed Open"), QStringLiteral("1#Relay#4x400#Mixed Open#8##+1.2")},
     };
     for (const auto& c : cases)
         poke(QStringLiteral("insert into TT_RACE (RACENO, EVENT_NAME, ATH_COUNT, WIND_SPEED, TARGET_SEQ, TARGET_ROUND, "
@@ -279,24 +315,35 @@ TEST_F(ChainDataSteps, TimingRacesGetTheirInfoStringsAndProgramNumber)
              {{QStringLiteral("NO"), c.no}, {QStringLiteral("NAME"), c.name}, {QStringLiteral("PROG"), 500 + c.no}});
     poke(QStringLiteral("insert into TT_RACE (RACENO) values (7)"));
 
-    dialogs.expect(QStringLiteral("The old name was too long:") + CR + QStringLiteral("100m Men Heat 1"));
-    dialogs.expect(QStringLiteral("The old name was too long:") + CR
-                   + QStringLiteral("Relay 4x400 Mixed Open Final with a very long name"));
-    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.786")));
+    // A race whose info does not fit the column cannot be written: reported, and the step fails with
+    // nothing written, so that no race is later copied without its name.
+    const QString longName = QStringLiteral("Relay 4x400 Mixed Open Final with a very long name");
+    poke(QStringLiteral("update TT_RACE set EVENT_NAME = :NAME where RACENO = 6"), {{QStringLiteral("NAME"), longName}});
+    dialogs.expect(tooLong + QStringLiteral("100m Men Heat 1"));
+    dialogs.expect(tooLong + longName);
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.786")));
     const test::ShownPopup error = takePopup();
     EXPECT_TRUE(error.lines.join(QLatin1Char('|')).contains(QStringLiteral("update TT_RACE set")));
     EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(version(), "2.785");
+    EXPECT_EQ(peek(QStringLiteral("select count(FILE_INFO) + count(PROGRAM_INFO) + count(PROGRAM_PROGNO) from TT_RACE"))
+                  .toInt(),
+              0);
+
+    poke(QStringLiteral("update TT_RACE set EVENT_NAME = :NAME where RACENO = 6"), {{QStringLiteral("NAME"), cases[5].name}});
+    dialogs.expect(tooLong + QStringLiteral("100m Men Heat 1"));
+    dialogs.expect(tooLong + cases[5].name.toString());
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.786")));
+    EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(version(), "2.786");
     EXPECT_TRUE(shownProgress(QStringLiteral("Update TMTC_RACE")));
-
     for (const auto& c : cases) {
         SCOPED_TRACE(c.no);
-        const bool written = !c.fileInfo.isEmpty();
         EXPECT_EQ(text(QStringLiteral("select FILE_INFO from TT_RACE where RACENO = :K"), c.no), c.fileInfo);
-        EXPECT_EQ(text(QStringLiteral("select PROGRAM_INFO from TT_RACE where RACENO = :K"), c.no),
-                  written ? QStringLiteral("1#12F2#####") : QString());
+        EXPECT_EQ(text(QStringLiteral("select PROGRAM_INFO from TT_RACE where RACENO = :K"), c.no), "1#12F2#####");
         EXPECT_EQ(peek(QStringLiteral("select PROGRAM_PROGNO from TT_RACE where RACENO = :K"), {{QStringLiteral("K"), c.no}}),
-                  written ? QVariant(500 + c.no) : QVariant());
+                  QVariant(500 + c.no));
     }
     // A row without any of the old values.
     EXPECT_EQ(text(QStringLiteral("select FILE_INFO||'|'||PROGRAM_INFO from TT_RACE where RACENO = :K"), 7),
