@@ -1,75 +1,18 @@
 // The steps of the upgrade chain that rewrite stored rows: each run on a database brought by the chain
 // to the version just before it, with rows the step must rewrite and a row it cannot write.
-#include "DbTestFixture.h"
+#include "ChainTestFixture.h"
 
 #include "db/CoreMakeTables.h"
 #include "db/ZDbIntegrity.h"
-#include "db/ZDbUdfs.h"
 #include "db/ZDbVersion.h"
-#include "db/schema/MeetingSchema.h"
-#include "frame/ZAppGlobals.h"
-#include "frame/ZDebugMark.h"
 
-#include <QFile>
 #include <stdexcept>
-
-using test::DbTest;
 
 namespace {
 
 const QChar CR = QLatin1Char('\r');
 
-class ChainDataSteps : public DbTest {
-protected:
-    // The test's database starts empty instead of at the current version.
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        ZSetCheckingAppOrMdlPrefix(QStringLiteral("MPFL"));
-        ZCoreDbsFree();
-        ASSERT_TRUE(QFile::remove(path));
-        createEmptyDatabase(QStringLiteral("meeting.fdb"))->close();
-        ASSERT_TRUE(ZCoreDbsCreate());
-        const dbschema::Login login = dbschema::loginFromEnvironment();
-        dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
-        // Databases this old have no table for error marks.
-        ZSetDebugMarkStore(nullptr);
-        // The walk passes the record repair; the databases hold no records then.
-        ZSetItemSplitCalc([](const QString&, TRecordCalcFields&) { return true; });
-    }
-    void TearDown() override
-    {
-        ZSetCheckingAppOrMdlPrefix(QString());
-        ZSetItemSplitCalc({});
-        ZSetRecordPerfFormat({});
-        DbTest::TearDown();
-    }
-    // Brings the empty database through the chain to the version; true when it got there.
-    bool upgradeTo(const QString& version)
-    {
-        const bool done = ZMakeTablesChainTo(version) && ZGetDatabaseVersion() == version;
-        // On its way the chain lists the field rules it ran.
-        if (QString::compare(version, QStringLiteral("2.301")) >= 0) {
-            EXPECT_EQ(takePopup().caption, "Info: Invalid fields in tables");
-        }
-        return done;
-    }
-    QString version() { return peek(QStringLiteral("select VERSION from DATABASE_VERSION")).toString(); }
-    QString text(const QString& sql, int key) { return peek(sql, {{QStringLiteral("K"), key}}).toString(); }
-    bool shownProgress(const QString& caption) const
-    {
-        for (const ui::WindowEvent& event : dialogs.windows())
-            if (event.kind == ui::WindowKind::Progress && event.action == ui::WindowAction::Open
-                && event.caption == caption)
-                return true;
-        return false;
-    }
-    void runAs(const QString& appCode)
-    {
-        ZFreeAppGlobals();
-        ZCreateAppGlobals(appCode, 1);
-    }
-};
+using ChainDataSteps = test::ChainTest;
 
 TEST_F(ChainDataSteps, NullFieldsAreMendedInTheStepAndAFailedRuleUndoesThemAll)
 {

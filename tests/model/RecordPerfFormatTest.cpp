@@ -1,5 +1,6 @@
-// The performance format the model gives the database upgrade for stored records.
+// The performance format and the item-code split the model gives the database upgrade for stored records.
 #include "support/AppGlobalsFixture.h"
+#include "db/ChainTestFixture.h"
 #include "db/CoreMakeTables.h"
 #include "model/ModelServices.h"
 
@@ -45,6 +46,43 @@ TEST_F(RecordPerfFormat, AnUnreadableTextThrows)
         EXPECT_THROW(format(QStringLiteral("SHD____100M19"), QLatin1String(stored)), std::exception);
     }
     EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// The upgrade of a Marblets program's records (swimming items, marked "W"), with the model's own routines
+// in place of the stand-ins.
+using RecordUpgrade = test::ChainTest;
+
+TEST_F(RecordUpgrade, RecordsTakeTheModelsFormatAndCalculatedColumns)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.405")));
+    ZRegisterItemSplitCalc();
+    ZRegisterRecordPerfFormat();
+    const struct {
+        int no;
+        const char* code;
+        const char* stored;
+        const char* normal;
+    } cases[] = {
+        {1, "SHD____100M19W", "59,87", "0:59.87"},
+        {2, "LOD____800M19W", "479.87", "07:59.87"},
+        {3, "SHD____400F19W", "", ""},
+    };
+    for (const auto& c : cases)
+        poke(QStringLiteral("insert into RECORD (RECORDNO, ITEMCODE, RECORD, C_GENDER, C_AGE) values (:K, :CODE, :REC, 'X', '00')"),
+             {{QStringLiteral("K"), c.no}, {QStringLiteral("CODE"), QLatin1String(c.code)},
+              {QStringLiteral("REC"), QLatin1String(c.stored)}});
+
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.568")));
+    runAs(QStringLiteral("KMBL"));
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.569")));
+    EXPECT_EQ(version(), "2.569");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.no);
+        EXPECT_EQ(text(QStringLiteral("select RECORD from RECORD where RECORDNO = :K"), c.no), QLatin1String(c.normal));
+        EXPECT_EQ(text(QStringLiteral("select C_GENDER || C_AGE from RECORD where RECORDNO = :K"), c.no),
+                  QLatin1String(c.code).mid(10, 3));
+    }
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 }  // namespace
