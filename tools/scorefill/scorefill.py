@@ -35,7 +35,10 @@ still misses become departures. It checks that each table is monotone and report
 equal neighbours, the largest step and where it lies, and the last step's share of it (on stderr).
 """
 import math
+import os
 import sys
+
+import ape2024_rules
 
 
 def curve_value(a, k, c, p, i):
@@ -99,13 +102,15 @@ def parse(path):
             tables.append(s[5:])
             continue
         words = s.split()
-        settings = dict(w.split('=', 1) for w in words[2:])
+        settings = dict(w.split('=', 1) for w in words[2:] if '=' in w)
         if words[0] == 'knots':
             tables.append(('knots', words[1], settings))
         elif words[0] == 'class':
             classes[words[1]] = settings
         elif words[0] == 'table':
             tables.append(Table(words[1], settings))
+        elif words[0] in ape2024_rules.STATEMENTS:
+            tables.append(ape2024_rules.parse(words, os.path.dirname(os.path.abspath(path))))
         else:
             raise SystemExit('unknown statement: ' + words[0])
     return heads, classes, tables
@@ -311,6 +316,9 @@ def main():
     for t in tables:
         if isinstance(t, str):
             print(t)
+            continue
+        if isinstance(t, ape2024_rules.Statement):
+            print(t.fill())
             continue
         if isinstance(t, tuple):
             print(fill_knots(t[1], t[2]))
