@@ -8,6 +8,7 @@
 
     scaleset NAME from=FILE,... [steps=CODE:LO-HI,...] [high=CODE,...]
         member CODE E=E [given=I:V,...] [same=FAMILY:CODE] [side=FAMILY:I,J,...:SIGN] ...
+        [stretch=I-J:LO-HI] [below=FILE:CODE:I-J] [lower=FILE:CODE:LO-HI] ...
         one scale set of tables whose ratios are data: every member holds at each index its own E times that
         index's ratio, rounded to a whole number. The tool chooses the 101 ratios (ratio 1 at index 90) so that
         every member meets its given entries, keeps its step range, and keeps its stated relation to a table of
@@ -16,9 +17,14 @@
         the last. A high-jump member ("high") rises by 0 or 1 and never holds one entry at three indexes.
         The tables of other families are read from the data files FILE (paths relative to the input file).
         Output: each member as a whole table, "table CODE anchors 0:V ... 100:V".
+
+    copy CODE from=FILE [of=CODE]
+        a table that holds the entries of the table of its code (or of the code "of") in another data file:
+        that table's statement, copied as it stands.
 """
 import math
 import os
+import sys
 
 # ---------------------------------------------------------------- the entry rule
 
@@ -216,7 +222,7 @@ def read_family(paths):
 
 # ---------------------------------------------------------------- the statements
 
-STATEMENTS = ('entry', 'scaleset')
+STATEMENTS = ('entry', 'scaleset', 'copy')
 
 
 class Statement:
@@ -249,8 +255,231 @@ class Statement:
                 values = self.other_table(settings.pop('like'))
                 settings['given'] = ','.join('%d:%d' % (i, v) for i, v in enumerate(values))
             return fill_entry(self.name, settings)
+        if self.kind == 'copy':
+            return copy_rule(self)
         return fill_scale_set(self)
 
 
 def parse(words, folder):
     return Statement(words, folder)
+
+
+# ---------------------------------------------------------------- scale sets
+
+def _pchip_log(points, i):
+    # Monotone cubic through (index, log ratio) points; ends held flat-sloped by the neighbouring secant.
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    if i <= xs[0]:
+        return ys[0]
+    if i >= xs[-1]:
+        return ys[-1]
+    n = len(xs)
+    h = [xs[j + 1] - xs[j] for j in range(n - 1)]
+    d = [(ys[j + 1] - ys[j]) / h[j] for j in range(n - 1)]
+    m = [0.0] * n
+    m[0], m[-1] = d[0], d[-1]
+    for j in range(1, n - 1):
+        if d[j - 1] * d[j] > 0:
+            w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
+            m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
+    j = max(k for k in range(n - 1) if xs[k] <= i)
+    t = (i - xs[j]) / h[j]
+    h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
+    h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
+    return h00 * ys[j] + h10 * h[j] * m[j] + h01 * ys[j + 1] + h11 * h[j] * m[j + 1]
+
+
+class Member:
+    def __init__(self, stmt, settings):
+        self.code = settings['code']
+        self.e = int(settings['E'])
+        self.lo = [-math.inf] * 101
+        self.hi = [math.inf] * 101
+        self.high = settings.get('high') == 'yes'
+        lo_step, _, hi_step = settings.get('steps', '0-1000000').partition('-')
+        self.steps = (int(lo_step), int(hi_step))
+        for i, v in given_pairs(settings.get('given', '')).items():
+            self.hold(i, v, v)
+        self.hold(90, self.e, self.e)
+        if 'same' in settings:
+            for i, v in enumerate(stmt.other_table(settings['same'])):
+                self.hold(i, v, v)
+        if 'side' in settings:
+            # FILE:CODE:I+J+...:SIGN  equal at the listed indexes, on side SIGN below them, the other above.
+            reference, equal, sign = settings['side'].rsplit(':', 2)
+            other = stmt.other_table(reference)
+            equal = [int(v) for v in equal.split('+')]
+            sign = int(sign)
+            for i in range(101):
+                if i in equal:
+                    self.hold(i, other[i], other[i])
+                elif (i < min(equal)) == (sign > 0):
+                    self.hold(i, other[i] + 1, math.inf)
+                else:
+                    self.hold(i, -math.inf, other[i] - 1)
+        self.stretch = None
+        if 'stretch' in settings:
+            # I-J:LO-HI  every step from index I to index J lies from LO to HI.
+            span, bounds = settings['stretch'].split(':')
+            (i0, i1), (s0, s1) = ([int(v) for v in span.split('-')], [int(v) for v in bounds.split('-')])
+            self.stretch = (i0, i1, s0, s1)
+        if 'below' in settings:
+            # FILE:CODE:I-J  below that table at the indexes I to J, at least its entry at the others.
+            reference, span = settings['below'].rsplit(':', 1)
+            other = stmt.other_table(reference)
+            i0, i1 = (int(v) for v in span.split('-'))
+            for i in range(101):
+                if i0 <= i <= i1:
+                    self.hold(i, -math.inf, other[i] - 1)
+                else:
+                    self.hold(i, other[i], math.inf)
+        if 'lower' in settings:
+            # FILE:CODE:LO-HI  lower than that table by LO to HI at every index.
+            reference, span = settings['lower'].rsplit(':', 1)
+            other = stmt.other_table(reference)
+            low, _, high = span.partition('-')
+            given = given_pairs(settings.get('given', ''))
+            for i in range(101):
+                if i not in given:
+                    self.hold(i, other[i] - int(high), other[i] - int(low))
+
+    def hold(self, i, lo, hi):
+        self.lo[i] = max(self.lo[i], lo)
+        self.hi[i] = min(self.hi[i], hi)
+        if self.lo[i] > self.hi[i]:
+            raise SystemExit('%s: no entry meets everything stated at index %d' % (self.code, i))
+
+
+def _cells(members, i, centre, spread):
+    # The ratios that keep every member within its range at i, near the centre, as cells of one rounding each.
+    low = max((m.lo[i] - 0.5) / m.e for m in members)
+    high = min((m.hi[i] + 0.5) / m.e for m in members)
+    if low >= high:
+        raise SystemExit('%s: no ratio at index %d meets every member' % (members[0].code, i))
+    wlow, whigh = max(low, centre * (1 - spread)), min(high, centre * (1 + spread))
+    if wlow >= whigh:
+        wlow, whigh = (low, min(high, low * (1 + spread))) if centre < low else (max(low, high * (1 - spread)), high)
+    cuts = {wlow, whigh}
+    for m in members:
+        v = math.floor(m.e * wlow + 0.5)
+        while (v + 0.5) / m.e < whigh:
+            if (v + 0.5) / m.e > wlow:
+                cuts.add((v + 0.5) / m.e)
+            v += 1
+    cuts = sorted(cuts)
+    out = {}
+    for a, b in zip(cuts, cuts[1:]):
+        r = (a + b) / 2
+        values = tuple(math.floor(m.e * r + 0.5) for m in members)
+        if all(m.lo[i] <= v <= m.hi[i] for m, v in zip(members, values)) and values not in out:
+            out[values] = r
+    return out
+
+
+def _shortest(name, members, cells, centre, forced, quiet=False):
+    # Shortest path over the cells: near the centre line, steps near the centre line's, within each member's
+    # step range; a high-jump member never stays on one entry for two steps running.
+    layer = {}
+    for values, r in cells[0].items():
+        layer[(values, ())] = (math.log(r / centre[0]) ** 2 * 1e4, None)
+    history = [layer]
+    for i in range(1, 101):
+        nxt = {}
+        for (values, flats), (cost, _) in layer.items():
+            for new, r in cells[i].items():
+                ok = True
+                step_cost = 0.0
+                new_flats = []
+                for n, m in enumerate(members):
+                    step = new[n] - values[n]
+                    if not m.steps[0] <= step <= m.steps[1] or forced.get((n, i), step) != step:
+                        ok = False
+                        break
+                    if m.stretch and m.stretch[0] < i <= m.stretch[1] and not m.stretch[2] <= step <= m.stretch[3]:
+                        ok = False
+                        break
+                    if m.high:
+                        if step == 0 and n in flats:
+                            ok = False
+                            break
+                        if step == 0:
+                            new_flats.append(n)
+                    ref = m.e * (centre[i] - centre[i - 1])
+                    step_cost += (step - ref) ** 2 / max(1.0, abs(ref))
+                if not ok:
+                    continue
+                key = (new, tuple(new_flats))
+                total = cost + step_cost + math.log(r / centre[i]) ** 2 * 1e4
+                if key not in nxt or total < nxt[key][0]:
+                    nxt[key] = (total, (values, flats))
+        if not nxt:
+            if quiet:
+                return None
+            raise SystemExit('%s: no entries at index %d keep the steps' % (name, i))
+        history.append(nxt)
+        layer = nxt
+    key = min(layer, key=lambda k: layer[k][0])
+    rows = []
+    for i in range(100, -1, -1):
+        rows.append(key[0])
+        key = history[i][key][1]
+    rows.reverse()
+    return rows
+
+
+def fill_scale_set(stmt):
+    members = [Member(stmt, m) for m in stmt.members]
+    # The centre line: the log ratio through every index where some member's entry is fixed.
+    points = []
+    for i in range(101):
+        fixed = [(m.lo[i] / m.e) for m in members if m.lo[i] == m.hi[i]]
+        if fixed:
+            points.append((i, math.log(sum(fixed) / len(fixed))))
+    centre = [math.exp(_pchip_log(points, i)) for i in range(101)]
+    spread = float(stmt.settings.get('spread', '0.006'))
+    cells = [_cells(members, i, centre[i], spread) for i in range(101)]
+    # Shortest path over the cells: near the centre line, steps near the centre line's, within each member's
+    # step range; a high-jump member never stays on one entry for two steps running.
+    rows = _shortest(stmt.name, members, cells, centre, {})
+    # Each member's smallest and largest step are stated: where the path misses one, the step nearest to it
+    # is forced to it, one index after another, until a path holds it.
+    forced = {}
+    for n, m in enumerate(members):
+        for want in m.steps:
+            steps = [rows[i + 1][n] - rows[i][n] for i in range(100)]
+            if want in steps or want > 1000:
+                continue
+            for i in sorted(range(100), key=lambda j: (abs(steps[j] - want), abs(j - 50))):
+                trial = dict(forced)
+                trial[(n, i + 1)] = want
+                found = _shortest(stmt.name, members, cells, centre, trial, quiet=True)
+                if found:
+                    kept = all(w in [found[j + 1][o] - found[j][o] for j in range(100)]
+                               for o, other in enumerate(members) for w in other.steps
+                               if w in [rows[j + 1][o] - rows[j][o] for j in range(100)])
+                    if kept:
+                        forced, rows = trial, found
+                        break
+    lines = []
+    for n, m in enumerate(members):
+        values = [row[n] for row in rows]
+        steps = [values[i + 1] - values[i] for i in range(100)]
+        sys.stderr.write('%s: steps %d to %d (asked %d to %d), %d equal neighbours\n'
+                         % (m.code, min(steps), max(steps), m.steps[0], m.steps[1], steps.count(0)))
+        lines.append('table %s anchors %s' % (m.code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values))))
+    return '\n'.join(lines)
+
+
+def copy_rule(stmt):
+    """copy CODE from=FILE: the table statement of that code in another data file, as it stands there."""
+    path = os.path.join(stmt.folder, stmt.settings['from'])
+    lines = open(path, encoding='utf-8').read().split('\n')
+    source = stmt.settings.get('of', stmt.name)
+    for n, line in enumerate(lines):
+        if line.startswith('table %s ' % source):
+            rule = ['table %s %s' % (stmt.name, line[len('table %s ' % source):])]
+            rule += [more for more in lines[n + 1:] if more.startswith((' ', '\t'))][:1] \
+                if n + 1 < len(lines) and lines[n + 1].startswith((' ', '\t')) else []
+            return '\n'.join(rule)
+    raise SystemExit('%s: no table of this code in %s' % (stmt.name, path))
