@@ -8,14 +8,18 @@
 
     scaleset NAME from=FILE,... [steps=CODE:LO-HI,...] [high=CODE,...]
         member CODE E=E [given=I:V,...] [same=FAMILY:CODE] [side=FAMILY:I,J,...:SIGN] ...
-        [stretch=I-J:LO-HI] [below=FILE:CODE:I-J] [lower=FILE:CODE:LO-HI] ...
+        [stretch=I-J:LO-HI] [below=FILE:CODE:I-J] [lower=FILE:CODE:LO-HI] [jolt=N] [as=CODE]
+        [follow=CODE:J:V,...] ...
         one scale set of tables whose ratios are data: every member holds at each index its own E times that
         index's ratio, rounded to a whole number. The tool chooses the 101 ratios (ratio 1 at index 90) so that
         every member meets its given entries, keeps its step range, and keeps its stated relation to a table of
         another family: "same" holds every entry of it; "side" holds its entries at the listed indexes, lies
         on the side SIGN (+1 above, -1 below) of it below the first listed index and on the other side above
         the last. A high-jump member ("high") rises by 0 or 1 and never holds one entry at three indexes.
-        The tables of other families are read from the data files FILE (paths relative to the input file).
+        The tables of other families are read from the data files FILE (paths relative to the input file);
+        "same=@CODE" is a member filled by a set above; "same=...:I-J" holds only those indexes. "jolt": two
+        neighbouring steps differ by at most N. "write=CODE,..." writes only those members, "as" under another
+        code; "follow" writes another table holding this member's entries up to J and the listed ones above.
         Output: each member as a whole table, "table CODE anchors 0:V ... 100:V".
 
     copy CODE from=FILE [of=CODE]
@@ -224,6 +228,9 @@ def read_family(paths):
 
 STATEMENTS = ('entry', 'scaleset', 'copy')
 
+# The tables filled so far in this run, by code (what "same=@CODE" refers to).
+FILLED = {}
+
 
 class Statement:
     def __init__(self, words, folder):
@@ -244,7 +251,9 @@ class Statement:
                 self.settings[key] = value
 
     def other_table(self, reference):
-        # FILE:CODE, the file relative to the input file.
+        # FILE:CODE, the file relative to the input file; @CODE a table filled above in this run.
+        if reference.startswith('@'):
+            return FILLED[reference[1:]]
         path, code = reference.rsplit(':', 1)
         return read_tables(os.path.join(self.folder, path))[code]
 
@@ -297,14 +306,24 @@ class Member:
         self.lo = [-math.inf] * 101
         self.hi = [math.inf] * 101
         self.high = settings.get('high') == 'yes'
+        self.jolt = int(settings['jolt']) if 'jolt' in settings else None
+        self.output = settings.get('as', self.code)
+        self.follow = settings.get('follow')
         lo_step, _, hi_step = settings.get('steps', '0-1000000').partition('-')
         self.steps = (int(lo_step), int(hi_step))
         for i, v in given_pairs(settings.get('given', '')).items():
             self.hold(i, v, v)
         self.hold(90, self.e, self.e)
         if 'same' in settings:
-            for i, v in enumerate(stmt.other_table(settings['same'])):
-                self.hold(i, v, v)
+            # FILE:CODE, or @CODE for a table filled above in this run; :I-J holds only those indexes.
+            reference, span = settings['same'], '0-100'
+            if reference.count(':') == (2 if not reference.startswith('@') else 1):
+                reference, span = reference.rsplit(':', 1)
+            i0, i1 = (int(v) for v in span.split('-'))
+            values = FILLED[reference[1:]] if reference.startswith('@') else stmt.other_table(reference)
+            for i, v in enumerate(values):
+                if i0 <= i <= i1:
+                    self.hold(i, v, v)
         if 'side' in settings:
             # FILE:CODE:I+J+...:SIGN  equal at the listed indexes, on side SIGN below them, the other above.
             reference, equal, sign = settings['side'].rsplit(':', 2)
@@ -382,15 +401,16 @@ def _shortest(name, members, cells, centre, forced, quiet=False):
     # step range; a high-jump member never stays on one entry for two steps running.
     layer = {}
     for values, r in cells[0].items():
-        layer[(values, ())] = (math.log(r / centre[0]) ** 2 * 1e4, None)
+        layer[(values, (), ())] = (math.log(r / centre[0]) ** 2 * 1e4, None)
     history = [layer]
     for i in range(1, 101):
         nxt = {}
-        for (values, flats), (cost, _) in layer.items():
+        for (values, flats, last), (cost, _) in layer.items():
             for new, r in cells[i].items():
                 ok = True
                 step_cost = 0.0
                 new_flats = []
+                new_last = []
                 for n, m in enumerate(members):
                     step = new[n] - values[n]
                     if not m.steps[0] <= step <= m.steps[1] or forced.get((n, i), step) != step:
@@ -399,6 +419,11 @@ def _shortest(name, members, cells, centre, forced, quiet=False):
                     if m.stretch and m.stretch[0] < i <= m.stretch[1] and not m.stretch[2] <= step <= m.stretch[3]:
                         ok = False
                         break
+                    if m.jolt is not None:
+                        if last and abs(step - last[len(new_last)]) > m.jolt:
+                            ok = False
+                            break
+                        new_last.append(step)
                     if m.high:
                         if step == 0 and n in flats:
                             ok = False
@@ -409,10 +434,10 @@ def _shortest(name, members, cells, centre, forced, quiet=False):
                     step_cost += (step - ref) ** 2 / max(1.0, abs(ref))
                 if not ok:
                     continue
-                key = (new, tuple(new_flats))
+                key = (new, tuple(new_flats), tuple(new_last))
                 total = cost + step_cost + math.log(r / centre[i]) ** 2 * 1e4
                 if key not in nxt or total < nxt[key][0]:
-                    nxt[key] = (total, (values, flats))
+                    nxt[key] = (total, (values, flats, last))
         if not nxt:
             if quiet:
                 return None
@@ -462,12 +487,23 @@ def fill_scale_set(stmt):
                         forced, rows = trial, found
                         break
     lines = []
+    written = stmt.settings['write'].split(',') if 'write' in stmt.settings else [m.code for m in members]
     for n, m in enumerate(members):
         values = [row[n] for row in rows]
+        FILLED[m.code] = values
         steps = [values[i + 1] - values[i] for i in range(100)]
-        sys.stderr.write('%s: steps %d to %d (asked %d to %d), %d equal neighbours\n'
-                         % (m.code, min(steps), max(steps), m.steps[0], m.steps[1], steps.count(0)))
-        lines.append('table %s anchors %s' % (m.code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values))))
+        jolt = max(abs(steps[i + 1] - steps[i]) for i in range(99))
+        sys.stderr.write('%s: steps %d to %d (asked %d to %d), %d equal neighbours, steps differ by up to %d\n'
+                         % (m.code, min(steps), max(steps), m.steps[0], m.steps[1], steps.count(0), jolt))
+        if m.code not in written:
+            continue
+        lines.append('table %s anchors %s' % (m.output, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values))))
+        if m.follow:
+            # CODE:J:V,V,...  another table that holds this one's entries up to index J and its own above.
+            code, upto, above = m.follow.split(':')
+            tail = [int(v) for v in above.split(',')]
+            follower = values[:int(upto) + 1] + tail
+            lines.append('table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(follower))))
     return '\n'.join(lines)
 
 

@@ -354,6 +354,7 @@ def main():
         steps = [values[i + 1] - values[i] for i in range(100)]
         if any((s < 0) if rising else (s > 0) for s in steps):
             raise SystemExit(t.code + ': the filled table is not monotone; give it more entries or another class')
+        ape2024_rules.FILLED[t.code] = values
         flat = sum(1 for s in steps if s == 0)
         widest = max(steps, key=abs)
         where = [i for i, s in enumerate(steps) if s == widest][0]
