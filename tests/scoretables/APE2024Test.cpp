@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -718,8 +719,9 @@ TEST(APE2024Tables, TablesOnOneSideOfThe2020TablesByTheStatedAmounts)
         int least, largest;
     } apart[] = {
         {"JMPHigh___F10", -6, -3}, {"JMPHigh___F11", -5, -3}, {"JMPHigh___F12", -6, -3},
-        {"THRDiscus_F12", -44, -5}, {"THRDiscus_F13", -44, -4}, {"THRJavelinF12", 88, 566},
-        {"THRJavelinF13", 88, 566}, {"THRShotputF12", 2, 27}, {"SHD____200M13", -103, -48},
+        {"JMPHigh___F13", -6, -3}, {"THRDiscus_F12", -44, -5}, {"THRDiscus_F13", -44, -4},
+        {"THRJavelinF12", 88, 566}, {"THRJavelinF13", 88, 566}, {"THRShotputF12", 2, 27},
+        {"THRShotputF13", 2, 27}, {"SHD____200M13", -103, -48},
     };
     for (const auto& c : apart) {
         const std::vector<int> own = entries2024(c.item), other = entries2020(c.item);
@@ -730,13 +732,6 @@ TEST(APE2024Tables, TablesOnOneSideOfThe2020TablesByTheStatedAmounts)
         }
         EXPECT_EQ(least, c.least) << c.item;
         EXPECT_EQ(largest, c.largest) << c.item;
-    }
-    // The girls' high jump of 13 lies 3 to 6 cm below, the shot put of 13 2 to 27 cm above.
-    for (int i = 0; i <= 100; ++i) {
-        const int high = entries2020("JMPHigh___F13")[i] - entries2024("JMPHigh___F13")[i];
-        EXPECT_TRUE(high >= 3 && high <= 6) << i;
-        const int shot = entries2024("THRShotputF13")[i] - entries2020("THRShotputF13")[i];
-        EXPECT_GE(shot, 2) << i;
     }
     // The boys' 100 m of 10, 11 and 13 are slower by 4 to 11 hundredths at every index.
     for (const char* item : {"SHD____100M10", "SHD____100M11", "SHD____100M13"})
@@ -754,12 +749,17 @@ TEST(APE2024Tables, TablesOnOneSideOfThe2020TablesByTheStatedAmounts)
             const double p = 100.0 * APE2024TablePerf(S(r.item), i) / Ape2020TablePerf(S(r.item), i) - 100.0;
             EXPECT_TRUE(p >= r.least - 0.005 && p <= r.largest + 0.005) << r.item << " at " << i << ": " << p;
         }
-    // The boys' high jumps of 10 to 12: 2 cm lower at 0, 1 cm lower or equal at every other index.
-    for (const char* item : {"JMPHigh___M10", "JMPHigh___M11", "JMPHigh___M12"}) {
+    // The boys' high jumps of 10 to 13: 2 cm lower at 0, 1 cm lower at 81 to 83 further indexes, equal at
+    // the others.
+    for (const char* item : {"JMPHigh___M10", "JMPHigh___M11", "JMPHigh___M12", "JMPHigh___M13"}) {
         const std::vector<int> own = entries2024(item), other = entries2020(item);
         EXPECT_EQ(own[0] - other[0], -2) << item;
-        for (int i = 1; i <= 100; ++i)
+        int lower = 0;
+        for (int i = 1; i <= 100; ++i) {
             EXPECT_TRUE(own[i] - other[i] == -1 || own[i] == other[i]) << item << " at " << i;
+            lower += own[i] < other[i];
+        }
+        EXPECT_TRUE(lower >= 81 && lower <= 83) << item << ": " << lower;
     }
     // The boys' age-14 sprints and relay at their ends.
     const struct {
@@ -806,6 +806,53 @@ TEST(APE2024Tables, JumpsKeepTheirStatedPairsAndRuns)
         const std::vector<int> v = entries2024(item);
         for (int i = 45; i <= 56; ++i)
             EXPECT_TRUE(v[i] - v[i - 1] == 2 || v[i] - v[i - 1] == 3) << item << " at " << i;
+    }
+}
+
+TEST(APE2024Tables, FieldTablesKeepTheirAgeOrder)
+{
+    // Each table holds at least the entry of the next younger age of its event, but where stated below
+    // (the indexes at which the older table lies below).
+    const struct {
+        const char* event;
+        const char* ages;
+    } events[] = {
+        {"JMPHigh___F", "10 11 12 13 14 15 16 17 19"}, {"JMPLong___F", "09 10 11 12 13 14 15 16 17 19"},
+        {"JMPTrippleF", "15 16 17 19"},                 {"JMPPole___F", "14 15 16 17 19"},
+        {"THRDiscus_F", "12 13 14 15 16 17 19"},       {"THRHammer_F", "12 13 14 15 16 17 19"},
+        {"THRJavelinF", "12 13 14 15 16 17 19"},       {"THRShotputF", "10 11 12 13 14 15 16 17 19"},
+        {"JMPHigh___M", "10 11 12 13 14 15 16 17 19"}, {"JMPLong___M", "09 10 11 12 13 14 15 16 17 19"},
+        {"JMPTrippleM", "15 16 17 19"},                 {"JMPPole___M", "13 14 15 16 17 19"},
+        {"THRDiscus_M", "12 13 14 15 16 17 19"},       {"THRHammer_M", "12 13 14 15 16 17 19"},
+        {"THRJavelinM", "12 13 14 15 16 17 19"},       {"THRShotputM", "10 11 12 13 14 15 16 17 19"},
+    };
+    const struct {
+        const char* older;
+        int from, to;
+    } below[] = {
+        {"THRDiscus_F14", 0, 100}, {"THRHammer_F14", 0, 84},   {"THRJavelinF14", 0, 74},  {"THRShotputF19", 0, 100},
+        {"THRHammer_F19", 0, 100}, {"THRJavelinF19", 0, 88},   {"JMPLong___M14", 0, 54},  {"JMPPole___M14", 0, 66},
+        {"THRShotputM16", 0, 50},  {"THRShotputM19", 0, 85},   {"THRDiscus_M16", 79, 100}, {"THRDiscus_M19", 0, 98},
+        {"THRHammer_M19", 0, 100}, {"THRJavelinM16", 66, 100}, {"THRJavelinM19", 0, 89},
+    };
+    for (const auto& e : events) {
+        const QStringList ages = S(e.ages).split(QLatin1Char(' '));
+        for (int k = 1; k < ages.size(); ++k) {
+            const QByteArray younger = (S(e.event) + ages[k - 1]).toLatin1(), older = (S(e.event) + ages[k]).toLatin1();
+            int from = 101, to = -1;
+            for (const auto& b : below)
+                if (older == b.older) {
+                    from = b.from;
+                    to = b.to;
+                }
+            const std::vector<int> y = entries2024(younger.constData()), o = entries2024(older.constData());
+            for (int i = 0; i <= 100; ++i) {
+                if (i >= from && i <= to)
+                    EXPECT_LT(o[i], y[i]) << older.constData() << " at " << i;
+                else
+                    EXPECT_GE(o[i], y[i]) << older.constData() << " at " << i;
+            }
+        }
     }
 }
 

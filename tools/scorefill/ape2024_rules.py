@@ -9,7 +9,7 @@
     scaleset NAME from=FILE,... [steps=CODE:LO-HI,...] [high=CODE,...]
         member CODE E=E [given=I:V,...] [same=FAMILY:CODE] [side=FAMILY:I,J,...:SIGN] ...
         [stretch=I-J:LO-HI] [below=FILE:CODE:I-J] [lower=FILE:CODE:LO-HI] [jolt=N] [as=CODE]
-        [follow=CODE:J:V,...] ...
+        [follow=CODE:J:V,...] [equal=LO-HI] [atleast=FILE:CODE] ...
         one scale set of tables whose ratios are data: every member holds at each index its own E times that
         index's ratio, rounded to a whole number. The tool chooses the 101 ratios (ratio 1 at index 90) so that
         every member meets its given entries, keeps its step range, and keeps its stated relation to a table of
@@ -20,6 +20,8 @@
         "same=@CODE" is a member filled by a set above; "same=...:I-J" holds only those indexes. "jolt": two
         neighbouring steps differ by at most N. "write=CODE,..." writes only those members, "as" under another
         code; "follow" writes another table holding this member's entries up to J and the listed ones above.
+        "equal": the member equals its "lower" table at LO to HI of the indexes 1 to 100; "atleast": it never
+        lies below that table.
         Output: each member as a whole table, "table CODE anchors 0:V ... 100:V".
 
     copy CODE from=FILE [of=CODE]
@@ -338,6 +340,12 @@ class Member:
                 else:
                     self.hold(i, -math.inf, other[i] - 1)
         self.stretch = None
+        self.lower = None
+        self.lam = 0.0
+        self.equal = tuple(int(v) for v in settings['equal'].split('-')) if 'equal' in settings else None
+        if 'atleast' in settings:
+            for i, v in enumerate(stmt.other_table(settings['atleast'])):
+                self.hold(i, v, math.inf)
         if 'stretch' in settings:
             # I-J:LO-HI  every step from index I to index J lies from LO to HI.
             span, bounds = settings['stretch'].split(':')
@@ -358,6 +366,7 @@ class Member:
             reference, span = settings['lower'].rsplit(':', 1)
             other = stmt.other_table(reference)
             low, _, high = span.partition('-')
+            self.lower = (other, int(low), int(high))
             given = given_pairs(settings.get('given', ''))
             for i in range(101):
                 if i not in given:
@@ -368,6 +377,10 @@ class Member:
         self.hi[i] = min(self.hi[i], hi)
         if self.lo[i] > self.hi[i]:
             raise SystemExit('%s: no entry meets everything stated at index %d' % (self.code, i))
+
+
+def _feasible(members, i):
+    return max((m.lo[i] - 0.5) / m.e for m in members) < min((m.hi[i] + 0.5) / m.e for m in members)
 
 
 def _cells(members, i, centre, spread):
@@ -432,6 +445,8 @@ def _shortest(name, members, cells, centre, forced, quiet=False):
                             new_flats.append(n)
                     ref = m.e * (centre[i] - centre[i - 1])
                     step_cost += (step - ref) ** 2 / max(1.0, abs(ref))
+                    if m.lam and new[n] == m.lower[0][i]:
+                        step_cost += m.lam
                 if not ok:
                     continue
                 key = (new, tuple(new_flats), tuple(new_last))
@@ -467,6 +482,70 @@ def fill_scale_set(stmt):
     # Shortest path over the cells: near the centre line, steps near the centre line's, within each member's
     # step range; a high-jump member never stays on one entry for two steps running.
     rows = _shortest(stmt.name, members, cells, centre, {})
+    # A member that equals the table it lies below at a stated number of indexes (1 to 100): a cost on
+    # equality, raised or lowered until the count is met.
+    def equal_count(rows, n):
+        return sum(1 for i in range(1, 101) if rows[i][n] == members[n].lower[0][i])
+    # Each such cost is bracketed and halved apart (a higher cost, fewer equal indexes).
+    brackets = {n: [-math.inf, math.inf] for n, m in enumerate(members) if m.equal}
+    for _ in range(60):
+        off = [(n, m) for n, m in enumerate(members)
+               if m.equal and not m.equal[0] <= equal_count(rows, n) <= m.equal[1]]
+        if not off:
+            break
+        for n, m in off:
+            low, high = brackets[n]
+            if equal_count(rows, n) > m.equal[1]:
+                brackets[n][0] = m.lam
+                m.lam = (m.lam + high) / 2 if high < math.inf else max(1.0, 2 * m.lam)
+            else:
+                brackets[n][1] = m.lam
+                m.lam = (m.lam + low) / 2 if low > -math.inf else min(-1.0, 2 * m.lam)
+        rows = _shortest(stmt.name, members, cells, centre, {})
+    # What the costs leave off is pinned, one index at a time: equal where too few are, one below where too many.
+    for n, m in enumerate(members):
+        if not m.equal:
+            continue
+        other = m.lower[0]
+        for i in sorted(range(1, 101), key=lambda j: abs(j - 50)):
+            count = equal_count(rows, n)
+            if m.equal[0] <= count <= m.equal[1]:
+                break
+            want = other[i] if count < m.equal[0] else other[i] - 1
+            if rows[i][n] == want or not m.lo[i] <= want <= m.hi[i]:
+                continue
+            saved = (m.lo[i], m.hi[i], cells[i])
+            m.lo[i] = m.hi[i] = want
+            cells[i] = _cells(members, i, centre[i], spread) if _feasible(members, i) else {}
+            found = _shortest(stmt.name, members, cells, centre, {}, quiet=True) if cells[i] else None
+            if found and abs(equal_count(found, n) - sum(m.equal) / 2) < abs(count - sum(m.equal) / 2) and all(
+                    not o.equal or o.equal[0] <= equal_count(found, k) <= o.equal[1]
+                    for k, o in enumerate(members) if k != n and o.equal
+                    and o.equal[0] <= equal_count(rows, k) <= o.equal[1]):
+                rows = found
+            else:
+                m.lo[i], m.hi[i], cells[i] = saved
+    # A member stated to lie LO to HI below a table reaches both: where it misses one, the index nearest to
+    # it is pinned there.
+    for n, m in enumerate(members):
+        if not m.lower:
+            continue
+        other, low, high = m.lower
+        for want in (low, high):
+            diffs = [other[i] - rows[i][n] for i in range(101)]
+            if want in diffs:
+                continue
+            for i in sorted(range(101), key=lambda j: (abs(diffs[j] - want), abs(j - 50))):
+                if not m.lo[i] <= other[i] - want <= m.hi[i]:
+                    continue
+                saved = (m.lo[i], m.hi[i], cells[i])
+                m.lo[i] = m.hi[i] = other[i] - want
+                cells[i] = _cells(members, i, centre[i], spread) if _feasible(members, i) else {}
+                found = _shortest(stmt.name, members, cells, centre, {}, quiet=True) if cells[i] else None
+                if found:
+                    rows = found
+                    break
+                m.lo[i], m.hi[i], cells[i] = saved
     # Each member's smallest and largest step are stated: where the path misses one, the step nearest to it
     # is forced to it, one index after another, until a path holds it.
     forced = {}
