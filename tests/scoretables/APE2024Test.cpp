@@ -912,6 +912,12 @@ TEST(APE2024Tables, FilledTablesKeepTheirStatedCountsAndBands)
         for (int i = from; i <= to; ++i)
             EXPECT_EQ(APE2024TablePerf(S(item), i) % 10, 0) << item << " at " << i;
 
+    // The girls' 400 m of 16 lies 9 to 19 hundredths below that of 17 at every index.
+    for (int i = 0; i <= 100; ++i) {
+        const int d = APE2024TablePerf(S("SHD____400F17"), i) - APE2024TablePerf(S("SHD____400F16"), i);
+        EXPECT_TRUE(d >= 9 && d <= 19) << i << ": " << d;
+    }
+
     // The boys' track tables of ages 15 to 19 range from 1023 to 7108606.
     int smallest = INT_MAX, largest = 0;
     for (const Bounds& b : kAllItems) {

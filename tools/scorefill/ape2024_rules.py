@@ -24,6 +24,10 @@
         lies below that table.
         Output: each member as a whole table, "table CODE anchors 0:V ... 100:V".
 
+    tenths CODE below=FILE:CODE by=N given=I:V,...
+        a falling table held in whole tenths that lies N to N + 9 below another: at every index the largest
+        multiple of 10 at least N below that table's entry; the given entries are checked.
+
     copy CODE from=FILE [of=CODE]
         a table that holds the entries of the table of its code (or of the code "of") in another data file:
         that table's statement, copied as it stands.
@@ -228,7 +232,7 @@ def read_family(paths):
 
 # ---------------------------------------------------------------- the statements
 
-STATEMENTS = ('entry', 'scaleset', 'copy')
+STATEMENTS = ('entry', 'scaleset', 'copy', 'tenths')
 
 # The tables filled so far in this run, by code (what "same=@CODE" refers to).
 FILLED = {}
@@ -268,6 +272,8 @@ class Statement:
             return fill_entry(self.name, settings)
         if self.kind == 'copy':
             return copy_rule(self)
+        if self.kind == 'tenths':
+            return tenths_below(self)
         return fill_scale_set(self)
 
 
@@ -598,3 +604,13 @@ def copy_rule(stmt):
                 if n + 1 < len(lines) and lines[n + 1].startswith((' ', '\t')) else []
             return '\n'.join(rule)
     raise SystemExit('%s: no table of this code in %s' % (stmt.name, path))
+
+
+def tenths_below(stmt):
+    other = stmt.other_table(stmt.settings['below'])
+    by = int(stmt.settings['by'])
+    values = [(v - by) // 10 * 10 for v in other]
+    missed = [i for i, v in given_pairs(stmt.settings.get('given', '')).items() if values[i] != v]
+    if missed:
+        raise SystemExit('%s: misses the given entries at %s' % (stmt.name, missed))
+    return 'table %s anchors %s' % (stmt.name, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values)))
