@@ -1,6 +1,6 @@
-// The 2024 age-group tables (score sets 38, "APE 2024", and 40, "XSA 2024"): bounds and range of the tables that
-// are built, the entry rule's stated entries, the tables shared with the 2020 family, the dispatcher's texts,
-// and scoring through the scoring core.
+// The 2024 age-group tables (score sets 38, "APE 2024", and 40, "XSA 2024"): bounds and range of the tables, the
+// entry rule's stated entries, the scale sets, the tables shared with the 2020 family and where the others meet
+// and cross it, age orders and steps, the dispatcher's texts, and scoring through the scoring core.
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
@@ -427,6 +427,31 @@ const StatedRun kRuns[] = {
                        {50, 5188}, {100, 4027}}},
     {"SHD_____80M11", {{0, 1829}, {50, 1220}, {100, 970}}},
     {"THRShotputF10", {{0, 96}, {50, 396}, {100, 1158}}},
+    // Telling rows of the field and track tables, and where neighbouring ages meet.
+    {"JMPHigh___F10", {{0, 77}, {10, 83}, {25, 91}, {50, 106}, {75, 121}, {90, 130}, {100, 136}}},
+    {"JMPHigh___M16", {{0, 117}, {10, 126}, {25, 138}, {50, 160}, {75, 184}, {90, 198}, {100, 207}}},
+    {"JMPTrippleM15", {{0, 882}, {10, 937}, {25, 1022}, {50, 1170}, {75, 1322}, {90, 1415}, {100, 1468}}},
+    {"THRShotputF10", {{0, 96}, {10, 131}, {25, 203}, {50, 396}, {75, 711}, {90, 971}, {100, 1158}}},
+    {"THRHammer_F19", {{0, 39}, {10, 73}, {25, 179}, {50, 702}, {75, 2321}, {90, 4387}, {100, 6284}}},
+    {"THRHammer_M19", {{0, 76}, {10, 134}, {25, 298}, {50, 1000}, {75, 2892}, {90, 5089}, {100, 7001}}},
+    {"SHD_____80M11", {{0, 1829}, {10, 1664}, {25, 1463}, {50, 1220}, {75, 1063}, {90, 998}, {100, 970}}},
+    {"REL4X80___M09", {{0, 9280}, {10, 8230}, {25, 7000}, {50, 5570}, {75, 4670}, {90, 4320}, {100, 4130}}},
+    {"SHD____400M14", {{0, 9915}, {10, 8912}, {25, 7706}, {50, 6283}, {75, 5374}, {90, 5007}, {100, 4819}}},
+    {"HDL____100M14", {{0, 3935}, {10, 3335}, {25, 2661}, {50, 1938}, {75, 1521}, {90, 1363}, {100, 1284}}},
+    {"LOD____800M14", {{0, 16272}, {10, 15420}, {25, 14328}, {50, 12924}, {75, 11944}, {90, 11525}, {100, 11304}}},
+    {"WLK___1500M12", {{0, 563463}, {10, 391143}, {25, 237644}, {50, 118105}, {75, 69166}, {90, 54285}, {100, 47605}}},
+    {"SHD____100F15", {{10, 3287}, {25, 2572}, {75, 1400}, {90, 1243}}},
+    {"LOD___1500F19", {{10, 53452}, {25, 44915}, {75, 29190}, {90, 26822}}},
+    {"WLK__10000F19", {{10, 7542144}, {25, 3487174}, {75, 515995}, {90, 354625}}},
+    {"JMPPole___F14", {{49, 188}, {50, 191}, {51, 192}}},
+    {"LOD___1500M14", {{83, 25972}, {84, 25798}}},
+    {"LOD___1500M13", {{83, 25962}, {84, 25815}}},
+    {"LOD___3000M14", {{79, 60228}, {80, 59673}}},
+    {"LOD___3000M13", {{79, 60158}, {80, 59682}}},
+    {"SHD____100F14", {{77, 1387}}},
+    {"SHD____100F13", {{77, 1387}}},
+    {"SHD____200F14", {{80, 2816}}},
+    {"SHD____200F13", {{80, 2816}}},
 };
 
 // Tables that hold the same 101 entries in both families.
@@ -765,7 +790,8 @@ TEST(APE2024Tables, TablesOnOneSideOfThe2020TablesByTheStatedAmounts)
     const struct {
         const char* item;
         int fasterAt0, slowerAt100;
-    } ends[] = {{"REL4X100__M14", 973, 25}, {"SHD____100M14", 157, 4}, {"SHD____200M14", 802, 20}, {"SHD____400M14", 1206, 31}};
+    } ends[] = {{"REL4X100__M14", 973, 25}, {"SHD____100M14", 157, 4}, {"SHD____200M14", 802, 20},
+                {"SHD____400M14", 1206, 31}};
     for (const auto& e : ends) {
         EXPECT_EQ(Ape2020TablePerf(S(e.item), 0) - APE2024TablePerf(S(e.item), 0), e.fasterAt0) << e.item;
         EXPECT_EQ(APE2024TablePerf(S(e.item), 100) - Ape2020TablePerf(S(e.item), 100), e.slowerAt100) << e.item;
@@ -856,6 +882,54 @@ TEST(APE2024Tables, FieldTablesKeepTheirAgeOrder)
     }
 }
 
+TEST(APE2024Tables, StepsOfTheThrowsAndOfTheGirlsOlderTrackTables)
+{
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        const bool girl = item.at(10) == QLatin1Char('F');
+        const std::vector<int> v = entries2024(b.item);
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(std::abs(v[i + 1] - v[i]));
+        const auto widest = std::max_element(steps.begin(), steps.end());
+        const int peak = int(widest - steps.begin());
+        SCOPED_TRACE(b.item);
+        if (item.startsWith(QLatin1String("THR"))) {
+            if (girl) {
+                // Smallest among the first three rises, largest from a step starting at 86 on.
+                EXPECT_LT(std::min_element(steps.begin(), steps.end()) - steps.begin(), 3);
+                EXPECT_GE(peak, 86);
+            } else {
+                // First step 5 to 34 cm, largest first reached at a step starting at 83 to 91, last below it.
+                EXPECT_TRUE(steps[0] >= 5 && steps[0] <= 34) << steps[0];
+                EXPECT_TRUE(item == S("THRHammer_M19") ? peak == 98 : peak >= 83 && peak <= 91) << peak;
+                EXPECT_LT(steps[99], *widest);
+            }
+        } else if (girl && item.mid(11).toInt() >= 15 && !item.startsWith(QLatin1String("JMP"))) {
+            // The first step is the widest and no step grows by more than one hundredth on the one before,
+            // but in the 4 x 100 m of 16 (46 then 47), the 400 m of 16 (whole tenths) and the last step of
+            // the 80 m hurdles of 15 (13 after four of 9).
+            if (item == S("REL4X100__F16")) {
+                EXPECT_EQ(steps[0], 46);
+                EXPECT_EQ(steps[1], 47);
+                EXPECT_EQ(peak, 1);
+            } else {
+                EXPECT_EQ(peak, 0);
+            }
+            for (int i = 1; i < 100; ++i) {
+                if (item == S("SHD____400F16"))
+                    EXPECT_LE(steps[i] - steps[i - 1], 10) << i;
+                else if (item == S("HDL_____80F15") && i == 99)
+                    EXPECT_EQ(steps[99], 13);
+                else
+                    EXPECT_LE(steps[i] - steps[i - 1], 1) << i;
+            }
+        }
+    }
+    EXPECT_EQ(APE2024TablePerf(S("THRHammer_F19"), 100) - APE2024TablePerf(S("THRHammer_F19"), 99), 198);
+    EXPECT_EQ(APE2024TablePerf(S("THRHammer_M19"), 99) - APE2024TablePerf(S("THRHammer_M19"), 98), 196);
+}
+
 TEST(APE2024Tables, BoysTrackTablesOfTheOlderAges)
 {
     // The widest step is the first (the second in the 100 m of 15 and 19); the narrowest lies from 93 on.
@@ -878,9 +952,13 @@ TEST(APE2024Tables, BoysTrackTablesOfTheOlderAges)
         const int narrowest = *std::min_element(steps.begin(), steps.end());
         EXPECT_EQ(std::find(steps.begin(), steps.end(), narrowest) - steps.begin() >= 93, true);
     }
-    // The 400 m hurdles of 19 fall far more steeply towards index 0.
-    EXPECT_NEAR(19433.0 / 5033, APE2024TablePerf(S("HDL____400M19"), 0) / double(APE2024TablePerf(S("HDL____400M19"), 100)), 0.005);
-    EXPECT_EQ(APE2024TablePerf(S("HDL____400M19"), 50), 8271);
+    // The 400 m hurdles of 19 fall far more steeply towards index 0: 3.86 times the entry at 100 against 1.83.
+    const auto spread = [](const char* item) {
+        return APE2024TablePerf(S(item), 0) / double(APE2024TablePerf(S(item), 100));
+    };
+    EXPECT_NEAR(spread("HDL____400M19"), 3.86, 0.005);
+    EXPECT_NEAR(spread("HDL____400M16"), 1.83, 0.005);
+    EXPECT_NEAR(spread("HDL____400M17"), 1.83, 0.005);
 }
 
 TEST(APE2024Tables, FilledTablesKeepTheirStatedCountsAndBands)

@@ -6,23 +6,26 @@
         table of another family's data file), with "first" one whose first step is the widest; a given E and
         k are only checked. Output: "table CODE entry kind=... E=... k=...".
 
-    scaleset NAME from=FILE,... [steps=CODE:LO-HI,...] [high=CODE,...]
-        member CODE E=E [given=I:V,...] [same=FAMILY:CODE] [side=FAMILY:I,J,...:SIGN] ...
-        [stretch=I-J:LO-HI] [below=FILE:CODE:I-J] [lower=FILE:CODE:LO-HI] [jolt=N] [as=CODE]
-        [follow=CODE:J:V,...] [equal=LO-HI] [atleast=FILE:CODE] ...
-        one scale set of tables whose ratios are data: every member holds at each index its own E times that
-        index's ratio, rounded to a whole number. The tool chooses the 101 ratios (ratio 1 at index 90) so that
-        every member meets its given entries, keeps its step range, and keeps its stated relation to a table of
-        another family: "same" holds every entry of it; "side" holds its entries at the listed indexes, lies
-        on the side SIGN (+1 above, -1 below) of it below the first listed index and on the other side above
-        the last. A high-jump member ("high") rises by 0 or 1 and never holds one entry at three indexes.
-        The tables of other families are read from the data files FILE (paths relative to the input file);
-        "same=@CODE" is a member filled by a set above; "same=...:I-J" holds only those indexes. "jolt": two
-        neighbouring steps differ by at most N. "write=CODE,..." writes only those members, "as" under another
-        code; "follow" writes another table holding this member's entries up to J and the listed ones above.
-        "equal": the member equals its "lower" table at LO to HI of the indexes 1 to 100; "atleast": it never
-        lies below that table.
-        Output: each member as a whole table, "table CODE anchors 0:V ... 100:V".
+    scaleset NAME [write=CODE,...] [spread=S]
+        member CODE E=E [given=I:V,...] [steps=LO-HI] [high=yes] [jolt=N] [stretch=I-J:LO-HI]
+            [same=REF[:I-J]] [side=REF:I+J+...:SIGN] [lower=REF:LO-HI [equal=LO-HI]] [below=REF:I-J]
+            [atleast=REF] [as=CODE] [follow=CODE:J:V,...]
+        ...
+        one scale set of tables whose ratios are data: every member holds at each index its own E (its entry
+        at 90) times that index's ratio, rounded to a whole number. The tool chooses the 101 ratios so that
+        every member meets its given entries and its stated relations, as the shortest path over the roundings
+        near a smooth line through the fixed entries. steps: the smallest and the largest step (both reached);
+        high: a high jump, rising by 0 or 1 and never holding one entry at three indexes; jolt: two neighbouring
+        steps differ by at most N; stretch: the steps from index I to J lie from LO to HI.
+        A REF is FILE:CODE, a table of another data file (the path relative to the input file), or @CODE, a
+        table filled above in this run. same: holds its entries (at I to J only, if given); side: holds its
+        entries at the listed indexes and lies on side SIGN of it (+1 above, -1 below) below them, on the other
+        side above them; lower: lies LO to HI below it at every index but the given ones (both reached), and
+        with "equal" equals it at LO to HI of the indexes 1 to 100; below: lies below it at I to J and not below
+        it elsewhere; atleast: never lies below it.
+        Output: each member (those of "write" only, if given; under the code "as", if given) as a whole table,
+        "table CODE anchors 0:V ... 100:V"; "follow" writes one more table, holding this member's entries up
+        to index J and the listed ones above.
 
     tenths CODE below=FILE:CODE by=N given=I:V,...
         a falling table held in whole tenths that lies N to N + 9 below another: at every index the largest
