@@ -35,7 +35,10 @@ still misses become departures. It checks that each table is monotone and report
 equal neighbours, the largest step and where it lies, and the last step's share of it (on stderr).
 """
 import math
+import os
 import sys
+
+import ape2024_rules
 
 
 def curve_value(a, k, c, p, i):
@@ -99,13 +102,15 @@ def parse(path):
             tables.append(s[5:])
             continue
         words = s.split()
-        settings = dict(w.split('=', 1) for w in words[2:])
+        settings = dict(w.split('=', 1) for w in words[2:] if '=' in w)
         if words[0] == 'knots':
             tables.append(('knots', words[1], settings))
         elif words[0] == 'class':
             classes[words[1]] = settings
         elif words[0] == 'table':
             tables.append(Table(words[1], settings))
+        elif words[0] in ape2024_rules.STATEMENTS:
+            tables.append(ape2024_rules.parse(words, os.path.dirname(os.path.abspath(path))))
         else:
             raise SystemExit('unknown statement: ' + words[0])
     return heads, classes, tables
@@ -312,6 +317,9 @@ def main():
         if isinstance(t, str):
             print(t)
             continue
+        if isinstance(t, ape2024_rules.Statement):
+            print(t.fill())
+            continue
         if isinstance(t, tuple):
             print(fill_knots(t[1], t[2]))
             continue
@@ -346,6 +354,7 @@ def main():
         steps = [values[i + 1] - values[i] for i in range(100)]
         if any((s < 0) if rising else (s > 0) for s in steps):
             raise SystemExit(t.code + ': the filled table is not monotone; give it more entries or another class')
+        ape2024_rules.FILLED[t.code] = values
         flat = sum(1 for s in steps if s == 0)
         widest = max(steps, key=abs)
         where = [i for i, s in enumerate(steps) if s == widest][0]
