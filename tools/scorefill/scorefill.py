@@ -29,6 +29,9 @@ Input, line based ("#" starts a comment; a line that begins with a blank continu
                               curve (P with a and c, else the class's), or the curve found for a table above;
                               steps gives the smallest and the largest step of the table (a shape fault else).
 
+    group NAME ... / member CODE ... / check CODE ...
+                              tables that share one curve at different scales (see groupfill.py)
+
 For each table the tool tries scales P about the entry at 100 (and, with a=fit, shapes a about the fitted
 one) and keeps the curve that meets the most given entries, then the least squared miss; given entries it
 still misses become departures. It checks that each table is monotone and reports per table the count of
@@ -36,6 +39,8 @@ equal neighbours, the largest step and where it lies, and the last step's share 
 """
 import math
 import sys
+
+import groupfill
 
 
 def curve_value(a, k, c, p, i):
@@ -102,6 +107,9 @@ def parse(path):
         settings = dict(w.split('=', 1) for w in words[2:])
         if words[0] == 'knots':
             tables.append(('knots', words[1], settings))
+        elif words[0] in ('group', 'member', 'check'):
+            # Tables that share one curve (groupfill.py).
+            tables.append((words[0], words[1], settings))
         elif words[0] == 'class':
             classes[words[1]] = settings
         elif words[0] == 'table':
@@ -295,7 +303,7 @@ def main():
             a, k = number(cls['a']), number(cls['k'])
             num = den = 0.0
             for t in tables:
-                if isinstance(t, str) or t.cls != name:
+                if isinstance(t, (str, tuple)) or t.cls != name:
                     continue
                 for i, v in t.given.items():
                     if i == 100:
@@ -308,9 +316,22 @@ def main():
     print('\n'.join(heads))
     print()
     found = {}
+    groups = groupfill.Groups()
+    for t in tables:
+        if isinstance(t, str):
+            groups.keep(t)
     for t in tables:
         if isinstance(t, str):
             print(t)
+            continue
+        if isinstance(t, tuple) and t[0] == 'group':
+            groups.define(t[1], t[2])
+            continue
+        if isinstance(t, tuple) and t[0] == 'check':
+            groups.check(t[1], t[2])
+            continue
+        if isinstance(t, tuple) and t[0] == 'member':
+            print(groups.member(t[1], t[2]))
             continue
         if isinstance(t, tuple):
             print(fill_knots(t[1], t[2]))

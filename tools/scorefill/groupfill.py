@@ -1,0 +1,297 @@
+"""groupfill: the group statements of scorefill (tables that share one curve at different scales).
+
+    group NAME ref=CODE S=S0,S10,...,S100 at=I:V,... deviation=N [shape=CODE] [knee=I] [held=tenths]
+    member CODE group=NAME given=I:V,... [held=tenths] [twin=CODE higher=N]
+    check CODE group=NAME [deviation=N]
+
+A group is a set of tables that follow one curve: every member is its own entry at 50 times the ratio of the
+group's reference table at the index to the reference's entry at 50, rounded, within the group's deviation.
+
+The reference is filled first. S gives its ratios at every tenth index to four decimals, which fix its entries
+there (the one whole number whose ratio rounds to S); at gives more of its entries (50 among them). Between
+them the logarithm of the entries runs on a monotone cubic, or, with shape=CODE, follows the curve of an
+earlier table of the file (a kept or filled one), or with curve=A,K,C,P the class curve of those constants,
+bent through the entries by a smooth residual. Where several whole entries have a ratio (large entries), the
+one nearest to the shape is taken, or with meet=R0,...,R100 the one nearest to those ratios (another table's,
+that must stay near this one). With knee=I
+the reference has two pieces that meet between I and I + 1: the cubic runs up to I, and above I + 1 the steps
+narrow evenly in a power of the index so that the last is top=T (0.725 unless given) times the knee's step.
+
+A member is the reference scaled to its entry at 50 and bent through its own given entries by a smooth
+residual; an entry that still lies further from the scaled reference than the deviation is moved to its edge.
+With twin=CODE the member is an earlier member of the group raised by 1 (lowered, N below 0) at its given
+entries that differ and then at the indexes whose scaled curve lies nearest to the next whole entry, until N
+entries differ. check tests a table printed above (a kept one) against a group's curve, within the group's
+deviation or the one given. Group and member print a whole table ("anchors" at every index); the member statement of the reference prints the
+reference. Faults of the stated shape (not monotone, a given entry missed, a deviation past the stated one)
+stop the tool.
+"""
+import math
+import sys
+
+
+
+def curve_value(a, k, c, p, i):
+    # The class curve of scorefill: P e^(c h(x)), x = i/100, h = g(x) - g(1), g(x) = (a - x)^2, plus
+    # k (x - 0.9)^2 above index 90.
+    def g(index):
+        x = index / 100.0
+        value = (a - x) * (a - x)
+        if index > 90:
+            value += k * (x - 0.9) * (x - 0.9)
+        return value
+    return p * math.exp(c * (g(i) - g(100)))
+
+
+def pchip(xs, ys, x):
+    # Monotone cubic through the points (Fritsch-Carlson), straight on beyond the ends.
+    n = len(xs)
+    if n == 1:
+        return ys[0]
+    h = [xs[j + 1] - xs[j] for j in range(n - 1)]
+    d = [(ys[j + 1] - ys[j]) / h[j] for j in range(n - 1)]
+    m = [0.0] * n
+    m[0], m[-1] = d[0], d[-1]
+    for j in range(1, n - 1):
+        if d[j - 1] * d[j] > 0:
+            w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
+            m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
+    if x <= xs[0]:
+        return ys[0] + (x - xs[0]) * m[0]
+    if x >= xs[-1]:
+        return ys[-1] + (x - xs[-1]) * m[-1]
+    j = max(k for k in range(n - 1) if xs[k] <= x)
+    t = (x - xs[j]) / h[j]
+    h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
+    h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
+    return h00 * ys[j] + h10 * h[j] * m[j] + h01 * ys[j + 1] + h11 * h[j] * m[j + 1]
+
+
+def pairs(text):
+    out = {}
+    for pair in text.split(','):
+        i, v = pair.split(':')
+        out[int(i)] = int(v)
+    return out
+
+
+def round_entry(value, tenths):
+    return 10 * math.floor(value / 10 + 0.5) if tenths else math.floor(value + 0.5)
+
+
+def entry_of_ratio(ratio, middle, tenths, target):
+    # The whole entry (a whole tenth when held so) whose ratio to the middle rounds to the four-decimal ratio;
+    # of several, the one nearest to the target.
+    unit = 10 if tenths else 1
+    low = math.floor((ratio - 0.0001) * middle / unit) * unit
+    high = math.ceil((ratio + 0.0001) * middle / unit) * unit
+    found = [v for v in range(low, high + unit, unit) if round(v / middle, 4) == ratio]
+    if not found:
+        raise SystemExit('no entry has the ratio %s to %d' % (ratio, middle))
+    return min(found, key=lambda v: abs(v - target))
+
+
+class Groups:
+    def __init__(self):
+        self.groups = {}
+        self.done = {}   # every table printed so far: code -> entries
+
+    def shape_of(self, code):
+        if code not in self.done:
+            raise SystemExit('shape=%s: no such table above' % code)
+        return self.done[code]
+
+    def define(self, name, settings):
+        ref = settings['ref']
+        tenths = settings.get('held') == 'tenths'
+        knots = pairs(settings['at'])
+        middle = knots[50]
+        shape = None
+        if 'shape' in settings or 'curve' in settings:
+            shape = self.shape_of(settings['shape']) if 'shape' in settings else \
+                [curve_value(*(float(v) for v in settings['curve'].split(',')), i) for i in range(101)]
+        # Where several entries have the ratio: the one nearest to the ratios to meet as well, else to the shape.
+        meet = [float(v) for v in settings['meet'].split(',')] if 'meet' in settings else None
+        for k, s in enumerate(settings['S'].split(',')):
+            i = 10 * k
+            target = meet[k] * middle if meet else \
+                shape[i] * middle / shape[50] if shape else float(s) * middle
+            if 10 * k in knots:
+                if round(knots[10 * k] / middle, 4) != float(s):
+                    raise SystemExit('%s: the entry at %d is %d, against the ratio %s' % (ref, 10 * k, knots[10 * k], s))
+            else:
+                knots[10 * k] = entry_of_ratio(float(s), middle, tenths, target)
+        xs = sorted(knots)
+        values = [0.0] * 101
+        knee = int(settings['knee']) if 'knee' in settings else None
+        below = [i for i in xs if knee is None or i <= knee]
+        if shape:
+            residual = [math.log(knots[i] / shape[i]) for i in below]
+            for i in range(101):
+                values[i] = shape[i] * math.exp(pchip(below, residual, i))
+        else:
+            logs = [math.log(knots[i]) for i in below]
+            for i in range(101):
+                values[i] = math.exp(pchip(below, logs, i))
+        if knee is not None and not all(i in knots for i in range(knee + 2, 101)):
+            # Above the knee: the given first step (knee to knee + 1), then steps that narrow as (j / n)^p, the
+            # power chosen so that the last step is the share "top" of the first and the steps reach the entry
+            # at 100.
+            first = knots[knee + 1] - knots[knee]
+            count = 100 - knee - 1
+            share = float(settings.get('top', '0.725'))
+            need = (count * first - (knots[100] - knots[knee + 1])) / (first * (1 - share))
+            lo, hi = 0.05, 20.0
+            for _ in range(100):
+                power = (lo + hi) / 2
+                if sum((j / count) ** power for j in range(1, count + 1)) > need:
+                    lo = power
+                else:
+                    hi = power
+            fractions = [(j / count) ** power for j in range(1, count + 1)]
+            drop = (count * first - (knots[100] - knots[knee + 1])) / sum(fractions)
+            values[knee + 1] = knots[knee + 1]
+            for j in range(1, count + 1):
+                values[knee + 1 + j] = values[knee + j] + first - drop * fractions[j - 1]
+        for i, v in knots.items():
+            values[i] = float(v)
+        out = [round_entry(v, tenths) for v in values]
+        unit = 10 if tenths else 1
+        repair(out, list(out), unit, knee, set(knots), unit)
+        self.groups[name] = {'ref': ref, 'values': out, 'smooth': values, 'deviation': int(settings['deviation']),
+                             'knee': knee}
+        self.done[ref] = out
+
+    def check(self, code, settings):
+        group = dict(self.groups[settings['group']])
+        group['deviation'] = int(settings.get('deviation', group['deviation']))
+        check(code, self.shape_of(code), group)
+
+    def member(self, code, settings):
+        group = self.groups[settings['group']]
+        ref = group['values']
+        if code == group['ref']:
+            out = ref
+        elif 'twin' in settings:
+            out = self.twin(code, settings, group)
+        else:
+            given = pairs(settings['given'])
+            tenths = settings.get('held') == 'tenths'
+            middle = given[50]
+            # The smooth curve scaled (its rounding would add a second rounding to the member's).
+            smooth = group['smooth']
+            scaled = [middle * smooth[i] / smooth[50] for i in range(101)]
+            xs = sorted(given)
+            residual = [math.log(given[i] / scaled[i]) for i in xs]
+            out = [round_entry(scaled[i] * math.exp(pchip(xs, residual, i)), tenths) for i in range(101)]
+            limit = group['deviation']
+            for i in range(101):
+                centre = math.floor(middle * ref[i] / ref[50] + 0.5)
+                if i in given:
+                    out[i] = given[i]
+                else:
+                    out[i] = min(max(out[i], centre - limit), centre + limit)
+            centres = [math.floor(middle * ref[i] / ref[50] + 0.5) for i in range(101)]
+            repair(out, centres, group['deviation'], group['knee'], set(given), 10 if tenths else 1)
+        check(code, out, group)
+        self.done[code] = out
+        return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(out)))
+
+    def twin(self, code, settings, group):
+        ref = group['values']
+        out = list(self.shape_of(settings['twin']))
+        given = pairs(settings['given'])
+        wanted = int(settings['higher'])
+        sign = 1 if wanted > 0 else -1
+        for i, v in given.items():
+            out[i] = v
+        middle = out[50]
+        scaled = [middle * ref[i] / ref[50] for i in range(101)]
+        twin = self.shape_of(settings['twin'])
+        # The nearest to the next entry in the direction of the change first.
+        order = sorted((i for i in range(101) if i not in given), key=lambda i: -sign * (scaled[i] - out[i]))
+        for i in order:
+            if sum(1 for j in range(101) if out[j] != twin[j]) >= abs(wanted):
+                break
+            candidate = out[i] + sign
+            fits = abs(candidate - math.floor(scaled[i] + 0.5)) <= group['deviation']
+            rising = out[100] > out[0]
+            below = out[i - 1] if i > 0 else None
+            above = out[i + 1] if i < 100 else None
+            if rising:
+                fits = fits and (below is None or candidate > below) and (above is None or candidate < above)
+            else:
+                fits = fits and (below is None or candidate < below) and (above is None or candidate > above)
+            if fits:
+                before = shape_faults(out, group['knee'])
+                kept = out[i]
+                out[i] = candidate
+                if shape_faults(out, group['knee']) > before:
+                    out[i] = kept
+        if sum(1 for j in range(101) if out[j] != twin[j]) != abs(wanted):
+            raise SystemExit('%s: differs from %s at another count than %d' % (code, settings['twin'], abs(wanted)))
+        return out
+
+    def keep(self, line):
+        # A kept whole table may shape a group: remember its entries.
+        words = line.split()
+        if len(words) > 2 and words[2] == 'anchors':
+            entries = {}
+            for w in words[3:]:
+                index, colon, value = w.partition(':')
+                if not (colon and index.isdigit() and value.lstrip('-').isdigit()):
+                    break
+                entries[int(index)] = int(value)
+            if sorted(entries) == list(range(101)):
+                self.done[words[1]] = [entries[i] for i in range(101)]
+
+
+def shape_faults(out, knee):
+    # Breaks of the step pattern: a falling table's step (or a rising table's below its knee) may outgrow the
+    # one before by 1 at most (rising: shrink by 1 at most); above a knee the steps may grow by 1 at most.
+    steps = [out[i + 1] - out[i] for i in range(100)]
+    faults = 0
+    for i in range(99):
+        change = steps[i + 1] - steps[i]
+        if out[100] < out[0]:
+            faults += change < -1
+        elif knee is not None and i + 1 <= knee - 1:
+            faults += change < -1
+        elif knee is not None and i >= knee:
+            faults += change > 1
+    return faults
+
+
+def repair(out, centres, limit, knee, fixed, unit):
+    # Rounding may leave a break of the step pattern: move single entries by one unit, within the limit from
+    # their centres, while that removes breaks.
+    better = True
+    while better and shape_faults(out, knee):
+        better = False
+        for i in range(101):
+            if i in fixed:
+                continue
+            for move in (unit, -unit):
+                before = shape_faults(out, knee)
+                out[i] += move
+                if abs(out[i] - centres[i]) <= limit and shape_faults(out, knee) < before:
+                    better = True
+                    break
+                out[i] -= move
+
+
+def check(code, out, group):
+    ref = group['values']
+    steps = [out[i + 1] - out[i] for i in range(100)]
+    rising = out[100] > out[0]
+    if any((s < 0) if rising else (s >= 0) for s in steps) or (rising and not code.startswith('JMPHigh') and 0 in steps):
+        raise SystemExit(code + ': the filled table is not monotone')
+    worst = max(abs(out[i] - math.floor(out[50] * ref[i] / ref[50] + 0.5)) for i in range(101))
+    if worst > group['deviation']:
+        raise SystemExit('%s: lies %d from its group curve, %d allowed' % (code, worst, group['deviation']))
+    a = [abs(s) for s in steps]
+    rises = [a[i + 1] - a[i] for i in range(99)]
+    sys.stderr.write('%s: group %s, deviation %d, steps %d..%d, a step wider than the one before by up to %d, '
+                     'narrower by up to %d, equal neighbours %d, %d breaks of the step pattern\n'
+                     % (code, group['ref'], worst, min(a), max(a), max(rises), -min(rises), steps.count(0),
+                        shape_faults(out, group.get('knee'))))
