@@ -409,6 +409,25 @@ const StatedRun kRuns[] = {
 const std::vector<int> kHammerF17 = {292, 303, 314, 326, 338, 350, 363, 376, 390, 404, 418, 433, 449, 465, 481, 498, 516, 534, 552, 571, 591, 611, 632, 653, 676, 698, 722, 746, 770, 796, 822, 849, 876, 905, 934, 964, 994, 1026, 1058, 1091, 1125, 1160, 1196, 1233, 1271, 1310, 1349, 1390, 1431, 1474, 1518, 1563, 1608, 1655, 1703, 1753, 1803, 1854, 1907, 1961, 2016, 2072, 2130, 2188, 2249, 2310, 2373, 2437, 2502, 2569, 2637, 2706, 2777, 2849, 2923, 2998, 3075, 3153, 3232, 3313, 3396, 3480, 3566, 3653, 3742, 3832, 3924, 4017, 4112, 4209, 4307, 4529, 4749, 4968, 5183, 5394, 5600, 5798, 5988, 6169, 6339};
 const std::vector<int> kSprint400F14 = {15670, 15410, 15160, 14920, 14680, 14440, 14210, 13990, 13770, 13560, 13350, 13150, 12950, 12760, 12570, 12380, 12200, 12020, 11850, 11680, 11510, 11350, 11190, 11040, 10880, 10740, 10590, 10450, 10310, 10170, 10040, 9910, 9780, 9660, 9540, 9420, 9300, 9190, 9070, 8960, 8860, 8750, 8650, 8550, 8450, 8350, 8260, 8170, 8080, 7990, 7900, 7820, 7740, 7660, 7580, 7500, 7420, 7350, 7280, 7200, 7130, 7070, 7000, 6930, 6870, 6810, 6750, 6690, 6630, 6570, 6510, 6460, 6410, 6350, 6300, 6250, 6200, 6150, 6110, 6060, 6020, 5970, 5930, 5890, 5850, 5810, 5770, 5730, 5690, 5660, 5620, 5590, 5550, 5520, 5490, 5460, 5430, 5390, 5370, 5340, 5310};
 
+// The largest distance, over the tables and every index, between a table and its own entry at 50 times the
+// reference's ratio at the index, rounded.
+int curveDeviation(const std::vector<std::vector<int>>& tables, const std::vector<int>& reference)
+{
+    int largest = 0;
+    for (const auto& t : tables)
+        for (int i = 0; i <= 100; ++i)
+            largest = std::max<int>(largest, std::abs(t[i] - std::lround(double(t[50]) * reference[i] / reference[50])));
+    return largest;
+}
+
+std::vector<std::vector<int>> girlsTables(const char* event, const char* ages)
+{
+    std::vector<std::vector<int>> tables;
+    for (const QString& age : S(ages).split(QLatin1Char(' ')))
+        tables.push_back(entries(qPrintable(S(event) + QLatin1Char('F') + age)));
+    return tables;
+}
+
 }  // namespace
 
 TEST(Ape2016Tables, EveryTableGivesItsBoundsAndAnswersOutsideItsRange)
@@ -504,12 +523,75 @@ TEST(Ape2016Tables, HammerCurveAndTheTableOneIndexAhead)
     EXPECT_EQ(lower, 13);
 }
 
-TEST(Ape2016Tables, ThrowsTurnAtTheirKnee)
+TEST(Ape2016Tables, GirlsThrowsTurnAtTheirKnee)
 {
-    // In every throw table the step widens up to index 90 and is widest from 90 to 91, then narrows.
+    // The entries around the knee, at 88, 89, 90 and 91; THRHammer_F12 turns one index early.
+    const struct {
+        const char* item;
+        int at88, at89, at90, at91;
+    } knees[] = {
+        {"THRShotputF10", 775, 791, 807, 843},     {"THRShotputF11", 871, 888, 906, 946},
+        {"THRDiscus_F12", 4023, 4094, 4166, 4327}, {"THRHammer_F12", 4017, 4111, 4322, 4533},
+        {"THRJavelinF12", 2705, 2746, 2787, 2878}, {"THRShotputF12", 989, 1009, 1029, 1074},
+        {"THRDiscus_F13", 4051, 4122, 4195, 4357}, {"THRHammer_F13", 3945, 4038, 4132, 4344},
+        {"THRJavelinF13", 3300, 3350, 3400, 3511}, {"THRShotputF13", 1038, 1059, 1080, 1128},
+        {"THRDiscus_F14", 3438, 3499, 3561, 3699}, {"THRHammer_F14", 3982, 4076, 4171, 4386},
+        {"THRJavelinF14", 4089, 4151, 4213, 4351}, {"THRShotputF14", 1136, 1159, 1182, 1234},
+        {"THRDiscus_F15", 3546, 3609, 3673, 3815}, {"THRHammer_F15", 4023, 4117, 4213, 4430},
+        {"THRJavelinF15", 4171, 4233, 4297, 4437}, {"THRShotputF15", 1172, 1196, 1220, 1274},
+        {"THRDiscus_F16", 3653, 3718, 3784, 3930}, {"THRHammer_F16", 4066, 4161, 4259, 4477},
+        {"THRJavelinF16", 4249, 4313, 4377, 4521}, {"THRShotputF16", 1207, 1232, 1257, 1312},
+        {"THRDiscus_F17", 3759, 3825, 3893, 4043}, {"THRHammer_F17", 4112, 4209, 4307, 4529},
+        {"THRJavelinF17", 4324, 4389, 4455, 4600}, {"THRShotputF17", 1241, 1266, 1292, 1349},
+        {"THRDiscus_F19", 3966, 4037, 4108, 4266}, {"THRHammer_F19", 4022, 4117, 4213, 4429},
+        {"THRJavelinF19", 4872, 4945, 5019, 5183}, {"THRShotputF19", 1136, 1159, 1183, 1235},
+    };
+    // The smallest step, at the bottom, by event.
+    const struct {
+        const char* event;
+        int low, high;
+    } bottoms[] = {{"THRShotput", 2, 4}, {"THRHammer_", 10, 11}, {"THRJavelin", 12, 21}, {"THRDiscus_", 13, 16}};
+    for (const auto& k : knees) {
+        SCOPED_TRACE(k.item);
+        const std::vector<int> e = entries(k.item);
+        EXPECT_EQ(std::vector<int>({e[88], e[89], e[90], e[91]}), std::vector<int>({k.at88, k.at89, k.at90, k.at91}));
+        const int knee = S(k.item) == QLatin1String("THRHammer_F12") ? 89 : 90;  // the knee lies after this index
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(e[i + 1] - e[i]);
+        // Up to the knee the steps grow, never falling by more than 1.
+        for (int i = 1; i < knee; ++i)
+            EXPECT_GE(steps[i], steps[i - 1] - 1) << i;
+        // At the knee the step jumps to 2.16 to 2.29 times the one before it.
+        const double jump = double(steps[knee]) / steps[knee - 1];
+        EXPECT_GE(jump, 2.16);
+        EXPECT_LE(jump, 2.29);
+        // Above it the steps narrow, never rising by more than 1; the last is 0.67 to 0.78 of the first.
+        for (int i = knee + 1; i < 100; ++i)
+            EXPECT_LE(steps[i], steps[i - 1] + 1) << i;
+        if (knee == 90) {
+            EXPECT_GE(double(steps[99]) / steps[90], 0.67);
+            EXPECT_LE(double(steps[99]) / steps[90], 0.78);
+        } else {
+            EXPECT_EQ(steps[99], 162);
+            EXPECT_EQ(steps[98], 162);
+        }
+        const int smallest = *std::min_element(steps.begin(), steps.end());
+        EXPECT_EQ(smallest, steps[0]);
+        for (const auto& b : bottoms)
+            if (S(k.item).startsWith(S(b.event))) {
+                EXPECT_GE(smallest, b.low);
+                EXPECT_LE(smallest, b.high);
+            }
+    }
+}
+
+TEST(Ape2016Tables, BoysThrowsTurnAtIndexNinety)
+{
+    // In every boys' throw table the step widens up to index 90 and is widest from 90 to 91, then narrows.
     for (const Bounds& b : kAllItems) {
-        // THRHammer_F12 turns one index early; THRJavelinM16 holds the 2012 table of its code.
-        if (!S(b.item).startsWith(QLatin1String("THR")) || S(b.item) == QLatin1String("THRHammer_F12") ||
+        // THRJavelinM16 holds the 2012 table of its code.
+        if (!S(b.item).startsWith(QLatin1String("THR")) || S(b.item).at(10) != QLatin1Char('M') ||
             S(b.item) == QLatin1String("THRJavelinM16"))
             continue;
         SCOPED_TRACE(b.item);
@@ -519,6 +601,73 @@ TEST(Ape2016Tables, ThrowsTurnAtTheirKnee)
         EXPECT_GT(knee, before * 3 / 2);
         for (int i = 91; i < 100; ++i)
             EXPECT_LE(e[i + 1] - e[i], e[i] - e[i - 1] + 1) << i;
+    }
+}
+
+TEST(Ape2016Tables, HighJumpsStepByOneCentimetreOrNone)
+{
+    // Steps of 0 or 1 cm, a height never held at three neighbouring indexes; the steps of 0 (girls) and the
+    // pairs of equal neighbours (boys) grow fewer with age. The one step of 2 cm is JMPHigh___M19's at 77.
+    const struct {
+        const char* gender;
+        std::vector<int> equal;  // ages 10 to 17 and 19
+    } counts[] = {{"F", {37, 32, 27, 24, 21, 20, 17, 17, 15}}, {"M", {34, 30, 26, 23, 12, 10, 8, 5, 3}}};
+    const char* ages[] = {"10", "11", "12", "13", "14", "15", "16", "17", "19"};
+    for (const auto& c : counts)
+        for (int a = 0; a < 9; ++a) {
+            const QString item = S("JMPHigh___") + S(c.gender) + S(ages[a]);
+            SCOPED_TRACE(qPrintable(item));
+            const std::vector<int> e = entries(qPrintable(item));
+            int equal = 0;
+            for (int i = 0; i < 100; ++i) {
+                const int step = e[i + 1] - e[i];
+                equal += step == 0;
+                if (item == QLatin1String("JMPHigh___M19") && i == 77)
+                    EXPECT_EQ(step, 2);
+                else
+                    EXPECT_TRUE(step == 0 || step == 1) << i;
+                if (i < 99)
+                    EXPECT_FALSE(e[i] == e[i + 1] && e[i + 1] == e[i + 2]) << i;
+            }
+            EXPECT_EQ(equal, c.equal[a]);
+        }
+    // Plateaus of JMPHigh___F10: 83 at 2 and 3, 84 at 4 and 5.
+    const std::vector<int> f10 = entries("JMPHigh___F10");
+    EXPECT_EQ(std::vector<int>(f10.begin() + 2, f10.begin() + 6), std::vector<int>({83, 83, 84, 84}));
+}
+
+TEST(Ape2016Tables, GirlsJumpsStepsAndNearTwins)
+{
+    // Steps of the girls' long, pole and triple jumps.
+    const struct {
+        const char* event;
+        const char* ages;
+        int low, high;
+    } jumps[] = {{"JMPLong___", "10 11 12 13 14 15 16 17 19", 1, 4}, {"JMPPole___", "15 16 17 19", 1, 3},
+                 {"JMPTripple", "15 16 17 19", 4, 7}};
+    for (const auto& j : jumps)
+        for (const auto& t : girlsTables(j.event, j.ages))
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_GE(t[i + 1] - t[i], j.low) << j.event << " at " << i;
+                EXPECT_LE(t[i + 1] - t[i], j.high) << j.event << " at " << i;
+            }
+    // Near twins: equal at 0, 50 and 100, one table 1 cm above the other at a stated number of indexes.
+    const struct {
+        const char* lower;
+        const char* higher;
+        int differ;
+    } twins[] = {{"THRShotputF14", "THRShotputF19", 28}};
+    for (const auto& t : twins) {
+        const std::vector<int> low = entries(t.lower), high = entries(t.higher);
+        int differ = 0;
+        for (int i = 0; i <= 100; ++i) {
+            EXPECT_GE(high[i] - low[i], 0) << t.higher << i;
+            EXPECT_LE(high[i] - low[i], 1) << t.higher << i;
+            differ += high[i] != low[i];
+        }
+        EXPECT_EQ(differ, t.differ) << t.higher;
+        for (int i : {0, 50, 100})
+            EXPECT_EQ(low[i], high[i]) << t.higher;
     }
 }
 
@@ -595,36 +744,90 @@ TEST(Ape2016Tables, TablesEqualToOtherTables)
 
 TEST(Ape2016Tables, GirlsTablesFollowTheirEventsCurve)
 {
-    // Each table is its own entry at 50 times the ratio of the event's reference table (the one with the
-    // largest entry at 50), rounded, within the event's deviation. The filled long jumps, 80 m and relays keep
-    // within 2 where 1 is asked, and the 70 m hurdles within 5 where 2 is asked: HDL_____70F11 holds the 2012
-    // table of the 75 m hurdles of 13, which the filled HDL_____70F10 follows less closely.
+    // Each event's tables are the reference's ratios (its entry at i over its entry at 50; the reference is the
+    // table with the largest entry at 50) times their own entry at 50, within the stated deviation; the
+    // reference's ratios at every tenth index are the stated ones to four decimals.
     const struct {
         const char* event;
-        const char* ages;  // the ages of the girls' tables of the event
+        const char* ages;
+        const char* reference;
+        std::vector<double> ratios;  // at 0, 10, ..., 100
         int deviation;
     } events[] = {
-        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", 2}, {"JMPLong___", "10 11 12 13 14 15 16 17 19", 2},
-        {"JMPPole___", "15 16 17 19", 2},                {"JMPTripple", "15 16 17 19", 2},
-        {"THRHammer_", "13 14 15 16 17 19", 2},          {"SHD_____60", "06 07 08 09", 2},
-        {"SHD_____80", "06 07 08 09 10 11", 2},          {"HDL_____70", "10 11", 5},
-        {"LOD___1200", "10 11 12", 1},                   {"REL4X100__", "10 11 12 13 14", 2},
-        {"SHD____100", "10 11 12 13 14", 1},             {"HDL_____75", "12 13", 1},
-        {"WLK___1500", "12 13", 1},                      {"LOD___1500", "13 14", 1},
-        {"LOD____800", "13 14", 2},                      {"SHD____200", "13 14", 1},
+        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", "19", {0.7303, 0.7829, 0.8355, 0.8882, 0.9408, 1, 1.0526, 1.1118, 1.1711, 1.2303, 1.2895}, 2},
+        {"JMPLong___", "10 11 12 13 14 15 16 17 19", "19", {0.7308, 0.7819, 0.8350, 0.8880, 0.9430, 1, 1.0570, 1.1159, 1.1749, 1.2338, 1.2947}, 1},
+        {"JMPPole___", "15 16 17 19", "19", {0.7329, 0.7826, 0.8354, 0.8882, 0.9441, 1, 1.0590, 1.1180, 1.1770, 1.2360, 1.3043}, 2},
+        {"JMPTripple", "15 16 17 19", "19", {0.7322, 0.7832, 0.8353, 0.8892, 0.9441, 1, 1.0578, 1.1166, 1.1753, 1.2351, 1.2890}, 2},
+        {"THRDiscus_", "12 13 14 15 16 17 19", "13", {0.2870, 0.3772, 0.4900, 0.6285, 0.7975, 1, 1.2392, 1.5184, 1.8384, 2.2009, 2.9481}, 2},
+        {"THRHammer_", "13 14 15 16 17 19", "17", {0.1924, 0.2754, 0.3893, 0.5415, 0.7411, 1, 1.3281, 1.7372, 2.2372, 2.8373, 4.1759}, 2},
+        {"THRJavelin", "12 13 14 15 16 17 19", "19", {0.3466, 0.4369, 0.5456, 0.6741, 0.8252, 1, 1.1998, 1.4256, 1.6776, 1.9544, 2.5051}, 2},
+        {"THRShotput", "10 11 12 13 14 15 16 17 19", "17", {0.2429, 0.3302, 0.4440, 0.5901, 0.7742, 1, 1.2770, 1.6072, 1.9981, 2.4516, 3.4175}, 2},
+        {"SHD_____60", "06 07 08 09", "06", {1.5784, 1.4186, 1.2857, 1.1728, 1.0789, 1, 0.9341, 0.8791, 0.8342, 0.7972, 0.7672}, 2},
+        {"SHD_____80", "06 07 08 09 10 11", "06", {1.6197, 1.4467, 1.3038, 1.1837, 1.0836, 1, 0.9307, 0.8728, 0.8256, 0.7870, 0.7555}, 1},
+        {"REL4X80___", "09", "09", {1.6654, 1.4783, 1.3237, 1.1952, 1.0887, 1, 0.9266, 0.8660, 0.8161, 0.7759, 0.7433}, 0},
+        {"HDL_____70", "10 11", "10", {2.4178, 1.9671, 1.6245, 1.3614, 1.1582, 1, 0.8762, 0.7791, 0.7034, 0.6444, 0.5984}, 2},
+        {"LOD___1200", "10 11 12", "10", {1.9319, 1.6564, 1.4360, 1.2588, 1.1158, 1, 0.9062, 0.8303, 0.7693, 0.7207, 0.6819}, 1},
+        {"REL4X100__", "10 11 12 13 14", "10", {1.6652, 1.4782, 1.3235, 1.1952, 1.0885, 1, 0.9266, 0.8658, 0.8161, 0.7759, 0.7434}, 1},
+        {"SHD____100", "10 11 12 13 14", "10", {1.7475, 1.5337, 1.3591, 1.2156, 1.0972, 1, 0.9197, 0.8541, 0.8008, 0.7575, 0.7229}, 1},
+        {"HDL____150", "12", "12", {2.5793, 2.0671, 1.6833, 1.3928, 1.1708, 1, 0.8679, 0.7653, 0.6857, 0.6243, 0.5766}, 0},
+        {"HDL_____75", "12 13", "13", {2.4184, 1.9674, 1.6249, 1.3618, 1.1585, 1, 0.8762, 0.7796, 0.7038, 0.6446, 0.5987}, 1},
+        {"SHD____150", "12", "12", {1.7475, 1.5338, 1.3589, 1.2153, 1.0972, 1, 0.9200, 0.8543, 0.8007, 0.7575, 0.7227}, 0},
+        {"WLK___1500", "12 13", "12", {11.2338, 6.3842, 3.7787, 2.3294, 1.4955, 1, 0.6964, 0.5051, 0.3816, 0.3002, 0.2450}, 1},
+        {"HDL____200", "13", "13", {2.5786, 2.0668, 1.6829, 1.3924, 1.1707, 1, 0.8677, 0.7652, 0.6856, 0.6241, 0.5764}, 0},
+        {"LOD___1500", "13 14", "13", {1.9319, 1.6564, 1.4360, 1.2588, 1.1158, 1, 0.9062, 0.8303, 0.7693, 0.7207, 0.6819}, 1},
+        {"LOD____800", "13 14", "13", {1.9319, 1.6564, 1.4360, 1.2588, 1.1158, 1, 0.9062, 0.8303, 0.7693, 0.7206, 0.6818}, 2},
+        {"SHD____200", "13 14", "13", {1.8423, 1.5972, 1.3989, 1.2379, 1.1068, 1, 0.9126, 0.8415, 0.7840, 0.7378, 0.7010}, 1},
+        {"HDL____300", "14", "14", {2.5789, 2.0669, 1.6831, 1.3925, 1.1707, 1, 0.8678, 0.7653, 0.6856, 0.6242, 0.5764}, 0},
+        {"HDL_____90", "14", "14", {2.4179, 1.9672, 1.6246, 1.3615, 1.1581, 1, 0.8761, 0.7795, 0.7037, 0.6445, 0.5982}, 0},
+        {"LOD___3000", "14", "14", {2.9760, 2.3067, 1.8210, 1.4641, 1.1990, 1, 0.8495, 0.7350, 0.6477, 0.5813, 0.5304}, 0},
+        {"SHD____400", "14", "14", {1.9835, 1.6899, 1.4570, 1.2709, 1.1215, 1, 0.9025, 0.8241, 0.7620, 0.7114, 0.6722}, 0},
+        {"WLK___5000", "14", "14", {11.2338, 6.3843, 3.7788, 2.3294, 1.4955, 1, 0.6964, 0.5051, 0.3816, 0.3002, 0.2450}, 0},
     };
+    // HDL_____75F13 holds the 2012 table of the 68 cm hurdles of 12, whose entries at 20, 60, 70 and 80 lie one
+    // hundredth off these ratios (3046 where 1.6249 asks 3045, 1643, 1460, 1318 where 1642, 1461, 1319).
+    const std::vector<std::pair<const char*, int>> heldByOtherFamily = {
+        {"HDL_____75", 20}, {"HDL_____75", 60}, {"HDL_____75", 70}, {"HDL_____75", 80}};
     for (const auto& e : events) {
         SCOPED_TRACE(e.event);
-        std::vector<std::vector<int>> tables;
-        for (const QString& age : S(e.ages).split(QLatin1Char(' ')))
-            tables.push_back(entries(qPrintable(S(e.event) + QLatin1Char('F') + age)));
-        const auto reference = *std::max_element(tables.begin(), tables.end(),
-                                                 [](const auto& a, const auto& b) { return a[50] < b[50]; });
-        int largest = 0;
+        const std::vector<std::vector<int>> tables = girlsTables(e.event, e.ages);
+        const std::vector<int> reference = entries(qPrintable(S(e.event) + QLatin1Char('F') + S(e.reference)));
         for (const auto& t : tables)
-            for (int i = 0; i <= 100; ++i)
-                largest = std::max<int>(largest, std::abs(t[i] - std::lround(double(t[50]) * reference[i] / reference[50])));
-        EXPECT_LE(largest, e.deviation);
+            EXPECT_LE(t[50], reference[50]);
+        EXPECT_LE(curveDeviation(tables, reference), e.deviation);
+        for (int k = 0; k <= 10; ++k) {
+            const bool other = std::count(heldByOtherFamily.begin(), heldByOtherFamily.end(),
+                                          std::make_pair(e.event, 10 * k)) > 0;
+            const double ratio = std::round(10000.0 * reference[10 * k] / reference[50]) / 10000.0;
+            if (other)
+                EXPECT_NE(ratio, e.ratios[k]) << "at " << 10 * k;
+            else
+                EXPECT_DOUBLE_EQ(ratio, e.ratios[k]) << "at " << 10 * k;
+        }
+    }
+
+    // Several events follow one curve: the reference's ratios hold every table of them within the deviation.
+    const struct {
+        const char* reference;
+        std::vector<std::pair<const char*, const char*>> events;  // event, ages
+        int deviation;
+    } shared[] = {
+        {"LOD___1500F13", {{"LOD____800", "13 14"}, {"LOD___1200", "10 11 12"}, {"LOD___1500", "13 14"}}, 2},
+        {"SHD____150F12", {{"SHD____100", "10 11 12 13 14"}, {"SHD____150", "12"}}, 1},
+        {"HDL_____90F14", {{"HDL_____70", "10 11"}, {"HDL_____75", "12 13"}, {"HDL_____90", "14"}}, 2},
+        {"HDL____300F14", {{"HDL____150", "12"}, {"HDL____200", "13"}, {"HDL____300", "14"}}, 2},
+        {"REL4X100__F10", {{"REL4X80___", "09"}, {"REL4X100__", "10 11 12 13 14"}}, 1},
+        {"WLK___5000F14", {{"WLK___1500", "12 13"}, {"WLK___5000", "14"}}, 2},
+    };
+    for (const auto& s : shared) {
+        SCOPED_TRACE(s.reference);
+        std::vector<std::vector<int>> tables;
+        for (const auto& [event, ages] : s.events)
+            for (const auto& t : girlsTables(event, ages))
+                tables.push_back(t);
+        const std::vector<int> reference = entries(s.reference);
+        for (const auto& t : tables)
+            EXPECT_LE(t[50], reference[50]);
+        EXPECT_LE(curveDeviation(tables, reference), s.deviation);
     }
 }
 

@@ -210,24 +210,33 @@ class Groups:
         twin = self.shape_of(settings['twin'])
         # The nearest to the next entry in the direction of the change first.
         order = sorted((i for i in range(101) if i not in given), key=lambda i: -sign * (scaled[i] - out[i]))
+        rising = out[100] > out[0]
+
+        def try_move(i, must_mend):
+            candidate = out[i] + sign
+            if abs(candidate - math.floor(scaled[i] + 0.5)) > group['deviation']:
+                return
+            below = out[i - 1] if i > 0 else None
+            above = out[i + 1] if i < 100 else None
+            if rising and ((below is not None and candidate <= below) or (above is not None and candidate >= above)):
+                return
+            if not rising and ((below is not None and candidate >= below) or (above is not None and candidate <= above)):
+                return
+            before = shape_faults(out, group['knee'])
+            kept = out[i]
+            out[i] = candidate
+            after = shape_faults(out, group['knee'])
+            if after > before or (must_mend and after == before):
+                out[i] = kept
+
+        # First the moves that mend breaks the given entries left, then the nearest to the next entry.
+        for i in order:
+            try_move(i, True)
         for i in order:
             if sum(1 for j in range(101) if out[j] != twin[j]) >= abs(wanted):
                 break
-            candidate = out[i] + sign
-            fits = abs(candidate - math.floor(scaled[i] + 0.5)) <= group['deviation']
-            rising = out[100] > out[0]
-            below = out[i - 1] if i > 0 else None
-            above = out[i + 1] if i < 100 else None
-            if rising:
-                fits = fits and (below is None or candidate > below) and (above is None or candidate < above)
-            else:
-                fits = fits and (below is None or candidate < below) and (above is None or candidate > above)
-            if fits:
-                before = shape_faults(out, group['knee'])
-                kept = out[i]
-                out[i] = candidate
-                if shape_faults(out, group['knee']) > before:
-                    out[i] = kept
+            if out[i] == twin[i]:
+                try_move(i, False)
         if sum(1 for j in range(101) if out[j] != twin[j]) != abs(wanted):
             raise SystemExit('%s: differs from %s at another count than %d' % (code, settings['twin'], abs(wanted)))
         return out
@@ -247,8 +256,9 @@ class Groups:
 
 
 def shape_faults(out, knee):
-    # Breaks of the step pattern: a falling table's step (or a rising table's below its knee) may outgrow the
-    # one before by 1 at most (rising: shrink by 1 at most); above a knee the steps may grow by 1 at most.
+    # Breaks of the step pattern: a falling table's step may outgrow the one before by 1 at most; a rising
+    # table's with a knee may shrink by 1 at most below it and is narrowest at the bottom, and may grow by 1 at
+    # most above it.
     steps = [out[i + 1] - out[i] for i in range(100)]
     faults = 0
     for i in range(99):
@@ -259,6 +269,9 @@ def shape_faults(out, knee):
             faults += change < -1
         elif knee is not None and i >= knee:
             faults += change > 1
+    if knee is not None and out[100] > out[0]:
+        # The smallest step is the first.
+        faults += sum(1 for s in steps[1:knee] if s < steps[0])
     return faults
 
 
