@@ -671,6 +671,54 @@ TEST(Ape2016Tables, GirlsJumpsStepsAndNearTwins)
     }
 }
 
+TEST(Ape2016Tables, BoysYoungTrackStepsShrink)
+{
+    // The first and last steps (index 0 to 1, 99 to 100); every step at least 2 and never more than one
+    // hundredth (one tenth in REL4X80___M09) above any earlier step; the first 5 to 12 times the last, the walks'
+    // about 36 times.
+    const struct {
+        const char* item;
+        int first, last;
+    } tables[] = {
+        {"SHD_____60M06", 17, 3}, {"SHD_____80M06", 22, 2}, {"SHD_____60M07", 16, 2},
+        {"SHD_____80M07", 21, 3}, {"SHD_____60M08", 15, 3}, {"SHD_____80M08", 20, 2},
+        {"REL4X80___M09", 110, 10}, {"SHD_____60M09", 15, 3}, {"SHD_____80M09", 18, 2},
+        {"HDL_____75M10", 60, 6}, {"LOD___1200M10", 485, 76}, {"REL4X100__M10", 138, 20},
+        {"SHD____100M10", 24, 3}, {"SHD_____80M10", 18, 3}, {"HDL_____75M11", 59, 6},
+        {"LOD___1200M11", 472, 75}, {"REL4X100__M11", 132, 20}, {"SHD____100M11", 24, 3},
+        {"SHD_____80M11", 17, 3}, {"HDL____150M12", 43, 7}, {"HDL_____75M12", 59, 6},
+        {"LOD___1200M12", 462, 73}, {"REL4X100__M12", 129, 19}, {"SHD____100M12", 22, 3},
+        {"SHD____150M12", 38, 4}, {"WLK___1500M12", 19443, 544}, {"HDL____200M13", 54, 9},
+        {"HDL_____80M13", 58, 6}, {"LOD___1500M13", 813, 110}, {"LOD___3000M13", 2845, 292},
+        {"LOD____800M13", 161, 31}, {"REL4X100__M13", 126, 18}, {"SHD____100M13", 22, 3},
+        {"SHD____200M13", 56, 5}, {"WLK___1500M13", 18982, 532}, {"HDL____100M14", 59, 6},
+        {"HDL____300M14", 75, 12}, {"LOD___1500M14", 752, 102}, {"LOD___3000M14", 2814, 289},
+        {"LOD____800M14", 146, 28}, {"REL4X100__M14", 113, 16}, {"SHD____100M14", 22, 3},
+        {"SHD____200M14", 52, 6}, {"SHD____400M14", 138, 20}, {"WLK___3000M14", 36835, 1031},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.item);
+        const std::vector<int> e = entries(t.item);
+        EXPECT_EQ(e[0] - e[1], t.first);
+        EXPECT_EQ(e[99] - e[100], t.last);
+        const int unit = S(t.item) == QLatin1String("REL4X80___M09") ? 10 : 1;
+        int smallest = e[0] - e[1];
+        for (int i = 0; i < 100; ++i) {
+            const int step = e[i] - e[i + 1];
+            EXPECT_GE(step, 2) << i;
+            EXPECT_LE(step, smallest + unit) << i;
+            smallest = std::min(smallest, step);
+        }
+        const double ratio = double(t.first) / t.last;
+        if (S(t.item).startsWith(QLatin1String("WLK"))) {
+            EXPECT_NEAR(ratio, 36, 1.5);
+        } else {
+            EXPECT_GE(ratio, 5);
+            EXPECT_LE(ratio, 12);
+        }
+    }
+}
+
 TEST(Ape2016Tables, TenthsTablesAndTheirOrder)
 {
     for (const char* item : {"SHD____400F16", "SHD____400F14", "SHD____400M15", "REL4X80___M09"})
@@ -705,21 +753,12 @@ TEST(Ape2016Tables, TablesEqualToOtherTables)
     const std::pair<const char*, const char*> with2012[] = {
         {"HDL_____70F11", "HDL_____75F13"}, {"HDL_____75F12", "HDL_____75F13"},
         {"HDL_____75F13", "HDL_____75F12"},  // the 2012 table of the 68 cm hurdles, reached under that code
-        {"JMPLong___M16", "JMPLong___M16"},
+        {"HDL_____75M10", "HDL_____70M10"}, {"JMPLong___M16", "JMPLong___M16"},
         {"THRJavelinM16", "THRJavelinM16"}, {"JMPHigh___M17", "JMPHigh___M17"}};
     for (const auto& [item, item2012] : with2012) {
         EXPECT_EQ(entries(item), entries2012(item2012)) << item;
         EXPECT_GT(entries(item)[50], 0) << item;
     }
-    // The boys' 75 m hurdles of 10 hold the 2012 table of the 70 m hurdles of 10 but for the stated
-    // entries at six tenth indexes, one hundredth less.
-    std::vector<int> m10 = entries("HDL_____75M10");
-    const std::vector<int> m10of2012 = entries2012("HDL_____70M10");
-    for (int i : {10, 20, 30, 40, 60, 80}) {
-        EXPECT_EQ(m10of2012[i] - m10[i], 1) << i;
-        m10[i] = m10of2012[i];
-    }
-    EXPECT_EQ(m10, m10of2012);
     // The girls' 75 m hurdles of 13 run over higher hurdles than those of 12 and ask more time at every index.
     const std::vector<int> h12 = entries("HDL_____75F12"), h13 = entries("HDL_____75F13");
     for (int i = 0; i <= 100; ++i) {
@@ -783,10 +822,6 @@ TEST(Ape2016Tables, GirlsTablesFollowTheirEventsCurve)
         {"SHD____400", "14", "14", {1.9835, 1.6899, 1.4570, 1.2709, 1.1215, 1, 0.9025, 0.8241, 0.7620, 0.7114, 0.6722}, 0},
         {"WLK___5000", "14", "14", {11.2338, 6.3843, 3.7788, 2.3294, 1.4955, 1, 0.6964, 0.5051, 0.3816, 0.3002, 0.2450}, 0},
     };
-    // HDL_____75F13 holds the 2012 table of the 68 cm hurdles of 12, whose entries at 20, 60, 70 and 80 lie one
-    // hundredth off these ratios (3046 where 1.6249 asks 3045, 1643, 1460, 1318 where 1642, 1461, 1319).
-    const std::vector<std::pair<const char*, int>> heldByOtherFamily = {
-        {"HDL_____75", 20}, {"HDL_____75", 60}, {"HDL_____75", 70}, {"HDL_____75", 80}};
     for (const auto& e : events) {
         SCOPED_TRACE(e.event);
         const std::vector<std::vector<int>> tables = girlsTables(e.event, e.ages);
@@ -794,15 +829,9 @@ TEST(Ape2016Tables, GirlsTablesFollowTheirEventsCurve)
         for (const auto& t : tables)
             EXPECT_LE(t[50], reference[50]);
         EXPECT_LE(curveDeviation(tables, reference), e.deviation);
-        for (int k = 0; k <= 10; ++k) {
-            const bool other = std::count(heldByOtherFamily.begin(), heldByOtherFamily.end(),
-                                          std::make_pair(e.event, 10 * k)) > 0;
-            const double ratio = std::round(10000.0 * reference[10 * k] / reference[50]) / 10000.0;
-            if (other)
-                EXPECT_NE(ratio, e.ratios[k]) << "at " << 10 * k;
-            else
-                EXPECT_DOUBLE_EQ(ratio, e.ratios[k]) << "at " << 10 * k;
-        }
+        for (int k = 0; k <= 10; ++k)
+            EXPECT_DOUBLE_EQ(std::round(10000.0 * reference[10 * k] / reference[50]) / 10000.0, e.ratios[k])
+                << "at " << 10 * k;
     }
 
     // Several events follow one curve: the reference's ratios hold every table of them within the deviation.
