@@ -242,8 +242,23 @@ class Groups:
         return out
 
     def keep(self, line):
-        # A kept whole table may shape a group: remember its entries.
+        # A kept whole table may shape a group or count in an event: remember its entries.
         words = line.split()
+        settings = dict(w.split('=', 1) for w in words[3:] if '=' in w)
+        if len(words) > 2 and words[2] == 'plateau':
+            flat = {int(v) for v in settings['flat'].split(',')}
+            out = [int(settings['start'])]
+            for i in range(100):
+                out.append(out[-1] + (0 if i in flat else 1))
+            self.done[words[1]] = out
+            return
+        if len(words) > 2 and words[2] == 'curve' and 'depart' not in words and 'tenths' not in settings:
+            a, k, c, p = (float(settings[n]) for n in ('a', 'k', 'c', 'P'))
+            upto = int(settings.get('upto', 100))
+            above = [int(v) for v in settings['above'].split(',')] if 'above' in settings else []
+            self.done[words[1]] = [math.floor(curve_value(a, k, c, p, i) + 0.5) if i <= upto else above[i - upto - 1]
+                                   for i in range(101)]
+            return
         if len(words) > 2 and words[2] == 'anchors':
             entries = {}
             for w in words[3:]:

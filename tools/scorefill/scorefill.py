@@ -31,6 +31,8 @@ Input, line based ("#" starts a comment; a line that begins with a blank continu
 
     group NAME ... / member CODE ... / check CODE ...
                               tables that share one curve at different scales (see groupfill.py)
+    event NAME ... / shaped CODE ... / fixed CODE ...
+                              an event's tables of a stated mean curve and step shape (see eventfill.py)
 
 For each table the tool tries scales P about the entry at 100 (and, with a=fit, shapes a about the fitted
 one) and keeps the curve that meets the most given entries, then the least squared miss; given entries it
@@ -40,6 +42,7 @@ equal neighbours, the largest step and where it lies, and the last step's share 
 import math
 import sys
 
+import eventfill
 import groupfill
 
 
@@ -107,8 +110,8 @@ def parse(path):
         settings = dict(w.split('=', 1) for w in words[2:])
         if words[0] == 'knots':
             tables.append(('knots', words[1], settings))
-        elif words[0] in ('group', 'member', 'check'):
-            # Tables that share one curve (groupfill.py).
+        elif words[0] in ('group', 'member', 'check', 'event', 'shaped', 'fixed'):
+            # Tables that share one curve (groupfill.py), an event's tables of a stated shape (eventfill.py).
             tables.append((words[0], words[1], settings))
         elif words[0] == 'class':
             classes[words[1]] = settings
@@ -317,15 +320,25 @@ def main():
     print()
     found = {}
     groups = groupfill.Groups()
+    events = eventfill.Events(groups)
     for t in tables:
         if isinstance(t, str):
             groups.keep(t)
+        elif isinstance(t, tuple) and t[0] == 'event':
+            events.define(t[1], t[2])
+        elif isinstance(t, tuple) and t[0] in ('shaped', 'fixed'):
+            events.add(t[0], t[1], t[2])
     for t in tables:
         if isinstance(t, str):
             print(t)
             continue
         if isinstance(t, tuple) and t[0] == 'group':
             groups.define(t[1], t[2])
+            continue
+        if isinstance(t, tuple) and t[0] in ('event', 'fixed'):
+            continue
+        if isinstance(t, tuple) and t[0] == 'shaped':
+            print(events.table(t[1], t[2]))
             continue
         if isinstance(t, tuple) and t[0] == 'check':
             groups.check(t[1], t[2])
