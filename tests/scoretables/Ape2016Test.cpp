@@ -586,21 +586,155 @@ TEST(Ape2016Tables, GirlsThrowsTurnAtTheirKnee)
     }
 }
 
-TEST(Ape2016Tables, BoysThrowsTurnAtIndexNinety)
+std::vector<std::vector<int>> boysTables(const char* event, const char* ages)
 {
-    // In every boys' throw table the step widens up to index 90 and is widest from 90 to 91, then narrows.
-    for (const Bounds& b : kAllItems) {
-        // THRJavelinM16 holds the 2012 table of its code.
-        if (!S(b.item).startsWith(QLatin1String("THR")) || S(b.item).at(10) != QLatin1Char('M') ||
-            S(b.item) == QLatin1String("THRJavelinM16"))
-            continue;
-        SCOPED_TRACE(b.item);
-        const std::vector<int> e = entries(b.item);
-        const int knee = e[91] - e[90];
-        const int before = e[90] - e[89];
-        EXPECT_GT(knee, before * 3 / 2);
-        for (int i = 91; i < 100; ++i)
-            EXPECT_LE(e[i + 1] - e[i], e[i] - e[i - 1] + 1) << i;
+    std::vector<std::vector<int>> tables;
+    for (const QString& age : S(ages).split(QLatin1Char(' ')))
+        tables.push_back(entries(qPrintable(S(event) + QLatin1Char('M') + age)));
+    return tables;
+}
+
+TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
+{
+    // Each event's curve is the mean over its ages of the entry over the entry at 100, stated at every tenth
+    // index to three decimals; every table lies within 0.25 % of it (0.82 % for the high jump).
+    // THRJavelinM16 holds the 2012 table of its code, and the long jumps of 10 to 13 and 16 the tables of
+    // other families, which leave the mean at 90 at 0.955 for the 0.954 stated: with the step rule of the
+    // long jump (the mean step over 90 to 100 at most that over 80 to 90) no table can bring it lower.
+    const struct {
+        const char* event;
+        const char* ages;
+        std::vector<double> curve;
+        double within;
+        std::vector<int> breaks;  // tenth indexes where the stated mean cannot hold
+    } events[] = {
+        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", {0.568, 0.608, 0.647, 0.689, 0.732, 0.775, 0.819, 0.864, 0.910, 0.956, 1}, 0.0082, {}},
+        {"JMPLong___", "10 11 12 13 14 15 16 17 19", {0.566, 0.605, 0.645, 0.687, 0.730, 0.773, 0.818, 0.863, 0.909, 0.954, 1}, 0.0025, {90}},
+        {"JMPPole___", "13 14 15 16 17 19", {0.561, 0.600, 0.640, 0.681, 0.724, 0.766, 0.811, 0.856, 0.901, 0.946, 1}, 0.0025, {}},
+        {"JMPTripple", "15 16 17 19", {0.570, 0.609, 0.649, 0.691, 0.734, 0.778, 0.823, 0.868, 0.914, 0.960, 1}, 0.0025, {}},
+        {"THRShotput", "10 11 12 13 14 15 16 17 19", {0.310, 0.353, 0.401, 0.453, 0.510, 0.571, 0.637, 0.708, 0.783, 0.863, 1}, 0.0025, {}},
+        {"THRDiscus_", "12 13 14 15 16 17 19", {0.272, 0.315, 0.362, 0.415, 0.473, 0.537, 0.606, 0.681, 0.762, 0.849, 1}, 0.0025, {}},
+        {"THRHammer_", "12 13 14 15 16 17 19", {0.143, 0.177, 0.219, 0.268, 0.326, 0.394, 0.473, 0.563, 0.666, 0.782, 1}, 0.0025, {}},
+        {"THRJavelin", "12 13 14 15 17 19", {0.428, 0.470, 0.515, 0.563, 0.613, 0.666, 0.721, 0.778, 0.837, 0.898, 1}, 0.0025, {}},
+    };
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.event);
+        std::vector<std::vector<int>> tables = boysTables(e.event, e.ages);
+        if (S(e.event) == QLatin1String("THRJavelin"))
+            tables.push_back(entries("THRJavelinM16"));  // in the mean, not held to the curve
+        std::vector<double> mean(101, 0.0);
+        for (const auto& t : tables)
+            for (int i = 0; i <= 100; ++i)
+                mean[i] += double(t[i]) / t[100] / tables.size();
+        for (int k = 0; k <= 10; ++k) {
+            const double rounded = std::round(1000 * mean[10 * k]) / 1000;
+            if (std::count(e.breaks.begin(), e.breaks.end(), 10 * k))
+                EXPECT_NE(rounded, e.curve[k]) << 10 * k;
+            else
+                EXPECT_DOUBLE_EQ(rounded, e.curve[k]) << 10 * k;
+        }
+        const std::size_t held = S(e.event) == QLatin1String("THRJavelin") ? tables.size() - 1 : tables.size();
+        for (std::size_t n = 0; n < held; ++n)
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(double(tables[n][i]) / tables[n][100] / mean[i] - 1), e.within) << n << " at " << i;
+    }
+
+    // Steps (cm) up to 90 and from 90 on; growth (mean step 80 to 90 over 0 to 10); for the throws the step at 90
+    // (90 to 91 over 89 to 90) and the last step (99 to 100 over 90 to 91), as rounded to two decimals.
+    const struct {
+        const char* event;
+        const char* ages;
+        int belowLow, belowHigh, aboveLow, aboveHigh;
+        double growthLow, growthHigh, jumpLow, jumpHigh, lastLow, lastHigh;
+    } shapes[] = {
+        {"JMPLong___", "10 11 12 13 14 15 16 17 19", 1, 4, 2, 4, 1.16, 1.22, 0, 9, 0, 9},
+        {"JMPPole___", "13 14 15 16 17 19", 1, 3, 2, 3, 1.15, 1.21, 0, 9, 0, 9},
+        {"JMPTripple", "15 16 17 19", 6, 8, 5, 7, 1.18, 1.19, 0, 9, 0, 9},
+        {"THRShotput", "10 11 12 13 14 15 16 17 19", 5, 17, 15, 30, 1.83, 1.86, 1.70, 1.88, 0.85, 0.89},
+        {"THRDiscus_", "12 13 14 15 16 17 19", 25, 59, 90, 107, 2.03, 2.04, 1.79, 1.82, 0.87, 0.88},
+        {"THRHammer_", "12 13 14 15 16 17 19", 20, 96, 131, 173, 3.35, 3.37, 1.79, 1.83, 0.94, 0.95},
+        {"THRJavelin", "12 13 14 15 17 19", 18, 50, 41, 89, 1.43, 1.44, 1.76, 1.80, 0.83, 0.85},
+    };
+    const auto two = [](double v) { return std::round(100 * v) / 100; };
+    for (const auto& sh : shapes) {
+        SCOPED_TRACE(sh.event);
+        for (const auto& t : boysTables(sh.event, sh.ages)) {
+            SCOPED_TRACE(t[100]);
+            std::vector<int> steps;
+            for (int i = 0; i < 100; ++i)
+                steps.push_back(t[i + 1] - t[i]);
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_GE(steps[i], i < 90 ? sh.belowLow : sh.aboveLow) << i;
+                EXPECT_LE(steps[i], i < 90 ? sh.belowHigh : sh.aboveHigh) << i;
+            }
+            const double growth = two(double(t[90] - t[80]) / (t[10] - t[0]));
+            EXPECT_GE(growth, sh.growthLow);
+            EXPECT_LE(growth, sh.growthHigh);
+            if (!S(sh.event).startsWith(QLatin1String("THR")))
+                continue;
+            EXPECT_GE(two(double(steps[90]) / steps[89]), sh.jumpLow);
+            EXPECT_LE(two(double(steps[90]) / steps[89]), sh.jumpHigh);
+            EXPECT_GE(two(double(steps[99]) / steps[90]), sh.lastLow);
+            EXPECT_LE(two(double(steps[99]) / steps[90]), sh.lastHigh);
+            // Two pieces: widening up to 90 (never narrower by more than 1), narrowing above (never wider by 1+).
+            for (int i = 1; i < 90; ++i)
+                EXPECT_GE(steps[i], steps[i - 1] - 1) << i;
+            for (int i = 91; i < 100; ++i)
+                EXPECT_LE(steps[i], steps[i - 1] + 1) << i;
+        }
+    }
+
+    // Mean steps of the jumps over 0 to 10, 80 to 90 and 90 to 100 (to one decimal), the last over the middle
+    // (two decimals); every pole vault steps 2 cm from 89 to 90 and 3 cm from 90 to 91. JMPLong___M16 holds the
+    // 2012 table of its code, whose last ten steps are 0.94 of the ten before.
+    const struct {
+        const char* event;
+        const char* ages;
+        double startLow, startHigh, lateLow, lateHigh, endLow, endHigh, tailLow, tailHigh;
+    } jumps[] = {
+        {"JMPLong___", "10 11 12 13 14 15 17 19", 1.9, 3.1, 2.2, 3.6, 0, 9, 0.96, 1.00},
+        {"JMPPole___", "13 14 15 16 17 19", 1.8, 2.1, 2.1, 2.5, 2.5, 2.9, 1.16, 1.19},
+        {"JMPTripple", "15 16 17 19", 6.0, 6.4, 7.1, 7.6, 6.1, 6.6, 0.86, 0.87},
+    };
+    const auto one = [](double v) { return std::round(10 * v) / 10; };
+    for (const auto& j : jumps) {
+        SCOPED_TRACE(j.event);
+        for (const auto& t : boysTables(j.event, j.ages)) {
+            SCOPED_TRACE(t[100]);
+            const double start = (t[10] - t[0]) / 10.0, late = (t[90] - t[80]) / 10.0, end = (t[100] - t[90]) / 10.0;
+            EXPECT_GE(one(start), j.startLow);
+            EXPECT_LE(one(start), j.startHigh);
+            EXPECT_GE(one(late), j.lateLow);
+            EXPECT_LE(one(late), j.lateHigh);
+            EXPECT_GE(one(end), j.endLow);
+            EXPECT_LE(one(end), j.endHigh);
+            EXPECT_GE(two(end / late), j.tailLow);
+            EXPECT_LE(two(end / late), j.tailHigh);
+            if (S(j.event) == QLatin1String("JMPPole___")) {
+                EXPECT_EQ(t[90] - t[89], 2);
+                EXPECT_EQ(t[91] - t[90], 3);
+            }
+        }
+    }
+
+    // Tables below the next younger age's at every index, and near neighbours.
+    const struct {
+        const char* item;
+        const char* other;
+        int low, high;  // item minus other, at every index
+    } orders[] = {
+        {"THRShotputM13", "THRShotputM12", INT_MIN, -1}, {"THRHammer_M13", "THRHammer_M12", INT_MIN, -1},
+        {"THRHammer_M14", "THRHammer_M13", INT_MIN, -1}, {"THRDiscus_M16", "THRDiscus_M15", INT_MIN, -1},
+        {"THRJavelinM16", "THRJavelinM15", INT_MIN, -1}, {"THRDiscus_M19", "THRDiscus_M17", INT_MIN, -1},
+        {"THRHammer_M19", "THRHammer_M17", INT_MIN, -1}, {"THRJavelinM19", "THRJavelinM17", INT_MIN, -1},
+        {"THRDiscus_M13", "THRDiscus_M12", 0, 3},        {"THRShotputM19", "THRShotputM17", 1, 3},
+    };
+    for (const auto& o : orders) {
+        const std::vector<int> a = entries(o.item), b = entries(o.other);
+        for (int i = 0; i <= 100; ++i) {
+            EXPECT_GE(a[i] - b[i], o.low) << o.item << " at " << i;
+            EXPECT_LE(a[i] - b[i], o.high) << o.item << " at " << i;
+        }
     }
 }
 
