@@ -22,6 +22,8 @@ Rules (LO-HI ranges, each for every shaped table of the event):
                       mean step 0 to 10, 80 to 90, 90 to 100, to one decimal
     tail=LO-HI        mean step 90 to 100 over mean step 80 to 90, to two decimals
     step89=N step90=N the steps 89 to 90 and 90 to 91
+    shrink=N          (falling tables) no step more than N above any earlier step
+    jolt=N            (falling tables) no step more than N above the step before it
 near: the table lies LO to HI above an earlier table of the event at every index.
 A table with a knee widens its steps below it (never narrower by more than 1 than the step before) and narrows
 them above it (never wider by more than 1).
@@ -90,7 +92,9 @@ def build(event, knots, shape=None):
 
 def faults(event, out, code, given=()):
     # How many stated shape rules the table breaks; a step between two given entries is as given.
-    steps = [out[i + 1] - out[i] for i in range(100)]
+    falling = out[100] < out[0]
+    # Falling tables (times) are measured by the sizes of their steps.
+    steps = [abs(out[i + 1] - out[i]) if falling else out[i + 1] - out[i] for i in range(100)]
     free = [not (i in given and i + 1 in given) for i in range(100)]
     r = event.rules
     n = 0
@@ -130,7 +134,14 @@ def faults(event, out, code, given=()):
     if event.knee is not None:
         n += sum(1 for i in range(event.knee - 1) if steps[i + 1] < steps[i] - 1)
         n += sum(1 for i in range(event.knee, 99) if steps[i + 1] > steps[i] + 1)
-    if not code.startswith('JMPHigh'):
+    if falling:
+        n += sum(1 for i in range(100) if out[i + 1] >= out[i])
+        if 'shrink' in r:
+            # No step more than N above any earlier step.
+            n += sum(1 for i in range(1, 100) if free[i] and steps[i] > min(steps[:i]) + int(r['shrink']))
+        if 'jolt' in r:
+            n += sum(1 for i in range(1, 100) if free[i] and steps[i] > steps[i - 1] + int(r['jolt']))
+    elif not code.startswith('JMPHigh'):
         n += sum(1 for s in steps if s <= 0)
     else:
         n += sum(1 for s in steps if s < 0)

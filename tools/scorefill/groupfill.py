@@ -1,6 +1,8 @@
 """groupfill: the group statements of scorefill (tables that share one curve at different scales).
 
-    group NAME ref=CODE S=S0,S10,...,S100 at=I:V,... deviation=N [shape=CODE] [knee=I] [held=tenths]
+    group NAME ref=CODE S=S0,S10,...,S100 at=I:V,... deviation=N [shape=CODE | curve=A,K,C,P] [knee=I]
+          [held=tenths] [meet=R0,...] [R=R0,...,R100] [scale=I] [mean=M0,...,M100 mean_of=CODE,...] [shrink=N]
+    group NAME ref=CODE deviation=N [scale=I] ...     (the reference a table above, taken whole)
     member CODE group=NAME given=I:V,... [held=tenths] [twin=CODE higher=N]
     check CODE group=NAME [deviation=N]
 
@@ -95,6 +97,7 @@ class Groups:
     def __init__(self):
         self.groups = {}
         self.done = {}   # every table printed so far: code -> entries
+        self.registered = {}
 
     def shape_of(self, code):
         if code not in self.done:
@@ -103,6 +106,14 @@ class Groups:
 
     def define(self, name, settings):
         ref = settings['ref']
+        scale = int(settings.get('scale', 50))
+        if 'S' not in settings and 'at' not in settings:
+            # The reference is a table above, taken whole.
+            out = list(self.shape_of(ref))
+            self.groups[name] = {'ref': ref, 'values': out, 'smooth': [float(v) for v in out],
+                                 'deviation': int(settings['deviation']), 'knee': None, 'scale': scale,
+                                 'settings': settings}
+            return
         tenths = settings.get('held') == 'tenths'
         knots = pairs(settings['at'])
         middle = knots[50]
@@ -112,7 +123,7 @@ class Groups:
                 [curve_value(*(float(v) for v in settings['curve'].split(',')), i) for i in range(101)]
         # Where several entries have the ratio: the one nearest to the ratios to meet as well, else to the shape.
         meet = [float(v) for v in settings['meet'].split(',')] if 'meet' in settings else None
-        for k, s in enumerate(settings['S'].split(',')):
+        for k, s in enumerate(settings['S'].split(',') if 'S' in settings else []):
             i = 10 * k
             target = meet[k] * middle if meet else \
                 shape[i] * middle / shape[50] if shape else float(s) * middle
@@ -121,6 +132,16 @@ class Groups:
                     raise SystemExit('%s: the entry at %d is %d, against the ratio %s' % (ref, 10 * k, knots[10 * k], s))
             else:
                 knots[10 * k] = entry_of_ratio(float(s), middle, tenths, target)
+        for k, c in enumerate(float(v) for v in settings['R'].split(',')) if 'R' in settings else []:
+            # Ratios to the entry at 100 to three decimals: the entry nearest to the shape among those that have it.
+            if 10 * k in knots:
+                continue
+            unit = 10 if tenths else 1
+            top = knots[100]
+            found = [v for v in range(math.floor((c - 0.001) * top / unit) * unit,
+                                      math.ceil((c + 0.001) * top / unit) * unit + unit, unit) if round(v / top, 3) == c]
+            target = shape[10 * k] * top / shape[100] if shape else c * top
+            knots[10 * k] = min(found, key=lambda v: abs(v - target))
         xs = sorted(knots)
         values = [0.0] * 101
         knee = int(settings['knee']) if 'knee' in settings else None
@@ -159,8 +180,92 @@ class Groups:
         unit = 10 if tenths else 1
         repair(out, list(out), unit, knee, set(knots), unit)
         self.groups[name] = {'ref': ref, 'values': out, 'smooth': values, 'deviation': int(settings['deviation']),
-                             'knee': knee}
+                             'knee': knee, 'scale': scale, 'settings': settings}
         self.done[ref] = out
+
+    def register(self, code, settings):
+        # Members seen ahead (a group with a stated mean builds them all before it prints the first).
+        self.registered.setdefault(settings['group'], []).append((code, settings))
+
+    def tune(self, name):
+        # The mean over the listed tables of the entry over the entry at 100 rounds, at every tenth index, to the
+        # group's stated mean: single entries of the members move by one unit while every rule holds.
+        group = self.groups[name]
+        settings = group['settings']
+        curve = [float(v) for v in settings['mean'].split(',')]
+        built = {}
+        for code, member_settings in self.registered.get(name, []):
+            built[code] = self.build(code, member_settings, group)
+        tables = lambda: [built[c] if c in built else self.shape_of(c) for c in settings['mean_of'].split(',')]
+        for _ in range(5):
+            self.mean_pass(name, group, curve, built, tables)
+            if 'within' not in settings or not self.within_pass(name, group, built, tables):
+                break
+        group['built'] = built
+
+    def within_pass(self, name, group, built, tables):
+        # Every member within the share "within" of the mean curve at every index: entries move by one unit
+        # towards the mean while every rule holds. True when an entry moved.
+        limit = float(group['settings']['within'])
+        shrink = group['settings'].get('shrink')
+        moved_any = False
+        for code, member_settings in self.registered.get(name, []):
+            if code == group['ref']:
+                continue
+            out = built[code]
+            given = pairs(member_settings['given'])
+            unit = 10 if member_settings.get('held') == 'tenths' else 1
+            for i in range(101):
+                ts = tables()
+                mean = sum(t[i] / t[100] for t in ts) / len(ts)
+                off = out[i] / out[100] / mean - 1
+                if abs(off) <= limit or i in given:
+                    continue
+                direction = -1 if off > 0 else 1
+                before = shape_faults(out, group['knee'], shrink)
+                out[i] += direction * unit
+                try:
+                    check(code, out, group, quiet=True)
+                    fits = shape_faults(out, group['knee'], shrink) <= before
+                except SystemExit:
+                    fits = False
+                if fits:
+                    moved_any = True
+                else:
+                    out[i] -= direction * unit
+        return moved_any
+
+    def mean_pass(self, name, group, curve, built, tables):
+        settings = group['settings']
+        for k, c in enumerate(curve):
+            i = 10 * k
+            for _ in range(20):
+                ts = tables()
+                mean = sum(t[i] / t[100] for t in ts) / len(ts)
+                if round(mean, 3) == c:
+                    break
+                direction = 1 if mean < c else -1
+                moved = False
+                for code, member_settings in self.registered.get(name, []):
+                    out = built[code]
+                    given = pairs(member_settings['given'])
+                    if i in given or code == group['ref']:
+                        continue
+                    unit = 10 if member_settings.get('held') == 'tenths' else 1
+                    before = shape_faults(out, group['knee'], group['settings'].get('shrink'))
+                    out[i] += direction * unit
+                    try:
+                        check(code, out, group, quiet=True)
+                        fits = shape_faults(out, group['knee'], group['settings'].get('shrink')) <= before
+                    except SystemExit:
+                        fits = False
+                    if fits:
+                        moved = True
+                        break
+                    out[i] -= direction * unit
+                if not moved:
+                    sys.stderr.write('%s: the mean at %d is %.4f, %s stated, and no entry can move\n' % (name, i, mean, c))
+                    break
 
     def check(self, code, settings):
         group = dict(self.groups[settings['group']])
@@ -169,33 +274,59 @@ class Groups:
 
     def member(self, code, settings):
         group = self.groups[settings['group']]
+        if 'mean' in group['settings']:
+            if 'built' not in group:
+                self.tune(settings['group'])
+            out = group['built'][code]
+        else:
+            out = self.build(code, settings, group)
+        check(code, out, group)
+        self.done[code] = out
+        return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(out)))
+
+    def build(self, code, settings, group):
         ref = group['values']
         if code == group['ref']:
-            out = ref
+            out = list(ref)
         elif 'twin' in settings:
             out = self.twin(code, settings, group)
         else:
             given = pairs(settings['given'])
             tenths = settings.get('held') == 'tenths'
-            middle = given[50]
+            at = group['scale']
+            middle = given[at]
             # The smooth curve scaled (its rounding would add a second rounding to the member's).
             smooth = group['smooth']
-            scaled = [middle * smooth[i] / smooth[50] for i in range(101)]
+            scaled = [middle * smooth[i] / smooth[at] for i in range(101)]
+            if 'curve' in settings:
+                # Ratios to the entry at 100 stated to three decimals at every tenth index: the entry nearest to
+                # the scaled reference among those that have the ratio.
+                unit = 10 if tenths else 1
+                for k, c in enumerate(float(v) for v in settings['curve'].split(',')):
+                    if 10 * k in given:
+                        continue
+                    found = [v for v in range(math.floor((c - 0.001) * given[100] / unit) * unit,
+                                              math.ceil((c + 0.001) * given[100] / unit) * unit + unit, unit)
+                             if round(v / given[100], 3) == c]
+                    if not found:
+                        raise SystemExit('%s: no entry has the ratio %s at %d' % (code, c, 10 * k))
+                    given[10 * k] = min(found, key=lambda v: abs(v - scaled[10 * k]))
             xs = sorted(given)
             residual = [math.log(given[i] / scaled[i]) for i in xs]
             out = [round_entry(scaled[i] * math.exp(pchip(xs, residual, i)), tenths) for i in range(101)]
             limit = group['deviation']
             for i in range(101):
-                centre = math.floor(middle * ref[i] / ref[50] + 0.5)
+                centre = math.floor(middle * ref[i] / ref[at] + 0.5)
                 if i in given:
                     out[i] = given[i]
                 else:
-                    out[i] = min(max(out[i], centre - limit), centre + limit)
-            centres = [math.floor(middle * ref[i] / ref[50] + 0.5) for i in range(101)]
+                    unit = 10 if tenths else 1
+                    low = math.ceil((centre - limit) / unit) * unit
+                    high = math.floor((centre + limit) / unit) * unit
+                    out[i] = min(max(out[i], low), high)
+            centres = [math.floor(middle * ref[i] / ref[at] + 0.5) for i in range(101)]
             repair(out, centres, group['deviation'], group['knee'], set(given), 10 if tenths else 1)
-        check(code, out, group)
-        self.done[code] = out
-        return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(out)))
+        return out
 
     def twin(self, code, settings, group):
         ref = group['values']
@@ -270,7 +401,7 @@ class Groups:
                 self.done[words[1]] = [entries[i] for i in range(101)]
 
 
-def shape_faults(out, knee):
+def shape_faults(out, knee, shrink=None):
     # Breaks of the step pattern: a falling table's step may outgrow the one before by 1 at most; a rising
     # table's with a knee may shrink by 1 at most below it and is narrowest at the bottom, and may grow by 1 at
     # most above it.
@@ -284,6 +415,9 @@ def shape_faults(out, knee):
             faults += change < -1
         elif knee is not None and i >= knee:
             faults += change > 1
+    if shrink is not None and out[100] < out[0]:
+        # No step more than shrink above any earlier step.
+        faults += sum(1 for i in range(1, 100) if -steps[i] > min(-s for s in steps[:i]) + int(shrink))
     if knee is not None and out[100] > out[0]:
         # The smallest step is the first.
         faults += sum(1 for s in steps[1:knee] if s < steps[0])
@@ -308,15 +442,18 @@ def repair(out, centres, limit, knee, fixed, unit):
                 out[i] -= move
 
 
-def check(code, out, group):
+def check(code, out, group, quiet=False):
     ref = group['values']
     steps = [out[i + 1] - out[i] for i in range(100)]
     rising = out[100] > out[0]
     if any((s < 0) if rising else (s >= 0) for s in steps) or (rising and not code.startswith('JMPHigh') and 0 in steps):
         raise SystemExit(code + ': the filled table is not monotone')
-    worst = max(abs(out[i] - math.floor(out[50] * ref[i] / ref[50] + 0.5)) for i in range(101))
+    at = group.get('scale', 50)
+    worst = max(abs(out[i] - math.floor(out[at] * ref[i] / ref[at] + 0.5)) for i in range(101))
     if worst > group['deviation']:
         raise SystemExit('%s: lies %d from its group curve, %d allowed' % (code, worst, group['deviation']))
+    if quiet:
+        return
     a = [abs(s) for s in steps]
     rises = [a[i + 1] - a[i] for i in range(99)]
     sys.stderr.write('%s: group %s, deviation %d, steps %d..%d, a step wider than the one before by up to %d, '

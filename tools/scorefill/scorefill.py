@@ -328,6 +328,8 @@ def main():
             events.define(t[1], t[2])
         elif isinstance(t, tuple) and t[0] in ('shaped', 'fixed'):
             events.add(t[0], t[1], t[2])
+        elif isinstance(t, tuple) and t[0] == 'member':
+            groups.register(t[1], t[2])
     for t in tables:
         if isinstance(t, str):
             print(t)
