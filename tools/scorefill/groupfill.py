@@ -3,7 +3,7 @@
     group NAME ref=CODE S=S0,S10,...,S100 at=I:V,... deviation=N [shape=CODE | curve=A,K,C,P] [knee=I]
           [held=tenths] [meet=R0,...] [R=R0,...,R100] [scale=I] [mean=M0,...,M100 mean_of=CODE,...] [shrink=N]
     group NAME ref=CODE deviation=N [scale=I] ...     (the reference a table above, taken whole)
-    member CODE group=NAME given=I:V,... [held=tenths] [twin=CODE higher=N]
+    member CODE group=NAME given=I:V,... [held=tenths] [twin=CODE higher=N] [curve=R0,...,R100] [jolt=N]
     check CODE group=NAME [deviation=N]
 
 A group is a set of tables that follow one curve: every member is its own entry at 50 times the ratio of the
@@ -198,9 +198,10 @@ class Groups:
             built[code] = self.build(code, member_settings, group)
         tables = lambda: [built[c] if c in built else self.shape_of(c) for c in settings['mean_of'].split(',')]
         for _ in range(5):
-            self.mean_pass(name, group, curve, built, tables)
+            self.mean_pass(name, group, curve, built, tables, quiet=True)
             if 'within' not in settings or not self.within_pass(name, group, built, tables):
                 break
+        self.mean_pass(name, group, curve, built, tables)
         group['built'] = built
 
     def within_pass(self, name, group, built, tables):
@@ -215,18 +216,22 @@ class Groups:
             out = built[code]
             given = pairs(member_settings['given'])
             unit = 10 if member_settings.get('held') == 'tenths' else 1
+            pairwise = float(group['settings'].get('pairwise', '1'))
             for i in range(101):
                 ts = tables()
                 mean = sum(t[i] / t[100] for t in ts) / len(ts)
                 off = out[i] / out[100] / mean - 1
-                if abs(off) <= limit or i in given:
+                # Against every other table too, when pairs are held closer.
+                apart = max(abs(out[i] / out[100] / (t[i] / t[100]) - 1) for t in ts)
+                if (abs(off) <= limit and apart <= pairwise) or i in given:
                     continue
                 direction = -1 if off > 0 else 1
-                before = shape_faults(out, group['knee'], shrink)
+                jolt = int(member_settings.get('jolt', unit))
+                before = shape_faults(out, group['knee'], shrink, jolt)
                 out[i] += direction * unit
                 try:
                     check(code, out, group, quiet=True)
-                    fits = shape_faults(out, group['knee'], shrink) <= before
+                    fits = shape_faults(out, group['knee'], shrink, jolt) <= before
                 except SystemExit:
                     fits = False
                 if fits:
@@ -235,7 +240,7 @@ class Groups:
                     out[i] -= direction * unit
         return moved_any
 
-    def mean_pass(self, name, group, curve, built, tables):
+    def mean_pass(self, name, group, curve, built, tables, quiet=False):
         settings = group['settings']
         for k, c in enumerate(curve):
             i = 10 * k
@@ -252,11 +257,15 @@ class Groups:
                     if i in given or code == group['ref']:
                         continue
                     unit = 10 if member_settings.get('held') == 'tenths' else 1
-                    before = shape_faults(out, group['knee'], group['settings'].get('shrink'))
+                    jolt = int(member_settings.get('jolt', unit))
+                    before = shape_faults(out, group['knee'], group['settings'].get('shrink'), jolt)
                     out[i] += direction * unit
                     try:
                         check(code, out, group, quiet=True)
-                        fits = shape_faults(out, group['knee'], group['settings'].get('shrink')) <= before
+                        fits = shape_faults(out, group['knee'], group['settings'].get('shrink'), jolt) <= before
+                        if 'pairwise' in settings:
+                            fits = fits and all(abs(out[i] / out[100] / (t[i] / t[100]) - 1) <=
+                                                float(settings['pairwise']) for t in tables())
                     except SystemExit:
                         fits = False
                     if fits:
@@ -264,6 +273,8 @@ class Groups:
                         break
                     out[i] -= direction * unit
                 if not moved:
+                    if quiet:
+                        break
                     sys.stderr.write('%s: the mean at %d is %.4f, %s stated, and no entry can move\n' % (name, i, mean, c))
                     break
 
@@ -325,7 +336,8 @@ class Groups:
                     high = math.floor((centre + limit) / unit) * unit
                     out[i] = min(max(out[i], low), high)
             centres = [math.floor(middle * ref[i] / ref[at] + 0.5) for i in range(101)]
-            repair(out, centres, group['deviation'], group['knee'], set(given), 10 if tenths else 1)
+            repair(out, centres, group['deviation'], group['knee'], set(given), 10 if tenths else 1,
+                   int(settings.get('jolt', 10 if tenths else 1)))
         return out
 
     def twin(self, code, settings, group):
@@ -401,7 +413,7 @@ class Groups:
                 self.done[words[1]] = [entries[i] for i in range(101)]
 
 
-def shape_faults(out, knee, shrink=None):
+def shape_faults(out, knee, shrink=None, jolt=1):
     # Breaks of the step pattern: a falling table's step may outgrow the one before by 1 at most; a rising
     # table's with a knee may shrink by 1 at most below it and is narrowest at the bottom, and may grow by 1 at
     # most above it.
@@ -410,7 +422,7 @@ def shape_faults(out, knee, shrink=None):
     for i in range(99):
         change = steps[i + 1] - steps[i]
         if out[100] < out[0]:
-            faults += change < -1
+            faults += change < -jolt
         elif knee is not None and i + 1 <= knee - 1:
             faults += change < -1
         elif knee is not None and i >= knee:
@@ -424,19 +436,19 @@ def shape_faults(out, knee, shrink=None):
     return faults
 
 
-def repair(out, centres, limit, knee, fixed, unit):
+def repair(out, centres, limit, knee, fixed, unit, jolt=1):
     # Rounding may leave a break of the step pattern: move single entries by one unit, within the limit from
     # their centres, while that removes breaks.
     better = True
-    while better and shape_faults(out, knee):
+    while better and shape_faults(out, knee, None, jolt):
         better = False
         for i in range(101):
             if i in fixed:
                 continue
             for move in (unit, -unit):
-                before = shape_faults(out, knee)
+                before = shape_faults(out, knee, None, jolt)
                 out[i] += move
-                if abs(out[i] - centres[i]) <= limit and shape_faults(out, knee) < before:
+                if abs(out[i] - centres[i]) <= limit and shape_faults(out, knee, None, jolt) < before:
                     better = True
                     break
                 out[i] -= move
