@@ -428,6 +428,24 @@ std::vector<std::vector<int>> girlsTables(const char* event, const char* ages)
     return tables;
 }
 
+// The tables' mean, at every index, of the entry over the entry at 100.
+std::vector<double> meanCurve(const std::vector<std::vector<int>>& tables)
+{
+    std::vector<double> mean(101, 0.0);
+    for (const auto& t : tables)
+        for (int i = 0; i <= 100; ++i)
+            mean[i] += double(t[i]) / t[100] / tables.size();
+    return mean;
+}
+
+std::vector<std::vector<int>> tablesOf(const char* items)
+{
+    std::vector<std::vector<int>> tables;
+    for (const QString& item : S(items).split(QLatin1Char(' ')))
+        tables.push_back(entries(qPrintable(item)));
+    return tables;
+}
+
 }  // namespace
 
 TEST(Ape2016Tables, EveryTableGivesItsBoundsAndAnswersOutsideItsRange)
@@ -851,6 +869,180 @@ TEST(Ape2016Tables, BoysYoungTrackStepsShrink)
             EXPECT_LE(ratio, 12);
         }
     }
+}
+
+TEST(Ape2016Tables, TrackKindsFollowTheirMeanCurves)
+{
+    // Each kind's mean ratio to the entry at 100, stated at every tenth index to three decimals; every table
+    // lies within the share "within" of the mean and, pairwise, within "apart" of every other table of the kind.
+    const struct {
+        const char* tables;
+        std::vector<double> curve;
+        double within, apart;
+    } kinds[] = {
+        // Girls 15 to 19.
+        {"REL4X100__F15 REL4X100__F16 REL4X100__F17 REL4X100__F19 REL4X400__F19 REL4_3_2_1F19",
+         {2.240, 1.989, 1.780, 1.608, 1.464, 1.345, 1.246, 1.165, 1.098, 1.044, 1}, 0.0012, 0.001},
+        {"SHD____100F15 SHD____100F16 SHD____100F17 SHD____100F19",
+         {2.417, 2.122, 1.880, 1.681, 1.518, 1.383, 1.272, 1.182, 1.107, 1.048, 1}, 0.0012, 0.001},
+        {"SHD____200F15 SHD____200F16 SHD____200F17 SHD____200F19",
+         {2.629, 2.279, 1.996, 1.767, 1.579, 1.427, 1.302, 1.201, 1.119, 1.053, 1}, 0.0012, 0.001},
+        {"LOD____800F15 LOD____800F16 LOD____800F17 LOD____800F19 LOD___1500F15 LOD___1500F16 LOD___1500F17 LOD___1500F19",
+         {2.833, 2.429, 2.106, 1.846, 1.636, 1.467, 1.329, 1.218, 1.128, 1.057, 1}, 0.0012, 0.001},
+        {"SHD____400F15 SHD____400F16 SHD____400F17 SHD____400F19",
+         {2.948, 2.513, 2.167, 1.890, 1.667, 1.488, 1.343, 1.226, 1.134, 1.059, 1}, 0.0012, 0.0017},
+        {"HDL_____90F15 HDL____100F16 HDL____100F17 HDL____100F19",
+         {4.041, 3.288, 2.715, 2.275, 1.935, 1.671, 1.464, 1.302, 1.175, 1.077, 1}, 0.0012, 0.001},
+        {"HDL____300F15 HDL____400F16 HDL____400F17 HDL____400F19",
+         {4.474, 3.586, 2.920, 2.416, 2.031, 1.735, 1.506, 1.328, 1.190, 1.083, 1}, 0.0012, 0.001},
+        {"LOD___3000F15 LOD___3000F16 LOD___3000F17 LOD___3000F19 LOD___5000F19",
+         {5.611, 4.349, 3.433, 2.761, 2.261, 1.885, 1.602, 1.386, 1.221, 1.096, 1}, 0.0012, 0.001},
+        {"STP___3000F19", {6.171, 4.716, 3.675, 2.919, 2.365, 1.953, 1.644, 1.411, 1.235, 1.102, 1}, 0, 0},
+        {"LOD__10000F19", {15.207, 10.336, 7.206, 5.152, 3.778, 2.842, 2.192, 1.734, 1.407, 1.171, 1}, 0, 0},
+        {"WLK___5000F15 WLK___5000F16 WLK___5000F17 WLK__10000F19",
+         {45.859, 26.062, 15.426, 9.509, 6.105, 4.082, 2.843, 2.062, 1.558, 1.225, 1}, 0.0012, 0.001},
+        // Boys 6 to 14.
+        {"SHD_____60M06 SHD_____60M07 SHD_____60M08 SHD_____60M09",
+         {1.820, 1.665, 1.534, 1.422, 1.327, 1.246, 1.177, 1.120, 1.072, 1.032, 1}, 0.001, 1},
+        {"SHD_____80M06 SHD_____80M07 SHD_____80M08 SHD_____80M09 SHD_____80M10 SHD_____80M11",
+         {1.886, 1.716, 1.572, 1.450, 1.346, 1.259, 1.185, 1.123, 1.071, 1.029, 1}, 0.001, 1},
+        {"SHD____100M10 SHD____100M11 SHD____100M12 SHD____100M13 SHD____100M14",
+         {1.964, 1.776, 1.618, 1.485, 1.372, 1.277, 1.198, 1.131, 1.076, 1.031, 1}, 0.001, 1},
+        {"SHD____150M12", {2.044, 1.838, 1.665, 1.520, 1.398, 1.295, 1.210, 1.139, 1.080, 1.032, 1}, 0, 0},
+        {"SHD____200M13 SHD____200M14", {2.129, 1.902, 1.714, 1.556, 1.425, 1.315, 1.223, 1.148, 1.085, 1.035, 1}, 0.001, 1},
+        {"SHD____400M14", {2.323, 2.051, 1.827, 1.643, 1.490, 1.363, 1.259, 1.173, 1.103, 1.046, 1}, 0, 0},
+        {"HDL_____75M10 HDL_____75M11 HDL_____75M12 HDL_____80M13 HDL____100M14",
+         {3.064, 2.597, 2.227, 1.933, 1.698, 1.509, 1.358, 1.236, 1.138, 1.061, 1}, 0.001, 1},
+        {"HDL____150M12 HDL____200M13 HDL____300M14", {1.975, 1.786, 1.627, 1.493, 1.380, 1.284, 1.204, 1.137, 1.082, 1.037, 1}, 0.001, 1},
+        {"REL4X100__M10 REL4X100__M11 REL4X100__M12 REL4X100__M13 REL4X100__M14",
+         {2.240, 1.989, 1.780, 1.608, 1.464, 1.345, 1.246, 1.165, 1.098, 1.044, 1}, 0.001, 1},
+        {"REL4X80___M09", {2.241, 1.990, 1.781, 1.607, 1.464, 1.344, 1.246, 1.165, 1.096, 1.042, 1}, 0, 0},
+        {"LOD____800M13 LOD____800M14", {1.675, 1.552, 1.446, 1.355, 1.276, 1.209, 1.151, 1.102, 1.062, 1.028, 1}, 0.001, 1},
+        {"LOD___1200M10 LOD___1200M11 LOD___1200M12", {2.058, 1.850, 1.675, 1.529, 1.407, 1.304, 1.218, 1.146, 1.087, 1.039, 1}, 0.001, 1},
+        {"LOD___1500M13 LOD___1500M14", {2.418, 2.122, 1.880, 1.682, 1.518, 1.384, 1.273, 1.182, 1.108, 1.048, 1}, 0.001, 1},
+        {"LOD___3000M13 LOD___3000M14", {3.186, 2.684, 2.290, 1.978, 1.730, 1.531, 1.372, 1.245, 1.144, 1.063, 1}, 0.001, 1},
+        {"WLK___1500M12 WLK___1500M13 WLK___3000M14",
+         {11.836, 8.216, 5.855, 4.284, 3.218, 2.481, 1.964, 1.596, 1.331, 1.140, 1}, 0.001, 1},
+        // Boys 15 to 19 (SHD____400M15 and REL4X100__M19 lie beside their groups' means, below).
+        {"SHD____100M15 SHD____100M16 SHD____100M17 SHD____100M19",
+         {1.964, 1.776, 1.618, 1.484, 1.372, 1.277, 1.197, 1.131, 1.076, 1.031, 1}, 0.0011, 0.002},
+        {"SHD____200M15 SHD____200M16 SHD____200M17 SHD____200M19",
+         {2.129, 1.902, 1.714, 1.556, 1.425, 1.315, 1.223, 1.148, 1.085, 1.035, 1}, 0.0011, 0.002},
+        {"SHD____400M16 SHD____400M17 SHD____400M19",
+         {2.323, 2.051, 1.827, 1.642, 1.490, 1.363, 1.259, 1.173, 1.103, 1.046, 1}, 0.0011, 0.002},
+        {"HDL____100M15 HDL____110M16 HDL____110M17 HDL____110M19",
+         {3.064, 2.597, 2.228, 1.933, 1.698, 1.509, 1.358, 1.236, 1.138, 1.061, 1}, 0.0011, 0.002},
+        {"HDL____300M15 HDL____400M16 HDL____400M17 HDL____400M19 REL4_3_2_1M16 REL4_3_2_1M17 REL4_3_2_1M19",
+         {1.975, 1.786, 1.627, 1.493, 1.380, 1.284, 1.204, 1.137, 1.082, 1.037, 1}, 0.0011, 0.002},
+        {"LOD____800M15 LOD____800M16 LOD____800M17 LOD____800M19",
+         {1.675, 1.552, 1.446, 1.355, 1.276, 1.209, 1.151, 1.102, 1.062, 1.028, 1}, 0.0011, 0.002},
+        {"LOD___1500M15 LOD___1500M16 LOD___1500M17 LOD___1500M19",
+         {2.418, 2.122, 1.880, 1.682, 1.518, 1.383, 1.273, 1.182, 1.108, 1.048, 1}, 0.0011, 0.002},
+        {"LOD___3000M15 LOD___3000M16 LOD___3000M17 LOD___3000M19",
+         {3.186, 2.684, 2.290, 1.978, 1.730, 1.531, 1.372, 1.245, 1.144, 1.063, 1}, 0.0011, 0.002},
+        {"LOD___5000M19 LOD__10000M19", {3.442, 2.867, 2.420, 2.070, 1.794, 1.575, 1.402, 1.263, 1.154, 1.068, 1}, 0.0011, 0.002},
+        {"REL4X100__M15 REL4X100__M16 REL4X100__M17 REL4X400__M19",
+         {2.240, 1.988, 1.780, 1.608, 1.464, 1.345, 1.246, 1.165, 1.098, 1.044, 1}, 0.0011, 0.002},
+        {"STP___1500M15 STP___2000M16 STP___2000M17", {3.577, 2.963, 2.488, 2.118, 1.827, 1.598, 1.416, 1.273, 1.159, 1.070, 1}, 0.0011, 0.002},
+        {"STP___3000M19", {16.631, 10.979, 7.468, 5.234, 3.779, 2.811, 2.155, 1.702, 1.385, 1.161, 1}, 0, 0},
+        {"WLK___5000M15 WLK__10000M16 WLK__10000M17 WLK__10000M19 WLK__20000M19",
+         {11.836, 8.216, 5.855, 4.284, 3.218, 2.481, 1.964, 1.596, 1.331, 1.140, 1}, 0.0011, 0.002},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.tables);
+        const std::vector<std::vector<int>> tables = tablesOf(k.tables);
+        const std::vector<double> mean = meanCurve(tables);
+        for (int j = 0; j <= 10; ++j)
+            EXPECT_DOUBLE_EQ(std::round(1000 * mean[10 * j]) / 1000, k.curve[j]) << 10 * j;
+        for (const auto& t : tables)
+            for (int i = 0; i <= 100; ++i) {
+                const double r = double(t[i]) / t[100];
+                EXPECT_LE(std::abs(r / mean[i] - 1), k.within) << t[100] << " at " << i;
+                for (const auto& u : tables)
+                    EXPECT_LE(std::abs(r / (double(u[i]) / u[100]) - 1), k.apart) << t[100] << " at " << i;
+            }
+    }
+    // The two boys' tables held to tenths in part lie a little further from their groups' means.
+    const struct {
+        const char* item;
+        const char* group;
+        double within;
+    } beside[] = {{"SHD____400M15", "SHD____400M16 SHD____400M17 SHD____400M19", 0.002},
+                  {"REL4X100__M19", "REL4X100__M15 REL4X100__M16 REL4X100__M17 REL4X400__M19", 0.0008}};
+    for (const auto& b : beside) {
+        const std::vector<double> mean = meanCurve(tablesOf(b.group));
+        const std::vector<int> t = entries(b.item);
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_LE(std::abs(double(t[i]) / t[100] / mean[i] - 1), b.within) << b.item << " at " << i;
+    }
+
+    // Boys 6 to 14: a table scaled by the ratio of another's entry at 0 to its own gives the other within two
+    // hundredths; the 4x100 m relays scaled so give REL4X80___M09 within a tenth of a second.
+    const struct {
+        const char* tables;
+        const char* onto;
+        int within;
+    } scaled[] = {
+        {"SHD_____60M06 SHD_____60M07 SHD_____60M08 SHD_____60M09", nullptr, 2},
+        {"SHD_____80M06 SHD_____80M07 SHD_____80M08 SHD_____80M09 SHD_____80M10 SHD_____80M11", nullptr, 2},
+        {"SHD____100M10 SHD____100M11 SHD____100M12 SHD____100M13 SHD____100M14", nullptr, 2},
+        {"HDL_____75M10 HDL_____75M11 HDL_____75M12 HDL_____80M13 HDL____100M14", nullptr, 2},
+        {"HDL____150M12 HDL____200M13 HDL____300M14", nullptr, 2},
+        {"REL4X100__M10 REL4X100__M11 REL4X100__M12 REL4X100__M13 REL4X100__M14", nullptr, 2},
+        {"REL4X100__M10 REL4X100__M11 REL4X100__M12 REL4X100__M13 REL4X100__M14", "REL4X80___M09", 10},
+        {"WLK___1500M12 WLK___1500M13 WLK___3000M14", nullptr, 2},
+    };
+    for (const auto& sc : scaled) {
+        SCOPED_TRACE(sc.tables);
+        const std::vector<std::vector<int>> tables = tablesOf(sc.tables);
+        const std::vector<std::vector<int>> targets = sc.onto ? tablesOf(sc.onto) : tables;
+        for (const auto& a : tables)
+            for (const auto& b : targets)
+                for (int i = 0; i <= 100; ++i)
+                    EXPECT_LE(std::abs(std::lround(double(a[i]) * b[0] / a[0]) - b[i]), sc.within) << i;
+    }
+}
+
+TEST(Ape2016Tables, GirlsOlderTrackStepsShrink)
+{
+    // The first step is the largest and the smallest lies from 92 on; nineteen tables have a step that outgrows
+    // the one before by one hundredth at 1 to 17 places (SHD____400F16 by up to a tenth at 12), the other 26 none.
+    const QSet<QString> growing = {S("HDL_____90F15"), S("HDL____100F16"), S("HDL____100F17"), S("HDL____100F19"),
+                                   S("REL4X100__F15"), S("REL4X100__F16"), S("REL4X100__F17"), S("REL4X100__F19"),
+                                   S("SHD____100F15"), S("SHD____100F16"), S("SHD____100F17"), S("SHD____100F19"),
+                                   S("SHD____200F15"), S("SHD____200F16"), S("SHD____200F17"), S("SHD____200F19"),
+                                   S("SHD____400F15"), S("SHD____400F16"), S("SHD____400F19")};
+    int tables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || isField(item) || item.mid(11).toInt() < 15)
+            continue;
+        SCOPED_TRACE(b.item);
+        ++tables;
+        const std::vector<int> e = entries(b.item);
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(e[i] - e[i + 1]);
+        EXPECT_EQ(*std::max_element(steps.begin(), steps.end()), steps[0]);
+        EXPECT_EQ(*std::min_element(steps.begin() + 92, steps.end()), *std::min_element(steps.begin(), steps.end()));
+        int places = 0, most = 0;
+        for (int i = 1; i < 100; ++i)
+            if (steps[i] > steps[i - 1]) {
+                ++places;
+                most = std::max(most, steps[i] - steps[i - 1]);
+            }
+        if (item == QLatin1String("SHD____400F16")) {
+            EXPECT_EQ(places, 12);
+            EXPECT_EQ(most, 10);
+        } else if (growing.contains(item)) {
+            EXPECT_GE(places, 1);
+            EXPECT_LE(places, 17);
+            EXPECT_EQ(most, 1);
+        } else {
+            EXPECT_EQ(places, 0);
+        }
+    }
+    EXPECT_EQ(tables, 45);
 }
 
 TEST(Ape2016Tables, TenthsTablesAndTheirOrder)
