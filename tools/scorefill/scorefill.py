@@ -37,6 +37,8 @@ equal neighbours, the largest step and where it lies, and the last step's share 
 import math
 import sys
 
+import ape2012_rules
+
 
 def curve_value(a, k, c, p, i):
     # The same evaluation, in the same order, as the generator's (tools/scoregen/CurveRules.cpp).
@@ -100,8 +102,8 @@ def parse(path):
             continue
         words = s.split()
         settings = dict(w.split('=', 1) for w in words[2:])
-        if words[0] == 'knots':
-            tables.append(('knots', words[1], settings))
+        if words[0] in ('knots', 'knee', 'scaled'):
+            tables.append((words[0], words[1], settings))
         elif words[0] == 'class':
             classes[words[1]] = settings
         elif words[0] == 'table':
@@ -305,6 +307,8 @@ def main():
                     den += hi * hi
             if den:
                 cls['c_fitted'] = round(num / den, 7)
+    # The curve of each kind of the scaled tables, from all tables of the kind.
+    kinds = ape2012_rules.kind_curves([t for t in tables if isinstance(t, tuple) and t[0] == 'scaled'])
     print('\n'.join(heads))
     print()
     found = {}
@@ -313,7 +317,12 @@ def main():
             print(t)
             continue
         if isinstance(t, tuple):
-            print(fill_knots(t[1], t[2]))
+            if t[0] == 'knee':
+                print(ape2012_rules.fill_knee(t[1], t[2]))
+            elif t[0] == 'scaled':
+                print(ape2012_rules.fill_scaled(t[1], t[2], kinds))
+            else:
+                print(fill_knots(t[1], t[2]))
             continue
         cls = classes[t.cls]
         if 'like' in t.settings:
