@@ -37,7 +37,7 @@ equal neighbours, the largest step and where it lies, and the last step's share 
 import math
 import sys
 
-import ape2012_rules
+import ape_rules
 
 
 def curve_value(a, k, c, p, i):
@@ -102,7 +102,7 @@ def parse(path):
             continue
         words = s.split()
         settings = dict(w.split('=', 1) for w in words[2:])
-        if words[0] in ('knots', 'knee', 'scaled'):
+        if words[0] in ('knots', 'knee', 'scaled', 'walk'):
             tables.append((words[0], words[1], settings))
         elif words[0] == 'class':
             classes[words[1]] = settings
@@ -308,7 +308,7 @@ def main():
             if den:
                 cls['c_fitted'] = round(num / den, 7)
     # The curve of each kind of the scaled tables, from all tables of the kind.
-    kinds = ape2012_rules.kind_curves([t for t in tables if isinstance(t, tuple) and t[0] == 'scaled'])
+    kinds = ape_rules.kind_curves([t for t in tables if isinstance(t, tuple) and t[0] == 'scaled'])
     print('\n'.join(heads))
     print()
     found = {}
@@ -318,9 +318,11 @@ def main():
             continue
         if isinstance(t, tuple):
             if t[0] == 'knee':
-                print(ape2012_rules.fill_knee(t[1], t[2]))
+                print(ape_rules.fill_knee(t[1], t[2]))
             elif t[0] == 'scaled':
-                print(ape2012_rules.fill_scaled(t[1], t[2], kinds))
+                print(ape_rules.fill_scaled(t[1], t[2], kinds))
+            elif t[0] == 'walk':
+                print(ape_rules.fill_walk(t[1], t[2]))
             else:
                 print(fill_knots(t[1], t[2]))
             continue

@@ -1,6 +1,7 @@
 """Fills of the age-group tables whose shape is stated step by step rather than by a curve: throws with a knee
 (steps that widen up to the knee, jump there by a stated factor and narrow after it), and track tables that are
-scaled copies of one curve per kind of event. Used by scorefill.py for the statements "knee" and "scaled".
+scaled copies of one curve per kind of event, and walks whose steps shrink at every index. Used by scorefill.py
+for the statements "knee", "scaled" and "walk" (the last is described at fill_walk).
 
     knee CODE at=I:V,... [bend=90] first=LO-HI last=LO-HI rise=LO-HI [tail=2] [start=N]
 
@@ -336,4 +337,64 @@ def fill_scaled(code, settings, filled):
     if min(steps) <= 0 or any(steps[k + 1] > steps[k] + unit for k in range(99)):
         raise SystemExit(code + ': the scaled table does not keep its steps')
     sys.stderr.write('%s: kind %s, first step %d, last step %d\n' % (code, settings['kind'], steps[0], steps[99]))
+    return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values)))
+
+
+def _end_slope(h0, h1, d0, d1):
+    # The three-point end slope of a monotone cubic, kept on the side of its secant.
+    m = ((2 * h0 + h1) * d0 - h0 * d1) / (h0 + h1)
+    if m * d0 <= 0:
+        return 0.0
+    if d0 * d1 <= 0 and abs(m) > abs(3 * d0):
+        return 3 * d0
+    return m
+
+
+def fill_walk(code, settings):
+    """A walk table known at a few indexes: the logarithm of its entries runs through the knots on a monotone
+    cubic whose end slopes follow the curve's bend (so its steps keep shrinking to the last one); entries in
+    whole tenths but at the indexes named in hundredths=I,J-K, which keep hundredths and end in no 0.
+
+        walk CODE at=I:V,... [hundredths=LIST] [last=SHARE]
+    """
+    known = _knots(settings)
+    xs = sorted(known)
+    ys = [math.log(known[i]) for i in xs]
+    h = [xs[j + 1] - xs[j] for j in range(len(xs) - 1)]
+    d = [(ys[j + 1] - ys[j]) / h[j] for j in range(len(xs) - 1)]
+    m = [0.0] * len(xs)
+    for j in range(1, len(xs) - 1):
+        if d[j - 1] * d[j] > 0:
+            w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
+            m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
+    m[0] = _end_slope(h[0], h[1], d[0], d[1])
+    m[-1] = _end_slope(h[-1], h[-2], d[-1], d[-2])
+    if 'last' in settings:
+        # The last step as a share of the last entry, where it is stated.
+        m[-1] = math.log(1 - float(settings['last']))
+    exact = set()
+    for part in settings.get('hundredths', '').split(','):
+        if part:
+            lo, _, hi = part.partition('-')
+            exact.update(range(int(lo), int(hi or lo) + 1))
+    values = []
+    for i in range(101):
+        j = max(k for k in range(len(xs) - 1) if xs[k] <= i) if i < xs[-1] else len(xs) - 2
+        t = (i - xs[j]) / h[j]
+        h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
+        h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
+        raw = math.exp(h00 * ys[j] + h10 * h[j] * m[j] + h01 * ys[j + 1] + h11 * h[j] * m[j + 1])
+        if i in exact:
+            value = int(math.floor(raw + 0.5))
+            if value % 10 == 0:
+                value += 1 if raw > value else -1
+        else:
+            value = 10 * int(math.floor(raw / 10 + 0.5))
+        values.append(value)
+    for i, v in known.items():
+        values[i] = v
+    steps = [values[i] - values[i + 1] for i in range(100)]
+    if any(steps[k + 1] >= steps[k] for k in range(99)) or min(steps) <= 0:
+        raise SystemExit(code + ': the walk does not shrink its steps at every index')
+    sys.stderr.write('%s: %d knots, first step %d, last step %d\n' % (code, len(xs), steps[0], steps[99]))
     return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values)))
