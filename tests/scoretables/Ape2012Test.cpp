@@ -3,6 +3,7 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "Ape2012.h"
 #include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -750,6 +751,63 @@ TEST(Ape2012Tables, CodesOutsideTheFamilyFindNothing)
         EXPECT_EQ(low, 0) << item;
         EXPECT_EQ(middle, 7) << item;
         EXPECT_EQ(top, 9) << item;
+    }
+}
+
+// The implement that four digits name: grams of the turbo javelin, millimetres of the hurdles.
+QString implementText(const std::string& item, const std::string& digits)
+{
+    const int n = std::stoi(digits);
+    if (item.rfind("THR", 0) == 0)
+        return QString::number(n) + QStringLiteral("g");
+    return QString::number(n / 10.0) + QStringLiteral("cm");
+}
+
+TEST(Ape2012Tables, ImplementVariantsAndStubs)
+{
+    // The tables of one implement are reached under the plain code; their routine carries the implement.
+    const std::pair<const char*, int (*)(int)> variants[] = {
+        {"THRTrbJavlF060300", Ape2012_THRTrbJavlF060300_PerfAt}, {"THRTrbJavlF070300", Ape2012_THRTrbJavlF070300_PerfAt},
+        {"THRTrbJavlF080300", Ape2012_THRTrbJavlF080300_PerfAt}, {"THRTrbJavlF090300", Ape2012_THRTrbJavlF090300_PerfAt},
+        {"THRTrbJavlF100400", Ape2012_THRTrbJavlF100400_PerfAt}, {"THRTrbJavlF110400", Ape2012_THRTrbJavlF110400_PerfAt},
+        {"THRTrbJavlF120400", Ape2012_THRTrbJavlF120400_PerfAt}, {"THRTrbJavlM060300", Ape2012_THRTrbJavlM060300_PerfAt},
+        {"THRTrbJavlM070300", Ape2012_THRTrbJavlM070300_PerfAt}, {"THRTrbJavlM080300", Ape2012_THRTrbJavlM080300_PerfAt},
+        {"THRTrbJavlM090300", Ape2012_THRTrbJavlM090300_PerfAt}, {"THRTrbJavlM100400", Ape2012_THRTrbJavlM100400_PerfAt},
+        {"THRTrbJavlM110400", Ape2012_THRTrbJavlM110400_PerfAt}, {"THRTrbJavlM120400", Ape2012_THRTrbJavlM120400_PerfAt},
+        {"HDL_____75F120680", Ape2012_HDL_____75F120680_PerfAt}, {"HDL____100M140762", Ape2012_HDL____100M140762_PerfAt},
+        {"HDL____110M160840", Ape2012_HDL____110M160840_PerfAt}, {"HDL____110M190995", Ape2012_HDL____110M190995_PerfAt},
+    };
+    for (const auto& [unit, perfAt] : variants) {
+        const std::string code = std::string(unit).substr(0, 13), digits = std::string(unit).substr(13);
+        SCOPED_TRACE(unit);
+        for (int i = -1; i <= 101; ++i)
+            EXPECT_EQ(Ape2012TablePerf(QString::fromStdString(code), i), perfAt(i)) << i;
+        EXPECT_EQ(Ape2012TablePerf(S(unit), 50), 0);
+        QString spec;
+        EXPECT_TRUE(Ape2012ItemSpec(QString::fromStdString(code), spec));
+        EXPECT_EQ(spec, implementText(code, digits));
+    }
+    // The stubs name the other implement of those items and hold nothing: neither their name nor their code
+    // with its digits reaches a table, and the item is scored with its one table.
+    const std::vector<std::string> stubs(kApe2012TablesStubs.begin(), kApe2012TablesStubs.end());
+    const std::vector<std::string> expected = {
+        "Ape2012_THRTrbJavlF060400_B", "Ape2012_THRTrbJavlF070400_B", "Ape2012_THRTrbJavlF080400_B",
+        "Ape2012_THRTrbJavlF090400_B", "Ape2012_THRTrbJavlF100300_B", "Ape2012_THRTrbJavlF110300_B",
+        "Ape2012_THRTrbJavlF120300_B", "Ape2012_HDL_____75F120762_B", "Ape2012_THRTrbJavlM060400_B",
+        "Ape2012_THRTrbJavlM070400_B", "Ape2012_THRTrbJavlM080400_B", "Ape2012_THRTrbJavlM090400_B",
+        "Ape2012_THRTrbJavlM100300_B", "Ape2012_THRTrbJavlM110300_B", "Ape2012_THRTrbJavlM120300_B",
+        "Ape2012_HDL____100M140840_B", "Ape2012_HDL____110M160914_B", "Ape2012_HDL____110M190914_B",
+    };
+    EXPECT_EQ(stubs, expected);
+    for (const std::string& stub : stubs) {
+        SCOPED_TRACE(stub);
+        const std::string code = stub.substr(8, 13), digits = stub.substr(21, 4);
+        for (const std::string& name : {stub, code + digits, code + digits + "_B"})
+            EXPECT_EQ(Ape2012TablePerf(QString::fromStdString(name), 50), 0) << name;
+        EXPECT_GT(Ape2012TablePerf(QString::fromStdString(code), 50), 0);
+        QString spec;
+        Ape2012ItemSpec(QString::fromStdString(code), spec);
+        EXPECT_NE(spec, implementText(code, digits));
     }
 }
 
