@@ -11,6 +11,8 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -547,6 +549,36 @@ TEST(Ape2010Tables, StatedEntriesHold)
     for (const char* item : {"LOD___1500M16", "WLK__10000M16", "STP___3000M19", "LOD____800M13"})
         for (int i = 0; i <= 100; ++i)
             EXPECT_EQ(Ape2010TablePerf(S(item), i) % 10, 0) << item << " at " << i;
+}
+
+// The younger girls' walks: far above any race time at the low end, whole tenths but at the stated indexes,
+// steps that shrink at every index, about a tenth off at the first step and 2 % at the last.
+TEST(Ape2010Tables, YoungerGirlsWalksFallAsStated)
+{
+    const struct {
+        const char* item;
+        int dayUpTo, hourUpTo;
+        std::set<int> hundredths;  // the indexes whose entries are not whole tenths
+    } cases[] = {
+        {"WLK___1500F12", 6, 43, {1, 2}},
+        {"WLK___1500F13", 6, 43, {}},
+        {"WLK___3000F14", 14, 56, {0, 1, 2, 3, 4, 5, 7, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        std::vector<int> v;
+        for (int i = 0; i <= 100; ++i)
+            v.push_back(Ape2010TablePerf(S(c.item), i));
+        for (int i = 0; i <= 100; ++i) {
+            EXPECT_EQ(v[i] % 10 != 0, c.hundredths.count(i) == 1) << i;
+            EXPECT_EQ(v[i] >= 8640000, i <= c.dayUpTo) << i;
+            EXPECT_EQ(v[i] >= 360000, i <= c.hourUpTo) << i;
+        }
+        for (int i = 0; i + 2 <= 100; ++i)
+            EXPECT_LT(v[i + 1] - v[i + 2], v[i] - v[i + 1]) << i;
+        EXPECT_NEAR(double(v[1]) / v[0], 0.8965, 0.0005);
+        EXPECT_NEAR(double(v[99] - v[100]) / v[100], 0.02, 0.002);
+    }
 }
 
 TEST(Ape2010Tables, CodesOutsideTheFamilyFindNothing)

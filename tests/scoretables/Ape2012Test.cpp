@@ -3,14 +3,19 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "Ape2012.h"
 #include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -483,6 +488,258 @@ TEST(Ape2012Tables, StatedEntriesHold)
     }
 }
 
+std::vector<int> entries(const std::string& item)
+{
+    std::vector<int> v;
+    for (int i = 0; i <= 100; ++i)
+        v.push_back(Ape2012TablePerf(QString::fromStdString(item), i));
+    return v;
+}
+
+// A ratio stated to two decimals lies in lo..hi when it rounds into that range.
+bool ratioIn(double ratio, double lo, double hi) { return ratio >= lo - 0.005 - 1e-9 && ratio < hi + 0.005 - 1e-9; }
+
+const char* const kGirlsFieldAges[] = {"10", "11", "12", "13", "14", "15", "16", "17", "19"};
+
+TEST(Ape2012GirlsField, ThrowsWidenUpToTheirKneeThenNarrow)
+{
+    const struct {
+        const char* event;
+        double firstLo, firstHi, lastLo, lastHi, riseLo, riseHi;
+    } events[] = {
+        {"THRShotput", 2.15, 2.38, 0.71, 0.74, 2.12, 2.15},
+        {"THRDiscus_", 2.20, 2.27, 0.70, 0.71, 2.06, 2.07},
+        {"THRHammer_", 2.23, 2.27, 0.76, 0.77, 2.23, 2.23},
+        {"THRJavelin", 2.18, 2.22, 0.67, 0.68, 1.99, 1.99},
+    };
+    int tables = 0;
+    for (const auto& e : events) {
+        for (const char* age : kGirlsFieldAges) {
+            const std::string item = std::string(e.event) + "F" + age;
+            const std::vector<int> v = entries(item);
+            if (v[50] == 0)
+                continue;
+            ++tables;
+            SCOPED_TRACE(item);
+            // The hammers of 12 and 13 widen one index earlier and end on two equal steps.
+            const bool early = std::string(e.event) == "THRHammer_" && (std::string(age) == "12" || age == std::string("13"));
+            const int bend = early ? 89 : 90;
+            std::vector<int> step;
+            for (int i = 0; i < 100; ++i)
+                step.push_back(v[i + 1] - v[i]);
+            for (int i = 0; i + 1 < bend; ++i) {
+                EXPECT_GE(step[i], 1) << i;
+                EXPECT_GE(step[i + 1], step[i] - 1) << i;
+            }
+            for (int i = bend; i + 1 < 100; ++i)
+                EXPECT_LE(step[i + 1], step[i]) << i;
+            EXPECT_GT(*std::min_element(step.begin() + bend, step.end()),
+                      *std::max_element(step.begin(), step.begin() + bend));
+            EXPECT_TRUE(ratioIn(double(step[bend]) / step[bend - 1], e.firstLo, e.firstHi))
+                << step[bend - 1] << " then " << step[bend];
+            EXPECT_TRUE(ratioIn(double(step[99]) / step[bend], e.lastLo, e.lastHi)) << step[99];
+            const double rise = double(v[100] - v[90]) / (v[90] - v[80]);
+            if (early) {
+                EXPECT_EQ(step[98], step[99]);
+                EXPECT_TRUE(ratioIn(rise, 1.89, 1.89)) << rise;
+            } else {
+                EXPECT_TRUE(ratioIn(rise, e.riseLo, e.riseHi)) << rise;
+            }
+        }
+    }
+    EXPECT_EQ(tables, 30);
+    // The stated steps around the knee and at the ends.
+    const std::vector<int> shot10 = entries("THRShotputF10"), discus19 = entries("THRDiscus_F19");
+    EXPECT_EQ(shot10[1] - shot10[0], 2);
+    EXPECT_EQ(discus19[1] - discus19[0], 15);
+    EXPECT_EQ(discus19[90] - discus19[89], 69);
+    EXPECT_EQ(discus19[91] - discus19[90], 154);
+    const std::vector<int> hammer13 = entries("THRHammer_F13");
+    EXPECT_EQ(hammer13[89] - hammer13[88], 87);
+    EXPECT_EQ(hammer13[90] - hammer13[89], 196);
+    EXPECT_EQ(hammer13[100] - hammer13[99], 150);
+    EXPECT_EQ(hammer13[99] - hammer13[98], 150);
+    EXPECT_EQ(entries("THRHammer_F12")[98], 4965);
+}
+
+TEST(Ape2012GirlsField, JumpsKeepTheirStepsUpToTheTop)
+{
+    const struct {
+        const char* item;
+        int smallest, largest;
+        int riseLo, riseHi;  // the rise from 90 to 100 less the rise from 80 to 90
+    } cases[] = {
+        {"JMPLong___F10", 1, 3, 1, 2},   {"JMPLong___F11", 1, 3, 1, 2},   {"JMPLong___F12", 2, 3, 1, 2},
+        {"JMPLong___F13", 2, 3, 1, 2},   {"JMPLong___F14", 2, 3, 1, 2},   {"JMPLong___F15", 2, 3, 1, 2},
+        {"JMPLong___F16", 2, 3, 1, 2},   {"JMPLong___F17", 2, 3, 1, 2},   {"JMPLong___F19", 2, 4, 1, 2},
+        {"JMPPole___F15", 1, 2, 2, 3},   {"JMPPole___F16", 1, 2, 2, 3},   {"JMPPole___F17", 1, 2, 2, 3},
+        {"JMPPole___F19", 1, 3, 2, 3},   {"JMPTrippleF15", 4, 6, -5, -5}, {"JMPTrippleF16", 4, 6, -5, -5},
+        {"JMPTrippleF17", 4, 6, -5, -5}, {"JMPTrippleF19", 4, 6, -5, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::vector<int> v = entries(c.item);
+        std::vector<int> step;
+        for (int i = 0; i < 100; ++i)
+            step.push_back(v[i + 1] - v[i]);
+        EXPECT_GE(*std::min_element(step.begin(), step.end()), c.smallest);
+        EXPECT_LE(*std::max_element(step.begin(), step.end()), c.largest);
+        const int more = (v[100] - v[90]) - (v[90] - v[80]);
+        EXPECT_GE(more, c.riseLo);
+        EXPECT_LE(more, c.riseHi);
+    }
+    // The one widest step of the oldest long jump and pole vault leads from 92 to 93.
+    for (const auto& [item, widest] : {std::pair{"JMPLong___F19", 4}, std::pair{"JMPPole___F19", 3}}) {
+        const std::vector<int> v = entries(item);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(v[i + 1] - v[i] == widest, i == 92) << item << " at " << i;
+    }
+    for (const char* age : kGirlsFieldAges) {
+        const std::vector<int> v = entries(std::string("JMPHigh___F") + age);
+        EXPECT_EQ(v[100] - v[90], v[90] - v[80]) << age;
+    }
+}
+
+TEST(Ape2012GirlsField, OlderClassesLieAboveButWhereTheImplementGetsHeavier)
+{
+    for (const char* event : {"JMPHigh___", "JMPLong___", "JMPPole___", "JMPTripple", "THRShotput", "THRDiscus_",
+                              "THRHammer_", "THRJavelin"}) {
+        std::vector<int> younger;
+        std::string youngerAge;
+        for (const char* age : kGirlsFieldAges) {
+            const std::vector<int> v = entries(std::string(event) + "F" + age);
+            if (v[50] == 0)
+                continue;
+            if (!younger.empty()) {
+                const std::string pair = std::string(event) + " " + youngerAge + "-" + age;
+                const bool below = pair == "THRDiscus_ 13-14" || pair == "THRShotput 17-19" || pair == "THRHammer_ 17-19";
+                int equal = 0;
+                for (int i = 0; i <= 100; ++i) {
+                    equal += v[i] == younger[i];
+                    if (below)
+                        EXPECT_LT(v[i], younger[i]) << pair << " at " << i;
+                    else
+                        EXPECT_GE(v[i], younger[i]) << pair << " at " << i;
+                }
+                EXPECT_EQ(equal, pair == "JMPHigh___ 13-14" ? 21 : 0) << pair;
+            }
+            younger = v;
+            youngerAge = age;
+        }
+    }
+}
+
+// The kind of curve each older girls' track table follows.
+int trackKind(const std::string& item)
+{
+    const std::string event = item.substr(0, 10);
+    if (event == "SHD____100" || event.rfind("REL", 0) == 0)
+        return 1;
+    if (event == "SHD____200")
+        return 2;
+    if (event == "SHD____400")
+        return 3;
+    if (event == "LOD____800" || event == "LOD___1500")
+        return 4;
+    if (event == "LOD___3000" || event == "LOD___5000")
+        return 5;
+    if (event == "LOD__10000")
+        return 6;
+    if (event.rfind("HDL", 0) == 0)
+        return 7;
+    if (event.rfind("WLK", 0) == 0)
+        return 8;
+    return 9;
+}
+
+const char* const kOlderGirlsTrack[] = {
+    "HDL____300F15", "LOD___1500F15", "LOD___3000F15", "LOD____800F15", "REL4X100__F15", "SHD____100F15",
+    "SHD____200F15", "SHD____400F15", "WLK___5000F15", "HDL____400F16", "LOD___1500F16", "LOD___3000F16",
+    "LOD____800F16", "REL4X100__F16", "SHD____100F16", "SHD____200F16", "SHD____400F16", "WLK___5000F16",
+    "HDL____400F17", "LOD___1500F17", "LOD___3000F17", "LOD____800F17", "REL4X100__F17", "SHD____100F17",
+    "SHD____200F17", "SHD____400F17", "WLK___5000F17", "HDL____400F19", "LOD__10000F19", "LOD___1500F19",
+    "LOD___3000F19", "LOD___5000F19", "LOD____800F19", "REL4X100__F19", "REL4X400__F19", "REL4_3_2_1F19",
+    "SHD____100F19", "SHD____200F19", "SHD____400F19", "STP___3000F19", "WLK__10000F19",
+};
+
+TEST(Ape2012OlderGirlsTrack, TablesOfAKindAreOneCurveScaled)
+{
+    for (const char* a : kOlderGirlsTrack) {
+        for (const char* b : kOlderGirlsTrack) {
+            if (trackKind(a) != trackKind(b) || std::string(a) >= b)
+                continue;
+            const std::vector<int> va = entries(a), vb = entries(b);
+            double lo = 1e9, hi = 0, sum = 0;
+            for (int i = 0; i <= 100; ++i) {
+                const double r = double(va[i]) / vb[i];
+                lo = std::min(lo, r);
+                hi = std::max(hi, r);
+                sum += r;
+            }
+            const double limit = trackKind(a) == 3 ? 0.003 : 0.0015;
+            EXPECT_LT((hi - lo) / (sum / 101), limit) << a << " / " << b;
+        }
+    }
+}
+
+TEST(Ape2012OlderGirlsTrack, StepsShrinkEvenlyWithoutABreak)
+{
+    for (const char* item : kOlderGirlsTrack) {
+        SCOPED_TRACE(item);
+        const std::vector<int> v = entries(item);
+        const bool tenths = std::string(item) == "SHD____400F15" || std::string(item) == "SHD____400F16";
+        const int unit = tenths ? 10 : 1;
+        std::vector<int> step;
+        for (int i = 0; i < 100; ++i) {
+            step.push_back(v[i] - v[i + 1]);
+            if (tenths) {
+                EXPECT_EQ(v[i] % 10, 0) << i;
+            }
+        }
+        EXPECT_EQ(std::max_element(step.begin(), step.end()) - step.begin(), 0);
+        for (int i = 0; i + 1 < 100; ++i)
+            EXPECT_LE(step[i + 1], step[i] + unit) << i;
+        const double top = double(v[90] - v[100]) / (v[80] - v[90]);
+        const double before = double(v[80] - v[90]) / (v[70] - v[80]);
+        EXPECT_TRUE(ratioIn(top, 0.68, 0.83)) << top;
+        EXPECT_LE(std::abs(top - before), 0.06) << top << " against " << before;
+    }
+}
+
+TEST(Ape2012OlderGirlsTrack, OlderClassesAreFasterButThe400mOf17)
+{
+    const char* const ages[] = {"15", "16", "17", "19"};
+    for (const char* item : kOlderGirlsTrack) {
+        const std::string event = std::string(item).substr(0, 10);
+        for (const char* age : ages) {
+            const std::string younger = event + "F" + age;
+            for (const char* older : ages) {
+                if (std::string(older) <= age)
+                    continue;
+                const std::string next = event + "F" + older;
+                const std::vector<int> a = entries(younger), b = entries(next);
+                if (a[50] == 0 || b[50] == 0 || std::string(item) != younger)
+                    continue;
+                for (int i = 0; i <= 100; ++i) {
+                    if (younger == "SHD____400F16" && next == "SHD____400F17") {
+                        EXPECT_GE(b[i] - a[i], 9) << i;
+                        EXPECT_LE(b[i] - a[i], 19) << i;
+                    } else {
+                        EXPECT_LT(b[i], a[i]) << younger << " " << next << " at " << i;
+                    }
+                }
+                break;
+            }
+        }
+    }
+    const std::vector<int> hurdles16 = entries("HDL____400F16"), walk19 = entries("WLK__10000F19");
+    EXPECT_EQ(hurdles16[0], 26484);
+    EXPECT_EQ(hurdles16[1], 25886);
+    EXPECT_EQ(hurdles16[99], 5963);
+    EXPECT_EQ(hurdles16[100], 5919);
+    EXPECT_EQ(walk19[99], 314892);
+}
+
 TEST(Ape2012Tables, CodesOutsideTheFamilyFindNothing)
 {
     for (const char* item : {"JMPHigh___F18", "THRShotputM18", "JMPPole___F14", "SHD_____60F05", "JMPHigh___F25",
@@ -494,6 +751,63 @@ TEST(Ape2012Tables, CodesOutsideTheFamilyFindNothing)
         EXPECT_EQ(low, 0) << item;
         EXPECT_EQ(middle, 7) << item;
         EXPECT_EQ(top, 9) << item;
+    }
+}
+
+// The implement that four digits name: grams of the turbo javelin, millimetres of the hurdles.
+QString implementText(const std::string& item, const std::string& digits)
+{
+    const int n = std::stoi(digits);
+    if (item.rfind("THR", 0) == 0)
+        return QString::number(n) + QStringLiteral("g");
+    return QString::number(n / 10.0) + QStringLiteral("cm");
+}
+
+TEST(Ape2012Tables, ImplementVariantsAndStubs)
+{
+    // The tables of one implement are reached under the plain code; their routine carries the implement.
+    const std::pair<const char*, int (*)(int)> variants[] = {
+        {"THRTrbJavlF060300", Ape2012_THRTrbJavlF060300_PerfAt}, {"THRTrbJavlF070300", Ape2012_THRTrbJavlF070300_PerfAt},
+        {"THRTrbJavlF080300", Ape2012_THRTrbJavlF080300_PerfAt}, {"THRTrbJavlF090300", Ape2012_THRTrbJavlF090300_PerfAt},
+        {"THRTrbJavlF100400", Ape2012_THRTrbJavlF100400_PerfAt}, {"THRTrbJavlF110400", Ape2012_THRTrbJavlF110400_PerfAt},
+        {"THRTrbJavlF120400", Ape2012_THRTrbJavlF120400_PerfAt}, {"THRTrbJavlM060300", Ape2012_THRTrbJavlM060300_PerfAt},
+        {"THRTrbJavlM070300", Ape2012_THRTrbJavlM070300_PerfAt}, {"THRTrbJavlM080300", Ape2012_THRTrbJavlM080300_PerfAt},
+        {"THRTrbJavlM090300", Ape2012_THRTrbJavlM090300_PerfAt}, {"THRTrbJavlM100400", Ape2012_THRTrbJavlM100400_PerfAt},
+        {"THRTrbJavlM110400", Ape2012_THRTrbJavlM110400_PerfAt}, {"THRTrbJavlM120400", Ape2012_THRTrbJavlM120400_PerfAt},
+        {"HDL_____75F120680", Ape2012_HDL_____75F120680_PerfAt}, {"HDL____100M140762", Ape2012_HDL____100M140762_PerfAt},
+        {"HDL____110M160840", Ape2012_HDL____110M160840_PerfAt}, {"HDL____110M190995", Ape2012_HDL____110M190995_PerfAt},
+    };
+    for (const auto& [unit, perfAt] : variants) {
+        const std::string code = std::string(unit).substr(0, 13), digits = std::string(unit).substr(13);
+        SCOPED_TRACE(unit);
+        for (int i = -1; i <= 101; ++i)
+            EXPECT_EQ(Ape2012TablePerf(QString::fromStdString(code), i), perfAt(i)) << i;
+        EXPECT_EQ(Ape2012TablePerf(S(unit), 50), 0);
+        QString spec;
+        EXPECT_TRUE(Ape2012ItemSpec(QString::fromStdString(code), spec));
+        EXPECT_EQ(spec, implementText(code, digits));
+    }
+    // The stubs name the other implement of those items and hold nothing: neither their name nor their code
+    // with its digits reaches a table, and the item is scored with its one table.
+    const std::vector<std::string> stubs(kApe2012TablesStubs.begin(), kApe2012TablesStubs.end());
+    const std::vector<std::string> expected = {
+        "Ape2012_THRTrbJavlF060400_B", "Ape2012_THRTrbJavlF070400_B", "Ape2012_THRTrbJavlF080400_B",
+        "Ape2012_THRTrbJavlF090400_B", "Ape2012_THRTrbJavlF100300_B", "Ape2012_THRTrbJavlF110300_B",
+        "Ape2012_THRTrbJavlF120300_B", "Ape2012_HDL_____75F120762_B", "Ape2012_THRTrbJavlM060400_B",
+        "Ape2012_THRTrbJavlM070400_B", "Ape2012_THRTrbJavlM080400_B", "Ape2012_THRTrbJavlM090400_B",
+        "Ape2012_THRTrbJavlM100300_B", "Ape2012_THRTrbJavlM110300_B", "Ape2012_THRTrbJavlM120300_B",
+        "Ape2012_HDL____100M140840_B", "Ape2012_HDL____110M160914_B", "Ape2012_HDL____110M190914_B",
+    };
+    EXPECT_EQ(stubs, expected);
+    for (const std::string& stub : stubs) {
+        SCOPED_TRACE(stub);
+        const std::string code = stub.substr(8, 13), digits = stub.substr(21, 4);
+        for (const std::string& name : {stub, code + digits, code + digits + "_B"})
+            EXPECT_EQ(Ape2012TablePerf(QString::fromStdString(name), 50), 0) << name;
+        EXPECT_GT(Ape2012TablePerf(QString::fromStdString(code), 50), 0);
+        QString spec;
+        Ape2012ItemSpec(QString::fromStdString(code), spec);
+        EXPECT_NE(spec, implementText(code, digits));
     }
 }
 

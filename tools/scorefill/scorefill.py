@@ -42,6 +42,7 @@ equal neighbours, the largest step and where it lies, and the last step's share 
 import math
 import sys
 
+import ape_rules
 import eventfill
 import groupfill
 
@@ -108,8 +109,8 @@ def parse(path):
             continue
         words = s.split()
         settings = dict(w.split('=', 1) for w in words[2:])
-        if words[0] == 'knots':
-            tables.append(('knots', words[1], settings))
+        if words[0] in ('knots', 'knee', 'scaled', 'walk'):
+            tables.append((words[0], words[1], settings))
         elif words[0] in ('group', 'member', 'check', 'event', 'shaped', 'fixed'):
             # Tables that share one curve (groupfill.py), an event's tables of a stated shape (eventfill.py).
             tables.append((words[0], words[1], settings))
@@ -316,6 +317,8 @@ def main():
                     den += hi * hi
             if den:
                 cls['c_fitted'] = round(num / den, 7)
+    # The curve of each kind of the scaled tables, from all tables of the kind.
+    kinds = ape_rules.kind_curves([t for t in tables if isinstance(t, tuple) and t[0] == 'scaled'])
     print('\n'.join(heads))
     print()
     found = {}
@@ -349,7 +352,14 @@ def main():
             print(groups.member(t[1], t[2]))
             continue
         if isinstance(t, tuple):
-            print(fill_knots(t[1], t[2]))
+            if t[0] == 'knee':
+                print(ape_rules.fill_knee(t[1], t[2]))
+            elif t[0] == 'scaled':
+                print(ape_rules.fill_scaled(t[1], t[2], kinds))
+            elif t[0] == 'walk':
+                print(ape_rules.fill_walk(t[1], t[2]))
+            else:
+                print(fill_knots(t[1], t[2]))
             continue
         cls = classes[t.cls]
         if 'like' in t.settings:
