@@ -1,6 +1,6 @@
-// The 2024 age-group tables (score sets 38, "APE 2024", and 40, "XSA 2024"): bounds and range of the tables that
-// are built, the entry rule's stated entries, the tables shared with the 2020 family, the dispatcher's texts,
-// and scoring through the scoring core.
+// The 2024 age-group tables (score sets 38, "APE 2024", and 40, "XSA 2024"): bounds and range of the tables, the
+// entry rule's stated entries, the scale sets, the tables shared with the 2020 family and where the others meet
+// and cross it, age orders and steps, the dispatcher's texts, and scoring through the scoring core.
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -426,10 +427,197 @@ const StatedRun kRuns[] = {
                        {50, 5188}, {100, 4027}}},
     {"SHD_____80M11", {{0, 1829}, {50, 1220}, {100, 970}}},
     {"THRShotputF10", {{0, 96}, {50, 396}, {100, 1158}}},
+    // Telling rows of the field and track tables, and where neighbouring ages meet.
+    {"JMPHigh___F10", {{0, 77}, {10, 83}, {25, 91}, {50, 106}, {75, 121}, {90, 130}, {100, 136}}},
+    {"JMPHigh___M16", {{0, 117}, {10, 126}, {25, 138}, {50, 160}, {75, 184}, {90, 198}, {100, 207}}},
+    {"JMPTrippleM15", {{0, 882}, {10, 937}, {25, 1022}, {50, 1170}, {75, 1322}, {90, 1415}, {100, 1468}}},
+    {"THRShotputF10", {{0, 96}, {10, 131}, {25, 203}, {50, 396}, {75, 711}, {90, 971}, {100, 1158}}},
+    {"THRHammer_F19", {{0, 39}, {10, 73}, {25, 179}, {50, 702}, {75, 2321}, {90, 4387}, {100, 6284}}},
+    {"THRHammer_M19", {{0, 76}, {10, 134}, {25, 298}, {50, 1000}, {75, 2892}, {90, 5089}, {100, 7001}}},
+    {"SHD_____80M11", {{0, 1829}, {10, 1664}, {25, 1463}, {50, 1220}, {75, 1063}, {90, 998}, {100, 970}}},
+    {"REL4X80___M09", {{0, 9280}, {10, 8230}, {25, 7000}, {50, 5570}, {75, 4670}, {90, 4320}, {100, 4130}}},
+    {"SHD____400M14", {{0, 9915}, {10, 8912}, {25, 7706}, {50, 6283}, {75, 5374}, {90, 5007}, {100, 4819}}},
+    {"HDL____100M14", {{0, 3935}, {10, 3335}, {25, 2661}, {50, 1938}, {75, 1521}, {90, 1363}, {100, 1284}}},
+    {"LOD____800M14", {{0, 16272}, {10, 15420}, {25, 14328}, {50, 12924}, {75, 11944}, {90, 11525}, {100, 11304}}},
+    {"WLK___1500M12", {{0, 563463}, {10, 391143}, {25, 237644}, {50, 118105}, {75, 69166}, {90, 54285}, {100, 47605}}},
+    {"SHD____100F15", {{10, 3287}, {25, 2572}, {75, 1400}, {90, 1243}}},
+    {"LOD___1500F19", {{10, 53452}, {25, 44915}, {75, 29190}, {90, 26822}}},
+    {"WLK__10000F19", {{10, 7542144}, {25, 3487174}, {75, 515995}, {90, 354625}}},
+    {"JMPPole___F14", {{49, 188}, {50, 191}, {51, 192}}},
+    {"LOD___1500M14", {{83, 25972}, {84, 25798}}},
+    {"LOD___1500M13", {{83, 25962}, {84, 25815}}},
+    {"LOD___3000M14", {{79, 60228}, {80, 59673}}},
+    {"LOD___3000M13", {{79, 60158}, {80, 59682}}},
+    {"SHD____100F14", {{77, 1387}}},
+    {"SHD____100F13", {{77, 1387}}},
+    {"SHD____200F14", {{80, 2816}}},
+    {"SHD____200F13", {{80, 2816}}},
 };
 
 // Tables that hold the same 101 entries in both families.
 const char* const kSameAs2020[] = {"JMPLong___F09", "JMPLong___F10", "JMPLong___F11", "JMPLong___F12", "JMPLong___F13", "JMPHigh___F14", "JMPLong___F14", "JMPHigh___F15", "JMPLong___F15", "JMPHigh___F16", "JMPLong___F16", "JMPHigh___F17", "JMPLong___F17", "JMPHigh___F19", "JMPLong___F19", "JMPLong___M09", "JMPLong___M10", "JMPLong___M11", "JMPLong___M12", "JMPPole___M13", "JMPLong___M13", "JMPHigh___M14", "JMPHigh___M15", "JMPHigh___M16", "JMPHigh___M17", "JMPHigh___M19", "HDL____100M15", "HDL____200M15", "HDL____300M15", "STP___1500M15", "WLK___5000M15", "HDL____110M16", "WLK__20000M19", "SHD_____60F05", "SHD_____80F05", "SHD_____60F06", "SHD_____80F06", "SHD_____60F07", "SHD_____80F07", "SHD_____60F08", "SHD_____80F08", "REL4X80___F09", "SHD_____60F09", "SHD_____80F09", "SHD____100F10", "SHD_____80F10", "SHD____100F11", "SHD_____80F11", "HDL____150F12", "HDL_____70F12", "REL4X100__F12", "SHD____100F12", "SHD____150F12", "SHD_____80F12", "HDL____200F13", "HDL_____75F13", "LOD___1500F13", "LOD____800F13", "REL4X100__F13", "SHD____100F13", "SHD____200F13", "THRShotputF10", "THRShotputF11", "THRHammer_F12", "THRHammer_F13", "REL4X80___M09", "HDL_____80F15", "WLK__10000F19"};
+
+// The scale sets: tables that share one sequence of ratios, each with its entry at 90.
+using ScaleSet = std::vector<std::pair<const char*, int>>;
+const ScaleSet kScaleSets[] = {
+    {{"JMPHigh___F11", 143}, {"JMPHigh___F12", 153}},
+    {{"JMPHigh___F13", 159}, {"JMPHigh___F14", 166}, {"JMPHigh___F15", 169}},
+    {{"JMPHigh___F16", 172}, {"JMPHigh___F17", 174}},
+    {{"JMPLong___F09", 370}, {"JMPLong___F10", 426}, {"JMPLong___F11", 473}, {"JMPLong___F12", 510},
+     {"JMPLong___F13", 538}, {"JMPLong___F14", 547}, {"JMPLong___F15", 564}, {"JMPLong___F16", 579},
+     {"JMPLong___F17", 593}, {"JMPLong___F19", 616}},
+    {{"JMPTrippleF15", 1140}, {"JMPTrippleF16", 1173}, {"JMPTrippleF17", 1202}, {"JMPTrippleF19", 1250}},
+    {{"JMPPole___F14", 280}, {"JMPPole___F15", 355}},
+    {{"JMPPole___F16", 363}, {"JMPPole___F17", 370}, {"JMPPole___F19", 383}},
+    {{"THRDiscus_F12", 4128}, {"THRDiscus_F13", 4157}},
+    {{"THRDiscus_F14", 3700}, {"THRDiscus_F15", 3812}, {"THRDiscus_F16", 3923}, {"THRDiscus_F17", 4032},
+     {"THRDiscus_F19", 4247}},
+    {{"THRHammer_F12", 4479}, {"THRHammer_F13", 4500}},
+    {{"THRHammer_F14", 4751}, {"THRHammer_F15", 4793}, {"THRHammer_F16", 4838}, {"THRHammer_F17", 4887}},
+    {{"THRJavelinF12", 3684}, {"THRJavelinF13", 4297}},
+    {{"THRJavelinF14", 4363}, {"THRJavelinF15", 4447}, {"THRJavelinF16", 4528}, {"THRJavelinF17", 4605}},
+    {{"THRShotputF10", 971}, {"THRShotputF11", 1070}, {"THRShotputF12", 1135}, {"THRShotputF13", 1186}},
+    {{"THRShotputF14", 1305}, {"THRShotputF15", 1343}, {"THRShotputF16", 1380}, {"THRShotputF17", 1415}},
+    {{"SHD_____60F05", 944}, {"SHD_____60F06", 928}, {"SHD_____60F07", 912}, {"SHD_____60F08", 898},
+     {"SHD_____60F09", 885}},
+    {{"SHD_____80F05", 1151}, {"SHD_____80F06", 1131}, {"SHD_____80F07", 1112}, {"SHD_____80F08", 1094},
+     {"SHD_____80F09", 1079}, {"SHD_____80F10", 1064}, {"SHD_____80F11", 1051}, {"SHD_____80F12", 1040}},
+    {{"SHD____100F10", 1331}, {"SHD____100F11", 1315}, {"SHD____100F12", 1300}, {"SHD____100F13", 1288},
+     {"SHD____150F12", 1949}},
+    {{"SHD____100F14", 1253}, {"SHD____100F15", 1243}, {"SHD____100F16", 1234}, {"SHD____100F17", 1225},
+     {"SHD____100F19", 1208}},
+    {{"SHD____200F14", 2584}, {"SHD____200F15", 2564}, {"SHD____200F16", 2544}, {"SHD____200F17", 2526},
+     {"SHD____200F19", 2492}},
+    {{"REL4X100__F10", 5442}, {"REL4X100__F11", 5392}, {"REL4X100__F12", 5345}, {"REL4X100__F13", 5300},
+     {"REL4X80___F09", 3903}},
+    {{"REL4X100__F14", 4810}, {"REL4X100__F15", 4770}, {"REL4X100__F16", 4733}, {"REL4X100__F17", 4698},
+     {"REL4X100__F19", 4636}, {"REL4_3_2_1F17", 13654}, {"REL4_3_2_1F19", 13454}},
+    {{"HDL_____70F10", 1251}, {"HDL_____70F11", 1208}, {"HDL_____70F12", 1219}, {"HDL_____75F12", 1224},
+     {"HDL_____75F13", 1184}, {"HDL_____90F14", 1411}, {"HDL_____90F15", 1371}},
+    {{"HDL____150F12", 2221}, {"HDL____200F13", 2900}, {"HDL____200F15", 2822}, {"HDL____300F14", 4510},
+     {"HDL____300F15", 4472}},
+    {{"LOD____600F06", 17058}, {"LOD____600F07", 14893}, {"LOD____600F08", 13458}, {"LOD____600F09", 12508},
+     {"LOD____600F10", 11877}, {"LOD____600F11", 11460}, {"LOD____600F12", 11183}, {"LOD____600F13", 11000},
+     {"LOD____800F11", 14794}, {"LOD____800F12", 14437}, {"LOD____800F13", 14200}, {"LOD___1200F10", 24639},
+     {"LOD___1200F11", 23780}, {"LOD___1200F12", 23211}, {"LOD___1500F13", 28400}},
+    {{"LOD____800F14", 13652}, {"LOD____800F15", 13520}, {"LOD____800F16", 13439}, {"LOD____800F17", 13439},
+     {"LOD____800F19", 13357}},
+    {{"LOD___1500F14", 27847}, {"LOD___1500F15", 27415}, {"LOD___1500F16", 27149}, {"LOD___1500F17", 26986},
+     {"LOD___1500F19", 26822}},
+    {{"LOD___3000F14", 63497}, {"LOD___3000F15", 62511}, {"LOD___3000F16", 61904}, {"LOD___3000F17", 61531},
+     {"LOD___3000F19", 61159}},
+    {{"WLK___1500F12", 47962}, {"WLK___1500F13", 47800}},
+    {{"WLK___5000F14", 168590}, {"WLK___5000F15", 168061}, {"WLK___5000F16", 167554}, {"WLK___5000F17", 167069}},
+    {{"SHD____400F15", 5848}, {"SHD____400F17", 5762}, {"SHD____400F19", 5684}},
+    {{"HDL____100F16", 1459}, {"HDL____100F17", 1422}},
+    {{"HDL____400F16", 6431}, {"HDL____400F17", 6387}, {"HDL____400F19", 6312}},
+    {{"STP___2000F17", 45072}, {"STP___3000F19", 67584}},
+    {{"JMPHigh___M10", 145}, {"JMPHigh___M11", 154}, {"JMPHigh___M12", 162}, {"JMPHigh___M13", 169}},
+    {{"JMPHigh___M14", 188}, {"JMPHigh___M15", 193}, {"JMPHigh___M16", 198}, {"JMPHigh___M17", 202},
+     {"JMPHigh___M19", 209}},
+    {{"JMPLong___M09", 412}, {"JMPLong___M10", 460}, {"JMPLong___M11", 507}, {"JMPLong___M12", 552},
+     {"JMPLong___M13", 595}},
+    {{"JMPLong___M14", 632}, {"JMPLong___M15", 657}, {"JMPLong___M16", 679}, {"JMPLong___M17", 699},
+     {"JMPLong___M19", 731}},
+    {{"JMPTrippleM15", 1415}, {"JMPTrippleM16", 1446}, {"JMPTrippleM17", 1474}, {"JMPTrippleM19", 1521}},
+    {{"JMPPole___M14", 438}, {"JMPPole___M15", 451}, {"JMPPole___M16", 463}, {"JMPPole___M17", 473},
+     {"JMPPole___M19", 490}},
+    {{"THRDiscus_M12", 4103}, {"THRDiscus_M13", 4520}, {"THRDiscus_M14", 5402}, {"THRDiscus_M15", 5503}},
+    {{"THRDiscus_M16", 5258}, {"THRDiscus_M17", 5353}},
+    {{"THRHammer_M12", 3833}, {"THRHammer_M13", 4000}, {"THRHammer_M14", 4677}, {"THRHammer_M15", 4837}},
+    {{"THRHammer_M16", 5688}, {"THRHammer_M17", 5725}},
+    {{"THRJavelinM12", 4380}, {"THRJavelinM13", 5100}, {"THRJavelinM14", 6583}, {"THRJavelinM15", 6747},
+     {"THRJavelinM19", 6669}},
+    {{"THRJavelinM16", 6508}, {"THRJavelinM17", 6665}},
+    {{"THRShotputM10", 1154}, {"THRShotputM11", 1320}, {"THRShotputM12", 1375}, {"THRShotputM13", 1550},
+     {"THRShotputM14", 1625}, {"THRShotputM15", 1639}},
+    {{"THRShotputM16", 1686}, {"THRShotputM17", 1698}},
+    {{"SHD_____60M05", 983}, {"SHD_____60M06", 936}, {"SHD_____60M07", 894}, {"SHD_____60M08", 855},
+     {"SHD_____60M09", 820}},
+    {{"SHD_____80M05", 1287}, {"SHD_____80M06", 1226}, {"SHD_____80M07", 1170}, {"SHD_____80M08", 1119},
+     {"SHD_____80M09", 1074}, {"SHD_____80M10", 1033}, {"SHD_____80M11", 998}, {"SHD_____80M12", 968}},
+    {{"SHD____100M10", 1255}, {"SHD____100M11", 1212}, {"SHD____100M12", 1170}, {"SHD____100M13", 1145}},
+    {{"SHD____100M14", 1099}, {"SHD____100M15", 1087}, {"SHD____100M16", 1077}, {"SHD____100M17", 1067},
+     {"SHD____100M19", 1051}},
+    {{"SHD____200M14", 2210}, {"SHD____200M15", 2186}, {"SHD____200M16", 2165}, {"SHD____200M17", 2146},
+     {"SHD____200M19", 2114}},
+    {{"SHD____400M14", 5007}, {"SHD____400M15", 4955}, {"SHD____400M16", 4907}, {"SHD____400M17", 4864},
+     {"SHD____400M19", 4791}},
+    {{"REL4X100__M10", 4843}, {"REL4X100__M11", 4635}, {"REL4X100__M12", 4487}, {"REL4X100__M13", 4400}},
+    {{"REL4X100__M14", 4301}, {"REL4X100__M15", 4275}, {"REL4X100__M16", 4250}, {"REL4X100__M17", 4225}},
+    {{"HDL_____70M10", 1217}, {"HDL_____70M11", 1116}, {"HDL_____70M12", 1046}, {"HDL_____75M12", 1167},
+     {"HDL_____80M13", 1167}, {"HDL_____80M14", 1013}, {"HDL____100M14", 1363}, {"HDL____100M15", 1339}},
+    {{"HDL____150M12", 2145}, {"HDL____200M13", 2710}, {"HDL____200M15", 2697}, {"HDL____300M14", 3801},
+     {"HDL____300M15", 3820}},
+    {{"LOD____600M06", 10622}, {"LOD____600M07", 10185}, {"LOD____600M08", 9797}, {"LOD____600M09", 9459},
+     {"LOD____600M10", 9170}, {"LOD____600M11", 8930}, {"LOD____600M12", 8740}, {"LOD____600M13", 8600}},
+    {{"LOD____800M11", 13084}, {"LOD____800M12", 12805}, {"LOD____800M13", 12600}},
+    {{"LOD____800M14", 11525}, {"LOD____800M15", 11397}, {"LOD____800M16", 11273}, {"LOD____800M17", 11152},
+     {"LOD____800M19", 10919}},
+    {{"LOD___1200M10", 20472}, {"LOD___1200M11", 19937}, {"LOD___1200M12", 19513}},
+    {{"LOD___1500M14", 24840}, {"LOD___1500M15", 24565}, {"LOD___1500M16", 24297}, {"LOD___1500M17", 24036},
+     {"LOD___1500M19", 23535}},
+    {{"LOD___3000M14", 54827}, {"LOD___3000M15", 54220}, {"LOD___3000M16", 53628}, {"LOD___3000M17", 53052},
+     {"LOD___3000M19", 51946}},
+    {{"WLK___1500M12", 54285}, {"WLK___1500M13", 53000}, {"WLK___3000M14", 95957}},
+};
+
+// Tables that hold the 2020 table's entry at the listed indexes and lie on one side of it below them
+// (sign of this entry minus the 2020 one) and on the other side above them.
+struct Crossing {
+    const char* item;
+    std::vector<int> equal;
+    int signBelow;
+};
+const Crossing kCrossings[] = {
+    {"JMPTrippleF15", {90}, -1}, {"JMPTrippleF16", {90}, -1}, {"JMPTrippleF17", {90}, -1},
+    {"JMPTrippleF19", {90}, -1}, {"JMPPole___F15", {90}, -1}, {"JMPPole___F16", {90}, -1},
+    {"JMPPole___F17", {90}, -1}, {"JMPPole___F19", {90}, -1}, {"THRDiscus_F14", {90}, -1},
+    {"THRDiscus_F15", {90}, -1}, {"THRDiscus_F16", {90}, -1}, {"THRDiscus_F17", {90}, -1},
+    {"THRDiscus_F19", {90}, -1}, {"THRHammer_F14", {90}, -1}, {"THRHammer_F15", {90}, -1},
+    {"THRHammer_F16", {90}, -1}, {"THRHammer_F17", {90}, -1}, {"THRHammer_F19", {90}, -1},
+    {"THRJavelinF14", {90}, -1}, {"THRJavelinF15", {90}, -1}, {"THRJavelinF16", {90}, -1},
+    {"THRJavelinF17", {90}, -1}, {"THRJavelinF19", {90}, -1}, {"THRShotputF14", {90}, 1}, {"THRShotputF16", {90}, 1},
+    {"THRShotputF17", {90}, 1}, {"THRShotputF15", {89, 90}, 1}, {"THRShotputF19", {90}, -1},
+    {"SHD____100F14", {90}, 1}, {"SHD____200F14", {90}, 1}, {"SHD____400F14", {90}, 1}, {"REL4X100__F14", {90}, -1},
+    {"LOD____800F14", {90}, 1}, {"LOD___3000F14", {90}, 1}, {"LOD___1500F14", {90}, -1}, {"WLK___5000F14", {90}, -1},
+    {"SHD____100F15", {90}, 1}, {"SHD____100F16", {90}, 1}, {"SHD____100F17", {90}, 1}, {"SHD____100F19", {90}, 1},
+    {"SHD____200F15", {90}, 1}, {"SHD____200F16", {90}, 1}, {"SHD____200F17", {90}, 1}, {"SHD____200F19", {90}, 1},
+    {"SHD____400F15", {90}, 1}, {"SHD____400F16", {90}, 1}, {"SHD____400F17", {90}, 1}, {"SHD____400F19", {90}, 1},
+    {"LOD____800F15", {90}, 1}, {"LOD____800F16", {90}, 1}, {"LOD____800F19", {90}, 1}, {"LOD___3000F15", {90}, 1},
+    {"LOD___3000F16", {90}, 1}, {"LOD___3000F17", {90}, 1}, {"LOD___3000F19", {90}, 1}, {"LOD___5000F19", {90}, 1},
+    {"HDL____400F16", {90}, 1}, {"HDL____400F17", {90}, 1}, {"HDL____400F19", {90}, 1}, {"HDL____100F19", {90}, 1},
+    {"LOD___1500F15", {90}, -1}, {"LOD___1500F16", {90}, -1}, {"LOD___1500F17", {90}, -1},
+    {"LOD___1500F19", {90}, -1}, {"REL4X100__F15", {90}, -1}, {"REL4X100__F16", {90}, -1},
+    {"REL4X100__F17", {90}, -1}, {"REL4X100__F19", {90}, -1}, {"REL4_3_2_1F19", {90}, -1},
+    {"REL4X400__F19", {90}, -1}, {"WLK___5000F15", {90}, -1}, {"WLK___5000F16", {90}, -1},
+    {"WLK___5000F17", {90}, -1}, {"HDL____100F16", {90}, -1}, {"HDL____100F17", {90}, -1},
+    {"JMPLong___M14", {90}, -1}, {"JMPLong___M15", {90}, -1}, {"JMPLong___M16", {90}, -1},
+    {"JMPLong___M17", {90}, -1}, {"JMPLong___M19", {90}, -1}, {"JMPPole___M14", {90, 91}, -1},
+    {"JMPPole___M15", {90}, -1}, {"JMPPole___M16", {90}, -1}, {"JMPPole___M17", {90}, -1},
+    {"JMPPole___M19", {90}, -1}, {"JMPTrippleM15", {90, 91}, 1}, {"JMPTrippleM16", {90, 91}, 1},
+    {"JMPTrippleM17", {90, 91}, 1}, {"JMPTrippleM19", {89, 90}, 1}, {"THRShotputM16", {90}, -1},
+    {"THRShotputM17", {90}, -1}, {"THRShotputM19", {90}, -1}, {"THRDiscus_M19", {90}, -1},
+    {"THRHammer_M19", {90}, -1}, {"THRDiscus_M16", {90}, 1}, {"THRDiscus_M17", {90}, 1}, {"THRHammer_M16", {90}, 1},
+    {"THRHammer_M17", {90}, 1}, {"THRJavelinM16", {90}, 1}, {"THRJavelinM17", {90}, 1}, {"SHD____200M14", {90}, -1},
+    {"SHD____400M14", {90}, -1}, {"REL4X100__M14", {90}, -1}, {"SHD____100M14", {89, 90, 91}, -1},
+};
+
+std::vector<int> entries2024(const char* item)
+{
+    std::vector<int> v;
+    for (int i = 0; i <= 100; ++i)
+        v.push_back(APE2024TablePerf(S(item), i));
+    return v;
+}
+
+std::vector<int> entries2020(const char* item)
+{
+    std::vector<int> v;
+    for (int i = 0; i <= 100; ++i)
+        v.push_back(Ape2020TablePerf(S(item), i));
+    return v;
+}
 
 }  // namespace
 
@@ -503,6 +691,276 @@ TEST(APE2024Tables, TablesSharedWithThe2020Family)
             EXPECT_LE(std::abs(APE2024TablePerf(S(item), i) - Ape2020TablePerf(S(item), i)), 5) << item << " at " << i;
 }
 
+TEST(APE2024Tables, ScaleSetsShareOneSequenceOfRatios)
+{
+    // At every index some ratio, times each member's entry at 90 and rounded, gives every member's entry.
+    for (const ScaleSet& set : kScaleSets) {
+        SCOPED_TRACE(set.front().first);
+        for (const auto& [item, atNinety] : set)
+            EXPECT_EQ(APE2024TablePerf(S(item), 90), atNinety) << item;
+        for (int i = 0; i <= 100; ++i) {
+            double low = 0, high = 1e9;
+            for (const auto& [item, atNinety] : set) {
+                const int entry = APE2024TablePerf(S(item), i);
+                low = std::max(low, (entry - 0.5) / atNinety);
+                high = std::min(high, (entry + 0.5) / atNinety);
+            }
+            EXPECT_LT(low, high) << "no common ratio at " << i;
+        }
+    }
+    // A set whose ratios the tables do not share is caught: the girls' triple jump of 15 against the long
+    // jumps' sequence.
+    const std::vector<int> triple = entries2024("JMPTrippleF15"), jump = entries2024("JMPLong___F09");
+    bool apart = false;
+    for (int i = 0; i <= 100; ++i)
+        apart = apart || std::max((triple[i] - 0.5) / 1140, (jump[i] - 0.5) / 370) >=
+                             std::min((triple[i] + 0.5) / 1140, (jump[i] + 0.5) / 370);
+    EXPECT_TRUE(apart);
+}
+
+TEST(APE2024Tables, TablesMeetThe2020TablesWhereStatedAndCrossThere)
+{
+    for (const Crossing& c : kCrossings) {
+        SCOPED_TRACE(c.item);
+        const std::vector<int> own = entries2024(c.item), other = entries2020(c.item);
+        const int first = c.equal.front(), last = c.equal.back();
+        for (int i = 0; i <= 100; ++i) {
+            const int sign = (own[i] > other[i]) - (own[i] < other[i]);
+            if (i < first)
+                EXPECT_EQ(sign, c.signBelow) << i;
+            else if (i > last)
+                EXPECT_EQ(sign, -c.signBelow) << i;
+            else
+                EXPECT_EQ(sign, 0) << i;
+        }
+    }
+}
+
+TEST(APE2024Tables, TablesOnOneSideOfThe2020TablesByTheStatedAmounts)
+{
+    // This entry minus the 2020 entry, over every index: the least and the largest difference.
+    const struct {
+        const char* item;
+        int least, largest;
+    } apart[] = {
+        {"JMPHigh___F10", -6, -3}, {"JMPHigh___F11", -5, -3}, {"JMPHigh___F12", -6, -3},
+        {"JMPHigh___F13", -6, -3}, {"THRDiscus_F12", -44, -5}, {"THRDiscus_F13", -44, -4},
+        {"THRJavelinF12", 88, 566}, {"THRJavelinF13", 88, 566}, {"THRShotputF12", 2, 27},
+        {"THRShotputF13", 2, 27}, {"SHD____200M13", -103, -48},
+    };
+    for (const auto& c : apart) {
+        const std::vector<int> own = entries2024(c.item), other = entries2020(c.item);
+        int least = INT_MAX, largest = INT_MIN;
+        for (int i = 0; i <= 100; ++i) {
+            least = std::min(least, own[i] - other[i]);
+            largest = std::max(largest, own[i] - other[i]);
+        }
+        EXPECT_EQ(least, c.least) << c.item;
+        EXPECT_EQ(largest, c.largest) << c.item;
+    }
+    // The boys' 100 m of 10, 11 and 13 are slower by 4 to 11 hundredths at every index.
+    for (const char* item : {"SHD____100M10", "SHD____100M11", "SHD____100M13"})
+        for (int i = 0; i <= 100; ++i) {
+            const int d = APE2024TablePerf(S(item), i) - Ape2020TablePerf(S(item), i);
+            EXPECT_TRUE(d >= 4 && d <= 11) << item << " at " << i;
+        }
+    // Ratios in per cent.
+    const struct {
+        const char* item;
+        double least, largest;
+    } ratios[] = {{"THRDiscus_M12", -1.78, -1.61}, {"THRDiscus_M13", -16.22, -16.07}, {"THRJavelinM12", 10.86, 10.96}};
+    for (const auto& r : ratios)
+        for (int i = 0; i <= 100; ++i) {
+            const double p = 100.0 * APE2024TablePerf(S(r.item), i) / Ape2020TablePerf(S(r.item), i) - 100.0;
+            EXPECT_TRUE(p >= r.least - 0.005 && p <= r.largest + 0.005) << r.item << " at " << i << ": " << p;
+        }
+    // The boys' high jumps of 10 to 13: 2 cm lower at 0, 1 cm lower at 81 to 83 further indexes, equal at
+    // the others.
+    for (const char* item : {"JMPHigh___M10", "JMPHigh___M11", "JMPHigh___M12", "JMPHigh___M13"}) {
+        const std::vector<int> own = entries2024(item), other = entries2020(item);
+        EXPECT_EQ(own[0] - other[0], -2) << item;
+        int lower = 0;
+        for (int i = 1; i <= 100; ++i) {
+            EXPECT_TRUE(own[i] - other[i] == -1 || own[i] == other[i]) << item << " at " << i;
+            lower += own[i] < other[i];
+        }
+        EXPECT_TRUE(lower >= 81 && lower <= 83) << item << ": " << lower;
+    }
+    // The boys' age-14 sprints and relay at their ends.
+    const struct {
+        const char* item;
+        int fasterAt0, slowerAt100;
+    } ends[] = {{"REL4X100__M14", 973, 25}, {"SHD____100M14", 157, 4}, {"SHD____200M14", 802, 20},
+                {"SHD____400M14", 1206, 31}};
+    for (const auto& e : ends) {
+        EXPECT_EQ(Ape2020TablePerf(S(e.item), 0) - APE2024TablePerf(S(e.item), 0), e.fasterAt0) << e.item;
+        EXPECT_EQ(APE2024TablePerf(S(e.item), 100) - Ape2020TablePerf(S(e.item), 100), e.slowerAt100) << e.item;
+    }
+}
+
+TEST(APE2024Tables, JumpsKeepTheirStatedPairsAndRuns)
+{
+    // No high jump holds one entry at three indexes; the stated pairs.
+    for (const Bounds& b : kAllItems) {
+        if (!QLatin1String(b.item).startsWith(QLatin1String("JMPHigh")))
+            continue;
+        const std::vector<int> v = entries2024(b.item);
+        for (int i = 2; i <= 100; ++i)
+            EXPECT_FALSE(v[i] == v[i - 1] && v[i - 1] == v[i - 2]) << b.item << " at " << i;
+    }
+    const std::vector<int> f10 = entries2024("JMPHigh___F10"), m10 = entries2024("JMPHigh___M10"),
+                           m19 = entries2024("JMPHigh___M19"), m11 = entries2024("JMPHigh___M11");
+    EXPECT_EQ(f10[2], 79);
+    EXPECT_EQ(f10[3], 79);
+    EXPECT_EQ(std::count(f10.begin(), f10.end(), 84), 1);
+    EXPECT_EQ(f10[12], 84);
+    for (const char* item : {"JMPHigh___F10", "JMPHigh___F12", "JMPHigh___F19"})
+        EXPECT_EQ(entries2024(item)[99], entries2024(item)[100]) << item;
+    EXPECT_EQ(m10[2], 88);
+    EXPECT_EQ(m10[3], 88);
+    EXPECT_EQ(m11[99], 161);
+    std::vector<int> m19Pairs;
+    for (int i = 1; i <= 100; ++i)
+        if (m19[i] == m19[i - 1])
+            m19Pairs.push_back(i);
+    EXPECT_EQ(m19Pairs, (std::vector<int>{4, 12, 20, 31, 47}));
+    // The girls' pole vault of 14 rises by 1 and 3 cm in turn from 44 to 56; the others by 2 or 3 there.
+    const std::vector<int> pole14 = entries2024("JMPPole___F14");
+    EXPECT_EQ(std::vector<int>(pole14.begin() + 44, pole14.begin() + 57),
+              (std::vector<int>{179, 180, 183, 184, 187, 188, 191, 192, 195, 196, 199, 200, 203}));
+    for (const char* item : {"JMPPole___F15", "JMPPole___F16", "JMPPole___F17", "JMPPole___F19"}) {
+        const std::vector<int> v = entries2024(item);
+        for (int i = 45; i <= 56; ++i)
+            EXPECT_TRUE(v[i] - v[i - 1] == 2 || v[i] - v[i - 1] == 3) << item << " at " << i;
+    }
+}
+
+TEST(APE2024Tables, FieldTablesKeepTheirAgeOrder)
+{
+    // Each table holds at least the entry of the next younger age of its event, but where stated below
+    // (the indexes at which the older table lies below).
+    const struct {
+        const char* event;
+        const char* ages;
+    } events[] = {
+        {"JMPHigh___F", "10 11 12 13 14 15 16 17 19"}, {"JMPLong___F", "09 10 11 12 13 14 15 16 17 19"},
+        {"JMPTrippleF", "15 16 17 19"},                 {"JMPPole___F", "14 15 16 17 19"},
+        {"THRDiscus_F", "12 13 14 15 16 17 19"},       {"THRHammer_F", "12 13 14 15 16 17 19"},
+        {"THRJavelinF", "12 13 14 15 16 17 19"},       {"THRShotputF", "10 11 12 13 14 15 16 17 19"},
+        {"JMPHigh___M", "10 11 12 13 14 15 16 17 19"}, {"JMPLong___M", "09 10 11 12 13 14 15 16 17 19"},
+        {"JMPTrippleM", "15 16 17 19"},                 {"JMPPole___M", "13 14 15 16 17 19"},
+        {"THRDiscus_M", "12 13 14 15 16 17 19"},       {"THRHammer_M", "12 13 14 15 16 17 19"},
+        {"THRJavelinM", "12 13 14 15 16 17 19"},       {"THRShotputM", "10 11 12 13 14 15 16 17 19"},
+    };
+    const struct {
+        const char* older;
+        int from, to;
+    } below[] = {
+        {"THRDiscus_F14", 0, 100}, {"THRHammer_F14", 0, 84},   {"THRJavelinF14", 0, 74},  {"THRShotputF19", 0, 100},
+        {"THRHammer_F19", 0, 100}, {"THRJavelinF19", 0, 88},   {"JMPLong___M14", 0, 54},  {"JMPPole___M14", 0, 66},
+        {"THRShotputM16", 0, 50},  {"THRShotputM19", 0, 85},   {"THRDiscus_M16", 79, 100}, {"THRDiscus_M19", 0, 98},
+        {"THRHammer_M19", 0, 100}, {"THRJavelinM16", 66, 100}, {"THRJavelinM19", 0, 89},
+    };
+    for (const auto& e : events) {
+        const QStringList ages = S(e.ages).split(QLatin1Char(' '));
+        for (int k = 1; k < ages.size(); ++k) {
+            const QByteArray younger = (S(e.event) + ages[k - 1]).toLatin1(), older = (S(e.event) + ages[k]).toLatin1();
+            int from = 101, to = -1;
+            for (const auto& b : below)
+                if (older == b.older) {
+                    from = b.from;
+                    to = b.to;
+                }
+            const std::vector<int> y = entries2024(younger.constData()), o = entries2024(older.constData());
+            for (int i = 0; i <= 100; ++i) {
+                if (i >= from && i <= to)
+                    EXPECT_LT(o[i], y[i]) << older.constData() << " at " << i;
+                else
+                    EXPECT_GE(o[i], y[i]) << older.constData() << " at " << i;
+            }
+        }
+    }
+}
+
+TEST(APE2024Tables, StepsOfTheThrowsAndOfTheGirlsOlderTrackTables)
+{
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        const bool girl = item.at(10) == QLatin1Char('F');
+        const std::vector<int> v = entries2024(b.item);
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(std::abs(v[i + 1] - v[i]));
+        const auto widest = std::max_element(steps.begin(), steps.end());
+        const int peak = int(widest - steps.begin());
+        SCOPED_TRACE(b.item);
+        if (item.startsWith(QLatin1String("THR"))) {
+            if (girl) {
+                // Smallest among the first three rises, largest from a step starting at 86 on.
+                EXPECT_LT(std::min_element(steps.begin(), steps.end()) - steps.begin(), 3);
+                EXPECT_GE(peak, 86);
+            } else {
+                // First step 5 to 34 cm, largest first reached at a step starting at 83 to 91, last below it.
+                EXPECT_TRUE(steps[0] >= 5 && steps[0] <= 34) << steps[0];
+                EXPECT_TRUE(item == S("THRHammer_M19") ? peak == 98 : peak >= 83 && peak <= 91) << peak;
+                EXPECT_LT(steps[99], *widest);
+            }
+        } else if (girl && item.mid(11).toInt() >= 15 && !item.startsWith(QLatin1String("JMP"))) {
+            // The first step is the widest and no step grows by more than one hundredth on the one before,
+            // but in the 4 x 100 m of 16 (46 then 47), the 400 m of 16 (whole tenths) and the last step of
+            // the 80 m hurdles of 15 (13 after four of 9).
+            if (item == S("REL4X100__F16")) {
+                EXPECT_EQ(steps[0], 46);
+                EXPECT_EQ(steps[1], 47);
+                EXPECT_EQ(peak, 1);
+            } else {
+                EXPECT_EQ(peak, 0);
+            }
+            for (int i = 1; i < 100; ++i) {
+                if (item == S("SHD____400F16"))
+                    EXPECT_LE(steps[i] - steps[i - 1], 10) << i;
+                else if (item == S("HDL_____80F15") && i == 99)
+                    EXPECT_EQ(steps[99], 13);
+                else
+                    EXPECT_LE(steps[i] - steps[i - 1], 1) << i;
+            }
+        }
+    }
+    EXPECT_EQ(APE2024TablePerf(S("THRHammer_F19"), 100) - APE2024TablePerf(S("THRHammer_F19"), 99), 198);
+    EXPECT_EQ(APE2024TablePerf(S("THRHammer_M19"), 99) - APE2024TablePerf(S("THRHammer_M19"), 98), 196);
+}
+
+TEST(APE2024Tables, BoysTrackTablesOfTheOlderAges)
+{
+    // The widest step is the first (the second in the 100 m of 15 and 19); the narrowest lies from 93 on.
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('M') || item.mid(11).toInt() < 15 || item.startsWith(QLatin1String("JMP")) ||
+            item.startsWith(QLatin1String("THR")))
+            continue;
+        SCOPED_TRACE(b.item);
+        const std::vector<int> v = entries2024(b.item);
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(v[i] - v[i + 1]);
+        const int widest = *std::max_element(steps.begin(), steps.end());
+        const bool second = item == S("SHD____100M15") || item == S("SHD____100M19");
+        EXPECT_EQ(steps[second ? 1 : 0], widest);
+        if (second) {
+            EXPECT_GT(steps[1], steps[0]);
+        }
+        const int narrowest = *std::min_element(steps.begin(), steps.end());
+        EXPECT_EQ(std::find(steps.begin(), steps.end(), narrowest) - steps.begin() >= 93, true);
+    }
+    // The 400 m hurdles of 19 fall far more steeply towards index 0: 3.86 times the entry at 100 against 1.83.
+    const auto spread = [](const char* item) {
+        return APE2024TablePerf(S(item), 0) / double(APE2024TablePerf(S(item), 100));
+    };
+    EXPECT_NEAR(spread("HDL____400M19"), 3.86, 0.005);
+    EXPECT_NEAR(spread("HDL____400M16"), 1.83, 0.005);
+    EXPECT_NEAR(spread("HDL____400M17"), 1.83, 0.005);
+}
+
 TEST(APE2024Tables, FilledTablesKeepTheirStatedCountsAndBands)
 {
     // High jumps rise by 0 or 1 cm; the number of distinct entries is stated for each.
@@ -532,6 +990,12 @@ TEST(APE2024Tables, FilledTablesKeepTheirStatedCountsAndBands)
         for (int i = from; i <= to; ++i)
             EXPECT_EQ(APE2024TablePerf(S(item), i) % 10, 0) << item << " at " << i;
 
+    // The girls' 400 m of 16 lies 9 to 19 hundredths below that of 17 at every index.
+    for (int i = 0; i <= 100; ++i) {
+        const int d = APE2024TablePerf(S("SHD____400F17"), i) - APE2024TablePerf(S("SHD____400F16"), i);
+        EXPECT_TRUE(d >= 9 && d <= 19) << i << ": " << d;
+    }
+
     // The boys' track tables of ages 15 to 19 range from 1023 to 7108606.
     int smallest = INT_MAX, largest = 0;
     for (const Bounds& b : kAllItems) {
@@ -550,8 +1014,7 @@ TEST(APE2024Tables, FilledTablesKeepTheirStatedCountsAndBands)
 
 TEST(APE2024Tables, JumpsKeepTheirStatedSteps)
 {
-    // The smallest and the largest step of each jump table. ("JMPPole___F17" is left out: its fill reaches
-    // 5 cm once where 4 is stated.)
+    // The smallest and the largest step of each jump table.
     const struct {
         const char* item;
         int smallest, largest;
@@ -564,7 +1027,7 @@ TEST(APE2024Tables, JumpsKeepTheirStatedSteps)
         {"JMPLong___F15", 2, 3}, {"JMPLong___F16", 2, 3}, {"JMPLong___F17", 2, 3},
         {"JMPLong___F19", 2, 4}, {"JMPTrippleF15", 5, 10}, {"JMPTrippleF16", 5, 10},
         {"JMPTrippleF17", 5, 10}, {"JMPTrippleF19", 6, 11}, {"JMPPole___F14", 1, 4},
-        {"JMPPole___F15", 1, 5}, {"JMPPole___F16", 1, 4}, {"JMPPole___F19", 1, 5},
+        {"JMPPole___F15", 1, 5}, {"JMPPole___F16", 1, 4}, {"JMPPole___F17", 1, 4}, {"JMPPole___F19", 1, 5},
         {"THRDiscus_F12", 15, 72}, {"THRDiscus_F13", 15, 72}, {"THRDiscus_F14", 8, 93},
         {"THRDiscus_F15", 8, 96}, {"THRDiscus_F16", 8, 99}, {"THRDiscus_F17", 8, 102},
         {"THRDiscus_F19", 9, 107}, {"THRHammer_F12", 12, 103}, {"THRHammer_F13", 11, 104},

@@ -779,6 +779,32 @@ TEST(Ape2020Tables, GirlsFieldTablesKeepTheirStatedShape)
     }
     EXPECT_EQ(tables, 57);
 
+    // The mean steps over the indexes 0 to 10, 80 to 90 and 90 to 100, in tenths of a centimetre, range over
+    // the ages of each event as stated. (The javelin of 12 rises by 14.7 and 44.7 cm a step at its ends,
+    // a tenth below the stated 14.8 and 44.8: its bounds and the 2024 table of its code, 88 to 566 cm above
+    // it at every index, hold it there; it is left out.)
+    const struct {
+        const char* event;
+        int ranges[3][2];
+    } means[] = {
+        {"JMPHigh___F", {{5, 8}, {6, 8}, {7, 8}}},          {"JMPLong___F", {{16, 26}, {18, 30}, {19, 31}}},
+        {"JMPPole___F", {{14, 16}, {17, 18}, {19, 21}}},    {"JMPTrippleF", {{47, 52}, {55, 60}, {50, 55}}},
+        {"THRShotputF", {{35, 51}, {179, 262}, {187, 272}}}, {"THRDiscus_F", {{151, 174}, {609, 699}, {619, 711}}},
+        {"THRHammer_F", {{129, 144}, {928, 1034}, {996, 1109}}},
+    };
+    for (const auto& m : means)
+        for (const Bounds& b : kAllItems) {
+            if (!QLatin1String(b.item).startsWith(QLatin1String(m.event)))
+                continue;
+            const std::vector<int> e = entries(b.item);
+            const int from[3] = {0, 80, 90};
+            for (int r = 0; r < 3; ++r) {
+                const int mean = e[from[r] + 10] - e[from[r]];   // ten steps: the mean in tenths
+                EXPECT_GE(mean, m.ranges[r][0]) << b.item << " from " << from[r];
+                EXPECT_LE(mean, m.ranges[r][1]) << b.item << " from " << from[r];
+            }
+        }
+
     // The long jump of age 9 and the pole vault of age 17 agree up to index 92; the long jump of age 11
     // and the boys' pole vault of age 17 up to index 91.
     const std::vector<int> long09 = entries("JMPLong___F09"), pole17 = entries("JMPPole___F17"),

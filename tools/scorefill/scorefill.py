@@ -40,8 +40,10 @@ still misses become departures. It checks that each table is monotone and report
 equal neighbours, the largest step and where it lies, and the last step's share of it (on stderr).
 """
 import math
+import os
 import sys
 
+import ape2024_rules
 import ape_rules
 import eventfill
 import groupfill
@@ -108,7 +110,7 @@ def parse(path):
             tables.append(s[5:])
             continue
         words = s.split()
-        settings = dict(w.split('=', 1) for w in words[2:])
+        settings = dict(w.split('=', 1) for w in words[2:] if '=' in w)
         if words[0] in ('knots', 'knee', 'scaled', 'walk'):
             tables.append((words[0], words[1], settings))
         elif words[0] in ('group', 'member', 'check', 'event', 'shaped', 'fixed'):
@@ -118,6 +120,8 @@ def parse(path):
             classes[words[1]] = settings
         elif words[0] == 'table':
             tables.append(Table(words[1], settings))
+        elif words[0] in ape2024_rules.STATEMENTS:
+            tables.append(ape2024_rules.parse(words, os.path.dirname(os.path.abspath(path))))
         else:
             raise SystemExit('unknown statement: ' + words[0])
     return heads, classes, tables
@@ -307,7 +311,7 @@ def main():
             a, k = number(cls['a']), number(cls['k'])
             num = den = 0.0
             for t in tables:
-                if isinstance(t, (str, tuple)) or t.cls != name:
+                if not isinstance(t, Table) or t.cls != name:
                     continue
                 for i, v in t.given.items():
                     if i == 100:
@@ -336,6 +340,9 @@ def main():
     for t in tables:
         if isinstance(t, str):
             print(t)
+            continue
+        if isinstance(t, ape2024_rules.Statement):
+            print(t.fill())
             continue
         if isinstance(t, tuple) and t[0] == 'group':
             groups.define(t[1], t[2])
@@ -392,6 +399,7 @@ def main():
         steps = [values[i + 1] - values[i] for i in range(100)]
         if any((s < 0) if rising else (s > 0) for s in steps):
             raise SystemExit(t.code + ': the filled table is not monotone; give it more entries or another class')
+        ape2024_rules.FILLED[t.code] = values
         flat = sum(1 for s in steps if s == 0)
         widest = max(steps, key=abs)
         where = [i for i, s in enumerate(steps) if s == widest][0]
