@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -1043,6 +1044,32 @@ TEST(Ape2016Tables, GirlsOlderTrackStepsShrink)
         }
     }
     EXPECT_EQ(tables, 45);
+}
+
+TEST(Ape2016Tables, GirlsOlderAgesRunFaster)
+{
+    // Within an event, the older age's table holds the shorter time at every index (ages 6 to 14, and 15 to 19),
+    // but for three stated pairs whose older table asks more at every index.
+    const QSet<QString> slower = {S("HDL_____75F13"), S("SHD____400F17"), S("HDL____100F19")};
+    std::map<QString, std::vector<QString>> events;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) == QLatin1Char('F') && !isField(item))
+            events[item.left(10) + (item.mid(11).toInt() >= 15 ? S("old") : S("young"))].push_back(item);
+    }
+    int pairs = 0;
+    for (const auto& [event, items] : events)
+        for (std::size_t n = 1; n < items.size(); ++n) {
+            const std::vector<int> younger = entries(qPrintable(items[n - 1])), older = entries(qPrintable(items[n]));
+            ++pairs;
+            for (int i = 0; i <= 100; ++i) {
+                if (slower.contains(items[n]))
+                    EXPECT_GT(older[i], younger[i]) << qPrintable(items[n]) << " at " << i;
+                else
+                    EXPECT_LT(older[i], younger[i]) << qPrintable(items[n]) << " at " << i;
+            }
+        }
+    EXPECT_GT(pairs, 40);
 }
 
 TEST(Ape2016Tables, TenthsTablesAndTheirOrder)
