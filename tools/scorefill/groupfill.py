@@ -1,36 +1,45 @@
 """groupfill: the group statements of scorefill (tables that share one curve at different scales).
 
-    group NAME ref=CODE S=S0,S10,...,S100 at=I:V,... deviation=N [shape=CODE | curve=A,K,C,P] [knee=I]
-          [held=tenths] [meet=R0,...] [R=R0,...,R100] [scale=I] [mean=M0,...,M100 mean_of=CODE,...] [shrink=N]
-    group NAME ref=CODE deviation=N [scale=I] ...     (the reference a table above, taken whole)
+    group NAME ref=CODE [S=S0,S10,...,S100] at=I:V,... deviation=N [shape=CODE | curve=A,K,C,P] [knee=I]
+          [held=tenths] [meet=R0,...,R100] [R=R0,...,R100] [scale=I]
+          [mean=M0,...,M100 mean_of=CODE,... [within=W] [pairwise=P]] [shrink=N]
+    group NAME ref=CODE deviation=N [scale=I] ...   (the reference: a table above, taken whole)
     member CODE group=NAME given=I:V,... [held=tenths] [twin=CODE higher=N] [curve=R0,...,R100] [jolt=N]
     check CODE group=NAME [deviation=N]
 
-A group is a set of tables that follow one curve: every member is its own entry at 50 times the ratio of the
-group's reference table at the index to the reference's entry at 50, rounded, within the group's deviation.
+A group is a set of tables that follow one curve: every member is its own entry at 50 (at I with scale=I)
+times the ratio of the group's reference table at the index to the reference's entry there, rounded, within
+the group's deviation.
 
-The reference is filled first. S gives its ratios at every tenth index to four decimals, which fix its entries
-there (the one whole number whose ratio rounds to S); at gives more of its entries (50 among them). Between
-them the logarithm of the entries runs on a monotone cubic, or, with shape=CODE, follows the curve of an
-earlier table of the file (a kept or filled one), or with curve=A,K,C,P the class curve of those constants,
-bent through the entries by a smooth residual. Where several whole entries have a ratio (large entries), the
-one nearest to the shape is taken, or with meet=R0,...,R100 the one nearest to those ratios (another table's,
-that must stay near this one). With knee=I
-the reference has two pieces that meet between I and I + 1: the cubic runs up to I, and above I + 1 the steps
-narrow evenly in a power of the index so that the last is top=T (0.725 unless given) times the knee's step.
+The reference is filled first. S gives its ratios to its entry at 50 at every tenth index to four decimals,
+R its ratios to its entry at 100 to three decimals; either fixes its entries there; at gives more of its
+entries. Between them the logarithm of the entries runs on a monotone cubic, or, with shape=CODE, follows the
+curve of an earlier table of the file (a kept or filled one), or with curve=A,K,C,P the class curve of those
+constants, bent through the entries by a smooth residual. Where several whole entries have a ratio (large
+entries), the one nearest to the shape is taken, or with meet=R0,...,R100 the one nearest to those ratios
+(another table's, that must stay near this one). With knee=I the reference has two pieces that meet between
+I and I + 1: the cubic runs up to I, and above I + 1 the steps narrow evenly in a power of the index so that
+the last is top=T (0.725 unless given) times the knee's step.
 
-A member is the reference scaled to its entry at 50 and bent through its own given entries by a smooth
-residual; an entry that still lies further from the scaled reference than the deviation is moved to its edge.
+A member is the reference scaled and bent through its own given entries by a smooth residual; an entry that
+still lies further from the scaled reference than the deviation is moved to its edge. curve gives its ratios
+to its entry at 100 at every tenth index to three decimals (the entry nearest to the scaled reference is
+taken). jolt=N lets a falling member's step outgrow the one before by N at most (1, or 10 when held to tenths).
 With twin=CODE the member is an earlier member of the group raised by 1 (lowered, N below 0) at its given
 entries that differ and then at the indexes whose scaled curve lies nearest to the next whole entry, until N
-entries differ. check tests a table printed above (a kept one) against a group's curve, within the group's
-deviation or the one given. Group and member print a whole table ("anchors" at every index); the member statement of the reference prints the
-reference. Faults of the stated shape (not monotone, a given entry missed, a deviation past the stated one)
-stop the tool.
+entries differ. mean gives, at every tenth index, the mean over the tables mean_of (a table may count twice)
+of the entry over the entry at 100, to three decimals: the members (not the reference) move single entries by
+one unit until it holds, and with within=W (pairwise=P) until every member lies within the share W of the mean
+curve (P of every other table of the mean); shrink=N keeps every step of a falling table within N of the
+smallest step before it. check tests a table printed above (a kept one) against a group's curve, within the
+group's deviation or the one given.
+
+Group and member print a whole table ("anchors" at every index); the member statement of the reference prints
+the reference. Faults of the stated shape (not monotone, a given entry missed, a deviation past the stated
+one) stop the tool; a stated mean that no single move can reach is reported.
 """
 import math
 import sys
-
 
 
 def curve_value(a, k, c, p, i):
