@@ -531,6 +531,17 @@ TEST(Ape2016Tables, HammerCurveAndTheTableOneIndexAhead)
     for (int i = 0; i < 100; ++i)
         EXPECT_LE(std::abs(f12[i] - std::lround(1449.0 * kHammerF17[i + 1] / 1518.0)), 1) << i;
     EXPECT_EQ(f12[100] - f12[99], f12[99] - f12[98]);
+    // Measured against the curve in the ordinary way it lies up to 92 cm off, at 90.
+    int farthest = 0, where = -1;
+    for (int i = 0; i <= 100; ++i) {
+        const int off = int(std::abs(f12[i] - std::lround(1491.0 * kHammerF17[i] / 1518.0)));
+        if (off > farthest) {
+            farthest = off;
+            where = i;
+        }
+    }
+    EXPECT_EQ(farthest, 92);
+    EXPECT_EQ(where, 90);
     // Near twins stay two tables: equal at 0, 50 and 100, one lower at 13 indexes.
     const std::vector<int> f15 = entries("THRHammer_F15"), f19 = entries("THRHammer_F19");
     int lower = 0;
