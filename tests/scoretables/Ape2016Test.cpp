@@ -1085,6 +1085,28 @@ TEST(Ape2016Tables, GirlsOlderAgesRunFaster)
     EXPECT_GT(pairs, 40);
 }
 
+TEST(Ape2016Tables, GirlsYoungTrackStepsShrink)
+{
+    // Ages 6 to 14: a step larger than the one before is larger by one hundredth only (a tenth in
+    // SHD____400F14); SHD_____60F06 steps 17 from 0 to 1 and 3 from 99 to 100.
+    int tables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || isField(item) || item.mid(11).toInt() > 14)
+            continue;
+        SCOPED_TRACE(b.item);
+        ++tables;
+        const std::vector<int> e = entries(b.item);
+        const int unit = item == QLatin1String("SHD____400F14") ? 10 : 1;
+        for (int i = 1; i < 100; ++i)
+            EXPECT_LE(e[i] - e[i + 1], e[i - 1] - e[i] + unit) << i;
+    }
+    EXPECT_EQ(tables, 44);
+    const std::vector<int> f06 = entries("SHD_____60F06");
+    EXPECT_EQ(f06[0] - f06[1], 17);
+    EXPECT_EQ(f06[99] - f06[100], 3);
+}
+
 TEST(Ape2016Tables, TenthsTablesAndTheirOrder)
 {
     for (const char* item : {"SHD____400F16", "SHD____400F14", "SHD____400M15", "REL4X80___M09"})
