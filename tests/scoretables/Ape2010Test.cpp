@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -578,6 +581,138 @@ TEST(Ape2010Tables, YoungerGirlsWalksFallAsStated)
             EXPECT_LT(v[i + 1] - v[i + 2], v[i] - v[i + 1]) << i;
         EXPECT_NEAR(double(v[1]) / v[0], 0.8965, 0.0005);
         EXPECT_NEAR(double(v[99] - v[100]) / v[100], 0.02, 0.002);
+    }
+}
+
+std::vector<int> entries(const std::string& item)
+{
+    std::vector<int> v;
+    for (int i = 0; i <= 100; ++i)
+        v.push_back(Ape2010TablePerf(QString::fromStdString(item), i));
+    return v;
+}
+
+// A ratio stated with as many decimals as lo and hi are written with lies in the range when it rounds into it.
+bool ratioIn(double ratio, double lo, double hi, int places)
+{
+    const double half = 0.5 * std::pow(10.0, -places);
+    return ratio >= lo - half - 1e-9 && ratio < hi + half - 1e-9;
+}
+
+const char* const kBoysFieldAges[] = {"10", "11", "12", "13", "14", "15", "16", "17", "19"};
+
+// The boys' jumps and throws: two pieces meeting at 90, the steps of each event, one curve per event.
+TEST(Ape2010BoysField, TwoPiecesMeetAtNinety)
+{
+    const struct {
+        const char* event;
+        double riseLo, riseHi;    // mean step from 90 to 100 over the mean step from 80 to 90, one decimal
+        double shareLo, shareHi;  // throws: the last step over the first wide one, two decimals
+        double straight;          // jumps: how far the entries from 90 to 100 may lie off their straight line
+    } events[] = {
+        {"JMPLong___", 3.6, 3.9, 0, 0, 1},        {"JMPPole___", 3.9, 4.1, 0, 0, 1},
+        {"JMPTripple", 3.8, 3.8, 0, 0, 1.5},      {"THRShotput", 2.4, 2.4, 0.67, 0.69, 0},
+        {"THRDiscus_", 2.5, 2.5, 0.69, 0.70, 0},  {"THRJavelin", 2.3, 2.3, 0.64, 0.65, 0},
+        {"THRHammer_", 2.7, 2.7, 0.77, 0.78, 0},
+    };
+    int tables = 0;
+    for (const auto& e : events) {
+        const bool throws = e.shareHi > 0;
+        for (const char* age : kBoysFieldAges) {
+            const std::string item = std::string(e.event) + "M" + age;
+            const std::vector<int> v = entries(item);
+            if (v[50] == 0)
+                continue;
+            ++tables;
+            SCOPED_TRACE(item);
+            std::vector<int> step;
+            for (int i = 0; i < 100; ++i)
+                step.push_back(v[i + 1] - v[i]);
+            EXPECT_GT(*std::min_element(step.begin() + 90, step.end()), *std::max_element(step.begin(), step.begin() + 90));
+            EXPECT_TRUE(ratioIn(double(v[100] - v[90]) / (v[90] - v[80]), e.riseLo, e.riseHi, 1));
+            if (throws) {
+                EXPECT_TRUE(ratioIn(double(step[90]) / step[89], 2.85, 3.09, 2)) << step[89] << " then " << step[90];
+                EXPECT_TRUE(ratioIn(double(step[99]) / step[90], e.shareLo, e.shareHi, 2)) << step[99];
+                for (int i = 90; i + 1 < 100; ++i)
+                    EXPECT_LE(step[i + 1], step[i]) << i;
+            } else {
+                for (int i = 90; i <= 100; ++i)
+                    EXPECT_LE(std::abs(v[i] - (v[90] + (v[100] - v[90]) * (i - 90) / 10.0)), e.straight) << i;
+            }
+        }
+    }
+    EXPECT_EQ(tables, 47);
+    // The high jumps: pairs of equal entries only up to 90, never three; 1 or 2 cm a step above 90.
+    const int pairs[] = {34, 29, 23, 19, 14, 10, 7, 4, 3};
+    for (int k = 0; k < 9; ++k) {
+        const std::string item = std::string("JMPHigh___M") + kBoysFieldAges[k];
+        SCOPED_TRACE(item);
+        const std::vector<int> v = entries(item);
+        int equal = 0;
+        for (int i = 0; i < 100; ++i) {
+            equal += v[i + 1] == v[i];
+            EXPECT_TRUE(i + 1 <= 90 || v[i + 1] - v[i] == 1 || v[i + 1] - v[i] == 2) << i;
+            EXPECT_FALSE(i + 2 <= 100 && v[i] == v[i + 2]) << i;
+        }
+        EXPECT_EQ(equal, pairs[k]);
+        EXPECT_TRUE(ratioIn(double(v[100] - v[90]) / (v[90] - v[80]), 1.7, 2.1, 1));
+        for (int i = 90; i <= 100; ++i)
+            EXPECT_LE(std::abs(v[i] - (v[90] + (v[100] - v[90]) * (i - 90) / 10.0)), 1.0) << i;
+    }
+}
+
+TEST(Ape2010BoysField, EachEventIsOneCurveAndOlderClassesLieAbove)
+{
+    for (const char* event : {"JMPHigh___", "JMPLong___", "JMPPole___", "JMPTripple", "THRShotput", "THRDiscus_",
+                              "THRHammer_", "THRJavelin"}) {
+        const std::vector<int> oldest = entries(std::string(event) + "M19");
+        std::vector<int> younger;
+        std::string youngerAge;
+        for (const char* age : kBoysFieldAges) {
+            const std::vector<int> v = entries(std::string(event) + "M" + age);
+            if (v[50] == 0)
+                continue;
+            const double scale = double(v[100]) / oldest[100];
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - scale * oldest[i]), 2.0) << event << age << " at " << i;
+            if (!younger.empty()) {
+                // Below the younger class only where the implement gets heavier.
+                const std::string pair = std::string(event) + " " + youngerAge + "-" + age;
+                const bool below = pair == "THRDiscus_ 15-16" || pair == "THRDiscus_ 17-19" ||
+                                   pair == "THRJavelin 15-16" || pair == "THRHammer_ 15-16" || pair == "THRShotput 17-19";
+                for (int i = 0; i <= 100; ++i)
+                    EXPECT_EQ(v[i] < younger[i], below) << pair << " at " << i;
+            }
+            younger = v;
+            youngerAge = age;
+        }
+    }
+}
+
+TEST(Ape2010BoysField, StatedEntriesAndSteps)
+{
+    const struct {
+        const char* item;
+        std::vector<std::pair<int, int>> entries;
+    } cases[] = {
+        {"JMPHigh___M10", {{0, 79}, {1, 79}, {2, 80}, {3, 80}, {99, 144}, {100, 145}}},
+        {"THRShotputM10", {{88, 1114}, {89, 1125}, {90, 1136}, {91, 1168}, {92, 1199}}},
+        {"JMPLong___M19", {{88, 720}, {89, 722}, {90, 724}, {91, 732}, {92, 741}, {100, 805}}},
+        {"JMPHigh___M11", {{88, 146}, {89, 147}, {90, 147}, {91, 148}}},
+    };
+    for (const auto& c : cases)
+        for (const auto& [index, value] : c.entries)
+            EXPECT_EQ(Ape2010TablePerf(S(c.item), index), value) << c.item << " at " << index;
+    // The first and last wide steps stated for the throws.
+    const struct {
+        const char* item;
+        int first, last;
+    } steps[] = {{"THRShotputM10", 32, 22}, {"THRShotputM19", 48, 33}, {"THRDiscus_M19", 162, 113},
+                 {"THRJavelinM19", 139, 90}, {"THRHammer_M19", 263, 204}};
+    for (const auto& c : steps) {
+        const std::vector<int> v = entries(c.item);
+        EXPECT_EQ(v[91] - v[90], c.first) << c.item;
+        EXPECT_EQ(v[100] - v[99], c.last) << c.item;
     }
 }
 
