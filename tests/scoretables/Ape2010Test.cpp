@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -714,6 +715,88 @@ TEST(Ape2010BoysField, StatedEntriesAndSteps)
         EXPECT_EQ(v[91] - v[90], c.first) << c.item;
         EXPECT_EQ(v[100] - v[99], c.last) << c.item;
     }
+}
+
+// The boys' track tables of ages 6 to 15: each class one curve scaled to its top entry, steps that shrink,
+// whole tenths where the event holds them and the relays' change from tenths to hundredths at one minute.
+TEST(Ape2010BoysYoungTrack, ClassesShareOneCurveAndStepsShrink)
+{
+    auto classOf = [](const std::string& item) -> std::string {
+        const std::string e = item.substr(0, 10);
+        if (e == "SHD____100" || e.rfind("REL", 0) == 0 || e == "HDL____150" || e == "HDL____200" || e == "HDL____300")
+            return "100";
+        if (e == "LOD___1200" || e == "SHD____150")
+            return "1200";
+        if (e.rfind("HDL", 0) == 0)
+            return "hurdles";
+        if (e.rfind("WLK", 0) == 0)
+            return "walks";
+        return e;
+    };
+    std::map<std::string, std::vector<std::string>> classes;
+    for (const Bounds& b : kAllItems) {
+        const std::string item = b.item;
+        if (item[10] == 'M' && std::stoi(item.substr(11)) <= 15 && item.rfind("JMP", 0) != 0 && item.rfind("THR", 0) != 0)
+            classes[classOf(item)].push_back(item);
+    }
+    EXPECT_EQ(classes.size(), 12u);
+    const std::map<std::string, std::pair<int, int>> tenthsToHundredths = {
+        {"REL4X80___M08", {35, 5952}}, {"REL4X80___M09", {32, 5945}}, {"REL4X100__M10", {63, 5998}},
+        {"REL4X100__M11", {57, 5978}}, {"REL4X100__M12", {52, 5956}}, {"REL4X100__M13", {47, 5948}},
+    };
+    int tables = 0;
+    for (const auto& [name, items] : classes) {
+        for (const std::string& a : items) {
+            const std::vector<int> va = entries(a);
+            ++tables;
+            for (const std::string& b : items) {
+                const std::vector<int> vb = entries(b);
+                for (int i = 0; i <= 100; ++i) {
+                    const double share = (double(va[i]) / va[100]) / (double(vb[i]) / vb[100]);
+                    EXPECT_LE(std::abs(share - 1), 0.0016) << a << " against " << b << " at " << i;
+                }
+            }
+            SCOPED_TRACE(a);
+            const std::string group = a.substr(0, 3);
+            const bool tenths = group == "LOD" || group == "STP" || group == "WLK";
+            const auto relay = tenthsToHundredths.find(a);
+            for (int i = 0; i <= 100; ++i) {
+                if (tenths) {
+                    EXPECT_EQ(va[i] % 10, 0) << i;
+                } else if (relay != tenthsToHundredths.end()) {
+                    EXPECT_TRUE(va[i] % 10 == 0 || va[i] < 6000) << i;
+                }
+            }
+            if (relay != tenthsToHundredths.end()) {
+                EXPECT_GE(va[relay->second.first], 6000);
+                EXPECT_EQ(va[relay->second.first + 1], relay->second.second);
+            }
+            for (int i = 0; i + 2 <= 100; ++i) {
+                const int grown = (va[i + 1] - va[i + 2]) - (va[i] - va[i + 1]);
+                const int unit = (tenths || (relay != tenthsToHundredths.end() && va[i + 1] >= 6000)) ? 10 : 1;
+                const bool leap = a == "REL4X100__M11" && i + 1 == 57;
+                EXPECT_LE(grown, leap ? 12 : unit) << i;
+                if (group == "WLK") {
+                    EXPECT_LT(grown, 0) << i;
+                }
+            }
+            if (group == "WLK") {
+                EXPECT_NEAR(double(va[0] - va[1]) / va[0], 0.053, 0.0005);
+            }
+        }
+    }
+    EXPECT_EQ(tables, 58);
+    const struct {
+        const char* item;
+        int first, last;  // the steps from 0 to 1 and from 99 to 100
+    } steps[] = {{"SHD_____60M06", 23, 1}, {"STP___1500M15", 3720, 110}};
+    for (const auto& c : steps) {
+        const std::vector<int> v = entries(c.item);
+        EXPECT_EQ(v[0] - v[1], c.first) << c.item;
+        EXPECT_EQ(v[99] - v[100], c.last) << c.item;
+    }
+    EXPECT_EQ(entries("REL4X100__M14")[1], 10068);
+    EXPECT_EQ(entries("SHD____400M14")[1], 14056);
 }
 
 TEST(Ape2010Tables, CodesOutsideTheFamilyFindNothing)

@@ -12,7 +12,7 @@ for the statements "knee", "scaled" and "walk" (the last is described at fill_wa
         is RISE times the rise from 80 to 90 (ratios taken to two decimals). tail=2: the last two steps are
         equal. start: the first step wanted.
 
-    scaled CODE kind=NAME at=I:V,... [held=hundredths|tenths]
+    scaled CODE kind=NAME at=I:V,... [held=hundredths|tenths|minute] [leap=I:N] [above=CODE:LO-HI]
 
         A falling track table that is its kind's curve times a factor of its own. The kind's curve is ln v =
         quadratic in i/100 through the kind's mean shares of the entry at 100 at the indexes 0 and 50; each
@@ -244,13 +244,16 @@ def kind_curves(statements):
             xs = sorted(known)
             own = [math.log(known[i] / known[100]) - curve(i / 100.0) for i in xs]
             at_nodes = [_hat(xs, own, i) for i in nodes]
-            tenths = settings.get('held', 'hundredths') == 'tenths'
+            held = settings.get('held', 'hundredths')
             values = []
             for i in range(101):
                 value = known[100] * math.exp(curve(i / 100.0) + _hat(nodes, at_nodes, i))
+                # minute: whole tenths from one minute (6000 hundredths) up, hundredths below.
+                tenths = held == 'tenths' or (held == 'minute' and value >= 5995)
                 values.append(10 * int(math.floor(value / 10 + 0.5)) if tenths else int(math.floor(value + 0.5)))
             for i, v in known.items():
                 values[i] = v
+            _mend_steps(values, known, held, _leaps(settings))
             filled[code] = values
         above = []
         for code, settings in members:
@@ -260,25 +263,79 @@ def kind_curves(statements):
                 above.append((code, other, lo, hi))
         _even_out({code: filled[code] for code, _ in members},
                   {code: _knots(settings) for code, settings in members},
-                  {code: 10 if settings.get('held', 'hundredths') == 'tenths' else 1 for code, settings in members},
-                  above)
+                  {code: settings.get('held', 'hundredths') for code, settings in members},
+                  above, {code: _leaps(settings) for code, settings in members},
+                  any(settings.get('agree') == 'top' for _, settings in members))
     return filled
 
 
-def _spreads(tables):
+def _mend_steps(values, known, held, leaps):
+    """Moves single entries by one unit where a step outgrows the one before it (a given entry nearby bends
+    the rounded curve), as long as the move mends more than it breaks."""
+    def faults():
+        return sum(1 for k in range(99) if not _growth_ok(values, held, leaps, k)) + \
+            sum(1 for k in range(100) if values[k] <= values[k + 1])
+    count = faults()
+    for _ in range(200):
+        if count == 0:
+            return
+        bad = [k for k in range(99) if not _growth_ok(values, held, leaps, k)]
+        moved = False
+        for k in bad:
+            for i, direction in ((k + 2, 1), (k + 1, -1), (k, 1), (k + 2, -1)):
+                if i in known or i > 100:
+                    continue
+                unit = _unit(held, values[i])
+                values[i] += direction * unit
+                trial = faults()
+                if trial < count:
+                    count, moved = trial, True
+                    break
+                values[i] -= direction * unit
+            if moved:
+                break
+        if not moved:
+            return
+
+
+def _spreads(tables, anchored=False):
+    """How far two tables' ratio varies over the indexes: as a share of its mean, or (anchored) the largest
+    departure from its value at the last index, as a share of that."""
     codes = sorted(tables)
     out = {}
     for a in range(len(codes)):
         for b in range(a + 1, len(codes)):
             r = [x / y for x, y in zip(tables[codes[a]], tables[codes[b]])]
-            out[(codes[a], codes[b])] = (max(r) - min(r)) / (sum(r) / len(r))
+            if anchored:
+                out[(codes[a], codes[b])] = 2 * max(abs(v / r[-1] - 1) for v in r)
+            else:
+                out[(codes[a], codes[b])] = (max(r) - min(r)) / (sum(r) / len(r))
     return out
 
 
-def _steps_ok(values, unit, i):
+def _leaps(settings):
+    """The stated exceptions to the step rule: leap=I:N lets the step from I to I + 1 exceed the one before it
+    by N."""
+    return dict((int(i), int(n)) for i, n in (p.split(':') for p in settings['leap'].split(','))) \
+        if 'leap' in settings else {}
+
+
+def _unit(held, value):
+    return 10 if held == 'tenths' or (held == 'minute' and value >= 6000) else 1
+
+
+def _growth_ok(values, held, leaps, k):
+    """Whether the step from k + 1 to k + 2 exceeds the one from k to k + 1 by no more than the resolution of
+    the entry they share (or the stated leap)."""
+    grown = (values[k + 1] - values[k + 2]) - (values[k] - values[k + 1])
+    return grown <= leaps.get(k + 1, _unit(held, values[k + 1]))
+
+
+def _steps_ok(values, held, i, leaps=None):
+    leaps = leaps or {}
     for k in range(max(0, i - 2), min(99, i + 1) + 1):
         step = values[k] - values[k + 1]
-        if step <= 0 or (k < 99 and values[k + 1] - values[k + 2] > step + unit):
+        if step <= 0 or (k < 99 and not _growth_ok(values, held, leaps, k)):
             return False
     return True
 
@@ -296,12 +353,12 @@ def _outside(tables, above):
     return miss
 
 
-def _even_out(tables, known, units, above=()):
+def _even_out(tables, known, helds, above=(), leaps=None, anchored=False):
     """Moves single entries of a kind's tables by one unit where that brings a table to its stated distance
     above another or narrows the widest variation of two tables' ratio, keeping every given entry and every
     table's steps (never growing by more than a unit)."""
     def objective():
-        spreads = _spreads(tables)
+        spreads = _spreads(tables, anchored)
         miss = _outside(tables, above)
         return (sum(m[0] for m in miss), max(spreads.values()) if spreads else 0.0, sum(spreads.values())), spreads
     current, spreads = objective()
@@ -315,28 +372,32 @@ def _even_out(tables, known, units, above=()):
         r = [x / y for x, y in zip(tables[a], tables[b])]
         for i, sign in ((r.index(max(r)), -1), (r.index(min(r)), 1)):
             moves += [(i, a, sign), (i, b, -sign)]
+        if anchored:
+            i = max(range(len(r)), key=lambda k: abs(r[k] / r[-1] - 1))
+            sign = -1 if r[i] > r[-1] else 1
+            moves = [(i, a, sign), (i, b, -sign)] + moves
         improved = False
         for i, code, direction in moves:
             if i in known[code]:
                 continue
             values = tables[code]
-            values[i] += direction * units[code]
-            if _steps_ok(values, units[code], i):
+            unit = _unit(helds[code], values[i])
+            values[i] += direction * unit
+            if _steps_ok(values, helds[code], i, (leaps or {}).get(code)):
                 trial, trial_spreads = objective()
                 if trial < current:
                     current, spreads, improved = trial, trial_spreads, True
                     break
-            values[i] -= direction * units[code]
+            values[i] -= direction * unit
         if not improved:
             return
 
 
 def fill_scaled(code, settings, filled):
     values = filled[code]
-    tenths = settings.get('held', 'hundredths') == 'tenths'
+    held = settings.get('held', 'hundredths')
     steps = [values[i] - values[i + 1] for i in range(100)]
-    unit = 10 if tenths else 1
-    if min(steps) <= 0 or any(steps[k + 1] > steps[k] + unit for k in range(99)):
+    if min(steps) <= 0 or not all(_growth_ok(values, held, _leaps(settings), k) for k in range(99)):
         raise SystemExit(code + ': the scaled table does not keep its steps')
     sys.stderr.write('%s: kind %s, first step %d, last step %d\n' % (code, settings['kind'], steps[0], steps[99]))
     return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values)))
