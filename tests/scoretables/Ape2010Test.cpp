@@ -799,6 +799,81 @@ TEST(Ape2010BoysYoungTrack, ClassesShareOneCurveAndStepsShrink)
     EXPECT_EQ(entries("SHD____400M14")[1], 14056);
 }
 
+// The boys' track tables of ages 16 to 19: one curve per event scaled from age to age, steps that shrink,
+// and the stated relations between the relays and between the 110 m hurdles.
+TEST(Ape2010BoysOlderTrack, AgesAreOneCurveScaledAndRelaysKeepTheirDistances)
+{
+    std::map<std::string, std::vector<std::string>> events;
+    for (const Bounds& b : kAllItems) {
+        const std::string item = b.item;
+        const int age = std::stoi(item.substr(11));
+        if (item[10] == 'M' && age >= 16 && item.rfind("JMP", 0) != 0 && item.rfind("THR", 0) != 0)
+            events[item.substr(0, 10)].push_back(item);
+    }
+    int tables = 0;
+    for (const auto& [event, items] : events) {
+        for (const std::string& a : items) {
+            ++tables;
+            const std::vector<int> va = entries(a);
+            const bool tenths = std::all_of(va.begin(), va.end(), [](int v) { return v % 10 == 0; });
+            const int unit = tenths ? 10 : 1;
+            for (int i = 0; i + 2 <= 100; ++i)
+                EXPECT_LE((va[i + 1] - va[i + 2]) - (va[i] - va[i + 1]), unit) << a << " at " << i;
+            for (const std::string& b : items) {
+                if (a >= b)
+                    continue;
+                // One factor for the pair: off it by about one unit, or by what the given entries at 0, 50 and
+                // 100 are off it already (the walks' given entries differ from one factor by several tenths).
+                const std::vector<int> vb = entries(b);
+                double num = 0, den = 0;
+                for (int i = 0; i <= 100; ++i) {
+                    num += double(va[i]) * vb[i];
+                    den += double(vb[i]) * vb[i];
+                }
+                const double factor = num / den;
+                double given = 0;
+                for (int i : {0, 50, 100})
+                    given = std::max(given, std::abs(va[i] - factor * vb[i]));
+                for (int i = 0; i <= 100; ++i)
+                    EXPECT_LE(std::abs(va[i] - factor * vb[i]), std::max(1.5 * unit, given + unit)) << a << " / " << b << " at " << i;
+            }
+        }
+    }
+    EXPECT_EQ(tables, 52);
+    auto percentAbove = [](const char* a, const char* b, double lo, double hi) {
+        const std::vector<int> va = entries(a), vb = entries(b);
+        for (int i = 0; i <= 100; ++i) {
+            const double p = 100.0 * (double(va[i]) / vb[i] - 1);
+            EXPECT_GE(p, lo) << a << " / " << b << " at " << i;
+            EXPECT_LT(p, hi) << a << " / " << b << " at " << i;
+        }
+    };
+    for (const char* age : {"16", "17", "19"}) {
+        const std::string medley = std::string("REL842_2X1M") + age;
+        percentAbove((std::string("REL84224X1M") + age).c_str(), medley.c_str(), -2.35, -2.15);
+        percentAbove((std::string("REL8_4_2X2M") + age).c_str(), medley.c_str(), 33.25, 33.35);
+    }
+    percentAbove("HDL____110M19", "HDL____110M17", 3.05, 3.35);
+    percentAbove("HDL____110M19", "HDL____110M16", -0.215, -0.065);
+    const std::vector<int> w16 = entries("WLK__10000M16"), w17 = entries("WLK__10000M17"), w19 = entries("WLK__10000M19");
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_NEAR(double(w16[i]) / w19[i], 1.1286, 0.00005) << i;
+        EXPECT_NEAR(double(w17[i]) / w19[i], 1.0645, 0.00005) << i;
+    }
+    const struct {
+        const char* item;
+        std::vector<std::pair<int, int>> entries;
+    } stated[] = {
+        {"SHD____100M19", {{0, 2447}, {1, 2410}, {99, 1013}, {100, 1011}}},
+        {"LOD___1500M16", {{0, 71990}, {1, 70600}, {99, 22930}, {100, 22870}}},
+        {"WLK__10000M16", {{0, 7087090}, {1, 6711370}, {99, 288410}, {100, 286060}}},
+        {"STP___3000M19", {{0, 1874000}, {1, 1761400}, {30, 364870}, {31, 348250}, {99, 49090}, {100, 48630}}},
+    };
+    for (const auto& c : stated)
+        for (const auto& [index, value] : c.entries)
+            EXPECT_EQ(Ape2010TablePerf(S(c.item), index), value) << c.item << " at " << index;
+}
+
 TEST(Ape2010Tables, CodesOutsideTheFamilyFindNothing)
 {
     for (const char* item : {"SHD____100M18", "SHD____100T19", "shd____100m19", "SHD____100M19 ", "SHD____100M19X",

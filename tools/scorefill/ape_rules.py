@@ -13,6 +13,7 @@ for the statements "knee", "scaled" and "walk" (the last is described at fill_wa
         equal. start: the first step wanted.
 
     scaled CODE kind=NAME at=I:V,... [held=hundredths|tenths|minute] [leap=I:N] [above=CODE:LO-HI]
+                [percent=CODE:LO~HI;...] [agree=top] [curve=I,J]
 
         A falling track table that is its kind's curve times a factor of its own. The kind's curve is ln v =
         quadratic in i/100 through the kind's mean shares of the entry at 100 at the indexes 0 and 50; each
@@ -260,7 +261,13 @@ def kind_curves(statements):
             if 'above' in settings:
                 other, span = settings['above'].split(':')
                 lo, hi = (int(v) for v in span.split('-'))
-                above.append((code, other, lo, hi))
+                above.append((code, other, lo, hi, False))
+            for part in settings.get('percent', '').split(';'):
+                if part:
+                    # percent=CODE:LO-HI: this table lies LO to HI per cent above CODE (below for negatives).
+                    other, span = part.split(':')
+                    lo, hi = (float(v) for v in span.split('~'))
+                    above.append((code, other, lo, hi, True))
         _even_out({code: filled[code] for code, _ in members},
                   {code: _knots(settings) for code, settings in members},
                   {code: settings.get('held', 'hundredths') for code, settings in members},
@@ -343,9 +350,11 @@ def _steps_ok(values, held, i, leaps=None):
 def _outside(tables, above):
     """How far the tables stray from the stated distances above another table (CODE above OTHER by LO to HI)."""
     miss = []
-    for code, other, lo, hi in above:
+    for code, other, lo, hi, percent in above:
         for i in range(101):
             gap = tables[code][i] - tables[other][i]
+            if percent:
+                gap = 100.0 * (tables[code][i] / tables[other][i] - 1)
             if gap < lo:
                 miss.append((lo - gap, i, code, other, 1))
             elif gap > hi:
