@@ -111,7 +111,7 @@ def parse(path):
             continue
         words = s.split()
         settings = dict(w.split('=', 1) for w in words[2:] if '=' in w)
-        if words[0] in ('knots', 'knee', 'scaled', 'walk'):
+        if words[0] in ('knots', 'knee', 'scaled', 'walk', 'bend', 'like'):
             tables.append((words[0], words[1], settings))
         elif words[0] in ('group', 'member', 'check', 'event', 'shaped', 'fixed'):
             # Tables that share one curve (groupfill.py), an event's tables of a stated shape (eventfill.py).
@@ -323,6 +323,13 @@ def main():
                 cls['c_fitted'] = round(num / den, 7)
     # The curve of each kind of the scaled tables, from all tables of the kind.
     kinds = ape_rules.kind_curves([t for t in tables if isinstance(t, tuple) and t[0] == 'scaled'])
+    # The reference tables of "like" statements, filled first wherever they stand.
+    references = {}
+    for t in tables:
+        if isinstance(t, tuple) and t[0] == 'bend' and any(
+                isinstance(u, tuple) and u[0] == 'like' and u[2]['ref'] == t[1] for u in tables):
+            line = ape_rules.fill_bend(t[1], t[2])
+            references[t[1]] = [int(p.split(':')[1]) for p in line.split()[3:]]
     print('\n'.join(heads))
     print()
     found = {}
@@ -365,6 +372,11 @@ def main():
                 print(ape_rules.fill_scaled(t[1], t[2], kinds))
             elif t[0] == 'walk':
                 print(ape_rules.fill_walk(t[1], t[2]))
+            elif t[0] == 'bend':
+                print(ape_rules.fill_bend(t[1], t[2]) if t[1] not in references else 'table %s anchors %s' % (
+                    t[1], ' '.join('%d:%d' % (i, v) for i, v in enumerate(references[t[1]]))))
+            elif t[0] == 'like':
+                print(ape_rules.fill_like(t[1], t[2], references[t[2]['ref']]))
             else:
                 print(fill_knots(t[1], t[2]))
             continue
