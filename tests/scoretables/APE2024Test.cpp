@@ -798,6 +798,39 @@ TEST(APE2024Tables, TablesOnOneSideOfThe2020TablesByTheStatedAmounts)
     }
 }
 
+TEST(APE2024Tables, TablesScaledFromOrBandedAgainstThe2020Tables)
+{
+    // Each entry is the 2020 entry of its code times a fixed factor, to within one hundredth.
+    const struct {
+        const char* item;
+        double factor;
+    } scaled[] = {{"SHD____100M10", 1.0048}, {"SHD____100M11", 1.0050}, {"SHD____100M13", 1.0044},
+                  {"SHD____200M13", 0.9792}, {"STP___3000F19", 1.037456}, {"HDL_____70M10", 0.9959},
+                  {"HDL_____70M11", 0.978}};
+    for (const auto& c : scaled)
+        for (int i = 0; i <= 100; ++i) {
+            const long rule = std::lround(c.factor * Ape2020TablePerf(S(c.item), i));
+            EXPECT_LE(std::abs(APE2024TablePerf(S(c.item), i) - rule), 1) << c.item << " at " << i;
+        }
+    // The girls' 200 m hurdles of 15: the 2020 entries from index 33 on; below, the 2020 table holds them taken
+    // to whole tenths (29 of the 33 differ, none by more than 5 hundredths).
+    int differing = 0;
+    for (int i = 0; i <= 100; ++i) {
+        const int own = APE2024TablePerf(S("HDL____200F15"), i), other = Ape2020TablePerf(S("HDL____200F15"), i);
+        if (i >= 33) {
+            EXPECT_EQ(own, other) << i;
+        } else {
+            EXPECT_EQ(other % 10, 0) << i;
+            EXPECT_LE(std::abs(own - other), 5) << i;
+            differing += own != other;
+        }
+    }
+    EXPECT_EQ(differing, 29);
+    // The girls' 800 m of 17 holds the entries of that of 16 (13439 at 90), where the 2020 table has 13388.
+    EXPECT_EQ(entries2024("LOD____800F17"), entries2024("LOD____800F16"));
+    EXPECT_EQ(Ape2020TablePerf(S("LOD____800F17"), 90), 13388);
+}
+
 TEST(APE2024Tables, JumpsKeepTheirStatedPairsAndRuns)
 {
     // No high jump holds one entry at three indexes; the stated pairs.
