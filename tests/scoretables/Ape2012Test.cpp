@@ -629,6 +629,75 @@ TEST(Ape2012GirlsField, OlderClassesLieAboveButWhereTheImplementGetsHeavier)
     }
 }
 
+// The boys' throws of 15 to 19: the stated steps about the knee, the group curves and the step limits.
+TEST(Ape2012OlderBoysThrows, KneeStepsAndGroupCurves)
+{
+    const struct {
+        const char* item;
+        int before, after, last;  // the steps from 89 to 90, 90 to 91 and 99 to 100
+    } knees[] = {
+        {"THRDiscus_M15", 59, 106, 93}, {"THRHammer_M15", 90, 163, 154}, {"THRJavelinM15", 45, 79, 66},
+        {"THRShotputM15", 17, 30, 26},  {"THRDiscus_M16", 50, 90, 79},   {"THRHammer_M16", 62, 111, 105},
+        {"THRJavelinM16", 46, 83, 70},  {"THRShotputM16", 15, 27, 24},   {"THRDiscus_M17", 55, 99, 87},
+        {"THRHammer_M17", 77, 140, 132}, {"THRJavelinM17", 49, 87, 73},  {"THRShotputM17", 16, 29, 25},
+        {"THRDiscus_M19", 51, 93, 82},  {"THRHammer_M19", 76, 139, 131}, {"THRJavelinM19", 45, 80, 67},
+        {"THRShotputM19", 15, 26, 24},
+    };
+    for (const auto& k : knees) {
+        SCOPED_TRACE(k.item);
+        const std::vector<int> v = entries(k.item);
+        EXPECT_EQ(v[90] - v[89], k.before);
+        EXPECT_EQ(v[91] - v[90], k.after);
+        EXPECT_EQ(v[100] - v[99], k.last);
+        EXPECT_TRUE(ratioIn(double(k.after) / k.before, 1.73, 1.83));
+        for (int i = 0; i + 1 < 100; ++i) {
+            const int change = (v[i + 2] - v[i + 1]) - (v[i + 1] - v[i]);
+            if (i + 1 < 90) {
+                EXPECT_GE(change, -1) << i;
+                EXPECT_LE(change, 2) << i;
+            } else if (i + 1 > 90) {
+                EXPECT_LE(change, 1) << i;
+                EXPECT_GE(change, -3) << i;
+            }
+        }
+    }
+    // Each table is its value at 50 times the reference's ratios, within the group's deviation.
+    const struct {
+        const char* event;
+        const char* reference;
+        int deviation;
+    } groups[] = {{"THRDiscus_", "15", 2}, {"THRHammer_", "15", 1}, {"THRJavelin", "17", 2}, {"THRShotput", "15", 1}};
+    for (const auto& g : groups) {
+        const std::vector<int> ref = entries(std::string(g.event) + "M" + g.reference);
+        for (const char* age : {"15", "16", "17", "19"}) {
+            const std::vector<int> v = entries(std::string(g.event) + "M" + age);
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), g.deviation)
+                    << g.event << age << " at " << i;
+        }
+    }
+    // The hammer of 15 is given whole.
+    const std::vector<int> hammer15 = entries("THRHammer_M15");
+    const int given[] = {1051, 1075, 1098, 1123, 1148, 1173, 1198, 1225, 1251, 1278, 1306, 1334, 1363, 1392, 1422,
+                         1452, 1483, 1514, 1546, 1578, 1611, 1645, 1679, 1713, 1749, 1785, 1821, 1858, 1896, 1935,
+                         1974, 2013, 2054, 2095, 2136, 2179, 2222, 2265, 2310, 2355, 2401, 2447, 2495, 2543, 2591,
+                         2641, 2691, 2742, 2794, 2847, 2900, 2954, 3009, 3065, 3122, 3179, 3237, 3296, 3356, 3417,
+                         3479, 3541, 3605, 3669, 3734, 3800, 3867, 3935, 4004, 4073, 4144, 4216, 4288, 4361, 4436,
+                         4511, 4587, 4664, 4743, 4822, 4902, 4983, 5065, 5148, 5232, 5317, 5403, 5491, 5579, 5668,
+                         5758, 5921, 6085, 6248, 6410, 6572, 6733, 6893, 7051, 7207, 7361};
+    EXPECT_EQ(hammer15, std::vector<int>(std::begin(given), std::end(given)));
+    // The javelin of 19 equals the javelin of 15 at 76 indexes and lies 1 cm above it at the other 25.
+    const std::vector<int> javelin15 = entries("THRJavelinM15"), javelin19 = entries("THRJavelinM19");
+    int same = 0, above = 0;
+    for (int i = 0; i <= 100; ++i) {
+        same += javelin19[i] == javelin15[i];
+        above += javelin19[i] == javelin15[i] + 1;
+    }
+    EXPECT_EQ(same, 76);
+    EXPECT_EQ(above, 25);
+    EXPECT_EQ(javelin19[100], 7230);
+}
+
 // The kind of curve each older girls' track table follows.
 int trackKind(const std::string& item)
 {

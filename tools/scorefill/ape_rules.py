@@ -599,7 +599,9 @@ def _steps_never_growing(real_steps, total, fixed):
                 merged = True
                 break
     smooth = [p[0] / p[1] for p in pooled for _ in range(p[1])]
-    steps = [fixed.get(k, int(math.floor(v))) for k, v in enumerate(smooth)]
+    # Between the fixed first and last steps, if they are fixed.
+    top, bottom = fixed.get(0, float('inf')), fixed.get(len(smooth) - 1, 0)
+    steps = [fixed.get(k, int(min(top, max(bottom, math.floor(v))))) for k, v in enumerate(smooth)]
     for _ in range(10000):
         short = total - sum(steps)
         if short == 0:
@@ -620,12 +622,48 @@ def _steps_never_growing(real_steps, total, fixed):
     return steps
 
 
+def _mend_rising(values, known, real, target, deviation):
+    """Moves single entries of a throw by one unit, never further than 1.5 units from their real value, where a
+    step below 90 is more than one narrower or two wider than the step before it, a step after 90 is more than
+    one wider or three narrower than the one before it, or an entry lies further than the deviation from its
+    target."""
+    def faults():
+        steps = [values[i + 1] - values[i] for i in range(100)]
+        return sum(1 for k in range(89) if steps[k + 1] < steps[k] - 1 or steps[k + 1] > steps[k] + 2) + \
+            sum(1 for k in range(90, 99) if steps[k + 1] > steps[k] + 1 or steps[k + 1] < steps[k] - 3) + \
+            sum(1 for i in range(101) if abs(values[i] - target[i]) > deviation)
+    count = faults()
+    for _ in range(300):
+        if count == 0:
+            return
+        moved = False
+        for i in range(1, 100):
+            if i in known:
+                continue
+            for direction in (1, -1):
+                if abs(values[i] + direction - real[i]) > 1.5:
+                    continue
+                values[i] += direction
+                trial = faults()
+                if trial < count:
+                    count, moved = trial, True
+                    break
+                values[i] -= direction
+            if moved:
+                break
+        if not moved:
+            return
+
+
 def fill_like(code, settings, reference):
     """A table of an event whose tables are one curve: the reference table (the event's oldest) scaled by the
     ratio of the entries at 100, bent through its own given entries by a straight correction between them.
     Throws (first= given) keep their steps from 90 on never growing.
 
-        like CODE ref=CODE at=I:V,... [rise=LO-HI] [first=LO-HI last=LO-HI | top=straight]
+        like CODE ref=CODE at=I:V,... [rise=LO-HI] [first=LO-HI last=LO-HI [mend=steps] | top=straight]
+
+    mend=steps: the entries stay the rounded scaled curve (the steps from 90 on may grow by 1) and single
+    entries are moved by a unit where the steps break the stated limits.
     """
     known = _knots(settings)
     ratio = known[100] / reference[100]
@@ -645,7 +683,7 @@ def fill_like(code, settings, reference):
         tops = sorted(i for i in known if i >= 90)
         for i in range(90, 101):
             values[i] = int(math.floor(_hat(tops, [known[x] for x in tops], i) + 0.5))
-    if 'first' in settings:
+    if 'first' in settings and settings.get('mend') != 'steps':
         fixed = dict((i - 90, known[i + 1] - known[i]) for i in range(90, 100) if i in known and i + 1 in known)
         real_top = [real[i + 1] - real[i] for i in range(90, 100)]
         top = _steps_never_growing(real_top, known[100] - known[90], fixed)
@@ -654,7 +692,7 @@ def fill_like(code, settings, reference):
             tries = []
             firsts = [fixed[0]] if 0 in fixed else [int(round(real_top[0])) + d for d in (-2, -1, 0, 1, 2)]
             for first in firsts:
-                for last in range(1, first + 1):
+                for last in ([fixed[9]] if 9 in fixed else range(1, first + 1)):
                     if _ratio_within(last / first, settings['last']):
                         found = _steps_never_growing(real_top, known[100] - known[90], {**fixed, 0: first, 9: last})
                         if found is not None and _ratio_within(found[0] / (values[90] - values[89]), settings['first']):
@@ -665,10 +703,29 @@ def fill_like(code, settings, reference):
             raise SystemExit(code + ': no top steps that never grow')
         for k, s in enumerate(top):
             values[91 + k] = values[90 + k] + s
+    if settings.get('mend') == 'steps':
+        # deviation=N: each entry within N of its entry at 50 times the reference's ratio, rounded.
+        target = [int(math.floor(known[50] * reference[i] / reference[50] + 0.5)) for i in range(101)]
+        _mend_rising(values, known, real, target, int(settings.get('deviation', 100)))
     steps = [values[i + 1] - values[i] for i in range(100)]
     if min(steps) < (0 if code.startswith('JMPHigh') else 1):
         raise SystemExit(code + ': not rising')
     worst = max(abs(values[i] - reference[i] * ratio) for i in range(101))
     sys.stderr.write('%s: like %s, furthest %.2f from it scaled, knee %.2f\n' % (
         code, settings['ref'], worst, steps[90] / max(1, steps[89])))
+    return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values)))
+
+
+def fill_offset(code, settings, base):
+    """A table that holds another table's entries, one unit more at the listed indexes.
+
+        offset CODE base=CODE plus=I-J,K,...
+    """
+    values = list(base)
+    for part in settings['plus'].split(','):
+        lo, _, hi = part.partition('-')
+        for i in range(int(lo), int(hi or lo) + 1):
+            values[i] += 1
+    sys.stderr.write('%s: %s, one more at %d indexes\n' % (code, settings['base'], sum(
+        1 for a, b in zip(values, base) if a != b)))
     return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values)))

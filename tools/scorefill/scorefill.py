@@ -111,7 +111,7 @@ def parse(path):
             continue
         words = s.split()
         settings = dict(w.split('=', 1) for w in words[2:] if '=' in w)
-        if words[0] in ('knots', 'knee', 'scaled', 'walk', 'bend', 'like'):
+        if words[0] in ('knots', 'knee', 'scaled', 'walk', 'bend', 'like', 'offset'):
             tables.append((words[0], words[1], settings))
         elif words[0] in ('group', 'member', 'check', 'event', 'shaped', 'fixed'):
             # Tables that share one curve (groupfill.py), an event's tables of a stated shape (eventfill.py).
@@ -326,9 +326,9 @@ def main():
     # The reference tables of "like" statements, filled first wherever they stand.
     references = {}
     for t in tables:
-        if isinstance(t, tuple) and t[0] == 'bend' and any(
+        if isinstance(t, tuple) and t[0] in ('bend', 'knots') and any(
                 isinstance(u, tuple) and u[0] == 'like' and u[2]['ref'] == t[1] for u in tables):
-            line = ape_rules.fill_bend(t[1], t[2])
+            line = ape_rules.fill_bend(t[1], t[2]) if t[0] == 'bend' else fill_knots(t[1], t[2])
             references[t[1]] = [int(p.split(':')[1]) for p in line.split()[3:]]
     print('\n'.join(heads))
     print()
@@ -366,7 +366,9 @@ def main():
             print(groups.member(t[1], t[2]))
             continue
         if isinstance(t, tuple):
-            if t[0] == 'knee':
+            if t[0] == 'offset':
+                print(ape_rules.fill_offset(t[1], t[2], references[t[2]['base']]))
+            elif t[0] == 'knee':
                 print(ape_rules.fill_knee(t[1], t[2]))
             elif t[0] == 'scaled':
                 print(ape_rules.fill_scaled(t[1], t[2], kinds))
@@ -376,7 +378,10 @@ def main():
                 print(ape_rules.fill_bend(t[1], t[2]) if t[1] not in references else 'table %s anchors %s' % (
                     t[1], ' '.join('%d:%d' % (i, v) for i, v in enumerate(references[t[1]]))))
             elif t[0] == 'like':
-                print(ape_rules.fill_like(t[1], t[2], references[t[2]['ref']]))
+                line = ape_rules.fill_like(t[1], t[2], references[t[2]['ref']])
+                # A filled table may be the base of an offset table further on.
+                references.setdefault(t[1], [int(p.split(':')[1]) for p in line.split()[3:]])
+                print(line)
             else:
                 print(fill_knots(t[1], t[2]))
             continue
