@@ -630,9 +630,9 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
 {
     // Each event's curve is the mean over its ages of the entry over the entry at 100, stated at every tenth
     // index to three decimals; every table lies within 0.25 % of it (0.82 % for the high jump).
-    // THRJavelinM16 holds the 2012 table of its code, and the long jumps of 10 to 13 and 16 the tables of
-    // other families, which leave the mean at 90 at 0.955 for the 0.954 stated: with the step rule of the
-    // long jump (the mean step over 90 to 100 at most that over 80 to 90) no table can bring it lower.
+    // The long jumps of 10 to 13 and 16 hold the tables of other families and that of 17 its stated row, which
+    // leave the mean at 90 at 0.955 for the 0.954 stated: with the step rule of the long jump (the mean step
+    // over 90 to 100 at most that over 80 to 90) no entries of the other three bring it lower.
     const struct {
         const char* event;
         const char* ages;
@@ -647,13 +647,11 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
         {"THRShotput", "10 11 12 13 14 15 16 17 19", {0.310, 0.353, 0.401, 0.453, 0.510, 0.571, 0.637, 0.708, 0.783, 0.863, 1}, 0.0025, {}},
         {"THRDiscus_", "12 13 14 15 16 17 19", {0.272, 0.315, 0.362, 0.415, 0.473, 0.537, 0.606, 0.681, 0.762, 0.849, 1}, 0.0025, {}},
         {"THRHammer_", "12 13 14 15 16 17 19", {0.143, 0.177, 0.219, 0.268, 0.326, 0.394, 0.473, 0.563, 0.666, 0.782, 1}, 0.0025, {}},
-        {"THRJavelin", "12 13 14 15 17 19", {0.428, 0.470, 0.515, 0.563, 0.613, 0.666, 0.721, 0.778, 0.837, 0.898, 1}, 0.0025, {}},
+        {"THRJavelin", "12 13 14 15 16 17 19", {0.428, 0.470, 0.515, 0.563, 0.613, 0.666, 0.721, 0.778, 0.837, 0.898, 1}, 0.0025, {}},
     };
     for (const auto& e : events) {
         SCOPED_TRACE(e.event);
-        std::vector<std::vector<int>> tables = boysTables(e.event, e.ages);
-        if (S(e.event) == QLatin1String("THRJavelin"))
-            tables.push_back(entries("THRJavelinM16"));  // in the mean, not held to the curve
+        const std::vector<std::vector<int>> tables = boysTables(e.event, e.ages);
         std::vector<double> mean(101, 0.0);
         for (const auto& t : tables)
             for (int i = 0; i <= 100; ++i)
@@ -665,8 +663,7 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
             else
                 EXPECT_DOUBLE_EQ(rounded, e.curve[k]) << 10 * k;
         }
-        const std::size_t held = S(e.event) == QLatin1String("THRJavelin") ? tables.size() - 1 : tables.size();
-        for (std::size_t n = 0; n < held; ++n)
+        for (std::size_t n = 0; n < tables.size(); ++n)
             for (int i = 0; i <= 100; ++i)
                 EXPECT_LE(std::abs(double(tables[n][i]) / tables[n][100] / mean[i] - 1), e.within) << n << " at " << i;
     }
@@ -685,7 +682,7 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
         {"THRShotput", "10 11 12 13 14 15 16 17 19", 5, 17, 15, 30, 1.83, 1.86, 1.70, 1.88, 0.85, 0.89},
         {"THRDiscus_", "12 13 14 15 16 17 19", 25, 59, 90, 107, 2.03, 2.04, 1.79, 1.82, 0.87, 0.88},
         {"THRHammer_", "12 13 14 15 16 17 19", 20, 96, 131, 173, 3.35, 3.37, 1.79, 1.83, 0.94, 0.95},
-        {"THRJavelin", "12 13 14 15 17 19", 18, 50, 41, 89, 1.43, 1.44, 1.76, 1.80, 0.83, 0.85},
+        {"THRJavelin", "12 13 14 15 16 17 19", 18, 50, 41, 89, 1.43, 1.44, 1.76, 1.80, 0.83, 0.85},
     };
     const auto two = [](double v) { return std::round(100 * v) / 100; };
     for (const auto& sh : shapes) {
