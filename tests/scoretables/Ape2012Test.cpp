@@ -629,6 +629,62 @@ TEST(Ape2012GirlsField, OlderClassesLieAboveButWhereTheImplementGetsHeavier)
     }
 }
 
+// The boys' jumps: the rises about 90, the steps of each event and the group curves of the oldest tables.
+TEST(Ape2012BoysJumps, RisesStepsAndGroupCurves)
+{
+    const struct {
+        const char* item;
+        int below, above;  // the rises from 80 to 90 and from 90 to 100
+    } rises[] = {
+        {"JMPPole___M13", 17, 20}, {"JMPPole___M14", 19, 22}, {"JMPPole___M15", 20, 23}, {"JMPPole___M16", 21, 24},
+        {"JMPPole___M17", 22, 24}, {"JMPPole___M19", 22, 26}, {"JMPTrippleM15", 68, 59}, {"JMPTrippleM16", 70, 60},
+        {"JMPTrippleM17", 71, 61}, {"JMPTrippleM19", 73, 63},
+    };
+    for (const auto& r : rises) {
+        const std::vector<int> v = entries(r.item);
+        EXPECT_EQ(v[90] - v[80], r.below) << r.item;
+        EXPECT_EQ(v[100] - v[90], r.above) << r.item;
+    }
+    const struct {
+        const char* event;
+        std::vector<const char*> ages;
+        const char* reference;
+        int deviation, smallest, largest;
+    } groups[] = {
+        {"JMPLong___", {"10"}, "14", 1, 1, 3},
+        {"JMPLong___", {"11", "12", "13"}, "14", 1, 2, 3},
+        {"JMPLong___", {"14"}, "14", 1, 2, 4},
+        {"JMPPole___", {"13", "14"}, "14", 1, 1, 3},
+        {"JMPHigh___", {"10", "11", "12", "13", "14"}, "14", 1, 0, 1},
+        {"JMPLong___", {"15", "16", "17", "19"}, "19", 2, 2, 4},
+        {"JMPPole___", {"15", "16", "17", "19"}, "19", 1, 1, 3},
+        {"JMPTripple", {"15", "16", "17", "19"}, "19", 2, 5, 8},
+        {"JMPHigh___", {"15", "16", "17", "19"}, "19", 2, 0, 2},
+    };
+    for (const auto& g : groups) {
+        const std::vector<int> ref = entries(std::string(g.event) + "M" + g.reference);
+        for (const char* age : g.ages) {
+            const std::string item = std::string(g.event) + "M" + age;
+            SCOPED_TRACE(item);
+            const std::vector<int> v = entries(item);
+            const bool older = std::stoi(age) >= 15;
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), g.deviation) << i;
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_GE(v[i + 1] - v[i], g.smallest) << i;
+                EXPECT_LE(v[i + 1] - v[i], g.largest) << i;
+                if (older && i + 2 <= 100) {
+                    EXPECT_LE(std::abs((v[i + 2] - v[i + 1]) - (v[i + 1] - v[i])), 2) << i;
+                }
+            }
+            const std::string event = g.event;
+            if (older && (event == "JMPLong___" || event == "JMPHigh___")) {
+                EXPECT_LE(std::abs((v[100] - v[90]) - (v[90] - v[80])), 1);
+            }
+        }
+    }
+}
+
 // The turbo javelins: a knee at 90, steps that widen below it and never widen above it, one curve per gender.
 TEST(Ape2012TurboJavelin, KneeAtNinetyAndOneCurve)
 {
