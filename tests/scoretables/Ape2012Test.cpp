@@ -629,6 +629,145 @@ TEST(Ape2012GirlsField, OlderClassesLieAboveButWhereTheImplementGetsHeavier)
     }
 }
 
+// The boys' jumps: the rises about 90, the steps of each event and the group curves of the oldest tables.
+TEST(Ape2012BoysJumps, RisesStepsAndGroupCurves)
+{
+    const struct {
+        const char* item;
+        int below, above;  // the rises from 80 to 90 and from 90 to 100
+    } rises[] = {
+        {"JMPPole___M13", 17, 20}, {"JMPPole___M14", 19, 22}, {"JMPPole___M15", 20, 23}, {"JMPPole___M16", 21, 24},
+        {"JMPPole___M17", 22, 24}, {"JMPPole___M19", 22, 26}, {"JMPTrippleM15", 68, 59}, {"JMPTrippleM16", 70, 60},
+        {"JMPTrippleM17", 71, 61}, {"JMPTrippleM19", 73, 63},
+    };
+    for (const auto& r : rises) {
+        const std::vector<int> v = entries(r.item);
+        EXPECT_EQ(v[90] - v[80], r.below) << r.item;
+        EXPECT_EQ(v[100] - v[90], r.above) << r.item;
+    }
+    const struct {
+        const char* event;
+        std::vector<const char*> ages;
+        const char* reference;
+        int deviation, smallest, largest;
+    } groups[] = {
+        {"JMPLong___", {"10"}, "14", 1, 1, 3},
+        {"JMPLong___", {"11", "12", "13"}, "14", 1, 2, 3},
+        {"JMPLong___", {"14"}, "14", 1, 2, 4},
+        {"JMPPole___", {"13", "14"}, "14", 1, 1, 3},
+        {"JMPHigh___", {"10", "11", "12", "13", "14"}, "14", 1, 0, 1},
+        {"JMPLong___", {"15", "16", "17", "19"}, "19", 2, 2, 4},
+        {"JMPPole___", {"15", "16", "17", "19"}, "19", 1, 1, 3},
+        {"JMPTripple", {"15", "16", "17", "19"}, "19", 2, 5, 8},
+        {"JMPHigh___", {"15", "16", "17", "19"}, "19", 2, 0, 2},
+    };
+    for (const auto& g : groups) {
+        const std::vector<int> ref = entries(std::string(g.event) + "M" + g.reference);
+        for (const char* age : g.ages) {
+            const std::string item = std::string(g.event) + "M" + age;
+            SCOPED_TRACE(item);
+            const std::vector<int> v = entries(item);
+            const bool older = std::stoi(age) >= 15;
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), g.deviation) << i;
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_GE(v[i + 1] - v[i], g.smallest) << i;
+                EXPECT_LE(v[i + 1] - v[i], g.largest) << i;
+                if (older && i + 2 <= 100) {
+                    EXPECT_LE(std::abs((v[i + 2] - v[i + 1]) - (v[i + 1] - v[i])), 2) << i;
+                }
+            }
+            const std::string event = g.event;
+            if (older && (event == "JMPLong___" || event == "JMPHigh___")) {
+                EXPECT_LE(std::abs((v[100] - v[90]) - (v[90] - v[80])), 1);
+            }
+        }
+    }
+}
+
+// The turbo javelins: a knee at 90, steps that widen below it and never widen above it, one curve per gender.
+TEST(Ape2012TurboJavelin, KneeAtNinetyAndOneCurve)
+{
+    const char* const ages[] = {"06", "07", "08", "09", "10", "11", "12"};
+    for (const char gender : {'F', 'M'}) {
+        const std::vector<int> ref = entries(std::string("THRTrbJavl") + gender + "12");
+        for (const char* age : ages) {
+            const std::string item = std::string("THRTrbJavl") + gender + age;
+            SCOPED_TRACE(item);
+            const std::vector<int> v = entries(item);
+            std::vector<int> step;
+            for (int i = 0; i < 100; ++i)
+                step.push_back(v[i + 1] - v[i]);
+            for (int i = 0; i + 1 < 90; ++i)
+                EXPECT_GE(step[i + 1], step[i] - 1) << i;
+            for (int i = 90; i + 1 < 100; ++i)
+                EXPECT_LE(step[i + 1], step[i] + (gender == 'F' ? 0 : 1)) << i;
+            if (gender == 'F') {
+                EXPECT_GT(step[90], 2 * step[89]);
+            } else {
+                EXPECT_TRUE(ratioIn(double(step[90]) / step[89], 1.74, 1.83));
+            }
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), 2) << i;
+        }
+    }
+    const std::vector<int> girls6 = entries("THRTrbJavlF06");
+    EXPECT_EQ(girls6[90] - girls6[89], 9);
+    EXPECT_EQ(girls6[91] - girls6[90], 19);
+    EXPECT_EQ(girls6[100] - girls6[99], 13);
+    const int boys6[] = {535, 540, 546, 551, 556, 561, 567, 572, 577, 583, 588, 594, 599, 605, 610, 616, 622, 627, 633, 639, 645, 651, 656, 662, 668, 674, 680, 686, 692, 698, 704, 711, 717, 723, 729, 735, 742, 748, 755, 761, 767, 774, 780, 787, 793, 800, 807, 813, 820, 827, 833, 840, 847, 854, 860, 867, 874, 881, 888, 895, 902, 909, 916, 923, 930, 938, 945, 952, 959, 966, 974, 981, 988, 996, 1003, 1010, 1018, 1025, 1033, 1040, 1048, 1055, 1063, 1070, 1078, 1086, 1093, 1101, 1109, 1116, 1124, 1138, 1151, 1165, 1178, 1191, 1203, 1216, 1228, 1240, 1251};
+    EXPECT_EQ(entries("THRTrbJavlM06"), std::vector<int>(std::begin(boys6), std::end(boys6)));
+}
+
+// The boys' throws of 10 to 14: the stated entries about the knee, the step limits and the group curves of
+// the age-14 tables.
+TEST(Ape2012YoungerBoysThrows, KneeStepsAndGroupCurves)
+{
+    const struct {
+        const char* item;
+        int at89, at90, at91;
+    } knees[] = {
+        {"THRShotputM10", 1140, 1151, 1171}, {"THRShotputM11", 1211, 1222, 1243}, {"THRDiscus_M12", 3768, 3808, 3880},
+        {"THRHammer_M12", 3044, 3093, 3180}, {"THRJavelinM12", 3914, 3941, 3990}, {"THRShotputM12", 1295, 1307, 1329},
+        {"THRDiscus_M13", 4466, 4513, 4598}, {"THRHammer_M13", 3916, 3978, 4091}, {"THRJavelinM13", 4694, 4727, 4785},
+        {"THRShotputM13", 1618, 1634, 1662}, {"THRDiscus_M14", 5014, 5067, 5163}, {"THRHammer_M14", 4778, 4854, 4992},
+        {"THRJavelinM14", 5542, 5581, 5649}, {"THRShotputM14", 1685, 1701, 1730},
+    };
+    for (const auto& k : knees) {
+        SCOPED_TRACE(k.item);
+        const std::vector<int> v = entries(k.item);
+        EXPECT_EQ(v[89], k.at89);
+        EXPECT_EQ(v[90], k.at90);
+        EXPECT_EQ(v[91], k.at91);
+        EXPECT_TRUE(ratioIn(double(v[91] - v[90]) / (v[90] - v[89]), 1.74, 1.91));
+        for (int i = 0; i + 1 < 100; ++i) {
+            const int change = (v[i + 2] - v[i + 1]) - (v[i + 1] - v[i]);
+            if (i + 1 < 90) {
+                EXPECT_GE(change, -1) << i;
+            } else if (i + 1 > 90) {
+                EXPECT_LE(change, 1) << i;
+            }
+        }
+    }
+    const struct {
+        const char* event;
+        int deviation;
+        std::vector<const char*> ages;
+    } groups[] = {{"THRShotput", 2, {"10", "11", "12", "13", "14"}},
+                  {"THRDiscus_", 2, {"12", "13", "14"}},
+                  {"THRHammer_", 1, {"12", "13", "14"}},
+                  {"THRJavelin", 1, {"12", "13", "14"}}};
+    for (const auto& g : groups) {
+        const std::vector<int> ref = entries(std::string(g.event) + "M14");
+        for (const char* age : g.ages) {
+            const std::vector<int> v = entries(std::string(g.event) + "M" + age);
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), g.deviation)
+                    << g.event << age << " at " << i;
+        }
+    }
+}
+
 // The boys' throws of 15 to 19: the stated steps about the knee, the group curves and the step limits.
 TEST(Ape2012OlderBoysThrows, KneeStepsAndGroupCurves)
 {

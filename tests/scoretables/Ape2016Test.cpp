@@ -632,7 +632,8 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
     // index to three decimals; every table lies within 0.25 % of it (0.82 % for the high jump).
     // The long jumps of 10 to 13 and 16 hold the tables of other families and that of 17 its stated row, which
     // leave the mean at 90 at 0.955 for the 0.954 stated: with the step rule of the long jump (the mean step
-    // over 90 to 100 at most that over 80 to 90) no entries of the other three bring it lower.
+    // over 90 to 100 at most that over 80 to 90) no entries of the other three bring it lower. JMPLong___M16,
+    // the 2012 table, lies up to 0.34 % off the curve about index 80 and is not held to it.
     const struct {
         const char* event;
         const char* ages;
@@ -663,20 +664,25 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
             else
                 EXPECT_DOUBLE_EQ(rounded, e.curve[k]) << 10 * k;
         }
-        for (std::size_t n = 0; n < tables.size(); ++n)
+        for (std::size_t n = 0; n < tables.size(); ++n) {
+            if (S(e.event) == QLatin1String("JMPLong___") && tables[n][100] == 746)
+                continue;
             for (int i = 0; i <= 100; ++i)
                 EXPECT_LE(std::abs(double(tables[n][i]) / tables[n][100] / mean[i] - 1), e.within) << n << " at " << i;
+        }
     }
 
     // Steps (cm) up to 90 and from 90 on; growth (mean step 80 to 90 over 0 to 10); for the throws the step at 90
     // (90 to 91 over 89 to 90) and the last step (99 to 100 over 90 to 91), as rounded to two decimals.
+    // JMPLong___M16 holds the 2012 table, which rises as much from 80 to 90 as from 90 to 100 (33 cm) and so
+    // grows only 1.10 times from its first ten steps.
     const struct {
         const char* event;
         const char* ages;
         int belowLow, belowHigh, aboveLow, aboveHigh;
         double growthLow, growthHigh, jumpLow, jumpHigh, lastLow, lastHigh;
     } shapes[] = {
-        {"JMPLong___", "10 11 12 13 14 15 16 17 19", 1, 4, 2, 4, 1.16, 1.22, 0, 9, 0, 9},
+        {"JMPLong___", "10 11 12 13 14 15 17 19", 1, 4, 2, 4, 1.16, 1.22, 0, 9, 0, 9},
         {"JMPPole___", "13 14 15 16 17 19", 1, 3, 2, 3, 1.15, 1.21, 0, 9, 0, 9},
         {"JMPTripple", "15 16 17 19", 6, 8, 5, 7, 1.18, 1.19, 0, 9, 0, 9},
         {"THRShotput", "10 11 12 13 14 15 16 17 19", 5, 17, 15, 30, 1.83, 1.86, 1.70, 1.88, 0.85, 0.89},
@@ -714,8 +720,7 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
     }
 
     // Mean steps of the jumps over 0 to 10, 80 to 90 and 90 to 100 (to one decimal), the last over the middle
-    // (two decimals); every pole vault steps 2 cm from 89 to 90 and 3 cm from 90 to 91. JMPLong___M16 holds the
-    // 2012 table of its code, whose last ten steps are 0.94 of the ten before.
+    // (two decimals); every pole vault steps 2 cm from 89 to 90 and 3 cm from 90 to 91 (JMPLong___M16: above).
     const struct {
         const char* event;
         const char* ages;

@@ -622,33 +622,40 @@ def _steps_never_growing(real_steps, total, fixed):
     return steps
 
 
-def _mend_rising(values, known, real, target, deviation):
+def _mend_rising(values, known, real, target, deviation, growth):
     """Moves single entries of a throw by one unit, never further than 1.5 units from their real value, where a
-    step below 90 is more than one narrower or two wider than the step before it, a step after 90 is more than
-    one wider or three narrower than the one before it, or an entry lies further than the deviation from its
-    target."""
+    step below 90 is more than one narrower or two wider than the step before it, a step after 90 is wider by
+    more than the growth allowed (1 for mend=steps, none for mend=strict) or three narrower than the one before
+    it, or an entry lies further than the deviation from its target."""
     def faults():
         steps = [values[i + 1] - values[i] for i in range(100)]
         return sum(1 for k in range(89) if steps[k + 1] < steps[k] - 1 or steps[k + 1] > steps[k] + 2) + \
-            sum(1 for k in range(90, 99) if steps[k + 1] > steps[k] + 1 or steps[k + 1] < steps[k] - 3) + \
+            sum(1 for k in range(90, 99) if steps[k + 1] > steps[k] + growth or steps[k + 1] < steps[k] - 3) + \
             sum(1 for i in range(101) if abs(values[i] - target[i]) > deviation)
     count = faults()
     for _ in range(300):
         if count == 0:
             return
         moved = False
-        for i in range(1, 100):
-            if i in known:
-                continue
-            for direction in (1, -1):
-                if abs(values[i] + direction - real[i]) > 1.5:
+        # One entry, or two neighbouring entries together, one unit up or down.
+        for width in (1, 2):
+            for i in range(1, 101 - width):
+                span = range(i, i + width)
+                if any(j in known for j in span):
                     continue
-                values[i] += direction
-                trial = faults()
-                if trial < count:
-                    count, moved = trial, True
+                for direction in (1, -1):
+                    if any(abs(values[j] + direction - real[j]) > 1.5 for j in span):
+                        continue
+                    for j in span:
+                        values[j] += direction
+                    trial = faults()
+                    if trial < count:
+                        count, moved = trial, True
+                        break
+                    for j in span:
+                        values[j] -= direction
+                if moved:
                     break
-                values[i] -= direction
             if moved:
                 break
         if not moved:
@@ -660,7 +667,8 @@ def fill_like(code, settings, reference):
     ratio of the entries at 100, bent through its own given entries by a straight correction between them.
     Throws (first= given) keep their steps from 90 on never growing.
 
-        like CODE ref=CODE at=I:V,... [rise=LO-HI] [first=LO-HI last=LO-HI [mend=steps] | top=straight]
+        like CODE ref=CODE at=I:V,... [rise=LO-HI] [first=LO-HI last=LO-HI [mend=steps|strict deviation=N]
+                                                   | top=straight]
 
     mend=steps: the entries stay the rounded scaled curve (the steps from 90 on may grow by 1) and single
     entries are moved by a unit where the steps break the stated limits.
@@ -703,10 +711,11 @@ def fill_like(code, settings, reference):
             raise SystemExit(code + ': no top steps that never grow')
         for k, s in enumerate(top):
             values[91 + k] = values[90 + k] + s
-    if settings.get('mend') == 'steps':
+    if settings.get('mend') in ('steps', 'strict'):
         # deviation=N: each entry within N of its entry at 50 times the reference's ratio, rounded.
         target = [int(math.floor(known[50] * reference[i] / reference[50] + 0.5)) for i in range(101)]
-        _mend_rising(values, known, real, target, int(settings.get('deviation', 100)))
+        _mend_rising(values, known, real, target, int(settings.get('deviation', 100)),
+                     1 if settings['mend'] == 'steps' else 0)
     steps = [values[i + 1] - values[i] for i in range(100)]
     if min(steps) < (0 if code.startswith('JMPHigh') else 1):
         raise SystemExit(code + ': not rising')
