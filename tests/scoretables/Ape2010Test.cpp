@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -547,6 +553,325 @@ TEST(Ape2010Tables, StatedEntriesHold)
     for (const char* item : {"LOD___1500M16", "WLK__10000M16", "STP___3000M19", "LOD____800M13"})
         for (int i = 0; i <= 100; ++i)
             EXPECT_EQ(Ape2010TablePerf(S(item), i) % 10, 0) << item << " at " << i;
+}
+
+// The younger girls' walks: far above any race time at the low end, whole tenths but at the stated indexes,
+// steps that shrink at every index, about a tenth off at the first step and 2 % at the last.
+TEST(Ape2010Tables, YoungerGirlsWalksFallAsStated)
+{
+    const struct {
+        const char* item;
+        int dayUpTo, hourUpTo;
+        std::set<int> hundredths;  // the indexes whose entries are not whole tenths
+    } cases[] = {
+        {"WLK___1500F12", 6, 43, {1, 2}},
+        {"WLK___1500F13", 6, 43, {}},
+        {"WLK___3000F14", 14, 56, {0, 1, 2, 3, 4, 5, 7, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        std::vector<int> v;
+        for (int i = 0; i <= 100; ++i)
+            v.push_back(Ape2010TablePerf(S(c.item), i));
+        for (int i = 0; i <= 100; ++i) {
+            EXPECT_EQ(v[i] % 10 != 0, c.hundredths.count(i) == 1) << i;
+            EXPECT_EQ(v[i] >= 8640000, i <= c.dayUpTo) << i;
+            EXPECT_EQ(v[i] >= 360000, i <= c.hourUpTo) << i;
+        }
+        for (int i = 0; i + 2 <= 100; ++i)
+            EXPECT_LT(v[i + 1] - v[i + 2], v[i] - v[i + 1]) << i;
+        EXPECT_NEAR(double(v[1]) / v[0], 0.8965, 0.0005);
+        EXPECT_NEAR(double(v[99] - v[100]) / v[100], 0.02, 0.002);
+    }
+}
+
+std::vector<int> entries(const std::string& item)
+{
+    std::vector<int> v;
+    for (int i = 0; i <= 100; ++i)
+        v.push_back(Ape2010TablePerf(QString::fromStdString(item), i));
+    return v;
+}
+
+// A ratio stated with as many decimals as lo and hi are written with lies in the range when it rounds into it.
+bool ratioIn(double ratio, double lo, double hi, int places)
+{
+    const double half = 0.5 * std::pow(10.0, -places);
+    return ratio >= lo - half - 1e-9 && ratio < hi + half - 1e-9;
+}
+
+const char* const kBoysFieldAges[] = {"10", "11", "12", "13", "14", "15", "16", "17", "19"};
+
+// The boys' jumps and throws: two pieces meeting at 90, the steps of each event, one curve per event.
+TEST(Ape2010BoysField, TwoPiecesMeetAtNinety)
+{
+    const struct {
+        const char* event;
+        double riseLo, riseHi;    // mean step from 90 to 100 over the mean step from 80 to 90, one decimal
+        double shareLo, shareHi;  // throws: the last step over the first wide one, two decimals
+        double straight;          // jumps: how far the entries from 90 to 100 may lie off their straight line
+    } events[] = {
+        {"JMPLong___", 3.6, 3.9, 0, 0, 1},        {"JMPPole___", 3.9, 4.1, 0, 0, 1},
+        {"JMPTripple", 3.8, 3.8, 0, 0, 1.5},      {"THRShotput", 2.4, 2.4, 0.67, 0.69, 0},
+        {"THRDiscus_", 2.5, 2.5, 0.69, 0.70, 0},  {"THRJavelin", 2.3, 2.3, 0.64, 0.65, 0},
+        {"THRHammer_", 2.7, 2.7, 0.77, 0.78, 0},
+    };
+    int tables = 0;
+    for (const auto& e : events) {
+        const bool throws = e.shareHi > 0;
+        for (const char* age : kBoysFieldAges) {
+            const std::string item = std::string(e.event) + "M" + age;
+            const std::vector<int> v = entries(item);
+            if (v[50] == 0)
+                continue;
+            ++tables;
+            SCOPED_TRACE(item);
+            std::vector<int> step;
+            for (int i = 0; i < 100; ++i)
+                step.push_back(v[i + 1] - v[i]);
+            EXPECT_GT(*std::min_element(step.begin() + 90, step.end()), *std::max_element(step.begin(), step.begin() + 90));
+            EXPECT_TRUE(ratioIn(double(v[100] - v[90]) / (v[90] - v[80]), e.riseLo, e.riseHi, 1));
+            if (throws) {
+                EXPECT_TRUE(ratioIn(double(step[90]) / step[89], 2.85, 3.09, 2)) << step[89] << " then " << step[90];
+                EXPECT_TRUE(ratioIn(double(step[99]) / step[90], e.shareLo, e.shareHi, 2)) << step[99];
+                for (int i = 90; i + 1 < 100; ++i)
+                    EXPECT_LE(step[i + 1], step[i]) << i;
+            } else {
+                for (int i = 90; i <= 100; ++i)
+                    EXPECT_LE(std::abs(v[i] - (v[90] + (v[100] - v[90]) * (i - 90) / 10.0)), e.straight) << i;
+            }
+        }
+    }
+    EXPECT_EQ(tables, 47);
+    // The high jumps: pairs of equal entries only up to 90, never three; 1 or 2 cm a step above 90.
+    const int pairs[] = {34, 29, 23, 19, 14, 10, 7, 4, 3};
+    for (int k = 0; k < 9; ++k) {
+        const std::string item = std::string("JMPHigh___M") + kBoysFieldAges[k];
+        SCOPED_TRACE(item);
+        const std::vector<int> v = entries(item);
+        int equal = 0;
+        for (int i = 0; i < 100; ++i) {
+            equal += v[i + 1] == v[i];
+            EXPECT_TRUE(i + 1 <= 90 || v[i + 1] - v[i] == 1 || v[i + 1] - v[i] == 2) << i;
+            EXPECT_FALSE(i + 2 <= 100 && v[i] == v[i + 2]) << i;
+        }
+        EXPECT_EQ(equal, pairs[k]);
+        EXPECT_TRUE(ratioIn(double(v[100] - v[90]) / (v[90] - v[80]), 1.7, 2.1, 1));
+        for (int i = 90; i <= 100; ++i)
+            EXPECT_LE(std::abs(v[i] - (v[90] + (v[100] - v[90]) * (i - 90) / 10.0)), 1.0) << i;
+    }
+}
+
+TEST(Ape2010BoysField, EachEventIsOneCurveAndOlderClassesLieAbove)
+{
+    for (const char* event : {"JMPHigh___", "JMPLong___", "JMPPole___", "JMPTripple", "THRShotput", "THRDiscus_",
+                              "THRHammer_", "THRJavelin"}) {
+        const std::vector<int> oldest = entries(std::string(event) + "M19");
+        std::vector<int> younger;
+        std::string youngerAge;
+        for (const char* age : kBoysFieldAges) {
+            const std::vector<int> v = entries(std::string(event) + "M" + age);
+            if (v[50] == 0)
+                continue;
+            const double scale = double(v[100]) / oldest[100];
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - scale * oldest[i]), 2.0) << event << age << " at " << i;
+            if (!younger.empty()) {
+                // Below the younger class only where the implement gets heavier.
+                const std::string pair = std::string(event) + " " + youngerAge + "-" + age;
+                const bool below = pair == "THRDiscus_ 15-16" || pair == "THRDiscus_ 17-19" ||
+                                   pair == "THRJavelin 15-16" || pair == "THRHammer_ 15-16" || pair == "THRShotput 17-19";
+                for (int i = 0; i <= 100; ++i)
+                    EXPECT_EQ(v[i] < younger[i], below) << pair << " at " << i;
+            }
+            younger = v;
+            youngerAge = age;
+        }
+    }
+}
+
+TEST(Ape2010BoysField, StatedEntriesAndSteps)
+{
+    const struct {
+        const char* item;
+        std::vector<std::pair<int, int>> entries;
+    } cases[] = {
+        {"JMPHigh___M10", {{0, 79}, {1, 79}, {2, 80}, {3, 80}, {99, 144}, {100, 145}}},
+        {"THRShotputM10", {{88, 1114}, {89, 1125}, {90, 1136}, {91, 1168}, {92, 1199}}},
+        {"JMPLong___M19", {{88, 720}, {89, 722}, {90, 724}, {91, 732}, {92, 741}, {100, 805}}},
+        {"JMPHigh___M11", {{88, 146}, {89, 147}, {90, 147}, {91, 148}}},
+    };
+    for (const auto& c : cases)
+        for (const auto& [index, value] : c.entries)
+            EXPECT_EQ(Ape2010TablePerf(S(c.item), index), value) << c.item << " at " << index;
+    // The first and last wide steps stated for the throws.
+    const struct {
+        const char* item;
+        int first, last;
+    } steps[] = {{"THRShotputM10", 32, 22}, {"THRShotputM19", 48, 33}, {"THRDiscus_M19", 162, 113},
+                 {"THRJavelinM19", 139, 90}, {"THRHammer_M19", 263, 204}};
+    for (const auto& c : steps) {
+        const std::vector<int> v = entries(c.item);
+        EXPECT_EQ(v[91] - v[90], c.first) << c.item;
+        EXPECT_EQ(v[100] - v[99], c.last) << c.item;
+    }
+}
+
+// The boys' track tables of ages 6 to 15: each class one curve scaled to its top entry, steps that shrink,
+// whole tenths where the event holds them and the relays' change from tenths to hundredths at one minute.
+TEST(Ape2010BoysYoungTrack, ClassesShareOneCurveAndStepsShrink)
+{
+    auto classOf = [](const std::string& item) -> std::string {
+        const std::string e = item.substr(0, 10);
+        if (e == "SHD____100" || e.rfind("REL", 0) == 0 || e == "HDL____150" || e == "HDL____200" || e == "HDL____300")
+            return "100";
+        if (e == "LOD___1200" || e == "SHD____150")
+            return "1200";
+        if (e.rfind("HDL", 0) == 0)
+            return "hurdles";
+        if (e.rfind("WLK", 0) == 0)
+            return "walks";
+        return e;
+    };
+    std::map<std::string, std::vector<std::string>> classes;
+    for (const Bounds& b : kAllItems) {
+        const std::string item = b.item;
+        if (item[10] == 'M' && std::stoi(item.substr(11)) <= 15 && item.rfind("JMP", 0) != 0 && item.rfind("THR", 0) != 0)
+            classes[classOf(item)].push_back(item);
+    }
+    EXPECT_EQ(classes.size(), 12u);
+    const std::map<std::string, std::pair<int, int>> tenthsToHundredths = {
+        {"REL4X80___M08", {35, 5952}}, {"REL4X80___M09", {32, 5945}}, {"REL4X100__M10", {63, 5998}},
+        {"REL4X100__M11", {57, 5978}}, {"REL4X100__M12", {52, 5956}}, {"REL4X100__M13", {47, 5948}},
+    };
+    int tables = 0;
+    for (const auto& [name, items] : classes) {
+        for (const std::string& a : items) {
+            const std::vector<int> va = entries(a);
+            ++tables;
+            for (const std::string& b : items) {
+                const std::vector<int> vb = entries(b);
+                for (int i = 0; i <= 100; ++i) {
+                    const double share = (double(va[i]) / va[100]) / (double(vb[i]) / vb[100]);
+                    EXPECT_LE(std::abs(share - 1), 0.0016) << a << " against " << b << " at " << i;
+                }
+            }
+            SCOPED_TRACE(a);
+            const std::string group = a.substr(0, 3);
+            const bool tenths = group == "LOD" || group == "STP" || group == "WLK";
+            const auto relay = tenthsToHundredths.find(a);
+            for (int i = 0; i <= 100; ++i) {
+                if (tenths) {
+                    EXPECT_EQ(va[i] % 10, 0) << i;
+                } else if (relay != tenthsToHundredths.end()) {
+                    EXPECT_TRUE(va[i] % 10 == 0 || va[i] < 6000) << i;
+                }
+            }
+            if (relay != tenthsToHundredths.end()) {
+                EXPECT_GE(va[relay->second.first], 6000);
+                EXPECT_EQ(va[relay->second.first + 1], relay->second.second);
+            }
+            for (int i = 0; i + 2 <= 100; ++i) {
+                const int grown = (va[i + 1] - va[i + 2]) - (va[i] - va[i + 1]);
+                const int unit = (tenths || (relay != tenthsToHundredths.end() && va[i + 1] >= 6000)) ? 10 : 1;
+                const bool leap = a == "REL4X100__M11" && i + 1 == 57;
+                EXPECT_LE(grown, leap ? 12 : unit) << i;
+                if (group == "WLK") {
+                    EXPECT_LT(grown, 0) << i;
+                }
+            }
+            if (group == "WLK") {
+                EXPECT_NEAR(double(va[0] - va[1]) / va[0], 0.053, 0.0005);
+            }
+        }
+    }
+    EXPECT_EQ(tables, 58);
+    const struct {
+        const char* item;
+        int first, last;  // the steps from 0 to 1 and from 99 to 100
+    } steps[] = {{"SHD_____60M06", 23, 1}, {"STP___1500M15", 3720, 110}};
+    for (const auto& c : steps) {
+        const std::vector<int> v = entries(c.item);
+        EXPECT_EQ(v[0] - v[1], c.first) << c.item;
+        EXPECT_EQ(v[99] - v[100], c.last) << c.item;
+    }
+    EXPECT_EQ(entries("REL4X100__M14")[1], 10068);
+    EXPECT_EQ(entries("SHD____400M14")[1], 14056);
+}
+
+// The boys' track tables of ages 16 to 19: one curve per event scaled from age to age, steps that shrink,
+// and the stated relations between the relays and between the 110 m hurdles.
+TEST(Ape2010BoysOlderTrack, AgesAreOneCurveScaledAndRelaysKeepTheirDistances)
+{
+    std::map<std::string, std::vector<std::string>> events;
+    for (const Bounds& b : kAllItems) {
+        const std::string item = b.item;
+        const int age = std::stoi(item.substr(11));
+        if (item[10] == 'M' && age >= 16 && item.rfind("JMP", 0) != 0 && item.rfind("THR", 0) != 0)
+            events[item.substr(0, 10)].push_back(item);
+    }
+    int tables = 0;
+    for (const auto& [event, items] : events) {
+        for (const std::string& a : items) {
+            ++tables;
+            const std::vector<int> va = entries(a);
+            const bool tenths = std::all_of(va.begin(), va.end(), [](int v) { return v % 10 == 0; });
+            const int unit = tenths ? 10 : 1;
+            for (int i = 0; i + 2 <= 100; ++i)
+                EXPECT_LE((va[i + 1] - va[i + 2]) - (va[i] - va[i + 1]), unit) << a << " at " << i;
+            for (const std::string& b : items) {
+                if (a >= b)
+                    continue;
+                // One factor for the pair: off it by about one unit, or by what the given entries at 0, 50 and
+                // 100 are off it already (the walks' given entries differ from one factor by several tenths).
+                const std::vector<int> vb = entries(b);
+                double num = 0, den = 0;
+                for (int i = 0; i <= 100; ++i) {
+                    num += double(va[i]) * vb[i];
+                    den += double(vb[i]) * vb[i];
+                }
+                const double factor = num / den;
+                double given = 0;
+                for (int i : {0, 50, 100})
+                    given = std::max(given, std::abs(va[i] - factor * vb[i]));
+                for (int i = 0; i <= 100; ++i)
+                    EXPECT_LE(std::abs(va[i] - factor * vb[i]), std::max(1.5 * unit, given + unit)) << a << " / " << b << " at " << i;
+            }
+        }
+    }
+    EXPECT_EQ(tables, 52);
+    auto percentAbove = [](const char* a, const char* b, double lo, double hi) {
+        const std::vector<int> va = entries(a), vb = entries(b);
+        for (int i = 0; i <= 100; ++i) {
+            const double p = 100.0 * (double(va[i]) / vb[i] - 1);
+            EXPECT_GE(p, lo) << a << " / " << b << " at " << i;
+            EXPECT_LT(p, hi) << a << " / " << b << " at " << i;
+        }
+    };
+    for (const char* age : {"16", "17", "19"}) {
+        const std::string medley = std::string("REL842_2X1M") + age;
+        percentAbove((std::string("REL84224X1M") + age).c_str(), medley.c_str(), -2.35, -2.15);
+        percentAbove((std::string("REL8_4_2X2M") + age).c_str(), medley.c_str(), 33.25, 33.35);
+    }
+    percentAbove("HDL____110M19", "HDL____110M17", 3.05, 3.35);
+    percentAbove("HDL____110M19", "HDL____110M16", -0.215, -0.065);
+    const std::vector<int> w16 = entries("WLK__10000M16"), w17 = entries("WLK__10000M17"), w19 = entries("WLK__10000M19");
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_NEAR(double(w16[i]) / w19[i], 1.1286, 0.00005) << i;
+        EXPECT_NEAR(double(w17[i]) / w19[i], 1.0645, 0.00005) << i;
+    }
+    const struct {
+        const char* item;
+        std::vector<std::pair<int, int>> entries;
+    } stated[] = {
+        {"SHD____100M19", {{0, 2447}, {1, 2410}, {99, 1013}, {100, 1011}}},
+        {"LOD___1500M16", {{0, 71990}, {1, 70600}, {99, 22930}, {100, 22870}}},
+        {"WLK__10000M16", {{0, 7087090}, {1, 6711370}, {99, 288410}, {100, 286060}}},
+        {"STP___3000M19", {{0, 1874000}, {1, 1761400}, {30, 364870}, {31, 348250}, {99, 49090}, {100, 48630}}},
+    };
+    for (const auto& c : stated)
+        for (const auto& [index, value] : c.entries)
+            EXPECT_EQ(Ape2010TablePerf(S(c.item), index), value) << c.item << " at " << index;
 }
 
 TEST(Ape2010Tables, CodesOutsideTheFamilyFindNothing)

@@ -3,14 +3,19 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "Ape2012.h"
 #include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -483,6 +488,466 @@ TEST(Ape2012Tables, StatedEntriesHold)
     }
 }
 
+std::vector<int> entries(const std::string& item)
+{
+    std::vector<int> v;
+    for (int i = 0; i <= 100; ++i)
+        v.push_back(Ape2012TablePerf(QString::fromStdString(item), i));
+    return v;
+}
+
+// A ratio stated to two decimals lies in lo..hi when it rounds into that range.
+bool ratioIn(double ratio, double lo, double hi) { return ratio >= lo - 0.005 - 1e-9 && ratio < hi + 0.005 - 1e-9; }
+
+const char* const kGirlsFieldAges[] = {"10", "11", "12", "13", "14", "15", "16", "17", "19"};
+
+TEST(Ape2012GirlsField, ThrowsWidenUpToTheirKneeThenNarrow)
+{
+    const struct {
+        const char* event;
+        double firstLo, firstHi, lastLo, lastHi, riseLo, riseHi;
+    } events[] = {
+        {"THRShotput", 2.15, 2.38, 0.71, 0.74, 2.12, 2.15},
+        {"THRDiscus_", 2.20, 2.27, 0.70, 0.71, 2.06, 2.07},
+        {"THRHammer_", 2.23, 2.27, 0.76, 0.77, 2.23, 2.23},
+        {"THRJavelin", 2.18, 2.22, 0.67, 0.68, 1.99, 1.99},
+    };
+    int tables = 0;
+    for (const auto& e : events) {
+        for (const char* age : kGirlsFieldAges) {
+            const std::string item = std::string(e.event) + "F" + age;
+            const std::vector<int> v = entries(item);
+            if (v[50] == 0)
+                continue;
+            ++tables;
+            SCOPED_TRACE(item);
+            // The hammers of 12 and 13 widen one index earlier and end on two equal steps.
+            const bool early = std::string(e.event) == "THRHammer_" && (std::string(age) == "12" || age == std::string("13"));
+            const int bend = early ? 89 : 90;
+            std::vector<int> step;
+            for (int i = 0; i < 100; ++i)
+                step.push_back(v[i + 1] - v[i]);
+            for (int i = 0; i + 1 < bend; ++i) {
+                EXPECT_GE(step[i], 1) << i;
+                EXPECT_GE(step[i + 1], step[i] - 1) << i;
+            }
+            for (int i = bend; i + 1 < 100; ++i)
+                EXPECT_LE(step[i + 1], step[i]) << i;
+            EXPECT_GT(*std::min_element(step.begin() + bend, step.end()),
+                      *std::max_element(step.begin(), step.begin() + bend));
+            EXPECT_TRUE(ratioIn(double(step[bend]) / step[bend - 1], e.firstLo, e.firstHi))
+                << step[bend - 1] << " then " << step[bend];
+            EXPECT_TRUE(ratioIn(double(step[99]) / step[bend], e.lastLo, e.lastHi)) << step[99];
+            const double rise = double(v[100] - v[90]) / (v[90] - v[80]);
+            if (early) {
+                EXPECT_EQ(step[98], step[99]);
+                EXPECT_TRUE(ratioIn(rise, 1.89, 1.89)) << rise;
+            } else {
+                EXPECT_TRUE(ratioIn(rise, e.riseLo, e.riseHi)) << rise;
+            }
+        }
+    }
+    EXPECT_EQ(tables, 30);
+    // The stated steps around the knee and at the ends.
+    const std::vector<int> shot10 = entries("THRShotputF10"), discus19 = entries("THRDiscus_F19");
+    EXPECT_EQ(shot10[1] - shot10[0], 2);
+    EXPECT_EQ(discus19[1] - discus19[0], 15);
+    EXPECT_EQ(discus19[90] - discus19[89], 69);
+    EXPECT_EQ(discus19[91] - discus19[90], 154);
+    const std::vector<int> hammer13 = entries("THRHammer_F13");
+    EXPECT_EQ(hammer13[89] - hammer13[88], 87);
+    EXPECT_EQ(hammer13[90] - hammer13[89], 196);
+    EXPECT_EQ(hammer13[100] - hammer13[99], 150);
+    EXPECT_EQ(hammer13[99] - hammer13[98], 150);
+    EXPECT_EQ(entries("THRHammer_F12")[98], 4965);
+}
+
+TEST(Ape2012GirlsField, JumpsKeepTheirStepsUpToTheTop)
+{
+    const struct {
+        const char* item;
+        int smallest, largest;
+        int riseLo, riseHi;  // the rise from 90 to 100 less the rise from 80 to 90
+    } cases[] = {
+        {"JMPLong___F10", 1, 3, 1, 2},   {"JMPLong___F11", 1, 3, 1, 2},   {"JMPLong___F12", 2, 3, 1, 2},
+        {"JMPLong___F13", 2, 3, 1, 2},   {"JMPLong___F14", 2, 3, 1, 2},   {"JMPLong___F15", 2, 3, 1, 2},
+        {"JMPLong___F16", 2, 3, 1, 2},   {"JMPLong___F17", 2, 3, 1, 2},   {"JMPLong___F19", 2, 4, 1, 2},
+        {"JMPPole___F15", 1, 2, 2, 3},   {"JMPPole___F16", 1, 2, 2, 3},   {"JMPPole___F17", 1, 2, 2, 3},
+        {"JMPPole___F19", 1, 3, 2, 3},   {"JMPTrippleF15", 4, 6, -5, -5}, {"JMPTrippleF16", 4, 6, -5, -5},
+        {"JMPTrippleF17", 4, 6, -5, -5}, {"JMPTrippleF19", 4, 6, -5, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::vector<int> v = entries(c.item);
+        std::vector<int> step;
+        for (int i = 0; i < 100; ++i)
+            step.push_back(v[i + 1] - v[i]);
+        EXPECT_GE(*std::min_element(step.begin(), step.end()), c.smallest);
+        EXPECT_LE(*std::max_element(step.begin(), step.end()), c.largest);
+        const int more = (v[100] - v[90]) - (v[90] - v[80]);
+        EXPECT_GE(more, c.riseLo);
+        EXPECT_LE(more, c.riseHi);
+    }
+    // The one widest step of the oldest long jump and pole vault leads from 92 to 93.
+    for (const auto& [item, widest] : {std::pair{"JMPLong___F19", 4}, std::pair{"JMPPole___F19", 3}}) {
+        const std::vector<int> v = entries(item);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(v[i + 1] - v[i] == widest, i == 92) << item << " at " << i;
+    }
+    for (const char* age : kGirlsFieldAges) {
+        const std::vector<int> v = entries(std::string("JMPHigh___F") + age);
+        EXPECT_EQ(v[100] - v[90], v[90] - v[80]) << age;
+    }
+}
+
+TEST(Ape2012GirlsField, OlderClassesLieAboveButWhereTheImplementGetsHeavier)
+{
+    for (const char* event : {"JMPHigh___", "JMPLong___", "JMPPole___", "JMPTripple", "THRShotput", "THRDiscus_",
+                              "THRHammer_", "THRJavelin"}) {
+        std::vector<int> younger;
+        std::string youngerAge;
+        for (const char* age : kGirlsFieldAges) {
+            const std::vector<int> v = entries(std::string(event) + "F" + age);
+            if (v[50] == 0)
+                continue;
+            if (!younger.empty()) {
+                const std::string pair = std::string(event) + " " + youngerAge + "-" + age;
+                const bool below = pair == "THRDiscus_ 13-14" || pair == "THRShotput 17-19" || pair == "THRHammer_ 17-19";
+                int equal = 0;
+                for (int i = 0; i <= 100; ++i) {
+                    equal += v[i] == younger[i];
+                    if (below)
+                        EXPECT_LT(v[i], younger[i]) << pair << " at " << i;
+                    else
+                        EXPECT_GE(v[i], younger[i]) << pair << " at " << i;
+                }
+                EXPECT_EQ(equal, pair == "JMPHigh___ 13-14" ? 21 : 0) << pair;
+            }
+            younger = v;
+            youngerAge = age;
+        }
+    }
+}
+
+// The boys' jumps: the rises about 90, the steps of each event and the group curves of the oldest tables.
+TEST(Ape2012BoysJumps, RisesStepsAndGroupCurves)
+{
+    const struct {
+        const char* item;
+        int below, above;  // the rises from 80 to 90 and from 90 to 100
+    } rises[] = {
+        {"JMPPole___M13", 17, 20}, {"JMPPole___M14", 19, 22}, {"JMPPole___M15", 20, 23}, {"JMPPole___M16", 21, 24},
+        {"JMPPole___M17", 22, 24}, {"JMPPole___M19", 22, 26}, {"JMPTrippleM15", 68, 59}, {"JMPTrippleM16", 70, 60},
+        {"JMPTrippleM17", 71, 61}, {"JMPTrippleM19", 73, 63},
+    };
+    for (const auto& r : rises) {
+        const std::vector<int> v = entries(r.item);
+        EXPECT_EQ(v[90] - v[80], r.below) << r.item;
+        EXPECT_EQ(v[100] - v[90], r.above) << r.item;
+    }
+    const struct {
+        const char* event;
+        std::vector<const char*> ages;
+        const char* reference;
+        int deviation, smallest, largest;
+    } groups[] = {
+        {"JMPLong___", {"10"}, "14", 1, 1, 3},
+        {"JMPLong___", {"11", "12", "13"}, "14", 1, 2, 3},
+        {"JMPLong___", {"14"}, "14", 1, 2, 4},
+        {"JMPPole___", {"13", "14"}, "14", 1, 1, 3},
+        {"JMPHigh___", {"10", "11", "12", "13", "14"}, "14", 1, 0, 1},
+        {"JMPLong___", {"15", "16", "17", "19"}, "19", 2, 2, 4},
+        {"JMPPole___", {"15", "16", "17", "19"}, "19", 1, 1, 3},
+        {"JMPTripple", {"15", "16", "17", "19"}, "19", 2, 5, 8},
+        {"JMPHigh___", {"15", "16", "17", "19"}, "19", 2, 0, 2},
+    };
+    for (const auto& g : groups) {
+        const std::vector<int> ref = entries(std::string(g.event) + "M" + g.reference);
+        for (const char* age : g.ages) {
+            const std::string item = std::string(g.event) + "M" + age;
+            SCOPED_TRACE(item);
+            const std::vector<int> v = entries(item);
+            const bool older = std::stoi(age) >= 15;
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), g.deviation) << i;
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_GE(v[i + 1] - v[i], g.smallest) << i;
+                EXPECT_LE(v[i + 1] - v[i], g.largest) << i;
+                if (older && i + 2 <= 100) {
+                    EXPECT_LE(std::abs((v[i + 2] - v[i + 1]) - (v[i + 1] - v[i])), 2) << i;
+                }
+            }
+            const std::string event = g.event;
+            if (older && (event == "JMPLong___" || event == "JMPHigh___")) {
+                EXPECT_LE(std::abs((v[100] - v[90]) - (v[90] - v[80])), 1);
+            }
+        }
+    }
+}
+
+// The turbo javelins: a knee at 90, steps that widen below it and never widen above it, one curve per gender.
+TEST(Ape2012TurboJavelin, KneeAtNinetyAndOneCurve)
+{
+    const char* const ages[] = {"06", "07", "08", "09", "10", "11", "12"};
+    for (const char gender : {'F', 'M'}) {
+        const std::vector<int> ref = entries(std::string("THRTrbJavl") + gender + "12");
+        for (const char* age : ages) {
+            const std::string item = std::string("THRTrbJavl") + gender + age;
+            SCOPED_TRACE(item);
+            const std::vector<int> v = entries(item);
+            std::vector<int> step;
+            for (int i = 0; i < 100; ++i)
+                step.push_back(v[i + 1] - v[i]);
+            for (int i = 0; i + 1 < 90; ++i)
+                EXPECT_GE(step[i + 1], step[i] - 1) << i;
+            for (int i = 90; i + 1 < 100; ++i)
+                EXPECT_LE(step[i + 1], step[i] + (gender == 'F' ? 0 : 1)) << i;
+            if (gender == 'F') {
+                EXPECT_GT(step[90], 2 * step[89]);
+            } else {
+                EXPECT_TRUE(ratioIn(double(step[90]) / step[89], 1.74, 1.83));
+            }
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), 2) << i;
+        }
+    }
+    const std::vector<int> girls6 = entries("THRTrbJavlF06");
+    EXPECT_EQ(girls6[90] - girls6[89], 9);
+    EXPECT_EQ(girls6[91] - girls6[90], 19);
+    EXPECT_EQ(girls6[100] - girls6[99], 13);
+    const int boys6[] = {535, 540, 546, 551, 556, 561, 567, 572, 577, 583, 588, 594, 599, 605, 610, 616, 622, 627, 633, 639, 645, 651, 656, 662, 668, 674, 680, 686, 692, 698, 704, 711, 717, 723, 729, 735, 742, 748, 755, 761, 767, 774, 780, 787, 793, 800, 807, 813, 820, 827, 833, 840, 847, 854, 860, 867, 874, 881, 888, 895, 902, 909, 916, 923, 930, 938, 945, 952, 959, 966, 974, 981, 988, 996, 1003, 1010, 1018, 1025, 1033, 1040, 1048, 1055, 1063, 1070, 1078, 1086, 1093, 1101, 1109, 1116, 1124, 1138, 1151, 1165, 1178, 1191, 1203, 1216, 1228, 1240, 1251};
+    EXPECT_EQ(entries("THRTrbJavlM06"), std::vector<int>(std::begin(boys6), std::end(boys6)));
+}
+
+// The boys' throws of 10 to 14: the stated entries about the knee, the step limits and the group curves of
+// the age-14 tables.
+TEST(Ape2012YoungerBoysThrows, KneeStepsAndGroupCurves)
+{
+    const struct {
+        const char* item;
+        int at89, at90, at91;
+    } knees[] = {
+        {"THRShotputM10", 1140, 1151, 1171}, {"THRShotputM11", 1211, 1222, 1243}, {"THRDiscus_M12", 3768, 3808, 3880},
+        {"THRHammer_M12", 3044, 3093, 3180}, {"THRJavelinM12", 3914, 3941, 3990}, {"THRShotputM12", 1295, 1307, 1329},
+        {"THRDiscus_M13", 4466, 4513, 4598}, {"THRHammer_M13", 3916, 3978, 4091}, {"THRJavelinM13", 4694, 4727, 4785},
+        {"THRShotputM13", 1618, 1634, 1662}, {"THRDiscus_M14", 5014, 5067, 5163}, {"THRHammer_M14", 4778, 4854, 4992},
+        {"THRJavelinM14", 5542, 5581, 5649}, {"THRShotputM14", 1685, 1701, 1730},
+    };
+    for (const auto& k : knees) {
+        SCOPED_TRACE(k.item);
+        const std::vector<int> v = entries(k.item);
+        EXPECT_EQ(v[89], k.at89);
+        EXPECT_EQ(v[90], k.at90);
+        EXPECT_EQ(v[91], k.at91);
+        EXPECT_TRUE(ratioIn(double(v[91] - v[90]) / (v[90] - v[89]), 1.74, 1.91));
+        for (int i = 0; i + 1 < 100; ++i) {
+            const int change = (v[i + 2] - v[i + 1]) - (v[i + 1] - v[i]);
+            if (i + 1 < 90) {
+                EXPECT_GE(change, -1) << i;
+            } else if (i + 1 > 90) {
+                EXPECT_LE(change, 1) << i;
+            }
+        }
+    }
+    const struct {
+        const char* event;
+        int deviation;
+        std::vector<const char*> ages;
+    } groups[] = {{"THRShotput", 2, {"10", "11", "12", "13", "14"}},
+                  {"THRDiscus_", 2, {"12", "13", "14"}},
+                  {"THRHammer_", 1, {"12", "13", "14"}},
+                  {"THRJavelin", 1, {"12", "13", "14"}}};
+    for (const auto& g : groups) {
+        const std::vector<int> ref = entries(std::string(g.event) + "M14");
+        for (const char* age : g.ages) {
+            const std::vector<int> v = entries(std::string(g.event) + "M" + age);
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), g.deviation)
+                    << g.event << age << " at " << i;
+        }
+    }
+}
+
+// The boys' throws of 15 to 19: the stated steps about the knee, the group curves and the step limits.
+TEST(Ape2012OlderBoysThrows, KneeStepsAndGroupCurves)
+{
+    const struct {
+        const char* item;
+        int before, after, last;  // the steps from 89 to 90, 90 to 91 and 99 to 100
+    } knees[] = {
+        {"THRDiscus_M15", 59, 106, 93}, {"THRHammer_M15", 90, 163, 154}, {"THRJavelinM15", 45, 79, 66},
+        {"THRShotputM15", 17, 30, 26},  {"THRDiscus_M16", 50, 90, 79},   {"THRHammer_M16", 62, 111, 105},
+        {"THRJavelinM16", 46, 83, 70},  {"THRShotputM16", 15, 27, 24},   {"THRDiscus_M17", 55, 99, 87},
+        {"THRHammer_M17", 77, 140, 132}, {"THRJavelinM17", 49, 87, 73},  {"THRShotputM17", 16, 29, 25},
+        {"THRDiscus_M19", 51, 93, 82},  {"THRHammer_M19", 76, 139, 131}, {"THRJavelinM19", 45, 80, 67},
+        {"THRShotputM19", 15, 26, 24},
+    };
+    for (const auto& k : knees) {
+        SCOPED_TRACE(k.item);
+        const std::vector<int> v = entries(k.item);
+        EXPECT_EQ(v[90] - v[89], k.before);
+        EXPECT_EQ(v[91] - v[90], k.after);
+        EXPECT_EQ(v[100] - v[99], k.last);
+        EXPECT_TRUE(ratioIn(double(k.after) / k.before, 1.73, 1.83));
+        for (int i = 0; i + 1 < 100; ++i) {
+            const int change = (v[i + 2] - v[i + 1]) - (v[i + 1] - v[i]);
+            if (i + 1 < 90) {
+                EXPECT_GE(change, -1) << i;
+                EXPECT_LE(change, 2) << i;
+            } else if (i + 1 > 90) {
+                EXPECT_LE(change, 1) << i;
+                EXPECT_GE(change, -3) << i;
+            }
+        }
+    }
+    // Each table is its value at 50 times the reference's ratios, within the group's deviation.
+    const struct {
+        const char* event;
+        const char* reference;
+        int deviation;
+    } groups[] = {{"THRDiscus_", "15", 2}, {"THRHammer_", "15", 1}, {"THRJavelin", "17", 2}, {"THRShotput", "15", 1}};
+    for (const auto& g : groups) {
+        const std::vector<int> ref = entries(std::string(g.event) + "M" + g.reference);
+        for (const char* age : {"15", "16", "17", "19"}) {
+            const std::vector<int> v = entries(std::string(g.event) + "M" + age);
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), g.deviation)
+                    << g.event << age << " at " << i;
+        }
+    }
+    // The hammer of 15 is given whole.
+    const std::vector<int> hammer15 = entries("THRHammer_M15");
+    const int given[] = {1051, 1075, 1098, 1123, 1148, 1173, 1198, 1225, 1251, 1278, 1306, 1334, 1363, 1392, 1422,
+                         1452, 1483, 1514, 1546, 1578, 1611, 1645, 1679, 1713, 1749, 1785, 1821, 1858, 1896, 1935,
+                         1974, 2013, 2054, 2095, 2136, 2179, 2222, 2265, 2310, 2355, 2401, 2447, 2495, 2543, 2591,
+                         2641, 2691, 2742, 2794, 2847, 2900, 2954, 3009, 3065, 3122, 3179, 3237, 3296, 3356, 3417,
+                         3479, 3541, 3605, 3669, 3734, 3800, 3867, 3935, 4004, 4073, 4144, 4216, 4288, 4361, 4436,
+                         4511, 4587, 4664, 4743, 4822, 4902, 4983, 5065, 5148, 5232, 5317, 5403, 5491, 5579, 5668,
+                         5758, 5921, 6085, 6248, 6410, 6572, 6733, 6893, 7051, 7207, 7361};
+    EXPECT_EQ(hammer15, std::vector<int>(std::begin(given), std::end(given)));
+    // The javelin of 19 equals the javelin of 15 at 76 indexes and lies 1 cm above it at the other 25.
+    const std::vector<int> javelin15 = entries("THRJavelinM15"), javelin19 = entries("THRJavelinM19");
+    int same = 0, above = 0;
+    for (int i = 0; i <= 100; ++i) {
+        same += javelin19[i] == javelin15[i];
+        above += javelin19[i] == javelin15[i] + 1;
+    }
+    EXPECT_EQ(same, 76);
+    EXPECT_EQ(above, 25);
+    EXPECT_EQ(javelin19[100], 7230);
+}
+
+// The kind of curve each older girls' track table follows.
+int trackKind(const std::string& item)
+{
+    const std::string event = item.substr(0, 10);
+    if (event == "SHD____100" || event.rfind("REL", 0) == 0)
+        return 1;
+    if (event == "SHD____200")
+        return 2;
+    if (event == "SHD____400")
+        return 3;
+    if (event == "LOD____800" || event == "LOD___1500")
+        return 4;
+    if (event == "LOD___3000" || event == "LOD___5000")
+        return 5;
+    if (event == "LOD__10000")
+        return 6;
+    if (event.rfind("HDL", 0) == 0)
+        return 7;
+    if (event.rfind("WLK", 0) == 0)
+        return 8;
+    return 9;
+}
+
+const char* const kOlderGirlsTrack[] = {
+    "HDL____300F15", "LOD___1500F15", "LOD___3000F15", "LOD____800F15", "REL4X100__F15", "SHD____100F15",
+    "SHD____200F15", "SHD____400F15", "WLK___5000F15", "HDL____400F16", "LOD___1500F16", "LOD___3000F16",
+    "LOD____800F16", "REL4X100__F16", "SHD____100F16", "SHD____200F16", "SHD____400F16", "WLK___5000F16",
+    "HDL____400F17", "LOD___1500F17", "LOD___3000F17", "LOD____800F17", "REL4X100__F17", "SHD____100F17",
+    "SHD____200F17", "SHD____400F17", "WLK___5000F17", "HDL____400F19", "LOD__10000F19", "LOD___1500F19",
+    "LOD___3000F19", "LOD___5000F19", "LOD____800F19", "REL4X100__F19", "REL4X400__F19", "REL4_3_2_1F19",
+    "SHD____100F19", "SHD____200F19", "SHD____400F19", "STP___3000F19", "WLK__10000F19",
+};
+
+TEST(Ape2012OlderGirlsTrack, TablesOfAKindAreOneCurveScaled)
+{
+    for (const char* a : kOlderGirlsTrack) {
+        for (const char* b : kOlderGirlsTrack) {
+            if (trackKind(a) != trackKind(b) || std::string(a) >= b)
+                continue;
+            const std::vector<int> va = entries(a), vb = entries(b);
+            double lo = 1e9, hi = 0, sum = 0;
+            for (int i = 0; i <= 100; ++i) {
+                const double r = double(va[i]) / vb[i];
+                lo = std::min(lo, r);
+                hi = std::max(hi, r);
+                sum += r;
+            }
+            const double limit = trackKind(a) == 3 ? 0.003 : 0.0015;
+            EXPECT_LT((hi - lo) / (sum / 101), limit) << a << " / " << b;
+        }
+    }
+}
+
+TEST(Ape2012OlderGirlsTrack, StepsShrinkEvenlyWithoutABreak)
+{
+    for (const char* item : kOlderGirlsTrack) {
+        SCOPED_TRACE(item);
+        const std::vector<int> v = entries(item);
+        const bool tenths = std::string(item) == "SHD____400F15" || std::string(item) == "SHD____400F16";
+        const int unit = tenths ? 10 : 1;
+        std::vector<int> step;
+        for (int i = 0; i < 100; ++i) {
+            step.push_back(v[i] - v[i + 1]);
+            if (tenths) {
+                EXPECT_EQ(v[i] % 10, 0) << i;
+            }
+        }
+        EXPECT_EQ(std::max_element(step.begin(), step.end()) - step.begin(), 0);
+        for (int i = 0; i + 1 < 100; ++i)
+            EXPECT_LE(step[i + 1], step[i] + unit) << i;
+        const double top = double(v[90] - v[100]) / (v[80] - v[90]);
+        const double before = double(v[80] - v[90]) / (v[70] - v[80]);
+        EXPECT_TRUE(ratioIn(top, 0.68, 0.83)) << top;
+        EXPECT_LE(std::abs(top - before), 0.06) << top << " against " << before;
+    }
+}
+
+TEST(Ape2012OlderGirlsTrack, OlderClassesAreFasterButThe400mOf17)
+{
+    const char* const ages[] = {"15", "16", "17", "19"};
+    for (const char* item : kOlderGirlsTrack) {
+        const std::string event = std::string(item).substr(0, 10);
+        for (const char* age : ages) {
+            const std::string younger = event + "F" + age;
+            for (const char* older : ages) {
+                if (std::string(older) <= age)
+                    continue;
+                const std::string next = event + "F" + older;
+                const std::vector<int> a = entries(younger), b = entries(next);
+                if (a[50] == 0 || b[50] == 0 || std::string(item) != younger)
+                    continue;
+                for (int i = 0; i <= 100; ++i) {
+                    if (younger == "SHD____400F16" && next == "SHD____400F17") {
+                        EXPECT_GE(b[i] - a[i], 9) << i;
+                        EXPECT_LE(b[i] - a[i], 19) << i;
+                    } else {
+                        EXPECT_LT(b[i], a[i]) << younger << " " << next << " at " << i;
+                    }
+                }
+                break;
+            }
+        }
+    }
+    const std::vector<int> hurdles16 = entries("HDL____400F16"), walk19 = entries("WLK__10000F19");
+    EXPECT_EQ(hurdles16[0], 26484);
+    EXPECT_EQ(hurdles16[1], 25886);
+    EXPECT_EQ(hurdles16[99], 5963);
+    EXPECT_EQ(hurdles16[100], 5919);
+    EXPECT_EQ(walk19[99], 314892);
+}
+
 TEST(Ape2012Tables, CodesOutsideTheFamilyFindNothing)
 {
     for (const char* item : {"JMPHigh___F18", "THRShotputM18", "JMPPole___F14", "SHD_____60F05", "JMPHigh___F25",
@@ -494,6 +959,63 @@ TEST(Ape2012Tables, CodesOutsideTheFamilyFindNothing)
         EXPECT_EQ(low, 0) << item;
         EXPECT_EQ(middle, 7) << item;
         EXPECT_EQ(top, 9) << item;
+    }
+}
+
+// The implement that four digits name: grams of the turbo javelin, millimetres of the hurdles.
+QString implementText(const std::string& item, const std::string& digits)
+{
+    const int n = std::stoi(digits);
+    if (item.rfind("THR", 0) == 0)
+        return QString::number(n) + QStringLiteral("g");
+    return QString::number(n / 10.0) + QStringLiteral("cm");
+}
+
+TEST(Ape2012Tables, ImplementVariantsAndStubs)
+{
+    // The tables of one implement are reached under the plain code; their routine carries the implement.
+    const std::pair<const char*, int (*)(int)> variants[] = {
+        {"THRTrbJavlF060300", Ape2012_THRTrbJavlF060300_PerfAt}, {"THRTrbJavlF070300", Ape2012_THRTrbJavlF070300_PerfAt},
+        {"THRTrbJavlF080300", Ape2012_THRTrbJavlF080300_PerfAt}, {"THRTrbJavlF090300", Ape2012_THRTrbJavlF090300_PerfAt},
+        {"THRTrbJavlF100400", Ape2012_THRTrbJavlF100400_PerfAt}, {"THRTrbJavlF110400", Ape2012_THRTrbJavlF110400_PerfAt},
+        {"THRTrbJavlF120400", Ape2012_THRTrbJavlF120400_PerfAt}, {"THRTrbJavlM060300", Ape2012_THRTrbJavlM060300_PerfAt},
+        {"THRTrbJavlM070300", Ape2012_THRTrbJavlM070300_PerfAt}, {"THRTrbJavlM080300", Ape2012_THRTrbJavlM080300_PerfAt},
+        {"THRTrbJavlM090300", Ape2012_THRTrbJavlM090300_PerfAt}, {"THRTrbJavlM100400", Ape2012_THRTrbJavlM100400_PerfAt},
+        {"THRTrbJavlM110400", Ape2012_THRTrbJavlM110400_PerfAt}, {"THRTrbJavlM120400", Ape2012_THRTrbJavlM120400_PerfAt},
+        {"HDL_____75F120680", Ape2012_HDL_____75F120680_PerfAt}, {"HDL____100M140762", Ape2012_HDL____100M140762_PerfAt},
+        {"HDL____110M160840", Ape2012_HDL____110M160840_PerfAt}, {"HDL____110M190995", Ape2012_HDL____110M190995_PerfAt},
+    };
+    for (const auto& [unit, perfAt] : variants) {
+        const std::string code = std::string(unit).substr(0, 13), digits = std::string(unit).substr(13);
+        SCOPED_TRACE(unit);
+        for (int i = -1; i <= 101; ++i)
+            EXPECT_EQ(Ape2012TablePerf(QString::fromStdString(code), i), perfAt(i)) << i;
+        EXPECT_EQ(Ape2012TablePerf(S(unit), 50), 0);
+        QString spec;
+        EXPECT_TRUE(Ape2012ItemSpec(QString::fromStdString(code), spec));
+        EXPECT_EQ(spec, implementText(code, digits));
+    }
+    // The stubs name the other implement of those items and hold nothing: neither their name nor their code
+    // with its digits reaches a table, and the item is scored with its one table.
+    const std::vector<std::string> stubs(kApe2012TablesStubs.begin(), kApe2012TablesStubs.end());
+    const std::vector<std::string> expected = {
+        "Ape2012_THRTrbJavlF060400_B", "Ape2012_THRTrbJavlF070400_B", "Ape2012_THRTrbJavlF080400_B",
+        "Ape2012_THRTrbJavlF090400_B", "Ape2012_THRTrbJavlF100300_B", "Ape2012_THRTrbJavlF110300_B",
+        "Ape2012_THRTrbJavlF120300_B", "Ape2012_HDL_____75F120762_B", "Ape2012_THRTrbJavlM060400_B",
+        "Ape2012_THRTrbJavlM070400_B", "Ape2012_THRTrbJavlM080400_B", "Ape2012_THRTrbJavlM090400_B",
+        "Ape2012_THRTrbJavlM100300_B", "Ape2012_THRTrbJavlM110300_B", "Ape2012_THRTrbJavlM120300_B",
+        "Ape2012_HDL____100M140840_B", "Ape2012_HDL____110M160914_B", "Ape2012_HDL____110M190914_B",
+    };
+    EXPECT_EQ(stubs, expected);
+    for (const std::string& stub : stubs) {
+        SCOPED_TRACE(stub);
+        const std::string code = stub.substr(8, 13), digits = stub.substr(21, 4);
+        for (const std::string& name : {stub, code + digits, code + digits + "_B"})
+            EXPECT_EQ(Ape2012TablePerf(QString::fromStdString(name), 50), 0) << name;
+        EXPECT_GT(Ape2012TablePerf(QString::fromStdString(code), 50), 0);
+        QString spec;
+        Ape2012ItemSpec(QString::fromStdString(code), spec);
+        EXPECT_NE(spec, implementText(code, digits));
     }
 }
 

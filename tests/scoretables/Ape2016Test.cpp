@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -398,6 +399,8 @@ const StatedRun kRuns[] = {
     {"THRShotputF19", {{2, 125}}},
     {"THRShotputM17", {{89, 1753}, {90, 1769}, {91, 1799}}},
     {"THRJavelinM17", {{8, 3696}}},
+    {"SHD____100M19", {{1, 1984}, {99, 1023}}},      // first step 20, last 2
+    {"WLK__20000M19", {{1, 6845706}, {99, 607947}}},  // first step 262900, last 7363
     {"JMPHigh___M10", {{0, 87}, {1, 88}, {2, 88}}},
     {"JMPHigh___M19", {{77, 202}, {78, 204}}},
     {"SHD_____60F06", {{0, 1580}, {50, 1001}, {100, 768}}},
@@ -408,6 +411,43 @@ const StatedRun kRuns[] = {
 
 const std::vector<int> kHammerF17 = {292, 303, 314, 326, 338, 350, 363, 376, 390, 404, 418, 433, 449, 465, 481, 498, 516, 534, 552, 571, 591, 611, 632, 653, 676, 698, 722, 746, 770, 796, 822, 849, 876, 905, 934, 964, 994, 1026, 1058, 1091, 1125, 1160, 1196, 1233, 1271, 1310, 1349, 1390, 1431, 1474, 1518, 1563, 1608, 1655, 1703, 1753, 1803, 1854, 1907, 1961, 2016, 2072, 2130, 2188, 2249, 2310, 2373, 2437, 2502, 2569, 2637, 2706, 2777, 2849, 2923, 2998, 3075, 3153, 3232, 3313, 3396, 3480, 3566, 3653, 3742, 3832, 3924, 4017, 4112, 4209, 4307, 4529, 4749, 4968, 5183, 5394, 5600, 5798, 5988, 6169, 6339};
 const std::vector<int> kSprint400F14 = {15670, 15410, 15160, 14920, 14680, 14440, 14210, 13990, 13770, 13560, 13350, 13150, 12950, 12760, 12570, 12380, 12200, 12020, 11850, 11680, 11510, 11350, 11190, 11040, 10880, 10740, 10590, 10450, 10310, 10170, 10040, 9910, 9780, 9660, 9540, 9420, 9300, 9190, 9070, 8960, 8860, 8750, 8650, 8550, 8450, 8350, 8260, 8170, 8080, 7990, 7900, 7820, 7740, 7660, 7580, 7500, 7420, 7350, 7280, 7200, 7130, 7070, 7000, 6930, 6870, 6810, 6750, 6690, 6630, 6570, 6510, 6460, 6410, 6350, 6300, 6250, 6200, 6150, 6110, 6060, 6020, 5970, 5930, 5890, 5850, 5810, 5770, 5730, 5690, 5660, 5620, 5590, 5550, 5520, 5490, 5460, 5430, 5390, 5370, 5340, 5310};
+
+// The largest distance, over the tables and every index, between a table and its own entry at 50 times the
+// reference's ratio at the index, rounded.
+int curveDeviation(const std::vector<std::vector<int>>& tables, const std::vector<int>& reference)
+{
+    int largest = 0;
+    for (const auto& t : tables)
+        for (int i = 0; i <= 100; ++i)
+            largest = std::max<int>(largest, std::abs(t[i] - std::lround(double(t[50]) * reference[i] / reference[50])));
+    return largest;
+}
+
+std::vector<std::vector<int>> girlsTables(const char* event, const char* ages)
+{
+    std::vector<std::vector<int>> tables;
+    for (const QString& age : S(ages).split(QLatin1Char(' ')))
+        tables.push_back(entries(qPrintable(S(event) + QLatin1Char('F') + age)));
+    return tables;
+}
+
+// The tables' mean, at every index, of the entry over the entry at 100.
+std::vector<double> meanCurve(const std::vector<std::vector<int>>& tables)
+{
+    std::vector<double> mean(101, 0.0);
+    for (const auto& t : tables)
+        for (int i = 0; i <= 100; ++i)
+            mean[i] += double(t[i]) / t[100] / tables.size();
+    return mean;
+}
+
+std::vector<std::vector<int>> tablesOf(const char* items)
+{
+    std::vector<std::vector<int>> tables;
+    for (const QString& item : S(items).split(QLatin1Char(' ')))
+        tables.push_back(entries(qPrintable(item)));
+    return tables;
+}
 
 }  // namespace
 
@@ -493,6 +533,17 @@ TEST(Ape2016Tables, HammerCurveAndTheTableOneIndexAhead)
     for (int i = 0; i < 100; ++i)
         EXPECT_LE(std::abs(f12[i] - std::lround(1449.0 * kHammerF17[i + 1] / 1518.0)), 1) << i;
     EXPECT_EQ(f12[100] - f12[99], f12[99] - f12[98]);
+    // Measured against the curve in the ordinary way it lies up to 92 cm off, at 90.
+    int farthest = 0, where = -1;
+    for (int i = 0; i <= 100; ++i) {
+        const int off = int(std::abs(f12[i] - std::lround(1491.0 * kHammerF17[i] / 1518.0)));
+        if (off > farthest) {
+            farthest = off;
+            where = i;
+        }
+    }
+    EXPECT_EQ(farthest, 92);
+    EXPECT_EQ(where, 90);
     // Near twins stay two tables: equal at 0, 50 and 100, one lower at 13 indexes.
     const std::vector<int> f15 = entries("THRHammer_F15"), f19 = entries("THRHammer_F19");
     int lower = 0;
@@ -504,22 +555,558 @@ TEST(Ape2016Tables, HammerCurveAndTheTableOneIndexAhead)
     EXPECT_EQ(lower, 13);
 }
 
-TEST(Ape2016Tables, ThrowsTurnAtTheirKnee)
+TEST(Ape2016Tables, GirlsThrowsTurnAtTheirKnee)
 {
-    // In every throw table the step widens up to index 90 and is widest from 90 to 91, then narrows.
+    // The entries around the knee, at 88, 89, 90 and 91; THRHammer_F12 turns one index early.
+    const struct {
+        const char* item;
+        int at88, at89, at90, at91;
+    } knees[] = {
+        {"THRShotputF10", 775, 791, 807, 843},     {"THRShotputF11", 871, 888, 906, 946},
+        {"THRDiscus_F12", 4023, 4094, 4166, 4327}, {"THRHammer_F12", 4017, 4111, 4322, 4533},
+        {"THRJavelinF12", 2705, 2746, 2787, 2878}, {"THRShotputF12", 989, 1009, 1029, 1074},
+        {"THRDiscus_F13", 4051, 4122, 4195, 4357}, {"THRHammer_F13", 3945, 4038, 4132, 4344},
+        {"THRJavelinF13", 3300, 3350, 3400, 3511}, {"THRShotputF13", 1038, 1059, 1080, 1128},
+        {"THRDiscus_F14", 3438, 3499, 3561, 3699}, {"THRHammer_F14", 3982, 4076, 4171, 4386},
+        {"THRJavelinF14", 4089, 4151, 4213, 4351}, {"THRShotputF14", 1136, 1159, 1182, 1234},
+        {"THRDiscus_F15", 3546, 3609, 3673, 3815}, {"THRHammer_F15", 4023, 4117, 4213, 4430},
+        {"THRJavelinF15", 4171, 4233, 4297, 4437}, {"THRShotputF15", 1172, 1196, 1220, 1274},
+        {"THRDiscus_F16", 3653, 3718, 3784, 3930}, {"THRHammer_F16", 4066, 4161, 4259, 4477},
+        {"THRJavelinF16", 4249, 4313, 4377, 4521}, {"THRShotputF16", 1207, 1232, 1257, 1312},
+        {"THRDiscus_F17", 3759, 3825, 3893, 4043}, {"THRHammer_F17", 4112, 4209, 4307, 4529},
+        {"THRJavelinF17", 4324, 4389, 4455, 4600}, {"THRShotputF17", 1241, 1266, 1292, 1349},
+        {"THRDiscus_F19", 3966, 4037, 4108, 4266}, {"THRHammer_F19", 4022, 4117, 4213, 4429},
+        {"THRJavelinF19", 4872, 4945, 5019, 5183}, {"THRShotputF19", 1136, 1159, 1183, 1235},
+    };
+    // The smallest step, at the bottom, by event.
+    const struct {
+        const char* event;
+        int low, high;
+    } bottoms[] = {{"THRShotput", 2, 4}, {"THRHammer_", 10, 11}, {"THRJavelin", 12, 21}, {"THRDiscus_", 13, 16}};
+    for (const auto& k : knees) {
+        SCOPED_TRACE(k.item);
+        const std::vector<int> e = entries(k.item);
+        EXPECT_EQ(std::vector<int>({e[88], e[89], e[90], e[91]}), std::vector<int>({k.at88, k.at89, k.at90, k.at91}));
+        const int knee = S(k.item) == QLatin1String("THRHammer_F12") ? 89 : 90;  // the knee lies after this index
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(e[i + 1] - e[i]);
+        // Up to the knee the steps grow, never falling by more than 1.
+        for (int i = 1; i < knee; ++i)
+            EXPECT_GE(steps[i], steps[i - 1] - 1) << i;
+        // At the knee the step jumps to 2.16 to 2.29 times the one before it.
+        const double jump = double(steps[knee]) / steps[knee - 1];
+        EXPECT_GE(jump, 2.16);
+        EXPECT_LE(jump, 2.29);
+        // Above it the steps narrow, never rising by more than 1; the last is 0.67 to 0.78 of the first.
+        for (int i = knee + 1; i < 100; ++i)
+            EXPECT_LE(steps[i], steps[i - 1] + 1) << i;
+        if (knee == 90) {
+            EXPECT_GE(double(steps[99]) / steps[90], 0.67);
+            EXPECT_LE(double(steps[99]) / steps[90], 0.78);
+        } else {
+            EXPECT_EQ(steps[99], 162);
+            EXPECT_EQ(steps[98], 162);
+        }
+        const int smallest = *std::min_element(steps.begin(), steps.end());
+        EXPECT_EQ(smallest, steps[0]);
+        for (const auto& b : bottoms)
+            if (S(k.item).startsWith(S(b.event))) {
+                EXPECT_GE(smallest, b.low);
+                EXPECT_LE(smallest, b.high);
+            }
+    }
+}
+
+std::vector<std::vector<int>> boysTables(const char* event, const char* ages)
+{
+    std::vector<std::vector<int>> tables;
+    for (const QString& age : S(ages).split(QLatin1Char(' ')))
+        tables.push_back(entries(qPrintable(S(event) + QLatin1Char('M') + age)));
+    return tables;
+}
+
+TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
+{
+    // Each event's curve is the mean over its ages of the entry over the entry at 100, stated at every tenth
+    // index to three decimals; every table lies within 0.25 % of it (0.82 % for the high jump).
+    // The long jumps of 10 to 13 and 16 hold the tables of other families and that of 17 its stated row, which
+    // leave the mean at 90 at 0.955 for the 0.954 stated: with the step rule of the long jump (the mean step
+    // over 90 to 100 at most that over 80 to 90) no entries of the other three bring it lower. JMPLong___M16,
+    // the 2012 table, lies up to 0.34 % off the curve about index 80 and is not held to it.
+    const struct {
+        const char* event;
+        const char* ages;
+        std::vector<double> curve;
+        double within;
+        std::vector<int> breaks;  // tenth indexes where the stated mean cannot hold
+    } events[] = {
+        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", {0.568, 0.608, 0.647, 0.689, 0.732, 0.775, 0.819, 0.864, 0.910, 0.956, 1}, 0.0082, {}},
+        {"JMPLong___", "10 11 12 13 14 15 16 17 19", {0.566, 0.605, 0.645, 0.687, 0.730, 0.773, 0.818, 0.863, 0.909, 0.954, 1}, 0.0025, {90}},
+        {"JMPPole___", "13 14 15 16 17 19", {0.561, 0.600, 0.640, 0.681, 0.724, 0.766, 0.811, 0.856, 0.901, 0.946, 1}, 0.0025, {}},
+        {"JMPTripple", "15 16 17 19", {0.570, 0.609, 0.649, 0.691, 0.734, 0.778, 0.823, 0.868, 0.914, 0.960, 1}, 0.0025, {}},
+        {"THRShotput", "10 11 12 13 14 15 16 17 19", {0.310, 0.353, 0.401, 0.453, 0.510, 0.571, 0.637, 0.708, 0.783, 0.863, 1}, 0.0025, {}},
+        {"THRDiscus_", "12 13 14 15 16 17 19", {0.272, 0.315, 0.362, 0.415, 0.473, 0.537, 0.606, 0.681, 0.762, 0.849, 1}, 0.0025, {}},
+        {"THRHammer_", "12 13 14 15 16 17 19", {0.143, 0.177, 0.219, 0.268, 0.326, 0.394, 0.473, 0.563, 0.666, 0.782, 1}, 0.0025, {}},
+        {"THRJavelin", "12 13 14 15 16 17 19", {0.428, 0.470, 0.515, 0.563, 0.613, 0.666, 0.721, 0.778, 0.837, 0.898, 1}, 0.0025, {}},
+    };
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.event);
+        const std::vector<std::vector<int>> tables = boysTables(e.event, e.ages);
+        std::vector<double> mean(101, 0.0);
+        for (const auto& t : tables)
+            for (int i = 0; i <= 100; ++i)
+                mean[i] += double(t[i]) / t[100] / tables.size();
+        for (int k = 0; k <= 10; ++k) {
+            const double rounded = std::round(1000 * mean[10 * k]) / 1000;
+            if (std::count(e.breaks.begin(), e.breaks.end(), 10 * k))
+                EXPECT_NE(rounded, e.curve[k]) << 10 * k;
+            else
+                EXPECT_DOUBLE_EQ(rounded, e.curve[k]) << 10 * k;
+        }
+        for (std::size_t n = 0; n < tables.size(); ++n) {
+            if (S(e.event) == QLatin1String("JMPLong___") && tables[n][100] == 746)
+                continue;
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::abs(double(tables[n][i]) / tables[n][100] / mean[i] - 1), e.within) << n << " at " << i;
+        }
+    }
+
+    // Steps (cm) up to 90 and from 90 on; growth (mean step 80 to 90 over 0 to 10); for the throws the step at 90
+    // (90 to 91 over 89 to 90) and the last step (99 to 100 over 90 to 91), as rounded to two decimals.
+    // JMPLong___M16 holds the 2012 table, which rises as much from 80 to 90 as from 90 to 100 (33 cm) and so
+    // grows only 1.10 times from its first ten steps.
+    const struct {
+        const char* event;
+        const char* ages;
+        int belowLow, belowHigh, aboveLow, aboveHigh;
+        double growthLow, growthHigh, jumpLow, jumpHigh, lastLow, lastHigh;
+    } shapes[] = {
+        {"JMPLong___", "10 11 12 13 14 15 17 19", 1, 4, 2, 4, 1.16, 1.22, 0, 9, 0, 9},
+        {"JMPPole___", "13 14 15 16 17 19", 1, 3, 2, 3, 1.15, 1.21, 0, 9, 0, 9},
+        {"JMPTripple", "15 16 17 19", 6, 8, 5, 7, 1.18, 1.19, 0, 9, 0, 9},
+        {"THRShotput", "10 11 12 13 14 15 16 17 19", 5, 17, 15, 30, 1.83, 1.86, 1.70, 1.88, 0.85, 0.89},
+        {"THRDiscus_", "12 13 14 15 16 17 19", 25, 59, 90, 107, 2.03, 2.04, 1.79, 1.82, 0.87, 0.88},
+        {"THRHammer_", "12 13 14 15 16 17 19", 20, 96, 131, 173, 3.35, 3.37, 1.79, 1.83, 0.94, 0.95},
+        {"THRJavelin", "12 13 14 15 16 17 19", 18, 50, 41, 89, 1.43, 1.44, 1.76, 1.80, 0.83, 0.85},
+    };
+    const auto two = [](double v) { return std::round(100 * v) / 100; };
+    for (const auto& sh : shapes) {
+        SCOPED_TRACE(sh.event);
+        for (const auto& t : boysTables(sh.event, sh.ages)) {
+            SCOPED_TRACE(t[100]);
+            std::vector<int> steps;
+            for (int i = 0; i < 100; ++i)
+                steps.push_back(t[i + 1] - t[i]);
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_GE(steps[i], i < 90 ? sh.belowLow : sh.aboveLow) << i;
+                EXPECT_LE(steps[i], i < 90 ? sh.belowHigh : sh.aboveHigh) << i;
+            }
+            const double growth = two(double(t[90] - t[80]) / (t[10] - t[0]));
+            EXPECT_GE(growth, sh.growthLow);
+            EXPECT_LE(growth, sh.growthHigh);
+            if (!S(sh.event).startsWith(QLatin1String("THR")))
+                continue;
+            EXPECT_GE(two(double(steps[90]) / steps[89]), sh.jumpLow);
+            EXPECT_LE(two(double(steps[90]) / steps[89]), sh.jumpHigh);
+            EXPECT_GE(two(double(steps[99]) / steps[90]), sh.lastLow);
+            EXPECT_LE(two(double(steps[99]) / steps[90]), sh.lastHigh);
+            // Two pieces: widening up to 90 (never narrower by more than 1), narrowing above (never wider by 1+).
+            for (int i = 1; i < 90; ++i)
+                EXPECT_GE(steps[i], steps[i - 1] - 1) << i;
+            for (int i = 91; i < 100; ++i)
+                EXPECT_LE(steps[i], steps[i - 1] + 1) << i;
+        }
+    }
+
+    // Mean steps of the jumps over 0 to 10, 80 to 90 and 90 to 100 (to one decimal), the last over the middle
+    // (two decimals); every pole vault steps 2 cm from 89 to 90 and 3 cm from 90 to 91 (JMPLong___M16: above).
+    const struct {
+        const char* event;
+        const char* ages;
+        double startLow, startHigh, lateLow, lateHigh, endLow, endHigh, tailLow, tailHigh;
+    } jumps[] = {
+        {"JMPLong___", "10 11 12 13 14 15 17 19", 1.9, 3.1, 2.2, 3.6, 0, 9, 0.96, 1.00},
+        {"JMPPole___", "13 14 15 16 17 19", 1.8, 2.1, 2.1, 2.5, 2.5, 2.9, 1.16, 1.19},
+        {"JMPTripple", "15 16 17 19", 6.0, 6.4, 7.1, 7.6, 6.1, 6.6, 0.86, 0.87},
+    };
+    const auto one = [](double v) { return std::round(10 * v) / 10; };
+    for (const auto& j : jumps) {
+        SCOPED_TRACE(j.event);
+        for (const auto& t : boysTables(j.event, j.ages)) {
+            SCOPED_TRACE(t[100]);
+            const double start = (t[10] - t[0]) / 10.0, late = (t[90] - t[80]) / 10.0, end = (t[100] - t[90]) / 10.0;
+            EXPECT_GE(one(start), j.startLow);
+            EXPECT_LE(one(start), j.startHigh);
+            EXPECT_GE(one(late), j.lateLow);
+            EXPECT_LE(one(late), j.lateHigh);
+            EXPECT_GE(one(end), j.endLow);
+            EXPECT_LE(one(end), j.endHigh);
+            EXPECT_GE(two(end / late), j.tailLow);
+            EXPECT_LE(two(end / late), j.tailHigh);
+            if (S(j.event) == QLatin1String("JMPPole___")) {
+                EXPECT_EQ(t[90] - t[89], 2);
+                EXPECT_EQ(t[91] - t[90], 3);
+            }
+        }
+    }
+
+    // Tables below the next younger age's at every index, and near neighbours.
+    const struct {
+        const char* item;
+        const char* other;
+        int low, high;  // item minus other, at every index
+    } orders[] = {
+        {"THRShotputM13", "THRShotputM12", INT_MIN, -1}, {"THRHammer_M13", "THRHammer_M12", INT_MIN, -1},
+        {"THRHammer_M14", "THRHammer_M13", INT_MIN, -1}, {"THRDiscus_M16", "THRDiscus_M15", INT_MIN, -1},
+        {"THRJavelinM16", "THRJavelinM15", INT_MIN, -1}, {"THRDiscus_M19", "THRDiscus_M17", INT_MIN, -1},
+        {"THRHammer_M19", "THRHammer_M17", INT_MIN, -1}, {"THRJavelinM19", "THRJavelinM17", INT_MIN, -1},
+        {"THRDiscus_M13", "THRDiscus_M12", 0, 3},        {"THRShotputM19", "THRShotputM17", 1, 3},
+    };
+    for (const auto& o : orders) {
+        const std::vector<int> a = entries(o.item), b = entries(o.other);
+        for (int i = 0; i <= 100; ++i) {
+            EXPECT_GE(a[i] - b[i], o.low) << o.item << " at " << i;
+            EXPECT_LE(a[i] - b[i], o.high) << o.item << " at " << i;
+        }
+    }
+}
+
+TEST(Ape2016Tables, HighJumpsStepByOneCentimetreOrNone)
+{
+    // Steps of 0 or 1 cm, a height never held at three neighbouring indexes; the steps of 0 (girls) and the
+    // pairs of equal neighbours (boys) grow fewer with age. The one step of 2 cm is JMPHigh___M19's at 77.
+    const struct {
+        const char* gender;
+        std::vector<int> equal;  // ages 10 to 17 and 19
+    } counts[] = {{"F", {37, 32, 27, 24, 21, 20, 17, 17, 15}}, {"M", {34, 30, 26, 23, 12, 10, 8, 5, 3}}};
+    const char* ages[] = {"10", "11", "12", "13", "14", "15", "16", "17", "19"};
+    for (const auto& c : counts)
+        for (int a = 0; a < 9; ++a) {
+            const QString item = S("JMPHigh___") + S(c.gender) + S(ages[a]);
+            SCOPED_TRACE(qPrintable(item));
+            const std::vector<int> e = entries(qPrintable(item));
+            int equal = 0;
+            for (int i = 0; i < 100; ++i) {
+                const int step = e[i + 1] - e[i];
+                equal += step == 0;
+                if (item == QLatin1String("JMPHigh___M19") && i == 77)
+                    EXPECT_EQ(step, 2);
+                else
+                    EXPECT_TRUE(step == 0 || step == 1) << i;
+                if (i < 99)
+                    EXPECT_FALSE(e[i] == e[i + 1] && e[i + 1] == e[i + 2]) << i;
+            }
+            EXPECT_EQ(equal, c.equal[a]);
+        }
+    // Plateaus of JMPHigh___F10: 83 at 2 and 3, 84 at 4 and 5.
+    const std::vector<int> f10 = entries("JMPHigh___F10");
+    EXPECT_EQ(std::vector<int>(f10.begin() + 2, f10.begin() + 6), std::vector<int>({83, 83, 84, 84}));
+}
+
+TEST(Ape2016Tables, GirlsJumpsStepsAndNearTwins)
+{
+    // Steps of the girls' long, pole and triple jumps.
+    const struct {
+        const char* event;
+        const char* ages;
+        int low, high;
+    } jumps[] = {{"JMPLong___", "10 11 12 13 14 15 16 17 19", 1, 4}, {"JMPPole___", "15 16 17 19", 1, 3},
+                 {"JMPTripple", "15 16 17 19", 4, 7}};
+    for (const auto& j : jumps)
+        for (const auto& t : girlsTables(j.event, j.ages))
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_GE(t[i + 1] - t[i], j.low) << j.event << " at " << i;
+                EXPECT_LE(t[i + 1] - t[i], j.high) << j.event << " at " << i;
+            }
+    // Near twins: equal at 0, 50 and 100, one table 1 cm above the other at a stated number of indexes.
+    const struct {
+        const char* lower;
+        const char* higher;
+        int differ;
+    } twins[] = {{"THRShotputF14", "THRShotputF19", 28}};
+    for (const auto& t : twins) {
+        const std::vector<int> low = entries(t.lower), high = entries(t.higher);
+        int differ = 0;
+        for (int i = 0; i <= 100; ++i) {
+            EXPECT_GE(high[i] - low[i], 0) << t.higher << i;
+            EXPECT_LE(high[i] - low[i], 1) << t.higher << i;
+            differ += high[i] != low[i];
+        }
+        EXPECT_EQ(differ, t.differ) << t.higher;
+        for (int i : {0, 50, 100})
+            EXPECT_EQ(low[i], high[i]) << t.higher;
+    }
+}
+
+TEST(Ape2016Tables, BoysYoungTrackStepsShrink)
+{
+    // The first and last steps (index 0 to 1, 99 to 100); every step at least 2 and never more than one
+    // hundredth (one tenth in REL4X80___M09) above any earlier step; the first 5 to 12 times the last, the walks'
+    // about 36 times.
+    const struct {
+        const char* item;
+        int first, last;
+    } tables[] = {
+        {"SHD_____60M06", 17, 3}, {"SHD_____80M06", 22, 2}, {"SHD_____60M07", 16, 2},
+        {"SHD_____80M07", 21, 3}, {"SHD_____60M08", 15, 3}, {"SHD_____80M08", 20, 2},
+        {"REL4X80___M09", 110, 10}, {"SHD_____60M09", 15, 3}, {"SHD_____80M09", 18, 2},
+        {"HDL_____75M10", 60, 6}, {"LOD___1200M10", 485, 76}, {"REL4X100__M10", 138, 20},
+        {"SHD____100M10", 24, 3}, {"SHD_____80M10", 18, 3}, {"HDL_____75M11", 59, 6},
+        {"LOD___1200M11", 472, 75}, {"REL4X100__M11", 132, 20}, {"SHD____100M11", 24, 3},
+        {"SHD_____80M11", 17, 3}, {"HDL____150M12", 43, 7}, {"HDL_____75M12", 59, 6},
+        {"LOD___1200M12", 462, 73}, {"REL4X100__M12", 129, 19}, {"SHD____100M12", 22, 3},
+        {"SHD____150M12", 38, 4}, {"WLK___1500M12", 19443, 544}, {"HDL____200M13", 54, 9},
+        {"HDL_____80M13", 58, 6}, {"LOD___1500M13", 813, 110}, {"LOD___3000M13", 2845, 292},
+        {"LOD____800M13", 161, 31}, {"REL4X100__M13", 126, 18}, {"SHD____100M13", 22, 3},
+        {"SHD____200M13", 56, 5}, {"WLK___1500M13", 18982, 532}, {"HDL____100M14", 59, 6},
+        {"HDL____300M14", 75, 12}, {"LOD___1500M14", 752, 102}, {"LOD___3000M14", 2814, 289},
+        {"LOD____800M14", 146, 28}, {"REL4X100__M14", 113, 16}, {"SHD____100M14", 22, 3},
+        {"SHD____200M14", 52, 6}, {"SHD____400M14", 138, 20}, {"WLK___3000M14", 36835, 1031},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.item);
+        const std::vector<int> e = entries(t.item);
+        EXPECT_EQ(e[0] - e[1], t.first);
+        EXPECT_EQ(e[99] - e[100], t.last);
+        const int unit = S(t.item) == QLatin1String("REL4X80___M09") ? 10 : 1;
+        int smallest = e[0] - e[1];
+        for (int i = 0; i < 100; ++i) {
+            const int step = e[i] - e[i + 1];
+            EXPECT_GE(step, 2) << i;
+            EXPECT_LE(step, smallest + unit) << i;
+            smallest = std::min(smallest, step);
+        }
+        const double ratio = double(t.first) / t.last;
+        if (S(t.item).startsWith(QLatin1String("WLK"))) {
+            EXPECT_NEAR(ratio, 36, 1.5);
+        } else {
+            EXPECT_GE(ratio, 5);
+            EXPECT_LE(ratio, 12);
+        }
+    }
+}
+
+TEST(Ape2016Tables, TrackKindsFollowTheirMeanCurves)
+{
+    // Each kind's mean ratio to the entry at 100, stated at every tenth index to three decimals; every table
+    // lies within the share "within" of the mean and, pairwise, within "apart" of every other table of the kind.
+    const struct {
+        const char* tables;
+        std::vector<double> curve;
+        double within, apart;
+    } kinds[] = {
+        // Girls 15 to 19.
+        {"REL4X100__F15 REL4X100__F16 REL4X100__F17 REL4X100__F19 REL4X400__F19 REL4_3_2_1F19",
+         {2.240, 1.989, 1.780, 1.608, 1.464, 1.345, 1.246, 1.165, 1.098, 1.044, 1}, 0.0012, 0.001},
+        {"SHD____100F15 SHD____100F16 SHD____100F17 SHD____100F19",
+         {2.417, 2.122, 1.880, 1.681, 1.518, 1.383, 1.272, 1.182, 1.107, 1.048, 1}, 0.0012, 0.001},
+        {"SHD____200F15 SHD____200F16 SHD____200F17 SHD____200F19",
+         {2.629, 2.279, 1.996, 1.767, 1.579, 1.427, 1.302, 1.201, 1.119, 1.053, 1}, 0.0012, 0.001},
+        {"LOD____800F15 LOD____800F16 LOD____800F17 LOD____800F19 LOD___1500F15 LOD___1500F16 LOD___1500F17 LOD___1500F19",
+         {2.833, 2.429, 2.106, 1.846, 1.636, 1.467, 1.329, 1.218, 1.128, 1.057, 1}, 0.0012, 0.001},
+        {"SHD____400F15 SHD____400F16 SHD____400F17 SHD____400F19",
+         {2.948, 2.513, 2.167, 1.890, 1.667, 1.488, 1.343, 1.226, 1.134, 1.059, 1}, 0.0012, 0.0017},
+        {"HDL_____90F15 HDL____100F16 HDL____100F17 HDL____100F19",
+         {4.041, 3.288, 2.715, 2.275, 1.935, 1.671, 1.464, 1.302, 1.175, 1.077, 1}, 0.0012, 0.001},
+        {"HDL____300F15 HDL____400F16 HDL____400F17 HDL____400F19",
+         {4.474, 3.586, 2.920, 2.416, 2.031, 1.735, 1.506, 1.328, 1.190, 1.083, 1}, 0.0012, 0.001},
+        {"LOD___3000F15 LOD___3000F16 LOD___3000F17 LOD___3000F19 LOD___5000F19",
+         {5.611, 4.349, 3.433, 2.761, 2.261, 1.885, 1.602, 1.386, 1.221, 1.096, 1}, 0.0012, 0.001},
+        {"STP___3000F19", {6.171, 4.716, 3.675, 2.919, 2.365, 1.953, 1.644, 1.411, 1.235, 1.102, 1}, 0, 0},
+        {"LOD__10000F19", {15.207, 10.336, 7.206, 5.152, 3.778, 2.842, 2.192, 1.734, 1.407, 1.171, 1}, 0, 0},
+        {"WLK___5000F15 WLK___5000F16 WLK___5000F17 WLK__10000F19",
+         {45.859, 26.062, 15.426, 9.509, 6.105, 4.082, 2.843, 2.062, 1.558, 1.225, 1}, 0.0012, 0.001},
+        // Boys 6 to 14.
+        {"SHD_____60M06 SHD_____60M07 SHD_____60M08 SHD_____60M09",
+         {1.820, 1.665, 1.534, 1.422, 1.327, 1.246, 1.177, 1.120, 1.072, 1.032, 1}, 0.001, 1},
+        {"SHD_____80M06 SHD_____80M07 SHD_____80M08 SHD_____80M09 SHD_____80M10 SHD_____80M11",
+         {1.886, 1.716, 1.572, 1.450, 1.346, 1.259, 1.185, 1.123, 1.071, 1.029, 1}, 0.001, 1},
+        {"SHD____100M10 SHD____100M11 SHD____100M12 SHD____100M13 SHD____100M14",
+         {1.964, 1.776, 1.618, 1.485, 1.372, 1.277, 1.198, 1.131, 1.076, 1.031, 1}, 0.001, 1},
+        {"SHD____150M12", {2.044, 1.838, 1.665, 1.520, 1.398, 1.295, 1.210, 1.139, 1.080, 1.032, 1}, 0, 0},
+        {"SHD____200M13 SHD____200M14", {2.129, 1.902, 1.714, 1.556, 1.425, 1.315, 1.223, 1.148, 1.085, 1.035, 1}, 0.001, 1},
+        {"SHD____400M14", {2.323, 2.051, 1.827, 1.643, 1.490, 1.363, 1.259, 1.173, 1.103, 1.046, 1}, 0, 0},
+        {"HDL_____75M10 HDL_____75M11 HDL_____75M12 HDL_____80M13 HDL____100M14",
+         {3.064, 2.597, 2.227, 1.933, 1.698, 1.509, 1.358, 1.236, 1.138, 1.061, 1}, 0.001, 1},
+        {"HDL____150M12 HDL____200M13 HDL____300M14", {1.975, 1.786, 1.627, 1.493, 1.380, 1.284, 1.204, 1.137, 1.082, 1.037, 1}, 0.001, 1},
+        {"REL4X100__M10 REL4X100__M11 REL4X100__M12 REL4X100__M13 REL4X100__M14",
+         {2.240, 1.989, 1.780, 1.608, 1.464, 1.345, 1.246, 1.165, 1.098, 1.044, 1}, 0.001, 1},
+        {"REL4X80___M09", {2.241, 1.990, 1.781, 1.607, 1.464, 1.344, 1.246, 1.165, 1.096, 1.042, 1}, 0, 0},
+        {"LOD____800M13 LOD____800M14", {1.675, 1.552, 1.446, 1.355, 1.276, 1.209, 1.151, 1.102, 1.062, 1.028, 1}, 0.001, 1},
+        {"LOD___1200M10 LOD___1200M11 LOD___1200M12", {2.058, 1.850, 1.675, 1.529, 1.407, 1.304, 1.218, 1.146, 1.087, 1.039, 1}, 0.001, 1},
+        {"LOD___1500M13 LOD___1500M14", {2.418, 2.122, 1.880, 1.682, 1.518, 1.384, 1.273, 1.182, 1.108, 1.048, 1}, 0.001, 1},
+        {"LOD___3000M13 LOD___3000M14", {3.186, 2.684, 2.290, 1.978, 1.730, 1.531, 1.372, 1.245, 1.144, 1.063, 1}, 0.001, 1},
+        {"WLK___1500M12 WLK___1500M13 WLK___3000M14",
+         {11.836, 8.216, 5.855, 4.284, 3.218, 2.481, 1.964, 1.596, 1.331, 1.140, 1}, 0.001, 1},
+        // Boys 15 to 19 (SHD____400M15 and REL4X100__M19 lie beside their groups' means, below).
+        {"SHD____100M15 SHD____100M16 SHD____100M17 SHD____100M19",
+         {1.964, 1.776, 1.618, 1.484, 1.372, 1.277, 1.197, 1.131, 1.076, 1.031, 1}, 0.0011, 0.002},
+        {"SHD____200M15 SHD____200M16 SHD____200M17 SHD____200M19",
+         {2.129, 1.902, 1.714, 1.556, 1.425, 1.315, 1.223, 1.148, 1.085, 1.035, 1}, 0.0011, 0.002},
+        {"SHD____400M16 SHD____400M17 SHD____400M19",
+         {2.323, 2.051, 1.827, 1.642, 1.490, 1.363, 1.259, 1.173, 1.103, 1.046, 1}, 0.0011, 0.002},
+        {"HDL____100M15 HDL____110M16 HDL____110M17 HDL____110M19",
+         {3.064, 2.597, 2.228, 1.933, 1.698, 1.509, 1.358, 1.236, 1.138, 1.061, 1}, 0.0011, 0.002},
+        {"HDL____300M15 HDL____400M16 HDL____400M17 HDL____400M19 REL4_3_2_1M16 REL4_3_2_1M17 REL4_3_2_1M19",
+         {1.975, 1.786, 1.627, 1.493, 1.380, 1.284, 1.204, 1.137, 1.082, 1.037, 1}, 0.0011, 0.002},
+        {"LOD____800M15 LOD____800M16 LOD____800M17 LOD____800M19",
+         {1.675, 1.552, 1.446, 1.355, 1.276, 1.209, 1.151, 1.102, 1.062, 1.028, 1}, 0.0011, 0.002},
+        {"LOD___1500M15 LOD___1500M16 LOD___1500M17 LOD___1500M19",
+         {2.418, 2.122, 1.880, 1.682, 1.518, 1.383, 1.273, 1.182, 1.108, 1.048, 1}, 0.0011, 0.002},
+        {"LOD___3000M15 LOD___3000M16 LOD___3000M17 LOD___3000M19",
+         {3.186, 2.684, 2.290, 1.978, 1.730, 1.531, 1.372, 1.245, 1.144, 1.063, 1}, 0.0011, 0.002},
+        {"LOD___5000M19 LOD__10000M19", {3.442, 2.867, 2.420, 2.070, 1.794, 1.575, 1.402, 1.263, 1.154, 1.068, 1}, 0.0011, 0.002},
+        {"REL4X100__M15 REL4X100__M16 REL4X100__M17 REL4X400__M19",
+         {2.240, 1.988, 1.780, 1.608, 1.464, 1.345, 1.246, 1.165, 1.098, 1.044, 1}, 0.0011, 0.002},
+        {"STP___1500M15 STP___2000M16 STP___2000M17", {3.577, 2.963, 2.488, 2.118, 1.827, 1.598, 1.416, 1.273, 1.159, 1.070, 1}, 0.0011, 0.002},
+        {"STP___3000M19", {16.631, 10.979, 7.468, 5.234, 3.779, 2.811, 2.155, 1.702, 1.385, 1.161, 1}, 0, 0},
+        {"WLK___5000M15 WLK__10000M16 WLK__10000M17 WLK__10000M19 WLK__20000M19",
+         {11.836, 8.216, 5.855, 4.284, 3.218, 2.481, 1.964, 1.596, 1.331, 1.140, 1}, 0.0011, 0.002},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.tables);
+        const std::vector<std::vector<int>> tables = tablesOf(k.tables);
+        const std::vector<double> mean = meanCurve(tables);
+        for (int j = 0; j <= 10; ++j)
+            EXPECT_DOUBLE_EQ(std::round(1000 * mean[10 * j]) / 1000, k.curve[j]) << 10 * j;
+        for (const auto& t : tables)
+            for (int i = 0; i <= 100; ++i) {
+                const double r = double(t[i]) / t[100];
+                EXPECT_LE(std::abs(r / mean[i] - 1), k.within) << t[100] << " at " << i;
+                for (const auto& u : tables)
+                    EXPECT_LE(std::abs(r / (double(u[i]) / u[100]) - 1), k.apart) << t[100] << " at " << i;
+            }
+    }
+    // The two boys' tables held to tenths in part lie a little further from their groups' means.
+    const struct {
+        const char* item;
+        const char* group;
+        double within;
+    } beside[] = {{"SHD____400M15", "SHD____400M16 SHD____400M17 SHD____400M19", 0.002},
+                  {"REL4X100__M19", "REL4X100__M15 REL4X100__M16 REL4X100__M17 REL4X400__M19", 0.0008}};
+    for (const auto& b : beside) {
+        const std::vector<double> mean = meanCurve(tablesOf(b.group));
+        const std::vector<int> t = entries(b.item);
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_LE(std::abs(double(t[i]) / t[100] / mean[i] - 1), b.within) << b.item << " at " << i;
+    }
+
+    // Boys 6 to 14: a table scaled by the ratio of another's entry at 0 to its own gives the other within two
+    // hundredths; the 4x100 m relays scaled so give REL4X80___M09 within a tenth of a second.
+    const struct {
+        const char* tables;
+        const char* onto;
+        int within;
+    } scaled[] = {
+        {"SHD_____60M06 SHD_____60M07 SHD_____60M08 SHD_____60M09", nullptr, 2},
+        {"SHD_____80M06 SHD_____80M07 SHD_____80M08 SHD_____80M09 SHD_____80M10 SHD_____80M11", nullptr, 2},
+        {"SHD____100M10 SHD____100M11 SHD____100M12 SHD____100M13 SHD____100M14", nullptr, 2},
+        {"HDL_____75M10 HDL_____75M11 HDL_____75M12 HDL_____80M13 HDL____100M14", nullptr, 2},
+        {"HDL____150M12 HDL____200M13 HDL____300M14", nullptr, 2},
+        {"REL4X100__M10 REL4X100__M11 REL4X100__M12 REL4X100__M13 REL4X100__M14", nullptr, 2},
+        {"REL4X100__M10 REL4X100__M11 REL4X100__M12 REL4X100__M13 REL4X100__M14", "REL4X80___M09", 10},
+        {"WLK___1500M12 WLK___1500M13 WLK___3000M14", nullptr, 2},
+    };
+    for (const auto& sc : scaled) {
+        SCOPED_TRACE(sc.tables);
+        const std::vector<std::vector<int>> tables = tablesOf(sc.tables);
+        const std::vector<std::vector<int>> targets = sc.onto ? tablesOf(sc.onto) : tables;
+        for (const auto& a : tables)
+            for (const auto& b : targets)
+                for (int i = 0; i <= 100; ++i)
+                    EXPECT_LE(std::abs(std::lround(double(a[i]) * b[0] / a[0]) - b[i]), sc.within) << i;
+    }
+}
+
+TEST(Ape2016Tables, GirlsOlderTrackStepsShrink)
+{
+    // The first step is the largest and the smallest lies from 92 on; nineteen tables have a step that outgrows
+    // the one before by one hundredth at 1 to 17 places (SHD____400F16 by up to a tenth at 12), the other 26 none.
+    const QSet<QString> growing = {S("HDL_____90F15"), S("HDL____100F16"), S("HDL____100F17"), S("HDL____100F19"),
+                                   S("REL4X100__F15"), S("REL4X100__F16"), S("REL4X100__F17"), S("REL4X100__F19"),
+                                   S("SHD____100F15"), S("SHD____100F16"), S("SHD____100F17"), S("SHD____100F19"),
+                                   S("SHD____200F15"), S("SHD____200F16"), S("SHD____200F17"), S("SHD____200F19"),
+                                   S("SHD____400F15"), S("SHD____400F16"), S("SHD____400F19")};
+    int tables = 0;
     for (const Bounds& b : kAllItems) {
-        // THRHammer_F12 turns one index early; THRJavelinM16 holds the 2012 table of its code.
-        if (!S(b.item).startsWith(QLatin1String("THR")) || S(b.item) == QLatin1String("THRHammer_F12") ||
-            S(b.item) == QLatin1String("THRJavelinM16"))
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || isField(item) || item.mid(11).toInt() < 15)
             continue;
         SCOPED_TRACE(b.item);
+        ++tables;
         const std::vector<int> e = entries(b.item);
-        const int knee = e[91] - e[90];
-        const int before = e[90] - e[89];
-        EXPECT_GT(knee, before * 3 / 2);
-        for (int i = 91; i < 100; ++i)
-            EXPECT_LE(e[i + 1] - e[i], e[i] - e[i - 1] + 1) << i;
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(e[i] - e[i + 1]);
+        EXPECT_EQ(*std::max_element(steps.begin(), steps.end()), steps[0]);
+        EXPECT_EQ(*std::min_element(steps.begin() + 92, steps.end()), *std::min_element(steps.begin(), steps.end()));
+        int places = 0, most = 0;
+        for (int i = 1; i < 100; ++i)
+            if (steps[i] > steps[i - 1]) {
+                ++places;
+                most = std::max(most, steps[i] - steps[i - 1]);
+            }
+        if (item == QLatin1String("SHD____400F16")) {
+            EXPECT_EQ(places, 12);
+            EXPECT_EQ(most, 10);
+        } else if (growing.contains(item)) {
+            EXPECT_GE(places, 1);
+            EXPECT_LE(places, 17);
+            EXPECT_EQ(most, 1);
+        } else {
+            EXPECT_EQ(places, 0);
+        }
     }
+    EXPECT_EQ(tables, 45);
+}
+
+TEST(Ape2016Tables, GirlsOlderAgesRunFaster)
+{
+    // Within an event, the older age's table holds the shorter time at every index (ages 6 to 14, and 15 to 19),
+    // but for three stated pairs whose older table asks more at every index.
+    const QSet<QString> slower = {S("HDL_____75F13"), S("SHD____400F17"), S("HDL____100F19")};
+    std::map<QString, std::vector<QString>> events;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) == QLatin1Char('F') && !isField(item))
+            events[item.left(10) + (item.mid(11).toInt() >= 15 ? S("old") : S("young"))].push_back(item);
+    }
+    int pairs = 0;
+    for (const auto& [event, items] : events)
+        for (std::size_t n = 1; n < items.size(); ++n) {
+            const std::vector<int> younger = entries(qPrintable(items[n - 1])), older = entries(qPrintable(items[n]));
+            ++pairs;
+            for (int i = 0; i <= 100; ++i) {
+                if (slower.contains(items[n]))
+                    EXPECT_GT(older[i], younger[i]) << qPrintable(items[n]) << " at " << i;
+                else
+                    EXPECT_LT(older[i], younger[i]) << qPrintable(items[n]) << " at " << i;
+            }
+        }
+    EXPECT_GT(pairs, 40);
+}
+
+TEST(Ape2016Tables, GirlsYoungTrackStepsShrink)
+{
+    // Ages 6 to 14: a step larger than the one before is larger by one hundredth only (a tenth in
+    // SHD____400F14); SHD_____60F06 steps 17 from 0 to 1 and 3 from 99 to 100.
+    int tables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || isField(item) || item.mid(11).toInt() > 14)
+            continue;
+        SCOPED_TRACE(b.item);
+        ++tables;
+        const std::vector<int> e = entries(b.item);
+        const int unit = item == QLatin1String("SHD____400F14") ? 10 : 1;
+        for (int i = 1; i < 100; ++i)
+            EXPECT_LE(e[i] - e[i + 1], e[i - 1] - e[i] + unit) << i;
+    }
+    EXPECT_EQ(tables, 44);
+    const std::vector<int> f06 = entries("SHD_____60F06");
+    EXPECT_EQ(f06[0] - f06[1], 17);
+    EXPECT_EQ(f06[99] - f06[100], 3);
 }
 
 TEST(Ape2016Tables, TenthsTablesAndTheirOrder)
@@ -556,21 +1143,12 @@ TEST(Ape2016Tables, TablesEqualToOtherTables)
     const std::pair<const char*, const char*> with2012[] = {
         {"HDL_____70F11", "HDL_____75F13"}, {"HDL_____75F12", "HDL_____75F13"},
         {"HDL_____75F13", "HDL_____75F12"},  // the 2012 table of the 68 cm hurdles, reached under that code
-        {"JMPLong___M16", "JMPLong___M16"},
+        {"HDL_____75M10", "HDL_____70M10"}, {"JMPLong___M16", "JMPLong___M16"},
         {"THRJavelinM16", "THRJavelinM16"}, {"JMPHigh___M17", "JMPHigh___M17"}};
     for (const auto& [item, item2012] : with2012) {
         EXPECT_EQ(entries(item), entries2012(item2012)) << item;
         EXPECT_GT(entries(item)[50], 0) << item;
     }
-    // The boys' 75 m hurdles of 10 hold the 2012 table of the 70 m hurdles of 10 but for the stated
-    // entries at six tenth indexes, one hundredth less.
-    std::vector<int> m10 = entries("HDL_____75M10");
-    const std::vector<int> m10of2012 = entries2012("HDL_____70M10");
-    for (int i : {10, 20, 30, 40, 60, 80}) {
-        EXPECT_EQ(m10of2012[i] - m10[i], 1) << i;
-        m10[i] = m10of2012[i];
-    }
-    EXPECT_EQ(m10, m10of2012);
     // The girls' 75 m hurdles of 13 run over higher hurdles than those of 12 and ask more time at every index.
     const std::vector<int> h12 = entries("HDL_____75F12"), h13 = entries("HDL_____75F13");
     for (int i = 0; i <= 100; ++i) {
@@ -595,36 +1173,80 @@ TEST(Ape2016Tables, TablesEqualToOtherTables)
 
 TEST(Ape2016Tables, GirlsTablesFollowTheirEventsCurve)
 {
-    // Each table is its own entry at 50 times the ratio of the event's reference table (the one with the
-    // largest entry at 50), rounded, within the event's deviation. The filled long jumps, 80 m and relays keep
-    // within 2 where 1 is asked, and the 70 m hurdles within 5 where 2 is asked: HDL_____70F11 holds the 2012
-    // table of the 75 m hurdles of 13, which the filled HDL_____70F10 follows less closely.
+    // Each event's tables are the reference's ratios (its entry at i over its entry at 50; the reference is the
+    // table with the largest entry at 50) times their own entry at 50, within the stated deviation; the
+    // reference's ratios at every tenth index are the stated ones to four decimals.
     const struct {
         const char* event;
-        const char* ages;  // the ages of the girls' tables of the event
+        const char* ages;
+        const char* reference;
+        std::vector<double> ratios;  // at 0, 10, ..., 100
         int deviation;
     } events[] = {
-        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", 2}, {"JMPLong___", "10 11 12 13 14 15 16 17 19", 2},
-        {"JMPPole___", "15 16 17 19", 2},                {"JMPTripple", "15 16 17 19", 2},
-        {"THRHammer_", "13 14 15 16 17 19", 2},          {"SHD_____60", "06 07 08 09", 2},
-        {"SHD_____80", "06 07 08 09 10 11", 2},          {"HDL_____70", "10 11", 5},
-        {"LOD___1200", "10 11 12", 1},                   {"REL4X100__", "10 11 12 13 14", 2},
-        {"SHD____100", "10 11 12 13 14", 1},             {"HDL_____75", "12 13", 1},
-        {"WLK___1500", "12 13", 1},                      {"LOD___1500", "13 14", 1},
-        {"LOD____800", "13 14", 2},                      {"SHD____200", "13 14", 1},
+        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", "19", {0.7303, 0.7829, 0.8355, 0.8882, 0.9408, 1, 1.0526, 1.1118, 1.1711, 1.2303, 1.2895}, 2},
+        {"JMPLong___", "10 11 12 13 14 15 16 17 19", "19", {0.7308, 0.7819, 0.8350, 0.8880, 0.9430, 1, 1.0570, 1.1159, 1.1749, 1.2338, 1.2947}, 1},
+        {"JMPPole___", "15 16 17 19", "19", {0.7329, 0.7826, 0.8354, 0.8882, 0.9441, 1, 1.0590, 1.1180, 1.1770, 1.2360, 1.3043}, 2},
+        {"JMPTripple", "15 16 17 19", "19", {0.7322, 0.7832, 0.8353, 0.8892, 0.9441, 1, 1.0578, 1.1166, 1.1753, 1.2351, 1.2890}, 2},
+        {"THRDiscus_", "12 13 14 15 16 17 19", "13", {0.2870, 0.3772, 0.4900, 0.6285, 0.7975, 1, 1.2392, 1.5184, 1.8384, 2.2009, 2.9481}, 2},
+        {"THRHammer_", "13 14 15 16 17 19", "17", {0.1924, 0.2754, 0.3893, 0.5415, 0.7411, 1, 1.3281, 1.7372, 2.2372, 2.8373, 4.1759}, 2},
+        {"THRJavelin", "12 13 14 15 16 17 19", "19", {0.3466, 0.4369, 0.5456, 0.6741, 0.8252, 1, 1.1998, 1.4256, 1.6776, 1.9544, 2.5051}, 2},
+        {"THRShotput", "10 11 12 13 14 15 16 17 19", "17", {0.2429, 0.3302, 0.4440, 0.5901, 0.7742, 1, 1.2770, 1.6072, 1.9981, 2.4516, 3.4175}, 2},
+        {"SHD_____60", "06 07 08 09", "06", {1.5784, 1.4186, 1.2857, 1.1728, 1.0789, 1, 0.9341, 0.8791, 0.8342, 0.7972, 0.7672}, 2},
+        {"SHD_____80", "06 07 08 09 10 11", "06", {1.6197, 1.4467, 1.3038, 1.1837, 1.0836, 1, 0.9307, 0.8728, 0.8256, 0.7870, 0.7555}, 1},
+        {"REL4X80___", "09", "09", {1.6654, 1.4783, 1.3237, 1.1952, 1.0887, 1, 0.9266, 0.8660, 0.8161, 0.7759, 0.7433}, 0},
+        {"HDL_____70", "10 11", "10", {2.4178, 1.9671, 1.6245, 1.3614, 1.1582, 1, 0.8762, 0.7791, 0.7034, 0.6444, 0.5984}, 2},
+        {"LOD___1200", "10 11 12", "10", {1.9319, 1.6564, 1.4360, 1.2588, 1.1158, 1, 0.9062, 0.8303, 0.7693, 0.7207, 0.6819}, 1},
+        {"REL4X100__", "10 11 12 13 14", "10", {1.6652, 1.4782, 1.3235, 1.1952, 1.0885, 1, 0.9266, 0.8658, 0.8161, 0.7759, 0.7434}, 1},
+        {"SHD____100", "10 11 12 13 14", "10", {1.7475, 1.5337, 1.3591, 1.2156, 1.0972, 1, 0.9197, 0.8541, 0.8008, 0.7575, 0.7229}, 1},
+        {"HDL____150", "12", "12", {2.5793, 2.0671, 1.6833, 1.3928, 1.1708, 1, 0.8679, 0.7653, 0.6857, 0.6243, 0.5766}, 0},
+        {"HDL_____75", "12 13", "13", {2.4184, 1.9674, 1.6249, 1.3618, 1.1585, 1, 0.8762, 0.7796, 0.7038, 0.6446, 0.5987}, 1},
+        {"SHD____150", "12", "12", {1.7475, 1.5338, 1.3589, 1.2153, 1.0972, 1, 0.9200, 0.8543, 0.8007, 0.7575, 0.7227}, 0},
+        {"WLK___1500", "12 13", "12", {11.2338, 6.3842, 3.7787, 2.3294, 1.4955, 1, 0.6964, 0.5051, 0.3816, 0.3002, 0.2450}, 1},
+        {"HDL____200", "13", "13", {2.5786, 2.0668, 1.6829, 1.3924, 1.1707, 1, 0.8677, 0.7652, 0.6856, 0.6241, 0.5764}, 0},
+        {"LOD___1500", "13 14", "13", {1.9319, 1.6564, 1.4360, 1.2588, 1.1158, 1, 0.9062, 0.8303, 0.7693, 0.7207, 0.6819}, 1},
+        {"LOD____800", "13 14", "13", {1.9319, 1.6564, 1.4360, 1.2588, 1.1158, 1, 0.9062, 0.8303, 0.7693, 0.7206, 0.6818}, 2},
+        {"SHD____200", "13 14", "13", {1.8423, 1.5972, 1.3989, 1.2379, 1.1068, 1, 0.9126, 0.8415, 0.7840, 0.7378, 0.7010}, 1},
+        {"HDL____300", "14", "14", {2.5789, 2.0669, 1.6831, 1.3925, 1.1707, 1, 0.8678, 0.7653, 0.6856, 0.6242, 0.5764}, 0},
+        {"HDL_____90", "14", "14", {2.4179, 1.9672, 1.6246, 1.3615, 1.1581, 1, 0.8761, 0.7795, 0.7037, 0.6445, 0.5982}, 0},
+        {"LOD___3000", "14", "14", {2.9760, 2.3067, 1.8210, 1.4641, 1.1990, 1, 0.8495, 0.7350, 0.6477, 0.5813, 0.5304}, 0},
+        {"SHD____400", "14", "14", {1.9835, 1.6899, 1.4570, 1.2709, 1.1215, 1, 0.9025, 0.8241, 0.7620, 0.7114, 0.6722}, 0},
+        {"WLK___5000", "14", "14", {11.2338, 6.3843, 3.7788, 2.3294, 1.4955, 1, 0.6964, 0.5051, 0.3816, 0.3002, 0.2450}, 0},
     };
     for (const auto& e : events) {
         SCOPED_TRACE(e.event);
-        std::vector<std::vector<int>> tables;
-        for (const QString& age : S(e.ages).split(QLatin1Char(' ')))
-            tables.push_back(entries(qPrintable(S(e.event) + QLatin1Char('F') + age)));
-        const auto reference = *std::max_element(tables.begin(), tables.end(),
-                                                 [](const auto& a, const auto& b) { return a[50] < b[50]; });
-        int largest = 0;
+        const std::vector<std::vector<int>> tables = girlsTables(e.event, e.ages);
+        const std::vector<int> reference = entries(qPrintable(S(e.event) + QLatin1Char('F') + S(e.reference)));
         for (const auto& t : tables)
-            for (int i = 0; i <= 100; ++i)
-                largest = std::max<int>(largest, std::abs(t[i] - std::lround(double(t[50]) * reference[i] / reference[50])));
-        EXPECT_LE(largest, e.deviation);
+            EXPECT_LE(t[50], reference[50]);
+        EXPECT_LE(curveDeviation(tables, reference), e.deviation);
+        for (int k = 0; k <= 10; ++k)
+            EXPECT_DOUBLE_EQ(std::round(10000.0 * reference[10 * k] / reference[50]) / 10000.0, e.ratios[k])
+                << "at " << 10 * k;
+    }
+
+    // Several events follow one curve: the reference's ratios hold every table of them within the deviation.
+    const struct {
+        const char* reference;
+        std::vector<std::pair<const char*, const char*>> events;  // event, ages
+        int deviation;
+    } shared[] = {
+        {"LOD___1500F13", {{"LOD____800", "13 14"}, {"LOD___1200", "10 11 12"}, {"LOD___1500", "13 14"}}, 2},
+        {"SHD____150F12", {{"SHD____100", "10 11 12 13 14"}, {"SHD____150", "12"}}, 1},
+        {"HDL_____90F14", {{"HDL_____70", "10 11"}, {"HDL_____75", "12 13"}, {"HDL_____90", "14"}}, 2},
+        {"HDL____300F14", {{"HDL____150", "12"}, {"HDL____200", "13"}, {"HDL____300", "14"}}, 2},
+        {"REL4X100__F10", {{"REL4X80___", "09"}, {"REL4X100__", "10 11 12 13 14"}}, 1},
+        {"WLK___5000F14", {{"WLK___1500", "12 13"}, {"WLK___5000", "14"}}, 2},
+    };
+    for (const auto& s : shared) {
+        SCOPED_TRACE(s.reference);
+        std::vector<std::vector<int>> tables;
+        for (const auto& [event, ages] : s.events)
+            for (const auto& t : girlsTables(event, ages))
+                tables.push_back(t);
+        const std::vector<int> reference = entries(s.reference);
+        for (const auto& t : tables)
+            EXPECT_LE(t[50], reference[50]);
+        EXPECT_LE(curveDeviation(tables, reference), s.deviation);
     }
 }
 

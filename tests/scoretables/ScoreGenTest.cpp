@@ -174,6 +174,12 @@ TEST(ScoreGen, BadFilesAreRefusedNamingTheLineAndLeaveNoOutput)
         {"missing list", QStringLiteral("family Fam\nindex 1 5\nbounds 1 3 5\ntable T anchors 1:2 5:1\n"), 0, "list"},
         {"missing index", QStringLiteral("family Fam\nlist kList\nbounds 1 3 5\ntable T anchors 1:2 5:1\n"), 0, "index"},
         {"missing bounds", QStringLiteral("family Fam\nlist kList\nindex 1 5\ntable T anchors 1:2 5:1\n"), 0, "bounds"},
+        {"unit of no table", kHead + QStringLiteral("table T anchors 1:20 5:10\nunit U 0300\n"), 6, "no table"},
+        {"unit digits", kHead + QStringLiteral("table T anchors 1:20 5:10\nunit T 300g\n"), 6, "four implement digits"},
+        {"stub of the table's own implement",
+         kHead + QStringLiteral("table T anchors 1:20 5:10\nunit T 0300\nstub T 0300\n"), 0, "another implement"},
+        {"stub beside a plain table", kHead + QStringLiteral("table T anchors 1:20 5:10\nstub T 0400\n"), 0,
+         "another implement"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +193,21 @@ TEST(ScoreGen, BadFilesAreRefusedNamingTheLineAndLeaveNoOutput)
         }
         EXPECT_TRUE(run.leftFiles.isEmpty()) << run.leftFiles.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+TEST(ScoreGen, ImplementUnitsNameTheirRoutineAndStubsOnlyTheirName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const GenResult run = generate(dir, kHead + QStringLiteral("unit T 0300\nstub T 0400\ntable T anchors 1:20 5:10\n"
+                                                         "table U anchors 1:20 5:10\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"T\", &Fam_T0300_PerfAt, 20, 15, 10},")));
+    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"U\", &Fam_U_PerfAt, 20, 15, 10},")));
+    EXPECT_TRUE(run.source.contains(QStringLiteral("constexpr const char* kStubs[] = { \"Fam_T0400_B\", };")));
+    EXPECT_TRUE(run.header.contains(QStringLiteral("extern const std::span<const char* const> kListStubs;")));
+    EXPECT_FALSE(run.source.contains(QStringLiteral("T0400_PerfAt")));
+    EXPECT_FALSE(run.source.contains(QStringLiteral("T0400_B_PerfAt")));
 }
 
 TEST(ScoreGen, DepartureOnAnAliasReachesItsRoutineOrIsRefused)

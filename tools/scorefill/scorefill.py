@@ -29,6 +29,11 @@ Input, line based ("#" starts a comment; a line that begins with a blank continu
                               curve (P with a and c, else the class's), or the curve found for a table above;
                               steps gives the smallest and the largest step of the table (a shape fault else).
 
+    group NAME ... / member CODE ... / check CODE ...
+                              tables that share one curve at different scales (see groupfill.py)
+    event NAME ... / shaped CODE ... / fixed CODE ...
+                              an event's tables of a stated mean curve and step shape (see eventfill.py)
+
 For each table the tool tries scales P about the entry at 100 (and, with a=fit, shapes a about the fitted
 one) and keeps the curve that meets the most given entries, then the least squared miss; given entries it
 still misses become departures. It checks that each table is monotone and reports per table the count of
@@ -39,6 +44,9 @@ import os
 import sys
 
 import ape2024_rules
+import ape_rules
+import eventfill
+import groupfill
 
 
 def curve_value(a, k, c, p, i):
@@ -103,8 +111,11 @@ def parse(path):
             continue
         words = s.split()
         settings = dict(w.split('=', 1) for w in words[2:] if '=' in w)
-        if words[0] == 'knots':
-            tables.append(('knots', words[1], settings))
+        if words[0] in ('knots', 'knee', 'scaled', 'walk', 'bend', 'like', 'offset'):
+            tables.append((words[0], words[1], settings))
+        elif words[0] in ('group', 'member', 'check', 'event', 'shaped', 'fixed'):
+            # Tables that share one curve (groupfill.py), an event's tables of a stated shape (eventfill.py).
+            tables.append((words[0], words[1], settings))
         elif words[0] == 'class':
             classes[words[1]] = settings
         elif words[0] == 'table':
@@ -300,7 +311,7 @@ def main():
             a, k = number(cls['a']), number(cls['k'])
             num = den = 0.0
             for t in tables:
-                if isinstance(t, str) or t.cls != name:
+                if not isinstance(t, Table) or t.cls != name:
                     continue
                 for i, v in t.given.items():
                     if i == 100:
@@ -310,9 +321,29 @@ def main():
                     den += hi * hi
             if den:
                 cls['c_fitted'] = round(num / den, 7)
+    # The curve of each kind of the scaled tables, from all tables of the kind.
+    kinds = ape_rules.kind_curves([t for t in tables if isinstance(t, tuple) and t[0] == 'scaled'])
+    # The reference tables of "like" statements, filled first wherever they stand.
+    references = {}
+    for t in tables:
+        if isinstance(t, tuple) and t[0] in ('bend', 'knots') and any(
+                isinstance(u, tuple) and u[0] == 'like' and u[2]['ref'] == t[1] for u in tables):
+            line = ape_rules.fill_bend(t[1], t[2]) if t[0] == 'bend' else fill_knots(t[1], t[2])
+            references[t[1]] = [int(p.split(':')[1]) for p in line.split()[3:]]
     print('\n'.join(heads))
     print()
     found = {}
+    groups = groupfill.Groups()
+    events = eventfill.Events(groups)
+    for t in tables:
+        if isinstance(t, str):
+            groups.keep(t)
+        elif isinstance(t, tuple) and t[0] == 'event':
+            events.define(t[1], t[2])
+        elif isinstance(t, tuple) and t[0] in ('shaped', 'fixed'):
+            events.add(t[0], t[1], t[2])
+        elif isinstance(t, tuple) and t[0] == 'member':
+            groups.register(t[1], t[2])
     for t in tables:
         if isinstance(t, str):
             print(t)
@@ -320,8 +351,39 @@ def main():
         if isinstance(t, ape2024_rules.Statement):
             print(t.fill())
             continue
+        if isinstance(t, tuple) and t[0] == 'group':
+            groups.define(t[1], t[2])
+            continue
+        if isinstance(t, tuple) and t[0] in ('event', 'fixed'):
+            continue
+        if isinstance(t, tuple) and t[0] == 'shaped':
+            print(events.table(t[1], t[2]))
+            continue
+        if isinstance(t, tuple) and t[0] == 'check':
+            groups.check(t[1], t[2])
+            continue
+        if isinstance(t, tuple) and t[0] == 'member':
+            print(groups.member(t[1], t[2]))
+            continue
         if isinstance(t, tuple):
-            print(fill_knots(t[1], t[2]))
+            if t[0] == 'offset':
+                print(ape_rules.fill_offset(t[1], t[2], references[t[2]['base']]))
+            elif t[0] == 'knee':
+                print(ape_rules.fill_knee(t[1], t[2]))
+            elif t[0] == 'scaled':
+                print(ape_rules.fill_scaled(t[1], t[2], kinds))
+            elif t[0] == 'walk':
+                print(ape_rules.fill_walk(t[1], t[2]))
+            elif t[0] == 'bend':
+                print(ape_rules.fill_bend(t[1], t[2]) if t[1] not in references else 'table %s anchors %s' % (
+                    t[1], ' '.join('%d:%d' % (i, v) for i, v in enumerate(references[t[1]]))))
+            elif t[0] == 'like':
+                line = ape_rules.fill_like(t[1], t[2], references[t[2]['ref']])
+                # A filled table may be the base of an offset table further on.
+                references.setdefault(t[1], [int(p.split(':')[1]) for p in line.split()[3:]])
+                print(line)
+            else:
+                print(fill_knots(t[1], t[2]))
             continue
         cls = classes[t.cls]
         if 'like' in t.settings:

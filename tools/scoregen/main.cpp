@@ -32,6 +32,9 @@
 //     curve ..., plateau ...   the score-curve rules of the age-group families (CurveRules.h)
 //   Any rule but "given" may end with "depart I:HELD/RULE ...": the entry held at I, and what the rule gives
 //   there (checked).
+//   unit CODE DIGITS       the table of CODE is one implement's: its routine is NAME_<code><digits>_PerfAt
+//   stub CODE DIGITS       a unit NAME_<code><digits>_B for another implement of CODE, which has no table of
+//                          its own: no routine, only its name in the list's stubs (NAME<list>Stubs)
 //
 // Every number of these rules is worked exactly in integers (decimal constants become integers over powers
 // of ten); only the exponential curve rules work in double. The generator refuses data that breaks the table contract:
@@ -155,6 +158,9 @@ struct DataFile {
     std::vector<int> bounds;
     int boundsLine = 0;
     std::vector<Table> tables;
+    std::map<std::string, std::string> units;                        // code -> implement digits
+    std::vector<std::pair<std::string, std::string>> stubs;          // code, digits
+    std::vector<std::pair<int, std::string>> implementLines;         // for the checks after reading
 };
 
 std::vector<std::string> words(const std::string& text)
@@ -231,6 +237,17 @@ DataFile parse(std::istream& in)
             file.boundsLine = line;
             for (int k = 1; k <= 3; ++k)
                 file.bounds.push_back(static_cast<int>(parseInteger(w[k], line)));
+        } else if (key == "unit" || key == "stub") {
+            need(3);
+            if (w[2].size() != 4 || w[2].find_first_not_of("0123456789") != std::string::npos)
+                fail(line, "four implement digits expected: " + w[2]);
+            if (key == "unit") {
+                if (!file.units.emplace(w[1], w[2]).second)
+                    fail(line, w[1] + ": one unit per table");
+            } else {
+                file.stubs.emplace_back(w[1], w[2]);
+            }
+            file.implementLines.emplace_back(line, w[1]);
         } else if (key == "table") {
             if (w.size() < 3)
                 fail(line, "table CODE RULE ... expected");
@@ -282,6 +299,16 @@ DataFile parse(std::istream& in)
     for (int b : file.bounds)
         if (b < file.first || b > file.last)
             fail(file.boundsLine, "a bound index lies outside the table");
+    // A unit or stub names the code of a table of the file; a stub stands beside a table of another implement.
+    for (const auto& [line, code] : file.implementLines) {
+        if (std::none_of(file.tables.begin(), file.tables.end(), [&](const Table& t) { return t.code == code; }))
+            fail(line, code + ": no table of this code");
+    }
+    for (const auto& [code, digits] : file.stubs) {
+        const auto unit = file.units.find(code);
+        if (unit == file.units.end() || unit->second == digits)
+            throw Failure(code + digits + "_B: a stub stands for another implement than its table's");
+    }
     return file;
 }
 
@@ -588,7 +615,11 @@ void expand(DataFile& f)
 
 // ---- Output ----
 
-std::string routine(const DataFile& f, const Table& t) { return f.family + "_" + t.code + "_PerfAt"; }
+std::string routine(const DataFile& f, const Table& t)
+{
+    const auto unit = f.units.find(t.code);
+    return f.family + "_" + t.code + (unit == f.units.end() ? std::string() : unit->second) + "_PerfAt";
+}
 
 // An alias without departures reads the array of the table it names; with departures it has its own.
 bool sharesValues(const Table& t) { return t.rule == "same" && t.departures.empty(); }
@@ -604,6 +635,9 @@ void writeHeader(const DataFile& f, const std::string& sourceName, std::ostream&
         << f.bounds[2] << ".\nextern const std::span<const TScoreTableEntry> " << f.list << ";\n"
         << "// Codes whose table is known only in part and so is not generated.\nextern const std::span<const char* const> "
         << f.list << "Incomplete;\n";
+    if (!f.stubs.empty())
+        out << "// Units that stand for an implement without a table of its own; they hold no table and no routine.\n"
+            << "extern const std::span<const char* const> " << f.list << "Stubs;\n";
 }
 
 void writeSource(const DataFile& f, const std::string& sourceName, const std::string& headerName, std::ostream& out)
@@ -656,6 +690,12 @@ void writeSource(const DataFile& f, const std::string& sourceName, const std::st
     out << "    nullptr,\n};\n\n}  // namespace\n\n"
         << "const std::span<const TScoreTableEntry> " << f.list << "{kEntries};\n"
         << "const std::span<const char* const> " << f.list << "Incomplete{kIncomplete, std::size(kIncomplete) - 1};\n";
+    if (!f.stubs.empty()) {
+        out << "\nnamespace {\n\nconstexpr const char* kStubs[] = {\n";
+        for (const auto& [code, digits] : f.stubs)
+            out << "    \"" << f.family << "_" << code << digits << "_B\",\n";
+        out << "};\n\n}  // namespace\n\nconst std::span<const char* const> " << f.list << "Stubs{kStubs};\n";
+    }
 }
 
 std::string baseName(const std::string& path)
