@@ -909,6 +909,8 @@ TEST(Ape2020Tables, GirlsJumpsEqualTablesOfOtherFamilies)
         {"JMPHigh___F14", Ape2016OwnTablePerf, "JMPHigh___F13", -1, 0, 0},
         {"JMPHigh___F15", APE2024TablePerf, "JMPHigh___M13", -1, 0, 0},
         {"JMPHigh___F19", Ape2016OwnTablePerf, "JMPHigh___F15", -1, 0, 0},
+        {"JMPHigh___F15", Ape2012TablePerf, "JMPHigh___F15", -1, 0, 0},
+        {"JMPHigh___F13", Ape2012TablePerf, "JMPHigh___F14", 0, 98, 97},
     };
     for (const auto& p : pairs) {
         std::vector<int> own = entries(p.item), theirs;

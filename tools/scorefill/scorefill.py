@@ -358,6 +358,8 @@ def main():
                 for word in depart.split()[1:]:
                     index, _, values = word.partition(':')
                     groups.done[code][int(index)] = int(values.split('/')[0])
+            if code in groups.done:
+                ape2024_rules.FILLED.setdefault(code, groups.done[code])
             print(text)
             continue
         if isinstance(t, tuple) and t[0] == 'group':
