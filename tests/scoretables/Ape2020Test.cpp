@@ -3,7 +3,10 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "scoretables/ape2012/Ape2012PerfToScore.h"
+#include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
+#include "scoretables/ape2024/APE2024PerfToScore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -883,6 +886,42 @@ TEST(Ape2020Tables, GirlsYoungTrackTablesKeepTheirStatedShape)
     for (int i = 0; i <= 100; ++i) {
         EXPECT_NEAR(h70[i], 0.991 * h75[i], 0.0015 * h75[i] + 1) << i;
         EXPECT_LT(h70[i], h75[i]) << i;
+    }
+}
+
+TEST(Ape2020Tables, GirlsJumpsEqualTablesOfOtherFamilies)
+{
+    // Each girls' jump table against the table of another family that holds its entries; where the two differ
+    // at one index, the entries there.
+    using Lookup = int (*)(const QString&, int);
+    const struct {
+        const char* item;
+        Lookup other;
+        const char* otherItem;
+        int index, own, theirs;  // index -1: equal at every index
+    } pairs[] = {
+        {"JMPLong___F10", Ape2016OwnTablePerf, "JMPLong___F10", -1, 0, 0},
+        {"JMPLong___F11", Ape2016OwnTablePerf, "JMPLong___F11", -1, 0, 0},
+        {"JMPLong___F12", Ape2016OwnTablePerf, "JMPLong___F12", -1, 0, 0},
+        {"JMPLong___F13", Ape2016OwnTablePerf, "JMPLong___F13", -1, 0, 0},
+        {"JMPLong___F10", APE2024TablePerf, "JMPLong___F10", -1, 0, 0},
+        {"JMPLong___F13", APE2024TablePerf, "JMPLong___F13", -1, 0, 0},
+        {"JMPHigh___F14", Ape2016OwnTablePerf, "JMPHigh___F13", -1, 0, 0},
+        {"JMPHigh___F15", APE2024TablePerf, "JMPHigh___M13", -1, 0, 0},
+        {"JMPHigh___F19", Ape2016OwnTablePerf, "JMPHigh___F15", -1, 0, 0},
+        {"JMPHigh___F15", Ape2012TablePerf, "JMPHigh___F15", -1, 0, 0},
+        {"JMPHigh___F13", Ape2012TablePerf, "JMPHigh___F14", 0, 98, 97},
+    };
+    for (const auto& p : pairs) {
+        std::vector<int> own = entries(p.item), theirs;
+        for (int i = 0; i <= 100; ++i)
+            theirs.push_back(p.other(S(p.otherItem), i));
+        if (p.index >= 0) {
+            EXPECT_EQ(own[p.index], p.own) << p.item;
+            EXPECT_EQ(theirs[p.index], p.theirs) << p.otherItem;
+            theirs[p.index] = own[p.index];
+        }
+        EXPECT_EQ(own, theirs) << p.item << " against " << p.otherItem;
     }
 }
 

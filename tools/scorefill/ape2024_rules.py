@@ -31,9 +31,10 @@
         a falling table held in whole tenths that lies N to N + 9 below another: at every index the largest
         multiple of 10 at least N below that table's entry; the given entries are checked.
 
-    copy CODE from=FILE [of=CODE]
+    copy CODE from=FILE [of=CODE] [given=I:V,...]
         a table that holds the entries of the table of its code (or of the code "of") in another data file:
-        that table's statement, copied as it stands.
+        that table's statement, copied as it stands; with "given", a whole table with these entries in place of
+        that table's at their indexes.
 """
 import math
 import os
@@ -603,6 +604,12 @@ def copy_rule(stmt):
     for n, line in enumerate(lines):
         if line.startswith('table %s ' % source):
             rule = ['table %s %s' % (stmt.name, line[len('table %s ' % source):])]
+            if 'given' in stmt.settings:
+                if rule[0].split()[2] != 'anchors':
+                    raise SystemExit('%s: given entries replace entries of a whole table only' % stmt.name)
+                values = dict((int(i), int(v)) for i, v in (w.split(':') for w in rule[0].split()[3:]))
+                values.update(given_pairs(stmt.settings['given']))
+                return 'table %s anchors %s' % (stmt.name, ' '.join('%d:%d' % (i, values[i]) for i in range(101)))
             rule += [more for more in lines[n + 1:] if more.startswith((' ', '\t'))][:1] \
                 if n + 1 < len(lines) and lines[n + 1].startswith((' ', '\t')) else []
             return '\n'.join(rule)

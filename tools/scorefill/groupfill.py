@@ -39,6 +39,7 @@ the reference. Faults of the stated shape (not monotone, a given entry missed, a
 one) stop the tool; a stated mean that no single move can reach is reported.
 """
 import math
+import os
 import sys
 
 
@@ -188,6 +189,8 @@ class Groups:
         out = [round_entry(v, tenths) for v in values]
         unit = 10 if tenths else 1
         repair(out, list(out), unit, knee, set(knots), unit)
+        if 'fit' in settings:
+            fit_reference(ref, out, values, knots, settings['fit'], int(settings['deviation']), scale)
         self.groups[name] = {'ref': ref, 'values': out, 'smooth': values, 'deviation': int(settings['deviation']),
                              'knee': knee, 'scale': scale, 'settings': settings}
         self.done[ref] = out
@@ -420,6 +423,38 @@ class Groups:
                 entries[int(index)] = int(value)
             if sorted(entries) == list(range(101)):
                 self.done[words[1]] = [entries[i] for i in range(101)]
+
+
+def tables_of(path):
+    """The tables of a .tables file written with an entry at every index: code -> entries."""
+    found = Groups()
+    for line in open(os.path.join(os.path.dirname(os.path.abspath(__file__)), path), encoding='utf-8'):
+        if line.startswith('table ') and line.split()[2] == 'anchors':
+            found.keep(line.strip())
+    return found.done
+
+
+def fit_reference(ref, out, smooth, knots, spec, limit, at):
+    """fit=FILE:CODE,CODE,...: tables of another family that belong to this group as they stand. Each entry of
+    the reference that would put one of them farther than the deviation from the curve moves to the nearest
+    entry that keeps them all within it; given entries never move."""
+    path, codes = spec.split(':')
+    whole = tables_of(path)
+    members = [whole[c] for c in codes.split(',')]
+    for i in range(101):
+        def worst(r):
+            return max(abs(t[i] - math.floor(t[at] * r / out[at] + 0.5)) for t in members)
+        if worst(out[i]) <= limit:
+            continue
+        if i in knots:
+            raise SystemExit('%s: the given entry at %d puts a fitted table %d from the curve' % (ref, i, worst(out[i])))
+        near = [r for r in range(out[i] - 10, out[i] + 11) if worst(r) <= limit]
+        if not near:
+            raise SystemExit('%s: no entry at %d keeps the fitted tables on the curve' % (ref, i))
+        out[i] = min(near, key=lambda r: (abs(r - out[i]), r))
+        smooth[i] = float(out[i])
+    if any(out[i + 1] < out[i] for i in range(100)):
+        raise SystemExit('%s: the fitted reference falls' % ref)
 
 
 def shape_faults(out, knee, shrink=None, jolt=1):

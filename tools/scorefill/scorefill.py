@@ -349,7 +349,18 @@ def main():
             print(t)
             continue
         if isinstance(t, ape2024_rules.Statement):
-            print(t.fill())
+            text = t.fill()
+            # A whole table written here may be checked against a group further on.
+            first, _, depart = text.partition('\n')
+            groups.keep(first)
+            code = first.split()[1]
+            if depart.split()[:1] == ['depart'] and code in groups.done:
+                for word in depart.split()[1:]:
+                    index, _, values = word.partition(':')
+                    groups.done[code][int(index)] = int(values.split('/')[0])
+            if code in groups.done:
+                ape2024_rules.FILLED.setdefault(code, groups.done[code])
+            print(text)
             continue
         if isinstance(t, tuple) and t[0] == 'group':
             groups.define(t[1], t[2])
