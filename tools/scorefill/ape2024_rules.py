@@ -39,6 +39,8 @@ import math
 import os
 import sys
 
+from fillmath import curve_value, number
+
 # ---------------------------------------------------------------- the entry rule
 
 KINDS = {'track': (1.44, 1.575), 'sprint': (1.44, 1.125), 'throw': (2.4, 1.35)}
@@ -121,23 +123,6 @@ def fill_entry(code, settings):
 
 # ---------------------------------------------------------------- other families' tables
 
-def _curve_value(a, k, c, p, i):
-    def g(index):
-        x = index / 100.0
-        value = (a - x) * (a - x)
-        if index > 90:
-            value += k * (x - 0.9) * (x - 0.9)
-        return value
-    return p * math.exp(c * (g(i) - g(100)))
-
-
-def _number(text):
-    if '/' in text:
-        n, d = text.split('/')
-        return float(n) / float(d)
-    return float(text)
-
-
 def _tenths(text):
     if not text:
         return set()
@@ -153,7 +138,7 @@ def _tenths(text):
 def _expand(rule, words):
     params = dict(w.split('=', 1) for w in words if '=' in w)
     if rule == 'curve':
-        a, k, c, p = (_number(params[n]) for n in ('a', 'k', 'c', 'P'))
+        a, k, c, p = (number(params[n]) for n in ('a', 'k', 'c', 'P'))
         tenths = _tenths(params.get('tenths'))
         upto = int(params.get('upto', 100))
         above = [int(v) for v in params['above'].split(',')] if 'above' in params else []
@@ -162,14 +147,14 @@ def _expand(rule, words):
             if i > upto:
                 out.append(above[i - upto - 1])
             else:
-                v = _curve_value(a, k, c, p, i)
+                v = curve_value(a, k, c, p, i)
                 out.append(10 * math.floor(v / 10 + 0.5) if i in tenths else math.floor(v + 0.5))
         return out
     if rule == 'entry':
         tenths = _tenths(params.get('tenths'))
         out = []
         for i in range(101):
-            v = entry_value(params['kind'], _number(params['E']), _number(params['k']), i)
+            v = entry_value(params['kind'], number(params['E']), number(params['k']), i)
             out.append(10 * math.floor(v / 10 + 0.5) if i in tenths else math.floor(v + 0.5))
         return out
     if rule == 'plateau':
