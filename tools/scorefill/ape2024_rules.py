@@ -40,6 +40,7 @@ import os
 import sys
 
 from fillmath import curve_value, number
+import fillmath
 
 # ---------------------------------------------------------------- the entry rule
 
@@ -279,20 +280,7 @@ def _pchip_log(points, i):
         return ys[0]
     if i >= xs[-1]:
         return ys[-1]
-    n = len(xs)
-    h = [xs[j + 1] - xs[j] for j in range(n - 1)]
-    d = [(ys[j + 1] - ys[j]) / h[j] for j in range(n - 1)]
-    m = [0.0] * n
-    m[0], m[-1] = d[0], d[-1]
-    for j in range(1, n - 1):
-        if d[j - 1] * d[j] > 0:
-            w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
-            m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
-    j = max(k for k in range(n - 1) if xs[k] <= i)
-    t = (i - xs[j]) / h[j]
-    h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
-    h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
-    return h00 * ys[j] + h10 * h[j] * m[j] + h01 * ys[j + 1] + h11 * h[j] * m[j + 1]
+    return fillmath.pchip(xs, ys, i)
 
 
 class Member:
