@@ -40,6 +40,9 @@ import math
 import os
 import sys
 
+from fillmath import curve_value, number
+import fillmath
+
 # ---------------------------------------------------------------- the entry rule
 
 KINDS = {'track': (1.44, 1.575), 'sprint': (1.44, 1.125), 'throw': (2.4, 1.35)}
@@ -122,23 +125,6 @@ def fill_entry(code, settings):
 
 # ---------------------------------------------------------------- other families' tables
 
-def _curve_value(a, k, c, p, i):
-    def g(index):
-        x = index / 100.0
-        value = (a - x) * (a - x)
-        if index > 90:
-            value += k * (x - 0.9) * (x - 0.9)
-        return value
-    return p * math.exp(c * (g(i) - g(100)))
-
-
-def _number(text):
-    if '/' in text:
-        n, d = text.split('/')
-        return float(n) / float(d)
-    return float(text)
-
-
 def _tenths(text):
     if not text:
         return set()
@@ -154,7 +140,7 @@ def _tenths(text):
 def _expand(rule, words):
     params = dict(w.split('=', 1) for w in words if '=' in w)
     if rule == 'curve':
-        a, k, c, p = (_number(params[n]) for n in ('a', 'k', 'c', 'P'))
+        a, k, c, p = (number(params[n]) for n in ('a', 'k', 'c', 'P'))
         tenths = _tenths(params.get('tenths'))
         upto = int(params.get('upto', 100))
         above = [int(v) for v in params['above'].split(',')] if 'above' in params else []
@@ -163,14 +149,14 @@ def _expand(rule, words):
             if i > upto:
                 out.append(above[i - upto - 1])
             else:
-                v = _curve_value(a, k, c, p, i)
+                v = curve_value(a, k, c, p, i)
                 out.append(10 * math.floor(v / 10 + 0.5) if i in tenths else math.floor(v + 0.5))
         return out
     if rule == 'entry':
         tenths = _tenths(params.get('tenths'))
         out = []
         for i in range(101):
-            v = entry_value(params['kind'], _number(params['E']), _number(params['k']), i)
+            v = entry_value(params['kind'], number(params['E']), number(params['k']), i)
             out.append(10 * math.floor(v / 10 + 0.5) if i in tenths else math.floor(v + 0.5))
         return out
     if rule == 'plateau':
@@ -295,20 +281,7 @@ def _pchip_log(points, i):
         return ys[0]
     if i >= xs[-1]:
         return ys[-1]
-    n = len(xs)
-    h = [xs[j + 1] - xs[j] for j in range(n - 1)]
-    d = [(ys[j + 1] - ys[j]) / h[j] for j in range(n - 1)]
-    m = [0.0] * n
-    m[0], m[-1] = d[0], d[-1]
-    for j in range(1, n - 1):
-        if d[j - 1] * d[j] > 0:
-            w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
-            m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
-    j = max(k for k in range(n - 1) if xs[k] <= i)
-    t = (i - xs[j]) / h[j]
-    h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
-    h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
-    return h00 * ys[j] + h10 * h[j] * m[j] + h01 * ys[j + 1] + h11 * h[j] * m[j + 1]
+    return fillmath.pchip(xs, ys, i)
 
 
 class Member:

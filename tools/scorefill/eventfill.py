@@ -31,6 +31,7 @@ them above it (never wider by more than 1).
 import math
 import sys
 
+import fillmath
 import groupfill
 
 
@@ -58,7 +59,7 @@ def build(event, knots, shape=None):
     xs = sorted(knots)
     below = [i for i in xs if event.knee is None or i <= event.knee]
     logs = [math.log(knots[i]) for i in below]
-    values = [math.exp(groupfill.pchip(below, logs, i)) for i in range(101)]
+    values = [math.exp(fillmath.pchip(below, logs, i, straight=True)) for i in range(101)]
     if event.knee is not None:
         knee = event.knee
         before = values[knee] - values[knee - 1]

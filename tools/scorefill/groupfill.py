@@ -42,41 +42,8 @@ import math
 import os
 import sys
 
-
-def curve_value(a, k, c, p, i):
-    # The class curve of scorefill: P e^(c h(x)), x = i/100, h = g(x) - g(1), g(x) = (a - x)^2, plus
-    # k (x - 0.9)^2 above index 90.
-    def g(index):
-        x = index / 100.0
-        value = (a - x) * (a - x)
-        if index > 90:
-            value += k * (x - 0.9) * (x - 0.9)
-        return value
-    return p * math.exp(c * (g(i) - g(100)))
-
-
-def pchip(xs, ys, x):
-    # Monotone cubic through the points (Fritsch-Carlson), straight on beyond the ends.
-    n = len(xs)
-    if n == 1:
-        return ys[0]
-    h = [xs[j + 1] - xs[j] for j in range(n - 1)]
-    d = [(ys[j + 1] - ys[j]) / h[j] for j in range(n - 1)]
-    m = [0.0] * n
-    m[0], m[-1] = d[0], d[-1]
-    for j in range(1, n - 1):
-        if d[j - 1] * d[j] > 0:
-            w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
-            m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
-    if x <= xs[0]:
-        return ys[0] + (x - xs[0]) * m[0]
-    if x >= xs[-1]:
-        return ys[-1] + (x - xs[-1]) * m[-1]
-    j = max(k for k in range(n - 1) if xs[k] <= x)
-    t = (x - xs[j]) / h[j]
-    h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
-    h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
-    return h00 * ys[j] + h10 * h[j] * m[j] + h01 * ys[j + 1] + h11 * h[j] * m[j + 1]
+from fillmath import curve_value, round_entry
+import fillmath
 
 
 def pairs(text):
@@ -85,10 +52,6 @@ def pairs(text):
         i, v = pair.split(':')
         out[int(i)] = int(v)
     return out
-
-
-def round_entry(value, tenths):
-    return 10 * math.floor(value / 10 + 0.5) if tenths else math.floor(value + 0.5)
 
 
 def entry_of_ratio(ratio, middle, tenths, target):
@@ -159,11 +122,11 @@ class Groups:
         if shape:
             residual = [math.log(knots[i] / shape[i]) for i in below]
             for i in range(101):
-                values[i] = shape[i] * math.exp(pchip(below, residual, i))
+                values[i] = shape[i] * math.exp(fillmath.pchip(below, residual, i, straight=True))
         else:
             logs = [math.log(knots[i]) for i in below]
             for i in range(101):
-                values[i] = math.exp(pchip(below, logs, i))
+                values[i] = math.exp(fillmath.pchip(below, logs, i, straight=True))
         if knee is not None and not all(i in knots for i in range(knee + 2, 101)):
             # Above the knee: the given first step (knee to knee + 1), then steps that narrow as (j / n)^p, the
             # power chosen so that the last step is the share "top" of the first and the steps reach the entry
@@ -336,7 +299,8 @@ class Groups:
                     given[10 * k] = min(found, key=lambda v: abs(v - scaled[10 * k]))
             xs = sorted(given)
             residual = [math.log(given[i] / scaled[i]) for i in xs]
-            out = [round_entry(scaled[i] * math.exp(pchip(xs, residual, i)), tenths) for i in range(101)]
+            out = [round_entry(scaled[i] * math.exp(fillmath.pchip(xs, residual, i, straight=True)), tenths)
+                   for i in range(101)]
             limit = group['deviation']
             for i in range(101):
                 centre = math.floor(middle * ref[i] / ref[at] + 0.5)

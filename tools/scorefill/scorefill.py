@@ -44,31 +44,10 @@ import os
 import sys
 
 import ape2024_rules
+from fillmath import curve_value, number, pchip, round_entry
 import ape_rules
 import eventfill
 import groupfill
-
-
-def curve_value(a, k, c, p, i):
-    # The same evaluation, in the same order, as the generator's (tools/scoregen/CurveRules.cpp).
-    def g(index):
-        x = index / 100.0
-        value = (a - x) * (a - x)
-        if index > 90:
-            value += k * (x - 0.9) * (x - 0.9)
-        return value
-    return p * math.exp(c * (g(i) - g(100)))
-
-
-def number(text):
-    if '/' in text:
-        n, d = text.split('/')
-        return float(n) / float(d)
-    return float(text)
-
-
-def round_entry(value, tenths):
-    return 10 * math.floor(value / 10 + 0.5) if tenths else math.floor(value + 0.5)
 
 
 class Table:
@@ -229,24 +208,6 @@ def fill(cls, table):
             if best is None or s < best[0]:
                 best = (s, a, c, p)
     return best
-
-
-def pchip(xs, ys, x):
-    # Monotone cubic through the points (Fritsch-Carlson): no overshoot between two knots.
-    n = len(xs)
-    h = [xs[j + 1] - xs[j] for j in range(n - 1)]
-    d = [(ys[j + 1] - ys[j]) / h[j] for j in range(n - 1)]
-    m = [0.0] * n
-    m[0], m[-1] = d[0], d[-1]
-    for j in range(1, n - 1):
-        if d[j - 1] * d[j] > 0:
-            w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
-            m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
-    j = max(k for k in range(n - 1) if xs[k] <= x) if x < xs[-1] else n - 2
-    t = (x - xs[j]) / h[j]
-    h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
-    h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
-    return h00 * ys[j] + h10 * h[j] * m[j] + h01 * ys[j + 1] + h11 * h[j] * m[j + 1]
 
 
 def track_shape(x):
