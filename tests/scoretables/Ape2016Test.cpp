@@ -630,25 +630,20 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
 {
     // Each event's curve is the mean over its ages of the entry over the entry at 100, stated at every tenth
     // index to three decimals; every table lies within 0.25 % of it (0.82 % for the high jump).
-    // The long jumps of 10 to 13 and 16 hold the tables of other families and that of 17 its stated row, which
-    // leave the mean at 90 at 0.955 for the 0.954 stated: with the step rule of the long jump (the mean step
-    // over 90 to 100 at most that over 80 to 90) no entries of the other three bring it lower. JMPLong___M16,
-    // the 2012 table, lies up to 0.34 % off the curve about index 80 and is not held to it.
     const struct {
         const char* event;
         const char* ages;
         std::vector<double> curve;
         double within;
-        std::vector<int> breaks;  // tenth indexes where the stated mean cannot hold
     } events[] = {
-        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", {0.568, 0.608, 0.647, 0.689, 0.732, 0.775, 0.819, 0.864, 0.910, 0.956, 1}, 0.0082, {}},
-        {"JMPLong___", "10 11 12 13 14 15 16 17 19", {0.566, 0.605, 0.645, 0.687, 0.730, 0.773, 0.818, 0.863, 0.909, 0.954, 1}, 0.0025, {90}},
-        {"JMPPole___", "13 14 15 16 17 19", {0.561, 0.600, 0.640, 0.681, 0.724, 0.766, 0.811, 0.856, 0.901, 0.946, 1}, 0.0025, {}},
-        {"JMPTripple", "15 16 17 19", {0.570, 0.609, 0.649, 0.691, 0.734, 0.778, 0.823, 0.868, 0.914, 0.960, 1}, 0.0025, {}},
-        {"THRShotput", "10 11 12 13 14 15 16 17 19", {0.310, 0.353, 0.401, 0.453, 0.510, 0.571, 0.637, 0.708, 0.783, 0.863, 1}, 0.0025, {}},
-        {"THRDiscus_", "12 13 14 15 16 17 19", {0.272, 0.315, 0.362, 0.415, 0.473, 0.537, 0.606, 0.681, 0.762, 0.849, 1}, 0.0025, {}},
-        {"THRHammer_", "12 13 14 15 16 17 19", {0.143, 0.177, 0.219, 0.268, 0.326, 0.394, 0.473, 0.563, 0.666, 0.782, 1}, 0.0025, {}},
-        {"THRJavelin", "12 13 14 15 16 17 19", {0.428, 0.470, 0.515, 0.563, 0.613, 0.666, 0.721, 0.778, 0.837, 0.898, 1}, 0.0025, {}},
+        {"JMPHigh___", "10 11 12 13 14 15 16 17 19", {0.568, 0.608, 0.647, 0.689, 0.732, 0.775, 0.819, 0.864, 0.910, 0.956, 1}, 0.0082},
+        {"JMPLong___", "10 11 12 13 14 15 16 17 19", {0.566, 0.605, 0.645, 0.687, 0.730, 0.773, 0.818, 0.863, 0.909, 0.954, 1}, 0.0025},
+        {"JMPPole___", "13 14 15 16 17 19", {0.561, 0.600, 0.640, 0.681, 0.724, 0.766, 0.811, 0.856, 0.901, 0.946, 1}, 0.0025},
+        {"JMPTripple", "15 16 17 19", {0.570, 0.609, 0.649, 0.691, 0.734, 0.778, 0.823, 0.868, 0.914, 0.960, 1}, 0.0025},
+        {"THRShotput", "10 11 12 13 14 15 16 17 19", {0.310, 0.353, 0.401, 0.453, 0.510, 0.571, 0.637, 0.708, 0.783, 0.863, 1}, 0.0025},
+        {"THRDiscus_", "12 13 14 15 16 17 19", {0.272, 0.315, 0.362, 0.415, 0.473, 0.537, 0.606, 0.681, 0.762, 0.849, 1}, 0.0025},
+        {"THRHammer_", "12 13 14 15 16 17 19", {0.143, 0.177, 0.219, 0.268, 0.326, 0.394, 0.473, 0.563, 0.666, 0.782, 1}, 0.0025},
+        {"THRJavelin", "12 13 14 15 16 17 19", {0.428, 0.470, 0.515, 0.563, 0.613, 0.666, 0.721, 0.778, 0.837, 0.898, 1}, 0.0025},
     };
     for (const auto& e : events) {
         SCOPED_TRACE(e.event);
@@ -659,14 +654,9 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
                 mean[i] += double(t[i]) / t[100] / tables.size();
         for (int k = 0; k <= 10; ++k) {
             const double rounded = std::round(1000 * mean[10 * k]) / 1000;
-            if (std::count(e.breaks.begin(), e.breaks.end(), 10 * k))
-                EXPECT_NE(rounded, e.curve[k]) << 10 * k;
-            else
-                EXPECT_DOUBLE_EQ(rounded, e.curve[k]) << 10 * k;
+            EXPECT_DOUBLE_EQ(rounded, e.curve[k]) << 10 * k;
         }
         for (std::size_t n = 0; n < tables.size(); ++n) {
-            if (S(e.event) == QLatin1String("JMPLong___") && tables[n][100] == 746)
-                continue;
             for (int i = 0; i <= 100; ++i)
                 EXPECT_LE(std::abs(double(tables[n][i]) / tables[n][100] / mean[i] - 1), e.within) << n << " at " << i;
         }
@@ -674,15 +664,13 @@ TEST(Ape2016Tables, BoysFieldTablesFollowTheirEventsCurveAndSteps)
 
     // Steps (cm) up to 90 and from 90 on; growth (mean step 80 to 90 over 0 to 10); for the throws the step at 90
     // (90 to 91 over 89 to 90) and the last step (99 to 100 over 90 to 91), as rounded to two decimals.
-    // JMPLong___M16 holds the 2012 table, which rises as much from 80 to 90 as from 90 to 100 (33 cm) and so
-    // grows only 1.10 times from its first ten steps.
     const struct {
         const char* event;
         const char* ages;
         int belowLow, belowHigh, aboveLow, aboveHigh;
         double growthLow, growthHigh, jumpLow, jumpHigh, lastLow, lastHigh;
     } shapes[] = {
-        {"JMPLong___", "10 11 12 13 14 15 17 19", 1, 4, 2, 4, 1.16, 1.22, 0, 9, 0, 9},
+        {"JMPLong___", "10 11 12 13 14 15 16 17 19", 1, 4, 2, 4, 1.16, 1.22, 0, 9, 0, 9},
         {"JMPPole___", "13 14 15 16 17 19", 1, 3, 2, 3, 1.15, 1.21, 0, 9, 0, 9},
         {"JMPTripple", "15 16 17 19", 6, 8, 5, 7, 1.18, 1.19, 0, 9, 0, 9},
         {"THRShotput", "10 11 12 13 14 15 16 17 19", 5, 17, 15, 30, 1.83, 1.86, 1.70, 1.88, 0.85, 0.89},
@@ -1144,7 +1132,10 @@ TEST(Ape2016Tables, TablesEqualToOtherTables)
         {"HDL_____70F11", "HDL_____75F13"}, {"HDL_____75F12", "HDL_____75F13"},
         {"HDL_____75F13", "HDL_____75F12"},  // the 2012 table of the 68 cm hurdles, reached under that code
         {"HDL_____75M10", "HDL_____70M10"}, {"JMPLong___M16", "JMPLong___M16"},
-        {"THRJavelinM16", "THRJavelinM16"}, {"JMPHigh___M17", "JMPHigh___M17"}};
+        {"THRJavelinM16", "THRJavelinM16"}, {"JMPHigh___M17", "JMPHigh___M17"},
+        {"JMPHigh___M11", "JMPHigh___F12"}};
+    // JMPHigh___M12 differs from the 2012 table JMPHigh___F13 at 27 indexes: with these entries that table would
+    // equal the 2012 high jump of 14 (fixed by the 2020 family's JMPHigh___F13) at 23 indexes, not at its 21.
     for (const auto& [item, item2012] : with2012) {
         EXPECT_EQ(entries(item), entries2012(item2012)) << item;
         EXPECT_GT(entries(item)[50], 0) << item;
