@@ -1133,9 +1133,7 @@ TEST(Ape2016Tables, TablesEqualToOtherTables)
         {"HDL_____75F13", "HDL_____75F12"},  // the 2012 table of the 68 cm hurdles, reached under that code
         {"HDL_____75M10", "HDL_____70M10"}, {"JMPLong___M16", "JMPLong___M16"},
         {"THRJavelinM16", "THRJavelinM16"}, {"JMPHigh___M17", "JMPHigh___M17"},
-        {"JMPHigh___M11", "JMPHigh___F12"}};
-    // JMPHigh___M12 differs from the 2012 table JMPHigh___F13 at 27 indexes: with these entries that table would
-    // equal the 2012 high jump of 14 (fixed by the 2020 family's JMPHigh___F13) at 23 indexes, not at its 21.
+        {"JMPHigh___M11", "JMPHigh___F12"}, {"JMPHigh___M12", "JMPHigh___F13"}};
     for (const auto& [item, item2012] : with2012) {
         EXPECT_EQ(entries(item), entries2012(item2012)) << item;
         EXPECT_GT(entries(item)[50], 0) << item;
