@@ -858,6 +858,47 @@ TEST(Ape2020Tables, GirlsFieldTablesKeepTheirStatedShape)
     }
 }
 
+TEST(Ape2020Tables, GirlsFieldTablesOfOneEventShareOneCurve)
+{
+    // Any table scaled to another table's entry at 100 lies at most 2.3 cm from it at every index, and the mean
+    // over the ages of the entry over the entry at 100 gives the stated share at every tenth index.
+    const struct {
+        const char* event;
+        double shares[11];
+    } events[] = {
+        {"JMPHigh___F", {0.568, 0.607, 0.648, 0.688, 0.731, 0.774, 0.819, 0.863, 0.910, 0.954, 1.000}},
+        {"JMPLong___F", {0.565, 0.604, 0.644, 0.685, 0.728, 0.771, 0.816, 0.860, 0.906, 0.952, 1.000}},
+        {"JMPPole___F", {0.562, 0.601, 0.640, 0.682, 0.724, 0.768, 0.812, 0.856, 0.902, 0.948, 1.000}},
+        {"JMPTrippleF", {0.568, 0.608, 0.648, 0.690, 0.732, 0.776, 0.821, 0.866, 0.912, 0.958, 1.000}},
+        {"THRShotputF", {0.083, 0.113, 0.152, 0.202, 0.265, 0.342, 0.437, 0.550, 0.684, 0.839, 1.000}},
+        {"THRDiscus_F", {0.112, 0.147, 0.191, 0.245, 0.310, 0.389, 0.482, 0.591, 0.716, 0.857, 1.000}},
+        {"THRHammer_F", {0.055, 0.079, 0.112, 0.155, 0.213, 0.287, 0.381, 0.499, 0.643, 0.815, 1.000}},
+        {"THRJavelinF", {0.156, 0.196, 0.245, 0.302, 0.370, 0.449, 0.538, 0.640, 0.753, 0.877, 1.000}},
+    };
+    int tables = 0;
+    for (const auto& ev : events) {
+        std::vector<std::pair<const char*, std::vector<int>>> ages;
+        for (const Bounds& b : kAllItems)
+            if (QLatin1String(b.item).startsWith(QLatin1String(ev.event)))
+                ages.emplace_back(b.item, entries(b.item));
+        ASSERT_GE(ages.size(), 4u) << ev.event;
+        tables += int(ages.size());
+        for (const auto& [item, e] : ages)
+            for (const auto& [other, o] : ages)
+                for (int i = 0; i <= 100; ++i)
+                    EXPECT_LE(std::abs(double(e[i]) * o[100] / e[100] - o[i]), 2.3)
+                        << item << " scaled to " << other << " at " << i;
+        for (int k = 0; k <= 10; ++k) {
+            double sum = 0;
+            for (const auto& age : ages)
+                sum += double(age.second[10 * k]) / age.second[100];
+            EXPECT_EQ(std::lround(1000 * sum / double(ages.size())), std::lround(1000 * ev.shares[k]))
+                << ev.event << " at " << 10 * k;
+        }
+    }
+    EXPECT_EQ(tables, 57);
+}
+
 TEST(Ape2020Tables, GirlsYoungTrackTablesKeepTheirStatedShape)
 {
     int tables = 0;

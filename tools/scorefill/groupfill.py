@@ -42,6 +42,7 @@ import math
 import os
 import sys
 
+import ape2024_rules
 from fillmath import curve_value, round_entry
 import fillmath
 
@@ -361,7 +362,8 @@ class Groups:
         return out
 
     def keep(self, line):
-        # A kept whole table may shape a group or count in an event: remember its entries.
+        # A kept whole table (its entries, plateaus, curve or entry rule) may shape a group or count in an event:
+        # remember its entries.
         words = line.split()
         settings = dict(w.split('=', 1) for w in words[3:] if '=' in w)
         if len(words) > 2 and words[2] == 'plateau':
@@ -370,6 +372,9 @@ class Groups:
             for i in range(100):
                 out.append(out[-1] + (0 if i in flat else 1))
             self.done[words[1]] = out
+            return
+        if len(words) > 2 and words[2] == 'entry':
+            self.done[words[1]] = ape2024_rules.entry_table(settings['kind'], float(settings['E']), float(settings['k']))
             return
         if len(words) > 2 and words[2] == 'curve' and 'depart' not in words and 'tenths' not in settings:
             a, k, c, p = (float(settings[n]) for n in ('a', 'k', 'c', 'P'))

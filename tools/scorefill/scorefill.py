@@ -33,6 +33,8 @@ Input, line based ("#" starts a comment; a line that begins with a blank continu
                               tables that share one curve at different scales (see groupfill.py)
     event NAME ... / shaped CODE ... / fixed CODE ...
                               an event's tables of a stated mean curve and step shape (see eventfill.py)
+    common NAME ... / along CODE ...
+                              an event's tables drawn on one curve that all of them share (see commonfill.py)
 
 For each table the tool tries scales P about the entry at 100 (and, with a=fit, shapes a about the fitted
 one) and keeps the curve that meets the most given entries, then the least squared miss; given entries it
@@ -46,6 +48,7 @@ import sys
 import ape2024_rules
 from fillmath import curve_value, number, pchip, round_entry
 import ape_rules
+import commonfill
 import eventfill
 import groupfill
 
@@ -92,7 +95,7 @@ def parse(path):
         settings = dict(w.split('=', 1) for w in words[2:] if '=' in w)
         if words[0] in ('knots', 'knee', 'scaled', 'walk', 'bend', 'like', 'offset'):
             tables.append((words[0], words[1], settings))
-        elif words[0] in ('group', 'member', 'check', 'event', 'shaped', 'fixed'):
+        elif words[0] in ('group', 'member', 'check', 'event', 'shaped', 'fixed', 'common', 'along'):
             # Tables that share one curve (groupfill.py), an event's tables of a stated shape (eventfill.py).
             tables.append((words[0], words[1], settings))
         elif words[0] == 'class':
@@ -296,6 +299,7 @@ def main():
     found = {}
     groups = groupfill.Groups()
     events = eventfill.Events(groups)
+    commons = commonfill.Commons(groups)
     for t in tables:
         if isinstance(t, str):
             groups.keep(t)
@@ -305,6 +309,10 @@ def main():
             events.add(t[0], t[1], t[2])
         elif isinstance(t, tuple) and t[0] == 'member':
             groups.register(t[1], t[2])
+        elif isinstance(t, tuple) and t[0] == 'common':
+            commons.define(t[1], t[2])
+        elif isinstance(t, tuple) and t[0] == 'along':
+            commons.add(t[1], t[2])
     for t in tables:
         if isinstance(t, str):
             print(t)
@@ -326,7 +334,10 @@ def main():
         if isinstance(t, tuple) and t[0] == 'group':
             groups.define(t[1], t[2])
             continue
-        if isinstance(t, tuple) and t[0] in ('event', 'fixed'):
+        if isinstance(t, tuple) and t[0] in ('event', 'fixed', 'common'):
+            continue
+        if isinstance(t, tuple) and t[0] == 'along':
+            print(commons.table(t[1], t[2]))
             continue
         if isinstance(t, tuple) and t[0] == 'shaped':
             print(events.table(t[1], t[2]))
