@@ -783,9 +783,7 @@ TEST(Ape2020Tables, GirlsFieldTablesKeepTheirStatedShape)
     EXPECT_EQ(tables, 57);
 
     // The mean steps over the indexes 0 to 10, 80 to 90 and 90 to 100, in tenths of a centimetre, range over
-    // the ages of each event as stated. (The javelin of 12 rises by 14.7 and 44.7 cm a step at its ends,
-    // a tenth below the stated 14.8 and 44.8: its bounds and the 2024 table of its code, 88 to 566 cm above
-    // it at every index, hold it there; it is left out.)
+    // the ages of each event as stated.
     const struct {
         const char* event;
         int ranges[3][2];
@@ -793,7 +791,7 @@ TEST(Ape2020Tables, GirlsFieldTablesKeepTheirStatedShape)
         {"JMPHigh___F", {{5, 8}, {6, 8}, {7, 8}}},          {"JMPLong___F", {{16, 26}, {18, 30}, {19, 31}}},
         {"JMPPole___F", {{14, 16}, {17, 18}, {19, 21}}},    {"JMPTrippleF", {{47, 52}, {55, 60}, {50, 55}}},
         {"THRShotputF", {{35, 51}, {179, 262}, {187, 272}}}, {"THRDiscus_F", {{151, 174}, {609, 699}, {619, 711}}},
-        {"THRHammer_F", {{129, 144}, {928, 1034}, {996, 1109}}},
+        {"THRHammer_F", {{129, 144}, {928, 1034}, {996, 1109}}}, {"THRJavelinF", {{148, 213}, {451, 653}, {448, 647}}},
     };
     for (const auto& m : means)
         for (const Bounds& b : kAllItems) {
