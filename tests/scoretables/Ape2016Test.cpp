@@ -4,6 +4,8 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "Ape2016GirlsField.h"
+#include "Ape2016GirlsTrack.h"
 #include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -1158,6 +1161,243 @@ TEST(Ape2016Tables, TablesEqualToOtherTables)
         own[n.index] = other[n.index];
         EXPECT_EQ(own, other) << n.item;
     }
+}
+
+TEST(Ape2016Tables, GirlsTableUnitsAnswerWithoutTheDispatcher)
+{
+    // The lookup routines of single tables: 0 below index 0, the entry from 0 to 100, -10 above 100.
+    const struct {
+        const char* item;
+        int (*perfAt)(int);
+        int at0, at50, at100;
+    } units[] = {
+        {"THRHammer_F17", Ape2016_THRHammer_F17_PerfAt, 292, 1518, 6339},
+        {"SHD_____60F06", Ape2016_SHD_____60F06_PerfAt, 1580, 1001, 768},
+        {"WLK___5000F14", Ape2016_WLK___5000F14_PerfAt, 6309205, 561626, 137579},
+        {"WLK___1500F13", Ape2016_WLK___1500F13_PerfAt, 1990923, 177226, 43414},
+    };
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.item);
+        EXPECT_EQ(u.perfAt(-1), 0);
+        EXPECT_EQ(u.perfAt(INT_MIN), 0);
+        EXPECT_EQ(u.perfAt(101), -10);
+        EXPECT_EQ(u.perfAt(INT_MAX), -10);
+        EXPECT_EQ(std::vector<int>({u.perfAt(0), u.perfAt(50), u.perfAt(100)}), std::vector<int>({u.at0, u.at50, u.at100}));
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_EQ(u.perfAt(i), Ape2016TablePerf(S(u.item), i)) << i;
+    }
+    // Two units with the same entries, and the 75 m hurdles of 13 above those of 12 at every index.
+    for (int i = -1; i <= 101; ++i)
+        EXPECT_EQ(Ape2016_HDL_____70F11_PerfAt(i), Ape2016_HDL_____75F12_PerfAt(i)) << i;
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_GT(Ape2016_HDL_____75F13_PerfAt(i), Ape2016_HDL_____75F12_PerfAt(i)) << i;
+}
+
+TEST(Ape2016Tables, GirlsTablesGridJumpEndsAndLastThrowSteps)
+{
+    // Whole centimetres and hundredths with no coarser grid, but for the 400 m of 14, held to whole tenths.
+    int tables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || (!isField(item) && item.mid(11).toInt() > 14))
+            continue;
+        ++tables;
+        int grid = 0;
+        for (int v : entries(b.item))
+            grid = std::gcd(grid, v);
+        EXPECT_EQ(grid, item == QLatin1String("SHD____400F14") ? 10 : 1) << b.item;
+    }
+    EXPECT_EQ(tables, 100);
+    // Over the last ten indexes the pole vaults rise faster and the triple jumps slower than over the ten before.
+    for (const auto& t : girlsTables("JMPPole___", "15 16 17 19"))
+        EXPECT_GT(t[100] - t[90], t[90] - t[80]) << t[100];
+    for (const auto& t : girlsTables("JMPTripple", "15 16 17 19"))
+        EXPECT_LT(t[100] - t[90], t[90] - t[80]) << t[100];
+    // THRHammer_F12 turns from 89 to 90; its last step is 0.67 to 0.78 times that first step above the knee.
+    const std::vector<int> h12 = entries("THRHammer_F12");
+    const double last = double(h12[100] - h12[99]) / (h12[90] - h12[89]);
+    EXPECT_GE(last, 0.67);
+    EXPECT_LE(last, 0.78);
+}
+
+TEST(Ape2016Tables, GirlsYoungTrackOwnCurvesAndWalkEnds)
+{
+    // The 60 m, 80 m, 200 m, 400 m and 3000 m keep curves of their own: scaled with the ratios of the reference
+    // of any other curve, theirs or a shared one, a reference lies further off than any stated deviation.
+    const char* own[] = {"SHD_____60F06", "SHD_____80F06", "SHD____200F13", "SHD____400F14", "LOD___3000F14"};
+    const char* references[] = {"SHD_____60F06", "SHD_____80F06", "SHD____200F13", "SHD____400F14", "LOD___3000F14",
+                                "LOD___1500F13", "SHD____150F12", "HDL_____90F14", "HDL____300F14", "REL4X100__F10",
+                                "WLK___5000F14"};
+    for (const char* a : own)
+        for (const char* b : references) {
+            if (S(a) == S(b))
+                continue;
+            EXPECT_GT(curveDeviation({entries(a)}, entries(b)), 2) << a << " by " << b;
+            EXPECT_GT(curveDeviation({entries(b)}, entries(a)), 2) << b << " by " << a;
+        }
+    // Every walk table holds 11.2338 times its entry at 50 at index 0 and 0.2450 times it at 100.
+    for (const char* item : {"WLK___1500F12", "WLK___1500F13", "WLK___5000F14"}) {
+        const std::vector<int> w = entries(item);
+        EXPECT_DOUBLE_EQ(std::round(10000.0 * w[0] / w[50]) / 10000, 11.2338) << item;
+        EXPECT_DOUBLE_EQ(std::round(10000.0 * w[100] / w[50]) / 10000, 0.2450) << item;
+    }
+}
+
+TEST(Ape2016Dispatcher, GirlsEventsAtOtherAgesAndNearCodesFindNothing)
+{
+    // Events at ages that have no table of them, age 18 and ages outside the family, codes that start like an
+    // alias, codes with one letter in lower case, and a field code followed by a sport class.
+    for (const char* item :
+         {"JMPHigh___F09", "JMPLong___F06", "THRShotputF09", "JMPLong___F18", "THRJavelinF18", "THRShotputF20",
+          "THRDiscus_F11", "THRHammer_F10", "THRJavelinF11", "JMPPole___F14", "JMPTrippleF14", "JMPPole___F10",
+          "SHD_____60F10", "SHD_____80F12", "SHD____100F09", "REL4X80___F10", "REL4X100__F09", "HDL_____75F10",
+          "HDL_____75F11", "HDL_____90F13", "HDL____150F13", "HDL____200F12", "HDL____300F13", "LOD___1200F13",
+          "LOD____800F12", "LOD___1500F12", "LOD___3000F13", "WLK___1500F14", "WLK___5000F13", "SHD____150F13",
+          "SHD____200F12", "SHD____400F13", "SHD____100F18", "SHD_____80F05", "THRCricBalF08", "THRCricBalM08",
+          "THRTrbJavlF07", "THRTrbJavlF12", "HDL_____70M13", "HDL_____70F14", "HDL_____70F09", "HDL_____70M09",
+          "jMPHigh___F10", "JmPHigh___F10", "JMpHigh___F10", "sHD_____60F06", "tHRCricBalF07", "THRCricbalF07",
+          "THRTrbjavlF10", "hDL_____70F12", "THRShotputF19T12", "THRCricBalF07T12"}) {
+        SCOPED_TRACE(item);
+        for (int i : {0, 50, 100}) {
+            EXPECT_EQ(Ape2016TablePerf(S(item), i), 0);
+            EXPECT_EQ(Ape2016OwnTablePerf(S(item), i), 0);
+        }
+        int low = 1, middle = 1, top = 1;
+        EXPECT_FALSE(Ape2016TableBounds(S(item), low, middle, top));
+        EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({0, 0, 0}));
+        low = middle = top = 1;
+        EXPECT_FALSE(Ape2016OwnTableBounds(S(item), low, middle, top));
+        EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({0, 0, 0}));
+    }
+    // With its fourteen aliases the family answers 313 codes; the aliases have no bounds of their own.
+    const char* aliases[] = {"THRCricBalF07", "THRCricBalM07", "THRTrbJavlF08", "THRTrbJavlF09", "THRTrbJavlF10",
+                             "THRTrbJavlF11", "THRTrbJavlM08", "THRTrbJavlM09", "THRTrbJavlM10", "THRTrbJavlM11",
+                             "HDL_____70F12", "HDL_____70M10", "HDL_____70M11", "HDL_____70M12"};
+    QSet<QString> answered;
+    for (const Bounds& b : kAllItems)
+        answered.insert(S(b.item));
+    for (const char* alias : aliases) {
+        SCOPED_TRACE(alias);
+        EXPECT_FALSE(answered.contains(S(alias)));
+        answered.insert(S(alias));
+        int low = 1, middle = 1, top = 1;
+        EXPECT_TRUE(Ape2016TableBounds(S(alias), low, middle, top));
+        EXPECT_GT(middle, 0);
+        EXPECT_FALSE(Ape2016OwnTableBounds(S(alias), low, middle, top));
+        EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({0, 0, 0}));
+    }
+    EXPECT_EQ(answered.size(), 313);
+}
+
+TEST(Ape2016Dispatcher, JavelinAliasesDivideEveryEntryByTheirSinglePrecisionDivisor)
+{
+    // The divisor of each alias as held in single precision, written out exactly.
+    const struct {
+        const char* item;
+        const char* spec;
+        float divisor;
+        double held;
+    } aliases[] = {
+        {"THRCricBalF07", "135g", 4.244f, 4.243999958038330078125},
+        {"THRCricBalM07", "135g", 2.359f, 2.3589999675750732421875},
+        {"THRTrbJavlF08", "300g", 6.492f, 6.492000102996826171875},
+        {"THRTrbJavlF09", "300g", 4.325f, 4.32499980926513671875},
+        {"THRTrbJavlF10", "400g", 3.84f, 3.8399999141693115234375},
+        {"THRTrbJavlF11", "400g", 3.321f, 3.32100009918212890625},
+        {"THRTrbJavlM08", "300g", 3.628f, 3.6280000209808349609375},
+        {"THRTrbJavlM09", "300g", 2.88f, 2.88000011444091796875},
+        {"THRTrbJavlM10", "400g", 2.781f, 2.7809998989105224609375},
+        {"THRTrbJavlM11", "400g", 2.21f, 2.21000003814697265625},
+    };
+    const std::vector<int> reference = entries("THRJavelinM17");
+    for (const auto& a : aliases) {
+        SCOPED_TRACE(a.item);
+        QString code, spec;
+        float divisor = 0;
+        ASSERT_TRUE(Ape2016JavelinAlias(S(a.item), code, spec, divisor));
+        EXPECT_EQ(code, S("THRJavelinM17"));
+        EXPECT_EQ(spec, S(a.spec));
+        EXPECT_EQ(divisor, a.divisor);
+        EXPECT_EQ(double(divisor), a.held);
+        for (int i = 0; i <= 100; ++i) {
+            // The quotient in extended precision, rounded to the nearest integer; none lies exactly halfway,
+            // and those at 0, 50 and 100 (the bounds) lie at least 0.05 from a half.
+            const long double q = static_cast<long double>(reference[i]) / static_cast<long double>(divisor);
+            const long double fraction = q - std::floor(q);
+            EXPECT_NE(fraction, 0.5L) << i;
+            if (i % 50 == 0) {
+                EXPECT_GE(std::fabs(fraction - 0.5L), 0.05L) << i;
+            }
+            EXPECT_EQ(Ape2016TablePerf(S(a.item), i), static_cast<int>(std::nearbyint(q))) << i;
+        }
+    }
+}
+
+TEST(Ape2016Dispatcher, EveryImplementTextOfTheTable)
+{
+    // The whole implement table: group and item name, genders, and the texts by age; every age of such a
+    // row that is not named, and every row without texts, gives no text. A sport class after the age changes
+    // nothing.
+    const struct {
+        const char* stem;
+        const char* genders;
+        const char* texts;  // ages,...:text ...
+    } rows[] = {
+        {"THRShotput", "F", "10,11:2kg 12,13,14,15,16,17:3kg 19:4kg"},
+        {"THRShotput", "M", "10,11:2kg 12:3kg 13,14,15:4kg 16,17:5kg 19:6kg"},
+        {"THRDiscus_", "F", "12,13:0.75kg 14,15,16,17,19:1kg"},
+        {"THRDiscus_", "M", "12:0.75kg 13,14,15:1kg 16,17:1.5kg 19:1.75kg"},
+        {"THRHammer_", "F", "12,13,14,15,16,17:3kg 19:4kg"},
+        {"THRHammer_", "M", "12:3kg 13,14,15:4kg 16,17:5kg 19:6kg"},
+        {"THRJavelin", "F", "12,13,14,15,16,17:500g 19:600g"},
+        {"THRJavelin", "M", "12:500g 13,14,15:600g 16,17:700g 19:800g"},
+        {"HDL_____75", "F", "10,11,12:68cm 13:76.2cm"},
+        {"HDL_____75", "M", "10,11:68cm 12:76.2cm"},
+        {"HDL_____80", "M", "13:76.2cm"},
+        {"HDL_____90", "F", "14,15:76.2cm"},
+        {"HDL____100", "F", "16,17:76.2cm 19:84.0cm"},
+        {"HDL____100", "M", "14,15:84.0cm"},
+        {"HDL____110", "M", "16:84.0cm 17:91.4cm 19:99.5cm"},
+        {"HDL____150", "FM", "12:68cm"},
+        {"HDL____200", "FM", "13:68cm"},
+        {"HDL____300", "FM", "14,15:84.0cm"},
+        {"HDL____400", "F", "16,17,19:76.2cm"},
+        {"HDL____400", "M", "16,17:84cm 19:91.4cm"},
+        // No texts.
+        {"HDL_____80", "F", ""},
+        {"HDL_____90", "M", ""},
+        {"HDL____110", "F", ""},
+        {"THRShotput", "TX", ""},
+        {"JMPHigh___", "FM", ""},
+        {"SHD____100", "FM", ""},
+        {"LOD____800", "FM", ""},
+    };
+    int entriesWithText = 0;
+    for (const auto& r : rows) {
+        std::map<QString, QString> byAge;
+        for (const QString& group : S(r.texts).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = group.split(QLatin1Char(':'));
+            for (const QString& age : parts[0].split(QLatin1Char(',')))
+                byAge[age] = parts[1];
+        }
+        for (const QChar gender : S(r.genders)) {
+            entriesWithText += int(byAge.size());
+            for (int a = 5; a <= 20; ++a) {
+                const QString age = QString::number(a).rightJustified(2, QLatin1Char('0'));
+                const QString code = S(r.stem) + gender + age;
+                const auto it = byAge.find(age);
+                const QString expected = it == byAge.end() ? QString() : it->second;
+                for (const QString& asked : {code, code + S("T12")}) {
+                    QString own = S("before"), spec = S("before");
+                    EXPECT_EQ(Ape2016OwnItemSpec(asked, own), !expected.isEmpty()) << qPrintable(asked);
+                    EXPECT_EQ(own, expected) << qPrintable(asked);
+                    EXPECT_EQ(Ape2016ItemSpec(asked, spec), !expected.isEmpty()) << qPrintable(asked);
+                    EXPECT_EQ(spec, expected) << qPrintable(asked);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(entriesWithText, 92);
 }
 
 TEST(Ape2016Tables, GirlsTablesFollowTheirEventsCurve)
