@@ -1243,6 +1243,23 @@ TEST(Ape2016Tables, GirlsYoungTrackOwnCurvesAndWalkEnds)
     }
 }
 
+TEST(Ape2016Tables, GirlsYoungTrackStepsShrinkTenByTen)
+{
+    // Ages 6 to 14: the steps shrink as the index rises, so every tenth of the table falls by less than the
+    // tenth before it.
+    int tables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || isField(item) || item.mid(11).toInt() > 14)
+            continue;
+        ++tables;
+        const std::vector<int> e = entries(b.item);
+        for (int k = 1; k < 10; ++k)
+            EXPECT_LT(e[10 * k] - e[10 * k + 10], e[10 * k - 10] - e[10 * k]) << b.item << " from " << 10 * k;
+    }
+    EXPECT_EQ(tables, 44);
+}
+
 TEST(Ape2016Dispatcher, GirlsEventsAtOtherAgesAndNearCodesFindNothing)
 {
     // Events at ages that have no table of them, age 18 and ages outside the family, codes that start like an
@@ -1287,6 +1304,23 @@ TEST(Ape2016Dispatcher, GirlsEventsAtOtherAgesAndNearCodesFindNothing)
         EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({0, 0, 0}));
     }
     EXPECT_EQ(answered.size(), 313);
+}
+
+TEST(Ape2016Dispatcher, EveryItemAtAgeEighteenOrOfAnotherGenderFindsNothing)
+{
+    // The family has no age 18 and no gender other than "F" and "M": each of the 299 codes so changed finds
+    // neither a table nor bounds.
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        for (const QString& changed : {item.left(11) + S("18"), item.left(10) + S("T") + item.mid(11),
+                                       item.left(10) + S("X") + item.mid(11)}) {
+            SCOPED_TRACE(qPrintable(changed));
+            EXPECT_EQ(Ape2016TablePerf(changed, 50), 0);
+            int low = 1, middle = 1, top = 1;
+            EXPECT_FALSE(Ape2016TableBounds(changed, low, middle, top));
+            EXPECT_EQ(std::vector<int>({low, middle, top}), std::vector<int>({0, 0, 0}));
+        }
+    }
 }
 
 TEST(Ape2016Dispatcher, JavelinAliasesDivideEveryEntryByTheirSinglePrecisionDivisor)
