@@ -1741,7 +1741,8 @@ TEST(Ape2016Tables, BoysOlderTrackStepsGroupsAndTwins)
     EXPECT_EQ(mostPlaces, 21);
 
     // The groups' entries at 0 and 50 over the entry at 100, as the mean over the group's tables to two
-    // decimals (every walk and STP___3000M19 on its own); tables of different groups part by more than 0.5 %.
+    // decimals (every walk and STP___3000M19 on its own); tables of different groups part by more than 0.5 %
+    // at some index.
     const struct {
         const char* tables;
         double at0, at50;
@@ -1773,6 +1774,10 @@ TEST(Ape2016Tables, BoysOlderTrackStepsGroupsAndTwins)
             for (const auto& t : tables)
                 EXPECT_DOUBLE_EQ(std::round(100.0 * t[0] / t[100]) / 100, g.at0) << t[100];
         }
+        // Within a group, the two tables held in tenths in part included, the ratios agree to 0.2 %.
+        for (const auto& a : tables)
+            for (const auto& b : tables)
+                EXPECT_LE(ratioGap(a, b), 0.002) << a[100] << " " << b[100];
         for (const auto& h : groups) {
             if (&h == &g)
                 continue;
