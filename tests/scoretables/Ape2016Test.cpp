@@ -6,9 +6,11 @@
 #include "score/ScoreGlobals.h"
 #include "Ape2016GirlsField.h"
 #include "Ape2016GirlsTrack.h"
+#include "scoretables/ape2010/Ape2010PerfToScore.h"
 #include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
+#include "scoretables/ape2024/APE2024PerfToScore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -1700,4 +1702,434 @@ TEST_F(Ape2016Scoring, ScoreSets29And31ScoreEveryTable)
     ZItemSpec(31, S("HDL_____70M12"), spec);
     EXPECT_EQ(spec, S("76.2cm"));
     EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// ---------------------------------------------------------------- older track tables, boys' tables across families
+
+namespace {
+
+std::vector<int> entries2024(const char* item)
+{
+    std::vector<int> values;
+    for (int i = 0; i <= 100; ++i)
+        values.push_back(APE2024TablePerf(S(item), i));
+    return values;
+}
+
+// Every table of the five age-group families, by family name and item code.
+struct NamedTable {
+    QString family, item;
+    std::vector<int> values;
+};
+
+const std::vector<NamedTable>& ageGroupTables()
+{
+    static const std::vector<NamedTable> tables = [] {
+        std::vector<NamedTable> out;
+        const std::pair<const char*, const TScoreTableIndex*> families[] = {
+            {"Ape2010", &Ape2010Tables()}, {"Ape2012", &Ape2012Tables()}, {"Ape2016", &Ape2016Tables()},
+            {"Ape2020", &Ape2020Tables()}, {"APE2024", &APE2024Tables()}};
+        for (const auto& [family, index] : families)
+            index->forEach([&](const TScoreTableEntry& t) {
+                std::vector<int> values;
+                for (int i = 0; i <= 100; ++i)
+                    values.push_back(t.perfAt(i));
+                out.push_back({S(family), S(t.item), std::move(values)});
+            });
+        return out;
+    }();
+    return tables;
+}
+
+// The 2016 item codes of one gender whose age lies from first to last, track or field.
+std::vector<const char*> itemsOf(char gender, bool field, int first, int last)
+{
+    std::vector<const char*> out;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        const int age = item.mid(11).toInt();
+        if (item.at(10) == QLatin1Char(gender) && isField(item) == field && age >= first && age <= last)
+            out.push_back(b.item);
+    }
+    return out;
+}
+
+// The steps of a falling table: the entry at i less the entry at i + 1.
+std::vector<int> fallingSteps(const std::vector<int>& e)
+{
+    std::vector<int> steps;
+    for (int i = 0; i < 100; ++i)
+        steps.push_back(e[i] - e[i + 1]);
+    return steps;
+}
+
+// The largest share by which two tables' entries over their entries at 100 part, over every index.
+double ratioGap(const std::vector<int>& a, const std::vector<int>& b)
+{
+    double gap = 0;
+    for (int i = 0; i <= 100; ++i)
+        gap = std::max(gap, std::abs((double(a[i]) / a[100]) / (double(b[i]) / b[100]) - 1));
+    return gap;
+}
+
+// Checks that the tables of the given codes equal the named tables of the five families and no other; a
+// table of another code or family that is not equal differs at more than `few` indexes, and one of the same
+// code in another family at `sameCode` indexes or more (but for the stated near twins).
+void checkOnlyStatedTwins(const std::vector<const char*>& items, const QSet<QString>& equal,
+                          const QSet<QString>& nearTwins, int few, int sameCode)
+{
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        const std::vector<int> own = entries(item);
+        for (const NamedTable& t : ageGroupTables()) {
+            if (t.family == QLatin1String("Ape2016") && t.item == S(item))
+                continue;
+            const QString name = t.family + QLatin1Char('_') + t.item;
+            int differ = 0;
+            for (int i = 0; i <= 100; ++i)
+                differ += own[i] != t.values[i];
+            const QString pair = S(item) + QLatin1Char(' ') + name;
+            if (differ == 0) {
+                EXPECT_TRUE(equal.contains(pair)) << qPrintable(pair);
+                continue;
+            }
+            EXPECT_FALSE(equal.contains(pair)) << qPrintable(pair);
+            if (nearTwins.contains(pair))
+                EXPECT_EQ(differ, 1) << qPrintable(pair);
+            else if (t.item == S(item))
+                EXPECT_GE(differ, sameCode) << qPrintable(pair);
+            else
+                EXPECT_GT(differ, few) << qPrintable(pair);
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Ape2016Tables, GirlsOlderTrackKindsWalkStepsAndTwins)
+{
+    // Every table's entry at 0 and at 50 over its entry at 100, by kind (two and three decimals).
+    const struct {
+        const char* tables;
+        double at0, at50Low, at50High;
+    } kinds[] = {
+        {"REL4X100__F15 REL4X100__F16 REL4X100__F17 REL4X100__F19 REL4X400__F19 REL4_3_2_1F19", 2.24, 1.345, 1.345},
+        {"SHD____100F15 SHD____100F16 SHD____100F17 SHD____100F19", 2.42, 1.383, 1.384},
+        {"SHD____200F15 SHD____200F16 SHD____200F17 SHD____200F19", 2.63, 1.427, 1.427},
+        {"LOD____800F15 LOD____800F16 LOD____800F17 LOD____800F19 LOD___1500F15 LOD___1500F16 LOD___1500F17 "
+         "LOD___1500F19", 2.83, 1.467, 1.467},
+        {"SHD____400F15 SHD____400F16 SHD____400F17 SHD____400F19", 2.95, 1.488, 1.488},
+        {"HDL_____90F15 HDL____100F16 HDL____100F17 HDL____100F19", 4.04, 1.670, 1.672},
+        {"HDL____300F15 HDL____400F16 HDL____400F17 HDL____400F19", 4.47, 1.735, 1.735},
+        {"LOD___3000F15 LOD___3000F16 LOD___3000F17 LOD___3000F19 LOD___5000F19", 5.61, 1.885, 1.885},
+        {"STP___3000F19", 6.17, 1.953, 1.953},
+        {"LOD__10000F19", 15.21, 2.842, 2.842},
+        {"WLK___5000F15 WLK___5000F16 WLK___5000F17 WLK__10000F19", 45.86, 4.082, 4.082},
+    };
+    for (const auto& k : kinds)
+        for (const QString& item : S(k.tables).split(QLatin1Char(' '))) {
+            SCOPED_TRACE(qPrintable(item));
+            const std::vector<int> e = entries(qPrintable(item));
+            EXPECT_DOUBLE_EQ(std::round(100.0 * e[0] / e[100]) / 100, k.at0);
+            EXPECT_GE(std::round(1000.0 * e[50] / e[100]) / 1000, k.at50Low);
+            EXPECT_LE(std::round(1000.0 * e[50] / e[100]) / 1000, k.at50High);
+        }
+    // The 400 m tables keep within 0.1 % of each other where SHD____400F16 is not one of the two.
+    const std::vector<std::vector<int>> sprints400 = tablesOf("SHD____400F15 SHD____400F17 SHD____400F19");
+    for (const auto& a : sprints400)
+        for (const auto& b : sprints400)
+            EXPECT_LE(ratioGap(a, b), 0.001) << a[100] << " " << b[100];
+
+    // The first step over the last: 136.5 in the walks, 40 in the 10000 m, 6.5 to 19 in the other kinds; and
+    // SHD____400F16 is the one table of the 45 held in whole tenths.
+    const std::vector<const char*> older = itemsOf('F', false, 15, 19);
+    EXPECT_EQ(older.size(), 45u);
+    EXPECT_GT(ageGroupTables().size(), 1500u);
+    for (const char* item : older) {
+        SCOPED_TRACE(item);
+        const std::vector<int> e = entries(item);
+        const double ratio = double(e[0] - e[1]) / (e[99] - e[100]);
+        if (S(item).startsWith(QLatin1String("WLK")))
+            EXPECT_DOUBLE_EQ(std::round(10 * ratio) / 10, 136.5);
+        else if (S(item) == QLatin1String("LOD__10000F19"))
+            EXPECT_DOUBLE_EQ(std::round(ratio), 40);
+        else {
+            EXPECT_GE(std::round(10 * ratio) / 10, 6.5);
+            EXPECT_LE(std::round(ratio), 19);
+        }
+        const bool tenths = std::all_of(e.begin(), e.end(), [](int v) { return v % 10 == 0; });
+        EXPECT_EQ(tenths, S(item) == QLatin1String("SHD____400F16"));
+    }
+
+    // The same four walk items follow the walk curve in the 2012 and 2020 families; the 2010 family's 5000 m
+    // walks of 15 to 17 reach 62.21 times their entry at 100 at index 0, the 2024 family's 17.96 times.
+    for (const char* item : {"WLK___5000F15", "WLK___5000F16", "WLK___5000F17", "WLK__10000F19"}) {
+        SCOPED_TRACE(item);
+        for (const std::vector<int>& e : {entries2012(item), entries2020(item)}) {
+            EXPECT_DOUBLE_EQ(std::round(100.0 * e[0] / e[100]) / 100, 45.86);
+            EXPECT_DOUBLE_EQ(std::round(1000.0 * e[50] / e[100]) / 1000, 4.082);
+        }
+        if (S(item).startsWith(QLatin1String("WLK___5000"))) {
+            EXPECT_DOUBLE_EQ(std::round(100.0 * Ape2010TablePerf(S(item), 0) / Ape2010TablePerf(S(item), 100)) / 100,
+                             62.21);
+            EXPECT_DOUBLE_EQ(std::round(100.0 * APE2024TablePerf(S(item), 0) / APE2024TablePerf(S(item), 100)) / 100,
+                             17.96);
+        }
+    }
+
+    // Only the nine stated tables equal another (the 2020 table of the same code); WLK__10000F19 parts from the
+    // 2020 and 2024 tables at index 0 alone.
+    QSet<QString> equal;
+    for (const char* item : {"REL4X100__F15", "REL4X100__F16", "REL4X100__F17", "REL4X100__F19", "REL4X400__F19",
+                             "REL4_3_2_1F19", "WLK___5000F15", "WLK___5000F16", "WLK___5000F17"})
+        equal.insert(S(item) + S(" Ape2020_") + S(item));
+    checkOnlyStatedTwins(older, equal,
+                         {S("WLK__10000F19 Ape2020_WLK__10000F19"), S("WLK__10000F19 APE2024_WLK__10000F19")}, 0, 1);
+    std::vector<int> own = entries("WLK__10000F19"), other = entries2024("WLK__10000F19");
+    EXPECT_EQ(other[0], 13271259);
+    own[0] = other[0];
+    EXPECT_EQ(own, other);
+}
+
+TEST(Ape2016Tables, BoysYoungTrackGroupsScaleApartAndTwins)
+{
+    // Within a group a table scaled by the ratio of another's entry at 0 to its own gives the other within two
+    // hundredths; tables of different groups part by more than five hundredths after the same scaling.
+    const std::vector<const char*> groups[] = {
+        {"SHD_____60M06", "SHD_____60M07", "SHD_____60M08", "SHD_____60M09"},
+        {"SHD_____80M06", "SHD_____80M07", "SHD_____80M08", "SHD_____80M09", "SHD_____80M10", "SHD_____80M11"},
+        {"SHD____100M10", "SHD____100M11", "SHD____100M12", "SHD____100M13", "SHD____100M14"},
+        {"SHD____150M12"},
+        {"SHD____200M13", "SHD____200M14"},
+        {"SHD____400M14"},
+        {"HDL_____75M10", "HDL_____75M11", "HDL_____75M12", "HDL_____80M13", "HDL____100M14"},
+        {"HDL____150M12", "HDL____200M13", "HDL____300M14"},
+        {"REL4X100__M10", "REL4X100__M11", "REL4X100__M12", "REL4X100__M13", "REL4X100__M14"},
+        {"REL4X80___M09"},
+        {"LOD____800M13", "LOD____800M14"},
+        {"LOD___1200M10", "LOD___1200M11", "LOD___1200M12"},
+        {"LOD___1500M13", "LOD___1500M14"},
+        {"LOD___3000M13", "LOD___3000M14"},
+        {"WLK___1500M12", "WLK___1500M13", "WLK___3000M14"},
+    };
+    const auto scaledGap = [](const std::vector<int>& a, const std::vector<int>& b) {
+        long gap = 0;
+        for (int i = 0; i <= 100; ++i)
+            gap = std::max(gap, std::abs(std::lround(double(a[i]) * b[0] / a[0]) - b[i]));
+        return gap;
+    };
+    std::size_t count = 0;
+    for (const auto& g : groups)
+        count += g.size();
+    EXPECT_EQ(count, 45u);
+    for (std::size_t x = 0; x < std::size(groups); ++x)
+        for (std::size_t y = 0; y < std::size(groups); ++y)
+            for (const char* a : groups[x])
+                for (const char* b : groups[y]) {
+                    const long gap = scaledGap(entries(a), entries(b));
+                    if (x == y)
+                        EXPECT_LE(gap, 2) << a << " onto " << b;
+                    else
+                        EXPECT_GT(gap, 5) << a << " onto " << b;
+                }
+
+    // The entry at 0 is 1.7 (800 m) to 3.2 (3000 m) times the entry at 100, about 11.8 times in the walks;
+    // the step from 0 to 1 continues the steps after it (no lone entry at 0).
+    double least = 99, most = 0;
+    for (const char* item : itemsOf('M', false, 6, 14)) {
+        SCOPED_TRACE(item);
+        const std::vector<int> e = entries(item);
+        const double ratio = std::round(10.0 * e[0] / e[100]) / 10;
+        if (S(item).startsWith(QLatin1String("WLK"))) {
+            EXPECT_DOUBLE_EQ(ratio, 11.8);
+        } else {
+            least = std::min(least, ratio);
+            most = std::max(most, ratio);
+            if (S(item).startsWith(QLatin1String("LOD____800"))) {
+                EXPECT_DOUBLE_EQ(ratio, 1.7);
+            }
+            if (S(item).startsWith(QLatin1String("LOD___3000"))) {
+                EXPECT_DOUBLE_EQ(ratio, 3.2);
+            }
+        }
+        const std::vector<int> steps = fallingSteps(e);
+        EXPECT_LE(steps[0], 1.1 * steps[1] + (S(item) == QLatin1String("REL4X80___M09") ? 10 : 1));
+    }
+    EXPECT_DOUBLE_EQ(least, 1.7);
+    EXPECT_DOUBLE_EQ(most, 3.2);
+
+    // Only the stated tables are equal; every other table of the same code in the five families differs at
+    // nearly every index.
+    const QSet<QString> equal = {
+        S("HDL_____75M11 Ape2016_HDL_____75M12"), S("HDL_____75M12 Ape2016_HDL_____75M11"),
+        S("HDL_____75M10 Ape2012_HDL_____70M10"), S("HDL____150M12 Ape2020_HDL____150M12"),
+        S("HDL____150M12 APE2024_HDL____150M12"), S("WLK___1500M12 Ape2020_WLK___1500M12"),
+        S("WLK___1500M13 Ape2020_WLK___1500M13"), S("REL4X100__M14 Ape2020_REL4X100__M14"),
+        S("WLK___3000M14 Ape2020_WLK___3000M14"), S("WLK___3000M14 APE2024_WLK___3000M14")};
+    checkOnlyStatedTwins(itemsOf('M', false, 6, 14), equal, {}, 20, 95);
+}
+
+TEST(Ape2016Tables, BoysOlderTrackStepsGroupsAndTwins)
+{
+    // The steps shrink from index 0 toward 100: no step is more than one hundredth (ten in the two tables held
+    // in tenths in part) above any earlier step, and the drop over each block of ten indexes is below the one
+    // before. In the runs of 1500 m and longer, the steeplechases, the walks and the 4x400 m and medley relays
+    // no step is above the one before; elsewhere a step outgrows the one before at 21 places at most
+    // (SHD____100M19), in most of those tables at one place or more.
+    const std::vector<const char*> older = itemsOf('M', false, 15, 19);
+    EXPECT_EQ(older.size(), 51u);
+    int otherTables = 0, growingTables = 0, mostPlaces = 0;
+    for (const char* item : older) {
+        SCOPED_TRACE(item);
+        const QString code = S(item);
+        const std::vector<int> e = entries(item);
+        const std::vector<int> steps = fallingSteps(e);
+        const int unit = code == QLatin1String("SHD____400M15") || code == QLatin1String("REL4X100__M19") ? 10 : 1;
+        int places = 0, smallest = steps[0];
+        for (int i = 1; i < 100; ++i) {
+            EXPECT_LE(steps[i], smallest + unit) << i;
+            smallest = std::min(smallest, steps[i]);
+            places += steps[i] > steps[i - 1];
+        }
+        for (int k = 1; k < 10; ++k)
+            EXPECT_LT(e[10 * k] - e[10 * k + 10], e[10 * k - 10] - e[10 * k]) << k;
+        // No lone entry at 0: the first step continues the ones after it.
+        EXPECT_LE(steps[0], 1.1 * steps[1] + unit);
+        const bool steady = code.startsWith(QLatin1String("LOD___")) || code.startsWith(QLatin1String("LOD__")) ||
+                            code.startsWith(QLatin1String("STP")) || code.startsWith(QLatin1String("WLK")) ||
+                            code.startsWith(QLatin1String("REL4X400")) || code.startsWith(QLatin1String("REL4_3_2_1"));
+        if (steady && !code.startsWith(QLatin1String("LOD____800"))) {
+            EXPECT_EQ(places, 0);
+        } else {
+            ++otherTables;
+            growingTables += places > 0;
+            mostPlaces = std::max(mostPlaces, places);
+            EXPECT_LE(places, 21);
+            if (code == QLatin1String("SHD____100M19")) {
+                EXPECT_EQ(places, 21);
+            }
+        }
+    }
+    EXPECT_EQ(otherTables, 28);
+    EXPECT_GT(2 * growingTables, otherTables);
+    EXPECT_EQ(mostPlaces, 21);
+
+    // The groups' entries at 0 and 50 over the entry at 100, as the mean over the group's tables to two
+    // decimals (every walk and STP___3000M19 on its own); tables of different groups part by more than 0.5 %
+    // at some index.
+    const struct {
+        const char* tables;
+        double at0, at50;
+    } groups[] = {
+        {"SHD____100M15 SHD____100M16 SHD____100M17 SHD____100M19", 1.96, 1.28},
+        {"SHD____200M15 SHD____200M16 SHD____200M17 SHD____200M19", 2.13, 1.31},
+        {"SHD____400M16 SHD____400M17 SHD____400M19 SHD____400M15", 2.32, 1.36},
+        {"HDL____100M15 HDL____110M16 HDL____110M17 HDL____110M19", 3.06, 1.51},
+        {"HDL____300M15 HDL____400M16 HDL____400M17 HDL____400M19 REL4_3_2_1M16 REL4_3_2_1M17 REL4_3_2_1M19", 1.98,
+         1.28},
+        {"LOD____800M15 LOD____800M16 LOD____800M17 LOD____800M19", 1.67, 1.21},
+        {"LOD___1500M15 LOD___1500M16 LOD___1500M17 LOD___1500M19", 2.42, 1.38},
+        {"LOD___3000M15 LOD___3000M16 LOD___3000M17 LOD___3000M19", 3.19, 1.53},
+        {"LOD___5000M19 LOD__10000M19", 3.44, 1.58},
+        {"REL4X100__M15 REL4X100__M16 REL4X100__M17 REL4X400__M19 REL4X100__M19", 2.24, 1.35},
+        {"STP___1500M15 STP___2000M16 STP___2000M17", 3.58, 1.60},
+        {"STP___3000M19", 16.63, 2.81},
+        {"WLK___5000M15 WLK__10000M16 WLK__10000M17 WLK__10000M19 WLK__20000M19", 11.84, 2.48},
+    };
+    std::size_t count = 0;
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.tables);
+        const std::vector<std::vector<int>> tables = tablesOf(g.tables);
+        count += tables.size();
+        const std::vector<double> mean = meanCurve(tables);
+        EXPECT_DOUBLE_EQ(std::round(100 * mean[0]) / 100, g.at0);
+        EXPECT_DOUBLE_EQ(std::round(100 * mean[50]) / 100, g.at50);
+        if (S(g.tables).startsWith(QLatin1String("WLK")) || S(g.tables).startsWith(QLatin1String("STP___3000"))) {
+            for (const auto& t : tables)
+                EXPECT_DOUBLE_EQ(std::round(100.0 * t[0] / t[100]) / 100, g.at0) << t[100];
+        }
+        // Within a group, the two tables held in tenths in part included, the ratios agree to 0.2 %.
+        for (const auto& a : tables)
+            for (const auto& b : tables)
+                EXPECT_LE(ratioGap(a, b), 0.002) << a[100] << " " << b[100];
+        for (const auto& h : groups) {
+            if (&h == &g)
+                continue;
+            for (const auto& a : tables)
+                for (const auto& b : tablesOf(h.tables))
+                    EXPECT_GT(ratioGap(a, b), 0.005) << a[100] << " " << b[100];
+        }
+    }
+    EXPECT_EQ(count, 51u);
+
+    // SHD____400M15, held in tenths, lies within a tenth of a second of the other ages' 400 m curve.
+    const std::vector<double> curve400 = meanCurve(tablesOf("SHD____400M16 SHD____400M17 SHD____400M19"));
+    const std::vector<int> m15 = entries("SHD____400M15");
+    EXPECT_EQ(std::vector<int>(m15.begin(), m15.begin() + 3), std::vector<int>({10670, 10530, 10400}));
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_LE(std::abs(m15[i] - curve400[i] * m15[100]), 10) << i;
+
+    // Only the stated tables are equal, and every other table of the five families differs from each of the 51
+    // at more than a few indexes.
+    QSet<QString> equal = {S("HDL____110M16 Ape2016_HDL____110M19"), S("HDL____110M19 Ape2016_HDL____110M16"),
+                           S("HDL____110M16 Ape2020_HDL____110M19"), S("WLK___5000M15 APE2024_WLK___5000M15"),
+                           S("WLK__20000M19 APE2024_WLK__20000M19")};
+    for (const char* item : {"HDL____110M19", "REL4X100__M15", "WLK___5000M15", "REL4X100__M16", "REL4_3_2_1M16",
+                             "WLK__10000M16", "REL4X100__M17", "REL4_3_2_1M17", "SHD____100M17", "WLK__10000M17",
+                             "REL4X100__M19", "REL4X400__M19", "REL4_3_2_1M19", "WLK__10000M19", "WLK__20000M19"})
+        equal.insert(S(item) + S(" Ape2020_") + S(item));
+    checkOnlyStatedTwins(older, equal, {}, 20, 95);
+    EXPECT_EQ(entries("WLK___5000M15"), entries2024("WLK___5000M15"));
+    EXPECT_EQ(entries("WLK__20000M19"), entries2024("WLK__20000M19"));
+}
+
+TEST(Ape2016Tables, BoysFieldTwinsAndTheShotPutOfSeventeen)
+{
+    // Nine tables equal tables of other families, and no table of this family or of the 2010 family; the four
+    // younger high jumps part from the 2020 tables at index 0 alone.
+    QSet<QString> equal = {S("JMPHigh___M11 Ape2012_JMPHigh___F12"), S("JMPHigh___M12 Ape2012_JMPHigh___F13"),
+                           S("JMPLong___M16 Ape2012_JMPLong___M16"), S("THRJavelinM16 Ape2012_THRJavelinM16"),
+                           S("JMPHigh___M17 Ape2012_JMPHigh___M17"), S("JMPHigh___M17 Ape2020_JMPHigh___M19"),
+                           S("JMPHigh___M17 APE2024_JMPHigh___M19")};
+    for (const char* item : {"JMPLong___M10", "JMPLong___M11", "JMPLong___M12", "JMPLong___M13"}) {
+        equal.insert(S(item) + S(" Ape2020_") + S(item));
+        equal.insert(S(item) + S(" APE2024_") + S(item));
+        EXPECT_EQ(entries(item), entries2024(item)) << item;
+    }
+    EXPECT_EQ(entries("JMPHigh___M17"), entries2024("JMPHigh___M19"));
+    QSet<QString> nearTwins;
+    for (const char* item : {"JMPHigh___M10", "JMPHigh___M11", "JMPHigh___M12", "JMPHigh___M13"})
+        nearTwins.insert(S(item) + S(" Ape2020_") + S(item));
+    const std::vector<const char*> field = itemsOf('M', true, 10, 19);
+    EXPECT_EQ(field.size(), 58u);
+    checkOnlyStatedTwins(field, equal, nearTwins, 0, 1);
+
+    // THRShotputM17 steps 8 or 9 cm at the bottom, up to 16 or 17 cm just below 90, then 30 cm, narrowing to 26.
+    const std::vector<int> e = entries("THRShotputM17");
+    std::vector<int> steps;
+    for (int i = 0; i < 100; ++i)
+        steps.push_back(e[i + 1] - e[i]);
+    EXPECT_EQ(*std::min_element(steps.begin(), steps.begin() + 90), 8);
+    EXPECT_GE(steps[0], 8);
+    EXPECT_LE(steps[0], 9);
+    for (int i = 80; i < 90; ++i) {
+        EXPECT_GE(steps[i], 16) << i;
+        EXPECT_LE(steps[i], 17) << i;
+    }
+    EXPECT_EQ(*std::max_element(steps.begin(), steps.begin() + 90), 17);
+    EXPECT_EQ(steps[90], 30);
+    EXPECT_EQ(*std::max_element(steps.begin() + 90, steps.end()), 30);
+    EXPECT_EQ(steps[99], 26);
+
+    // The long jump of 16 (the 2012 table) keeps the long jumps' mean steps: 1.9 to 3.1 cm over 0 to 10, 2.2 to
+    // 3.6 over 80 to 90, and 0.96 to 1.00 of that over the last ten indexes.
+    const std::vector<int> l16 = entries("JMPLong___M16");
+    const double start = (l16[10] - l16[0]) / 10.0, late = (l16[90] - l16[80]) / 10.0,
+                 end = (l16[100] - l16[90]) / 10.0;
+    EXPECT_GE(std::round(10 * start) / 10, 1.9);
+    EXPECT_LE(std::round(10 * start) / 10, 3.1);
+    EXPECT_GE(std::round(10 * late) / 10, 2.2);
+    EXPECT_LE(std::round(10 * late) / 10, 3.6);
+    EXPECT_GE(std::round(100 * end / late) / 100, 0.96);
+    EXPECT_LE(std::round(100 * end / late) / 100, 1.00);
 }
