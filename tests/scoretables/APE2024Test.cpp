@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
@@ -1486,6 +1487,12 @@ TEST(APE2024Tables, BoysAndOlderGirlsTablesSharedWithOlderFamilies)
     for (const Bounds& b : kAllItems)
         same += entries2024(b.item) == entries2020(b.item);
     EXPECT_EQ(same, 117);
+    // Three codes have no 2020 table at all.
+    for (const char* item : {"REL4_3_2_1F17", "STP___2000F17", "JMPPole___F14"}) {
+        int low = -1, middle = -1, top = -1;
+        EXPECT_FALSE(Ape2020TableBounds(S(item), low, middle, top)) << item;
+        EXPECT_GT(APE2024TablePerf(S(item), 0), 0) << item;
+    }
 
     // Three boys' high jumps hold a table of another code in an older family.
     for (int i = -1; i <= 101; ++i) {
@@ -1721,6 +1728,15 @@ TEST(APE2024Tables, BoysOlderTrackAndHighJumpFacts)
         }
     }
     EXPECT_EQ(APE2024TablePerf(S("HDL____100M16"), 10), 3220);
+    // 12, 13, 12 and 16 such tables at the ages 15, 16, 17 and 19.
+    QMap<QString, int> perAge;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) == QLatin1Char('M') && item.mid(11).toInt() >= 15 && !item.startsWith(QLatin1String("JMP")) &&
+            !item.startsWith(QLatin1String("THR")))
+            ++perAge[item.mid(11)];
+    }
+    EXPECT_EQ(perAge, (QMap<QString, int>{{S("15"), 12}, {S("16"), 13}, {S("17"), 12}, {S("19"), 16}}));
     // The boys' high jumps of 14 to 17 and their numbers of distinct entries; that of 10 has 34 pairs.
     for (const auto& [item, distinct] : {std::pair{"JMPHigh___M14", 86}, std::pair{"JMPHigh___M15", 89},
                                          std::pair{"JMPHigh___M16", 91}, std::pair{"JMPHigh___M17", 92}}) {
