@@ -4,6 +4,8 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "scoretables/ape2012/Ape2012PerfToScore.h"
+#include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
 #include "scoretables/ape2024/APE2024PerfToScore.h"
 #include "support/ScriptedDialogs.h"
@@ -11,11 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <map>
+#include <set>
 #include <tuple>
 #include <cstdlib>
 #include <utility>
@@ -1185,4 +1191,564 @@ TEST_F(APE2024Scoring, ScoreSet38ScoresTheBuiltTables)
     ZItemSpec(38, S("HDL____110M19"), spec);
     EXPECT_EQ(spec, S("99.5cm"));
     EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// ---------------------------------------------------------------- the entry rule and the tables it fixes
+
+namespace {
+
+// The three kinds of the entry rule: track times, the boys' short sprints, throws.
+enum class Kind { Track, ShortSprint, Throw };
+
+// The exponent q of the rule at index i: (a - x)^2 - (a - 0.9)^2 up to 90, w ((b - x)^2 - (b - 0.9)^2) above.
+double ruleQ(Kind kind, int i)
+{
+    const double a = kind == Kind::Throw ? 2.4 : 1.44;
+    const double b = kind == Kind::Throw ? 1.35 : kind == Kind::ShortSprint ? 1.125 : 1.575;
+    const double w = (a - 0.9) / (b - 0.9);
+    const double x = i / 100.0;
+    return i <= 90 ? (a - x) * (a - x) - (a - 0.9) * (a - 0.9) : w * ((b - x) * (b - x) - (b - 0.9) * (b - 0.9));
+}
+
+// The unrounded value of the rule at index i for the entry E at 90 and the constant k.
+double ruleValue(Kind kind, int atNinety, double k, int i)
+{
+    return atNinety * std::exp((kind == Kind::Throw ? -k : k) * ruleQ(kind, i));
+}
+
+// The kind that a code's table would follow: every throw, the boys' 80 to 200 m, else track.
+Kind kindOf(const QString& item)
+{
+    if (item.startsWith(QLatin1String("THR")))
+        return Kind::Throw;
+    for (const char* sprint : {"SHD_____80M", "SHD____100M", "SHD____150M", "SHD____200M"})
+        if (item.startsWith(QLatin1String(sprint)))
+            return Kind::ShortSprint;
+    return Kind::Track;
+}
+
+// Whether some constant k makes the rule, with the table's own entry at 90, give every entry of the table:
+// each entry bounds k to an interval, and the intervals must meet.
+bool someConstantFits(Kind kind, const std::vector<int>& v)
+{
+    double low = -1e9, high = 1e9;
+    for (int i = 0; i <= 100; ++i) {
+        if (i == 90)
+            continue;
+        const double q = (kind == Kind::Throw ? -1 : 1) * ruleQ(kind, i);
+        double a = std::log((v[i] - 0.5) / v[90]) / q, b = std::log((v[i] + 0.5) / v[90]) / q;
+        if (q < 0)
+            std::swap(a, b);
+        low = std::max(low, a);
+        high = std::min(high, b);
+    }
+    return low <= high;
+}
+
+}  // namespace
+
+TEST(APE2024Tables, RuleTablesHoldTheEntriesOfTheirEntryAtNinetyAndConstant)
+{
+    const struct {
+        const char* item;
+        Kind kind;
+        int atNinety;
+        double k;
+    } tables[] = {
+        {"SHD____100F15", Kind::Track, 1243, 0.6464886922}, {"SHD____100F16", Kind::Track, 1234, 0.6464886922},
+        {"SHD____100F17", Kind::Track, 1225, 0.6464886922}, {"SHD____100F19", Kind::Track, 1208, 0.6464886922},
+        {"SHD____200F15", Kind::Track, 2564, 0.7278860540}, {"SHD____200F16", Kind::Track, 2544, 0.7278860540},
+        {"SHD____200F17", Kind::Track, 2526, 0.7278860540}, {"SHD____200F19", Kind::Track, 2492, 0.7278860540},
+        {"SHD____400F15", Kind::Track, 5848, 0.7741343132}, {"SHD____400F17", Kind::Track, 5762, 0.7741343132},
+        {"SHD____400F19", Kind::Track, 5684, 0.7741343132}, {"REL4X100__F15", Kind::Track, 4770, 0.2294907651},
+        {"REL4X100__F16", Kind::Track, 4733, 0.2294907651}, {"REL4X100__F17", Kind::Track, 4698, 0.2294907651},
+        {"REL4X100__F19", Kind::Track, 4636, 0.2294907651}, {"REL4X400__F19", Kind::Track, 22635, 0.3355665514},
+        {"REL4_3_2_1F17", Kind::Track, 13654, 0.2294907651}, {"REL4_3_2_1F19", Kind::Track, 13454, 0.2294907651},
+        {"HDL_____90F15", Kind::Track, 1371, 0.7420035607}, {"HDL____100F16", Kind::Track, 1459, 0.5533621627},
+        {"HDL____100F17", Kind::Track, 1422, 0.5533621627}, {"HDL____100F19", Kind::Track, 1443, 0.8378396598},
+        {"HDL____200F15", Kind::Track, 2822, 0.7961137815}, {"HDL____300F15", Kind::Track, 4472, 0.7961137815},
+        {"HDL____400F16", Kind::Track, 6431, 0.8772784485}, {"HDL____400F17", Kind::Track, 6387, 0.8772784485},
+        {"HDL____400F19", Kind::Track, 6312, 0.8772784485}, {"LOD____800F15", Kind::Track, 13520, 0.6975083138},
+        {"LOD____800F16", Kind::Track, 13439, 0.6975083138}, {"LOD____800F17", Kind::Track, 13439, 0.6975083138},
+        {"LOD____800F19", Kind::Track, 13357, 0.6975083138}, {"LOD___1500F15", Kind::Track, 27415, 0.4584795642},
+        {"LOD___1500F16", Kind::Track, 27149, 0.4584795642}, {"LOD___1500F17", Kind::Track, 26986, 0.4584795642},
+        {"LOD___1500F19", Kind::Track, 26822, 0.4584795642}, {"LOD___3000F15", Kind::Track, 62511, 1.0189927648},
+        {"LOD___3000F16", Kind::Track, 61904, 1.0189927648}, {"LOD___3000F17", Kind::Track, 61531, 1.0189927648},
+        {"LOD___3000F19", Kind::Track, 61159, 1.0189927648}, {"LOD___5000F19", Kind::Track, 103915, 0.9262016964},
+        {"STP___2000F17", Kind::Track, 45072, 0.9669785283}, {"STP___3000F19", Kind::Track, 67584, 0.9669785283},
+        {"WLK___5000F15", Kind::Track, 168061, 1.5346750899}, {"WLK___5000F16", Kind::Track, 167554, 1.5346750899},
+        {"WLK___5000F17", Kind::Track, 167069, 1.5346750899}, {"THRDiscus_M12", Kind::Throw, 4103, 0.5263451356},
+        {"THRDiscus_M13", Kind::Throw, 4520, 0.5263451356}, {"THRDiscus_M14", Kind::Throw, 5402, 0.5263451356},
+        {"THRDiscus_M15", Kind::Throw, 5503, 0.5263451356}, {"THRDiscus_M16", Kind::Throw, 5258, 0.3963263334},
+        {"THRDiscus_M17", Kind::Throw, 5353, 0.3963263334}, {"THRDiscus_M19", Kind::Throw, 4934, 0.7336798455},
+        {"THRHammer_M12", Kind::Throw, 3833, 0.7873106208}, {"THRHammer_M13", Kind::Throw, 4000, 0.7873106208},
+        {"THRHammer_M14", Kind::Throw, 4677, 0.7873106208}, {"THRHammer_M15", Kind::Throw, 4837, 0.7873106208},
+        {"THRHammer_M16", Kind::Throw, 5688, 0.7552225402}, {"THRHammer_M17", Kind::Throw, 5725, 0.7552225402},
+        {"THRHammer_M19", Kind::Throw, 5089, 1.1961970978}, {"THRJavelinM12", Kind::Throw, 4380, 0.3435601711},
+        {"THRJavelinM13", Kind::Throw, 5100, 0.3435601711}, {"THRJavelinM14", Kind::Throw, 6583, 0.3435601711},
+        {"THRJavelinM15", Kind::Throw, 6747, 0.3435601711}, {"THRJavelinM16", Kind::Throw, 6508, 0.2988160340},
+        {"THRJavelinM17", Kind::Throw, 6665, 0.2988160340}, {"THRJavelinM19", Kind::Throw, 6669, 0.3435601711},
+        {"THRShotputM10", Kind::Throw, 1154, 0.4737270093}, {"THRShotputM11", Kind::Throw, 1320, 0.4737270093},
+        {"THRShotputM12", Kind::Throw, 1375, 0.4737270093}, {"THRShotputM13", Kind::Throw, 1550, 0.4737270093},
+        {"THRShotputM14", Kind::Throw, 1625, 0.4737270093}, {"THRShotputM15", Kind::Throw, 1639, 0.4737270093},
+        {"THRShotputM16", Kind::Throw, 1686, 0.4948803519}, {"THRShotputM17", Kind::Throw, 1698, 0.4948803519},
+        {"THRShotputM19", Kind::Throw, 1702, 0.5106512066}, {"SHD_____60M05", Kind::Track, 983, 0.3180561239},
+        {"SHD_____60M06", Kind::Track, 936, 0.3180561239}, {"SHD_____60M07", Kind::Track, 894, 0.3180561239},
+        {"SHD_____60M08", Kind::Track, 855, 0.3180561239}, {"SHD_____60M09", Kind::Track, 820, 0.3180561239},
+        {"SHD_____80M05", Kind::ShortSprint, 1287, 0.3399341998},
+        {"SHD_____80M06", Kind::ShortSprint, 1226, 0.3399341998},
+        {"SHD_____80M07", Kind::ShortSprint, 1170, 0.3399341998},
+        {"SHD_____80M08", Kind::ShortSprint, 1119, 0.3399341998},
+        {"SHD_____80M09", Kind::ShortSprint, 1074, 0.3399341998},
+        {"SHD_____80M10", Kind::ShortSprint, 1033, 0.3399341998},
+        {"SHD_____80M11", Kind::ShortSprint, 998, 0.3399341998},
+        {"SHD_____80M12", Kind::ShortSprint, 968, 0.3399341998},
+        {"SHD____100M10", Kind::ShortSprint, 1255, 0.3617084291},
+        {"SHD____100M11", Kind::ShortSprint, 1212, 0.3617084291},
+        {"SHD____100M12", Kind::ShortSprint, 1170, 0.3617084291},
+        {"SHD____100M13", Kind::ShortSprint, 1145, 0.3617084291},
+        {"SHD____100M14", Kind::ShortSprint, 1099, 0.3180556220},
+        {"SHD____150M12", Kind::ShortSprint, 1755, 0.3833820649},
+        {"SHD____200M13", Kind::ShortSprint, 2360, 0.4049628520},
+        {"SHD____200M14", Kind::ShortSprint, 2210, 0.2960742431}, {"SHD____400M14", Kind::Track, 5007, 0.3833837821},
+        {"REL4X100__M10", Kind::Track, 4843, 0.4285820345}, {"REL4X100__M11", Kind::Track, 4635, 0.4285820345},
+        {"REL4X100__M12", Kind::Track, 4487, 0.4285820345}, {"REL4X100__M13", Kind::Track, 4400, 0.4285820345},
+        {"REL4X100__M14", Kind::Track, 4301, 0.3660521399}, {"HDL_____70M10", Kind::Track, 1217, 0.5949606487},
+        {"HDL_____70M11", Kind::Track, 1116, 0.5949606487}, {"HDL_____70M12", Kind::Track, 1046, 0.5949606487},
+        {"HDL_____75M12", Kind::Track, 1167, 0.5949606487}, {"HDL_____80M13", Kind::Track, 1167, 0.5949606487},
+        {"HDL_____80M14", Kind::Track, 1013, 0.5949606487}, {"HDL____100M14", Kind::Track, 1363, 0.5949606487},
+        {"HDL____150M12", Kind::Track, 2145, 0.3617090204}, {"HDL____200M13", Kind::Track, 2710, 0.3617090204},
+        {"HDL____300M14", Kind::Track, 3801, 0.3617090204}, {"LOD____600M06", Kind::Track, 10622, 0.3180561239},
+        {"LOD____600M07", Kind::Track, 10185, 0.3180561239}, {"LOD____600M08", Kind::Track, 9797, 0.3180561239},
+        {"LOD____600M09", Kind::Track, 9459, 0.3180561239}, {"LOD____600M10", Kind::Track, 9170, 0.3180561239},
+        {"LOD____600M11", Kind::Track, 8930, 0.3180561239}, {"LOD____600M12", Kind::Track, 8740, 0.3180561239},
+        {"LOD____600M13", Kind::Track, 8600, 0.3180561239}, {"LOD____800M11", Kind::Track, 13084, 0.2739886262},
+        {"LOD____800M12", Kind::Track, 12805, 0.2739886262}, {"LOD____800M13", Kind::Track, 12600, 0.2739886262},
+        {"LOD____800M14", Kind::Track, 11525, 0.1935733084}, {"LOD___1200M10", Kind::Track, 20472, 0.3833837821},
+        {"LOD___1200M11", Kind::Track, 19937, 0.3833837821}, {"LOD___1200M12", Kind::Track, 19513, 0.3833837821},
+        {"LOD___1500M13", Kind::Track, 25000, 0.4691128421}, {"LOD___1500M14", Kind::Track, 24840, 0.5533621627},
+        {"LOD___3000M13", Kind::Track, 55500, 0.6156333390}, {"LOD___3000M14", Kind::Track, 54827, 0.7177793619},
+        {"WLK___1500M12", Kind::Track, 54285, 1.3130495272}, {"WLK___1500M13", Kind::Track, 53000, 1.3130495272},
+        {"WLK___3000M14", Kind::Track, 95957, 1.3130495272},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.item);
+        for (int i = 0; i <= 100; ++i) {
+            const double value = ruleValue(t.kind, t.atNinety, t.k, i);
+            // No value lies so near a half that the rounding could go either way.
+            EXPECT_GT(std::abs(value - std::floor(value) - 0.5), 0.0001) << i;
+            EXPECT_EQ(APE2024TablePerf(S(t.item), i), std::lround(value)) << i;
+        }
+    }
+    // The worked examples, unrounded, and the two sprint kinds apart only above index 90.
+    EXPECT_NEAR(ruleValue(Kind::Track, 944, 0.3833837821, 0), 1869.29, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::Track, 944, 0.3833837821, 50), 1184.52, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::Track, 944, 0.3833837821, 89), 947.95, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::Track, 944, 0.3833837821, 91), 940.13, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::Track, 944, 0.3833837821, 100), 908.49, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::Throw, 971, 0.6592622788, 0), 96.00, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::Throw, 971, 0.6592622788, 50), 396.12, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::Throw, 971, 0.6592622788, 100), 1157.63, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::ShortSprint, 998, 0.3399341998, 0), 1828.98, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::ShortSprint, 998, 0.3399341998, 50), 1220.47, 0.005);
+    EXPECT_NEAR(ruleValue(Kind::ShortSprint, 998, 0.3399341998, 100), 969.91, 0.005);
+    EXPECT_EQ(std::lround(ruleValue(Kind::Track, 998, 0.3399341998, 100)), 965);
+    for (int i = 0; i <= 90; ++i)
+        EXPECT_EQ(ruleValue(Kind::Track, 998, 0.3399341998, i), ruleValue(Kind::ShortSprint, 998, 0.3399341998, i));
+}
+
+TEST(APE2024Tables, EveryTableButTheJumpsAndEightTrackTablesFollowsTheRuleOfItsKind)
+{
+    // 271 tables: some constant with the table's own entry at 90 gives all its entries (the boys' older track
+    // tables included, whose constants are not stated). The 57 jumps and the eight track tables held as data
+    // fit none of the three kinds with any constant.
+    const QSet<QString> asData = {S("REL4X80___M09"), S("SHD____400F14"), S("SHD____400F16"), S("HDL_____80F15"),
+                                  S("WLK__10000F19"), S("REL4X100__M19"), S("REL4X400__M19"), S("HDL____100M16")};
+    int following = 0, jumps = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        const std::vector<int> v = entries2024(b.item);
+        if (item.startsWith(QLatin1String("JMP")) || asData.contains(item)) {
+            jumps += item.startsWith(QLatin1String("JMP"));
+            for (Kind kind : {Kind::Track, Kind::ShortSprint, Kind::Throw})
+                EXPECT_FALSE(someConstantFits(kind, v)) << b.item << " kind " << int(kind);
+        } else {
+            EXPECT_TRUE(someConstantFits(kindOf(item), v)) << b.item;
+            ++following;
+        }
+    }
+    EXPECT_EQ(following, 271);
+    EXPECT_EQ(jumps, 57);
+}
+
+TEST(APE2024Tables, GirlsOlderTrackTablesKeepTheirStepsAndAgeOrder)
+{
+    // The largest and the smallest step of each table.
+    const struct {
+        const char* item;
+        int largest, smallest;
+    } steps[] = {
+        {"SHD____100F15", 73, 7}, {"SHD____200F15", 194, 16}, {"SHD____400F15", 511, 39}, {"SHD____100F16", 72, 7},
+        {"SHD____200F16", 193, 16}, {"SHD____400F16", 500, 40}, {"SHD____100F17", 72, 7}, {"SHD____200F17", 191, 16},
+        {"SHD____400F17", 503, 38}, {"SHD____100F19", 70, 7}, {"SHD____200F19", 188, 16}, {"SHD____400F19", 496, 38},
+        {"HDL_____80F15", 105, 9}, {"HDL_____90F15", 109, 9}, {"HDL____200F15", 263, 19}, {"HDL____300F15", 418, 30},
+        {"HDL____100F16", 61, 7}, {"HDL____400F16", 763, 48}, {"HDL____100F17", 60, 7}, {"HDL____400F17", 758, 47},
+        {"HDL____100F19", 152, 10}, {"HDL____400F19", 749, 47}, {"LOD____800F15", 928, 82},
+        {"LOD___1500F15", 811, 112}, {"LOD___3000F15", 11073, 536}, {"LOD____800F16", 923, 81},
+        {"LOD___1500F16", 804, 111}, {"LOD___3000F16", 10966, 531}, {"LOD____800F17", 923, 81},
+        {"LOD___1500F17", 799, 110}, {"LOD___3000F17", 10900, 528}, {"LOD____800F19", 917, 81},
+        {"LOD___1500F19", 794, 109}, {"LOD___3000F19", 10834, 525}, {"LOD___5000F19", 14200, 817},
+        {"STP___2000F17", 6911, 369}, {"STP___3000F19", 10363, 553}, {"REL4X100__F15", 47, 10},
+        {"REL4X100__F16", 47, 9}, {"REL4X100__F17", 47, 10}, {"REL4_3_2_1F17", 135, 29}, {"REL4X100__F19", 46, 9},
+        {"REL4_3_2_1F19", 133, 28}, {"REL4X400__F19", 394, 68}, {"WLK___5000F15", 111569, 2067},
+        {"WLK___5000F16", 111232, 2061}, {"WLK___5000F17", 110909, 2055}, {"WLK__10000F19", 752078, 5511},
+    };
+    int largestEntry = 0, smallestStep = INT_MAX, largestStep = 0;
+    for (const auto& s : steps) {
+        const std::vector<int> v = entries2024(s.item);
+        int largest = 0, smallest = INT_MAX;
+        for (int i = 0; i < 100; ++i) {
+            largest = std::max(largest, v[i] - v[i + 1]);
+            smallest = std::min(smallest, v[i] - v[i + 1]);
+        }
+        EXPECT_EQ(largest, s.largest) << s.item;
+        EXPECT_EQ(smallest, s.smallest) << s.item;
+        largestEntry = std::max(largestEntry, v[0]);
+        smallestStep = std::min(smallestStep, smallest);
+        largestStep = std::max(largestStep, largest);
+    }
+    EXPECT_EQ(std::size(steps), 48u);
+    EXPECT_EQ(largestEntry, 13271259);
+    EXPECT_EQ(smallestStep, 7);
+    EXPECT_EQ(largestStep, 752078);
+
+    // A higher age gives a lower entry at every index, but for the 800 m of 16 and 17 (equal), the 400 m of 16
+    // (below that of 17, so that of 17 lies above it) and the 100 m hurdles of 19 (above those of 17 up to 94 and of 16 up to 86).
+    const struct {
+        const char* event;
+        const char* ages;
+    } events[] = {{"SHD____100F", "15 16 17 19"}, {"SHD____200F", "15 16 17 19"}, {"SHD____400F", "15 16 17 19"},
+                  {"HDL____100F", "16 17 19"},    {"HDL____400F", "16 17 19"},    {"LOD____800F", "15 16 17 19"},
+                  {"LOD___1500F", "15 16 17 19"}, {"LOD___3000F", "15 16 17 19"}, {"REL4X100__F", "15 16 17 19"},
+                  {"REL4_3_2_1F", "17 19"},       {"WLK___5000F", "15 16 17"}};
+    for (const auto& e : events) {
+        const QStringList ages = S(e.ages).split(QLatin1Char(' '));
+        for (int k = 1; k < ages.size(); ++k) {
+            const QByteArray younger = (S(e.event) + ages[k - 1]).toLatin1(), older = (S(e.event) + ages[k]).toLatin1();
+            const std::vector<int> y = entries2024(younger.constData()), o = entries2024(older.constData());
+            for (int i = 0; i <= 100; ++i) {
+                if (older == "LOD____800F17")
+                    EXPECT_EQ(o[i], y[i]) << i;
+                else if (older == "SHD____400F17" || (older == "HDL____100F19" && i <= 94))
+                    EXPECT_GT(o[i], y[i]) << older.constData() << " at " << i;
+                else
+                    EXPECT_LT(o[i], y[i]) << older.constData() << " at " << i;
+            }
+        }
+    }
+    const std::vector<int> hurdles16 = entries2024("HDL____100F16"), hurdles19 = entries2024("HDL____100F19");
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_EQ(hurdles19[i] > hurdles16[i], i <= 86) << i;
+    EXPECT_EQ(hurdles19[90], 1443);
+    EXPECT_EQ(APE2024TablePerf(S("HDL_____80F15"), 99), 1233);
+}
+
+TEST(APE2024Tables, NoTwoTablesEqualButTheStatedPairs)
+{
+    std::map<std::vector<int>, QStringList> byEntries;
+    for (const Bounds& b : kAllItems)
+        byEntries[entries2024(b.item)].append(S(b.item));
+    QStringList pairs;
+    for (const auto& [entries, items] : byEntries)
+        if (items.size() > 1)
+            pairs.append(items.join(QLatin1Char('=')));
+    pairs.sort();
+    EXPECT_EQ(pairs, (QStringList{S("HDL_____75M12=HDL_____80M13"), S("JMPHigh___F15=JMPHigh___M13"),
+                                  S("LOD____800F16=LOD____800F17")}));
+}
+
+TEST(APE2024Tables, BoysAndOlderGirlsTablesSharedWithOlderFamilies)
+{
+    // Tables that hold the same 101 entries as the 2020 table of their code.
+    for (const char* item :
+         {"HDL____300F15", "HDL_____90F15", "JMPLong___M09", "JMPLong___M10", "JMPLong___M11", "JMPLong___M12",
+          "JMPLong___M13", "JMPHigh___M14", "JMPHigh___M15", "JMPHigh___M16", "JMPHigh___M17", "JMPHigh___M19",
+          "JMPPole___M13", "THRDiscus_M14", "THRDiscus_M15", "THRHammer_M12", "THRHammer_M13", "THRHammer_M14",
+          "THRHammer_M15", "THRJavelinM13", "THRJavelinM14", "THRJavelinM15", "THRJavelinM19", "THRShotputM10",
+          "THRShotputM11", "THRShotputM12", "THRShotputM13", "THRShotputM14", "THRShotputM15", "SHD_____60M05",
+          "SHD_____60M06", "SHD_____60M07", "SHD_____60M08", "SHD_____60M09", "SHD_____80M05", "SHD_____80M06",
+          "SHD_____80M07", "SHD_____80M08", "SHD_____80M09", "SHD_____80M10", "SHD_____80M11", "SHD_____80M12",
+          "SHD____100M12", "SHD____150M12", "REL4X100__M12", "REL4X100__M13", "HDL_____70M12", "HDL_____80M13",
+          "HDL_____80M14", "HDL____100M14", "HDL____150M12", "HDL____200M13", "HDL____300M14", "LOD____800M13",
+          "LOD___1200M12", "LOD___1500M13", "LOD___3000M13", "WLK___3000M14"})
+        for (int i = -1; i <= 101; ++i)
+            EXPECT_EQ(APE2024TablePerf(S(item), i), Ape2020TablePerf(S(item), i)) << item << " at " << i;
+    int same = 0;
+    for (const Bounds& b : kAllItems)
+        same += entries2024(b.item) == entries2020(b.item);
+    EXPECT_EQ(same, 117);
+    // Three codes have no 2020 table at all.
+    for (const char* item : {"REL4_3_2_1F17", "STP___2000F17", "JMPPole___F14"}) {
+        int low = -1, middle = -1, top = -1;
+        EXPECT_FALSE(Ape2020TableBounds(S(item), low, middle, top)) << item;
+        EXPECT_GT(APE2024TablePerf(S(item), 0), 0) << item;
+    }
+
+    // Three boys' high jumps hold a table of another code in an older family.
+    for (int i = -1; i <= 101; ++i) {
+        EXPECT_EQ(APE2024TablePerf(S("JMPHigh___M10"), i), Ape2012TablePerf(S("JMPHigh___F11"), i)) << i;
+        EXPECT_EQ(APE2024TablePerf(S("JMPHigh___M17"), i), Ape2012TablePerf(S("JMPHigh___M15"), i)) << i;
+        EXPECT_EQ(APE2024TablePerf(S("JMPHigh___M19"), i), Ape2012TablePerf(S("JMPHigh___M17"), i)) << i;
+        EXPECT_EQ(APE2024TablePerf(S("JMPHigh___M19"), i), Ape2016TablePerf(S("JMPHigh___M17"), i)) << i;
+    }
+
+    // The boys' relays of 10 and 11 hold the 2020 entries from 56 and 50 on; below, the 2020 tables hold whole
+    // tenths within 5 hundredths of these.
+    for (const auto& [item, from] : {std::pair{"REL4X100__M10", 56}, std::pair{"REL4X100__M11", 50}}) {
+        const std::vector<int> own = entries2024(item), other = entries2020(item);
+        for (int i = 0; i <= 100; ++i) {
+            if (i >= from) {
+                EXPECT_EQ(own[i], other[i]) << item << " at " << i;
+            } else {
+                EXPECT_EQ(other[i] % 10, 0) << item << " at " << i;
+                EXPECT_LE(std::abs(own[i] - other[i]), 5) << item << " at " << i;
+            }
+        }
+        EXPECT_NE(own[from - 1], other[from - 1]) << item;
+    }
+
+    // The boys' middle distances whose 2020 tables hold them to the nearest whole tenth: 85 to 94 indexes differ.
+    for (const char* item : {"LOD____600M06", "LOD____600M07", "LOD____600M08", "LOD____600M09", "LOD____600M10",
+                             "LOD____600M11", "LOD____600M12", "LOD____600M13", "LOD____800M11", "LOD____800M12",
+                             "LOD___1200M10", "LOD___1200M11"}) {
+        const std::vector<int> own = entries2024(item), other = entries2020(item);
+        int differing = 0;
+        for (int i = 0; i <= 100; ++i) {
+            EXPECT_EQ(other[i] % 10, 0) << item << " at " << i;
+            EXPECT_LE(std::abs(own[i] - other[i]), 5) << item << " at " << i;
+            differing += own[i] != other[i];
+        }
+        EXPECT_TRUE(differing >= 85 && differing <= 94) << item << ": " << differing;
+    }
+
+    // Tables on the 2020 curve of their code scaled by one factor, as closely as whole hundredths allow: some
+    // factor that rounds to the stated one keeps every entry within one hundredth.
+    const struct {
+        const char* item;
+        double factor;
+        int low2020, middle2020, top2020;
+    } scaled[] = {{"HDL_____70M10", 0.9959, 3528, 1738, 1151},     {"HDL_____70M11", 0.978, 3294, 1623, 1075},
+                  {"HDL_____75M12", 1.0228, 3294, 1623, 1075},     {"WLK___1500M12", 1.0718, 525723, 110194, 44417},
+                  {"WLK___1500M13", 1.0718, 513277, 107586, 43365}};
+    for (const auto& c : scaled) {
+        const std::vector<int> own = entries2024(c.item), other = entries2020(c.item);
+        EXPECT_EQ(other[0], c.low2020) << c.item;
+        EXPECT_EQ(other[50], c.middle2020) << c.item;
+        EXPECT_EQ(other[100], c.top2020) << c.item;
+        const double grain = c.factor == 0.978 ? 0.0005 : 0.00005;
+        double low = c.factor - grain, high = c.factor + grain;
+        for (int i = 0; i <= 100; ++i) {
+            low = std::max(low, (own[i] - 1.0) / other[i]);
+            high = std::min(high, (own[i] + 1.0) / other[i]);
+        }
+        EXPECT_LE(low, high) << c.item;
+    }
+    // The boys' 14-year distances on other curves than the 2020 tables.
+    for (const auto& [item, low, middle, top] :
+         {std::tuple{"LOD____800M14", 18779, 13555, 11214}, std::tuple{"LOD___1500M14", 57307, 32792, 23702},
+          std::tuple{"LOD___3000M14", 164226, 78936, 51553}}) {
+        EXPECT_EQ(Ape2020TablePerf(S(item), 0), low) << item;
+        EXPECT_EQ(Ape2020TablePerf(S(item), 50), middle) << item;
+        EXPECT_EQ(Ape2020TablePerf(S(item), 100), top) << item;
+        EXPECT_NE(APE2024TablePerf(S(item), 0), low) << item;
+    }
+}
+
+TEST(APE2024Tables, BoysYoungSprintsAndRelaysKeepTheirStepsAndEnds)
+{
+    // Steps by event; no step wider than the first, none more than one hundredth (ten in the 4 x 80 m) wider than
+    // any step before it.
+    const struct {
+        const char* event;
+        int smallest, largest;
+        double endRatio;   // index 0 over index 100 at ages 05 to 13
+    } events[] = {{"SHD_____60M", 2, 16, 1.82},  {"SHD_____80M", 2, 23, 1.89},  {"SHD____100M", 2, 25, 1.96},
+                  {"SHD____150M", 4, 38, 2.05},  {"SHD____200M", 4, 56, 2.13},  {"SHD____400M", 17, 109, 0},
+                  {"REL4X80___M", 10, 120, 2.25}, {"REL4X100__M", 14, 127, 2.24}};
+    const QMap<QString, double> atFourteen = {
+        {S("SHD____100M14"), 1.81}, {S("SHD____200M14"), 1.74}, {S("SHD____400M14"), 2.06}, {S("REL4X100__M14"), 1.99}};
+    int tables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('M') || item.mid(11).toInt() > 14 ||
+            !(item.startsWith(QLatin1String("SHD")) || item.startsWith(QLatin1String("REL"))))
+            continue;
+        SCOPED_TRACE(b.item);
+        ++tables;
+        const std::vector<int> v = entries2024(b.item);
+        const auto e = std::find_if(std::begin(events), std::end(events),
+                                    [&](const auto& ev) { return item.startsWith(QLatin1String(ev.event)); });
+        ASSERT_NE(e, std::end(events));
+        const bool relay80 = item == S("REL4X80___M09");
+        int widestSoFar = 0;
+        for (int i = 0; i < 100; ++i) {
+            const int step = v[i] - v[i + 1];
+            EXPECT_TRUE(step >= e->smallest && step <= e->largest) << i << ": " << step;
+            EXPECT_LE(step, v[0] - v[1]) << i;
+            if (i > 0) {
+                EXPECT_LE(step - widestSoFar, relay80 ? 10 : 1) << i;
+            }
+            widestSoFar = std::max(widestSoFar, step);
+        }
+        // Whole tenths only in the 4 x 80 m.
+        EXPECT_EQ(std::all_of(v.begin(), v.end(), [](int x) { return x % 10 == 0; }), relay80);
+        const double ratio = double(v[0]) / v[100];
+        EXPECT_TRUE(ratio >= 1.735 && ratio < 2.255) << ratio;
+        const double stated = atFourteen.value(item, e->endRatio);
+        EXPECT_NEAR(ratio, stated, 0.005);
+    }
+    EXPECT_EQ(tables, 28);
+
+    // The age-14 tables against those of 13 at the ends, and the 80 m of 12 against that of 5.
+    for (const auto& [event, at0, at100] : {std::tuple{"SHD____100M", 0.89, 0.96}, std::tuple{"SHD____200M", 0.77, 0.95},
+                                            std::tuple{"REL4X100__M", 0.87, 0.98}}) {
+        const QString of14 = S(event) + S("14"), of13 = S(event) + S("13");
+        EXPECT_NEAR(double(APE2024TablePerf(of14, 0)) / APE2024TablePerf(of13, 0), at0, 0.005) << event;
+        EXPECT_NEAR(double(APE2024TablePerf(of14, 100)) / APE2024TablePerf(of13, 100), at100, 0.005) << event;
+    }
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_NEAR(double(APE2024TablePerf(S("SHD_____80M12"), i)) / APE2024TablePerf(S("SHD_____80M05"), i), 0.752,
+                    0.752 * 0.002)
+            << i;
+    // The 70 m of 11 has no table of its own.
+    EXPECT_FALSE(APE2024Tables().find(S("SHD_____70M11")));
+    EXPECT_EQ(APE2024TablePerf(S("SHD_____70M11"), 50), 0);
+}
+
+TEST(APE2024Tables, BoysYoungHurdlesDistancesAndWalksKeepTheirStepsAndAgeOrder)
+{
+    // First and last step by group; steps never more than one hundredth wider than the one before, the narrowest
+    // among the last five.
+    const struct {
+        const char* events;
+        int firstLow, firstHigh, lastLow, lastHigh;
+    } groups[] = {{"HDL_____70 HDL_____75 HDL_____80 HDL____100", 50, 67, 5, 7},
+                  {"HDL____150 HDL____200 HDL____300", 43, 75, 7, 12},
+                  {"LOD____600", 138, 170, 24, 31},
+                  {"LOD____800", 90, 167, 20, 33},
+                  {"LOD___1200", 422, 443, 67, 70},
+                  {"LOD___1500", 772, 1049, 104, 121},
+                  {"LOD___3000", 2912, 4017, 299, 341},
+                  {"WLK___1500 WLK___3000", 20345, 36835, 570, 1031}};
+    int tables = 0, smallestEntry = INT_MAX;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('M') || item.mid(11).toInt() > 14 ||
+            !(item.startsWith(QLatin1String("HDL")) || item.startsWith(QLatin1String("LOD")) ||
+              item.startsWith(QLatin1String("WLK"))))
+            continue;
+        SCOPED_TRACE(b.item);
+        ++tables;
+        const std::vector<int> v = entries2024(b.item);
+        const auto g = std::find_if(std::begin(groups), std::end(groups), [&](const auto& gr) {
+            return S(gr.events).split(QLatin1Char(' ')).contains(item.left(10));
+        });
+        ASSERT_NE(g, std::end(groups));
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(v[i] - v[i + 1]);
+        EXPECT_TRUE(steps[0] >= g->firstLow && steps[0] <= g->firstHigh) << steps[0];
+        EXPECT_TRUE(steps[99] >= g->lastLow && steps[99] <= g->lastHigh) << steps[99];
+        EXPECT_EQ(*std::max_element(steps.begin(), steps.end()), steps[0]);
+        for (int i = 1; i < 100; ++i)
+            EXPECT_LE(steps[i] - steps[i - 1], 1) << i;
+        EXPECT_EQ(*std::min_element(steps.begin(), steps.end()), *std::min_element(steps.begin() + 95, steps.end()));
+        smallestEntry = std::min(smallestEntry, v[100]);
+    }
+    EXPECT_EQ(tables, 32);
+    EXPECT_EQ(smallestEntry, 954);
+    // The stated first steps of the walks and the two 1500 m and 3000 m tables.
+    for (const auto& [item, first, last] :
+         {std::tuple{"WLK___1500M12", 20838, -1}, std::tuple{"WLK___1500M13", 20345, -1},
+          std::tuple{"WLK___3000M14", 36835, -1}, std::tuple{"LOD___1500M13", 772, 104},
+          std::tuple{"LOD___1500M14", 1049, 121}, std::tuple{"LOD___3000M13", 2912, 299},
+          std::tuple{"LOD___3000M14", 4017, 341}}) {
+        const std::vector<int> v = entries2024(item);
+        EXPECT_EQ(v[0] - v[1], first) << item;
+        if (last > 0) {
+            EXPECT_EQ(v[99] - v[100], last) << item;
+        }
+    }
+    EXPECT_NEAR(double(APE2024TablePerf(S("WLK___1500M12"), 0)) / APE2024TablePerf(S("WLK___1500M12"), 100), 11.8, 0.05);
+
+    // An older age is faster at every index, but the 1500 m and 3000 m of 14 up to 83 and 79.
+    const struct {
+        const char* younger;
+        const char* older;
+        int slowerTo;
+    } pairs[] = {{"HDL_____70M10", "HDL_____70M11", -1}, {"HDL_____70M11", "HDL_____70M12", -1},
+                 {"HDL_____80M13", "HDL_____80M14", -1}, {"LOD____800M11", "LOD____800M12", -1},
+                 {"LOD____800M12", "LOD____800M13", -1}, {"LOD____800M13", "LOD____800M14", -1},
+                 {"LOD___1200M10", "LOD___1200M11", -1}, {"LOD___1200M11", "LOD___1200M12", -1},
+                 {"LOD___1500M13", "LOD___1500M14", 83}, {"LOD___3000M13", "LOD___3000M14", 79},
+                 {"WLK___1500M12", "WLK___1500M13", -1}, {"LOD____600M06", "LOD____600M07", -1},
+                 {"LOD____600M07", "LOD____600M08", -1}, {"LOD____600M08", "LOD____600M09", -1},
+                 {"LOD____600M09", "LOD____600M10", -1}, {"LOD____600M10", "LOD____600M11", -1},
+                 {"LOD____600M11", "LOD____600M12", -1}, {"LOD____600M12", "LOD____600M13", -1}};
+    for (const auto& p : pairs) {
+        const std::vector<int> y = entries2024(p.younger), o = entries2024(p.older);
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_EQ(o[i] > y[i], i <= p.slowerTo) << p.older << " at " << i;
+    }
+    // The 800 m of 14 lies far below that of 13; those of 11 to 13 lie 200 to 455 apart at the ends.
+    EXPECT_EQ(APE2024TablePerf(S("LOD____800M13"), 0) - APE2024TablePerf(S("LOD____800M14"), 0), 4259);
+    EXPECT_EQ(APE2024TablePerf(S("LOD____800M13"), 100) - APE2024TablePerf(S("LOD____800M14"), 100), 955);
+    for (const auto& [younger, older] : {std::pair{"LOD____800M11", "LOD____800M12"}, std::pair{"LOD____800M12", "LOD____800M13"}})
+        for (int i : {0, 100}) {
+            const int apart = APE2024TablePerf(S(younger), i) - APE2024TablePerf(S(older), i);
+            EXPECT_TRUE(apart >= 200 && apart <= 455) << older << " at " << i << ": " << apart;
+        }
+}
+
+TEST(APE2024Tables, BoysOlderTrackAndHighJumpFacts)
+{
+    // The gaps of the boys' track tables of 15 to 19 never widen by more than one hundredth from one to the next,
+    // but where whole tenths are held (0 to 50 of the 100 m hurdles of 16, 11 to 35 of the 4 x 100 m of 19).
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('M') || item.mid(11).toInt() < 15 || item.startsWith(QLatin1String("JMP")) ||
+            item.startsWith(QLatin1String("THR")))
+            continue;
+        const std::vector<int> v = entries2024(b.item);
+        for (int i = 1; i < 100; ++i) {
+            const bool tenths = (item == S("HDL____100M16") && i <= 50) || (item == S("REL4X100__M19") && i >= 10 && i <= 35);
+            if (!tenths) {
+                EXPECT_LE((v[i] - v[i + 1]) - (v[i - 1] - v[i]), 1) << b.item << " at " << i;
+            }
+        }
+    }
+    EXPECT_EQ(APE2024TablePerf(S("HDL____100M16"), 10), 3220);
+    // 12, 13, 12 and 16 such tables at the ages 15, 16, 17 and 19.
+    QMap<QString, int> perAge;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) == QLatin1Char('M') && item.mid(11).toInt() >= 15 && !item.startsWith(QLatin1String("JMP")) &&
+            !item.startsWith(QLatin1String("THR")))
+            ++perAge[item.mid(11)];
+    }
+    EXPECT_EQ(perAge, (QMap<QString, int>{{S("15"), 12}, {S("16"), 13}, {S("17"), 12}, {S("19"), 16}}));
+    // The boys' high jumps of 14 to 17 and their numbers of distinct entries; that of 10 has 34 pairs.
+    for (const auto& [item, distinct] : {std::pair{"JMPHigh___M14", 86}, std::pair{"JMPHigh___M15", 89},
+                                         std::pair{"JMPHigh___M16", 91}, std::pair{"JMPHigh___M17", 92}}) {
+        const std::vector<int> v = entries2024(item);
+        EXPECT_EQ(int(std::set<int>(v.begin(), v.end()).size()), distinct) << item;
+    }
+    const std::vector<int> m10 = entries2024("JMPHigh___M10");
+    int pairs = 0;
+    for (int i = 1; i <= 100; ++i)
+        pairs += m10[i] == m10[i - 1];
+    EXPECT_EQ(pairs, 34);
+    EXPECT_EQ(APE2024TablePerf(S("JMPLong___M14"), 90), 632);
+    EXPECT_EQ(APE2024TablePerf(S("THRShotputM19"), 90), 1702);
+    EXPECT_EQ(Ape2020TablePerf(S("THRShotputM19"), 90), 1702);
 }
