@@ -2041,3 +2041,99 @@ TEST(Ape2020Dispatcher, EveryImplementAndHurdleText)
             }
     EXPECT_EQ(texts, int(expected.size()));
 }
+
+TEST(Ape2020Tables, ClassRatiosDirectionsAndNonCopies)
+{
+    // The entry at 0 over the entry at 100, the same for every table of a class within rounding.
+    const struct {
+        const CurveClass* curve;
+        double ratio;
+        int tables;
+    } classes[] = {{&kBoysShortH, 3.064, 12}, {&kBoysLongH, 1.975, 11}, {&kBoysWalk, 11.836, 8}};
+    for (const auto& c : classes) {
+        int tables = 0;
+        for (const CurveTable& t : kCurveTables)
+            if (t.curve == c.curve) {
+                ++tables;
+                const std::vector<int> e = entries(t.item);
+                // Half a unit of the stated last decimal, and the rounding of both entries.
+                EXPECT_NEAR(double(e[0]) / e[100], c.ratio, 0.0005 + (0.5 + 0.5 * c.ratio) / e[100]) << t.item;
+            }
+        EXPECT_EQ(tables, c.tables);
+    }
+
+    // No class of the older girls' track tables is a scaled copy of another, and the 10000 m run is no copy of
+    // the 5000 m run, which is one of the 3000 m run of 19.
+    const char* girls[] = {"SHD____100F19", "SHD____200F19", "SHD____400F19", "SHD____400F16", "REL4X100__F19",
+                           "HDL____100F19", "HDL____400F19", "LOD____800F19", "LOD___3000F19", "WLK__10000F19",
+                           "STP___3000F19", "LOD__10000F19"};
+    for (const char* a : girls)
+        for (const char* b : girls)
+            if (a != b) {
+                EXPECT_FALSE(someFactorKeeps({{entries(a), entries(b)}}, 1)) << a << " against " << b;
+            }
+    EXPECT_TRUE(someFactorKeeps({{entries("LOD___5000F19"), entries("LOD___3000F19")}}, 1));
+
+    // The boys' throws from one age to the next: the factor rises while the implement stays, and falls only at
+    // the stated ages where it gets heavier.
+    const struct {
+        const char* event;
+        const char* falls;   // the ages at which the table lies below the one of the age before
+    } throws[] = {{"THRShotputM", ""}, {"THRDiscus_M", "16 19"}, {"THRHammer_M", "19"}, {"THRJavelinM", "16"}};
+    for (const auto& t : throws) {
+        const QStringList falls = S(t.falls).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        std::vector<int> previous;
+        for (const char* age : {"10", "11", "12", "13", "14", "15", "16", "17", "19"}) {
+            const QByteArray item = QByteArray(t.event) + age;
+            if (Ape2020TablePerf(S(item.constData()), 100) <= 0)
+                continue;
+            const std::vector<int> e = entries(item.constData());
+            if (!previous.empty()) {
+                if (falls.contains(S(age))) {
+                    EXPECT_LT(e[100], previous[100]) << item.constData();
+                } else {
+                    EXPECT_GT(e[100], previous[100]) << item.constData();
+                }
+            }
+            previous = e;
+        }
+    }
+}
+
+TEST(Ape2020Dispatcher, EveryBoardAndBarrierText)
+{
+    const std::map<QString, QString> expected = {
+        {S("JMPTrippleF15"), S("7m")},      {S("JMPTrippleF17"), S("9m")},      {S("JMPTrippleF19"), S("11m")},
+        {S("JMPTrippleF25"), S("11m")},     {S("JMPTrippleM15"), S("9m")},      {S("JMPTrippleM17"), S("11m")},
+        {S("JMPTrippleM19"), S("13m")},     {S("JMPTrippleM25"), S("13m")},     {S("STP___3000F17"), S("76.2cm")},
+        {S("STP___3000F19"), S("76.2cm")},  {S("STP___1500M15"), S("76.2cm")},  {S("STP___2000M16"), S("83.8cm")},
+        {S("STP___2000M17"), S("83.8cm")},  {S("STP___3000M17"), S("83.8cm")},  {S("STP___2000M18"), S("83.8cm")},
+        {S("STP___3000M18"), S("83.8cm")},  {S("STP___3000M19"), S("91.4cm")},
+    };
+    for (const char* name : {"JMPTripple", "STP___1500", "STP___2000", "STP___3000", "HDL____110", "JMPLong___"})
+        for (const char* gender : {"F", "M", "T"})
+            for (int age = 5; age <= 25; ++age) {
+                const QString code = S(name) + S(gender) + QString::number(age).rightJustified(2, QLatin1Char('0'));
+                const auto it = expected.find(code);
+                const QString want = it == expected.end() ? QString() : it->second;
+                QString text = S("old");
+                EXPECT_EQ(Ape2020BarrierBoardSpec(code, text), !want.isEmpty()) << qPrintable(code);
+                EXPECT_EQ(text, want) << qPrintable(code);
+            }
+}
+
+TEST_F(Ape2020Scoring, TheSpecTextPrefersTheBoardOrBarrier)
+{
+    // The board or barrier text first, else the implement text of a scored item; the two are never joined.
+    const struct {
+        const char* item;
+        const char* spec;
+    } cases[] = {{"JMPTrippleF25", "11m"},  {"STP___2000M18", "83.8cm"}, {"STP___3000M19", "91.4cm"},
+                 {"THRDiscus_M12", "750g"}, {"HDL____100M14", "84.0cm"}, {"STP___2000M17", "83.8cm"}};
+    for (const auto& c : cases) {
+        QString spec;
+        ZItemSpec(34, S(c.item), spec);
+        EXPECT_EQ(spec, S(c.spec)) << c.item;
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
