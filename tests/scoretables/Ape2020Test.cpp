@@ -18,6 +18,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -1083,5 +1085,1055 @@ TEST_F(Ape2020Scoring, ScoreSet34ScoresEveryTable)
     EXPECT_EQ(spec, S("83.8cm"));
     ZItemSpec(34, S("HDL____110M19"), spec);
     EXPECT_EQ(spec, S("99.5cm"));
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// ---------------------------------------------------------------- the boys' and older girls' tables by their rule
+
+namespace {
+
+// A curve class: the shape constants of its curve, and what is stated of its tables.
+struct CurveClass {
+    double a, k, c;
+    double ratio;       // the entry at 0 over the curve value at 100 (0: none stated)
+    double bandLimit;   // how far an entry held to tenths lies from the curve value at most (0: not stated)
+    double midLimit;    // how near the midpoint of two tenths an entry on the other tenth lies (0: not stated)
+};
+
+constexpr CurveClass kGirls100{1.44, -0.2, 0.469113, 2.4178, 0, 0};
+constexpr CurveClass kGirls200{1.44, -0.2, 0.51352, 2.6286, 0, 0};
+constexpr CurveClass kGirls400{1.44, -0.2, 0.574203, 2.9466, 0, 0};
+constexpr CurveClass kGirls400b{1.44, -0.2, 0.575, 2.9510, 0, 0};
+constexpr CurveClass kGirlsRelay{1.44, -0.2, 0.4285822, 2.2403, 0, 0};
+constexpr CurveClass kGirlsShortH{1.44, -0.2, 0.742002, 4.0408, 0, 0};
+constexpr CurveClass kGirlsLongH{1.44, -0.2, 0.796114, 4.4740, 0, 0};
+constexpr CurveClass kGirls800{1.44, -0.2, 0.553362, 2.8333, 0, 0};
+constexpr CurveClass kGirls3000{1.44, -0.2, 0.9164505, 5.6112, 0, 0};
+constexpr CurveClass kGirlsWalk{1.44, -0.2, 2.03271335, 45.859, 0, 0};
+constexpr CurveClass kGirlsSteeple{1.44, -0.2, 0.9669784, 6.1710, 0, 0};
+constexpr CurveClass kGirls10000{1.575, 0, 1.2659396, 15.207, 0, 0};
+constexpr CurveClass kBoysJump{3.15, 0, -0.107476, 0, 0, 0};
+constexpr CurveClass kBoysShot{2.4, 7.0 / 3, -0.47373, 0.1671, 0, 0};
+constexpr CurveClass kBoysDiscus{2.4, 7.0 / 3, -0.526345, 0.1370, 0, 0};
+constexpr CurveClass kBoysHammer{2.4, 7.0 / 3, -0.78731, 0.0511, 0, 0};
+constexpr CurveClass kBoysJavelin{2.4, 7.0 / 3, -0.343561, 0.2732, 0, 0};
+constexpr CurveClass kBoys60{1.44, -0.2, 0.31806, 1.8195, 0, 0};
+constexpr CurveClass kBoys80{1.44, 1.4, 0.33994, 1.8858, 0, 0};
+constexpr CurveClass kBoys100{1.44, 1.4, 0.36171, 1.9639, 0, 0};
+constexpr CurveClass kBoys150{1.44, 1.4, 0.3834, 2.0451, 0, 0};
+constexpr CurveClass kBoys200{1.44, 1.4, 0.40496, 2.1290, 0, 0};
+constexpr CurveClass kBoys400{1.44, -0.2, 0.447822, 2.3229, 0, 0};
+constexpr CurveClass kBoysShortH{1.44, -0.2, 0.5949595, 3.0640, 5.26, 0.26};
+constexpr CurveClass kBoysLongH{1.44, -0.2, 0.3617091, 1.9753, 5.26, 0.26};
+constexpr CurveClass kBoysRelay{1.44, -0.2, 0.4285822, 2.2403, 5.26, 0.26};
+constexpr CurveClass kBoys4x80{1.44, -0.2, 0.4296210, 2.2446, 5.26, 0.26};
+constexpr CurveClass kBoysSteeple{1.44, -0.2, 0.6771594, 3.5766, 5.26, 0.26};
+constexpr CurveClass kBoysSteeple3000{1.44, -0.2, 1.4937548, 16.631, 5.26, 0.26};
+constexpr CurveClass kBoys600{1.44, -0.2, 0.318056, 1.8195, 6.02, 1.02};
+constexpr CurveClass kBoys800{1.44, -0.2, 0.2739877, 1.6747, 6.02, 1.02};
+constexpr CurveClass kBoys1200{1.44, -0.2, 0.383384, 2.0576, 6.02, 1.02};
+constexpr CurveClass kBoys1500{1.44, -0.2, 0.4691129, 2.4178, 6.02, 1.02};
+constexpr CurveClass kBoys3000{1.44, -0.2, 0.6156334, 3.1855, 6.02, 1.02};
+constexpr CurveClass kBoys5000{1.44, -0.2, 0.6567313, 3.4417, 6.02, 1.02};
+constexpr CurveClass kBoysWalk{1.44, -0.2, 1.31304952, 11.8362, 6.02, 1.02};
+struct HeldEntry {
+    int index, entry;
+    int rule;   // the entry the rounding rule would give there (0: not stated)
+};
+
+struct CurveTable {
+    const char* item;
+    const CurveClass* curve;
+    double P;                     // the curve value at index 100
+    int tenthsFrom, tenthsTo;     // the band held to whole tenths (-1: none)
+    std::vector<HeldEntry> held;  // the entries off the rounding rule
+};
+
+// Every table of a curve, with its class, its scale, its band of tenths and its entries off the rule. The jumps
+// follow their curve up to index 90 only.
+const CurveTable kCurveTables[] = {
+    {"SHD____100F14", &kGirls100, 1195.57, -1, -1, {}},
+    {"SHD____100F15", &kGirls100, 1186.037, -1, -1, {}},
+    {"SHD____100F16", &kGirls100, 1177.45, -1, -1, {}},
+    {"SHD____100F17", &kGirls100, 1168.86, -1, -1, {}},
+    {"SHD____100F19", &kGirls100, 1152.64, -1, -1, {}},
+    {"SHD____200F14", &kGirls200, 2454.7, -1, -1, {}},
+    {"SHD____200F15", &kGirls200, 2435.67, -1, -1, {}},
+    {"SHD____200F16", &kGirls200, 2416.67, -1, -1, {}},
+    {"SHD____200F17", &kGirls200, 2399.565, -1, -1, {}},
+    {"SHD____200F19", &kGirls200, 2367.26, -1, -1, {}},
+    {"SHD____400F14", &kGirls400b, 5509.118, 0, 100, {{34, 9900, 9890}, {90, 5830, 5840}, {94, 5690, 5700}}},
+    {"SHD____400F15", &kGirls400, 5521.667, -1, -1, {}},
+    {"SHD____400F16", &kGirls400b, 5427.5, 0, 100, {{25, 10980, 10970}, {40, 9060, 9050}, {46, 8450, 8440}}},
+    {"SHD____400F17", &kGirls400, 5440.46, -1, -1, {}},
+    {"SHD____400F19", &kGirls400, 5366.82, -1, -1, {}},
+    {"REL4X100__F14", &kGirlsRelay, 4608.2, -1, -1, {}},
+    {"REL4X100__F15", &kGirlsRelay, 4569.88, -1, -1, {}},
+    {"REL4X100__F16", &kGirlsRelay, 4534.44, -1, -1, {}},
+    {"REL4X100__F17", &kGirlsRelay, 4500.91, -1, -1, {}},
+    {"REL4X100__F19", &kGirlsRelay, 4441.51, -1, -1, {}},
+    {"REL4X400__F19", &kGirlsRelay, 21685.4, -1, -1, {}},
+    {"REL4_3_2_1F19", &kGirlsRelay, 12889.565, -1, -1, {}},
+    {"HDL_____90F14", &kGirlsShortH, 1310.09, -1, -1, {}},
+    {"HDL_____80F15", &kGirlsShortH, 1224.67, -1, -1, {{100, 1220, 1225}}},
+    {"HDL_____90F15", &kGirlsShortH, 1272.96, -1, -1, {}},
+    {"HDL____100F16", &kGirlsShortH, 1354.66, -1, -1, {}},
+    {"HDL____100F17", &kGirlsShortH, 1320.308, -1, -1, {}},
+    {"HDL____100F19", &kGirlsShortH, 1339.8, -1, -1, {}},
+    {"HDL____300F14", &kGirlsLongH, 4164.87, -1, -1, {}},
+    {"HDL____200F15", &kGirlsLongH, 2606.04, 0, 32, {{10, 9350, 9340}, {16, 8240, 8250}}},
+    {"HDL____300F15", &kGirlsLongH, 4129.779, -1, -1, {}},
+    {"HDL____400F16", &kGirlsLongH, 5938.87, -1, -1, {}},
+    {"HDL____400F17", &kGirlsLongH, 5898.23, -1, -1, {}},
+    {"HDL____400F19", &kGirlsLongH, 5828.97, -1, -1, {}},
+    {"LOD____800F14", &kGirls800, 12917.072, -1, -1, {}},
+    {"LOD____800F15", &kGirls800, 12792.18, -1, -1, {}},
+    {"LOD____800F16", &kGirls800, 12715.54, -1, -1, {}},
+    {"LOD____800F17", &kGirls800, 12667.28, -1, -1, {}},
+    {"LOD____800F19", &kGirls800, 12637.95, -1, -1, {}},
+    {"LOD___1500F14", &kGirls800, 26347.92, -1, -1, {}},
+    {"LOD___1500F15", &kGirls800, 25939.17, -1, -1, {}},
+    {"LOD___1500F16", &kGirls800, 25687.49, -1, -1, {}},
+    {"LOD___1500F17", &kGirls800, 25533.268, -1, -1, {}},
+    {"LOD___1500F19", &kGirls800, 25378.1, -1, -1, {}},
+    {"LOD___3000F14", &kGirls3000, 57936.502, -1, -1, {}},
+    {"LOD___3000F15", &kGirls3000, 57036.84, -1, -1, {}},
+    {"LOD___3000F16", &kGirls3000, 56482.997, -1, -1, {}},
+    {"LOD___3000F17", &kGirls3000, 56142.663, -1, -1, {}},
+    {"LOD___3000F19", &kGirls3000, 55803.24, -1, -1, {}},
+    {"LOD___5000F19", &kGirls3000, 94815.05, -1, -1, {}},
+    {"WLK___5000F14", &kGirlsWalk, 137579.014, -1, -1, {}},
+    {"WLK___5000F15", &kGirlsWalk, 137147.32, -1, -1, {}},
+    {"WLK___5000F16", &kGirlsWalk, 136733.58, -1, -1, {}},
+    {"WLK___5000F17", &kGirlsWalk, 136337.792, -1, -1, {}},
+    {"WLK__10000F19", &kGirlsWalk, 289394.14, -1, -1, {{0, 13271259, 13271260}}},
+    {"STP___3000F19", &kGirlsSteeple, 59139.697, -1, -1, {}},
+    {"LOD__10000F19", &kGirls10000, 179896.68, -1, -1, {}},
+    {"JMPLong___M09", &kBoysJump, 431.95, -1, -1, {}},
+    {"JMPLong___M10", &kBoysJump, 482.3, -1, -1, {}},
+    {"JMPLong___M11", &kBoysJump, 531.56, -1, -1, {}},
+    {"JMPLong___M12", &kBoysJump, 578.72, -1, -1, {}},
+    {"JMPLong___M13", &kBoysJump, 623.81, -1, -1, {}},
+    {"JMPLong___M14", &kBoysJump, 662.6, -1, -1, {}},
+    {"JMPLong___M15", &kBoysJump, 688.816, -1, -1, {}},
+    {"JMPLong___M16", &kBoysJump, 711.88, -1, -1, {}},
+    {"JMPLong___M17", &kBoysJump, 732.85, -1, -1, {}},
+    {"JMPLong___M19", &kBoysJump, 766.394, -1, -1, {}},
+    {"JMPPole___M13", &kBoysJump, 441.4, -1, -1, {}},
+    {"JMPPole___M14", &kBoysJump, 459.2, -1, -1, {}},
+    {"JMPPole___M15", &kBoysJump, 472.85, -1, -1, {}},
+    {"JMPPole___M16", &kBoysJump, 485.43, -1, -1, {}},
+    {"JMPPole___M17", &kBoysJump, 495.9, -1, -1, {}},
+    {"JMPPole___M19", &kBoysJump, 513.75, -1, -1, {}},
+    {"JMPTrippleM15", &kBoysJump, 1483.53, -1, -1, {}},
+    {"JMPTrippleM16", &kBoysJump, 1516, -1, -1, {}},
+    {"JMPTrippleM17", &kBoysJump, 1545.38, -1, -1, {}},
+    {"JMPTrippleM19", &kBoysJump, 1594.63, -1, -1, {}},
+    {"THRShotputM10", &kBoysShot, 1309.4, -1, -1, {}},
+    {"THRShotputM11", &kBoysShot, 1497.74, -1, -1, {}},
+    {"THRShotputM12", &kBoysShot, 1560.17, -1, -1, {}},
+    {"THRShotputM13", &kBoysShot, 1758.7, -1, -1, {}},
+    {"THRShotputM14", &kBoysShot, 1843.9, -1, -1, {}},
+    {"THRShotputM15", &kBoysShot, 1859.7, -1, -1, {}},
+    {"THRShotputM16", &kBoysShot, 1913.03, -1, -1, {}},
+    {"THRShotputM17", &kBoysShot, 1926.7, -1, -1, {}},
+    {"THRShotputM19", &kBoysShot, 1931.17, -1, -1, {}},
+    {"THRDiscus_M12", &kBoysDiscus, 4801.8, -1, -1, {}},
+    {"THRDiscus_M13", &kBoysDiscus, 6202.2, -1, -1, {}},
+    {"THRDiscus_M14", &kBoysDiscus, 6216, -1, -1, {}},
+    {"THRDiscus_M15", &kBoysDiscus, 6332.25, -1, -1, {}},
+    {"THRDiscus_M16", &kBoysDiscus, 6050.3, -1, -1, {}},
+    {"THRDiscus_M17", &kBoysDiscus, 6159.624, -1, -1, {}},
+    {"THRDiscus_M19", &kBoysDiscus, 5677.48, -1, -1, {}},
+    {"THRHammer_M12", &kBoysHammer, 4728.4, -1, -1, {}},
+    {"THRHammer_M13", &kBoysHammer, 4934.48, -1, -1, {}},
+    {"THRHammer_M14", &kBoysHammer, 5769.6, -1, -1, {}},
+    {"THRHammer_M15", &kBoysHammer, 5967, -1, -1, {}},
+    {"THRHammer_M16", &kBoysHammer, 7016.8, -1, -1, {}},
+    {"THRHammer_M17", &kBoysHammer, 7062.46, -1, -1, {}},
+    {"THRHammer_M19", &kBoysHammer, 6277.85, -1, -1, {}},
+    {"THRJavelinM12", &kBoysJavelin, 4327.87, -1, -1, {}},
+    {"THRJavelinM13", &kBoysJavelin, 5589.32, -1, -1, {}},
+    {"THRJavelinM14", &kBoysJavelin, 7214.6, -1, -1, {}},
+    {"THRJavelinM15", &kBoysJavelin, 7394.34, -1, -1, {}},
+    {"THRJavelinM16", &kBoysJavelin, 7132.403, -1, -1, {}},
+    {"THRJavelinM17", &kBoysJavelin, 7304.48, -1, -1, {}},
+    {"THRJavelinM19", &kBoysJavelin, 7308.86, -1, -1, {}},
+    {"SHD_____60M05", &kBoys60, 952.225, -1, -1, {}},
+    {"SHD_____60M06", &kBoys60, 906.7, -1, -1, {}},
+    {"SHD_____60M07", &kBoys60, 866.01, -1, -1, {}},
+    {"SHD_____60M08", &kBoys60, 828.24, -1, -1, {}},
+    {"SHD_____60M09", &kBoys60, 794.33, -1, -1, {}},
+    {"SHD_____80M05", &kBoys80, 1250.76, -1, -1, {}},
+    {"SHD_____80M06", &kBoys80, 1191.48, -1, -1, {}},
+    {"SHD_____80M07", &kBoys80, 1137.06, -1, -1, {}},
+    {"SHD_____80M08", &kBoys80, 1087.49, -1, -1, {}},
+    {"SHD_____80M09", &kBoys80, 1043.76, -1, -1, {}},
+    {"SHD_____80M10", &kBoys80, 1003.91, -1, -1, {}},
+    {"SHD_____80M11", &kBoys80, 969.9, -1, -1, {}},
+    {"SHD_____80M12", &kBoys80, 940.75, -1, -1, {}},
+    {"SHD____100M10", &kBoys100, 1211.62, -1, -1, {}},
+    {"SHD____100M11", &kBoys100, 1169.9, -1, -1, {}},
+    {"SHD____100M12", &kBoys100, 1134.983, -1, -1, {}},
+    {"SHD____100M13", &kBoys100, 1105.9, -1, -1, {}},
+    {"SHD____100M14", &kBoys100, 1066.11, -1, -1, {}},
+    {"SHD____100M15", &kBoys100, 1054.47, -1, -1, {}},
+    {"SHD____100M16", &kBoys100, 1044.77, -1, -1, {}},
+    {"SHD____100M17", &kBoys100, 1035.08, -1, -1, {}},
+    {"SHD____100M19", &kBoys100, 1019.54, -1, -1, {}},
+    {"SHD____150M12", &kBoys150, 1699.35, -1, -1, {}},
+    {"SHD____200M13", &kBoys200, 2329.4, -1, -1, {}},
+    {"SHD____200M14", &kBoys200, 2136.08, -1, -1, {}},
+    {"SHD____200M15", &kBoys200, 2112.9, -1, -1, {}},
+    {"SHD____200M16", &kBoys200, 2092.595, -1, -1, {}},
+    {"SHD____200M17", &kBoys200, 2074.23, -1, -1, {}},
+    {"SHD____200M19", &kBoys200, 2043.3, -1, -1, {}},
+    {"SHD____400M14", &kBoys400, 4787.724, -1, -1, {}},
+    {"SHD____400M15", &kBoys400, 4738, -1, -1, {}},
+    {"SHD____400M16", &kBoys400, 4692.1, -1, -1, {}},
+    {"SHD____400M17", &kBoys400, 4651, 0, 56, {{9, 9660, 9650}, {13, 9200, 9210}, {21, 8410, 8400}, {24, 8140, 8130}}},
+    {"SHD____400M19", &kBoys400, 4581.19, -1, -1, {}},
+    {"HDL_____70M10", &kBoysShortH, 1151.407, -1, -1, {}},
+    {"HDL_____70M11", &kBoysShortH, 1075.101, -1, -1, {}},
+    {"HDL_____70M12", &kBoysShortH, 985.578, -1, -1, {}},
+    {"HDL_____75M12", &kBoysShortH, 1075.101, -1, -1, {}},
+    {"HDL_____80M13", &kBoysShortH, 1099.591, -1, -1, {}},
+    {"HDL_____80M14", &kBoysShortH, 954.489, -1, -1, {}},
+    {"HDL____100M14", &kBoysShortH, 1284.270, -1, -1, {}},
+    {"HDL____100M15", &kBoysShortH, 1261.657, -1, -1, {}},
+    {"HDL____100M16", &kBoysShortH, 1239.994, 0, 49, {}},
+    {"HDL____110M16", &kBoysShortH, 1336.098, -1, -1, {}},
+    {"HDL____110M17", &kBoysShortH, 1336.098, -1, -1, {}},
+    {"HDL____110M19", &kBoysShortH, 1351.168, -1, -1, {}},
+    {"HDL____150M12", &kBoysLongH, 2068.801, -1, -1, {}},
+    {"HDL____200M13", &kBoysLongH, 2613.730, -1, -1, {}},
+    {"HDL____200M15", &kBoysLongH, 2601.190, -1, -1, {}},
+    {"HDL____300M14", &kBoysLongH, 3665.973, -1, -1, {}},
+    {"HDL____300M15", &kBoysLongH, 3684.297, -1, -1, {}},
+    {"HDL____400M16", &kBoysLongH, 5200.465, -1, -1, {}},
+    {"HDL____400M17", &kBoysLongH, 5156.085, -1, -1, {}},
+    {"HDL____400M19", &kBoysLongH, 5215.888, -1, -1, {}},
+    {"REL4_3_2_1M16", &kBoysLongH, 11365.377, -1, -1, {}},
+    {"REL4_3_2_1M17", &kBoysLongH, 11315.224, -1, -1, {}},
+    {"REL4_3_2_1M19", &kBoysLongH, 11226.486, -1, -1, {}},
+    {"REL4X100__M10", &kBoysRelay, 4639.823, 0, 55, {{27, 7690, 0}}},
+    {"REL4X100__M11", &kBoysRelay, 4440.548, 0, 49, {{13, 8540, 0}, {27, 7360, 0}, {41, 6440, 0}}},
+    {"REL4X100__M12", &kBoysRelay, 4298.756, -1, -1, {}},
+    {"REL4X100__M13", &kBoysRelay, 4215.408, -1, -1, {}},
+    {"REL4X100__M14", &kBoysRelay, 4120.562, -1, -1, {}},
+    {"REL4X100__M15", &kBoysRelay, 4095.652, -1, -1, {}},
+    {"REL4X100__M16", &kBoysRelay, 4071.698, -1, -1, {}},
+    {"REL4X100__M17", &kBoysRelay, 4047.747, -1, -1, {}},
+    {"REL4X100__M19", &kBoysRelay, 4001.766, 11, 35, {}},
+    {"REL4X400__M19", &kBoysRelay, 18598.569, -1, -1, {}},
+    {"REL4X80___M09", &kBoys4x80, 4133.810, 0, 100, {{1, 9160, 0}}},
+    {"STP___1500M15", &kBoysSteeple, 27030.225, -1, -1, {}},
+    {"STP___2000M16", &kBoysSteeple, 35147.518, -1, -1, {}},
+    {"STP___2000M17", &kBoysSteeple, 34651.282, -1, -1, {}},
+    {"STP___3000M19", &kBoysSteeple3000, 49612.919, -1, -1, {}},
+    {"LOD____600M06", &kBoys600, 10289.46, 0, 100, {{8, 17440, 0}, {73, 11370, 0}, {85, 10820, 0}, {96, 10420, 0}}},
+    {"LOD____600M07", &kBoys600, 9866.5, 0, 100, {{17, 15500, 0}, {35, 13540, 0}, {56, 11870, 0}, {68, 11150, 0}, {90, 10180, 0}, {99, 9890, 0}}},
+    {"LOD____600M08", &kBoys600, 9490.45, 0, 100, {{22, 14330, 0}, {74, 10430, 0}, {85, 9980, 0}}},
+    {"LOD____600M09", &kBoys600, 9163.2, 0, 100, {{38, 12330, 0}}},
+    {"LOD____600M10", &kBoys600, 8883.3, 0, 100, {{32, 12450, 0}}},
+    {"LOD____600M11", &kBoys600, 8650.364, 0, 100, {{36, 11800, 0}}},
+    {"LOD____600M12", &kBoys600, 8466.3, 0, 100, {{0, 15410, 0}, {47, 10750, 0}, {65, 9720, 0}}},
+    {"LOD____600M13", &kBoys600, 8331.2, 0, 100, {{26, 12200, 0}, {99, 8350, 0}}},
+    {"LOD____800M11", &kBoys800, 12730.82, 0, 100, {{25, 17800, 0}, {28, 17460, 0}}},
+    {"LOD____800M12", &kBoys800, 12458.94, 0, 100, {{0, 20860, 0}}},
+    {"LOD____800M13", &kBoys800, 12259.467, -1, -1, {}},
+    {"LOD____800M14", &kBoys800, 11213.523, -1, -1, {}},
+    {"LOD____800M15", &kBoys800, 11088.976, -1, -1, {}},
+    {"LOD____800M16", &kBoys800, 10968.326, -1, -1, {}},
+    {"LOD____800M17", &kBoys800, 10850.601, -1, -1, {}},
+    {"LOD____800M19", &kBoys800, 10623.905, -1, -1, {}},
+    {"LOD___1200M10", &kBoys1200, 19701.63, 0, 100, {{1, 40100, 0}, {19, 33330, 0}, {37, 28400, 0}}},
+    {"LOD___1200M11", &kBoys1200, 19187.12, 0, 100, {{22, 31550, 0}, {98, 19320, 0}, {99, 19250, 0}}},
+    {"LOD___1200M12", &kBoys1200, 18779.061, -1, -1, {}},
+    {"LOD___1500M13", &kBoys1500, 23854.298, -1, -1, {}},
+    {"LOD___1500M14", &kBoys1500, 23701.633, -1, -1, {}},
+    {"LOD___1500M15", &kBoys1500, 23439.235, -1, -1, {}},
+    {"LOD___1500M16", &kBoys1500, 23183.523, -1, -1, {}},
+    {"LOD___1500M17", &kBoys1500, 22934.481, -1, -1, {}},
+    {"LOD___1500M19", &kBoys1500, 22456.447, -1, -1, {}},
+    {"LOD___3000M13", &kBoys3000, 52186.277, -1, -1, {}},
+    {"LOD___3000M14", &kBoys3000, 51553.462, -1, -1, {}},
+    {"LOD___3000M15", &kBoys3000, 50982.706, -1, -1, {}},
+    {"LOD___3000M16", &kBoys3000, 50426.055, -1, -1, {}},
+    {"LOD___3000M17", &kBoys3000, 49884.441, -1, -1, {}},
+    {"LOD___3000M19", &kBoys3000, 48844.48, -1, -1, {}},
+    {"LOD___5000M19", &kBoys5000, 85872.204, -1, -1, {}},
+    {"LOD__10000M19", &kBoys5000, 188620.87, -1, -1, {}},
+    {"WLK___1500M12", &kBoysWalk, 44416.655, -1, -1, {}},
+    {"WLK___1500M13", &kBoysWalk, 43365.193, -1, -1, {}},
+    {"WLK___3000M14", &kBoysWalk, 84149.525, -1, -1, {}},
+    {"WLK___5000M15", &kBoysWalk, 137164.674, -1, -1, {}},
+    {"WLK__10000M16", &kBoysWalk, 277310.983, -1, -1, {}},
+    {"WLK__10000M17", &kBoysWalk, 270104.205, -1, -1, {}},
+    {"WLK__10000M19", &kBoysWalk, 255722.22, -1, -1, {}},
+    {"WLK__20000M19", &kBoysWalk, 600583.805, -1, -1, {}},
+};
+
+// x = i / 100; g(x) = (a - x)^2, plus k (x - 0.9)^2 above index 90; the value is P e^(c (g(x) - g(1))).
+long double curveValue(const CurveClass& cc, double P, int index)
+{
+    const auto g = [&](long double x, bool above) {
+        const long double a = cc.a, bend = x - 0.9L;
+        return (a - x) * (a - x) + (above ? cc.k * bend * bend : 0.0L);
+    };
+    return P * std::exp(cc.c * (g(index / 100.0L, index > 90) - g(1.0L, true)));
+}
+
+const CurveTable& curveTable(const char* item)
+{
+    for (const CurveTable& t : kCurveTables)
+        if (QLatin1String(t.item) == QLatin1String(item))
+            return t;
+    throw std::out_of_range(item);
+}
+
+// Whether one factor k keeps every entry within `within` of k times the reference's entry, rounded, for all
+// the pairs at once: the entry e needs k r in [e - within - 0.5, e + within + 0.5).
+bool someFactorKeeps(const std::vector<std::pair<std::vector<int>, std::vector<int>>>& pairs, int within)
+{
+    double low = 0, high = 1e9;
+    for (const auto& [e, r] : pairs)
+        for (int i = 0; i <= 100; ++i) {
+            low = std::max(low, (e[i] - within - 0.5) / r[i]);
+            high = std::min(high, (e[i] + within + 0.5) / r[i]);
+        }
+    return low < high;
+}
+
+std::vector<int> stepsOf(const std::vector<int>& e)
+{
+    std::vector<int> steps;
+    for (int i = 0; i < 100; ++i)
+        steps.push_back(std::abs(e[i + 1] - e[i]));
+    return steps;
+}
+
+}  // namespace
+
+TEST(Ape2020Tables, CurveTablesFollowTheirClassAndScale)
+{
+    QSet<QString> items;
+    for (const CurveTable& t : kCurveTables) {
+        SCOPED_TRACE(t.item);
+        items.insert(S(t.item));
+        const std::vector<int> e = entries(t.item);
+        const int last = QLatin1String(t.item).startsWith(QLatin1String("JMP")) ? 90 : 100;
+        for (int i = 0; i <= last; ++i) {
+            const long double value = curveValue(*t.curve, t.P, i);
+            const bool tenths = t.tenthsFrom >= 0 && t.tenthsFrom <= i && i <= t.tenthsTo;
+            const long long rule = tenths ? 10 * std::llround(value / 10) : std::llround(value);
+            const auto held = std::find_if(t.held.begin(), t.held.end(), [i](const HeldEntry& h) { return h.index == i; });
+            if (held == t.held.end()) {
+                EXPECT_EQ(e[i], rule) << "at " << i;
+            } else {
+                EXPECT_EQ(e[i], held->entry) << "at " << i;
+                EXPECT_NE(e[i], rule) << "at " << i;
+                if (held->rule != 0) {
+                    EXPECT_EQ(rule, held->rule) << "at " << i;
+                }
+            }
+            if (tenths) {
+                EXPECT_EQ(e[i] % 10, 0) << "at " << i;
+                if (t.curve->bandLimit > 0) {
+                    EXPECT_LE(std::fabs(double(e[i] - value)), t.curve->bandLimit) << "at " << i;
+                }
+                if (held != t.held.end()) {
+                    EXPECT_EQ(std::abs(e[i] - rule), 10) << "the other tenth at " << i;
+                    if (t.curve->midLimit > 0) {
+                        EXPECT_LE(std::fabs(double(std::fmod(value, 10.0L)) - 5), t.curve->midLimit) << "at " << i;
+                    }
+                }
+            }
+        }
+        // The entry at 0 over the curve value at 100 is the class's e^(c h(0)), as stated to four or five digits.
+        if (t.curve->ratio > 0) {
+            const double digit = t.curve->ratio < 10 ? 0.00005 : 0.0005;
+            EXPECT_NEAR(e[0] / t.P, t.curve->ratio, digit + (t.tenthsFrom == 0 ? 10 : 1) / t.P);
+        }
+    }
+    EXPECT_EQ(items.size(), 220);
+
+    // Curve values stated with the entries that differ from them.
+    const struct {
+        const char* item;
+        int index;
+        double value;
+    } values[] = {{"LOD____600M06", 8, 17434.60}, {"LOD____600M06", 9, 17284.97}, {"REL4X80___M09", 1, 9165.22},
+                  {"REL4X100__M10", 27, 7684.81}, {"REL4X100__M11", 13, 8534.80}, {"REL4X100__M11", 27, 7354.76},
+                  {"REL4X100__M11", 41, 6445.26}};
+    for (const auto& v : values) {
+        const CurveTable& t = curveTable(v.item);
+        EXPECT_NEAR(double(curveValue(*t.curve, t.P, v.index)), v.value, 0.005) << v.item << " at " << v.index;
+    }
+    EXPECT_EQ(Ape2020TablePerf(S("LOD____600M06"), 8), 17440);
+    EXPECT_EQ(Ape2020TablePerf(S("LOD____600M06"), 9), 17280);
+
+    // The boys' high jumps: the entry at 0, then a rise of 1 cm at every index but the listed flat ones.
+    const struct {
+        const char* item;
+        int start;
+        std::vector<int> flat;
+    } highJumps[] = {
+        {"JMPHigh___M10", 88, {0, 1, 3, 6, 8, 11, 13, 16, 18, 21, 24, 27, 29, 32, 35, 38, 41, 44, 47, 50, 53, 56, 59, 62, 66, 69, 72, 75, 79, 82, 85, 89, 92, 95, 98}},
+        {"JMPHigh___M11", 93, {0, 2, 4, 7, 10, 13, 16, 18, 21, 24, 28, 31, 34, 37, 40, 44, 47, 51, 54, 58, 62, 65, 69, 73, 77, 81, 85, 89, 92, 96, 99}},
+        {"JMPHigh___M12", 98, {0, 1, 4, 7, 10, 13, 16, 20, 23, 26, 30, 33, 37, 41, 45, 49, 53, 57, 61, 65, 70, 74, 79, 83, 88, 93, 97}},
+        {"JMPHigh___M13", 102, {0, 2, 5, 8, 11, 15, 19, 22, 26, 30, 34, 38, 42, 47, 51, 56, 61, 66, 71, 77, 82, 88, 93, 98}},
+        {"JMPHigh___M14", 112, {1, 5, 9, 14, 19, 24, 29, 35, 42, 49, 57, 65, 75, 85, 95}},
+        {"JMPHigh___M15", 114, {5, 10, 15, 21, 27, 33, 41, 49, 59, 70, 83, 96}},
+        {"JMPHigh___M16", 117, {5, 11, 17, 23, 31, 39, 49, 62, 79, 97}},
+        {"JMPHigh___M17", 120, {2, 8, 14, 21, 29, 39, 52, 73, 98}},
+        {"JMPHigh___M19", 124, {3, 11, 19, 30, 46}},
+    };
+    for (const auto& h : highJumps) {
+        std::vector<int> built{h.start};
+        for (int i = 0; i < 100; ++i)
+            built.push_back(built.back() + (std::count(h.flat.begin(), h.flat.end(), i) ? 0 : 1));
+        EXPECT_EQ(entries(h.item), built) << h.item;
+        const long lower = std::count_if(h.flat.begin(), h.flat.end(), [](int i) { return i < 50; });
+        EXPECT_GT(2 * lower, long(h.flat.size())) << h.item;   // more of them in the lower half
+    }
+}
+
+TEST(Ape2020Tables, CurveTablesAreScaledCopiesOfTheirReference)
+{
+    // Each table against its class's reference (the girls': the table of the largest scale), scaled by the ratio
+    // of the two scales: within 1 hundredth where both hold hundredths, within the stated width inside a band of
+    // tenths; the entries off the rule aside.
+    const struct {
+        const CurveClass* curve;
+        const char* reference;
+        int inBand;   // -1: not stated
+    } boys[] = {
+        {&kBoys60, "SHD_____60M09", -1},        {&kBoys80, "SHD_____80M12", -1},      {&kBoys100, "SHD____100M19", -1},
+        {&kBoys200, "SHD____200M19", -1},       {&kBoys400, "SHD____400M19", 6},      {&kBoysShortH, "HDL____110M19", 5},
+        {&kBoysLongH, "HDL____400M19", 5},      {&kBoysRelay, "REL4X400__M19", 5},    {&kBoysSteeple, "STP___2000M17", 5},
+        {&kBoys600, "LOD____600M13", -1},       {&kBoys800, "LOD____800M19", -1},     {&kBoys1200, "LOD___1200M12", -1},
+        {&kBoys1500, "LOD___1500M19", -1},      {&kBoys3000, "LOD___3000M19", -1},
+    };
+    int compared = 0;
+    for (const CurveTable& t : kCurveTables) {
+        if (isField(S(t.item)))
+            continue;
+        const CurveTable* reference = nullptr;
+        int inBand = 10;
+        if (t.item[10] == 'F') {
+            for (const CurveTable& other : kCurveTables)
+                if (other.curve == t.curve && (!reference || other.P > reference->P))
+                    reference = &other;
+        } else if (t.curve == &kBoysWalk) {
+            if (QLatin1String(t.item).startsWith(QLatin1String("WLK___1500")))
+                reference = &curveTable("WLK___1500M13");
+            else if (QLatin1String(t.item).startsWith(QLatin1String("WLK__10000")))
+                reference = &curveTable("WLK__10000M19");
+        } else {
+            for (const auto& b : boys)
+                if (b.curve == t.curve) {
+                    reference = &curveTable(b.reference);
+                    inBand = b.inBand;
+                }
+        }
+        if (!reference || reference == &t)
+            continue;
+        ++compared;
+        const std::vector<int> e = entries(t.item), r = entries(reference->item);
+        const double ratio = t.P / reference->P;
+        const auto inside = [](const CurveTable& x, int i) { return x.tenthsFrom >= 0 && x.tenthsFrom <= i && i <= x.tenthsTo; };
+        const auto heldAt = [](const CurveTable& x, int i) {
+            return std::any_of(x.held.begin(), x.held.end(), [i](const HeldEntry& h) { return h.index == i; });
+        };
+        for (int i = 0; i <= 100; ++i) {
+            if (heldAt(t, i) || heldAt(*reference, i))
+                continue;
+            const int within = inside(t, i) || inside(*reference, i) ? inBand : 1;
+            if (within >= 0) {
+                EXPECT_LE(std::abs(e[i] - std::lround(ratio * r[i])), within)
+                    << t.item << " against " << reference->item << " at " << i;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 134);
+
+    // Stated ratios between the tables of neighbouring ages, at every index.
+    const struct {
+        const char* slower;
+        const char* faster;
+        double from, to;   // percent
+    } slower[] = {{"HDL____300M15", "HDL____300M14", 0.48, 0.53}, {"HDL____110M19", "HDL____110M16", 1.07, 1.20},
+                  {"HDL____110M19", "HDL____110M17", 1.07, 1.20}, {"HDL____400M19", "HDL____400M17", 1.14, 1.18},
+                  {"HDL____400M19", "HDL____400M16", 0.28, 0.32}, {"LOD____800M13", "LOD____800M14", 9.32, 9.34},
+                  {"LOD___1500M13", "LOD___1500M14", 0.635, 0.65}};
+    for (const auto& s : slower) {
+        const std::vector<int> a = entries(s.slower), b = entries(s.faster);
+        for (int i = 0; i <= 100; ++i) {
+            const double percent = 100.0 * (double(a[i]) / b[i] - 1);
+            EXPECT_GE(percent, s.from - 0.005) << s.slower << " at " << i;
+            EXPECT_LE(percent, s.to + 0.005) << s.slower << " at " << i;
+        }
+    }
+
+    // The stated age factors: each table within a hundredth (and the factor's last decimal) of the class-19 table
+    // times its factor.
+    const struct {
+        const char* item;
+        const char* reference;
+        double factor;
+    } factors[] = {
+        {"LOD___1500F14", "LOD___1500F19", 1.03821}, {"LOD___3000F14", "LOD___3000F19", 1.03823},
+        {"LOD___1500F15", "LOD___1500F19", 1.02211}, {"LOD___3000F15", "LOD___3000F19", 1.02211},
+        {"LOD___1500F16", "LOD___1500F19", 1.01219}, {"LOD___3000F16", "LOD___3000F19", 1.01218},
+        {"LOD___1500F17", "LOD___1500F19", 1.00611}, {"LOD___3000F17", "LOD___3000F19", 1.00608},
+        {"LOD____800F14", "LOD____800F19", 1.02209}, {"LOD____800F15", "LOD____800F19", 1.01220},
+        {"LOD____800F16", "LOD____800F19", 1.00614}, {"LOD____800F17", "LOD____800F19", 1.00232},
+        {"LOD___5000F19", "LOD___3000F19", 1.699096},
+        {"SHD____100M14", "SHD____100M19", 1.04568}, {"SHD____200M14", "SHD____200M19", 1.04541},
+        {"SHD____400M14", "SHD____400M19", 1.04508}, {"SHD____200M13", "SHD____200M19", 1.14002},
+        {"SHD____100M13", "SHD____100M19", 1.08470},
+        {"LOD____800M13", "LOD____800M19", 1.15395}, {"LOD____800M14", "LOD____800M19", 1.05550},
+        {"LOD____800M15", "LOD____800M19", 1.04378}, {"LOD____800M16", "LOD____800M19", 1.03242},
+        {"LOD____800M17", "LOD____800M19", 1.02134}, {"LOD___1500M13", "LOD___1500M19", 1.06225},
+        {"LOD___1500M14", "LOD___1500M19", 1.05545}, {"LOD___1500M15", "LOD___1500M19", 1.04376},
+        {"LOD___1500M16", "LOD___1500M19", 1.03238}, {"LOD___1500M17", "LOD___1500M19", 1.02129},
+        {"LOD___3000M13", "LOD___3000M19", 1.06842}, {"LOD___3000M14", "LOD___3000M19", 1.05546},
+        {"LOD___3000M15", "LOD___3000M19", 1.04378}, {"LOD___3000M16", "LOD___3000M19", 1.03238},
+        {"LOD___3000M17", "LOD___3000M19", 1.02129}, {"LOD__10000M19", "LOD___5000M19", 2.19653},
+        {"WLK__10000M16", "WLK__10000M19", 1.08442}, {"WLK__10000M17", "WLK__10000M19", 1.05624},
+        {"WLK___1500M12", "WLK___1500M13", 1.02425},
+        {"HDL_____70M10", "HDL____110M19", 0.85216}, {"HDL_____70M12", "HDL____110M19", 0.72943},
+        {"HDL_____80M14", "HDL____110M19", 0.70642}, {"HDL____100M15", "HDL____110M19", 0.93375},
+        {"HDL____150M12", "HDL____400M19", 0.39663}, {"HDL____300M15", "HDL____400M19", 0.70636},
+        {"REL4_3_2_1M19", "HDL____400M19", 2.15236}, {"REL4X100__M15", "REL4X400__M19", 0.22021},
+        {"STP___2000M16", "STP___2000M17", 1.01432}, {"STP___1500M15", "STP___2000M17", 0.78006},
+    };
+    for (const auto& f : factors) {
+        const std::vector<int> e = entries(f.item), r = entries(f.reference);
+        // Rounding of both entries, and half a unit of the factor's last decimal times the reference.
+        const double halfUnit = QLatin1String(f.item) == QLatin1String("LOD___5000F19") ? 0.5e-6 : 0.5e-5;
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_LE(std::fabs(e[i] - f.factor * r[i]), 0.5 + 0.5 * f.factor + halfUnit * r[i])
+                << f.item << " at " << i;
+    }
+}
+
+TEST(Ape2020Tables, BoysJumpsAreScaledCopiesOfTheirAge19Table)
+{
+    const struct {
+        const char* item;
+        double factor;
+    } jumps[] = {
+        {"JMPHigh___M10", 0.70024}, {"JMPHigh___M11", 0.74311}, {"JMPHigh___M12", 0.78111}, {"JMPHigh___M13", 0.81434},
+        {"JMPHigh___M14", 0.90002}, {"JMPHigh___M15", 0.92374}, {"JMPHigh___M16", 0.94742}, {"JMPHigh___M17", 0.96639},
+        {"JMPLong___M09", 0.56359}, {"JMPLong___M10", 0.62930}, {"JMPLong___M11", 0.69363}, {"JMPLong___M12", 0.75514},
+        {"JMPLong___M13", 0.81397}, {"JMPLong___M14", 0.86456}, {"JMPLong___M15", 0.89877}, {"JMPLong___M16", 0.92889},
+        {"JMPLong___M17", 0.95629}, {"JMPPole___M13", 0.85936}, {"JMPPole___M14", 0.89383}, {"JMPPole___M15", 0.92041},
+        {"JMPPole___M16", 0.94477}, {"JMPPole___M17", 0.96515}, {"JMPTrippleM15", 0.93031}, {"JMPTrippleM16", 0.95068},
+        {"JMPTrippleM17", 0.96904},
+    };
+    for (const auto& j : jumps) {
+        const std::vector<int> e = entries(j.item), r = entries((QByteArray(j.item).left(10) + "M19").constData());
+        for (int i = 0; i <= 100; ++i) {
+            const long rule = std::lround(j.factor * r[i]);
+            if (QLatin1String(j.item) == QLatin1String("JMPPole___M17") && i == 100) {
+                EXPECT_EQ(rule, 500);   // the one entry off the rule, 2 cm below it
+                EXPECT_EQ(e[i], 498);
+            } else {
+                EXPECT_LE(std::abs(e[i] - rule), 1) << j.item << " at " << i;
+            }
+        }
+    }
+    EXPECT_EQ(std::lround(0.85936 * Ape2020TablePerf(S("JMPPole___M19"), 100)), 445);   // the pole vault of 13 ends at 444
+
+    // No factor keeps all the jumps of one age from 10 to 17 within 1 cm of their references.
+    for (int age = 10; age <= 17; ++age) {
+        std::vector<std::pair<std::vector<int>, std::vector<int>>> pairs;
+        for (const char* jump : {"JMPHigh___M", "JMPLong___M", "JMPPole___M", "JMPTrippleM"}) {
+            const QByteArray item = QByteArray(jump) + QByteArray::number(age);
+            if (Ape2020TablePerf(S(item.constData()), 0) > 0)
+                pairs.emplace_back(entries(item.constData()), entries((QByteArray(jump) + "19").constData()));
+        }
+        ASSERT_GE(pairs.size(), 2u) << age;
+        EXPECT_FALSE(someFactorKeeps(pairs, 1)) << age;
+    }
+
+    // The girls' high jumps, long jumps and pole vaults each lie within 1 cm of the boys' age-19 table of their
+    // jump times a factor of their own; at 19 the stated ones. No factor brings the girls' triple jump that close.
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (!item.startsWith(QLatin1String("JMP")) || item.at(10) != QLatin1Char('F'))
+            continue;
+        const std::vector<int> e = entries(b.item), r = entries((item.left(11).replace(10, 1, QLatin1Char('M')) + QLatin1String("19")).toLatin1().constData());
+        const bool triple = item.startsWith(QLatin1String("JMPTripple"));
+        EXPECT_EQ(someFactorKeeps({{e, r}}, 1), !triple) << b.item;
+        EXPECT_TRUE(someFactorKeeps({{e, r}}, 2)) << b.item;
+    }
+    const struct {
+        const char* item;
+        double factor;
+    } girls[] = {{"JMPHigh___F19", 0.85238}, {"JMPLong___F19", 0.84285}, {"JMPPole___F19", 0.78146}};
+    for (const auto& g : girls) {
+        const std::vector<int> e = entries(g.item), r = entries((QByteArray(g.item).left(10) + "M19").constData());
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_LE(std::abs(e[i] - std::lround(g.factor * r[i])), 1) << g.item << " at " << i;
+    }
+
+    // The references: the entry at 0 and at 50 over the entry at 100.
+    const struct {
+        const char* item;
+        double low, middle;
+    } shares[] = {{"JMPHigh___M19", 0.5662, 0.7717}, {"JMPLong___M19", 0.5666, 0.7728},
+                  {"JMPPole___M19", 0.5618, 0.7664}, {"JMPTrippleM19", 0.5694, 0.7778},
+                  {"SHD_____60M09", 1.8199, 1.2469}, {"SHD_____80M12", 1.8852, 1.2582},
+                  {"SHD____100M19", 1.9627, 1.2765}, {"SHD____150M12", 2.0453, 1.2961},
+                  {"SHD____200M19", 2.1292, 1.3152}, {"SHD____400M19", 2.3229, 1.3632}};
+    for (const auto& s : shares) {
+        const std::vector<int> e = entries(s.item);
+        EXPECT_NEAR(double(e[0]) / e[100], s.low, 0.00005) << s.item;
+        EXPECT_NEAR(double(e[50]) / e[100], s.middle, 0.00005) << s.item;
+    }
+    // No sprint is a scaled copy of another: the best factor misses some entry by 21 hundredths or more.
+    const char* sprints[] = {"SHD_____60M09", "SHD_____80M12", "SHD____100M19", "SHD____150M12", "SHD____200M19", "SHD____400M19"};
+    for (const char* a : sprints)
+        for (const char* b : sprints)
+            if (a != b) {
+                EXPECT_FALSE(someFactorKeeps({{entries(a), entries(b)}}, 20)) << a << " against " << b;
+            }
+}
+
+TEST(Ape2020Tables, StepsOfTheBoysAndOlderGirlsTables)
+{
+    // First, last, smallest and largest step, in hundredths or centimetres.
+    const struct {
+        const char* item;
+        int first, last, smallest, largest;
+    } steps[] = {
+        {"SHD____100F19", 37, 5, 5, 37},         {"REL4X400__F19", 594, 87, 87, 594},
+        {"HDL____400F19", 589, 43, 43, 589},     {"SHD____100M19", 20, 2, 2, 21},
+        {"SHD____400M19", 135, 19, 19, 135},     {"SHD_____60M05", 16, 3, 3, 16},
+        {"STP___3000M19", 34625, 692, 692, 34625}, {"LOD____800M19", 139, 27, 27, 139},
+        {"WLK__10000M19", 111940, 3135, 3135, 111940}, {"HDL_____70M12", -1, -1, 5, -1},
+        {"HDL_____80M14", -1, -1, 5, -1},        {"LOD____800M17", -1, -1, 27, -1},
+        {"THRShotputM10", 5, -1, 5, -1},         {"THRJavelinM15", 34, -1, 34, -1},
+        {"THRShotputM19", 7, 21, 7, 24},         {"THRDiscus_M19", 20, 70, 20, 78},
+        {"THRHammer_M19", 12, 116, 12, 121},     {"THRJavelinM19", 33, 59, 33, 69},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.item);
+        const std::vector<int> d = stepsOf(entries(s.item));
+        if (s.first >= 0) {
+            EXPECT_EQ(d.front(), s.first);
+        }
+        if (s.last >= 0) {
+            EXPECT_EQ(d.back(), s.last);
+        }
+        EXPECT_EQ(*std::min_element(d.begin(), d.end()), s.smallest);
+        if (s.largest >= 0) {
+            EXPECT_EQ(*std::max_element(d.begin(), d.end()), s.largest);
+        }
+    }
+    const auto stepsAt = [](const char* item, int from, int to) {
+        const std::vector<int> d = stepsOf(entries(item));
+        return std::vector<int>(d.begin() + from, d.begin() + to + 1);
+    };
+    EXPECT_EQ(stepsAt("HDL_____80F15", 96, 99), (std::vector<int>{9, 9, 9, 13}));
+    EXPECT_EQ(stepsAt("SHD____400F14", 9, 11), (std::vector<int>{210, 220, 200}));
+    EXPECT_EQ(stepsAt("SHD____400M17", 0, 2), (std::vector<int>{130, 140, 130}));
+    EXPECT_EQ(stepsAt("SHD____400M17", 52, 56), (std::vector<int>{60, 40, 50, 50, 49}));
+    EXPECT_EQ(stepsAt("LOD____800M19", 94, 95), (std::vector<int>{29, 30}));
+    EXPECT_EQ(stepsAt("HDL____200F15", 32, 32), (std::vector<int>{103}));
+    EXPECT_EQ(std::lround(34625.0 / 692), 50);
+    EXPECT_EQ(std::lround(111940.0 / 3135), 36);
+    const std::vector<int> walk = entries("WLK__10000M19");
+    EXPECT_NEAR(double(walk[0]) / walk[1], 1.0384, 0.00005);
+    EXPECT_NEAR(double(walk[99]) / walk[100], 1.0123, 0.00005);
+
+    // Smallest steps of the boys' groups, the largest and smallest entries.
+    int hurdleSmallest = INT_MAX, hurdleLargest = 0, runSmallest = INT_MAX, runHundredthsSmallest = INT_MAX;
+    int hurdleLow = INT_MAX, hurdleHigh = 0, runLow = INT_MAX, runHigh = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('M') || isField(item) || item.startsWith(QLatin1String("SHD")))
+            continue;
+        const std::vector<int> e = entries(b.item), d = stepsOf(e);
+        const int smallest = *std::min_element(d.begin(), d.end());
+        const bool tenths = std::all_of(e.begin(), e.end(), [](int v) { return v % 10 == 0; });
+        if (item.startsWith(QLatin1String("LOD")) || item.startsWith(QLatin1String("WLK"))) {
+            runSmallest = std::min(runSmallest, smallest);
+            if (!tenths)
+                runHundredthsSmallest = std::min(runHundredthsSmallest, smallest);
+            runLow = std::min(runLow, e[100]);
+            runHigh = std::max(runHigh, e[0]);
+        } else {
+            hurdleSmallest = std::min(hurdleSmallest, smallest);
+            hurdleLargest = std::max(hurdleLargest, *std::max_element(d.begin(), d.end()));
+            hurdleLow = std::min(hurdleLow, e[100]);
+            hurdleHigh = std::max(hurdleHigh, e[0]);
+            // Rounding lets a step exceed the one before by 1 hundredth, by 10 in a band of tenths, 3 where it ends.
+            const CurveTable& t = curveTable(b.item);
+            for (int i = 1; i < 100; ++i) {
+                int inside = 0;
+                for (int j = i - 1; j <= i + 1; ++j)
+                    inside += t.tenthsFrom >= 0 && t.tenthsFrom <= j && j <= t.tenthsTo;
+                EXPECT_LE(d[i] - d[i - 1], inside == 0 ? 1 : inside == 3 ? 10 : 3) << b.item << " at " << i;
+            }
+        }
+    }
+    EXPECT_EQ(hurdleSmallest, 5);
+    EXPECT_EQ(hurdleLargest, 34625);
+    EXPECT_EQ(hurdleLow, 954);
+    EXPECT_EQ(hurdleHigh, 825094);
+    EXPECT_EQ(runSmallest, 20);
+    EXPECT_EQ(runHundredthsSmallest, 27);
+    EXPECT_EQ(runLow, 8330);
+    EXPECT_EQ(runHigh, 7108606);
+
+    // The boys' sprints: no step more than a hundredth larger than the one before, but in the tenths of the 400 m
+    // of 17.
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (!item.startsWith(QLatin1String("SHD")) || item.at(10) != QLatin1Char('M'))
+            continue;
+        const std::vector<int> d = stepsOf(entries(b.item));
+        for (int i = item == QLatin1String("SHD____400M17") ? 57 : 1; i < 100; ++i)
+            EXPECT_LE(d[i] - d[i - 1], 1) << b.item << " at " << i;
+    }
+
+    // Neighbouring ratios of the older girls' runs, steeplechase and walks, at the low and the top end.
+    const struct {
+        const char* prefix;
+        double top, low;
+    } ratios[] = {{"LOD____800F", 1.0052, 1.0160}, {"LOD___1500F", 1.0052, 1.0160}, {"LOD___3000F", 1.0085, 1.0267},
+                  {"LOD___5000F", 1.0085, 1.0267}, {"STP___3000F", 1.0090, 1.0281}, {"LOD__10000F", 1.0148, 1.0406},
+                  {"WLK___5000F", 1.0190, 1.0601}, {"WLK__10000F", 1.0190, 1.0601}};
+    int girls = 0;
+    for (const auto& r : ratios)
+        for (const Bounds& b : kAllItems)
+            if (QLatin1String(b.item).startsWith(QLatin1String(r.prefix)) && QByteArray(b.item + 11).toInt() >= 14) {
+                ++girls;
+                const std::vector<int> e = entries(b.item);
+                EXPECT_NEAR(double(e[99]) / e[100], r.top, 0.00015) << b.item;
+                EXPECT_NEAR(double(e[0]) / e[1], r.low, 0.00015) << b.item;
+            }
+    EXPECT_EQ(girls, 23);
+}
+
+TEST(Ape2020Tables, BoysThrowsKeepTheirShape)
+{
+    const struct {
+        const char* event;
+        double lowShare;
+        int peakFrom, peakTo;
+    } events[] = {{"THRShotputM", 0.167, 84, 94}, {"THRDiscus_M", 0.137, 86, 92}, {"THRHammer_M", 0.051, 86, 92},
+                  {"THRJavelinM", 0.273, 86, 92}};
+    int tables = 0;
+    for (const auto& ev : events)
+        for (const Bounds& b : kAllItems) {
+            if (!QLatin1String(b.item).startsWith(QLatin1String(ev.event)))
+                continue;
+            ++tables;
+            const std::vector<int> e = entries(b.item), d = stepsOf(e);
+            EXPECT_EQ(std::lround(1000.0 * e[0] / e[100]), std::lround(1000 * ev.lowShare)) << b.item;
+            const int peak = int(std::max_element(d.begin(), d.end()) - d.begin());
+            EXPECT_GE(peak, ev.peakFrom) << b.item;
+            EXPECT_LE(peak, ev.peakTo) << b.item;
+            EXPECT_LE(d[0], *std::min_element(d.begin(), d.end()) + 1) << b.item;
+            for (int i = 0; i <= 84; ++i)
+                for (int j = 0; j < i; ++j)
+                    EXPECT_GE(d[i], d[j] - 1) << b.item << " at " << i;
+            for (int i = 93; i <= 99; ++i)
+                for (int j = 93; j < i; ++j)
+                    EXPECT_LE(d[i], d[j] + 1) << b.item << " at " << i;
+        }
+    EXPECT_EQ(tables, 30);
+
+    // The age-19 tables: the largest step over the first, and where the largest steps lie.
+    const struct {
+        const char* item;
+        double times;
+        std::vector<int> at;
+    } references[] = {{"THRShotputM19", 3.4, {85, 87, 88, 89, 90, 91, 92}}, {"THRDiscus_M19", 3.9, {89, 90}},
+                      {"THRHammer_M19", 10.1, {91}}, {"THRJavelinM19", 2.1, {89}}};
+    for (const auto& r : references) {
+        const std::vector<int> d = stepsOf(entries(r.item));
+        const int largest = *std::max_element(d.begin(), d.end());
+        EXPECT_NEAR(double(largest) / d[0], r.times, 0.05) << r.item;
+        std::vector<int> at;
+        for (int i = 0; i < 100; ++i)
+            if (d[i] == largest)
+                at.push_back(i);
+        EXPECT_EQ(at, r.at) << r.item;
+    }
+
+    // Neighbouring ages that are almost the same table: the older lies so many centimetres above.
+    const struct {
+        const char* older;
+        const char* younger;
+        int from, to;
+    } near[] = {{"THRDiscus_M14", "THRDiscus_M13", 1, 14}, {"THRJavelinM19", "THRJavelinM17", 1, 5},
+                {"THRShotputM19", "THRShotputM17", 0, 5}};
+    for (const auto& n : near) {
+        const std::vector<int> o = entries(n.older), y = entries(n.younger);
+        std::vector<int> gap;
+        for (int i = 0; i <= 100; ++i)
+            gap.push_back(o[i] - y[i]);
+        EXPECT_EQ(*std::min_element(gap.begin(), gap.end()), n.from) << n.older;
+        EXPECT_EQ(*std::max_element(gap.begin(), gap.end()), n.to) << n.older;
+    }
+
+    // The girls' throws are no scaled copies of the boys' of their event: scaled to the same top entry, the hammer
+    // differs by about 1 % of it, the shot put and javelin by about 13 %.
+    const struct {
+        const char* event;
+        double from, to;   // percent of the top entry
+    } girls[] = {{"THRShotputF", 11.5, 14}, {"THRDiscus_F", 0, 100}, {"THRHammer_F", 0.5, 1.5}, {"THRJavelinF", 11.5, 14}};
+    for (const auto& g : girls)
+        for (const Bounds& b : kAllItems) {
+            if (!QLatin1String(b.item).startsWith(QLatin1String(g.event)))
+                continue;
+            const std::vector<int> e = entries(b.item),
+                                   r = entries((QByteArray(g.event).left(10) + "M19").constData());
+            EXPECT_FALSE(someFactorKeeps({{e, r}}, 1)) << b.item;
+            double widest = 0;
+            for (int i = 0; i <= 100; ++i)
+                widest = std::max(widest, std::fabs(e[i] - double(e[100]) * r[i] / r[100]));
+            EXPECT_GE(100 * widest / e[100], g.from) << b.item;
+            EXPECT_LE(100 * widest / e[100], g.to) << b.item;
+        }
+}
+
+TEST(Ape2020Tables, YoungerClassesAreSlowerOnTheTrack)
+{
+    // Within each boys' track event (and the older girls' 100 m, 200 m and 4 x 100 m), a younger class is slower at
+    // every index than every older one, but for the stated hurdle tables.
+    const QSet<QString> reversed = {S("HDL____300M14>HDL____300M15"), S("HDL____110M17>HDL____110M19"),
+                                    S("HDL____110M16>HDL____110M19"), S("HDL____400M17>HDL____400M19"),
+                                    S("HDL____400M16>HDL____400M19")};
+    int pairs = 0;
+    for (const Bounds& young : kAllItems)
+        for (const Bounds& old : kAllItems) {
+            const QString y = S(young.item), o = S(old.item);
+            if (isField(y) || y.left(11) != o.left(11) || y.mid(11).toInt() >= o.mid(11).toInt())
+                continue;
+            if (y.at(10) == QLatin1Char('F') &&
+                (y.mid(11).toInt() < 14 || !(y.startsWith(QLatin1String("SHD____100")) ||
+                                             y.startsWith(QLatin1String("SHD____200")) ||
+                                             y.startsWith(QLatin1String("REL4X100")))))
+                continue;
+            if (y == QLatin1String("HDL____110M16") && o == QLatin1String("HDL____110M17")) {
+                EXPECT_EQ(entries(young.item), entries(old.item));
+                continue;
+            }
+            ++pairs;
+            const bool faster = reversed.contains(y + QLatin1Char('>') + o);
+            const std::vector<int> ey = entries(young.item), eo = entries(old.item);
+            for (int i = 0; i <= 100; ++i) {
+                if (faster) {
+                    EXPECT_LT(ey[i], eo[i]) << young.item << " against " << old.item << " at " << i;
+                } else {
+                    EXPECT_GT(ey[i], eo[i]) << young.item << " against " << old.item << " at " << i;
+                }
+            }
+        }
+    EXPECT_GT(pairs, 150);
+    // The girls' 100 m hurdles: 17 below 19 at every index, 16 above it.
+    const std::vector<int> h16 = entries("HDL____100F16"), h17 = entries("HDL____100F17"), h19 = entries("HDL____100F19");
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_LT(h17[i], h19[i]) << i;
+        EXPECT_GT(h16[i], h19[i]) << i;
+    }
+    // The 10000 m run against the 5000 m: less than twice as slow at 100, nearly three times at 50.
+    EXPECT_LT(Ape2020TablePerf(S("LOD__10000F19"), 100), 2 * Ape2020TablePerf(S("LOD___5000F19"), 100));
+    EXPECT_EQ(Ape2020TablePerf(S("LOD__10000F19"), 50), 511211);
+    EXPECT_EQ(Ape2020TablePerf(S("LOD___5000F19"), 50), 178772);
+}
+
+TEST(Ape2020Dispatcher, CoveredCodesByAgeGenderAndGroup)
+{
+    // How many tables each age, gender and group holds.
+    const struct {
+        const char* age;
+        const char* girls;
+        const char* boys;
+    } rows[] = {
+        {"05", "SHD2", "SHD2"},
+        {"06", "LOD1 SHD2", "LOD1 SHD2"},
+        {"07", "LOD1 SHD2", "LOD1 SHD2"},
+        {"08", "LOD1 SHD2", "LOD1 SHD2"},
+        {"09", "JMP1 LOD1 REL1 SHD2", "JMP1 LOD1 REL1 SHD2"},
+        {"10", "JMP2 THR1 HDL1 LOD2 REL1 SHD2", "JMP2 THR1 HDL1 LOD2 REL1 SHD2"},
+        {"11", "JMP2 THR1 HDL1 LOD3 REL1 SHD2", "JMP2 THR1 HDL1 LOD3 REL1 SHD2"},
+        {"12", "JMP2 THR4 HDL3 LOD3 REL1 SHD3 WLK1", "JMP2 THR4 HDL3 LOD3 REL1 SHD3 WLK1"},
+        {"13", "JMP2 THR4 HDL2 LOD3 REL1 SHD2 WLK1", "JMP3 THR4 HDL2 LOD4 REL1 SHD2 WLK1"},
+        {"14", "JMP2 THR4 HDL2 LOD3 REL1 SHD3 WLK1", "JMP3 THR4 HDL3 LOD3 REL1 SHD3 WLK1"},
+        {"15", "JMP4 THR4 HDL4 LOD3 REL1 SHD3 WLK1", "JMP4 THR4 HDL3 LOD3 REL1 SHD3 STP1 WLK1"},
+        {"16", "JMP4 THR4 HDL2 LOD3 REL1 SHD3 WLK1", "JMP4 THR4 HDL3 LOD3 REL2 SHD3 STP1 WLK1"},
+        {"17", "JMP4 THR4 HDL2 LOD3 REL1 SHD3 WLK1", "JMP4 THR4 HDL2 LOD3 REL2 SHD3 STP1 WLK1"},
+        {"19", "JMP4 THR4 HDL2 LOD5 REL3 SHD3 STP1 WLK1", "JMP4 THR4 HDL2 LOD5 REL3 SHD3 STP1 WLK2"},
+    };
+    std::map<QString, int> counted, stated;
+    for (const Bounds& b : kAllItems)
+        ++counted[S(b.item).mid(10) + S(b.item).left(3)];
+    for (const auto& r : rows)
+        for (const char* gender : {"F", "M"})
+            for (const QString& cell : S(*gender == 'F' ? r.girls : r.boys).split(QLatin1Char(' ')))
+                stated[S(gender) + S(r.age) + cell.left(3)] = cell.mid(3).toInt();
+    EXPECT_EQ(counted, stated);
+    int girls = 0, boys = 0, smallest = INT_MAX;
+    for (const Bounds& b : kAllItems) {
+        (b.item[10] == 'F' ? girls : boys) += 1;
+        smallest = std::min(smallest, b.low);
+    }
+    EXPECT_EQ(girls, 162);
+    EXPECT_EQ(boys, 172);
+    EXPECT_EQ(smallest, 81);
+    EXPECT_EQ(Ape2020TablePerf(S("JMPHigh___F10"), 0), 81);
+}
+
+TEST(Ape2020Dispatcher, EveryImplementAndHurdleText)
+{
+    // The texts by gender and age; every other code of these names, genders and ages gets none.
+    const struct {
+        const char* codes;   // gender and age
+        const char* texts;   // characters 1 to 10 = text
+    } rows[] = {
+        {"F10 F11", "HDL_____70=68cm THRShotput=2kg"},
+        {"F12", "HDL_____70=68cm HDL_____75=68cm HDL____150=68cm THRDiscus_=0.75kg THRHammer_=3kg THRShotput=3kg THRJavelin=500g"},
+        {"F13", "HDL_____75=76.2cm HDL____200=68cm THRDiscus_=0.75kg THRHammer_=3kg THRShotput=3kg THRJavelin=500g"},
+        {"F14", "HDL_____90=76.2cm HDL____300=76.2cm THRDiscus_=1kg THRHammer_=3kg THRShotput=3kg THRJavelin=500g"},
+        {"F15", "HDL_____80=76.2cm HDL_____90=76.2cm HDL____200=76.2cm HDL____300=76.2cm THRDiscus_=1kg THRHammer_=3kg THRShotput=3kg THRJavelin=500g"},
+        {"F16 F17", "HDL____100=76.2cm HDL____400=76.2cm THRDiscus_=1kg THRHammer_=3kg THRShotput=3kg THRJavelin=500g"},
+        {"F19", "HDL____100=84cm HDL____400=76.2cm THRDiscus_=1kg THRHammer_=4kg THRShotput=4kg THRJavelin=600g"},
+        {"M10 M11", "HDL_____70=68cm THRShotput=2kg"},
+        {"M12", "HDL_____70=68cm HDL____150=68cm HDL_____75=76.2cm THRDiscus_=750g THRHammer_=3kg THRShotput=3kg THRJavelin=500g"},
+        {"M13", "HDL_____80=76.2cm HDL____200=68cm THRDiscus_=1kg THRHammer_=4kg THRShotput=4kg THRJavelin=600g"},
+        {"M14", "HDL_____80=76.2cm HDL____100=84.0cm HDL____300=84.0cm THRDiscus_=1kg THRHammer_=4kg THRShotput=4kg THRJavelin=600g"},
+        {"M15", "HDL____100=84cm HDL____300=84cm HDL____200=76.2cm THRDiscus_=1kg THRHammer_=4kg THRShotput=4kg THRJavelin=600g"},
+        {"M16", "HDL____100=84cm HDL____110=84cm HDL____400=84cm THRDiscus_=1.5kg THRHammer_=5kg THRShotput=5kg THRJavelin=700g"},
+        {"M17", "HDL____110=91.4cm HDL____400=84cm STP___2000=84cm THRDiscus_=1.5kg THRHammer_=5kg THRShotput=5kg THRJavelin=700g"},
+        {"M19", "HDL____110=99.5cm HDL____400=91.4cm THRDiscus_=1.75kg THRHammer_=6kg THRShotput=6kg THRJavelin=800g"},
+    };
+    std::map<QString, QString> expected;
+    QSet<QString> names{S("LOD____800"), S("JMPTripple"), S("JMPHigh___"), S("STP___3000"), S("STP___1500"), S("SHD____100")};
+    for (const auto& r : rows)
+        for (const QString& code : S(r.codes).split(QLatin1Char(' ')))
+            for (const QString& text : S(r.texts).split(QLatin1Char(' '))) {
+                expected[text.left(10) + code] = text.mid(11);
+                names.insert(text.left(10));
+            }
+    int texts = 0;
+    for (const QString& name : names)
+        for (const char* gender : {"F", "M", "T"})
+            for (int age = 5; age <= 25; ++age) {
+                const QString code = name + S(gender) + QString::number(age).rightJustified(2, QLatin1Char('0'));
+                QString text = S("old");
+                const auto it = expected.find(code);
+                const QString want = it == expected.end() ? QString() : it->second;
+                EXPECT_EQ(Ape2020ItemSpec(code, text), !want.isEmpty()) << qPrintable(code);
+                EXPECT_EQ(text, want) << qPrintable(code);
+                if (!want.isEmpty()) {
+                    ++texts;
+                    int low = 0, middle = 0, top = 0;
+                    EXPECT_TRUE(Ape2020TableBounds(code, low, middle, top)) << qPrintable(code) << " has a text but no table";
+                }
+            }
+    EXPECT_EQ(texts, int(expected.size()));
+}
+
+TEST(Ape2020Tables, ClassRatiosDirectionsAndNonCopies)
+{
+    // The entry at 0 over the entry at 100, the same for every table of a class within rounding.
+    const struct {
+        const CurveClass* curve;
+        double ratio;
+        int tables;
+    } classes[] = {{&kBoysShortH, 3.064, 12}, {&kBoysLongH, 1.975, 11}, {&kBoysWalk, 11.836, 8}};
+    for (const auto& c : classes) {
+        int tables = 0;
+        for (const CurveTable& t : kCurveTables)
+            if (t.curve == c.curve) {
+                ++tables;
+                const std::vector<int> e = entries(t.item);
+                // Half a unit of the stated last decimal, and the rounding of both entries.
+                EXPECT_NEAR(double(e[0]) / e[100], c.ratio, 0.0005 + (0.5 + 0.5 * c.ratio) / e[100]) << t.item;
+            }
+        EXPECT_EQ(tables, c.tables);
+    }
+
+    // No class of the older girls' track tables is a scaled copy of another, and the 10000 m run is no copy of
+    // the 5000 m run, which is one of the 3000 m run of 19.
+    const char* girls[] = {"SHD____100F19", "SHD____200F19", "SHD____400F19", "SHD____400F16", "REL4X100__F19",
+                           "HDL____100F19", "HDL____400F19", "LOD____800F19", "LOD___3000F19", "WLK__10000F19",
+                           "STP___3000F19", "LOD__10000F19"};
+    for (const char* a : girls)
+        for (const char* b : girls)
+            if (a != b) {
+                EXPECT_FALSE(someFactorKeeps({{entries(a), entries(b)}}, 1)) << a << " against " << b;
+            }
+    EXPECT_TRUE(someFactorKeeps({{entries("LOD___5000F19"), entries("LOD___3000F19")}}, 1));
+
+    // The boys' throws from one age to the next: the factor rises while the implement stays, and falls only at
+    // the stated ages where it gets heavier.
+    const struct {
+        const char* event;
+        const char* falls;   // the ages at which the table lies below the one of the age before
+    } throws[] = {{"THRShotputM", ""}, {"THRDiscus_M", "16 19"}, {"THRHammer_M", "19"}, {"THRJavelinM", "16"}};
+    for (const auto& t : throws) {
+        const QStringList falls = S(t.falls).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        std::vector<int> previous;
+        for (const char* age : {"10", "11", "12", "13", "14", "15", "16", "17", "19"}) {
+            const QByteArray item = QByteArray(t.event) + age;
+            if (Ape2020TablePerf(S(item.constData()), 100) <= 0)
+                continue;
+            const std::vector<int> e = entries(item.constData());
+            if (!previous.empty()) {
+                if (falls.contains(S(age))) {
+                    EXPECT_LT(e[100], previous[100]) << item.constData();
+                } else {
+                    EXPECT_GT(e[100], previous[100]) << item.constData();
+                }
+            }
+            previous = e;
+        }
+    }
+}
+
+TEST(Ape2020Dispatcher, EveryBoardAndBarrierText)
+{
+    const std::map<QString, QString> expected = {
+        {S("JMPTrippleF15"), S("7m")},      {S("JMPTrippleF17"), S("9m")},      {S("JMPTrippleF19"), S("11m")},
+        {S("JMPTrippleF25"), S("11m")},     {S("JMPTrippleM15"), S("9m")},      {S("JMPTrippleM17"), S("11m")},
+        {S("JMPTrippleM19"), S("13m")},     {S("JMPTrippleM25"), S("13m")},     {S("STP___3000F17"), S("76.2cm")},
+        {S("STP___3000F19"), S("76.2cm")},  {S("STP___1500M15"), S("76.2cm")},  {S("STP___2000M16"), S("83.8cm")},
+        {S("STP___2000M17"), S("83.8cm")},  {S("STP___3000M17"), S("83.8cm")},  {S("STP___2000M18"), S("83.8cm")},
+        {S("STP___3000M18"), S("83.8cm")},  {S("STP___3000M19"), S("91.4cm")},
+    };
+    for (const char* name : {"JMPTripple", "STP___1500", "STP___2000", "STP___3000", "HDL____110", "JMPLong___"})
+        for (const char* gender : {"F", "M", "T"})
+            for (int age = 5; age <= 25; ++age) {
+                const QString code = S(name) + S(gender) + QString::number(age).rightJustified(2, QLatin1Char('0'));
+                const auto it = expected.find(code);
+                const QString want = it == expected.end() ? QString() : it->second;
+                QString text = S("old");
+                EXPECT_EQ(Ape2020BarrierBoardSpec(code, text), !want.isEmpty()) << qPrintable(code);
+                EXPECT_EQ(text, want) << qPrintable(code);
+            }
+}
+
+TEST_F(Ape2020Scoring, TheSpecTextPrefersTheBoardOrBarrier)
+{
+    // The board or barrier text first, else the implement text of a scored item; the two are never joined.
+    const struct {
+        const char* item;
+        const char* spec;
+    } cases[] = {{"JMPTrippleF25", "11m"},  {"STP___2000M18", "83.8cm"}, {"STP___3000M19", "91.4cm"},
+                 {"THRDiscus_M12", "750g"}, {"HDL____100M14", "84.0cm"}, {"STP___2000M17", "83.8cm"}};
+    for (const auto& c : cases) {
+        QString spec;
+        ZItemSpec(34, S(c.item), spec);
+        EXPECT_EQ(spec, S(c.spec)) << c.item;
+    }
     EXPECT_TRUE(dialogs.boxes().empty());
 }
