@@ -1291,6 +1291,24 @@ TEST(APE2024Tables, GirlsYoungTablesEqualNoOtherTableOfTheFamily)
     EXPECT_EQ(smallest, 39);
 }
 
+TEST(APE2024Tables, CountsOfTablesSharedWithThe2020Family)
+{
+    // 117 tables are the 2020 tables of their codes and three codes have none there.
+    int same = 0;
+    QStringList without;
+    for (const Bounds& b : kAllItems) {
+        int low = 0, middle = 0, top = 0;
+        if (!Ape2020TableBounds(S(b.item), low, middle, top)) {
+            without << S(b.item);
+            continue;
+        }
+        const std::vector<int> own = entries2024(b.item), other = entries2020(b.item);
+        same += own == other;
+    }
+    EXPECT_EQ(same, 117);
+    EXPECT_EQ(without, (QStringList{S("JMPPole___F14"), S("REL4_3_2_1F17"), S("STP___2000F17")}));
+}
+
 TEST(APE2024Tables, TablesScaledFromOrBandedAgainstThe2020Tables)
 {
     // Each entry is the 2020 entry of its code times a fixed factor, to within one hundredth.
