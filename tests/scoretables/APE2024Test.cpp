@@ -1287,6 +1287,8 @@ TEST(APE2024Tables, GirlsYoungTablesEqualNoOtherTableOfTheFamily)
         if (!item.startsWith(QLatin1String("JMPHigh"))) {
             EXPECT_EQ(int(QSet<int>(v.begin(), v.end()).size()), 101) << b.item;
         }
+        // No table, the high jumps included, gives one entry at 0 and 1.
+        EXPECT_LT(v[0], v[1]) << b.item;
     }
     EXPECT_EQ(smallest, 39);
 }
