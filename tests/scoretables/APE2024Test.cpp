@@ -4,6 +4,7 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "scoretables/ape2010/Ape2010PerfToScore.h"
 #include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
@@ -20,10 +21,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -802,6 +804,513 @@ TEST(APE2024Tables, TablesOnOneSideOfThe2020TablesByTheStatedAmounts)
         EXPECT_EQ(Ape2020TablePerf(S(e.item), 0) - APE2024TablePerf(S(e.item), 0), e.fasterAt0) << e.item;
         EXPECT_EQ(APE2024TablePerf(S(e.item), 100) - Ape2020TablePerf(S(e.item), 100), e.slowerAt100) << e.item;
     }
+}
+
+TEST(APE2024Dispatcher, BoundsOfEveryCodeSpanTheStatedRange)
+{
+    // The smallest index-0 entry is the girls' hammer of 19 (0.39 m), the largest the girls' 10000 m walk of 19.
+    int smallest = INT_MAX, largest = 0;
+    QString lowest, highest;
+    for (const Bounds& b : kAllItems) {
+        int low = 0, middle = 0, top = 0;
+        ASSERT_TRUE(APE2024TableBounds(S(b.item), low, middle, top)) << b.item;
+        if (low < smallest) {
+            smallest = low;
+            lowest = S(b.item);
+        }
+        if (low > largest) {
+            largest = low;
+            highest = S(b.item);
+        }
+    }
+    EXPECT_EQ(smallest, 39);
+    EXPECT_EQ(lowest, S("THRHammer_F19"));
+    EXPECT_EQ(largest, 13271259);
+    EXPECT_EQ(highest, S("WLK__10000F19"));
+    // The field portion holds 58 girls' and 59 boys' codes, the track portion 106 and 113.
+    int counts[2][2] = {};
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        const bool field = item.startsWith(QLatin1String("JMP")) || item.startsWith(QLatin1String("THR"));
+        ++counts[item.at(10) == QLatin1Char('M')][field ? 0 : 1];
+    }
+    EXPECT_EQ(counts[0][0], 58);
+    EXPECT_EQ(counts[0][1], 106);
+    EXPECT_EQ(counts[1][0], 59);
+    EXPECT_EQ(counts[1][1], 113);
+}
+
+TEST(APE2024Dispatcher, CodesNextToTheGirlsTablesFindNothing)
+{
+    // Distances and ages that the girls' lists lack, and the codes of girls' tables bent out of shape.
+    for (const char* item : {"LOD____800F10", "LOD____600F14", "LOD____600F05", "HDL_____70F05", "WLK___1500F05",
+                             "LOD___1200F13", "LOD___1500F12", "LOD___3000F13", "WLK___1500F11", "HDL_____70F13",
+                             "HDL_____90F13", "SHD_____60F10", "SHD_____80F13", "SHD____100F09", "SHD____150F13",
+                             "SHD____200F12", "SHD____400F13", "REL4X80___F10", "REL4X100__F09", "JMPPole___F13",
+                             "JMPTrippleF14", "THRDiscus_F11", "THRShotputF09", "JMPHigh___F09", "JMPLong___F08",
+                             "SHD_____60F5", "SHD_____60F05 ", " SHD_____60F05", "shd_____60f05", "SHD_____60X05"}) {
+        SCOPED_TRACE(item);
+        int low = 7, middle = 7, top = 7;
+        EXPECT_FALSE(APE2024TableBounds(S(item), low, middle, top));
+        EXPECT_EQ(std::tuple(low, middle, top), std::tuple(0, 0, 0));
+        for (int i : {INT_MIN, -1, 0, 50, 90, 100, 101, INT_MAX})
+            EXPECT_EQ(APE2024TablePerf(S(item), i), 0) << i;
+    }
+}
+
+TEST(APE2024Dispatcher, ImplementTextsOfEveryRule)
+{
+    // The rules: gender, the age classes, the item names in group and name form, and the text.
+    const struct {
+        char gender;
+        const char* ages;
+        const char* items;
+        const char* text;
+    } rules[] = {
+        {'F', "10 11", "THRShotput", "2kg"},
+        {'F', "12 13", "THRShotput THRHammer_", "3kg"},
+        {'F', "12 13", "THRDiscus_", "0.75kg"},
+        {'F', "12 13 14 15 16 17", "THRJavelin", "500g"},
+        {'F', "14 15 16 17", "THRShotput THRHammer_", "3kg"},
+        {'F', "14 15 16 17 19", "THRDiscus_", "1kg"},
+        {'F', "19", "THRShotput THRHammer_", "4kg"},
+        {'F', "19", "THRJavelin", "600g"},
+        {'M', "10 11", "THRShotput", "2kg"},
+        {'M', "12", "THRShotput THRHammer_", "3kg"},
+        {'M', "12", "THRDiscus_", "750g"},
+        {'M', "12", "THRJavelin", "500g"},
+        {'M', "13 14 15", "THRShotput THRHammer_", "4kg"},
+        {'M', "13 14 15", "THRDiscus_", "1kg"},
+        {'M', "13 14 15", "THRJavelin", "600g"},
+        {'M', "16 17", "THRShotput THRHammer_", "5kg"},
+        {'M', "16 17", "THRDiscus_", "1.5kg"},
+        {'M', "16 17", "THRJavelin", "700g"},
+        {'M', "19", "THRShotput THRHammer_", "6kg"},
+        {'M', "19", "THRDiscus_", "1.75kg"},
+        {'M', "19", "THRJavelin", "800g"},
+        {'F', "11 12", "HDL_____70", "68cm"},
+        {'F', "12", "HDL_____75 HDL____150", "68cm"},
+        {'F', "13", "HDL_____75", "76.2cm"},
+        {'F', "13", "HDL____200", "68cm"},
+        {'F', "14", "HDL_____90 HDL____300", "76.2cm"},
+        {'F', "15", "HDL_____80 HDL_____90 HDL____200 HDL____300", "76.2cm"},
+        {'F', "16 17", "HDL____100 HDL____400", "76.2cm"},
+        {'F', "19", "HDL____100", "84cm"},
+        {'F', "19", "HDL____400", "76.2cm"},
+        {'M', "11 12", "HDL_____70", "68cm"},
+        {'M', "12", "HDL_____75", "76.2cm"},
+        {'M', "12", "HDL____150", "68cm"},
+        {'M', "13", "HDL_____80", "76.2cm"},
+        {'M', "13", "HDL____200", "68cm"},
+        {'M', "14", "HDL_____80", "76.2cm"},
+        {'M', "14", "HDL____100 HDL____300", "84.0cm"},
+        {'M', "15", "HDL____100 HDL____300", "84cm"},
+        {'M', "15", "HDL____200", "76.2cm"},
+        {'M', "16", "HDL____100 HDL____110 HDL____400", "84cm"},
+        {'M', "17", "HDL____110", "91.4cm"},
+        {'M', "17", "HDL____400", "84cm"},
+        {'M', "19", "HDL____110", "99.5cm"},
+        {'M', "19", "HDL____400", "91.4cm"},
+        {'F', "17", "STP___2000", "76.2cm"},
+        {'M', "17", "STP___2000", "91.4cm"},
+        {'F', "15", "JMPTripple", "7m"},
+        {'F', "17 19", "JMPTripple", "9m"},
+        {'M', "15", "JMPTripple", "9m"},
+        {'M', "17", "JMPTripple", "11m"},
+        {'M', "19", "JMPTripple", "13m"},
+    };
+    QMap<QString, QString> texts;
+    for (const auto& r : rules)
+        for (const QString& age : S(r.ages).split(QLatin1Char(' ')))
+            for (const QString& name : S(r.items).split(QLatin1Char(' '))) {
+                const QString code = name + QLatin1Char(r.gender) + age;
+                EXPECT_FALSE(texts.contains(code)) << qPrintable(code);
+                texts.insert(code, S(r.text));
+            }
+    EXPECT_EQ(texts.size(), 105);
+    const auto specOf = [](const QString& item, bool& found) {
+        QString spec = S("before");
+        found = APE2024ItemSpec(item, spec);
+        return spec;
+    };
+    bool found = false;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QString& code = it.key();
+        SCOPED_TRACE(qPrintable(code));
+        EXPECT_EQ(specOf(code, found), it.value());
+        EXPECT_TRUE(found);
+        // Characters after the 13th are not read; another gender, age 18 or lower case find no rule.
+        EXPECT_EQ(specOf(code + S("0680"), found), it.value());
+        EXPECT_EQ(specOf(code.left(10) + S("T") + code.mid(11), found), QString());
+        EXPECT_FALSE(found);
+        EXPECT_EQ(specOf(code.left(11) + S("18"), found), QString());
+        EXPECT_EQ(specOf(code.toLower(), found), QString());
+    }
+    // Every table of the family has the text of its rule, or none: the 70 m hurdles of 10, the triple jumps
+    // of 16, the steeplechases but the 2000 m of 17, every other jump, sprint, relay, middle distance and walk.
+    int withText = 0;
+    for (const Bounds& b : kAllItems) {
+        SCOPED_TRACE(b.item);
+        EXPECT_EQ(specOf(S(b.item), found), texts.value(S(b.item)));
+        EXPECT_EQ(found, texts.contains(S(b.item)));
+        withText += found;
+    }
+    // Every rule names an item that has a table.
+    EXPECT_EQ(withText, 105);
+    // Throws below 12 other than the shot put, and hurdles of 10, have no rule.
+    for (const char* item : {"THRDiscus_F11", "THRHammer_M10", "THRJavelinF10", "HDL_____70F10", "HDL_____70M10",
+                             "HDL_____80F14", "HDL____100F15", "STP___2000F16", "STP___1500F17", "JMPTrippleF16",
+                             "JMPLong___M19", "THRShotputF09", "THRShotputM18", "THRShotput", ""}) {
+        EXPECT_EQ(specOf(S(item), found), QString()) << item;
+        EXPECT_FALSE(found) << item;
+    }
+}
+
+namespace {
+
+// The girls' tables of ages 05 to 14 that follow the entry rule: kind (throws or track), entry at 90 and k.
+struct RuleTable2024 {
+    const char* item;
+    int atNinety;
+    double k;
+};
+constexpr RuleTable2024 kGirlsThrowRules[] = {
+    {"THRDiscus_F12", 4128, 0.5801536035}, {"THRDiscus_F13", 4157, 0.5801536035},
+    {"THRDiscus_F14", 3700, 0.8344660866}, {"THRDiscus_F15", 3812, 0.8344660866},
+    {"THRDiscus_F16", 3923, 0.8344660866}, {"THRDiscus_F17", 4032, 0.8344660866},
+    {"THRDiscus_F19", 4247, 0.8344660866}, {"THRHammer_F12", 4479, 0.7669233216},
+    {"THRHammer_F13", 4500, 0.7669233216}, {"THRHammer_F14", 4751, 1.1105447065},
+    {"THRHammer_F15", 4793, 1.1105447065}, {"THRHammer_F16", 4838, 1.1105447065},
+    {"THRHammer_F17", 4887, 1.1105447065}, {"THRHammer_F19", 4387, 1.3473651944},
+    {"THRJavelinF12", 3684, 0.4927742785}, {"THRJavelinF13", 4297, 0.4927742785},
+    {"THRJavelinF14", 4363, 0.5242580497}, {"THRJavelinF15", 4447, 0.5242580497},
+    {"THRJavelinF16", 4528, 0.5242580497}, {"THRJavelinF17", 4605, 0.5242580497},
+    {"THRJavelinF19", 4609, 0.5430001155}, {"THRShotputF10", 971, 0.6592622788},
+    {"THRShotputF11", 1070, 0.6592622788}, {"THRShotputF12", 1135, 0.6592622788},
+    {"THRShotputF13", 1186, 0.6592622788}, {"THRShotputF14", 1305, 0.6391486447},
+    {"THRShotputF15", 1343, 0.6391486447}, {"THRShotputF16", 1380, 0.6391486447},
+    {"THRShotputF17", 1415, 0.6391486447}, {"THRShotputF19", 1291, 0.7969942249},
+};
+constexpr RuleTable2024 kGirlsYoungTrackRules[] = {
+    {"SHD_____60F05", 944, 0.3833837821},   {"SHD_____60F06", 928, 0.3833837821},
+    {"SHD_____60F07", 912, 0.3833837821},   {"SHD_____60F08", 898, 0.3833837821},
+    {"SHD_____60F09", 885, 0.3833837821},   {"SHD_____80F05", 1151, 0.4049610837},
+    {"SHD_____80F06", 1131, 0.4049610837},  {"SHD_____80F07", 1112, 0.4049610837},
+    {"SHD_____80F08", 1094, 0.4049610837},  {"SHD_____80F09", 1079, 0.4049610837},
+    {"SHD_____80F10", 1064, 0.4049610837},  {"SHD_____80F11", 1051, 0.4049610837},
+    {"SHD_____80F12", 1040, 0.4049610837},  {"SHD____100F10", 1331, 0.4691128421},
+    {"SHD____100F11", 1315, 0.4691128421},  {"SHD____100F12", 1300, 0.4691128421},
+    {"SHD____100F13", 1288, 0.4691128421},  {"SHD____100F14", 1253, 0.6464886922},
+    {"SHD____150F12", 1949, 0.4691128421},  {"SHD____200F13", 2650, 0.5135244842},
+    {"SHD____200F14", 2584, 0.7278860540},  {"REL4X80___F09", 3903, 0.4285820345},
+    {"REL4X100__F10", 5442, 0.4285820345},  {"REL4X100__F11", 5392, 0.4285820345},
+    {"REL4X100__F12", 5345, 0.4285820345},  {"REL4X100__F13", 5300, 0.4285820345},
+    {"REL4X100__F14", 4810, 0.2294907651},  {"HDL_____70F10", 1251, 0.7420035607},
+    {"HDL_____70F11", 1208, 0.7420035607},  {"HDL_____70F12", 1219, 0.7420035607},
+    {"HDL_____75F12", 1224, 0.7420035607},  {"HDL_____75F13", 1184, 0.7420035607},
+    {"HDL_____90F14", 1411, 0.7420035607},  {"HDL____150F12", 2221, 0.7961137815},
+    {"HDL____200F13", 2900, 0.7961137815},  {"HDL____300F14", 4510, 0.7961137815},
+    {"LOD____600F06", 17058, 0.5533621627}, {"LOD____600F07", 14893, 0.5533621627},
+    {"LOD____600F08", 13458, 0.5533621627}, {"LOD____600F09", 12508, 0.5533621627},
+    {"LOD____600F10", 11877, 0.5533621627}, {"LOD____600F11", 11460, 0.5533621627},
+    {"LOD____600F12", 11183, 0.5533621627}, {"LOD____600F13", 11000, 0.5533621627},
+    {"LOD____800F11", 14794, 0.5533621627}, {"LOD____800F12", 14437, 0.5533621627},
+    {"LOD____800F13", 14200, 0.5533621627}, {"LOD____800F14", 13652, 0.6975083138},
+    {"LOD___1200F10", 24639, 0.5533621627}, {"LOD___1200F11", 23780, 0.5533621627},
+    {"LOD___1200F12", 23211, 0.5533621627}, {"LOD___1500F13", 28400, 0.5533621627},
+    {"LOD___1500F14", 27847, 0.4584795642}, {"LOD___3000F14", 63497, 1.0189927648},
+    {"WLK___1500F12", 47962, 2.0327133662}, {"WLK___1500F13", 47800, 2.0327133662},
+    {"WLK___5000F14", 168590, 1.5346750899},
+};
+
+// The entry rule worked in double precision: q from the kind's a and b, E e^(k q) for track, E e^(-k q) for throws.
+int ruleEntry(const RuleTable2024& t, bool throws, int index)
+{
+    const double a = throws ? 2.4 : 1.44, b = throws ? 1.35 : 1.575, w = (a - 0.9) / (b - 0.9), x = index / 100.0;
+    const double q = index <= 90 ? (a - x) * (a - x) - (a - 0.9) * (a - 0.9)
+                                 : w * ((b - x) * (b - x) - (b - 0.9) * (b - 0.9));
+    return int(std::lround(t.atNinety * std::exp((throws ? -t.k : t.k) * q)));
+}
+
+}  // namespace
+
+TEST(APE2024Tables, GirlsThrowAndYoungTrackTablesFollowTheEntryRule)
+{
+    using Rules = std::span<const RuleTable2024>;
+    for (const auto& [tables, throws] : {std::pair{Rules(kGirlsThrowRules), true},
+                                         std::pair{Rules(kGirlsYoungTrackRules), false}})
+        for (const RuleTable2024& t : tables) {
+            SCOPED_TRACE(t.item);
+            const std::vector<int> v = entries2024(t.item);
+            EXPECT_EQ(v[90], t.atNinety);
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_EQ(v[i], ruleEntry(t, throws, i)) << i;
+        }
+    // The entries at 90 of the girls' jumps, which follow no rule.
+    const std::pair<const char*, int> jumpsAtNinety[] = {
+        {"JMPHigh___F10", 130},  {"JMPHigh___F11", 143},  {"JMPHigh___F12", 153},  {"JMPHigh___F13", 159},
+        {"JMPHigh___F14", 166},  {"JMPHigh___F15", 169},  {"JMPHigh___F16", 172},  {"JMPHigh___F17", 174},
+        {"JMPHigh___F19", 178},  {"JMPLong___F09", 370},  {"JMPLong___F10", 426},  {"JMPLong___F11", 473},
+        {"JMPLong___F12", 510},  {"JMPLong___F13", 538},  {"JMPLong___F14", 547},  {"JMPLong___F15", 564},
+        {"JMPLong___F16", 579},  {"JMPLong___F17", 593},  {"JMPLong___F19", 616},  {"JMPTrippleF15", 1140},
+        {"JMPTrippleF16", 1173}, {"JMPTrippleF17", 1202}, {"JMPTrippleF19", 1250}, {"JMPPole___F14", 280},
+        {"JMPPole___F15", 355},  {"JMPPole___F16", 363},  {"JMPPole___F17", 370},  {"JMPPole___F19", 383},
+        {"SHD____400F14", 5830},
+    };
+    for (const auto& [item, entry] : jumpsAtNinety)
+        EXPECT_EQ(APE2024TablePerf(S(item), 90), entry) << item;
+}
+
+TEST(APE2024Tables, GirlsTablesAgainstThe2020AndOlderFamilies)
+{
+    // Equal at 90 only: this entry minus the 2020 entry at 0 and at 100.
+    const struct {
+        const char* item;
+        int at0, at100;
+    } ends[] = {
+        {"JMPTrippleF15", -205, 35}, {"JMPTrippleF16", -212, 37}, {"JMPTrippleF17", -217, 38},
+        {"JMPTrippleF19", -225, 39}, {"JMPPole___F15", -74, 20},  {"JMPPole___F16", -75, 18},
+        {"JMPPole___F17", -76, 18},  {"JMPPole___F19", -79, 20},  {"THRDiscus_F14", -285, 303},
+        {"THRDiscus_F15", -293, 312}, {"THRDiscus_F16", -302, 322}, {"THRDiscus_F17", -310, 330},
+        {"THRDiscus_F19", -327, 347}, {"THRHammer_F14", -226, 560}, {"THRHammer_F15", -228, 564},
+        {"THRHammer_F16", -230, 569}, {"THRHammer_F17", -232, 575}, {"THRHammer_F19", -258, 901},
+        {"THRJavelinF14", -81, 42},  {"THRJavelinF15", -83, 43},  {"THRJavelinF16", -84, 43},
+        {"THRJavelinF17", -86, 44},  {"THRJavelinF19", -132, 71}, {"THRShotputF14", 9, -8},
+        {"THRShotputF15", 9, -8},    {"THRShotputF16", 10, -9},   {"THRShotputF17", 10, -9},
+        {"THRShotputF19", -49, 58},  {"SHD____100F14", 3965 - 2891, 1175 - 1196},
+        {"REL4X100__F14", 7240 - 10324, 4701 - 4608},
+    };
+    for (const auto& e : ends) {
+        EXPECT_EQ(APE2024TablePerf(S(e.item), 0) - Ape2020TablePerf(S(e.item), 0), e.at0) << e.item;
+        EXPECT_EQ(APE2024TablePerf(S(e.item), 90), Ape2020TablePerf(S(e.item), 90)) << e.item;
+        EXPECT_EQ(APE2024TablePerf(S(e.item), 100) - Ape2020TablePerf(S(e.item), 100), e.at100) << e.item;
+    }
+    // The hurdles of 14 are the 2020 tables.
+    for (const char* item : {"HDL_____90F14", "HDL____300F14"})
+        EXPECT_EQ(entries2024(item), entries2020(item)) << item;
+    // The 2020 family has a table for every girls' jump and throw code but the pole vault of 14.
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || !(item.startsWith(QLatin1String("JMP")) || item.startsWith(QLatin1String("THR"))))
+            continue;
+        int low = 0, middle = 0, top = 0;
+        EXPECT_EQ(Ape2020TableBounds(item, low, middle, top), item != S("JMPPole___F14")) << b.item;
+    }
+    // Where the 2020 tables hold whole tenths: the relays of 10 and 11 up to 71 and 70, the 600 m and the 800 m
+    // of 11 and 12 throughout.
+    for (const auto& [item, last] : {std::pair{"REL4X100__F10", 71}, std::pair{"REL4X100__F11", 70},
+                                     std::pair{"LOD____600F06", 100}, std::pair{"LOD____600F07", 100},
+                                     std::pair{"LOD____600F08", 100}, std::pair{"LOD____600F09", 100},
+                                     std::pair{"LOD____600F10", 100}, std::pair{"LOD____600F11", 100},
+                                     std::pair{"LOD____600F12", 100}, std::pair{"LOD____600F13", 100},
+                                     std::pair{"LOD____800F11", 100}, std::pair{"LOD____800F12", 100}}) {
+        const std::vector<int> own = entries2024(item), other = entries2020(item);
+        for (int i = 0; i <= last; ++i)
+            EXPECT_EQ(other[i] % 10, 0) << item << " at " << i;
+        EXPECT_NE(own, other) << item;
+    }
+    // Close to one fixed multiple of the 2020 entries at every index.
+    const struct {
+        const char* item;
+        double least, largest;
+    } multiples[] = {
+        {"HDL_____70F10", 0.957, 0.959},   {"HDL_____70F11", 0.957, 0.959},   {"HDL_____75F12", 0.994, 0.996},
+        {"LOD___1200F10", 1.0315, 1.0335}, {"LOD___1200F11", 1.0315, 1.0335}, {"LOD___1200F12", 1.0315, 1.0335},
+        {"WLK___1500F12", 1.1265, 1.1275}, {"WLK___1500F13", 1.1265, 1.1275},
+    };
+    for (const auto& m : multiples)
+        for (int i = 0; i <= 100; ++i) {
+            const double r = APE2024TablePerf(S(m.item), i) / double(Ape2020TablePerf(S(m.item), i));
+            EXPECT_TRUE(r >= m.least && r <= m.largest) << m.item << " at " << i << ": " << r;
+        }
+    // The older families: the 2016 long jumps of 10 to 13 and relays of 10 and 11, the 2016 and 2012 75 m
+    // hurdles of 13 and 12 (the 70 m hurdles of 11 here) and the 2012 high jump of 15.
+    const struct {
+        const char* item;
+        int (*older)(const QString&, int);
+        const char* olderItem;
+    } older[] = {
+        {"JMPLong___F10", Ape2016TablePerf, "JMPLong___F10"}, {"JMPLong___F11", Ape2016TablePerf, "JMPLong___F11"},
+        {"JMPLong___F12", Ape2016TablePerf, "JMPLong___F12"}, {"JMPLong___F13", Ape2016TablePerf, "JMPLong___F13"},
+        {"JMPHigh___F15", Ape2012TablePerf, "JMPHigh___F15"},
+    };
+    for (const auto& o : older)
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_EQ(APE2024TablePerf(S(o.item), i), o.older(S(o.olderItem), i)) << o.item << " at " << i;
+    // No girls' jump or throw table is the 2010 table of its code.
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) == QLatin1Char('F') && (item.startsWith(QLatin1String("JMP")) || item.startsWith(QLatin1String("THR")))) {
+            std::vector<int> older2010;
+            for (int i = 0; i <= 100; ++i)
+                older2010.push_back(Ape2010TablePerf(item, i));
+            EXPECT_NE(entries2024(b.item), older2010) << b.item;
+        }
+    }
+}
+
+TEST(APE2024Tables, GirlsYoungTrackTablesKeepTheirShape)
+{
+    // The 28 sprint and relay tables and the 30 hurdle, middle-distance and walk tables of ages 05 to 14.
+    std::vector<const char*> sprints, others;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || item.mid(11).toInt() > 14 || item.startsWith(QLatin1String("JMP")) ||
+            item.startsWith(QLatin1String("THR")))
+            continue;
+        (item.startsWith(QLatin1String("SHD")) || item.startsWith(QLatin1String("REL")) ? sprints : others).push_back(b.item);
+    }
+    ASSERT_EQ(sprints.size(), 28u);
+    ASSERT_EQ(others.size(), 30u);
+    double lowEndYoung[2] = {1e9, 0}, lowEndSprint14[2] = {1e9, 0};
+    for (const char* item : sprints) {
+        SCOPED_TRACE(item);
+        const std::vector<int> v = entries2024(item);
+        const bool tenths = S(item) == S("SHD____400F14");
+        // Steps shrink towards 100; a step exceeds the one before by one hundredth at most (a tenth in the 400 m).
+        for (int i = 1; i < 100; ++i)
+            EXPECT_LE((v[i] - v[i + 1]) - (v[i - 1] - v[i]), tenths ? 10 : 1) << i;
+        EXPECT_GT(v[0] - v[1], v[99] - v[100]);
+        // All but the 400 m hold hundredths.
+        EXPECT_EQ(std::all_of(v.begin(), v.end(), [](int e) { return e % 10 == 0; }), tenths);
+        const double spread = v[0] / double(v[100]);
+        const int age = S(item).mid(11).toInt();
+        if (age <= 13) {
+            lowEndYoung[0] = std::min(lowEndYoung[0], spread);
+            lowEndYoung[1] = std::max(lowEndYoung[1], spread);
+        } else if (S(item).startsWith(QLatin1String("SHD"))) {
+            lowEndSprint14[0] = std::min(lowEndSprint14[0], spread);
+            lowEndSprint14[1] = std::max(lowEndSprint14[1], spread);
+        } else {
+            EXPECT_NEAR(spread, 1.54, 0.005);
+        }
+        // The relay of 14 starts faster than every other relay here.
+        if (S(item).startsWith(QLatin1String("REL")) && S(item) != S("REL4X100__F14")) {
+            EXPECT_GT(v[0], APE2024TablePerf(S("REL4X100__F14"), 0));
+        }
+    }
+    EXPECT_NEAR(lowEndYoung[0], 2.06, 0.005);
+    EXPECT_NEAR(lowEndYoung[1], 2.63, 0.005);
+    EXPECT_NEAR(lowEndSprint14[0], 3.37, 0.005);
+    EXPECT_NEAR(lowEndSprint14[1], 4.30, 0.005);
+    EXPECT_EQ(APE2024TablePerf(S("SHD_____60F05"), 0) - APE2024TablePerf(S("SHD_____60F05"), 1), 20);
+    EXPECT_EQ(APE2024TablePerf(S("SHD_____60F05"), 99) - APE2024TablePerf(S("SHD_____60F05"), 100), 4);
+
+    // Hurdles, middle distances and walks: the first step is the widest and the last the narrowest; each step of
+    // a middle distance or walk is narrower than the one before, a hurdle step wider by one hundredth at most.
+    for (const char* item : others) {
+        SCOPED_TRACE(item);
+        const std::vector<int> v = entries2024(item);
+        std::vector<int> steps;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(v[i] - v[i + 1]);
+        EXPECT_EQ(std::max_element(steps.begin(), steps.end()) - steps.begin(), 0);
+        EXPECT_EQ(*std::min_element(steps.begin(), steps.end()), steps[99]);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), steps[0]), 1);
+        const bool hurdles = S(item).startsWith(QLatin1String("HDL"));
+        for (int i = 1; i < 100; ++i) {
+            // The entry rule with the 600 m of 10's own numbers rounds its steps from 97 to 98 and from 98 to 99
+            // to 60 both (60.48 and 59.16 before rounding), though every such step is said to be narrower.
+            const bool roundedAlike = S(item) == S("LOD____600F10") && i == 98;
+            EXPECT_LE(steps[i] - steps[i - 1], hurdles ? 1 : roundedAlike ? 0 : -1) << i;
+        }
+    }
+    const struct {
+        const char* item;
+        int first, last;
+    } stepEnds[] = {{"LOD____600F06", 720, 83}, {"HDL_____70F10", 99, 8}, {"WLK___1500F12", 101716, 745},
+                    {"WLK___5000F14", 111920, 2075}};
+    for (const auto& s : stepEnds) {
+        EXPECT_EQ(APE2024TablePerf(S(s.item), 0) - APE2024TablePerf(S(s.item), 1), s.first) << s.item;
+        EXPECT_EQ(APE2024TablePerf(S(s.item), 99) - APE2024TablePerf(S(s.item), 100), s.last) << s.item;
+    }
+
+    // Within a sprint or relay event each older age is faster at every index, but where the 100 m and 200 m of
+    // 14 cross those of 13 (equal at 77 and 80).
+    const struct {
+        const char* event;
+        const char* ages;
+    } events[] = {{"SHD_____60F", "05 06 07 08 09"}, {"SHD_____80F", "05 06 07 08 09 10 11 12"},
+                  {"SHD____100F", "10 11 12 13 14"}, {"SHD____200F", "13 14"}, {"REL4X100__F", "10 11 12 13 14"}};
+    const struct {
+        const char* older;
+        int equalAt;
+    } crossings[] = {{"SHD____100F14", 77}, {"SHD____200F14", 80}};
+    for (const auto& e : events) {
+        const QStringList ages = S(e.ages).split(QLatin1Char(' '));
+        for (int k = 1; k < ages.size(); ++k) {
+            const QByteArray younger = (S(e.event) + ages[k - 1]).toLatin1(), older = (S(e.event) + ages[k]).toLatin1();
+            int equalAt = -1;
+            for (const auto& c : crossings)
+                if (older == c.older)
+                    equalAt = c.equalAt;
+            const std::vector<int> y = entries2024(younger.constData()), o = entries2024(older.constData());
+            for (int i = 0; i <= 100; ++i) {
+                const int sign = (o[i] > y[i]) - (o[i] < y[i]);
+                EXPECT_EQ(sign, equalAt < 0 || i > equalAt ? -1 : i == equalAt ? 0 : 1) << older.constData() << " at " << i;
+            }
+        }
+    }
+}
+
+TEST(APE2024Tables, GirlsYoungTablesEqualNoOtherTableOfTheFamily)
+{
+    // The girls' tables of ages 05 to 14 and the girls' jumps and throws: only the high jump of 15 has the
+    // entries of another table, the boys' of 13.
+    QMap<QString, std::vector<int>> all;
+    for (const Bounds& b : kAllItems)
+        all.insert(S(b.item), entries2024(b.item));
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        const bool field = item.startsWith(QLatin1String("JMP")) || item.startsWith(QLatin1String("THR"));
+        if (item.at(10) != QLatin1Char('F') || (!field && item.mid(11).toInt() > 14))
+            continue;
+        QStringList same;
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
+            if (it.key() != item && it.value() == all.value(item))
+                same << it.key();
+        EXPECT_EQ(same, item == S("JMPHigh___F15") ? QStringList{S("JMPHigh___M13")} : QStringList()) << b.item;
+    }
+    // The high jumps rise by 0 or 1 cm, so each holds every centimetre from its low to its top entry once or
+    // twice; the entries of the throws and the other jumps all differ.
+    const std::pair<const char*, int> highJumps[] = {{"JMPHigh___F15", 78}, {"JMPHigh___F16", 79}, {"JMPHigh___F17", 80}};
+    for (const auto& [item, distinct] : highJumps) {
+        const std::vector<int> v = entries2024(item);
+        EXPECT_EQ(int(QSet<int>(v.begin(), v.end()).size()), distinct) << item;
+        EXPECT_EQ(v[100] - v[0] + 1, distinct) << item;
+    }
+    int smallest = INT_MAX;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || !(item.startsWith(QLatin1String("JMP")) || item.startsWith(QLatin1String("THR"))))
+            continue;
+        const std::vector<int> v = entries2024(b.item);
+        smallest = std::min(smallest, *std::min_element(v.begin(), v.end()));
+        if (!item.startsWith(QLatin1String("JMPHigh"))) {
+            EXPECT_EQ(int(QSet<int>(v.begin(), v.end()).size()), 101) << b.item;
+        }
+        // No table, the high jumps included, gives one entry at 0 and 1.
+        EXPECT_LT(v[0], v[1]) << b.item;
+    }
+    EXPECT_EQ(smallest, 39);
+}
+
+TEST(APE2024Tables, CountsOfTablesSharedWithThe2020Family)
+{
+    // 117 tables are the 2020 tables of their codes and three codes have none there.
+    int same = 0;
+    QStringList without;
+    for (const Bounds& b : kAllItems) {
+        int low = 0, middle = 0, top = 0;
+        if (!Ape2020TableBounds(S(b.item), low, middle, top)) {
+            without << S(b.item);
+            continue;
+        }
+        const std::vector<int> own = entries2024(b.item), other = entries2020(b.item);
+        same += own == other;
+    }
+    EXPECT_EQ(same, 117);
+    EXPECT_EQ(without, (QStringList{S("JMPPole___F14"), S("REL4_3_2_1F17"), S("STP___2000F17")}));
 }
 
 TEST(APE2024Tables, TablesScaledFromOrBandedAgainstThe2020Tables)
