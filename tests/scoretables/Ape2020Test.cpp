@@ -965,25 +965,30 @@ TEST(Ape2020Tables, GirlsFieldCoverageExtremesAndStepShape)
     EXPECT_EQ(largest, 5996);
     EXPECT_EQ(Ape2020TablePerf(S("THRHammer_F17"), 100), largest);
 
-    // The largest step of each event ranges over its ages as stated, both ends reached.
+    // The smallest step of an event's tables, and its largest step ranging over the ages, as stated, both ends
+    // reached.
     const struct {
         const char* event;
-        int lowest, highest;
-    } widest[] = {{"JMPHigh___F", 1, 1},    {"JMPLong___F", 2, 4},    {"JMPPole___F", 2, 3},
-                  {"JMPTrippleF", 6, 6},    {"THRShotputF", 19, 28},  {"THRDiscus_F", 64, 74},
-                  {"THRHammer_F", 101, 113}, {"THRJavelinF", 47, 68}};
+        int smallest, lowest, highest;
+    } widest[] = {{"JMPHigh___F", 0, 1, 1},     {"JMPLong___F", 1, 2, 4},     {"JMPPole___F", 1, 2, 3},
+                  {"JMPTrippleF", 4, 6, 6},     {"THRShotputF", 3, 19, 28},   {"THRDiscus_F", 13, 64, 74},
+                  {"THRHammer_F", 11, 101, 113}, {"THRJavelinF", 13, 47, 68}};
     for (const auto& w : widest) {
         std::vector<int> found;
+        int narrowest = INT_MAX;
         for (const Bounds& b : kAllItems) {
             if (!QLatin1String(b.item).startsWith(QLatin1String(w.event)))
                 continue;
             const std::vector<int> e = entries(b.item);
             int step = 0;
-            for (int i = 0; i < 100; ++i)
+            for (int i = 0; i < 100; ++i) {
                 step = std::max(step, e[i + 1] - e[i]);
+                narrowest = std::min(narrowest, e[i + 1] - e[i]);
+            }
             found.push_back(step);
         }
         ASSERT_FALSE(found.empty()) << w.event;
+        EXPECT_EQ(narrowest, w.smallest) << w.event;
         EXPECT_EQ(*std::min_element(found.begin(), found.end()), w.lowest) << w.event;
         EXPECT_EQ(*std::max_element(found.begin(), found.end()), w.highest) << w.event;
     }
