@@ -1291,6 +1291,18 @@ TEST(Ape2020Tables, GirlsYoungTrackDropsPrecisionAndKinds)
         for (int i = 0; i + 2 <= 100; ++i)
             EXPECT_GE(double(e[i]) * e[i + 2], double(e[i + 1]) * e[i + 1]) << item << " at " << i;
     }
+    // The 70 m hurdles of 12 are 0.991 times the 75 m hurdles of 12 at every index, within one hundredth.
+    const std::vector<int> h70 = entries("HDL_____70F12"), h75 = entries("HDL_____75F12");
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_LE(std::abs(h70[i] - 0.991 * h75[i]), 1.0) << i;
+
+    // Each table answers its own code alone: no neighbouring code borrows one.
+    for (const char* item : {"HDL_____70F13", "HDL_____75F11", "SHD_____60F10", "LOD____600F05", "REL4X80___F10",
+                             "WLK___1500F11", "LOD____800F10", "SHD____200F12", "SHD_____80F13"}) {
+        int low = -1, middle = -1, top = -1;
+        EXPECT_FALSE(Ape2020TableBounds(S(item), low, middle, top)) << item;
+        EXPECT_EQ(Ape2020TablePerf(S(item), 50), 0) << item;
+    }
 }
 
 TEST(Ape2020Tables, GirlsJumpsEqualTablesOfOtherFamilies)
