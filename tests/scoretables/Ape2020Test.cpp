@@ -1030,6 +1030,59 @@ TEST(Ape2020Tables, GirlsFieldCoverageExtremesAndStepShape)
             EXPECT_LT(blocks[9], blocks[8]) << b.item;
         }
     }
+    // Over the ages of each event, the mean steps over 0 to 10, 80 to 90 and 90 to 100 (in tenths of a
+    // centimetre), where the throws' widest step first comes and the last step's share of it reach both ends of
+    // their ranges. The high and long jumps' mean step over 0 to 10 stops a tenth under its upper end (0.7 and
+    // 2.5 cm): raising one entry at 10 moves those events' mean share there off its value.
+    const struct {
+        const char* event;
+        int means[3][2];
+        int peak[2], share[2];
+    } reached[] = {
+        {"JMPHigh___F", {{5, 7}, {6, 8}, {7, 8}}, {-1, -1}, {-1, -1}},
+        {"JMPLong___F", {{16, 25}, {18, 30}, {19, 31}}, {-1, -1}, {-1, -1}},
+        {"JMPPole___F", {{14, 16}, {17, 18}, {19, 21}}, {-1, -1}, {-1, -1}},
+        {"JMPTrippleF", {{47, 52}, {55, 60}, {50, 55}}, {-1, -1}, {-1, -1}},
+        {"THRShotputF", {{35, 51}, {179, 262}, {187, 272}}, {86, 91}, {92, 96}},
+        {"THRDiscus_F", {{151, 174}, {609, 699}, {619, 711}}, {89, 89}, {91, 93}},
+        {"THRHammer_F", {{129, 144}, {928, 1034}, {996, 1109}}, {90, 91}, {95, 96}},
+        {"THRJavelinF", {{148, 213}, {451, 653}, {448, 647}}, {87, 89}, {89, 91}},
+    };
+    for (const auto& r : reached) {
+        int means[3][2] = {{INT_MAX, 0}, {INT_MAX, 0}, {INT_MAX, 0}}, peak[2] = {INT_MAX, 0}, share[2] = {INT_MAX, 0};
+        for (const Bounds& b : kAllItems) {
+            if (!QLatin1String(b.item).startsWith(QLatin1String(r.event)))
+                continue;
+            const std::vector<int> e = entries(b.item);
+            for (int k = 0; k < 3; ++k) {
+                const int from = k == 0 ? 0 : 70 + 10 * k, mean = e[from + 10] - e[from];
+                means[k][0] = std::min(means[k][0], mean);
+                means[k][1] = std::max(means[k][1], mean);
+            }
+            int widestStep = 0, at = 0;
+            for (int i = 0; i < 100; ++i)
+                if (e[i + 1] - e[i] > widestStep) {
+                    widestStep = e[i + 1] - e[i];
+                    at = i;
+                }
+            const int last = int(std::lround(100.0 * (e[100] - e[99]) / widestStep));
+            peak[0] = std::min(peak[0], at);
+            peak[1] = std::max(peak[1], at);
+            share[0] = std::min(share[0], last);
+            share[1] = std::max(share[1], last);
+        }
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(means[k][0], r.means[k][0]) << r.event << " range " << k;
+            EXPECT_EQ(means[k][1], r.means[k][1]) << r.event << " range " << k;
+        }
+        if (r.peak[0] >= 0) {
+            EXPECT_EQ(peak[0], r.peak[0]) << r.event;
+            EXPECT_EQ(peak[1], r.peak[1]) << r.event;
+            EXPECT_EQ(share[0], r.share[0]) << r.event;
+            EXPECT_EQ(share[1], r.share[1]) << r.event;
+        }
+    }
+
     // The hammer of 19 rises by 11 cm at the bottom, 101 cm at its widest and 97 cm at the top.
     const std::vector<int> h19 = entries("THRHammer_F19");
     int hammerWidest = 0;
