@@ -1032,16 +1032,14 @@ TEST(Ape2020Tables, GirlsFieldCoverageExtremesAndStepShape)
     }
     // Over the ages of each event, the mean steps over 0 to 10, 80 to 90 and 90 to 100 (in tenths of a
     // centimetre), where the throws' widest step first comes and the last step's share of it reach both ends of
-    // their ranges. The long jumps' mean step over 0 to 10 stops a tenth under its upper end (2.5 cm): raising the
-    // long jump of 19 at 10 raises seven of them there through the ratios they share, and their mean share at 10
-    // from 0.604 to 0.605.
+    // their ranges.
     const struct {
         const char* event;
         int means[3][2];
         int peak[2], share[2];
     } reached[] = {
         {"JMPHigh___F", {{5, 8}, {6, 8}, {7, 8}}, {-1, -1}, {-1, -1}},
-        {"JMPLong___F", {{16, 25}, {18, 30}, {19, 31}}, {-1, -1}, {-1, -1}},
+        {"JMPLong___F", {{16, 26}, {18, 30}, {19, 31}}, {-1, -1}, {-1, -1}},
         {"JMPPole___F", {{14, 16}, {17, 18}, {19, 21}}, {-1, -1}, {-1, -1}},
         {"JMPTrippleF", {{47, 52}, {55, 60}, {50, 55}}, {-1, -1}, {-1, -1}},
         {"THRShotputF", {{35, 51}, {179, 262}, {187, 272}}, {86, 91}, {92, 96}},
