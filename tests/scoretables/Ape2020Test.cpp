@@ -3,6 +3,7 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "scoretables/ape2010/Ape2010PerfToScore.h"
 #include "scoretables/ape2012/Ape2012PerfToScore.h"
 #include "scoretables/ape2016/Ape2016PerfToScore.h"
 #include "scoretables/ape2020/Ape2020PerfToScore.h"
@@ -927,6 +928,434 @@ TEST(Ape2020Tables, GirlsYoungTrackTablesKeepTheirStatedShape)
     for (int i = 0; i <= 100; ++i) {
         EXPECT_NEAR(h70[i], 0.991 * h75[i], 0.0015 * h75[i] + 1) << i;
         EXPECT_LT(h70[i], h75[i]) << i;
+    }
+}
+
+TEST(Ape2020Tables, GirlsFieldCoverageExtremesAndStepShape)
+{
+    // The girls' jumps and throws: long jump only at 9; high jump, long jump and shot put at 10 and 11; discus,
+    // hammer and javelin too at 12 to 14; pole vault and triple jump too at 15 to 17 and 19; nothing at 18 or
+    // below 9.
+    const struct {
+        const char* event;
+        int from;
+    } events[] = {{"JMPLong___", 9},  {"JMPHigh___", 10}, {"THRShotput", 10}, {"THRDiscus_", 12},
+                  {"THRHammer_", 12}, {"THRJavelin", 12}, {"JMPPole___", 15}, {"JMPTripple", 15}};
+    int tables = 0;
+    for (const auto& ev : events)
+        for (int age = 5; age <= 19; ++age) {
+            const QString item = S(ev.event) + QLatin1Char('F') + QString::number(age).rightJustified(2, QLatin1Char('0'));
+            const bool has = age >= ev.from && age != 18;
+            EXPECT_EQ(Ape2020Tables().find(item) != nullptr, has) << qPrintable(item);
+            EXPECT_EQ(Ape2020TablePerf(item, 50) > 0, has) << qPrintable(item);
+            tables += has;
+        }
+    EXPECT_EQ(tables, 57);
+
+    // The smallest stored value is the high jump of 10 at index 0, the largest the hammer of 17 at index 100.
+    int smallest = INT_MAX, largest = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (!isField(item) || item.at(10) != QLatin1Char('F'))
+            continue;
+        const std::vector<int> e = entries(b.item);
+        smallest = std::min(smallest, *std::min_element(e.begin(), e.end()));
+        largest = std::max(largest, *std::max_element(e.begin(), e.end()));
+    }
+    EXPECT_EQ(smallest, 81);
+    EXPECT_EQ(Ape2020TablePerf(S("JMPHigh___F10"), 0), smallest);
+    EXPECT_EQ(largest, 5996);
+    EXPECT_EQ(Ape2020TablePerf(S("THRHammer_F17"), 100), largest);
+
+    // The smallest step of an event's tables, and its largest step ranging over the ages, as stated, both ends
+    // reached.
+    const struct {
+        const char* event;
+        int smallest, lowest, highest;
+    } widest[] = {{"JMPHigh___F", 0, 1, 1},     {"JMPLong___F", 1, 2, 4},     {"JMPPole___F", 1, 2, 3},
+                  {"JMPTrippleF", 4, 6, 6},     {"THRShotputF", 3, 19, 28},   {"THRDiscus_F", 13, 64, 74},
+                  {"THRHammer_F", 11, 101, 113}, {"THRJavelinF", 13, 47, 68}};
+    for (const auto& w : widest) {
+        std::vector<int> found;
+        int narrowest = INT_MAX;
+        for (const Bounds& b : kAllItems) {
+            if (!QLatin1String(b.item).startsWith(QLatin1String(w.event)))
+                continue;
+            const std::vector<int> e = entries(b.item);
+            int step = 0;
+            for (int i = 0; i < 100; ++i) {
+                step = std::max(step, e[i + 1] - e[i]);
+                narrowest = std::min(narrowest, e[i + 1] - e[i]);
+            }
+            found.push_back(step);
+        }
+        ASSERT_FALSE(found.empty()) << w.event;
+        EXPECT_EQ(narrowest, w.smallest) << w.event;
+        EXPECT_EQ(*std::min_element(found.begin(), found.end()), w.lowest) << w.event;
+        EXPECT_EQ(*std::max_element(found.begin(), found.end()), w.highest) << w.event;
+    }
+
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (!isField(item) || item.at(10) != QLatin1Char('F'))
+            continue;
+        const std::vector<int> e = entries(b.item);
+        std::vector<int> steps, blocks;
+        for (int i = 0; i < 100; ++i)
+            steps.push_back(e[i + 1] - e[i]);
+        for (int k = 0; k < 10; ++k)
+            blocks.push_back(e[10 * k + 10] - e[10 * k]);
+        if (item.startsWith(QLatin1String("THR"))) {
+            // Throws widen steadily to their widest step (a step never more than 1 cm under one before it) and
+            // then narrow slowly (never more than 1 cm over one after the widest); every block of ten indexes
+            // up to 80 to 90 rises by more than the block before it.
+            const int peak = int(std::max_element(steps.begin(), steps.end()) - steps.begin());
+            int widestSoFar = 0;
+            for (int i = 0; i <= peak; ++i) {
+                EXPECT_GE(steps[i], widestSoFar - 1) << b.item << " at " << i;
+                widestSoFar = std::max(widestSoFar, steps[i]);
+            }
+            int narrowestSoFar = steps[peak];
+            for (int i = peak; i < 100; ++i) {
+                EXPECT_LE(steps[i], narrowestSoFar + 1) << b.item << " at " << i;
+                narrowestSoFar = std::min(narrowestSoFar, steps[i]);
+            }
+            for (int k = 1; k <= 8; ++k)
+                EXPECT_GT(blocks[k], blocks[k - 1]) << b.item << " block " << k;
+        } else if (item.startsWith(QLatin1String("JMPLong")) || item.startsWith(QLatin1String("JMPPole"))) {
+            // Near-even steps that widen slowly across the table.
+            EXPECT_GT(blocks[9], blocks[0]) << b.item;
+            EXPECT_GT(e[100] - e[50], e[50] - e[0]) << b.item;
+        } else if (item.startsWith(QLatin1String("JMPTripple"))) {
+            // Wider steps towards 80 to 90, narrower again over the last ten indexes.
+            EXPECT_GT(blocks[8], blocks[0]) << b.item;
+            EXPECT_LT(blocks[9], blocks[8]) << b.item;
+        }
+    }
+    // Over the ages of each event, the mean steps over 0 to 10, 80 to 90 and 90 to 100 (in tenths of a
+    // centimetre), where the throws' widest step first comes and the last step's share of it reach both ends of
+    // their ranges.
+    const struct {
+        const char* event;
+        int means[3][2];
+        int peak[2], share[2];
+    } reached[] = {
+        {"JMPHigh___F", {{5, 8}, {6, 8}, {7, 8}}, {-1, -1}, {-1, -1}},
+        {"JMPLong___F", {{16, 26}, {18, 30}, {19, 31}}, {-1, -1}, {-1, -1}},
+        {"JMPPole___F", {{14, 16}, {17, 18}, {19, 21}}, {-1, -1}, {-1, -1}},
+        {"JMPTrippleF", {{47, 52}, {55, 60}, {50, 55}}, {-1, -1}, {-1, -1}},
+        {"THRShotputF", {{35, 51}, {179, 262}, {187, 272}}, {86, 91}, {92, 96}},
+        {"THRDiscus_F", {{151, 174}, {609, 699}, {619, 711}}, {89, 89}, {91, 93}},
+        {"THRHammer_F", {{129, 144}, {928, 1034}, {996, 1109}}, {90, 91}, {95, 96}},
+        {"THRJavelinF", {{148, 213}, {451, 653}, {448, 647}}, {87, 89}, {89, 91}},
+    };
+    for (const auto& r : reached) {
+        int means[3][2] = {{INT_MAX, 0}, {INT_MAX, 0}, {INT_MAX, 0}}, peak[2] = {INT_MAX, 0}, share[2] = {INT_MAX, 0};
+        for (const Bounds& b : kAllItems) {
+            if (!QLatin1String(b.item).startsWith(QLatin1String(r.event)))
+                continue;
+            const std::vector<int> e = entries(b.item);
+            for (int k = 0; k < 3; ++k) {
+                const int from = k == 0 ? 0 : 70 + 10 * k, mean = e[from + 10] - e[from];
+                means[k][0] = std::min(means[k][0], mean);
+                means[k][1] = std::max(means[k][1], mean);
+            }
+            int widestStep = 0, at = 0;
+            for (int i = 0; i < 100; ++i)
+                if (e[i + 1] - e[i] > widestStep) {
+                    widestStep = e[i + 1] - e[i];
+                    at = i;
+                }
+            const int last = int(std::lround(100.0 * (e[100] - e[99]) / widestStep));
+            peak[0] = std::min(peak[0], at);
+            peak[1] = std::max(peak[1], at);
+            share[0] = std::min(share[0], last);
+            share[1] = std::max(share[1], last);
+        }
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(means[k][0], r.means[k][0]) << r.event << " range " << k;
+            EXPECT_EQ(means[k][1], r.means[k][1]) << r.event << " range " << k;
+        }
+        if (r.peak[0] >= 0) {
+            EXPECT_EQ(peak[0], r.peak[0]) << r.event;
+            EXPECT_EQ(peak[1], r.peak[1]) << r.event;
+            EXPECT_EQ(share[0], r.share[0]) << r.event;
+            EXPECT_EQ(share[1], r.share[1]) << r.event;
+        }
+    }
+
+    // The hammer of 19 rises by 11 cm at the bottom, 101 cm at its widest and 97 cm at the top.
+    const std::vector<int> h19 = entries("THRHammer_F19");
+    int hammerWidest = 0;
+    for (int i = 0; i < 100; ++i)
+        hammerWidest = std::max(hammerWidest, h19[i + 1] - h19[i]);
+    EXPECT_EQ(h19[1] - h19[0], 11);
+    EXPECT_EQ(hammerWidest, 101);
+    EXPECT_EQ(h19[100] - h19[99], 97);
+
+    // The three tables below the next younger age go with a heavier implement.
+    const struct {
+        const char* event;
+        int age;
+        const char* spec;
+    } implements[] = {{"THRDiscus_F", 12, "0.75kg"}, {"THRDiscus_F", 13, "0.75kg"}, {"THRDiscus_F", 14, "1kg"},
+                      {"THRDiscus_F", 15, "1kg"},    {"THRDiscus_F", 16, "1kg"},    {"THRDiscus_F", 17, "1kg"},
+                      {"THRDiscus_F", 19, "1kg"},    {"THRShotputF", 12, "3kg"},    {"THRShotputF", 14, "3kg"},
+                      {"THRShotputF", 17, "3kg"},    {"THRShotputF", 19, "4kg"},    {"THRHammer_F", 12, "3kg"},
+                      {"THRHammer_F", 15, "3kg"},    {"THRHammer_F", 17, "3kg"},    {"THRHammer_F", 19, "4kg"}};
+    for (const auto& im : implements) {
+        const QString item = S(im.event) + QString::number(im.age);
+        QString spec;
+        EXPECT_TRUE(Ape2020ItemSpec(item, spec)) << qPrintable(item);
+        EXPECT_EQ(spec, S(im.spec)) << qPrintable(item);
+    }
+}
+
+TEST(Ape2020Tables, GirlsTablesEqualOnlyTheirStatedPartners)
+{
+    // Every table of the age-group families, to find each girls' table's equals.
+    using Named = std::pair<QString, std::vector<int>>;
+    std::vector<Named> all;
+    const std::pair<const char*, const TScoreTableIndex*> families[] = {
+        {"Ape2010_", &Ape2010Tables()}, {"Ape2012_", &Ape2012Tables()}, {"Ape2016_", &Ape2016Tables()},
+        {"Ape2020_", &Ape2020Tables()}, {"APE2024_", &APE2024Tables()}};
+    for (const auto& [prefix, index] : families)
+        index->forEach([&, prefix = prefix](const TScoreTableEntry& t) {
+            std::vector<int> v;
+            for (int i = 0; i <= 100; ++i)
+                v.push_back(t.perfAt(i));
+            all.emplace_back(S(prefix) + S(t.item), std::move(v));
+        });
+    ASSERT_GT(all.size(), 1500u);
+
+    // The stated equals; every other girls' field table and track table of ages 5 to 13 has none.
+    const std::pair<const char*, std::vector<const char*>> partners[] = {
+        {"JMPLong___F09", {"APE2024_JMPLong___F09"}},
+        {"JMPLong___F10", {"APE2024_JMPLong___F10", "Ape2016_JMPLong___F10"}},
+        {"JMPLong___F11", {"APE2024_JMPLong___F11", "Ape2016_JMPLong___F11"}},
+        {"JMPLong___F12", {"APE2024_JMPLong___F12", "Ape2016_JMPLong___F12"}},
+        {"JMPLong___F13", {"APE2024_JMPLong___F13", "Ape2016_JMPLong___F13"}},
+        {"JMPLong___F14", {"APE2024_JMPLong___F14"}},
+        {"JMPLong___F15", {"APE2024_JMPLong___F15"}},
+        {"JMPLong___F16", {"APE2024_JMPLong___F16"}},
+        {"JMPLong___F17", {"APE2024_JMPLong___F17"}},
+        {"JMPLong___F19", {"APE2024_JMPLong___F19"}},
+        {"THRShotputF10", {"APE2024_THRShotputF10"}},
+        {"THRShotputF11", {"APE2024_THRShotputF11"}},
+        {"THRHammer_F12", {"APE2024_THRHammer_F12"}},
+        {"THRHammer_F13", {"APE2024_THRHammer_F13"}},
+        {"JMPHigh___F14", {"APE2024_JMPHigh___F14", "Ape2016_JMPHigh___F13"}},
+        {"JMPHigh___F15", {"APE2024_JMPHigh___F15", "Ape2012_JMPHigh___F15", "APE2024_JMPHigh___M13"}},
+        {"JMPHigh___F16", {"APE2024_JMPHigh___F16"}},
+        {"JMPHigh___F17", {"APE2024_JMPHigh___F17"}},
+        {"JMPHigh___F19", {"APE2024_JMPHigh___F19", "Ape2016_JMPHigh___F15"}},
+        {"JMPPole___F17", {"Ape2016_JMPPole___F15"}},
+        {"SHD_____60F05", {"APE2024_SHD_____60F05"}},
+        {"SHD_____80F05", {"APE2024_SHD_____80F05"}},
+        {"SHD_____60F06", {"APE2024_SHD_____60F06"}},
+        {"SHD_____80F06", {"APE2024_SHD_____80F06"}},
+        {"SHD_____60F07", {"APE2024_SHD_____60F07"}},
+        {"SHD_____80F07", {"APE2024_SHD_____80F07"}},
+        {"SHD_____60F08", {"APE2024_SHD_____60F08"}},
+        {"SHD_____80F08", {"APE2024_SHD_____80F08"}},
+        {"REL4X80___F09", {"Ape2016_REL4X80___F09", "APE2024_REL4X80___F09"}},
+        {"SHD_____60F09", {"APE2024_SHD_____60F09"}},
+        {"SHD_____80F09", {"APE2024_SHD_____80F09"}},
+        {"SHD____100F10", {"APE2024_SHD____100F10"}},
+        {"SHD_____80F10", {"Ape2016_SHD_____80F08", "APE2024_SHD_____80F10"}},
+        {"SHD____100F11", {"APE2024_SHD____100F11"}},
+        {"SHD_____80F11", {"APE2024_SHD_____80F11"}},
+        {"HDL____150F12", {"APE2024_HDL____150F12"}},
+        {"HDL_____70F12", {"APE2024_HDL_____70F12"}},
+        {"REL4X100__F12", {"Ape2016_REL4X100__F12", "APE2024_REL4X100__F12"}},
+        {"SHD____100F12", {"APE2024_SHD____100F12"}},
+        {"SHD____150F12", {"APE2024_SHD____150F12"}},
+        {"SHD_____80F12", {"APE2024_SHD_____80F12"}},
+        {"HDL____200F13", {"APE2024_HDL____200F13"}},
+        {"HDL_____75F13", {"APE2024_HDL_____75F13"}},
+        {"LOD___1500F13", {"APE2024_LOD___1500F13"}},
+        {"LOD____800F13", {"APE2024_LOD____800F13"}},
+        {"REL4X100__F13", {"Ape2016_REL4X100__F13", "APE2024_REL4X100__F13"}},
+        {"SHD____100F13", {"APE2024_SHD____100F13"}},
+        {"SHD____200F13", {"APE2024_SHD____200F13"}},
+    };
+    int field = 0, track = 0, fieldWithEquals = 0, trackWithEquals = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (item.at(10) != QLatin1Char('F') || (!isField(item) && item.mid(11).toInt() > 13))
+            continue;
+        (isField(item) ? field : track) += 1;
+        const QString own = S("Ape2020_") + item;
+        const std::vector<int> e = entries(b.item);
+        QSet<QString> found, stated;
+        for (const auto& [name, values] : all)
+            if (name != own && values == e)
+                found.insert(name);
+        for (const auto& [code, names] : partners)
+            if (item == S(code))
+                for (const char* name : names)
+                    stated.insert(S(name));
+        EXPECT_EQ(found, stated) << b.item;
+        if (!found.isEmpty())
+            (isField(item) ? fieldWithEquals : trackWithEquals) += 1;
+    }
+    EXPECT_EQ(field, 57);
+    EXPECT_EQ(track, 48);
+    EXPECT_EQ(fieldWithEquals, 20);
+    EXPECT_EQ(trackWithEquals, 28);
+
+    // The discus of 12 and 13 hold the 2016 entries up to index 90 and part from them at every index above,
+    // rising by 66 to 73 cm a step where the 2016 tables rise by 161 and 162 cm from 90 to 91.
+    for (const auto& [item, knee] : {std::pair{"THRDiscus_F12", 161}, std::pair{"THRDiscus_F13", 162}}) {
+        const std::vector<int> own = entries(item);
+        std::vector<int> theirs;
+        for (int i = 0; i <= 100; ++i)
+            theirs.push_back(Ape2016OwnTablePerf(S(item), i));
+        for (int i = 0; i <= 100; ++i)
+            EXPECT_EQ(own[i] == theirs[i], i <= 90) << item << " at " << i;
+        for (int i = 90; i < 100; ++i) {
+            EXPECT_GE(own[i + 1] - own[i], 66) << item << " at " << i;
+            EXPECT_LE(own[i + 1] - own[i], 73) << item << " at " << i;
+        }
+        EXPECT_EQ(theirs[91] - theirs[90], knee) << item;
+    }
+    const std::vector<int> discus12 = entries("THRDiscus_F12");
+    EXPECT_EQ((std::vector<int>{discus12[90], discus12[91], discus12[100]}), (std::vector<int>{4166, 4238, 4863}));
+    EXPECT_EQ((std::vector<int>{Ape2016OwnTablePerf(S("THRDiscus_F12"), 90), Ape2016OwnTablePerf(S("THRDiscus_F12"), 91),
+                                Ape2016OwnTablePerf(S("THRDiscus_F12"), 100)}),
+              (std::vector<int>{4166, 4327, 5580}));
+
+    // The relays of 10 and 11 equal the 2016 tables (themselves the 2024 ones) from index 72 and 71 on and lie
+    // within 5 hundredths of them below.
+    for (const auto& [item, from] : {std::pair{"REL4X100__F10", 72}, std::pair{"REL4X100__F11", 71}})
+        for (int i = 0; i <= 100; ++i) {
+            const int own = Ape2020TablePerf(S(item), i), theirs = Ape2016OwnTablePerf(S(item), i);
+            EXPECT_EQ(theirs, APE2024TablePerf(S(item), i)) << item << " at " << i;
+            if (i >= from) {
+                EXPECT_EQ(own, theirs) << item << " at " << i;
+            } else {
+                EXPECT_LE(std::abs(own - theirs), 5) << item << " at " << i;
+            }
+        }
+}
+
+TEST(Ape2020Tables, GirlsYoungTrackDropsPrecisionAndKinds)
+{
+    const char* const tenthsTables[] = {"LOD____600F06", "LOD____600F07", "LOD____600F08", "LOD____600F09",
+                                        "LOD____600F10", "LOD____600F11", "LOD____600F12", "LOD____600F13",
+                                        "LOD____800F11", "LOD____800F12", "LOD___1200F10", "LOD___1200F11"};
+    // The last index held in whole tenths: 100 for the twelve tables, 71 and 70 for the relays of 10 and 11.
+    auto lastTenth = [&](const QString& item) {
+        for (const char* t : tenthsTables)
+            if (item == S(t))
+                return 100;
+        if (item == S("REL4X100__F10"))
+            return 71;
+        if (item == S("REL4X100__F11"))
+            return 70;
+        return -1;
+    };
+    int tables = 0, hundredthsTables = 0;
+    for (const Bounds& b : kAllItems) {
+        const QString item = S(b.item);
+        if (isField(item) || item.at(10) != QLatin1Char('F') || item.mid(11).toInt() > 13)
+            continue;
+        ++tables;
+        const std::vector<int> e = entries(b.item);
+        const int tenthsUpTo = lastTenth(item);
+        // Precision: whole tenths up to the band's end, hundredths past it; the other tables hold hundredths.
+        int wholeTenths = 0;
+        for (int i = 0; i <= 100; ++i) {
+            wholeTenths += e[i] % 10 == 0;
+            if (i <= tenthsUpTo) {
+                EXPECT_EQ(e[i] % 10, 0) << b.item << " at " << i;
+            }
+        }
+        if (tenthsUpTo >= 0 && tenthsUpTo < 100) {
+            EXPECT_NE(e[tenthsUpTo + 1] % 10, 0) << b.item;
+        }
+        if (tenthsUpTo < 0) {
+            ++hundredthsTables;
+            EXPECT_LT(wholeTenths, 25) << b.item;
+        }
+        // The first drop is the largest; a drop outgrows the one before by one unit of the precision at most,
+        // but for the relay of 10, whose drop into its hundredths is 12 more than the one before.
+        std::vector<int> drops;
+        for (int i = 0; i < 100; ++i)
+            drops.push_back(e[i] - e[i + 1]);
+        EXPECT_EQ(*std::max_element(drops.begin(), drops.end()), drops[0]) << b.item;
+        for (int i = 1; i < 100; ++i) {
+            const int unit = i + 1 <= tenthsUpTo ? 10 : 1;
+            if (item == S("REL4X100__F10") && i == 71) {
+                EXPECT_EQ(drops[i] - drops[i - 1], 12) << b.item;
+            } else {
+                EXPECT_LE(drops[i] - drops[i - 1], unit) << b.item << " at " << i;
+            }
+        }
+    }
+    EXPECT_EQ(tables, 48);
+    EXPECT_EQ(hundredthsTables, 34);
+
+    // The nine kinds: every table's entries at 0 and 50 over its entry at 100 as stated (within 0.003), and two
+    // tables of one kind in one ratio at every index, up to the rounding of their entries.
+    const struct {
+        std::vector<const char*> items;
+        double atZero, atFifty;
+    } kinds[] = {
+        {{"SHD_____60F05", "SHD_____60F06", "SHD_____60F07", "SHD_____60F08", "SHD_____60F09"}, 2.058, 1.304},
+        {{"SHD_____80F05", "SHD_____80F06", "SHD_____80F07", "SHD_____80F08", "SHD_____80F09", "SHD_____80F10",
+          "SHD_____80F11", "SHD_____80F12"},
+         2.142, 1.323},
+        {{"SHD____100F10", "SHD____100F11", "SHD____100F12", "SHD____100F13", "SHD____150F12"}, 2.418, 1.383},
+        {{"SHD____200F13"}, 2.629, 1.427},
+        {{"HDL_____70F10", "HDL_____70F11", "HDL_____70F12", "HDL_____75F12", "HDL_____75F13"}, 4.041, 1.671},
+        {{"HDL____150F12", "HDL____200F13"}, 4.474, 1.735},
+        {{"REL4X80___F09", "REL4X100__F10", "REL4X100__F11", "REL4X100__F12", "REL4X100__F13"}, 2.240, 1.345},
+        {{"LOD____600F06", "LOD____600F07", "LOD____600F08", "LOD____600F09", "LOD____600F10", "LOD____600F11",
+          "LOD____600F12", "LOD____600F13", "LOD____800F11", "LOD____800F12", "LOD____800F13", "LOD___1200F10",
+          "LOD___1200F11", "LOD___1200F12", "LOD___1500F13"},
+         2.833, 1.466},
+        {{"WLK___1500F12", "WLK___1500F13"}, 45.859, 4.082},
+    };
+    int kindTables = 0;
+    for (const auto& kind : kinds) {
+        for (const char* item : kind.items) {
+            ++kindTables;
+            const std::vector<int> e = entries(item);
+            EXPECT_NEAR(double(e[0]) / e[100], kind.atZero, 0.003) << item;
+            EXPECT_NEAR(double(e[50]) / e[100], kind.atFifty, 0.003) << item;
+            for (const char* other : kind.items) {
+                const std::vector<int> o = entries(other);
+                auto unit = [&](const char* code, int i) { return i <= lastTenth(S(code)) ? 10.0 : 1.0; };
+                for (int i = 0; i <= 100; ++i) {
+                    // Each entry is its curve value rounded to its unit: the ratio may move by the units' shares.
+                    const double slack = unit(item, i) / e[i] + unit(other, i) / o[i] + unit(item, 100) / e[100] +
+                                         unit(other, 100) / o[100];
+                    EXPECT_LE(std::abs(double(e[i]) * o[100] / (double(o[i]) * e[100]) - 1), slack)
+                        << item << " against " << other << " at " << i;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(kindTables, 48);
+
+    // The walks' factor between neighbouring entries falls at every index.
+    for (const char* item : {"WLK___1500F12", "WLK___1500F13"}) {
+        const std::vector<int> e = entries(item);
+        for (int i = 0; i + 2 <= 100; ++i)
+            EXPECT_GE(double(e[i]) * e[i + 2], double(e[i + 1]) * e[i + 1]) << item << " at " << i;
+    }
+    // The 70 m hurdles of 12 are 0.991 times the 75 m hurdles of 12 at every index, within one hundredth.
+    const std::vector<int> h70 = entries("HDL_____70F12"), h75 = entries("HDL_____75F12");
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_LE(std::abs(h70[i] - 0.991 * h75[i]), 1.0) << i;
+
+    // Each table answers its own code alone: no neighbouring code borrows one.
+    for (const char* item : {"HDL_____70F13", "HDL_____75F11", "SHD_____60F10", "LOD____600F05", "REL4X80___F10",
+                             "WLK___1500F11", "LOD____800F10", "SHD____200F12", "SHD_____80F13"}) {
+        int low = -1, middle = -1, top = -1;
+        EXPECT_FALSE(Ape2020TableBounds(S(item), low, middle, top)) << item;
+        EXPECT_EQ(Ape2020TablePerf(S(item), 50), 0) << item;
     }
 }
 
