@@ -1133,6 +1133,8 @@ TEST(APE2024Tables, GirlsTablesAgainstThe2020AndOlderFamilies)
         {"JMPLong___F10", Ape2016TablePerf, "JMPLong___F10"}, {"JMPLong___F11", Ape2016TablePerf, "JMPLong___F11"},
         {"JMPLong___F12", Ape2016TablePerf, "JMPLong___F12"}, {"JMPLong___F13", Ape2016TablePerf, "JMPLong___F13"},
         {"JMPHigh___F15", Ape2012TablePerf, "JMPHigh___F15"},
+        {"REL4X100__F10", Ape2016TablePerf, "REL4X100__F10"}, {"REL4X100__F11", Ape2016TablePerf, "REL4X100__F11"},
+        {"HDL_____70F11", Ape2016TablePerf, "HDL_____75F13"}, {"HDL_____70F11", Ape2012TablePerf, "HDL_____75F12"},
     };
     for (const auto& o : older)
         for (int i = 0; i <= 100; ++i)

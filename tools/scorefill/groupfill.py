@@ -422,8 +422,9 @@ def fit_reference(ref, out, smooth, knots, spec, limit, at):
             raise SystemExit('%s: no entry at %d keeps the fitted tables on the curve' % (ref, i))
         out[i] = min(near, key=lambda r: (abs(r - out[i]), r))
         smooth[i] = float(out[i])
-    if any(out[i + 1] < out[i] for i in range(100)):
-        raise SystemExit('%s: the fitted reference falls' % ref)
+    rising = out[100] > out[0]
+    if any((out[i + 1] < out[i]) if rising else (out[i + 1] > out[i]) for i in range(100)):
+        raise SystemExit('%s: the fitted reference turns back' % ref)
 
 
 def shape_faults(out, knee, shrink=None, jolt=1):

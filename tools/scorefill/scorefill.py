@@ -303,6 +303,9 @@ def main():
     for t in tables:
         if isinstance(t, str):
             groups.keep(t)
+        elif isinstance(t, ape2024_rules.Statement) and t.kind == 'copy':
+            # A copied table may shape a group defined above it.
+            groups.keep(t.fill().partition('\n')[0])
         elif isinstance(t, tuple) and t[0] == 'event':
             events.define(t[1], t[2])
         elif isinstance(t, tuple) and t[0] in ('shaped', 'fixed'):
