@@ -71,6 +71,18 @@ public:
             m_lines.removeAt(*at);
     }
 
+    // True when any line sets a key naming a password to a value.
+    bool holdsPassword() const
+    {
+        for (const QString& line : m_lines) {
+            const int eq = line.indexOf('=');
+            if (eq > 0 && line.left(eq).contains(QStringLiteral("PASSWORD"), Qt::CaseInsensitive)
+                && !line.mid(eq + 1).trimmed().isEmpty())
+                return true;
+        }
+        return false;
+    }
+
     // True when the file holds text but no section header at all, so nothing in it can be read.
     bool isGarbage() const
     {
@@ -205,8 +217,10 @@ bool rewrite(const QString& path, Change change)
     reportGarbage(path, lines);
     change(lines);
     QString error;
-    // The file holds database passwords.
-    if (!platform::writeFileAtomically(path, lines.bytes(), error, platform::NewFileAccess::OwnerOnly)) {
+    // The file may hold database passwords: a new file is the owner's alone, and so is an old one the
+    // moment a password is in it, whatever mode it had.
+    const auto access = lines.holdsPassword() ? platform::NewFileAccess::OwnerOnlyAlways : platform::NewFileAccess::OwnerOnly;
+    if (!platform::writeFileAtomically(path, lines.bytes(), error, access)) {
         warnNotWritten(path, error);
         return false;
     }

@@ -20,7 +20,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& 
     // in the temporary file. The flush is checked before the commit: a commit can rename a file whose last
     // buffered bytes never reached the disk.
     if (!file.open(QIODevice::WriteOnly)
-        || (isNew && access == NewFileAccess::OwnerOnly
+        || (((isNew && access == NewFileAccess::OwnerOnly) || access == NewFileAccess::OwnerOnlyAlways)
             && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         || file.write(bytes) != bytes.size() || !file.flush()) {
         error = file.errorString();

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Who may read a file that a write makes new; a file that exists keeps its mode.
-enum class NewFileAccess { Default, OwnerOnly };
+// Who may read a file that a write makes new; a file that exists keeps its mode, except under
+// OwnerOnlyAlways, which makes an existing file the owner's alone too.
+enum class NewFileAccess { Default, OwnerOnly, OwnerOnlyAlways };
 
 // Replaces the file with the bytes in one step. False, with the cause in error, when any write, the
 // flush or the rename failed; the old file is then left as it was.

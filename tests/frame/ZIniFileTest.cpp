@@ -193,7 +193,7 @@ TEST_F(IniFile, ConcurrentWritersLoseNoWrite)
     EXPECT_EQ(lost, 0);
 }
 
-TEST_F(IniFile, ANewFileIsForItsOwnerOnlyAndAnOldOneKeepsItsMode)
+TEST_F(IniFile, ANewFileIsForItsOwnerOnlyAndAnOldOneKeepsItsModeUntilAPasswordIsInIt)
 {
     // The file holds database passwords.
     const mode_t oldMask = umask(022);
@@ -202,6 +202,12 @@ TEST_F(IniFile, ANewFileIsForItsOwnerOnlyAndAnOldOneKeepsItsMode)
     ASSERT_EQ(chmod(QFile::encodeName(iniPath()).constData(), 0644), 0);
     ZRegWriteApp("A", "2");
     EXPECT_EQ(fileMode(), 0644U);
+    // Once a password is in it, an old file is the owner's alone too, and stays so.
+    ZRegWriteApp("DBS_SYSDBA_PASSWORD_1", "secret");
+    EXPECT_EQ(fileMode(), 0600U);
+    ASSERT_EQ(chmod(QFile::encodeName(iniPath()).constData(), 0644), 0);
+    ZRegWriteApp("A", "3");
+    EXPECT_EQ(fileMode(), 0600U);
     umask(oldMask);
 }
 

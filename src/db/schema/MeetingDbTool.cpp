@@ -17,8 +17,9 @@ const char* const kUsage =
     "       meetingdb demo PATH              add the demo meeting to the meeting database at PATH\n"
     "       meetingdb --help                 show this text\n"
     "\n"
-    "PATH is a file (embedded engine) or host:path on a server. The login is ISC_USER and\n"
-    "ISC_PASSWORD when set, else SYSDBA.\n"
+    "PATH is a file (embedded engine) or host:/path on a server; a path in an existing folder of this\n"
+    "machine is a file, and its name may not hold a colon. The login is ISC_USER and ISC_PASSWORD when\n"
+    "set, else SYSDBA.\n"
     "Exit codes: 0 done, 1 database error, 2 usage error, 3 target exists (create) or is missing (demo).\n";
 
 int usageError(QTextStream& err, const QString& message)
@@ -39,6 +40,28 @@ void reportDemo(QTextStream& out, const DemoMeeting& demo)
 bool isLocalMissing(const QString& path)
 {
     return !fb::isRemote(path) && !QFileInfo(path).exists();
+}
+
+// A colon is read by the engine as "host:path". A path whose folder exists on this machine is a
+// local file, whatever it holds; the engine cannot open a local file whose name holds a colon, so
+// such a path, and one that is neither a local path nor host:/path, is refused with the reason.
+// Empty when the path may go to the engine as it is.
+QString pathProblem(const QString& path)
+{
+    if (!path.contains(u':'))
+        return {};
+    if (QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return QStringLiteral("%1 is a local file whose path holds a colon (\":\"), which the database engine reads as "
+                              "host:path; choose a name without a colon.").arg(path);
+    const int colon = int(path.indexOf(u':'));
+    const QString onServer = path.mid(colon + 1);
+    const bool serverPath = onServer.startsWith(u'/')
+                            || (onServer.size() > 2 && onServer.at(0).isLetter() && onServer.at(1) == u':'
+                                && (onServer.at(2) == u'/' || onServer.at(2) == u'\\'));
+    if (fb::isRemote(path) && serverPath)
+        return {};
+    return QStringLiteral("%1 is neither a file in an existing folder nor host:/path of a database on a server.")
+        .arg(path);
 }
 
 }  // namespace
@@ -78,6 +101,11 @@ int runMeetingDbTool(const QStringList& arguments, QTextStream& out, QTextStream
     }
     if (path.isEmpty())
         return usageError(err, QStringLiteral("no PATH given."));
+    if (const QString problem = pathProblem(path); !problem.isEmpty()) {
+        err << "meetingdb: " << problem << "\n";
+        err.flush();
+        return ToolUsageError;
+    }
 
     const Login login = loginFromEnvironment();
     if (create) {

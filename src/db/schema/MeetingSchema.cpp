@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <array>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 namespace dbschema {
 
@@ -284,14 +287,34 @@ void createUnderName(const QString& path, const Login& login, const std::functio
     connection.close();
 }
 
-// A name beside the target that no user takes for a database: "meet.fdb" becomes "meet.fdb.x7Kq2a.part".
+// A name beside the target that no user takes for a database and that names its maker:
+// "meet.fdb" becomes "meet.fdb.x7Kq2a-4711.part" for process 4711.
 QString temporaryNameFor(const QString& path)
 {
     static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     QString tag;
     for (int i = 0; i < 6; ++i)
         tag += letters.at(platform::randomInt(0, int(letters.size()) - 1));
-    return path + u'.' + tag + QStringLiteral(".part");
+    return path + u'.' + tag + u'-' + QString::number(::getpid()) + QStringLiteral(".part");
+}
+
+// True when no process of that number runs on this machine.
+bool processIsGone(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the half-made databases that creators killed in the folder left behind; those of running
+// creators stay.
+void removeStaleParts(const QString& folder)
+{
+    static const QRegularExpression stale(QStringLiteral("^.+\\.[A-Za-z0-9]{6}-(\\d+)\\.part$"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = stale.match(name);
+        if (match.hasMatch() && processIsGone(match.captured(1).toLongLong()))
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 }  // namespace
@@ -305,6 +328,7 @@ void createMeetingDatabase(const QString& path, const Login& login, const std::f
     }
     if (QFileInfo(path).exists())
         throw fb::Error(QStringLiteral("The file exists already: ") + path);
+    removeStaleParts(QFileInfo(path).absolutePath());
     const QString part = temporaryNameFor(path);
     createUnderName(part, login, fill);
     QString error;
