@@ -5,9 +5,12 @@
 #include "eif/EIF_FolderAndInfo.h"
 #include "frame/Zstring.h"
 #include "platform/Random.h"
+#include "support/ScopedTmpfs.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -102,6 +105,52 @@ TEST_F(EifTest, ANameStoredByAnotherPcFirstIsTheOneBothUse)
     EXPECT_TRUE(ZEifClaimMeetingFolderName(QStringLiteral("20240316_MINEMNE"), QString(), stored));
     EXPECT_EQ(stored, "20240316_MINEMNE");
     EXPECT_EQ(storedFolder(), "20240316_MINEMNE");
+}
+
+// Two PCs claim the folder name at the same moment: the other PC's claim is open when this one runs and
+// ends while this one waits. Its stored name is the one both use, and no message is shown; a claim that
+// was undone leaves the row to this one.
+TEST_F(EifTest, TwoPcsClaimingTheFolderNameAtOnceAgreeWithoutAMessage)
+{
+    const struct {
+        bool otherCommits;
+        const char* expected;
+    } cases[] = {{true, "20240316_OTHERPC"}, {false, "20240316_MINEMNE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        setStoredFolder(QVariant());
+        fb::Transaction otherClaim(other(), fb::TxParams::modify());
+        otherClaim.start();
+        fb::execute(otherClaim, QStringLiteral("update MEETING set ELEC_FOLDER = '20240316_OTHERPC' where MEETINGNO = :M"),
+                    {{QStringLiteral("M"), demo.meetingNo}});
+        // The other PC's claim ends once this one waits for it (or after a while, when this one does not wait).
+        std::thread otherPc([&] {
+            fb::Connection watcher;
+            const dbschema::Login login = dbschema::loginFromEnvironment();
+            watcher.open(path, login.user, login.password);
+            for (int look = 0; look < 400; ++look) {
+                fb::Transaction tx(watcher, fb::TxParams::view());
+                fb::Scope scope(tx);
+                const fb::Query waiting(tx, QStringLiteral("select count(*) from MON$STATEMENTS where MON$STATE = 1"
+                                                           " and MON$ATTACHMENT_ID <> current_connection"
+                                                           " and MON$SQL_TEXT containing 'set ELEC_FOLDER'"));
+                if (waiting.value(0).toInt() > 0)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            }
+            if (c.otherCommits)
+                otherClaim.commit();
+            else
+                otherClaim.rollback();
+        });
+        QString stored;
+        const bool claimed = ZEifClaimMeetingFolderName(QStringLiteral("20240316_MINEMNE"), QString(), stored);
+        otherPc.join();
+        EXPECT_TRUE(claimed);
+        EXPECT_EQ(stored, c.expected);
+        EXPECT_EQ(storedFolder(), c.expected);
+        EXPECT_TRUE(dialogs.boxes().empty());
+    }
 }
 
 TEST_F(EifTest, AStoredFolderNameIsUsedOnlyInItsOwnForm)
@@ -205,6 +254,22 @@ TEST_F(EifTest, AReadOnlyReplacedFolderRefusesTheTransferOptions)
     dialogs.expectPrefix("The two sub-folders for saving imported files");
     EXPECT_FALSE(ZEifReadyForTransfer());
     EXPECT_TRUE(dialogs.boxes().back().text.endsWith("is NOT ok.\r\r\r<root>/Replaced/ is readonly"))
+        << dialogs.boxes().back().text.toStdString();
+}
+
+TEST_F(EifTest, AFullDiskUnderTheTransferFoldersIsNamedAsSuch)
+{
+    dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.");
+    dialogs.expectPrefix("The two sub-folders for saving imported files");
+    ASSERT_TRUE(ZEifReadyForTransfer());
+    const QString copy = xferRoot() + storedFolder() + "/Copy/";
+    test::ScopedTmpfs disk(copy, 64);
+    if (!disk.ok())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(test::ScopedTmpfs::fill(copy + "filler"));
+    dialogs.expectPrefix("The two sub-folders for saving imported files");
+    EXPECT_FALSE(ZEifReadyForTransfer());
+    EXPECT_TRUE(dialogs.boxes().back().text.endsWith("is NOT ok.\r\r\r<root>/Copy/: No space left on the disk of " + copy))
         << dialogs.boxes().back().text.toStdString();
 }
 
