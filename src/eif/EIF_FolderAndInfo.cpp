@@ -52,18 +52,22 @@ int writeProbeError(const QString& folder)
     return error;
 }
 
+bool diskFull(const QString& folder)
+{
+    const int error = writeProbeError(folder);
+    return error == ENOSPC || error == EDQUOT;
+}
+
+QString noSpaceText(const QString& folder) { return QStringLiteral("No space left on the disk of ") + folder; }
+
 // One folder of a writability check: the line it adds to the list of failures, if any. A folder on a
 // full disk is named as such, not as read-only.
 QString folderFailure(const QString& folder, const QString& label)
 {
     if (!ZEifFolderExists(folder))
         return CR + label + QStringLiteral(" does not exist");
-    if (!ZCanWriteToFolder(folder, false)) {
-        const int error = writeProbeError(folder);
-        if (error == ENOSPC || error == EDQUOT)
-            return CR + label + QStringLiteral(": No space left on the disk of ") + folder;
-        return CR + label + QStringLiteral(" is readonly");
-    }
+    if (!ZCanWriteToFolder(folder, false))
+        return CR + label + (diskFull(folder) ? QStringLiteral(": ") + noSpaceText(folder) : QStringLiteral(" is readonly"));
     return {};
 }
 
@@ -271,15 +275,19 @@ bool ZEifWriteMeetingInfoFile()
         return false;
     if (ZFileExists(fileName))
         return true;
+    const QString folder = ZEifMeetingFolder();
     ZTextFile file;
     if (!ZRewriteTextFile(file, fileName)) {
-        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName);
+        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName
+                           + (diskFull(folder) ? CR + noSpaceText(folder) : QString()));
         return false;
     }
     for (const QString& line : {cm.sMeetNo, cm.DESCRIPTION, cm.VENUE, cm.THEDATE})
         file.writeLine(line);
     if (!ZCloseTextFile(file)) {
-        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName + CR + file.errorString());
+        // The file is written whole or not at all, so it is written at the next transfer option.
+        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName + CR
+                           + (diskFull(folder) ? noSpaceText(folder) : file.errorString()));
         return false;
     }
     return true;

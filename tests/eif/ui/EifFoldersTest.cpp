@@ -257,20 +257,32 @@ TEST_F(EifTest, AReadOnlyReplacedFolderRefusesTheTransferOptions)
         << dialogs.boxes().back().text.toStdString();
 }
 
+// The meeting's folder on a full disk: the info file and the folder check name the cause, and the
+// info file is written whole once there is room.
 TEST_F(EifTest, AFullDiskUnderTheTransferFoldersIsNamedAsSuch)
 {
-    dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.");
-    dialogs.expectPrefix("The two sub-folders for saving imported files");
-    ASSERT_TRUE(ZEifReadyForTransfer());
-    const QString copy = xferRoot() + storedFolder() + "/Copy/";
-    test::ScopedTmpfs disk(copy, 64);
+    setStoredFolder(QStringLiteral("20240316_ABCDEFG"));
+    const QString meeting = xferRoot() + "20240316_ABCDEFG/";
+    ASSERT_TRUE(QDir().mkpath(meeting));
+    test::ScopedTmpfs disk(meeting, 64);
     if (!disk.ok())
         GTEST_SKIP() << disk.reason().toStdString();
-    ASSERT_TRUE(test::ScopedTmpfs::fill(copy + "filler"));
+    ASSERT_TRUE(QDir().mkpath(meeting + "Copy") && QDir().mkpath(meeting + "Replaced"));
+    ASSERT_TRUE(test::ScopedTmpfs::fill(meeting + "filler"));
+    dialogs.expectError(225225);
     dialogs.expectPrefix("The two sub-folders for saving imported files");
     EXPECT_FALSE(ZEifReadyForTransfer());
-    EXPECT_TRUE(dialogs.boxes().back().text.endsWith("is NOT ok.\r\r\r<root>/Copy/: No space left on the disk of " + copy))
-        << dialogs.boxes().back().text.toStdString();
+    const std::vector<ui::BoxRequest>& boxes = dialogs.boxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[boxes.size() - 2].text.contains("\rNo space left on the disk of " + meeting))
+        << boxes[boxes.size() - 2].text.toStdString();
+    EXPECT_TRUE(boxes.back().text.endsWith("is NOT ok.\r\r\r<root>/Copy/: No space left on the disk of " + meeting
+                                           + "Copy/\r<root>/Replaced/: No space left on the disk of " + meeting + "Replaced/"))
+        << boxes.back().text.toStdString();
+
+    ASSERT_TRUE(QFile::remove(meeting + "filler"));
+    EXPECT_TRUE(ZEifReadyForTransfer());
+    EXPECT_EQ(readAll(ZEifMeetingInfoFileName()).count("\r\n"), 4);
 }
 
 TEST_F(EifTest, TheFolderAssertionCreatesOnlyWhenAsked)
