@@ -2,6 +2,7 @@
 // the first-line check of a loaded result file.
 #include "eif/EIF_FolderAndInfo.h"
 
+#include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_Settings.h"
 #include "frame/ZAppGlobals.h"
@@ -12,8 +13,12 @@
 #include "frame/Zstring.h"
 #include "model/MeetingGlobals.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstdlib>
+#include <unistd.h>
 
 bool xEifModeCheckPending = false;
 
@@ -31,17 +36,86 @@ QString storedFolderName()
                      QStringLiteral("ELEC_FOLDER"), meetingParams());
 }
 
-// One folder of a writability check: the line it adds to the list of failures, if any.
+// The error number of writing a small file into the folder; 0 when it could be written.
+int writeProbeError(const QString& folder)
+{
+    QByteArray name = QFile::encodeName(folder + QStringLiteral("Probe.XXXXXX"));
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    if (::write(fd, "test\r\n", 6) != 6)
+        error = errno != 0 ? errno : EIO;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    ::unlink(name.constData());
+    return error;
+}
+
+bool diskFull(const QString& folder)
+{
+    const int error = writeProbeError(folder);
+    return error == ENOSPC || error == EDQUOT;
+}
+
+QString noSpaceText(const QString& folder) { return QStringLiteral("No space left on the disk of ") + folder; }
+
+// One folder of a writability check: the line it adds to the list of failures, if any. A folder on a
+// full disk is named as such, not as read-only.
 QString folderFailure(const QString& folder, const QString& label)
 {
     if (!ZEifFolderExists(folder))
         return CR + label + QStringLiteral(" does not exist");
     if (!ZCanWriteToFolder(folder, false))
-        return CR + label + QStringLiteral(" is readonly");
+        return CR + label + (diskFull(folder) ? QStringLiteral(": ") + noSpaceText(folder) : QStringLiteral(" is readonly"));
     return {};
 }
 
+enum class ClaimOutcome { Done, Conflict, Failed };
+
+// The conditional update of the folder name in a transaction of its own that waits a few seconds for
+// another PC's claim of the same row, so that the other claim ends first.
+ClaimOutcome claimFolderName(const QString& fresh, const QString& old)
+{
+    TdmdCoreDbs* module = dmdCoreDbs();
+    if (!module) {
+        ZError(8005, QStringLiteral("Database not created (nor opened)"));
+        return ClaimOutcome::Failed;
+    }
+    TZTransaction transaction(module->dbsCore,
+                              {fb::Access::ReadWrite, fb::Isolation::ReadCommittedRecordVersion, true, 5},
+                              QStringLiteral("tscClaimFolder"));
+    TZSql statement(&module->dbsCore, &transaction, QStringLiteral("EIF"), QStringLiteral("sqlClaimFolder"));
+    statement.setSql(QStringLiteral("update MEETING set ELEC_FOLDER = :NAME where MEETINGNO = :MEETINGNO"
+                                    " and (ELEC_FOLDER is null or trim(ELEC_FOLDER) = '' or ELEC_FOLDER = :OLD)"));
+    statement.setParams({{QStringLiteral("NAME"), fresh}, {kMeetingNo, cm.nMeetNo}, {QStringLiteral("OLD"), old}});
+    try {
+        fb::Scope scope(transaction);
+        statement.execute();
+        scope.commit();
+        return ClaimOutcome::Done;
+    } catch (const fb::Error& error) {
+        if (eif::isLockConflict(error))
+            return ClaimOutcome::Conflict;
+        ZSqlError(statement, error.message());
+        return ClaimOutcome::Failed;
+    }
+}
+
 }  // namespace
+
+namespace eif {
+
+bool isLockConflict(const fb::Error& error)
+{
+    // isc_deadlock, isc_lock_conflict, isc_update_conflict, isc_lock_timeout
+    for (const intptr_t code : {intptr_t(335544336), intptr_t(335544345), intptr_t(335544451), intptr_t(335544510)})
+        if (error.hasGdsCode(code))
+            return true;
+    return false;
+}
+
+}  // namespace eif
 
 QString ZEifXferRoot() { return ZUserAppFolder() + QStringLiteral("ElecXfer/"); }
 
@@ -134,16 +208,21 @@ bool ZEifNewMeetingFolderName(QString& name)
 bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QString& stored)
 {
     // Only a meeting without a valid name takes the new one: when another PC stored its name first,
-    // that name is read back and used here too.
-    ZSqlExecRows(QStringLiteral("update MEETING set ELEC_FOLDER = :NAME where MEETINGNO = :MEETINGNO"
-                                " and (ELEC_FOLDER is null or trim(ELEC_FOLDER) = '' or ELEC_FOLDER = :OLD)"),
-                 {{QStringLiteral("NAME"), fresh}, {kMeetingNo, cm.nMeetNo}, {QStringLiteral("OLD"), old}});
-    stored = storedFolderName();
-    if (!ZEifIsMeetingFolderName(stored)) {
-        ZError(372509, QStringLiteral("The programmer thought this was impossible"));
-        return false;
+    // that name is read back and used here too. A claim that meets the other PC's claim is the
+    // expected race and is settled by reading the name back, without a message.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ClaimOutcome outcome = claimFolderName(fresh, old);
+        if (outcome == ClaimOutcome::Failed)
+            return false;
+        stored = storedFolderName();
+        if (ZEifIsMeetingFolderName(stored))
+            return true;
+        // Only a claim that lost to a claim that was then undone is tried again.
+        if (outcome != ClaimOutcome::Conflict)
+            break;
     }
-    return true;
+    ZError(372509, QStringLiteral("The programmer thought this was impossible"));
+    return false;
 }
 
 bool ZEifEnsureMeetingFolder()
@@ -196,15 +275,19 @@ bool ZEifWriteMeetingInfoFile()
         return false;
     if (ZFileExists(fileName))
         return true;
+    const QString folder = ZEifMeetingFolder();
     ZTextFile file;
     if (!ZRewriteTextFile(file, fileName)) {
-        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName);
+        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName
+                           + (diskFull(folder) ? CR + noSpaceText(folder) : QString()));
         return false;
     }
     for (const QString& line : {cm.sMeetNo, cm.DESCRIPTION, cm.VENUE, cm.THEDATE})
         file.writeLine(line);
     if (!ZCloseTextFile(file)) {
-        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName + CR + file.errorString());
+        // The file is written whole or not at all, so it is written at the next transfer option.
+        ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName + CR
+                           + (diskFull(folder) ? noSpaceText(folder) : file.errorString()));
         return false;
     }
     return true;

@@ -4,8 +4,18 @@
 
 #include <QString>
 
+namespace fb {
+class Error;
+}
+
 // Set by the main loop on every option of the main screen; cleared by the next first-line check.
 extern bool xEifModeCheckPending;
+
+namespace eif {
+// True when the engine refused a change because another transaction holds or changed the row
+// (update conflict, lock conflict, deadlock or lock time-out): the race of two PCs, not a fault.
+bool isLockConflict(const fb::Error& error);
+}  // namespace eif
 
 // Sub-folder kinds of the meeting folder.
 enum TEifSubFolder { eifCopyFolder = 2, eifReplacedFolder = 3 };
@@ -35,8 +45,9 @@ QString ZEifMeetingInfoFileName();
 // 382451 when 11 drawn names were all taken.
 bool ZEifNewMeetingFolderName(QString& name);
 // Stores the fresh name for the current meeting only when the stored one is still empty or the given
-// old value (a conditional update), then reads back what the meeting holds: the fresh name, or the
-// name another PC stored first. False after error 372509 when the meeting then holds no valid name.
+// old value (a conditional update that waits a few seconds for another PC's claim), then reads back
+// what the meeting holds: the fresh name, or the name another PC stored first, without a message
+// when the two claims met. False after error 372509 when the meeting then holds no valid name.
 bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QString& stored);
 // Gives the current meeting its folder name once (a conditional update, so that two PCs that race
 // agree on the name that was stored first), creates the folder on this PC when missing, and requires

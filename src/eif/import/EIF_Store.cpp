@@ -4,9 +4,14 @@
 
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "eif/EIF_FolderAndInfo.h"
 #include "eif/readers/EifCodes.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -22,6 +27,44 @@ const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_N
                                 " C_DUPLICATE, C_OVERWRITTEN)"
                                 " values (:RACENO, :MEETINGNO, :FILE_NAME, :FILE_DATE_TIME, :FILE_INFO, :FILE_SIZE,"
                                 " 0, 0, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_OVERWRITTEN)");
+
+// Stores of one meeting wait for each other on its row; a store holds it for one file only.
+const fb::TxParams kStoreTx{fb::Access::ReadWrite, fb::Isolation::ReadCommittedRecordVersion, true, 10};
+
+const int kStoreAttempts = 5;
+const intptr_t kLockTimeout = 335544510;  // isc_lock_timeout
+
+const QString kLockMeeting = str("select MEETINGNO from MEETING where MEETINGNO = :MEETINGNO with lock");
+
+// The same file as the key compares it: the name without regard to case, the time stamp and the size.
+const QString kStoredRace = str("select RACENO, C_OVERWRITTEN from EIF_RACE where MEETINGNO = :MEETINGNO"
+                                " and upper(FILE_NAME) = upper(:FILE_NAME) and FILE_DATE_TIME = :FILE_DATE_TIME"
+                                " and FILE_SIZE = :FILE_SIZE");
+
+// The codec name of a single-byte character set of the engine; empty for any other.
+QString singleByteCodec(const QString& charset)
+{
+    const QString upper = charset.trimmed().toUpper();
+    if (upper.startsWith(str("WIN125")) && upper.size() == 7)
+        return str("windows-") + upper.mid(3);
+    if (upper.startsWith(str("ISO8859_")))
+        return str("ISO-8859-") + upper.mid(8);
+    return {};
+}
+
+// True when the character set holds the character, tried by a round trip through its codec.
+bool holds(const QString& codec, const QString& character)
+{
+    QStringEncoder encode(codec.toLatin1().constData());
+    QStringDecoder decode(codec.toLatin1().constData());
+    if (!encode.isValid() || !decode.isValid())
+        return false;
+    const QByteArray bytes = encode(character);
+    if (encode.hasError())
+        return false;
+    const QString back = decode(bytes);
+    return !decode.hasError() && back == character;
+}
 
 // The rank rows on the open transaction, through one prepared statement; throws fb::Error.
 void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<eif::RankLine>& ranks)
@@ -50,32 +93,54 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
         result.failure = str("Database not created (nor opened)");
         return result;
     }
-    if (module->oTscMdfy.isActive()) {
-        result.failure = str("Another change of the database is still open.");
-        return result;
+    const QString fileName = row.fileName.left(eif::kFileNameWidth);
+    const QString fileDateTime = row.fileDateTime.left(eif::kFileDateTimeWidth);
+    // A store that waited for another PC's store of the meeting meets its commit as a conflict: nothing
+    // was written yet, so it starts again and then sees what the other stored.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            fb::Transaction transaction(module->dbsCore, kStoreTx);
+            fb::Scope scope(transaction);
+            fb::Query(transaction, kLockMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
+            // Checked under the lock: a PC that saw the file at the same moment as another stores it
+            // only when the other has not.
+            const fb::Query stored(transaction, kStoredRace,
+                                   {{str("MEETINGNO"), cm.nMeetNo},
+                                    {str("FILE_NAME"), fileName},
+                                    {str("FILE_DATE_TIME"), fileDateTime},
+                                    {str("FILE_SIZE"), row.fileSize}});
+            if (!stored.isEmpty()) {
+                result.raceNo = stored.asInt(str("RACENO"));
+                result.copyNo = stored.asInt(str("C_OVERWRITTEN"));
+                result.alreadyStored = true;
+                return result;
+            }
+            const int raceNo = ZNextNo();
+            const int rows = fb::execute(transaction, kInsertRace,
+                                         {{str("RACENO"), raceNo},
+                                          {str("MEETINGNO"), cm.nMeetNo},
+                                          {str("FILE_NAME"), fileName},
+                                          {str("FILE_DATE_TIME"), fileDateTime},
+                                          {str("FILE_INFO"), row.fileInfo.left(eif::kInfoWidth)},
+                                          {str("FILE_SIZE"), row.fileSize},
+                                          {str("C_SEQ"), row.cSeq},
+                                          {str("C_HEAT"), row.cHeat},
+                                          {str("C_OVERWRITTEN"), row.copyNo}});
+            if (rows != 1)
+                throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
+            insertRanks(transaction, raceNo, ranks);
+            scope.commit();
+            result.raceNo = raceNo;
+            result.copyNo = row.copyNo;
+            return result;
+        } catch (const fb::Error& error) {
+            // A lock held beyond the time-out is no race that ends by itself.
+            if (attempt < kStoreAttempts && eif::isLockConflict(error) && !error.hasGdsCode(kLockTimeout))
+                continue;
+            result.failure = error.message();
+            return result;
+        }
     }
-    try {
-        fb::Scope scope(module->oTscMdfy);
-        const int raceNo = ZNextNo();
-        const int rows = fb::execute(module->oTscMdfy, kInsertRace,
-                                     {{str("RACENO"), raceNo},
-                                      {str("MEETINGNO"), cm.nMeetNo},
-                                      {str("FILE_NAME"), row.fileName.left(eif::kFileNameWidth)},
-                                      {str("FILE_DATE_TIME"), row.fileDateTime.left(eif::kFileDateTimeWidth)},
-                                      {str("FILE_INFO"), row.fileInfo.left(eif::kInfoWidth)},
-                                      {str("FILE_SIZE"), row.fileSize},
-                                      {str("C_SEQ"), row.cSeq},
-                                      {str("C_HEAT"), row.cHeat},
-                                      {str("C_OVERWRITTEN"), row.copyNo}});
-        if (rows != 1)
-            throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
-        insertRanks(module->oTscMdfy, raceNo, ranks);
-        scope.commit();
-        result.raceNo = raceNo;
-    } catch (const fb::Error& error) {
-        result.failure = error.message();
-    }
-    return result;
 }
 
 bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks)
@@ -95,3 +160,52 @@ bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks)
         return false;
     }
 }
+
+namespace eif {
+
+QString fileNameCharset()
+{
+    return ZSqlXlatS(str("select trim(cs.RDB$CHARACTER_SET_NAME) as CHARSET from RDB$RELATION_FIELDS rf")
+                         + str(" join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE")
+                         + str(" join RDB$CHARACTER_SETS cs on cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID")
+                         + str(" where rf.RDB$RELATION_NAME = 'EIF_RACE' and rf.RDB$FIELD_NAME = 'FILE_NAME'"),
+                     str("CHARSET"));
+}
+
+QString heldFileName(const QString& name, const QString& charset)
+{
+    const QString upper = charset.trimmed().toUpper();
+    const bool unicode = upper == QLatin1String("UTF8") || upper == QLatin1String("UNICODE_FSS");
+    const QString codec = singleByteCodec(upper);
+    QString held;
+    held.reserve(name.size());
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype width =
+            name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = name.mid(i, width);
+        const char32_t code = character.toUcs4().value(0);
+        bool kept = code != QChar::ReplacementCharacter && !QChar::isSurrogate(code);
+        if (kept && code >= 0x80)
+            kept = unicode || (!codec.isEmpty() && holds(codec, character));
+        held += kept ? character : str("_");
+        i += width;
+    }
+    return held;
+}
+
+QString storableFileName(const QString& name, const QString& charset)
+{
+    const QString storable = heldFileName(name, charset);
+    if (storable.size() <= kFileNameWidth)
+        return storable;
+    const qsizetype dot = storable.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 || storable.size() - dot > 10 ? QString() : storable.mid(dot);
+    // The cut falls on a boundary between characters as the reader sees them, never inside one.
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, storable);
+    boundaries.setPosition(kFileNameWidth - extension.size());
+    if (!boundaries.isAtBoundary())
+        boundaries.toPreviousBoundary();
+    return storable.left(qMax<qsizetype>(boundaries.position(), 0)).trimmed() + extension;
+}
+
+}  // namespace eif

@@ -17,15 +17,40 @@ struct TEifRaceRow {
     int copyNo = 0;        // C_OVERWRITTEN
 };
 
-// The new race number, or 0 with the reason why nothing was stored.
+// The new race number, or 0 with the reason why nothing was stored. When the meeting holds the file
+// already (another PC stored it first), raceNo is that race, alreadyStored is set and copyNo is its
+// C_OVERWRITTEN.
 struct TEifStoreResult {
     int raceNo = 0;
     QString failure;
+    bool alreadyStored = false;
+    int copyNo = 0;
 };
 
-// Inserts the race row (New, not linked) and one result row per line in one modify transaction of the
-// current meeting; on any failure everything is rolled back and the reason is handed back, not shown.
+// Inserts the race row (New, not linked) and one result row per line in one transaction of the current
+// meeting; on any failure everything is rolled back and the reason is handed back, not shown. The
+// transaction first locks the meeting's row, so that the stores of one meeting from several PCs run one
+// after the other, and stores nothing when a race of the same name (without regard to case), time stamp
+// and size is there already.
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks);
+
+namespace eif {
+
+// The character set of EIF_RACE.FILE_NAME as the database declares it ("WIN1252", "UTF8", ...); empty
+// when it cannot be read.
+QString fileNameCharset();
+
+// The name with each character that the character set of FILE_NAME cannot hold (and each mark of a
+// byte that was no UTF-8) replaced by "_"; the name itself when the column holds it.
+QString heldFileName(const QString& name, const QString& charset);
+
+// The name in a form the FILE_NAME column holds: each character that the character set cannot hold
+// (and each mark of a byte that was no UTF-8) becomes "_"; a name longer than the column is cut in
+// front of its extension at a character boundary and keeps the extension. An unknown or byte-wise
+// character set holds ASCII only.
+QString storableFileName(const QString& name, const QString& charset);
+
+}  // namespace eif
 
 // Inserts one EIF_RANK row per line for an existing race, in one transaction; false after a report.
 bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks);

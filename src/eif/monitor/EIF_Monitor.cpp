@@ -25,10 +25,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
-#include <filesystem>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 int xEifFilesLoadedCount = 0;
 bool xEifFilesLoadedReset = false;
@@ -73,31 +76,52 @@ SplitKey splitKey(const QString& key)
     return split;
 }
 
+// Why a copy was not made; empty when it was.
+struct WriteFailure {
+    QString reason;
+    bool diskFull = false;
+};
+
 // Writes the bytes beside the target and renames them over it, so that the target is the old file or
-// the whole new one; the reason when it failed.
-QString writeWhole(const QString& target, const QByteArray& bytes)
+// the whole new one. A full disk is named as such, with the folder whose disk it is.
+WriteFailure writeWhole(const QString& target, const QByteArray& bytes)
 {
-    const QString part = target + str(".part");
-    QFile file(part);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.close();
-        QFile::remove(part);
-        return reason;
+    const QByteArray part = QFile::encodeName(target + str(".part"));
+    int error = 0;
+    const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                error = written < 0 ? errno : EIO;
+                break;
+            }
+            done += written;
+        }
+        // A file system that allocates late reports a full disk only here.
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        if (error == 0 && ::rename(part.constData(), QFile::encodeName(target).constData()) != 0)
+            error = errno;
+        if (error != 0)
+            ::unlink(part.constData());
     }
-    file.close();
-    std::error_code error;
-    std::filesystem::rename(part.toStdString(), target.toStdString(), error);
-    if (error) {
-        QFile::remove(part);
-        return QString::fromStdString(error.message());
-    }
-    return {};
+    if (error == 0)
+        return {};
+    if (error == ENOSPC || error == EDQUOT)
+        return {str("No space left on the disk of ") + QFileInfo(target).absolutePath() + QLatin1Char('/'), true};
+    return {QString::fromLocal8Bit(std::strerror(error)), false};
 }
 
-// A file of the folder with its size and modification time (milliseconds).
+// A file of the folder with its size and modification time (milliseconds). The name's bytes are kept
+// as they are, since a name that is no UTF-8 does not come back from its text.
 struct ListedFile {
     QString name;
+    QByteArray bytes;
     qint64 size = 0;
     qint64 modified = 0;
 };
@@ -116,7 +140,7 @@ std::vector<ListedFile> listFiles(const QString& folder)
         struct stat buffer {};
         if (::fstatat(fd, entry->d_name, &buffer, 0) != 0 || !S_ISREG(buffer.st_mode))
             continue;
-        files.push_back({QFile::decodeName(entry->d_name), qint64(buffer.st_size),
+        files.push_back({QFile::decodeName(entry->d_name), QByteArray(entry->d_name), qint64(buffer.st_size),
                          qint64(buffer.st_mtim.tv_sec) * 1000 + buffer.st_mtim.tv_nsec / 1000000});
     }
     ::closedir(dir);
@@ -142,13 +166,9 @@ int earlierRaceOfName(const QString& name)
 
 namespace eif {
 
-QString storedFileName(const QString& name)
+QString storedFileName(const QString& name, const QString& charset)
 {
-    if (name.size() <= kFileNameWidth)
-        return name;
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 || name.size() - dot > 10 ? QString() : name.mid(dot);
-    return name.left(kFileNameWidth - extension.size()).trimmed() + extension;
+    return storableFileName(name, charset);
 }
 
 QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedName)
@@ -222,6 +242,8 @@ LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, boo
     row.copyNo = copyNo;
     const TEifStoreResult stored = ZEifStoreRace(row, race.ranks);
     result.raceNo = stored.raceNo;
+    result.alreadyStored = stored.alreadyStored;
+    result.copyNo = stored.copyNo;
     if (stored.raceNo == 0)
         result.failure = str("The database did not take it:") + CR + stored.failure;
     return result;
@@ -272,6 +294,7 @@ void FolderMonitor::loadKnownKeys()
 {
     m_known.clear();
     m_settled.clear();
+    m_nameCharset = fileNameCharset();
     ZQuery query = ZQryViewCreate(str("select FILE_NAME,FILE_DATE_TIME,FILE_SIZE from EIF_RACE where MEETINGNO=:MEETINGNO"),
                                   false, false);
     query->setParams({{str("MEETINGNO"), cm.nMeetNo}});
@@ -356,7 +379,7 @@ PollReport FolderMonitor::poll()
         const QString& name = file.name;
         const Seen now{file.size, file.modified, m_pollNo};
         const QString key = loadedFileKey(stampOf(QDateTime::fromMSecsSinceEpoch(now.modified)), now.size,
-                                          storedFileName(name));
+                                          storedFileName(name, m_nameCharset));
         const QString upper = key.toUpper();
         if (m_known.contains(upper) || m_refused.contains(upper)) {
             m_settled.insert(name, now);
@@ -369,12 +392,13 @@ PollReport FolderMonitor::poll()
             ++report.waiting;
             continue;
         }
-        const QString path = m_folders.importFolder + name;
-        const int before = report.loaded + report.refused;
+        const QByteArray path = QFile::encodeName(m_folders.importFolder) + file.bytes;
+        const int before = report.loaded + report.refused + report.alreadyStored;
         loadStable(path, name, now.size, key, report);
-        if (report.loaded + report.refused > before)
+        struct stat buffer {};
+        if (report.loaded + report.refused + report.alreadyStored > before)
             m_settled.insert(name, now);
-        else if (QFileInfo::exists(path))
+        else if (::stat(path.constData(), &buffer) == 0)
             pending.insert(name, now);
     }
     // Files that left the folder are forgotten.
@@ -384,18 +408,22 @@ PollReport FolderMonitor::poll()
     return report;
 }
 
-void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 size, const QString& key,
+void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint64 size, const QString& key,
                                PollReport& report)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (source.exists()) {
+    // Opened by the name's bytes: a name that is no UTF-8 is read as well as any other.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
             ++report.failed;
             failOnce(key, str("The result file \"") + name + str("\" cannot be opened for reading: ")
-                              + source.errorString() + CR + str("It stays in the import folder and is tried again."));
+                              + QString::fromLocal8Bit(std::strerror(errno)) + CR
+                              + str("It stays in the import folder and is tried again."));
         }
         return;
     }
+    QFile source;
+    source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     // One byte more than listed shows a file that is still growing.
     const QByteArray bytes = source.read(qMin(size, kMaxResultFileBytes) + 1);
     source.close();
@@ -413,7 +441,7 @@ void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 
         return;
     }
 
-    const QString storedName = storedFileName(name);
+    const QString storedName = storedFileName(name, m_nameCharset);
     QString targetFolder = m_folders.copyFolder;
     QString targetName = storedName;
     int copyNo = 0;
@@ -434,13 +462,20 @@ void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 
 
     // The copy holds exactly the bytes that were checked; it replaces an older copy of that name whole.
     const QString target = targetFolder + targetName;
-    const QString copyFailure = writeWhole(target, bytes);
-    if (!copyFailure.isEmpty()) {
+    const WriteFailure copyFailure = writeWhole(target, bytes);
+    if (!copyFailure.reason.isEmpty()) {
         ++report.failed;
-        failOnce(key, str("The result file \"") + name + str("\" could not be copied to") + CR + target + CR
-                          + copyFailure + CR + str("It stays in the import folder and is tried again."));
+        const QString text = str("The result file \"") + name + str("\" could not be copied to") + CR + target + CR
+                             + copyFailure.reason + CR + str("It stays in the import folder and is tried again.");
+        // A full disk stops every file alike: said once until a copy is made again.
+        if (!copyFailure.diskFull)
+            failOnce(key, text);
+        else if (!m_diskFullReported)
+            ZWarning(text);
+        m_diskFullReported = m_diskFullReported || copyFailure.diskFull;
         return;
     }
+    m_diskFullReported = false;
 
     const LoadResult loaded = loadRaceFile(target, key, copyNo, m_prefixFilter, m_prefix);
     if (loaded.raceNo == 0) {
@@ -452,6 +487,16 @@ void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 
     }
     m_known.insert(key.toUpper());
     m_reported.remove(key.toUpper());
+    if (loaded.alreadyStored) {
+        // Another PC of the meeting stored this file first; its copy here goes where that race's
+        // number says, so that it can be viewed and printed on this PC too.
+        keepCopyAs(target, storedName, loaded.copyNo);
+        ++report.alreadyStored;
+        return;
+    }
+    if (heldFileName(name, m_nameCharset) != name)
+        ZWarning(str("The name of the result file \"") + name + str("\" holds characters that the database cannot store.")
+                 + CR + str("It is stored and copied as \"") + storedName + str("\"."));
     ++report.loaded;
     report.raceNos.push_back(loaded.raceNo);
     if (m_autoPrint && m_printer)
@@ -459,6 +504,17 @@ void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 
     ++m_loaded;
     ++xEifFilesLoadedCount;
     ZEifAutoMatch(loaded.raceNo);
+}
+
+void FolderMonitor::keepCopyAs(const QString& copy, const QString& storedName, int copyNo)
+{
+    const QString place =
+        (copyNo <= 0 ? m_folders.copyFolder : m_folders.replacedFolder) + ZEifLoadedCopyName(storedName, copyNo);
+    if (place == copy)
+        return;
+    // A place taken on this PC keeps what it holds.
+    if (QFileInfo::exists(place) || !QFile::rename(copy, place))
+        QFile::remove(copy);
 }
 
 }  // namespace eif

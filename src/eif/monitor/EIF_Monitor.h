@@ -18,9 +18,10 @@ extern bool xEifFilesLoadedReset;
 
 namespace eif {
 
-// The name a file is stored under (FILE_NAME, the key and the copy): the name itself, or, beyond 50
-// characters, the name cut in front of its extension so that the copy keeps the extension.
-QString storedFileName(const QString& name);
+// The name a file is stored under (FILE_NAME, the key and the copy): the name itself, or the form the
+// column's character set holds (characters it cannot hold become "_"), and beyond 50 characters the
+// name cut in front of its extension, at a character boundary, so that the copy keeps the extension.
+QString storedFileName(const QString& name, const QString& charset);
 
 // The loaded-file key: time stamp "|" size "|" stored name.
 QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedName);
@@ -42,10 +43,13 @@ ReplacedName replacedName(const QString& replacedFolder, const QString& name);
 // The memo of poll durations with one more line; it never holds more than nine lines.
 QStringList appendDuration(QStringList memo, qint64 milliseconds);
 
-// A loaded file's race number, or 0 with the reason why nothing was stored (not yet shown).
+// A loaded file's race number, or 0 with the reason why nothing was stored (not yet shown). A file that
+// another PC of the meeting stored first gives that race, alreadyStored and the race's copy number.
 struct LoadResult {
     int raceNo = 0;
     QString failure;
+    bool alreadyStored = false;
+    int copyNo = 0;
 };
 
 // Reads the copied file at path and stores it (race row and result lines in one transaction) under the
@@ -68,6 +72,7 @@ struct PollReport {
     int waiting = 0;  // files seen changing, or seen for the first time: loaded once they stay as they are
     int failed = 0;   // files that could not be loaded this time; tried again at a later poll
     int refused = 0;  // files that are no result files; they stay in the folder and are not read again
+    int alreadyStored = 0;  // files another PC of the meeting stored first; known from now on
     std::vector<int> raceNos;
     bool locked = true;  // false: another monitor of the meeting holds the lock, nothing was looked at
 };
@@ -92,7 +97,8 @@ public:
     void unlock();
     bool isLocked() const;
 
-    // The keys of the meeting's stored files, read again from the database.
+    // The keys of the meeting's stored files, and the character set their names are stored in, read
+    // again from the database.
     void loadKnownKeys();
     int knownCount() const { return int(m_known.size()); }
     void setPrefixFilter(bool on, const QString& prefix);
@@ -112,7 +118,8 @@ private:
         qint64 modified = 0;
         quint64 pollNo = 0;  // the last poll that listed it
     };
-    void loadStable(const QString& path, const QString& name, qint64 size, const QString& key, PollReport& report);
+    void loadStable(const QByteArray& path, const QString& name, qint64 size, const QString& key, PollReport& report);
+    void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
     void failOnce(const QString& key, const QString& text);
 
     MonitorFolders m_folders;
@@ -128,6 +135,8 @@ private:
     bool m_autoPrint = false;
     Printer m_printer;
     bool m_modeReported = false;
+    bool m_diskFullReported = false;  // a full disk is said once until a copy is made again
+    QString m_nameCharset;            // of the FILE_NAME column, read with the known keys
     quint64 m_pollNo = 0;
     int m_ticks = 0;
     int m_loaded = 0;

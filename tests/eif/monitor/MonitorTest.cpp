@@ -4,11 +4,25 @@
 #include "MonitorFixture.h"
 
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Store.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ui/ZForms.h"
+#include "model/DefaultAges.h"
+#include "model/DmTolbekXlat.h"
+#include "support/ScopedTmpfs.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +30,19 @@ using test::MonitorTest;
 
 QString q(const char* text) { return QString::fromLatin1(text); }
 QByteArray b(const char* text) { return QByteArray(text); }
+
+// Writes a file under a name given by its bytes, which need not be UTF-8, with a time stamp of its own.
+void postRawTo(const QString& folder, const QByteArray& name, const QByteArray& bytes, int second)
+{
+    const QByteArray path = QFile::encodeName(folder) + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+    const qint64 stamp = QDateTime(QDate(2026, 5, 2), QTime(9, 0)).addSecs(second).toSecsSinceEpoch();
+    const timespec times[2] = {{stamp, 0}, {stamp, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+}
 
 // A Time-Tronics file for heat 1 of sequence 1 with the given result lines (line 2 is not read).
 QByteArray timeTronics(const char* lines)
@@ -53,11 +80,43 @@ TEST(MonitorNames, ResultFileNamesAndStoredNames)
         EXPECT_EQ(eif::isResultFileName(q(c.name), c.mode, c.filter, q(c.prefix)), c.taken);
     }
 
-    EXPECT_EQ(eif::storedFileName(q("1.1 100m M19.txt")), q("1.1 100m M19.txt"));
+    EXPECT_EQ(eif::storedFileName(q("1.1 100m M19.txt"), q("WIN1252")), q("1.1 100m M19.txt"));
     const QString longName = QString(70, QLatin1Char('n')) + q(".lif");
-    const QString stored = eif::storedFileName(longName);
+    const QString stored = eif::storedFileName(longName, q("WIN1252"));
     EXPECT_EQ(stored.size(), eif::kFileNameWidth);
     EXPECT_TRUE(stored.endsWith(q(".lif")));
+}
+
+// Names as the FILE_NAME column holds them: characters its character set cannot hold become "_", and
+// a name beyond 50 characters is cut in front of its extension, never inside a character.
+TEST(MonitorNames, StoredNamesFitTheColumnsCharacterSet)
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+    const QString acute = QString::fromUtf8("e\xCC\x81");          // e and its combining accent
+    const QString x44 = QString(44, QLatin1Char('x'));
+    const struct {
+        QString name;
+        const char* charset;
+        QString stored;
+    } cases[] = {
+        {q("1.1 100m M19.txt"), "WIN1252", q("1.1 100m M19.txt")},
+        {QString::fromUtf8("1.1 caf\xC3\xA9 \xE2\x82\xAC.txt"), "WIN1252", QString::fromUtf8("1.1 caf\xC3\xA9 \xE2\x82\xAC.txt")},
+        {QString::fromUtf8("1.1 \xE6\x97\xA5\xE6\x9C\xAC.txt"), "WIN1252", q("1.1 __.txt")},
+        {QString::fromUtf8("1.1 \xE6\x97\xA5\xE6\x9C\xAC.txt"), "UTF8", QString::fromUtf8("1.1 \xE6\x97\xA5\xE6\x9C\xAC.txt")},
+        {QString::fromUtf8("1.1 caf\xC3\xA9.txt"), "NONE", q("1.1 caf_.txt")},
+        {q("1.1 caf") + QChar(QChar::ReplacementCharacter) + q(".txt"), "UTF8", q("1.1 caf_.txt")},
+        {q("1.1 ") + smile + q(".txt"), "WIN1252", q("1.1 _.txt")},
+        // The cut at 46 falls inside the two-unit character, or between the letter and its accent.
+        {q("1.1 ") + QString(41, QLatin1Char('x')) + smile + q("yyyy.txt"), "UTF8", q("1.1 ") + QString(41, QLatin1Char('x')) + q(".txt")},
+        {q("1.1 ") + QString(41, QLatin1Char('x')) + acute + q("yyyy.txt"), "UTF8", q("1.1 ") + QString(41, QLatin1Char('x')) + q(".txt")},
+        {q("1.1 ") + x44 + smile + q(".txt"), "WIN1252", q("1.1 ") + QString(42, QLatin1Char('x')) + q(".txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " " + c.charset);
+        const QString stored = eif::storedFileName(c.name, q(c.charset));
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_LE(stored.size(), eif::kFileNameWidth);
+    }
 }
 
 TEST(MonitorNames, DurationMemoKeepsNineLines)
@@ -337,6 +396,215 @@ TEST_F(MonitorTest, EverySampleFinishLynxFileLoadsAsItsLinesSay)
             }
         }
     }
+}
+
+// Names the database cannot hold as they are: a name in another script, a name whose bytes are no
+// UTF-8, and a long name whose cut falls inside a character. Each loads once under a name the column
+// holds, its copy is found by that name, and it is reported once.
+TEST_F(MonitorTest, NamesTheDatabaseCannotHoldLoadOnceUnderANameItHolds)
+{
+    const struct {
+        QByteArray posted;
+        QString stored;
+        bool reported;
+    } cases[] = {
+        {QByteArray("1.1 \xE6\x97\xA5\xE6\x9C\xAC.txt"), q("1.1 __.txt"), true},
+        {QByteArray("1.2 caf\xE9.txt"), q("1.2 caf_.txt"), true},
+        {QByteArray("1.3 caf\xC3\xA9.txt"), QString::fromUtf8("1.3 caf\xC3\xA9.txt"), false},
+        {QByteArray("1.4 ") + QByteArray(44, 'x') + QByteArray("\xF0\x9F\x98\x80.txt"), q("1.4 ") + QString(42, QLatin1Char('x')) + q(".txt"), true},
+    };
+    auto monitor = makeMonitor();
+    for (const auto& c : cases)
+        postRawTo(importFolder(), c.posted, timeTronics("1\t3\t10.52\r\n"), 10);
+    monitor->poll();
+    for (const auto& c : cases)
+        if (c.reported)
+            dialogs.expectPrefix(q("The name of the result file \"") + QFile::decodeName(c.posted));
+    EXPECT_EQ(monitor->poll().loaded, 4);
+    EXPECT_TRUE(dialogs.allUsed());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        EXPECT_EQ(peek(q("select count(*) from EIF_RACE where FILE_NAME = :N"), {{q("N"), c.stored}}).toInt(), 1);
+        const TEifLoadedFile copy = ZEifLoadedFilePath(c.stored, 0);
+        ASSERT_TRUE(copy.found) << copy.path.toStdString();
+        QFile copied(copy.path);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copied.readAll(), timeTronics("1\t3\t10.52\r\n"));
+    }
+    // Known from now on, by this monitor and by the next one: nothing more is loaded or said.
+    const size_t shown = dialogs.boxes().size();
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    monitor.reset();
+    auto next = makeMonitor();
+    EXPECT_EQ(settle(*next).loaded, 0);
+    EXPECT_EQ(races(), 4);
+    EXPECT_EQ(dialogs.boxes().size(), shown);
+}
+
+// Another PC of the meeting stored a file that this PC's monitor saw at the same time: this PC stores
+// nothing, knows the file from then on, and keeps its copy where the stored race's number says.
+TEST_F(MonitorTest, AFileAnotherPcStoredFirstIsNotStoredAgain)
+{
+    auto mine = makeMonitor();
+    QTemporaryDir otherHome;
+    const QString otherMeeting = otherHome.path() + q("/ElecXfer/20240316_OTHERPC/");
+    ASSERT_TRUE(QDir().mkpath(otherMeeting + q("Copy")) && QDir().mkpath(otherMeeting + q("Replaced")));
+    eif::FolderMonitor otherPc({importFolder(), otherMeeting + q("Copy/"), otherMeeting + q("Replaced/"), otherMeeting},
+                               [this] { return m_now; });
+    otherPc.loadKnownKeys();
+
+    const QString name = q("1.1 100m M19.txt");
+    post(name, timeTronics("1\t3\t10.52\r\n"), 10);
+    mine->poll();
+    otherPc.poll();
+    ASSERT_EQ(otherPc.poll().loaded, 1);
+    EXPECT_EQ(mine->poll().loaded, 0);
+    EXPECT_EQ(races(), 1);
+    EXPECT_EQ(ranks(), 1);
+    EXPECT_TRUE(ZEifLoadedFilePath(name, 0).found);
+    EXPECT_EQ(mine->poll().waiting + mine->poll().loaded, 0);
+    EXPECT_EQ(races(), 1);
+}
+
+// A full disk under the meeting's folder: the cause is named once, no file is stored or lost, and every
+// file loads once there is room again.
+TEST_F(MonitorTest, AFullDiskIsNamedOnceAndEveryFileLoadsWhenThereIsRoom)
+{
+    test::ScopedTmpfs disk(copyFolder(), 64);
+    if (!disk.ok())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(test::ScopedTmpfs::fill(copyFolder() + q("filler")));
+    auto monitor = makeMonitor();
+    const char* const names[] = {"1.1 100m M19.txt", "1.2 100m M19.txt", "3 200m F19.txt"};
+    for (const char* name : names)
+        post(q(name), timeTronics("1\t3\t10.52\r\n"), 10);
+    monitor->poll();
+    const size_t shown = dialogs.boxes().size();
+    dialogs.expectPrefix(q("The result file \"1.1 100m M19.txt\" could not be copied to"));
+    EXPECT_EQ(monitor->poll().failed, 3);
+    EXPECT_EQ(monitor->poll().failed, 3);
+    EXPECT_TRUE(dialogs.allUsed());
+    ASSERT_EQ(dialogs.boxes().size(), shown + 1);
+    EXPECT_TRUE(dialogs.boxes().back().text.contains(q("No space left on the disk of ") + copyFolder()))
+        << dialogs.boxes().back().text.toStdString();
+    EXPECT_EQ(races(), 0);
+    for (const char* name : names)
+        EXPECT_TRUE(QFile::exists(importFolder() + q(name)));
+
+    ASSERT_TRUE(QFile::remove(copyFolder() + q("filler")));
+    EXPECT_EQ(monitor->poll().loaded, 3);
+    EXPECT_EQ(races(), 3);
+}
+
+// One PC of the two-PC test: a monitor with a home of its own over the database and import folder the
+// parent names. It waits for the parent's word, makes the meeting's folder (the two PCs race for its
+// name) and polls until it knows every posted file, stored by it or by the other PC.
+TEST(MonitorChild, DISABLED_WatchesUntilItKnowsEveryFile)
+{
+    const QString path = qEnvironmentVariable("EIF_MONITOR_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run only by the two-PC test";
+    const int files = qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_FILES");
+    test::ScriptedDialogs dialogs;
+    ZCreateAppGlobals(q("MPFL"), 1);
+    ZCopyRightCreate();
+    ASSERT_TRUE(ZCoreDbsCreate());
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
+    ZMeetingAgesCreate();
+    ZScreenTipProcCreate();
+    ASSERT_TRUE(ZXlatCreate(false));
+    bool failed = false;
+    ZLoadCurrentMeeting(qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_MEETING"), failed);
+    ASSERT_FALSE(failed);
+    cm.ELEC_TIME_MODE = eifTimeTronics;
+    const QString exportFolder = QDir::homePath() + q("/timer/setup/");
+    ASSERT_TRUE(QDir().mkpath(exportFolder));
+    ZRegWriteApp(kEifImportFolderKey, qEnvironmentVariable("EIF_MONITOR_CHILD_IMPORT"));
+    ZRegWriteApp(kEifExportFolderKey, exportFolder);
+    // The parent lets both PCs go on together at each step, so that they make the folder name at the
+    // same moment and, once both have seen every file, store them at the same moment.
+    const auto step = [](const char* done) {
+        std::cout << done << std::endl;
+        std::string go;
+        std::getline(std::cin, go);
+    };
+    step("ready");
+    dialogs.expectPrefix(q("The Internal folder for this Meeting on this PC was not created."));
+    dialogs.expectPrefix(q("The two sub-folders for saving imported files"));
+    ASSERT_TRUE(ZEifReadyForTransfer());
+    eif::FolderMonitor monitor({ZEifImportFolder(), ZEifCopyFolder(eifCopyFolder), ZEifCopyFolder(eifReplacedFolder),
+                                ZEifMeetingFolder()});
+    monitor.loadKnownKeys();
+    int loaded = monitor.poll().loaded;
+    step("seen");
+    for (int poll = 0; poll < 1000 && monitor.knownCount() < files; ++poll)
+        loaded += monitor.poll().loaded;
+    std::cout << "folder " << ZEifMeetingFolderCode().toStdString() << " loaded " << loaded << std::endl;
+    EXPECT_EQ(monitor.knownCount(), files);
+    EXPECT_TRUE(dialogs.allUsed());
+    ZXlatFree();
+    ZScreenTipProcFree();
+    ZMeetingAgesFree();
+    ZCoreDbsFree();
+    ZCopyRightFree();
+    ZFreeAppGlobals();
+}
+
+// Two PCs, each with a home of its own, watch one import folder of one meeting without a prefix filter:
+// every file is stored exactly once, and neither PC shows a message, about the folder name either.
+TEST_F(MonitorTest, TwoPcsOnOneImportFolderStoreEveryFileOnce)
+{
+    const int files = 20;
+    setStoredFolder(QVariant());
+    for (int k = 1; k <= files; ++k)
+        post(q("Race ") + QString::number(k) + q(".txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), k);
+    QTemporaryDir homes[2];
+    QProcess pcs[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(homes[i].isValid());
+        ASSERT_TRUE(QDir().mkpath(homes[i].path() + q("/settings")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(q("HOME"), homes[i].path());
+        env.insert(q("TOLBEK_SETTINGS_DIR"), homes[i].path() + q("/settings"));
+        env.insert(q("TOLBEK_MARKER_DIR"), homes[i].path() + q("/settings"));
+        env.insert(q("EIF_MONITOR_CHILD_DB"), path);
+        env.insert(q("EIF_MONITOR_CHILD_MEETING"), QString::number(demo.meetingNo));
+        env.insert(q("EIF_MONITOR_CHILD_IMPORT"), importFolder());
+        env.insert(q("EIF_MONITOR_CHILD_FILES"), QString::number(files));
+        env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+        pcs[i].setProcessEnvironment(env);
+        pcs[i].setProcessChannelMode(QProcess::MergedChannels);
+        pcs[i].start(QCoreApplication::applicationFilePath(),
+                     {q("--gtest_also_run_disabled_tests"), q("--gtest_filter=MonitorChild.DISABLED_WatchesUntilItKnowsEveryFile")});
+    }
+    QString output[2];
+    for (const char* step : {"ready", "seen"}) {
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(pcs[i].waitForStarted(60000));
+            while (!output[i].contains(q(step)) && pcs[i].waitForReadyRead(120000))
+                output[i] += QString::fromLocal8Bit(pcs[i].readAll());
+            ASSERT_TRUE(output[i].contains(q(step))) << output[i].toStdString();
+        }
+        for (QProcess& pc : pcs)
+            pc.write("go\n");
+    }
+    int loaded = 0;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(pcs[i].waitForFinished(300000));
+        output[i] += QString::fromLocal8Bit(pcs[i].readAll());
+        SCOPED_TRACE(output[i].toStdString());
+        EXPECT_EQ(pcs[i].exitCode(), 0);
+        const QRegularExpressionMatch said =
+            QRegularExpression(q("folder (\\S+) loaded (\\d+)")).match(output[i]);
+        ASSERT_TRUE(said.hasMatch());
+        EXPECT_EQ(said.captured(1), storedFolder());
+        loaded += said.captured(2).toInt();
+    }
+    EXPECT_EQ(loaded, files);
+    EXPECT_EQ(races(), files);
+    EXPECT_EQ(count("select count(distinct FILE_NAME) from EIF_RACE where MEETINGNO = :M"), files);
+    EXPECT_EQ(ranks(), 2 * files);
 }
 
 }  // namespace

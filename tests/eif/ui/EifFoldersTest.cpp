@@ -5,9 +5,12 @@
 #include "eif/EIF_FolderAndInfo.h"
 #include "frame/Zstring.h"
 #include "platform/Random.h"
+#include "support/ScopedTmpfs.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -102,6 +105,52 @@ TEST_F(EifTest, ANameStoredByAnotherPcFirstIsTheOneBothUse)
     EXPECT_TRUE(ZEifClaimMeetingFolderName(QStringLiteral("20240316_MINEMNE"), QString(), stored));
     EXPECT_EQ(stored, "20240316_MINEMNE");
     EXPECT_EQ(storedFolder(), "20240316_MINEMNE");
+}
+
+// Two PCs claim the folder name at the same moment: the other PC's claim is open when this one runs and
+// ends while this one waits. Its stored name is the one both use, and no message is shown; a claim that
+// was undone leaves the row to this one.
+TEST_F(EifTest, TwoPcsClaimingTheFolderNameAtOnceAgreeWithoutAMessage)
+{
+    const struct {
+        bool otherCommits;
+        const char* expected;
+    } cases[] = {{true, "20240316_OTHERPC"}, {false, "20240316_MINEMNE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        setStoredFolder(QVariant());
+        fb::Transaction otherClaim(other(), fb::TxParams::modify());
+        otherClaim.start();
+        fb::execute(otherClaim, QStringLiteral("update MEETING set ELEC_FOLDER = '20240316_OTHERPC' where MEETINGNO = :M"),
+                    {{QStringLiteral("M"), demo.meetingNo}});
+        // The other PC's claim ends once this one waits for it (or after a while, when this one does not wait).
+        std::thread otherPc([&] {
+            fb::Connection watcher;
+            const dbschema::Login login = dbschema::loginFromEnvironment();
+            watcher.open(path, login.user, login.password);
+            for (int look = 0; look < 400; ++look) {
+                fb::Transaction tx(watcher, fb::TxParams::view());
+                fb::Scope scope(tx);
+                const fb::Query waiting(tx, QStringLiteral("select count(*) from MON$STATEMENTS where MON$STATE = 1"
+                                                           " and MON$ATTACHMENT_ID <> current_connection"
+                                                           " and MON$SQL_TEXT containing 'set ELEC_FOLDER'"));
+                if (waiting.value(0).toInt() > 0)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            }
+            if (c.otherCommits)
+                otherClaim.commit();
+            else
+                otherClaim.rollback();
+        });
+        QString stored;
+        const bool claimed = ZEifClaimMeetingFolderName(QStringLiteral("20240316_MINEMNE"), QString(), stored);
+        otherPc.join();
+        EXPECT_TRUE(claimed);
+        EXPECT_EQ(stored, c.expected);
+        EXPECT_EQ(storedFolder(), c.expected);
+        EXPECT_TRUE(dialogs.boxes().empty());
+    }
 }
 
 TEST_F(EifTest, AStoredFolderNameIsUsedOnlyInItsOwnForm)
@@ -206,6 +255,34 @@ TEST_F(EifTest, AReadOnlyReplacedFolderRefusesTheTransferOptions)
     EXPECT_FALSE(ZEifReadyForTransfer());
     EXPECT_TRUE(dialogs.boxes().back().text.endsWith("is NOT ok.\r\r\r<root>/Replaced/ is readonly"))
         << dialogs.boxes().back().text.toStdString();
+}
+
+// The meeting's folder on a full disk: the info file and the folder check name the cause, and the
+// info file is written whole once there is room.
+TEST_F(EifTest, AFullDiskUnderTheTransferFoldersIsNamedAsSuch)
+{
+    setStoredFolder(QStringLiteral("20240316_ABCDEFG"));
+    const QString meeting = xferRoot() + "20240316_ABCDEFG/";
+    ASSERT_TRUE(QDir().mkpath(meeting));
+    test::ScopedTmpfs disk(meeting, 64);
+    if (!disk.ok())
+        GTEST_SKIP() << disk.reason().toStdString();
+    ASSERT_TRUE(QDir().mkpath(meeting + "Copy") && QDir().mkpath(meeting + "Replaced"));
+    ASSERT_TRUE(test::ScopedTmpfs::fill(meeting + "filler"));
+    dialogs.expectError(225225);
+    dialogs.expectPrefix("The two sub-folders for saving imported files");
+    EXPECT_FALSE(ZEifReadyForTransfer());
+    const std::vector<ui::BoxRequest>& boxes = dialogs.boxes();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[boxes.size() - 2].text.contains("\rNo space left on the disk of " + meeting))
+        << boxes[boxes.size() - 2].text.toStdString();
+    EXPECT_TRUE(boxes.back().text.endsWith("is NOT ok.\r\r\r<root>/Copy/: No space left on the disk of " + meeting
+                                           + "Copy/\r<root>/Replaced/: No space left on the disk of " + meeting + "Replaced/"))
+        << boxes.back().text.toStdString();
+
+    ASSERT_TRUE(QFile::remove(meeting + "filler"));
+    EXPECT_TRUE(ZEifReadyForTransfer());
+    EXPECT_EQ(readAll(ZEifMeetingInfoFileName()).count("\r\n"), 4);
 }
 
 TEST_F(EifTest, TheFolderAssertionCreatesOnlyWhenAsked)
