@@ -69,6 +69,34 @@ TEST_F(EifFiles, SprintTimerFile)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+TEST_F(EifFiles, TimeTronicsStatusWordsAndOddFieldsMakeOneReportPerFile)
+{
+    const QByteArray bytes = "Heat 1\t10 : +1.2 m/s\t100m\tx\t2024/05/02 - 14:05:23\r\n"
+                             "Place\tLane\tTime\r\n"
+                             "1\t4\t10.52\r\n"
+                             "2x\t5\t10.60\r\n"
+                             "DNS\t6\t\r\n"
+                             "3\tL7\t10.70\r\n";
+    dialogs.expect("The result file 14A2 100m M15.txt holds values that do not fit; it was loaded with these changes:\r"
+                   "Line 4: the place \"2x\" is no number and was read as 2\r"
+                   "Line 6: the lane \"L7\" is no number and was read as 0");
+    const eif::RaceFile file = eif::readRaceFile(bytes, eif::ModeTimeTronics, "14A2 100m M15.txt", false, "");
+    expectRows(file.ranks, {{1, 4, "10.52", 0}, {2, 5, "10.60", 0}, {0, 6, "", 3}, {3, 0, "10.70", 0}});
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+}
+
+TEST_F(EifFiles, SprintTimerFileWithBlanksAfterTheCommas)
+{
+    const QByteArray bytes = "SprintTimer SA\n"
+                             "Heat 2, Round 1, 02 May 2024 14:05:23.123\n"
+                             "1, L4, 10.523\n"
+                             "2, L3, Runner, Team, 10.601\n";
+    const eif::RaceFile file = eif::readRaceFile(bytes, eif::ModeSprintTimer, "7 100m GJ.txt", false, "");
+    expectRows(file.ranks, {{1, 4, "10.523", 0}, {2, 3, "10.601", 0}});
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 TEST_F(EifFiles, LineEndsAndTheEndOfTheFile)
 {
     const QByteArray lines[] = {"8,1,1,Boys 100,-0.5,m/s,,,,100,12:00:00.0000", "1,11,4,A,B,C,11.01",

@@ -57,9 +57,23 @@ TEST_F(EifLines, TimeTronicsLines)
         SCOPED_TRACE(c.line);
         expectRank(ZEifParseTimeTronicsLine(c.line), c);
     }
-    // A place that is no number is reported and read as its leading digits.
-    dialogs.expectPrefix("ZError:6762:\nNot integer:DQ");
-    expectRank(ZEifParseTimeTronicsLine("DQ\t3\tDQ"), {"", 0, 3, "", 1});
+    // A starter without a place is named by its status word in the place field; it wins over field 3.
+    const LineCase statuses[] = {
+        {"DNS\t1\t", 0, 1, "", 3},
+        {"DQ\t3\t10.52", 0, 3, "", 1},
+        {"DNF\t4\tDNF", 0, 4, "", 4},
+    };
+    for (const LineCase& c : statuses) {
+        SCOPED_TRACE(c.line);
+        const eif::RankLine rank = ZEifParseTimeTronicsLine(c.line);
+        expectRank(rank, c);
+        EXPECT_TRUE(rank.note.isEmpty());
+    }
+    // A place or lane that is no number is read as its leading digits and noted, without a box.
+    const eif::RankLine odd = ZEifParseTimeTronicsLine("7x\tL2\t10.9");
+    expectRank(odd, {"", 7, 0, "10.9", 0});
+    EXPECT_EQ(odd.note, "the lane \"L2\" is no number and was read as 0, the place \"7x\" is no number and was read as 7");
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 TEST_F(EifLines, SprintTimerLines)
@@ -76,6 +90,9 @@ TEST_F(EifLines, SprintTimerLines)
         {"7,L,11.1", 7, 0, "11.1", 0},                    // "L" alone is no lane
         {"8", 8, 0, "", 0},
         {"", 0, 0, "", 0},
+        // Written with ", " between the fields.
+        {"1, L4, 10.523", 1, 4, "10.523", 0},
+        {"2, Runner, Team, 10.601 ", 2, 0, "10.601", 0},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -123,6 +140,9 @@ TEST_F(EifLines, LynxLines)
         SCOPED_TRACE(c.line);
         expectRank(ZEifParseLynxLine(c.line), c);
     }
+    // The competitor number of field 2 goes with the line.
+    EXPECT_EQ(ZEifParseLynxLine("1,405,5,Gilbertson,Zoe,Mountain Range High School,14.055").number, "405");
+    EXPECT_EQ(ZEifParseLynxLine("1,,3,Boulder High School,,BOUL  A,2:05.685").number, "");
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

@@ -32,6 +32,10 @@ struct TEifStoreResult {
 // transaction first locks the meeting's row, so that the stores of one meeting from several PCs run one
 // after the other, and stores nothing when a race of the same name (without regard to case), time stamp
 // and size is there already.
+// A line's competitor number becomes its lane here, so that no import needs the file again: when the
+// file's name gives the one track heat or final it would be linked to, the lane of the starter with that
+// number there (one starter, lane above 0) replaces the file's lane; in a race run in lanes only where no
+// starter holds the file's lane.
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks);
 
 namespace eif {

@@ -69,14 +69,29 @@ QStringList trimmedFields(const QString& line, QChar separator)
     return fields;
 }
 
+// The integer of a place or lane field, without a box: a text that is no integer gives its leading digits
+// and a note naming the field.
+int fieldInt(const QString& text, const char* what, QString& note)
+{
+    if (ZIsInteger(text))
+        return ZStrToInt(text);
+    const QString digits = leadingAsciiDigits(text.trimmed());
+    const int value = digits.isEmpty() ? 0 : digitsValue(digits, std::numeric_limits<int>::max()).value_or(0);
+    if (!note.isEmpty())
+        note += QStringLiteral(", ");
+    note += QStringLiteral("the ") + QLatin1String(what) + QStringLiteral(" \"") + text.trimmed()
+            + QStringLiteral("\" is no number and was read as ") + QString::number(value);
+    return value;
+}
+
 // A round-and-heat part of a file name: "H", "A", "B" or "C" followed by digits.
 bool isRoundHeat(const QString& part)
 {
     return part.size() >= 2 && QStringLiteral("HABC").contains(part.at(0)) && isAsciiDigits(part.mid(1));
 }
 
-// The status a FinishLynx line names in its place field ("DNF", "DNS", "DQ", "SCR" for a scratched starter).
-std::optional<int> lynxPlaceStatus(const QString& word)
+// The status a line names in its place field ("DNF", "DNS", "DQ", "SCR" for a scratched starter).
+std::optional<int> placeStatus(const QString& word)
 {
     const QString upper = word.toUpper();
     if (upper == QLatin1String("SCR"))
@@ -288,6 +303,9 @@ RaceFile readRaceFile(const QByteArray& bytes, int mode, const QString& fileName
 
     for (qsizetype i = firstResult; i < lines.size(); ++i) {
         RankLine rank = parseLine(mode, lines.at(i));
+        // Told once with the file, never a box per line while the monitor polls.
+        if (!rank.note.isEmpty())
+            file.adjustments << QStringLiteral("Line ") + QString::number(i + 1) + QStringLiteral(": ") + rank.note;
         fitRank(rank, int(i + 1), file.adjustments);
         file.ranks.push_back(rank);
     }
@@ -387,8 +405,13 @@ eif::RankLine ZEifParseTimeTronicsLine(const QString& line)
 {
     const QStringList fields = trimmedFields(line, TAB);
     eif::RankLine rank;
-    rank.place = ZStrToInt(field(fields, 1));
-    rank.lane = ZStrToInt(field(fields, 2));
+    rank.lane = fieldInt(field(fields, 2), "lane", rank.note);
+    // A starter without a place ("DNS", "DNF", "DQ") is named in the place field.
+    if (const std::optional<int> status = placeStatus(field(fields, 1))) {
+        rank.status = *status;
+        return rank;
+    }
+    rank.place = fieldInt(field(fields, 1), "place", rank.note);
     const eif::PerfField perf = ZEifReadPerformanceField(field(fields, 3));
     rank.performance = perf.performance;
     rank.status = perf.status;
@@ -397,7 +420,8 @@ eif::RankLine ZEifParseTimeTronicsLine(const QString& line)
 
 eif::RankLine ZEifParseSprintTimerLine(const QString& line)
 {
-    const QStringList fields = line.split(COMMA);
+    // Trimmed, so that files written with ", " between the fields lose nothing.
+    const QStringList fields = trimmedFields(line, COMMA);
     eif::RankLine rank;
     const QString first = field(fields, 1);
     if (ZIsInteger(first))
@@ -424,10 +448,11 @@ eif::RankLine ZEifParseLynxLine(const QString& line)
     const QStringList fields = eif::lynxFields(line);
     eif::RankLine rank;
     const QString first = field(fields, 1);
-    rank.lane = ZStrToInt(field(fields, 3));
+    rank.number = field(fields, 2);
+    rank.lane = fieldInt(field(fields, 3), "lane", rank.note);
     if (isAsciiDigits(first)) {
-        rank.place = first.isEmpty() ? 0 : ZStrToInt(first);
-    } else if (const std::optional<int> status = lynxPlaceStatus(first)) {
+        rank.place = first.isEmpty() ? 0 : fieldInt(first, "place", rank.note);
+    } else if (const std::optional<int> status = placeStatus(first)) {
         rank.status = *status;
         return rank;
     }

@@ -22,6 +22,10 @@ struct RankLine {
     int lane = 0;
     QString performance;
     int status = 0;
+    // The competitor number the line gives (FinishLynx); the store makes it the line's lane.
+    QString number;
+    // A field the line gives that could not be read as it stands; named in the file's one report.
+    QString note;
 };
 
 // A performance field read by its rule: either a performance with status 0, or a status and no performance.
@@ -106,9 +110,11 @@ eif::RaceHeader ZEifReadLynxHeader(const QString& line);
 // A performance field: "M..." status 8; a status text its code; a valid performance itself; else status 11.
 eif::PerfField ZEifReadPerformanceField(const QString& text);
 
-// Line readers. Time-Tronics: place, lane, performance field (TAB-separated). SprintTimer: place, an
-// optional "L" lane and the first valid performance of the next three fields, never a status. FinishLynx:
-// place from field 1 when it is a number, else the status named there; lane field 3; performance field 7.
+// Line readers; none shows a box: a place or lane that is no number is read as its leading digits and
+// named in the line's note. Time-Tronics: place (or the status word there), lane, performance field
+// (TAB-separated). SprintTimer: place, an optional "L" lane and the first valid performance of the next
+// three fields, never a status (fields trimmed). FinishLynx: place from field 1 when it is a number, else
+// the status named there; competitor number field 2; lane field 3; performance field 7.
 eif::RankLine ZEifParseTimeTronicsLine(const QString& line);
 eif::RankLine ZEifParseSprintTimerLine(const QString& line);
 eif::RankLine ZEifParseLynxLine(const QString& line);
