@@ -95,8 +95,8 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
     }
     const QString fileName = row.fileName.left(eif::kFileNameWidth);
     const QString fileDateTime = row.fileDateTime.left(eif::kFileDateTimeWidth);
-    // A store that waited for another PC's store of the meeting meets its commit as a conflict: nothing
-    // was written yet, so it starts again and then sees what the other stored.
+    // When the engine reports another PC's store of the meeting as a conflict, nothing was written yet:
+    // the store starts again and then sees what the other stored.
     for (int attempt = 1;; ++attempt) {
         try {
             fb::Transaction transaction(module->dbsCore, kStoreTx);
