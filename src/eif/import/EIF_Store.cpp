@@ -163,8 +163,8 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
     // The same row the automatic link takes after the store.
     const int programNo =
         numbered ? ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(row.fileInfo).seqHeat).programNo : 0;
-    // A store that waited for another PC's store of the meeting meets its commit as a conflict: nothing
-    // was written yet, so it starts again and then sees what the other stored.
+    // When the engine reports another PC's store of the meeting as a conflict, nothing was written yet:
+    // the store starts again and then sees what the other stored.
     for (int attempt = 1;; ++attempt) {
         try {
             fb::Transaction transaction(module->dbsCore, kStoreTx);
