@@ -944,4 +944,18 @@ TEST_F(Ape2010Scoring, ScoreSet21ScoresEveryTable)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+TEST_F(Ape2010Scoring, AHeightBelowAFlatStartIsReportedAndScoresNothing)
+{
+    // The girls' high jump of 10 holds 74 cm at indexes 0 and 1: the line through them divides by zero.
+    ASSERT_EQ(Ape2010TablePerf(S("JMPHigh___F10"), 0), 74);
+    ASSERT_EQ(Ape2010TablePerf(S("JMPHigh___F10"), 1), 74);
+    dialogs.expectErrorBox(77777, S("Could not calculate score:\rFloating point division by zero\r\r21 - JMPHigh___F10 - "
+                                    "0.70 - Elec - 0 - round"));
+    EXPECT_EQ(ZPerfToScore(21, S("JMPHigh___F10"), S("0.70"), true, 0, true), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+    // On the flat start and above it the table scores as usual.
+    EXPECT_EQ(ZPerfToScore(21, S("JMPHigh___F10"), S("0.75"), true, 0, true), 30);
+    EXPECT_EQ(ZPerfToScore(21, S("JMPHigh___F10"), S("0.76"), true, 0, true), 60);
+}
+
 }  // namespace

@@ -421,6 +421,47 @@ TEST_F(Iaaf2017Scoring, PerformancesTurnIntoPoints)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+TEST_F(Iaaf2017Scoring, PublishedPointsOfNamedPerformances)
+{
+    // Points of the published tables: the whole points a (b - t)^2 or a (x + b)^2 + c with the edition's
+    // constants, cut, 1 to 1400.
+    const struct {
+        const char* item;
+        const char* performance;
+        int points;
+    } cases[] = {
+        // Field performances on a run of equal entries that reaches 1400.
+        {"JMPHigh___M25", "2.55", 1400},
+        {"JMPLong___F25", "7.82", 1400},
+        {"JMPPole___F25", "5.41", 1400},
+        {"JMPPole___M25", "6.48", 1400},
+        {"SHD____100M25", "9.58", 1356},
+        {"SHD____100M25", "10.00", 1206},
+        {"SHD____200M25", "19.19", 1351},
+        {"HDL____110M25", "12.80", 1294},
+        {"HDL____400F25", "52.34", 1257},
+        {"REL4X400__M25", "2:54.29", 1281},
+        {"LOD___1500M25", "3:26.00", 1302},
+        {"LOD__10000M25", "26:17.53", 1295},
+        {"STP___3000F25", "8:44.32", 1285},
+        {"RDR__42200M25", "2:01:39", 1316},
+        {"RDR__21100F25", "1:04:51", 1274},
+        {"WLK__20000M25", "1:16:36", 1266},
+        {"WLK__50000M25", "3:32:33", 1269},
+        {"JMPLong___M25", "8.95", 1346},
+        {"JMPPole___F25", "5.06", 1290},
+        {"THRShotputM25", "23.12", 1308},
+        {"THRJavelinF25", "72.28", 1306},
+        {"NTH_____10M25", "9045", 1289},
+        {"NTH______7F25", "7291", 1331},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.performance);
+        EXPECT_EQ(ZPerfToScore(32, S(c.item), S(c.performance), true, 0, true), c.points);
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 TEST_F(Iaaf2017Scoring, MastersPerformancesScoreThroughTheFamily)
 {
     // The age-graded performance of the race as run scores under the base item's 2017 table.
@@ -467,8 +508,7 @@ TEST_F(Iaaf2017Scoring, PointsTurnIntoPerformances)
 TEST_F(Iaaf2017Scoring, EveryEntryScoresTheEndOfItsRunThatFavoursTheAthlete)
 {
     // A run of equal entries: a distance earns the highest points of the run (the shortest distance worth
-    // them), a time the lowest (the slowest time worth each points value). The search stops one short of a
-    // run that reaches 1400: such a distance earns 1399.
+    // them), a time the lowest (the slowest time worth each points value), also on a run that reaches 1400.
     int checked = 0;
     Iaaf2017Tables().forEach([&](const TScoreTableEntry& table) {
         const QString code = S(table.item);
@@ -483,8 +523,6 @@ TEST_F(Iaaf2017Scoring, EveryEntryScoresTheEndOfItsRunThatFavoursTheAthlete)
             else
                 while (expected < 1400 && table.perfAt(expected + 1) == value)
                     ++expected;
-            if (!track && expected == 1400 && table.perfAt(1399) == value)
-                expected = 1399;
             const float score = Iaaf2017Score(code, true, float(value / 100.0));
             if (score != float(expected) && wrong++ == 0)
                 ADD_FAILURE() << table.item << ": " << value << " scores " << score << ", not " << expected;
