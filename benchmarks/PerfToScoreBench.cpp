@@ -1,9 +1,12 @@
-// How long one performance takes to turn into points under the youth tables and the 2014 world tables.
+// How long one performance takes to turn into points under the youth tables and the 2014, 2017 and 2022
+// world tables.
 #include "frame/ZAppGlobals.h"
 #include "platform/Dialogs.h"
 #include "score/ScoreGlobals.h"
 #include "scoresets/ScoreFormulaTolbek.h"
 #include "scoretables/iaaf2014/Iaaf2014PerfToScore.h"
+#include "scoretables/iaaf2017/Iaaf2017PerfToScore.h"
+#include "scoretables/wa2022/WA2022PerfToScore.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -105,8 +108,12 @@ void scoreMix(benchmark::State& state, int set, const std::vector<Case>& mix)
 
 void BM_PerfToScoreYouthSet26(benchmark::State& state) { scoreMix(state, 26, kYouthMix); }
 void BM_PerfToScoreWorld2014Set30(benchmark::State& state) { scoreMix(state, 30, kWorldMix); }
+void BM_PerfToScoreWorld2017Set32(benchmark::State& state) { scoreMix(state, 32, kWorldMix); }
+void BM_PerfToScoreWorld2022Set37(benchmark::State& state) { scoreMix(state, 37, kWorldMix); }
 BENCHMARK(BM_PerfToScoreYouthSet26)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_PerfToScoreWorld2014Set30)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PerfToScoreWorld2017Set32)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PerfToScoreWorld2022Set37)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
@@ -115,6 +122,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ZRegisterTolbek2013A();
     ZRegisterIaaf2014();
+    ZRegisterIaaf2017();
+    ZRegisterWA2022();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

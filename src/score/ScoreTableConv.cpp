@@ -7,9 +7,11 @@
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreTableData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -67,6 +69,9 @@ public:
         top = m_entry ? m_entry->top : 0;
         return low > 0;
     }
+
+    // The rule that gives the points between the entries; nullptr when the table has none to offer.
+    const TScoreTableRule* rule() const { return m_direct && m_entry ? m_entry->rule : nullptr; }
 
     bool defined() const
     {
@@ -150,10 +155,11 @@ float ageCalcScore(F family, const QString& item, float performance, int stopWid
         return 0.0f;
     }
     if (b.vLow == b.vHigh) {
-        // A flat end of the table cannot be interpolated: below a flat floor there are no points,
-        // otherwise the performance reaches the bracket's upper index.
+        // A flat end of the table cannot be interpolated. Below a flat floor the line through the bracket
+        // divides by zero, a failure the caller reports; on or beyond a flat top the performance reaches
+        // the bracket's upper index.
         if (g.worse(p, b.vLow))
-            return 0.0f;
+            throw std::domain_error("Floating point division by zero");
         return float(b.d * 10.0);
     }
     return float(interpolate(b, p) * 10.0);
@@ -256,9 +262,69 @@ float iaaf2017CalcScore(const ItemTable& table, const QString& item, float perfo
         // Equal times on consecutive entries: the lowest of them counts.
         while (points > 1 && table.at(points - 1) == p)
             --points;
+    } else {
+        // Equal distances on consecutive entries: a distance reaches every one of them, so the highest counts.
+        while (points < 1400 && table.at(points + 1) == p)
+            ++points;
     }
     return float(points);
 }
+
+__extension__ typedef __int128 Wide;
+
+Wide pow10(int n)
+{
+    Wide r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+Wide floorDiv(Wide n, Wide d)
+{
+    Wide q = n / d;
+    if (n % d != 0 && (n < 0) != (d < 0))
+        --q;
+    return q;
+}
+
+// The whole points that the table's rule gives a performance of p hundredths, worked exactly. A time counts
+// on the rule's grid at the grid value it reaches (a time between two whole seconds as the slower one), a
+// distance or total at the one below it; a time at or beyond b is worth nothing.
+long long rulePoints(const TScoreTableRule& rule, int p)
+{
+    const long long q = rule.grid;
+    const long long x = rule.rising ? (p >= 0 ? p / q : -((-p + q - 1) / q)) * q
+                                    : (p >= 0 ? (p + q - 1) / q : -(-p / q)) * q;
+    const int k = std::max(rule.bScale, 2);
+    const Wide b = Wide(rule.b) * pow10(k - rule.bScale);
+    const Wide diff = rule.rising ? b + Wide(x) * pow10(k - 2) : b - Wide(x) * pow10(k - 2);
+    if (!rule.rising && diff <= 0)
+        return 0;
+    const int s = rule.aScale + 2 * k;
+    const int total = std::max(s, rule.cScale);
+    const Wide worth = Wide(rule.a) * diff * diff * pow10(total - s) + Wide(rule.c) * pow10(total - rule.cScale);
+    const Wide points = floorDiv(worth, pow10(total));
+    return points > 100000 ? 100000 : points < -100000 ? -100000 : static_cast<long long>(points);
+}
+
+// Points between 1 and 1400 by the rule: the best whole point whose performance the rule reaches. An entry
+// held harder than the rule (a time one hundredth faster) must be reached itself; one held easier never
+// gives a point that the performance has not reached.
+int wa2022RuleScore(const TScoreTableRule& rule, int p, Goodness g)
+{
+    long long points = std::clamp(rulePoints(rule, p), 1LL, 1400LL);
+    for (int k = 0; k < rule.departureCount; ++k) {
+        const TScoreTableRuleDeparture& d = rule.departures[k];
+        const bool harder = g.better(d.held, d.rule);
+        if (harder && points >= d.points && g.worse(p, d.held))
+            points = d.points - 1;
+    }
+    return int(std::max(points, 1LL));
+}
+
+// The points that an index stands for: 10 a step, the lowest index for 1 point.
+int wa2022PointsOf(int index) { return index == 0 ? 1 : 10 * index; }
 
 float wa2022CalcScore(const ItemTable& table, const QString& item, float performance)
 {
@@ -266,26 +332,29 @@ float wa2022CalcScore(const ItemTable& table, const QString& item, float perform
         return 0.0f;
     const int p = hundredths(performance);
     const Goodness g{ZItemIsTrack(item)};
-    // The low end starts at index 1 while holding the value of index 0, as the published points do.
-    Bracket b{1, 70, 140, 0, 0, 0};
+    Bracket b{0, 70, 140, 0, 0, 0};
     table.bounds(b.vLow, b.vProbe, b.vHigh);
     if (b.vLow == 0 || b.vHigh == 0) {
         ZError(34556, kBracketOr + item);
         return 0.0f;
     }
+    // The published tables give every whole point by the rule the entries come from.
+    if (const TScoreTableRule* rule = table.rule())
+        return float(wa2022RuleScore(*rule, p, g));
     if (g.worse(p, b.vLow))
         return 1.0f;
-    if (g.better(p, b.vHigh))
+    if (g.better(p, b.vHigh) || p == b.vHigh)
         return 1400.0f;
     search(table, p, g, 2, b);
-    double r;
-    if (b.vLow == p)
-        r = b.e;
-    else if (b.vHigh == p)
-        r = b.d;
-    else
-        r = interpolate(b, p);
-    return float(std::nearbyint(r * 10.0));
+    // Without a rule: the entry reached, and of the points up to the next entry the share the performance
+    // covers, cut to whole points so that no point is given before it is reached.
+    const int low = wa2022PointsOf(b.e);
+    const int high = wa2022PointsOf(b.d);
+    const std::int64_t covered = std::abs(std::int64_t(p) - b.vLow);
+    const std::int64_t span = std::abs(std::int64_t(b.vHigh) - b.vLow);
+    if (span == 0)
+        return float(low);
+    return float(std::min<std::int64_t>(low + covered * (high - low) / span, high - 1));
 }
 
 double wa2022CalcPerf(const ItemTable& table, int points)

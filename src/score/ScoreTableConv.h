@@ -11,6 +11,9 @@
 // two neighbours). A family whose slot is empty scores 0 without a box. Hundredths beyond 32 bits and
 // points beyond an int throw platform::RangeError.
 
+// The unclamped age-group families throw std::domain_error for a performance beyond a flat start of a
+// table (the line through its equal ends divides by zero); the score-set dispatcher reports it.
+
 // Age-group family 2010: stop width 2, no clamp; Score returns the points untruncated.
 bool Ape2010ItemIsDefined(const QString& item);
 bool Ape2010Bounds(const QString& item, float& low, float& middle, float& top);
@@ -53,14 +56,15 @@ bool Iaaf2014Bounds(const QString& item, float& low, float& middle, float& top);
 float Iaaf2014CalcScore(const QString& item, float performance);
 float Iaaf2014Score(const QString& item, bool perfToScore, float value);
 
-// World tables 2017: whole points of the last entry reached, clamped to 1..1400; the lowest of equal
-// track entries counts. Backwards as 2014.
+// World tables 2017: whole points of the last entry reached, clamped to 1..1400; of equal entries the
+// lowest counts for a time and the highest for a distance. Backwards as 2014.
 bool Iaaf2017ItemIsDefined(const QString& item);
 bool Iaaf2017Bounds(const QString& item, float& low, float& middle, float& top);
 float Iaaf2017CalcScore(const QString& item, float performance);
 float Iaaf2017Score(const QString& item, bool perfToScore, float value);
 
-// World tables 2022: nScore10 index 0..140, points rounded to whole, clamped to 1..1400.
+// World tables 2022: nScore10 index 0..140 (index 0 stands for 1 point); whole points 1..1400, the best
+// point whose performance is reached, by the rule the table was generated from where it keeps one.
 bool WA2022ItemIsDefined(const QString& item);
 bool WA2022Bounds(const QString& item, float& low, float& middle, float& top);
 float WA2022CalcScore(const QString& item, float performance);

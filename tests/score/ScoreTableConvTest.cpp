@@ -10,6 +10,7 @@
 #include <map>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -250,12 +251,14 @@ TEST_F(TableConv, ClampAnswersFromTheBoundsWithoutSearching)
     EXPECT_EQ(*ageGroup.reads, before);
 }
 
-TEST_F(TableConv, FlatEndsOfATableNeverDivideByZero)
+TEST_F(TableConv, FlatEndsOfATable)
 {
-    // Below a flat floor: no points, no box.
-    EXPECT_EQ(Ape2010CalcScore(kHighJump, 0.70f), 0.0f);
-    EXPECT_EQ(Ape2010CalcScore(kFloor, 21.00f), 0.0f);
-    EXPECT_EQ(Ape2010Score(kFloor, true, 21.00f), 0.0f);
+    // Below a flat floor the line through the bracket divides by zero: the failure goes to the caller.
+    EXPECT_THROW(Ape2010CalcScore(kHighJump, 0.70f), std::domain_error);
+    EXPECT_THROW(Ape2010CalcScore(kFloor, 21.00f), std::domain_error);
+    EXPECT_THROW(Ape2010Score(kFloor, true, 21.00f), std::domain_error);
+    // On a flat floor: its upper index.
+    EXPECT_EQ(Ape2010CalcScore(kFloor, 20.00f), 10.0f);
     // On or beyond a flat top: the top index.
     EXPECT_EQ(Ape2010CalcScore(kShot, 8.00f), 1000.0f);
     EXPECT_EQ(Ape2010CalcScore(kShot, 9.00f), 1000.0f);
@@ -423,11 +426,19 @@ TEST_F(TableConv, World2022)
     EXPECT_EQ(WA2022CalcScore(k100m, 9.40f), 1400.0f);
     EXPECT_EQ(WA2022CalcScore(k100m, 9.46f), 1400.0f);
     EXPECT_EQ(WA2022CalcScore(k100m, 17.00f), 1.0f);
-    // Between two entries: interpolated, then rounded to whole points.
+    // Index 0 stands for 1 point and index 1 for 10: the bottom bracket spans 9 points.
+    ASSERT_EQ(t.at(0), 1679);
+    ASSERT_EQ(t.at(1), 1672);
+    EXPECT_EQ(WA2022CalcScore(k100m, 16.79f), 1.0f);
+    EXPECT_EQ(WA2022CalcScore(k100m, 16.76f), 4.0f);  // 3 of 7 hundredths: 3 6/7 of 9 points, cut
+    EXPECT_EQ(WA2022CalcScore(k100m, 16.73f), 8.0f);
+    EXPECT_EQ(WA2022CalcScore(k100m, 16.72f), 10.0f);
+    // Between two entries (a table without its rule): no point before it is reached.
     ASSERT_EQ(t.at(100), 1072);
     ASSERT_EQ(t.at(101), 1069);
-    EXPECT_EQ(WA2022Score(k100m, true, 10.70f), 1007.0f);
+    EXPECT_EQ(WA2022Score(k100m, true, 10.70f), 1006.0f);
     EXPECT_EQ(WA2022Score(k100m, true, 10.72f), 1000.0f);
+    EXPECT_EQ(WA2022Score(k100m, true, 10.69f), 1010.0f);
 
     EXPECT_EQ(WA2022CalcPerf(k100m, 1500), 946.0);
     EXPECT_EQ(WA2022CalcPerf(k100m, -3), 1679.0);

@@ -313,7 +313,7 @@ const TScoreTableEntry& entry(const QString& item)
     const TScoreTableEntry* found = Tolbek2013ATables().find(item);
     if (!found) {
         ADD_FAILURE() << "no table " << item.toStdString();
-        static const TScoreTableEntry none{"", [](int) { return 0; }, 0, 0, 0};
+        static const TScoreTableEntry none{"", [](int) { return 0; }, 0, 0, 0, nullptr};
         return none;
     }
     return *found;

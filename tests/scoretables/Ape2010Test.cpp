@@ -3,6 +3,7 @@
 #include "frame/ZAppGlobals.h"
 #include "score/ScoreDllFuncs.h"
 #include "score/ScoreGlobals.h"
+#include "score/ScoreTableEntry.h"
 #include "scoretables/ape2010/Ape2010PerfToScore.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -98,7 +99,7 @@ constexpr Bounds kAllItems[] = {
     {"THRHammer_F14", 279, 1451, 6068},
     {"THRJavelinF14", 743, 2142, 5372},
     {"THRShotputF14", 111, 459, 1571},
-    {"WLK___3000F14", 38324762, 536550, 83360},
+    {"WLK___3000F14", 38324761, 536550, 83360},  // its table holds 38324762 at index 0
     {"HDL____300F15", 43130, 8100, 3908},
     {"HDL_____90F15", 11210, 2360, 1196},
     {"JMPHigh___F15", 97, 131, 177},
@@ -482,7 +483,7 @@ TEST(Ape2010Tables, EveryCodeHasItsBoundsAndItsTableAgrees)
         EXPECT_EQ(low, b.low) << b.item;
         EXPECT_EQ(middle, b.middle) << b.item;
         EXPECT_EQ(top, b.top) << b.item;
-        EXPECT_EQ(Ape2010TablePerf(item, 0), b.low) << b.item;
+        EXPECT_EQ(Ape2010TablePerf(item, 0), b.low + (b.item == std::string("WLK___3000F14") ? 1 : 0)) << b.item;
         EXPECT_EQ(Ape2010TablePerf(item, 50), b.middle) << b.item;
         EXPECT_EQ(Ape2010TablePerf(item, 100), b.top) << b.item;
         EXPECT_EQ(Ape2010TablePerf(item, -1), 0) << b.item;
@@ -498,14 +499,16 @@ TEST(Ape2010Tables, EveryCodeHasItsBoundsAndItsTableAgrees)
     }
 }
 
-// The walks whose low bound was held as 0 (or one off the table) are defined: their low is the table's.
+// The walks whose low bound is held as 0 are defined: their low is the table's. The girls' 3000 m walk of 14
+// keeps its low bound one below its table's entry at 0.
 TEST(Ape2010Tables, WalkBoundsTakeTheirLowFromTheTable)
 {
     const Bounds cases[] = {
         {"WLK___5000F15", 8517790, 881300, 136920},  {"WLK___5000F16", 8494770, 878920, 136550},
         {"WLK___5000F17", 8480270, 877420, 136320},  {"WLK__10000F19", 8823717, 1676640, 260490},
-        {"WLK___3000F14", 38324762, 536550, 83360},
+        {"WLK___3000F14", 38324761, 536550, 83360},
     };
+    EXPECT_EQ(Ape2010TablePerf(S("WLK___3000F14"), 0), 38324762);
     for (const Bounds& b : cases) {
         int low = 0, middle = 0, top = 0;
         EXPECT_TRUE(Ape2010TableBounds(S(b.item), low, middle, top)) << b.item;
@@ -941,7 +944,30 @@ TEST_F(Ape2010Scoring, ScoreSet21ScoresEveryTable)
     QString spec;
     ZItemSpec(21, S("HDL____110M19"), spec);
     EXPECT_EQ(spec, S("99.5cm"));
+    // The scoring core reads the bounds the dispatcher holds, through the registry and the table it finds.
+    int low = 0, middle = 0, top = 0;
+    EXPECT_TRUE(ZScoreTableBounds(TScoreTableFamily::Ape2010, S("WLK___3000F14"), low, middle, top));
+    EXPECT_EQ(low, 38324761);
+    const TScoreTableEntry* walk = nullptr;
+    ASSERT_TRUE(ZScoreTableFind(TScoreTableFamily::Ape2010, S("WLK___3000F14"), walk));
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->low, 38324761);
+    EXPECT_EQ(walk->perfAt(0), 38324762);
     EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(Ape2010Scoring, AHeightBelowAFlatStartIsReportedAndScoresNothing)
+{
+    // The girls' high jump of 10 holds 74 cm at indexes 0 and 1: the line through them divides by zero.
+    ASSERT_EQ(Ape2010TablePerf(S("JMPHigh___F10"), 0), 74);
+    ASSERT_EQ(Ape2010TablePerf(S("JMPHigh___F10"), 1), 74);
+    dialogs.expectErrorBox(77777, S("Could not calculate score:\rFloating point division by zero\r\r21 - JMPHigh___F10 - "
+                                    "0.70 - Elec - 0 - round"));
+    EXPECT_EQ(ZPerfToScore(21, S("JMPHigh___F10"), S("0.70"), true, 0, true), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+    // On the flat start and above it the table scores as usual.
+    EXPECT_EQ(ZPerfToScore(21, S("JMPHigh___F10"), S("0.75"), true, 0, true), 30);
+    EXPECT_EQ(ZPerfToScore(21, S("JMPHigh___F10"), S("0.76"), true, 0, true), 60);
 }
 
 }  // namespace

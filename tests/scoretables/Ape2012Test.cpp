@@ -476,6 +476,11 @@ TEST(Ape2012Tables, StatedEntriesHold)
         {"THRTrbJavlM10", 0, 1272},     {"THRTrbJavlM06", 4, 556},      {"THRTrbJavlM12", 91, 3178},
         {"SHD____100M18", 98, 1056},    {"HDL____110M19", 0, 4215},     {"JMPHigh___M15", 3, 122},
         {"JMPHigh___M15", 99, 210},     {"JMPHigh___M19", 73, 196},     {"JMPHigh___M19", 74, 198},
+        // Entries the boys' track items give in running text.
+        {"SHD_____60M06", 1, 1872},     {"SHD_____60M06", 49, 1208},    {"SHD_____60M06", 99, 923},
+        {"WLK___3000M14", 1, 1120544},  {"WLK___3000M14", 49, 250020},  {"WLK___3000M14", 87, 117111},
+        {"WLK___3000M14", 88, 115386},  {"WLK___3000M14", 90, 112101},  {"WLK___3000M14", 91, 110534},
+        {"WLK___3000M14", 92, 109012},  {"WLK___3000M14", 99, 99512},   {"WLK__20000M19", 1, 6395303},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Ape2012TablePerf(S(c.item), c.index), c.value) << c.item << " at " << c.index;
@@ -1081,6 +1086,58 @@ TEST_F(Ape2012Scoring, ScoreSet22ScoresEveryTable)
     ZItemSpec(22, S("HDL____110M19"), spec);
     EXPECT_EQ(spec, S("99.5cm"));
     EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// Track groups that follow one curve: each table its value at 50 times the reference's exact ratios, within
+// the group's largest deviation; the steps never grow in the distances and walks, and by at most 1 elsewhere.
+TEST(Ape2012Track, GroupCurvesAndSteps)
+{
+    const struct {
+        const char* event;  // with the gender
+        std::vector<const char*> ages;
+        const char* reference;
+        int deviation;
+        int growth;
+    } groups[] = {
+        {"SHD_____60M", {"06", "07", "08", "09"}, "06", 1, 1},
+        {"LOD___1500M", {"13", "14"}, "13", 1, 0},
+        {"WLK___1500M", {"12", "13"}, "12", 3, 0},
+        {"WLK___3000M", {"14"}, "14", 0, 0},
+        {"WLK__10000M", {"16", "17", "19"}, "16", 1, 0},
+        {"HDL_____70M", {"09", "10", "11"}, "09", 2, 1},
+        {"HDL_____75F", {"11", "12", "13"}, "11", 1, 1},
+    };
+    for (const auto& g : groups) {
+        const std::vector<int> ref = entries(std::string(g.event) + g.reference);
+        for (const char* age : g.ages) {
+            const std::string item = std::string(g.event) + age;
+            SCOPED_TRACE(item);
+            const std::vector<int> v = entries(item);
+            for (int i = 0; i <= 100; ++i)
+                EXPECT_LE(std::lround(std::abs(v[i] - double(v[50]) * ref[i] / ref[50])), g.deviation) << i;
+            for (int i = 0; i + 2 <= 100; ++i) {
+                EXPECT_GT(v[i] - v[i + 1], 0) << i;
+                EXPECT_LE((v[i + 1] - v[i + 2]) - (v[i] - v[i + 1]), g.growth) << i;
+            }
+        }
+    }
+    // The 60 m and 150 m within 1 hundredth of the curve of the 1200 m of 10 but where the 60 m of 6 holds
+    // its entry at 1.
+    const std::vector<int> ref = entries("LOD___1200M10");
+    for (const char* item : {"SHD_____60M06", "SHD_____60M07", "SHD_____60M08", "SHD_____60M09", "SHD____150M12"}) {
+        const std::vector<int> v = entries(item);
+        for (int i = 0; i <= 100; ++i) {
+            if (std::string(item) == "SHD_____60M06" && i == 1)
+                continue;
+            EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), 1) << item << " at " << i;
+        }
+    }
+    // Each older age faster at every index.
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_LT(entries("SHD_____60M07")[i], entries("SHD_____60M06")[i]) << i;
+        EXPECT_LT(entries("SHD_____60M09")[i], entries("SHD_____60M08")[i]) << i;
+        EXPECT_LT(entries("WLK___1500M13")[i], entries("WLK___1500M12")[i]) << i;
+    }
 }
 
 }  // namespace

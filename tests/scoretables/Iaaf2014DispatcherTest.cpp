@@ -124,11 +124,6 @@ constexpr Bounds kAllItems[] = {
     {"WLK__50000M25", 3651300, 1904600, 1152600},
 };
 
-// Codes whose table is known only by some entries: the family has no table for them.
-const QStringList kIncomplete{S("REL82X48_MM25"), S("WLK___3000F25"), S("WLK___3000M25"), S("WLK___5000M25")};
-
-bool isIncomplete(const char* item) { return kIncomplete.contains(S(item)); }
-
 // Expects no table at all for the text: 0 at every points value, bounds false with 0, 0, 0.
 void expectNoTable(const QString& item)
 {
@@ -142,7 +137,7 @@ void expectNoTable(const QString& item)
     EXPECT_EQ(top, 0);
 }
 
-TEST(Iaaf2014Dispatcher, CoversNinetyTwoCodesOfWhichEightyEightHaveTables)
+TEST(Iaaf2014Dispatcher, CoversNinetyTwoCodesEachWithItsTable)
 {
     ASSERT_EQ(std::size(kAllItems), 92u);
     int women = 0, men = 0;
@@ -157,26 +152,18 @@ TEST(Iaaf2014Dispatcher, CoversNinetyTwoCodesOfWhichEightyEightHaveTables)
     EXPECT_EQ(men, 47);
 
     const TScoreTableIndex& tables = Iaaf2014Tables();
-    EXPECT_EQ(tables.size(), 88);
-    for (const auto& b : kAllItems) {
-        SCOPED_TRACE(b.item);
-        EXPECT_EQ(tables.find(S(b.item)) != nullptr, !isIncomplete(b.item));
-    }
+    EXPECT_EQ(tables.size(), 92);
+    for (const auto& b : kAllItems)
+        EXPECT_NE(tables.find(S(b.item)), nullptr) << b.item;
     // Nothing outside the 92 codes.
     tables.forEach([&](const TScoreTableEntry& entry) { EXPECT_TRUE(codes.contains(S(entry.item))) << entry.item; });
 
-    QStringList incomplete = Iaaf2014IncompleteItems();
-    incomplete.sort();
-    QStringList expected = kIncomplete;
-    expected.sort();
-    EXPECT_EQ(incomplete, expected);
+    EXPECT_TRUE(Iaaf2014IncompleteItems().isEmpty());
 }
 
 TEST(Iaaf2014Dispatcher, BoundsAreTheTableValuesAtOneSevenHundredAndFourteenHundred)
 {
     for (const auto& b : kAllItems) {
-        if (isIncomplete(b.item))
-            continue;
         SCOPED_TRACE(b.item);
         const QString item = S(b.item);
         int low = -1, middle = -1, top = -1;
@@ -220,14 +207,6 @@ TEST(Iaaf2014Dispatcher, EveryTableIsPositiveAndMonotoneByItsPortion)
         }
         EXPECT_EQ(wrong, 0);
     });
-}
-
-TEST(Iaaf2014Dispatcher, IncompleteItemsAnswerAsUndefined)
-{
-    for (const QString& item : kIncomplete) {
-        expectNoTable(item);
-        EXPECT_EQ(Iaaf2014ItemSpec(item), QString());
-    }
 }
 
 TEST(Iaaf2014Dispatcher, OnlyTheWholeExactCodeFindsATable)
@@ -355,7 +334,7 @@ TEST_F(Iaaf2014Scoring, RegistryServesTheFamily)
 
     EXPECT_TRUE(ZItemIsDefined(30, S("SHD____100M25")));
     EXPECT_TRUE(ZItemIsDefined(30, S("NTH_____10M25")));
-    EXPECT_FALSE(ZItemIsDefined(30, S("REL82X48_MM25")));
+    EXPECT_TRUE(ZItemIsDefined(30, S("REL82X48_MM25")));
     EXPECT_FALSE(ZItemIsDefined(30, S("SHD____100M19")));
 
     QString spec = S("old");
@@ -396,9 +375,15 @@ TEST_F(Iaaf2014Scoring, PerformancesTurnIntoPoints)
         {"NTH_____10M25", "7219", 1000},
         {"NTH_____10M25", "7218", 999},
         {"NTH______7F25", "5615", 1000},
-        // Items without a table score nothing and show nothing.
-        {"REL82X48_MM25", "6:00.00", 0},
         {"RDR__10000M25", "33:19", 700},
+        // The tables filled from their stated entries: the entry at 1000, a time between entries, and a time
+        // that several points values share, which earns the lowest of them.
+        {"REL82X48_MM25", "5:49.33", 1000},
+        {"REL82X48_MM25", "6:00.00", 934},
+        {"WLK___3000M25", "12:04", 1053},
+        {"WLK___3000F25", "13:41", 1027},
+        {"WLK___5000M25", "21:04", 1000},
+        // Items without a table score nothing and show nothing.
         {"SHD____100M19", "10.63", 0},
     };
     for (const auto& c : cases) {
@@ -452,7 +437,7 @@ TEST_F(Iaaf2014Scoring, PointsTurnIntoPerformances)
     EXPECT_FLOAT_EQ(Iaaf2014Score(sprint, false, 699.6f), 11.67f);  // the nearest whole points
     EXPECT_FLOAT_EQ(Iaaf2014Score(S("NTH_____10M25"), false, 1000.0f), 7219.0f);
     EXPECT_FLOAT_EQ(Iaaf2014Score(S("THRHammer_M25"), false, 1400.0f), 94.11f);
-    EXPECT_FLOAT_EQ(Iaaf2014Score(S("WLK___3000M25"), false, 700.0f), 0.0f);
+    EXPECT_FLOAT_EQ(Iaaf2014Score(S("WLK___3000M25"), false, 700.0f), 916.0f);
 
     // Round trip over tables whose neighbouring entries differ by 2 hundredths or more everywhere, where the
     // search always interpolates: the performance of whole points scores exactly those points.
@@ -501,7 +486,7 @@ TEST_F(Iaaf2014Scoring, EveryEntryScoresTheEndOfItsRunThatFavoursTheAthlete)
         }
         EXPECT_EQ(wrong, 0) << table.item;
     });
-    EXPECT_EQ(checked, 88 * 1400);
+    EXPECT_EQ(checked, 92 * 1400);
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

@@ -79,9 +79,6 @@ const Departure kDepartures[] = {
     {"WLK___5000F25", 1340, 108300}, {"WLK___5000F25", 1382, 104200},
 };
 
-// Item codes whose tables are known only by a few entries: they have no table.
-const char* const kUndefined[] = {"WLK___3000F25", "WLK___3000M25", "WLK___5000M25"};
-
 std::int64_t seconds(const std::string& hms)
 {
     std::int64_t total = 0, part = 0;
@@ -356,8 +353,9 @@ TEST(Iaaf2014RoadWalk, OutOfRangeGivesZeroBelowAndMinusTenAbove)
 
 TEST(Iaaf2014RoadWalk, FamilyFindsEachTableAndItsBoundsEqualTheTable)
 {
-    // The curve tables and the men's 10 km, which repeats where no second is worth a point.
-    EXPECT_EQ(kIaaf2014RoadTables.size() + kIaaf2014WalkTables.size(), std::size(kTables) + 1);
+    // The curve tables, the men's 10 km, which repeats where no second is worth a point, and the three walks
+    // filled from their stated entries.
+    EXPECT_EQ(kIaaf2014RoadTables.size() + kIaaf2014WalkTables.size(), std::size(kTables) + 1 + 3);
     for (const CurveTable& t : kTables) {
         SCOPED_TRACE(t.code);
         const QString code = QString::fromLatin1(t.code);
@@ -412,29 +410,11 @@ TEST(Iaaf2014RoadWalk, MensTenKilometresHoldsEveryKnownEntryAndRepeatsWhereNoSec
     EXPECT_EQ(top, 152200);
 }
 
-TEST(Iaaf2014RoadWalk, TablesKnownOnlyInPartAreUndefined)
+TEST(Iaaf2014RoadWalk, EveryTableIsGenerated)
 {
-    QStringList listed;
     EXPECT_TRUE(kIaaf2014RoadTablesIncomplete.empty());
-    for (const auto& list : {kIaaf2014RoadTablesIncomplete, kIaaf2014WalkTablesIncomplete})
-        for (const char* item : list)
-            listed << QString::fromLatin1(item);
-    const QStringList family = Iaaf2014IncompleteItems();
-    for (const char* item : kUndefined) {
-        SCOPED_TRACE(item);
-        const QString code = QString::fromLatin1(item);
-        EXPECT_TRUE(listed.contains(code));
-        EXPECT_TRUE(family.contains(code));
-        EXPECT_EQ(Iaaf2014Tables().find(code), nullptr);
-        for (int p : {1, 487, 700, 1400})
-            EXPECT_EQ(Iaaf2014TablePerf(code, p), 0) << "at " << p;
-        int low = -1, middle = -1, top = -1;
-        EXPECT_FALSE(Iaaf2014TableBounds(code, low, middle, top));
-        EXPECT_EQ(low, 0);
-        EXPECT_EQ(middle, 0);
-        EXPECT_EQ(top, 0);
-    }
-    EXPECT_EQ(listed.size(), static_cast<qsizetype>(std::size(kUndefined)));
+    EXPECT_TRUE(kIaaf2014WalkTablesIncomplete.empty());
+    EXPECT_TRUE(Iaaf2014IncompleteItems().isEmpty());
 }
 
 }  // namespace

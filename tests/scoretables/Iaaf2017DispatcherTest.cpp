@@ -121,11 +121,6 @@ constexpr Bounds kAllItems[] = {
     {"WLK___5000M25", 271200, 149300, 96800},
 };
 
-// Codes whose table is known only by some entries: the family has no table for them.
-const QStringList kIncomplete{S("REL82X48_MM25")};
-
-bool isIncomplete(const char* item) { return kIncomplete.contains(S(item)); }
-
 // Expects no table at all for the text: 0 at every points value, bounds false with 0, 0, 0.
 void expectNoTable(const QString& item)
 {
@@ -139,7 +134,7 @@ void expectNoTable(const QString& item)
     EXPECT_EQ(top, 0);
 }
 
-TEST(Iaaf2017Dispatcher, CoversNinetyTwoCodesOfWhichNinetyOneHaveTables)
+TEST(Iaaf2017Dispatcher, CoversNinetyTwoCodesEachWithItsTable)
 {
     ASSERT_EQ(std::size(kAllItems), 92u);
     int women = 0, men = 0;
@@ -154,26 +149,18 @@ TEST(Iaaf2017Dispatcher, CoversNinetyTwoCodesOfWhichNinetyOneHaveTables)
     EXPECT_EQ(men, 47);
 
     const TScoreTableIndex& tables = Iaaf2017Tables();
-    EXPECT_EQ(tables.size(), 91);
-    for (const auto& b : kAllItems) {
-        SCOPED_TRACE(b.item);
-        EXPECT_EQ(tables.find(S(b.item)) != nullptr, !isIncomplete(b.item));
-    }
+    EXPECT_EQ(tables.size(), 92);
+    for (const auto& b : kAllItems)
+        EXPECT_NE(tables.find(S(b.item)), nullptr) << b.item;
     // Nothing outside the 92 codes.
     tables.forEach([&](const TScoreTableEntry& entry) { EXPECT_TRUE(codes.contains(S(entry.item))) << entry.item; });
 
-    QStringList incomplete = Iaaf2017IncompleteItems();
-    incomplete.sort();
-    QStringList expected = kIncomplete;
-    expected.sort();
-    EXPECT_EQ(incomplete, expected);
+    EXPECT_TRUE(Iaaf2017IncompleteItems().isEmpty());
 }
 
 TEST(Iaaf2017Dispatcher, BoundsAreTheTableValuesAtOneSevenHundredAndFourteenHundred)
 {
     for (const auto& b : kAllItems) {
-        if (isIncomplete(b.item))
-            continue;
         SCOPED_TRACE(b.item);
         const QString item = S(b.item);
         int low = -1, middle = -1, top = -1;
@@ -217,14 +204,6 @@ TEST(Iaaf2017Dispatcher, EveryTableIsPositiveAndMonotoneByItsPortion)
         }
         EXPECT_EQ(wrong, 0);
     });
-}
-
-TEST(Iaaf2017Dispatcher, IncompleteItemsAnswerAsUndefined)
-{
-    for (const QString& item : kIncomplete) {
-        expectNoTable(item);
-        EXPECT_EQ(Iaaf2017ItemSpec(item), QString());
-    }
 }
 
 TEST(Iaaf2017Dispatcher, OnlyTheWholeExactCodeFindsATable)
@@ -354,7 +333,7 @@ TEST_F(Iaaf2017Scoring, RegistryServesTheFamily)
     EXPECT_TRUE(ZItemIsDefined(32, S("SHD____100M25")));
     EXPECT_TRUE(ZItemIsDefined(32, S("WLK___3000F25")));
     EXPECT_TRUE(ZItemIsDefined(32, S("RDR__10000M25")));
-    EXPECT_FALSE(ZItemIsDefined(32, S("REL82X48_MM25")));
+    EXPECT_TRUE(ZItemIsDefined(32, S("REL82X48_MM25")));
     EXPECT_FALSE(ZItemIsDefined(32, S("SHD____100M19")));
     // A masters item is asked as its senior base item.
     EXPECT_TRUE(ZItemIsDefined(32, S("SHD____100M40")));
@@ -407,8 +386,10 @@ TEST_F(Iaaf2017Scoring, PerformancesTurnIntoPoints)
         {"RDR__42200F25", "3:33:20", 595},
         {"WLK___3000F25", "14:32", 879},
         {"WLK___3000M25", "9:33", 1400},
+        // The medley relay filled from its stated entries: the time at 1000 points and one between entries.
+        {"REL82X48_MM25", "5:49.33", 1000},
+        {"REL82X48_MM25", "6:00.00", 934},
         // Items without a table score nothing and show nothing.
-        {"REL82X48_MM25", "6:00.00", 0},
         {"SHD____100M19", "10.63", 0},
     };
     for (const auto& c : cases) {
@@ -418,6 +399,47 @@ TEST_F(Iaaf2017Scoring, PerformancesTurnIntoPoints)
     // Hand timing adds 0.24 s to the 100 m; the height above sea counts for nothing in this set.
     EXPECT_EQ(ZPerfToScore(32, S("SHD____100M25"), S("10.39"), false, 0, true), 999);
     EXPECT_EQ(ZPerfToScore(32, S("SHD____400M25"), S("47.70"), true, 2000, true), 1000);
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(Iaaf2017Scoring, PublishedPointsOfNamedPerformances)
+{
+    // Points of the published tables: the whole points a (b - t)^2 or a (x + b)^2 + c with the edition's
+    // constants, cut, 1 to 1400.
+    const struct {
+        const char* item;
+        const char* performance;
+        int points;
+    } cases[] = {
+        // Field performances on a run of equal entries that reaches 1400.
+        {"JMPHigh___M25", "2.55", 1400},
+        {"JMPLong___F25", "7.82", 1400},
+        {"JMPPole___F25", "5.41", 1400},
+        {"JMPPole___M25", "6.48", 1400},
+        {"SHD____100M25", "9.58", 1356},
+        {"SHD____100M25", "10.00", 1206},
+        {"SHD____200M25", "19.19", 1351},
+        {"HDL____110M25", "12.80", 1294},
+        {"HDL____400F25", "52.34", 1257},
+        {"REL4X400__M25", "2:54.29", 1281},
+        {"LOD___1500M25", "3:26.00", 1302},
+        {"LOD__10000M25", "26:17.53", 1295},
+        {"STP___3000F25", "8:44.32", 1285},
+        {"RDR__42200M25", "2:01:39", 1316},
+        {"RDR__21100F25", "1:04:51", 1274},
+        {"WLK__20000M25", "1:16:36", 1266},
+        {"WLK__50000M25", "3:32:33", 1269},
+        {"JMPLong___M25", "8.95", 1346},
+        {"JMPPole___F25", "5.06", 1290},
+        {"THRShotputM25", "23.12", 1308},
+        {"THRJavelinF25", "72.28", 1306},
+        {"NTH_____10M25", "9045", 1289},
+        {"NTH______7F25", "7291", 1331},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.performance);
+        EXPECT_EQ(ZPerfToScore(32, S(c.item), S(c.performance), true, 0, true), c.points);
+    }
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
@@ -447,7 +469,7 @@ TEST_F(Iaaf2017Scoring, PointsTurnIntoPerformances)
     EXPECT_FLOAT_EQ(Iaaf2017Score(S("THRHammer_M25"), false, 1400.0f), 93.30f);
     EXPECT_FLOAT_EQ(Iaaf2017Score(S("LOD___3000M25"), false, 325.0f), 640.30f);
     EXPECT_FLOAT_EQ(Iaaf2017Score(S("LOD___3000M25"), false, 326.0f), 640.30f);
-    EXPECT_FLOAT_EQ(Iaaf2017Score(S("REL82X48_MM25"), false, 700.0f), 0.0f);
+    EXPECT_FLOAT_EQ(Iaaf2017Score(S("REL82X48_MM25"), false, 700.0f), 401.55f);
 
     // Round trip over tables that fall or rise strictly: the performance of whole points scores exactly those points.
     for (const char* item : {"HDL____400F25", "REL4X400__F25", "STP___2000F25", "STP___3000F25", "THRDiscus_M25",
@@ -467,8 +489,7 @@ TEST_F(Iaaf2017Scoring, PointsTurnIntoPerformances)
 TEST_F(Iaaf2017Scoring, EveryEntryScoresTheEndOfItsRunThatFavoursTheAthlete)
 {
     // A run of equal entries: a distance earns the highest points of the run (the shortest distance worth
-    // them), a time the lowest (the slowest time worth each points value). The search stops one short of a
-    // run that reaches 1400: such a distance earns 1399.
+    // them), a time the lowest (the slowest time worth each points value), also on a run that reaches 1400.
     int checked = 0;
     Iaaf2017Tables().forEach([&](const TScoreTableEntry& table) {
         const QString code = S(table.item);
@@ -483,8 +504,6 @@ TEST_F(Iaaf2017Scoring, EveryEntryScoresTheEndOfItsRunThatFavoursTheAthlete)
             else
                 while (expected < 1400 && table.perfAt(expected + 1) == value)
                     ++expected;
-            if (!track && expected == 1400 && table.perfAt(1399) == value)
-                expected = 1399;
             const float score = Iaaf2017Score(code, true, float(value / 100.0));
             if (score != float(expected) && wrong++ == 0)
                 ADD_FAILURE() << table.item << ": " << value << " scores " << score << ", not " << expected;
@@ -492,7 +511,7 @@ TEST_F(Iaaf2017Scoring, EveryEntryScoresTheEndOfItsRunThatFavoursTheAthlete)
         }
         EXPECT_EQ(wrong, 0) << table.item;
     });
-    EXPECT_EQ(checked, 91 * 1400);
+    EXPECT_EQ(checked, 92 * 1400);
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

@@ -50,7 +50,8 @@ TEST(Iaaf2017Tables, EveryEntryFollowsItsRuleBesideTheHeldDepartures)
         const test::RuleFile file = test::readRuleFile(dataFile(name));
         for (const test::RuleTable& t : file.tables) {
             SCOPED_TRACE(t.code);
-            if (t.rule == "given")
+            // The medley relay follows no rule: its entries are filled from its stated ones.
+            if (t.rule == "given" || t.rule == "anchors")
                 continue;
             ++tables;
             const std::vector<long long> rule = test::ruleEntries(file, t);
@@ -419,7 +420,8 @@ TEST(Iaaf2017Tables, TablesEqualTo2014WhereStated)
     Iaaf2017Tables().forEach([&](const TScoreTableEntry& t) {
         const std::string code = t.item;
         for (const char* prefix : {"SHD", "HDL", "REL", "STP", "LOD", "RDR"})
-            if (code.rfind(prefix, 0) == 0 && code != "REL4X100__F25" && code != "LOD____800F25")
+            if (code.rfind(prefix, 0) == 0 && code != "REL4X100__F25" && code != "LOD____800F25"
+                && code != "REL82X48_MM25")
                 equal.push_back(code);
     });
     EXPECT_EQ(equal.size(), 10u + 21u + 19u + 18u);

@@ -114,9 +114,9 @@ TEST(ScoreGen, GoodFileGeneratesTablesRoutinesAndLists)
                   .arg(downArray));
 
     for (const QString& entry :
-         {QStringLiteral("{\"DOWN\", &Fam_DOWN_PerfAt, 20, 15, 10},"), QStringLiteral("{\"UP\", &Fam_UP_PerfAt, 10, 13, 20},"),
-          QStringLiteral("{\"ALIAS\", &Fam_ALIAS_PerfAt, 20, 15, 10},"),
-          QStringLiteral("{\"FALL\", &Fam_FALL_PerfAt, 900, 800, 750},")})
+         {QStringLiteral("{\"DOWN\", &Fam_DOWN_PerfAt, 20, 15, 10, nullptr},"), QStringLiteral("{\"UP\", &Fam_UP_PerfAt, 10, 13, 20, nullptr},"),
+          QStringLiteral("{\"ALIAS\", &Fam_ALIAS_PerfAt, 20, 15, 10, nullptr},"),
+          QStringLiteral("{\"FALL\", &Fam_FALL_PerfAt, 900, 800, 750, nullptr},")})
         EXPECT_TRUE(run.source.contains(entry)) << entry.toStdString();
     EXPECT_TRUE(run.source.contains(QStringLiteral("constexpr const char* kIncomplete[] = { \"PART\", nullptr, };")));
     EXPECT_TRUE(run.source.contains(QStringLiteral("#include \"out.h\"")));
@@ -202,8 +202,8 @@ TEST(ScoreGen, ImplementUnitsNameTheirRoutineAndStubsOnlyTheirName)
     const GenResult run = generate(dir, kHead + QStringLiteral("unit T 0300\nstub T 0400\ntable T anchors 1:20 5:10\n"
                                                          "table U anchors 1:20 5:10\n"));
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"T\", &Fam_T0300_PerfAt, 20, 15, 10},")));
-    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"U\", &Fam_U_PerfAt, 20, 15, 10},")));
+    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"T\", &Fam_T0300_PerfAt, 20, 15, 10, nullptr},")));
+    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"U\", &Fam_U_PerfAt, 20, 15, 10, nullptr},")));
     EXPECT_TRUE(run.source.contains(QStringLiteral("constexpr const char* kStubs[] = { \"Fam_T0400_B\", };")));
     EXPECT_TRUE(run.header.contains(QStringLiteral("extern const std::span<const char* const> kListStubs;")));
     EXPECT_FALSE(run.source.contains(QStringLiteral("T0400_PerfAt")));
@@ -219,7 +219,7 @@ TEST(ScoreGen, DepartureOnAnAliasReachesItsRoutineOrIsRefused)
     if (run.exitCode != 0)
         return;
     // Accepted: the alias's routine must answer 9 at 5, as its bound says.
-    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"ALIAS\", &Fam_ALIAS_PerfAt, 20, 15, 9},")));
+    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"ALIAS\", &Fam_ALIAS_PerfAt, 20, 15, 9, nullptr},")));
     QString downArray;
     valuesOf(run, QStringLiteral("DOWN"), &downArray);
     EXPECT_FALSE(routineOf(run, QStringLiteral("ALIAS")).contains(downArray + QLatin1Char('[')))
@@ -269,6 +269,23 @@ TEST(ScoreGen, StepIndexesAndTheRepeatOnAGapWorkTheRulesAtTheIndexesPoints)
     EXPECT_EQ(valuesOf(run, QStringLiteral("UP")), QStringLiteral("100, 400, 500"));
     EXPECT_EQ(valuesOf(run, QStringLiteral("DOWN")), QStringLiteral("900, 600, 500"));
     EXPECT_TRUE(routineOf(run, QStringLiteral("UP")).startsWith(QStringLiteral("if (index < 0) return 0; if (index > 2) return -10;")));
+    // Each keeps its rule, in exact decimals with its grid, for the points between its indexes.
+    EXPECT_TRUE(run.source.contains(QStringLiteral("constexpr TScoreTableRule kRule0{true, 100, 1LL, 0, 0LL, 0, 0LL, 0, nullptr, 0};")))
+        << run.source.toStdString();
+    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"UP\", &Fam_UP_PerfAt, 100, 400, 500, &kRule0},")));
+    run = generate(dir, QStringLiteral("family Fam\nlist kList\nindex 0 2\nstep 10\nbounds 0 1 2\n"
+                                       "table DOWN falling a=1.5 b=10 unit=second depart 1:800/700\n"
+                                       "table PART given 0:9\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.source.contains(QStringLiteral("kDepartures0[] = {{10, 800, 700}, };")));
+    EXPECT_TRUE(run.source.contains(QStringLiteral("kRule0{false, 100, 15LL, 1, 10LL, 0, 0LL, 0, kDepartures0, 1};")));
+    EXPECT_TRUE(run.source.contains(QStringLiteral("{\"DOWN\", &Fam_DOWN_PerfAt, 900, 800, 600, &kRule0},")));
+    // A departure of an hour or more has no time of the rule to stand for.
+    run = generate(dir, QStringLiteral("family Fam\nlist kList\nindex 0 2\nstep 10\nbounds 0 1 2\n"
+                                       "table LONG falling a=0.001 b=4000 unit=hundredth hour=tenths "
+                                       "depart 0:396805/396804\n"));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("an hour or more"))) << run.errors.toStdString();
 
     // Whole seconds below 10 worth (10 - T)^2: 1 and 4 points have a second, 2, 3 and 5 repeat the entry below.
     run = generate(dir, kHead + QStringLiteral("table GAP worth a=1 b=10 cap=1400 unit=second\n"));

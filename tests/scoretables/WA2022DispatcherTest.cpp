@@ -196,11 +196,12 @@ TEST_F(WA2022Dispatcher, ScoreSetThirtySevenScoresThroughTheFamily)
         const char* performance;
         int points;
     } cases[] = {
-        {"SHD____100M25", "11.66", 700},  {"SHD____100M25", "10.62", 1000}, {"SHD____100M25", "9.46", 1400},
-        {"SHD____100M25", "9.00", 1400},  {"SHD____100M25", "17.00", 1},    {"SHD____100M25", "16.79", 10},
-        {"THRHammer_M25", "66.90", 1000}, {"NTH_____10M25", "7178", 1000},  {"JMPHigh___F25", "2.18", 1390},
-        {"LOD__10000F25", "33:19.99", 1070}, {"RDR__42200M25", "2:20:03", 1000},
-        {"WLK__20000M25", "1:45:40.09", 700},
+        // 11.66 s, the entry at 700, is worth 702 by the rule the entries come from.
+        {"SHD____100M25", "11.66", 702}, {"SHD____100M25", "10.62", 1002}, {"SHD____100M25", "9.46", 1400},
+        {"SHD____100M25", "9.00", 1400},  {"SHD____100M25", "17.00", 1},    {"SHD____100M25", "16.79", 1},
+        {"THRHammer_M25", "66.90", 1000}, {"NTH_____10M25", "7178", 1000},  {"JMPHigh___F25", "2.18", 1399},
+        {"LOD__10000F25", "33:19.99", 1070}, {"LOD__10000F25", "33:20.00", 1069},
+        {"RDR__42200M25", "2:20:03", 1000}, {"WLK__20000M25", "1:45:40.09", 700},
         {"HDL____100M25", "14.00", 0},
     };
     for (const auto& c : cases) {
@@ -212,6 +213,106 @@ TEST_F(WA2022Dispatcher, ScoreSetThirtySevenScoresThroughTheFamily)
     EXPECT_EQ(WA2022TablePerf(S("SHD____100M25"), 101), 1059);
     EXPECT_DOUBLE_EQ(WA2022CalcPerf(S("SHD____100M25"), 1005), (1062 + 1059) / 2.0);
     EXPECT_FLOAT_EQ(WA2022Score(S("NTH_____10M25"), false, 1400.0f), 9747.0f);
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(WA2022Dispatcher, PublishedPointsOfNamedPerformances)
+{
+    // Points of the published tables: the whole points a (b - t)^2 or a (x + b)^2 + c with the edition's
+    // constants, cut, 1 to 1400.
+    ZRegisterWA2022();
+    const struct {
+        const char* item;
+        const char* performance;
+        int points;
+    } cases[] = {
+        // The one-point performances and the bottom bracket.
+        {"JMPHigh___F25", "0.71", 9},
+        {"JMPHigh___M25", "0.92", 8},
+        {"HDL____100F25", "28.42", 9},
+        {"JMPHigh___F25", "0.81", 98},
+        // A height on the top entries, which stand 1 cm below the height worth 1400.
+        {"JMPHigh___F25", "2.18", 1399},
+        {"JMPHigh___F25", "2.19", 1400},
+        {"JMPHigh___F25", "2.09", 1309},
+        {"JMPHigh___M25", "2.45", 1314},
+        // Sprints, hurdles and relays.
+        {"SHD____100M25", "9.58", 1356},
+        {"SHD____100M25", "10.00", 1206},
+        {"SHD____200M25", "19.19", 1351},
+        {"SHD____400M25", "43.03", 1321},
+        {"SHD____100F25", "10.49", 1314},
+        {"HDL____110M25", "12.80", 1294},
+        {"HDL____100F25", "12.12", 1272},
+        {"HDL____400M25", "45.94", 1341},
+        {"REL4X100__M25", "36.84", 1318},
+        // Held one hundredth under a time worth exactly 280, as the published table holds it; the held
+        // 18.90 s at 1400 is worth 1399.84.
+        {"SHD____300F25", "57.00", 279},
+        {"SHD____300F25", "56.99", 280},
+        {"SHD____200M25", "18.90", 1399},
+        {"SHD____200M25", "18.89", 1400},
+        // Distance, steeplechase, road and walks.
+        {"LOD___1500M25", "3:26.00", 1302},
+        {"LOD___5000M25", "12:35.36", 1302},
+        {"LOD__10000M25", "26:11.00", 1306},
+        {"STP___3000M25", "7:53.63", 1288},
+        {"RDR__42200M25", "2:01:09", 1312},
+        {"RDR__42200F25", "2:14:04", 1295},
+        {"RDW__20000M25", "1:16:36", 1266},
+        {"WLK__20000M25", "1:17:25.6", 1247},
+        // Jumps, throws and combined events.
+        {"JMPLong___M25", "8.95", 1346},
+        {"JMPPole___M25", "6.21", 1325},
+        {"JMPTrippleF25", "15.74", 1297},
+        {"THRShotputM25", "23.37", 1323},
+        {"THRDiscus_F25", "76.80", 1382},
+        {"THRJavelinM25", "98.48", 1365},
+        {"THRHammer_M25", "86.74", 1307},
+        {"NTH_____10M25", "9126", 1302},
+        {"NTH______7F25", "7291", 1331},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.performance);
+        EXPECT_EQ(ZPerfToScore(37, S(c.item), S(c.performance), true, 0, true), c.points);
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(WA2022Dispatcher, EveryEntryScoresItsOwnPointsAndNoMore)
+{
+    // A performance equal to the entry at index n scores from the entry's points (1 at index 0, 10 n above)
+    // up to one short of the next entry's, unless the next entry holds the same performance. An entry held
+    // easier than the rule (a time one hundredth slower, a height 1 cm lower) gives no point the
+    // performance has not reached. Times of an hour or more are held in a form of their own and skipped.
+    ZRegisterWA2022();
+    int checked = 0;
+    WA2022Tables().forEach([&](const TScoreTableEntry& table) {
+        const QString code = S(table.item);
+        const bool track = !ZDllItemIsField(code);
+        ASSERT_NE(table.rule, nullptr) << table.item;
+        int wrong = 0;
+        for (int index = 0; index <= 140; ++index) {
+            const int value = table.perfAt(index);
+            if (track && value >= 360000)
+                continue;
+            const int points = index == 0 ? 1 : 10 * index;
+            bool easier = false;
+            for (int k = 0; k < table.rule->departureCount; ++k) {
+                const TScoreTableRuleDeparture& d = table.rule->departures[k];
+                easier = easier || (d.points == points && (track ? d.held > d.rule : d.held < d.rule));
+            }
+            const bool sharedAbove = index < 140 && table.perfAt(index + 1) == value;
+            const float score = WA2022Score(code, true, float(value / 100.0));
+            const bool ok = (easier ? score < float(points) : score >= float(points))
+                            && (sharedAbove || index == 140 || score < float(10 * (index + 1)));
+            if (!ok && wrong++ == 0)
+                ADD_FAILURE() << table.item << " at " << index << ": " << value << " scores " << score;
+            ++checked;
+        }
+        EXPECT_EQ(wrong, 0) << table.item;
+    });
+    EXPECT_GT(checked, 11000);
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

@@ -11,7 +11,8 @@
 //   zero VALUE             the result for 0 <= index < FIRST (a negative index gives 0, above LAST -10)
 //   bounds I1 I2 I3        the indexes of the low, middle and top bound
 //   step N                 index i stands for i*N points, and index 0 then for 1 point (default 1: the index
-//                          is the points); the rules below are worked at those points
+//                          is the points); the rules below are worked at those points, and a rising or
+//                          falling table keeps its rule and departures for the points between its indexes
 //   table CODE RULE ...    one table, by one of these rules:
 //     anchors I:V ...          linear between neighbouring anchors, exact, a half rounded up
 //     rising a=A b=B c=C unit=cm|point
@@ -621,6 +622,9 @@ std::string routine(const DataFile& f, const Table& t)
     return f.family + "_" + t.code + (unit == f.units.end() ? std::string() : unit->second) + "_PerfAt";
 }
 
+// A table of the time or field rule whose indexes stand several points apart keeps its rule.
+bool carriesRule(const DataFile& f, const Table& t) { return f.step > 1 && (t.rule == "rising" || t.rule == "falling"); }
+
 // An alias without departures reads the array of the table it names; with departures it has its own.
 bool sharesValues(const Table& t) { return t.rule == "same" && t.departures.empty(); }
 
@@ -654,6 +658,37 @@ void writeSource(const DataFile& f, const std::string& sourceName, const std::st
             out << (i % 12 == 0 ? "\n    " : " ") << t.values[i] << ",";
         out << "\n};\n\n";
     }
+    // Tables whose entries stand every few points carry their rule, which gives the points between entries.
+    for (std::size_t k = 0; k < f.tables.size(); ++k) {
+        const Table& t = f.tables[k];
+        if (!carriesRule(f, t))
+            continue;
+        if (!t.departures.empty()) {
+            out << "constexpr TScoreTableRuleDeparture kDepartures" << k << "[] = {";
+            for (const Departure& d : t.departures)
+                out << "{" << pointsAt(f, d.index) << ", " << d.held << ", " << d.rule << "}, ";
+            out << "};\n";
+        }
+        const bool rising = t.rule == "rising";
+        const std::string unit = param(t, "unit");
+        const Decimal a = parseDecimal(param(t, "a"), t.line);
+        const Decimal b = parseDecimal(param(t, "b"), t.line);
+        const Decimal c = t.params.count("c") ? parseDecimal(param(t, "c"), t.line) : Decimal{};
+        for (const Decimal* d : {&a, &b, &c})
+            if (d->digits > INT64_MAX || d->digits < INT64_MIN)
+                fail(t.line, t.code + ": a constant too long for the rule kept with the table");
+        for (const Departure& d : t.departures)
+            if (!rising && d.held >= scoregen::kHourInHundredths)
+                fail(t.line, t.code + ": a departure of an hour or more has no time of the rule to stand for");
+        out << "constexpr TScoreTableRule kRule" << k << "{" << (rising ? "true" : "false") << ", "
+            << (unit == "point" || unit == "second" ? 100 : 1) << ", " << static_cast<long long>(a.digits) << "LL, "
+            << a.scale << ", " << static_cast<long long>(b.digits) << "LL, " << b.scale << ", "
+            << static_cast<long long>(c.digits) << "LL, " << c.scale << ", ";
+        if (t.departures.empty())
+            out << "nullptr, 0};\n\n";
+        else
+            out << "kDepartures" << k << ", " << t.departures.size() << "};\n\n";
+    }
     out << "}  // namespace\n\n";
     std::map<std::string, std::size_t> byCode;
     for (std::size_t k = 0; k < f.tables.size(); ++k)
@@ -672,14 +707,15 @@ void writeSource(const DataFile& f, const std::string& sourceName, const std::st
     }
     out << "namespace {\n\nconstexpr TScoreTableEntry kEntries[] = {\n";
     int complete = 0;
-    for (const Table& t : f.tables) {
+    for (std::size_t k = 0; k < f.tables.size(); ++k) {
+        const Table& t = f.tables[k];
         if (t.rule == "given")
             continue;
         ++complete;
         out << "    {\"" << t.code << "\", &" << routine(f, t);
         for (int b : f.bounds)
             out << ", " << t.values[b - f.first];
-        out << "},\n";
+        out << ", " << (carriesRule(f, t) ? "&kRule" + std::to_string(k) : std::string("nullptr")) << "},\n";
     }
     if (complete == 0)
         throw Failure("the file generates no table");

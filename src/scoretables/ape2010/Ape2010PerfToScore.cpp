@@ -6,15 +6,25 @@
 #include "score/ScoreDllFuncs.h"
 #include "scoretables/AgeGroupImplementRules.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
+
+// The girls' 3000 m walk of 14 keeps a low bound one below its table's entry at index 0.
+const TScoreTableEntry* withOwnBounds(const TScoreTableEntry* table)
+{
+    if (!table || std::strcmp(table->item, "WLK___3000F14") != 0)
+        return table;
+    static const TScoreTableEntry walk{table->item, table->perfAt, 38324761, table->middle, table->top, table->rule};
+    return &walk;
+}
 
 const TScoreTableEntry* findTable(const QString& item)
 {
     // The lookup is exact (length and case included): another gender, an age 18, a trailing sport class or
     // lower case finds nothing.
-    return Ape2010Tables().find(item);
+    return withOwnBounds(Ape2010Tables().find(item));
 }
 
 constexpr TAgeGroupImplementRule kSpecs[] = {
@@ -61,11 +71,17 @@ int Ape2010TablePerf(const QString& item, int index)
     return table ? table->perfAt(index) : 0;
 }
 
-// The bounds are the table's own entries at 0, 50 and 100, the walks' low ends included: a walk whose
-// low bound were 0 would count as undefined although its table scores.
+// The bounds are the table's own entries at 0, 50 and 100, the walks' low ends included (a walk whose
+// low bound were 0 would count as undefined although its table scores), but for the one walk held apart.
 bool Ape2010TableBounds(const QString& item, int& low, int& middle, int& top)
 {
-    return Ape2010Tables().bounds(item, low, middle, top);
+    low = middle = top = 0;
+    if (const TScoreTableEntry* table = findTable(item)) {
+        low = table->low;
+        middle = table->middle;
+        top = table->top;
+    }
+    return low > 0;
 }
 
 bool Ape2010ItemSpec(const QString& item, QString& spec)
