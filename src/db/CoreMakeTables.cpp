@@ -2,6 +2,7 @@
 #include "db/CoreMakeTables.h"
 
 #include "db/ZCoreDbs.h"
+#include "db/ZDbEvents.h"
 #include "db/ZDbIntegrity.h"
 #include "db/ZDbUdfs.h"
 #include "db/ZDbVersion.h"
@@ -298,6 +299,179 @@ bool pitColumnsStage(int stage)
 bool stepPitColumnsStage1() { return pitColumnsStage(1); }
 bool stepPitColumnsStage2() { return pitColumnsStage(2); }
 
+// The first trigger of released results: the signal table of its event under an older trigger name.
+bool stepResultsReleasedTrigger()
+{
+    const QString event = QStringLiteral("RESLT_RELESD");
+    return ZCreateSignalTable(event)
+        && ZCreatePostEventTrigger(ZSignalTableName(event), QStringLiteral("TRIGGER_RESULTS_RELEASED"), event);
+}
+
+// The files-loaded signal, unless a database already has its table.
+bool stepTmtcLoadedTrigger()
+{
+    if (ZTableExists(ZSignalTableName(QStringLiteral("TMTC_LOADED"))))
+        return true;
+    return ZCreateTriggerTmtcLoaded();
+}
+
+// The old setup table goes in a transaction of its own; the new one is made with the step.
+bool stepCdctSetupPoints()
+{
+    return ZSqlExec(QStringLiteral("drop table CDCT_STTN_SETUP"))
+        && ZSqlBatchExec(QStringLiteral("create table CDCT_SETUP_POINT (SETUP_POINTNO INTEGER not null, "
+                                        "STATIONNO INTEGER, DISTANCE INTEGER, "
+                                        "constraint CDCT_SETUP_POINT_PRIMARY primary key (SETUP_POINTNO))"));
+}
+
+// Each meeting with new-day marks counts one day more than it has marks. The first meeting that
+// cannot be written ends the step.
+bool stepFixDayCount()
+{
+    try {
+        ZQuery query = openRows(QStringLiteral("select MEETINGNO, count(*) as NEWDAYS from PROGRAM_NEWDAY "
+                                               "group by MEETINGNO"));
+        if (!query)
+            return false;
+        bool written = true;
+        for (query->first(); written && !query->eof(); query->next())
+            written = ZSqlBatchExec(QStringLiteral("update MEETING set DAY_COUNT=:DAY_COUNT where MEETINGNO=:MEETINGNO"),
+                                    {{QStringLiteral("DAY_COUNT"), query->asInt(QStringLiteral("NEWDAYS")) + 1},
+                                     {QStringLiteral("MEETINGNO"), query->value(QStringLiteral("MEETINGNO"))}});
+        ZQryClose(*query);
+        return written;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Each program row's day: 1 plus the new-day marks of its meeting at or before its SEQ; the marks go
+// once every row has its day. A row that cannot be written is reported and the others are still
+// tried; the step then fails, so that no mark is lost while a row still needs it.
+bool stepFixDaySeq()
+{
+    try {
+        ZQuery marks = openRows(QStringLiteral("select N.MEETINGNO, Q.SEQ from PROGRAM_NEWDAY N "
+                                               "join PROGRAM Q on Q.PROGRAMNO = N.PROGRAMNO where Q.SEQ is not null"));
+        if (!marks)
+            return false;
+        std::vector<std::pair<QVariant, int>> newDays;
+        for (marks->first(); !marks->eof(); marks->next())
+            newDays.emplace_back(marks->value(QStringLiteral("MEETINGNO")), marks->asInt(QStringLiteral("SEQ")));
+        ZQryClose(*marks);
+        ZQuery query = openRows(QStringLiteral("select PROGRAMNO, MEETINGNO, SEQ from PROGRAM"));
+        if (!query)
+            return false;
+        const TStepProgress progress(QStringLiteral("Fix day seq"), query->recordCount());
+        bool allWritten = true;
+        for (query->first(); !query->eof(); query->next()) {
+            ZProgressInc();
+            const QVariant meeting = query->value(QStringLiteral("MEETINGNO"));
+            const QVariant seq = query->value(QStringLiteral("SEQ"));
+            int day = 1;
+            // A row without a meeting or a place in the program lies after no mark.
+            if (!meeting.isNull() && !seq.isNull())
+                for (const auto& [markMeeting, markSeq] : newDays)
+                    if (!markMeeting.isNull() && markMeeting.toInt() == meeting.toInt() && markSeq <= seq.toInt())
+                        ++day;
+            allWritten &= ZSqlBatchExec(QStringLiteral("update PROGRAM set DAY_SEQ=:DAY_SEQ where PROGRAMNO=:PROGRAMNO"),
+                                        {{QStringLiteral("DAY_SEQ"), day},
+                                         {QStringLiteral("PROGRAMNO"), query->asInt(QStringLiteral("PROGRAMNO"))}});
+        }
+        ZQryClose(*query);
+        return allWritten && ZSqlBatchExec(QStringLiteral("delete from PROGRAM_NEWDAY"));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The pits of the program without leading or trailing blanks. A row that cannot be written is
+// reported and the others are still tried; the step then fails.
+bool stepTrimPits()
+{
+    try {
+        ZQuery query = openRows(QStringLiteral("select PROGRAMNO, PIT from PROGRAM where PIT is not null"));
+        if (!query)
+            return false;
+        const TStepProgress progress(QStringLiteral("Trimmming Pits"), query->recordCount());
+        bool allWritten = true;
+        for (query->first(); !query->eof(); query->next()) {
+            ZProgressInc();
+            const QString pit = textOf(*query, "PIT");
+            if (pit == pit.trimmed())
+                continue;
+            allWritten &= ZSqlBatchExec(QStringLiteral("update PROGRAM set PIT=:PIT where PROGRAMNO=:PROGRAMNO"),
+                                        {{QStringLiteral("PIT"), pit.trimmed()},
+                                         {QStringLiteral("PROGRAMNO"), query->asInt(QStringLiteral("PROGRAMNO"))}});
+        }
+        ZQryClose(*query);
+        return allWritten;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The top-athlete settings of every meeting scored by athletes, one row each in league 1. A row that
+// cannot be written is reported and the others are still tried; the step then fails. A key number
+// that cannot be had ends the step at once.
+bool stepTopAthSettings()
+{
+    try {
+        if (!ZSqlBatchExec(QStringLiteral("delete from TOP_ATH_SETTINGS")))
+            return false;
+        ZQuery query = openRows(QStringLiteral("select MEETINGNO, TOPATHMINPARTS, TOPATHRESTPARTS, TOP_ATH_AGES_COUNTS, "
+                                               "TOP_ATH_GENDERS_COUNT from MEETING where TEAMSCOREBASIS > 2"));
+        if (!query)
+            return false;
+        const TStepProgress progress(QStringLiteral("Transfer TopAthlete Settings to new table"), query->recordCount());
+        bool allWritten = true;
+        for (query->first(); !query->eof(); query->next()) {
+            ZProgressInc();
+            allWritten &= ZSqlBatchExec(
+                QStringLiteral("insert into TOP_ATH_SETTINGS (DUMMYNO, MEETINGNO, LEAGUE, TOP_ATH_MIN_PARTS, "
+                               "TOP_ATH_REST_PARTS, TOP_ATH_AGES_PARTS, TOP_ATH_GENDERS_PARTS) values (:DUMMYNO, "
+                               ":MEETINGNO, 1, :MIN_PARTS, :REST_PARTS, :AGES_PARTS, :GENDERS_PARTS)"),
+                {{QStringLiteral("DUMMYNO"), ZNextNo()},
+                 {QStringLiteral("MEETINGNO"), query->value(QStringLiteral("MEETINGNO"))},
+                 {QStringLiteral("MIN_PARTS"), query->value(QStringLiteral("TOPATHMINPARTS"))},
+                 {QStringLiteral("REST_PARTS"), query->value(QStringLiteral("TOPATHRESTPARTS"))},
+                 {QStringLiteral("AGES_PARTS"), query->value(QStringLiteral("TOP_ATH_AGES_COUNTS"))},
+                 {QStringLiteral("GENDERS_PARTS"), query->value(QStringLiteral("TOP_ATH_GENDERS_COUNT"))}});
+        }
+        ZQryClose(*query);
+        return allWritten;
+    } catch (const std::exception& e) {
+        ZError(102654, QStringLiteral("Upgrade 2657:") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+// Each relay athlete's RELAYTEAMNO, a team number until now, becomes the first athlete of that team
+// entered in the relay's event (0 when the team has none there). A row that cannot be written is
+// reported and the others are still tried; the step then fails.
+bool stepRelayAthleteParents()
+{
+    ZQuery query = openRows(QStringLiteral("select RELAY_ATHLETE_NO, RELAYTEAMNO, EVENTNO from RELAY_ATHLETE"));
+    if (!query)
+        return false;
+    bool allWritten = true;
+    for (query->first(); !query->eof(); query->next()) {
+        const int parent = ZSqlXlatI(
+            QStringLiteral("select first 1 A.ATHLETENO from ATHLETE A where A.TEAMNO = :TEAMNO and exists "
+                           "(select 1 from PARTICIPATE P where P.ATHLETENO = A.ATHLETENO and P.EVENTNO = :EVENTNO) "
+                           "order by A.ATHLETENO"),
+            QStringLiteral("ATHLETENO"),
+            {{QStringLiteral("TEAMNO"), query->value(QStringLiteral("RELAYTEAMNO"))},
+             {QStringLiteral("EVENTNO"), query->value(QStringLiteral("EVENTNO"))}});
+        allWritten &= ZSqlBatchExec(
+            QStringLiteral("update RELAY_ATHLETE set RELAYTEAMNO=:RELAYTEAMNO where RELAY_ATHLETE_NO=:RELAY_ATHLETE_NO"),
+            {{QStringLiteral("RELAYTEAMNO"), parent},
+             {QStringLiteral("RELAY_ATHLETE_NO"), query->asInt(QStringLiteral("RELAY_ATHLETE_NO"))}});
+    }
+    ZQryClose(*query);
+    return allWritten;
+}
+
 // The tables as they stood before the chain: created on an empty database before the first step.
 const char* const kBaseTables[] = {
     "create domain T_LOGICAL as smallint check (value in (0, 1))",
@@ -322,8 +496,8 @@ const char* const kBaseTables[] = {
         "HAS_N_ATHLONS SMALLINT, SHOW_ADD_DISABLED SMALLINT, HAS_LEAGUES SMALLINT, IS_ASA SMALLINT, "
         "ELEC_TIME_MODE SMALLINT, SHEETS_SKIP_EVENT T_LOGICAL, SHEETS_SKIP_STOPMARK T_LOGICAL, "
         "DEFAULT_AGES VARCHAR(70), DO_AGE_DEFAULTING T_LOGICAL, SHOW_COMBINE T_LOGICAL, "
-        "COMBINED_RESULTS_IS_ONE T_LOGICAL, DISQ_DEDUCT_POINTS INTEGER, "
-        "constraint MEETING_PRIMARY primary key (MEETINGNO))",
+        "COMBINED_RESULTS_IS_ONE T_LOGICAL, DISQ_DEDUCT_POINTS INTEGER, COMP_PLACEPOINTS_IS_MIXED SMALLINT, "
+        "IS_WORK_COPY SMALLINT, constraint MEETING_PRIMARY primary key (MEETINGNO))",
     "create table MEETINGSET (DUMMYNO INTEGER not null, MEETINGNO INTEGER, RECORDSETNO INTEGER, "
         "SEQ_NO SMALLINT, constraint MEETINGSET_PRIMARY primary key (DUMMYNO))",
     "create table MYEVENT (EVENTNO INTEGER not null, OLDNO INTEGER, MEETINGNO INTEGER, "
@@ -332,13 +506,13 @@ const char* const kBaseTables[] = {
         "FINAL_NOT_RUN T_LOGICAL, HEATFORMAT VARCHAR(30), HEATCOUNTS VARCHAR(15), HEATS_ARE_FINALS SMALLINT, "
         "N_ATHLON SMALLINT, CDCT_MAX_DIST INTEGER, CATEGORY VARCHAR(6), CDCT_CURRENT_PERF_SET SMALLINT, "
         "T_CLASS_GROUP SMALLINT, T_JNR_SNR SMALLINT, T_STTN_TYPE SMALLINT, T_ITEM VARCHAR(10), "
-        "EXCLUDE_MEDALS CHAR(1), CALCULATED CHAR(1), constraint MYEVENT_PRIMARY primary key (EVENTNO))",
+        "EXCLUDE_MEDALS CHAR(1), NOT_CALCULATED_YET T_LOGICAL, constraint MYEVENT_PRIMARY primary key (EVENTNO))",
     "create table EVENTDSCR (EVENTDSCRNO INTEGER not null, MEETINGNO INTEGER, EVENTNO INTEGER, "
         "DESCRIPTION VARCHAR(50), constraint EVENTDSCR_PRIMARY primary key (EVENTDSCRNO))",
     "create table PROGRAM (PROGRAMNO INTEGER not null, OLDNO INTEGER, MEETINGNO INTEGER, "
         "EVENTNO INTEGER, SEQ INTEGER, ROUND CHAR(1), HEATNO INTEGER, THETIME TIME, PIT VARCHAR(5), "
         "ELECHAND SMALLINT, PLACEDCOUNT SMALLINT, RANDOMDRAW CHAR(1), C_GENDER CHAR(1), C_AGE CHAR(2), "
-        "C_EDROORDER CHAR(2), SCHED_ROTATE_ORDER SMALLINT, DESCRIPTION VARCHAR(15), "
+        "C_EDROORDER CHAR(2), SCHED_ROTATE_ORDER SMALLINT, DESCRIPTION VARCHAR(15), HAS_RESULTS SMALLINT, "
         "constraint PROGRAM_PRIMARY primary key (PROGRAMNO))",
     "create table PROGRAM_BREAK (DUMMYNO INTEGER not null, MEETINGNO INTEGER, AFTER_PROGRAMNO INTEGER, "
         "constraint PROGRAM_BREAK_PRIMARY primary key (DUMMYNO))",
@@ -355,7 +529,7 @@ const char* const kBaseTables[] = {
         "constraint PARTICIPATE_PRIMARY primary key (PARTNO))",
     "create table ATHLETE (ATHLETENO INTEGER not null, OLDNO INTEGER, MEETINGNO INTEGER, TEAMNO INTEGER, "
         "SURNAME VARCHAR(25), FIRSTNAME VARCHAR(25), GENDER CHAR(1), AGE INTEGER, BIRTHDATE VARCHAR(10), "
-        "N_ATHLON SMALLINT, NUMBER VARCHAR(9), constraint ATHLETE_PRIMARY primary key (ATHLETENO))",
+        "N_ATHLON SMALLINT, NUMBER VARCHAR(9), DID_NOT_CALL SMALLINT, constraint ATHLETE_PRIMARY primary key (ATHLETENO))",
     "create table TEAM (TEAMNO INTEGER not null, OLDNO INTEGER, MEETINGNO INTEGER, TEAMNAME VARCHAR(30), "
         "TEAMABRV VARCHAR(8), HASFEMALE SMALLINT, HASMALE SMALLINT, T_IMPORT_LETTERS VARCHAR(30), "
         "constraint TEAM_PRIMARY primary key (TEAMNO))",
@@ -368,7 +542,8 @@ const char* const kBaseTables[] = {
     "create table PLACEPOINT (PLACEPOINTNO INTEGER not null, MEETINGNO INTEGER, PLACE INTEGER, "
         "POINT NUMERIC(10,2), RELAY NUMERIC(10,2), constraint PLACEPOINT_PRIMARY primary key (PLACEPOINTNO))",
     "create table RACE (RACENO INTEGER not null, OLDNO INTEGER, FINAL_USE_PLACING SMALLINT, "
-        "ELEC_PHOTO_NUMBER CHAR(10), ELEC_VIDEO_TIME CHAR(10), constraint RACE_PRIMARY primary key (RACENO))",
+        "ELEC_PHOTO_NUMBER CHAR(10), ELEC_VIDEO_TIME CHAR(10), ELEC_IGNORE_MANL SMALLINT, FINAL_IGNORE_MANL SMALLINT, "
+        "constraint RACE_PRIMARY primary key (RACENO))",
     "create table RANK (RANKNO INTEGER not null, constraint RANK_PRIMARY primary key (RANKNO))",
     "create table CONFIG (SLOT VARCHAR(40) not null, constraint CONFIG_PRIMARY primary key (SLOT))",
     "create table CONFIG_BLOB (SLOT VARCHAR(40), THE_BLOB BLOB)",
@@ -460,6 +635,30 @@ const char* const kBaseTables[] = {
     "create table T_TEX_GROUP (\"GROUP\" CHAR(3), SUBTYPE CHAR(7), CLASS CHAR(6), GENDER CHAR(1), "
         "AGE CHAR(2))",
     "create table T_TEX_SET (TEX_SET INTEGER, NAME VARCHAR(100))",
+    "create table T_SCHED_ATHLETE (DUMMYNO INTEGER not null, ATHLETENO INTEGER, PROGRAMNO INTEGER, "
+        "constraint T_SCHED_ATHLETE_PRIMARY primary key (DUMMYNO))",
+    "create table T_SCHED_STATION (DUMMYNO INTEGER not null, STATION_TYPE CHAR(10), PIT CHAR(5), "
+        "constraint T_SCHED_STATION_PRIMARY primary key (DUMMYNO))",
+    "create table T_SCHED_BAND (DUMMYNO INTEGER not null, BAND SMALLINT, STATION_TYPE CHAR(10), PIT CHAR(5), "
+        "PROGRAMNO INTEGER, constraint T_SCHED_BAND_PRIMARY primary key (DUMMYNO))",
+    "create index T_SCHED_BAND_STATION_PIT on T_SCHED_BAND (STATION_TYPE, PIT)",
+    "create index T_SCHED_BAND_BAND on T_SCHED_BAND (BAND)",
+    "create table ITEM (ITEMNO INTEGER not null, ITEMCODE VARCHAR(21), DESCRIPTION VARCHAR(50), "
+        "constraint ITEM_PRIMARY primary key (ITEMNO))",
+    "create table ITEM_STANDARD (DUMMYNO INTEGER not null, ITEMNO INTEGER, SCORESETNO INTEGER, "
+        "STANDARD VARCHAR(15), constraint ITEM_STANDARD_PRIMARY primary key (DUMMYNO))",
+    "create table SCOREPERF (DUMMYNO INTEGER not null, ITEMNO INTEGER, SCORESETNO INTEGER, "
+        "PERFORMANCE VARCHAR(15), POINTS INTEGER, constraint SCOREPERF_PRIMARY primary key (DUMMYNO))",
+    "create table T_AWOL_PART (DUMMYNO INTEGER not null, ATHLETENO INTEGER, PARTNO INTEGER, "
+        "constraint T_AWOL_PART_PRIMARY primary key (DUMMYNO))",
+    "create table EDIT_PROG_REC (PROGRAMNO INTEGER, MEETINGNO INTEGER, ACTION CHAR(1))",
+    "create table EIF_JOIN (JOINNO INTEGER not null, RACENO INTEGER, PLACE SMALLINT, PROGRAMNO INTEGER, "
+        "ATHLETENO INTEGER, constraint EIF_JOIN_PRIMARY primary key (JOINNO))",
+    "create index EIF_JOIN_PROGRAM on EIF_JOIN (PROGRAMNO)",
+    "create index EIF_JOIN_RANK_PLACE on EIF_JOIN (RACENO, PLACE)",
+    "create index EIF_JOIN_RANK_ATH on EIF_JOIN (RACENO, ATHLETENO)",
+    "create index ATHLETE_ATHLETENO on ATHLETE (ATHLETENO)",
+    "create index ATHLETE_MEET_AGE on ATHLETE (MEETINGNO, AGE)",
     "create index GAI_RACIST_ABRV on GAI_RACIST (RACISTABRV)",
     "create index GAI_SERS_MEET_SRS_MEET on GAI_SERS_MEET (SERIESNO, MEETINGNO)",
     "create index GAI_SERS_TEAM_SRS_TM on GAI_SERS_TEAM (SERIESNO, SERS_TEAMNO)",
@@ -468,6 +667,15 @@ const char* const kBaseTables[] = {
     "create index T_SELECT_PARTS_NAME on T_SELECT_PARTS (SURNAME, FIRSTNAME)",
     "create index T_SELECT_PARTS_PLACE on T_SELECT_PARTS (GENDER, AGE, ITEMCODE, FINAL_PLACE)",
     "create index T_SELECT_PARTS_SCORE on T_SELECT_PARTS (GENDER, AGE, ITEMCODE, PERFSCORE)",
+    nullptr};
+
+// The triggers older than the chain, made once their tables are committed.
+const char* const kBaseTriggers[] = {
+    "create trigger TRIGGER_EDIT_PROG_REC_INSERT for PROGRAM\nafter insert as begin\n    insert into EDIT_PROG_REC "
+        "(PROGRAMNO, MEETINGNO, ACTION) values (new.PROGRAMNO, new.MEETINGNO, 'I');\nend",
+    "create trigger TRIGGER_EDIT_PROG_REC_DELETE for PROGRAM\nafter delete as begin\n    insert into EDIT_PROG_REC "
+        "(PROGRAMNO, MEETINGNO, ACTION) values (old.PROGRAMNO, old.MEETINGNO, 'D');\nend",
+    "create trigger TRIGGER_RACE_UPDATED for RACE\nafter update as begin\n    post_event 'RACE_UPDATED';\nend",
     nullptr};
 
 const char* const kStep2_091[] = {
@@ -487,10 +695,12 @@ const char* const kStep2_097[] = {
     "alter table PROGRAM add NOT_CALCULATED_YET T_LOGICAL",
     nullptr};
 const char* const kStep2_098[] = {
-    "update PROGRAM P set NOT_CALCULATED_YET = (select case when M.CALCULATED = 'X' then 0 else 1 end from MYEVENT M where M.EVENTNO = P.EVENTNO)",
+    "update PROGRAM P set NOT_CALCULATED_YET = (select M.NOT_CALCULATED_YET from MYEVENT M where M.EVENTNO = P.EVENTNO)",
     nullptr};
 const char* const kStep2_100[] = {
     "alter table RACE add ELEC_USE_PLACING SMALLINT",
+    "alter table RACE drop ELEC_IGNORE_MANL",
+    "alter table RACE drop FINAL_IGNORE_MANL",
     nullptr};
 const char* const kStep2_101[] = {
     "alter table RANK add DISQ_STATUS SMALLINT",
@@ -511,13 +721,14 @@ const char* const kStep2_110[] = {
     "delete from EVENTDSCR where DESCRIPTION is null or DESCRIPTION = ''",
     nullptr};
 const char* const kStep2_111[] = {
-    "create table T_1STROUND (EVENTNO INTEGER, PROGRAMNO INTEGER)",
+    "alter table MYEVENT add T_1ST_ROUND SMALLINT",
     nullptr};
 const char* const kStep2_112[] = {
-    "alter table MYEVENT drop CALCULATED",
+    "alter table MYEVENT drop NOT_CALCULATED_YET",
+    "alter table PROGRAM drop HAS_RESULTS",
     nullptr};
 const char* const kStep2_113[] = {
-    "drop table T_1STROUND",
+    "alter table MYEVENT drop T_1ST_ROUND",
     nullptr};
 const char* const kStep2_114[] = {
     "alter table MEETING add SHEETS_SKIP_LAP SMALLINT",
@@ -555,6 +766,7 @@ const char* const kStep2_140[] = {
     nullptr};
 const char* const kStep2_145[] = {
     "alter table MEETING add COMP_PLACEPOINTS_HAS_SETS SMALLINT",
+    "alter table MEETING drop COMP_PLACEPOINTS_IS_MIXED",
     nullptr};
 const char* const kStep2_146[] = {
     "alter table PLACEPOINT add LEAGUE SMALLINT",
@@ -566,13 +778,27 @@ const char* const kStep2_147[] = {
 const char* const kStep2_148[] = {
     "update TEAM set LEAGUE = 0 where LEAGUE is null",
     nullptr};
+const char* const kStep2_162[] = {
+    "?tbl STATION_PERF;drop table STATION_PERF",
+    "?tbl STATION;drop table STATION",
+    nullptr};
 const char* const kStep2_163[] = {
     "create table T_STATION (T_STATIONNO INTEGER not null, ITEMGROUP CHAR(3), SUBTYPE CHAR(7), "
         "PIT CHAR(5), constraint T_STATION_PRIMARY primary key (T_STATIONNO))",
     "create index T_STATION_ITEM_PIT on T_STATION (ITEMGROUP, SUBTYPE, PIT)",
+    "create table STATION (STATIONNO INTEGER not null, MEETINGNO INTEGER, ITEMGROUP CHAR(3), PIT CHAR(5), "
+        "constraint STATION_PRIMARY primary key (STATIONNO))",
+    "create table STATION_PERF (STATION_PERFNO INTEGER not null, STATIONNO INTEGER, ATHLETENO INTEGER, "
+        "PERFORMANCE VARCHAR(15), constraint STATION_PERF_PRIMARY primary key (STATION_PERFNO))",
     nullptr};
 const char* const kStep2_164[] = {
     "alter table MEETING add NOTES BLOB SUB_TYPE TEXT",
+    nullptr};
+const char* const kStep2_166[] = {
+    "alter table MEETING add GRADE_NOT_AGE T_LOGICAL",
+    nullptr};
+const char* const kStep2_167[] = {
+    "update MEETING set GRADE_NOT_AGE = 0",
     nullptr};
 const char* const kStep2_173[] = {
     "create table T_ATH_PART (T_ATH_PARTNO INTEGER not null, ATHLETENO INTEGER, EVENTNO INTEGER, "
@@ -679,6 +905,12 @@ const char* const kStep2_230[] = {
         "PROGRAMNO_1 INTEGER, PROGRAMNO_2 INTEGER, ACTUAL_REST FLOAT, DESIRED_REST FLOAT, FACTOR FLOAT, "
         "STATION_TYPE VARCHAR(15), STATION_PIT VARCHAR(5), "
         "constraint T_SCHED_CLASH_PRIMARY primary key (DUMMYNO))",
+    "create table T_CLASH_PROGRAM (PROGRAMNO INTEGER not null, ITEMCODE VARCHAR(21), THETIME TIME, "
+        "constraint T_CLASH_PROGRAM_PRIMARY primary key (PROGRAMNO))",
+    "create table T_CLASH_PART (DUMMYNO INTEGER not null, PROGRAMNO INTEGER, ATHLETENO INTEGER, "
+        "constraint T_CLASH_PART_PRIMARY primary key (DUMMYNO))",
+    "create table T_CLASH (DUMMYNO INTEGER not null, ATHLETENO INTEGER, PROGRAMNO_1 INTEGER, PROGRAMNO_2 INTEGER, "
+        "constraint T_CLASH_PRIMARY primary key (DUMMYNO))",
     nullptr};
 const char* const kStep2_234[] = {
     "insert into SCORESET (DUMMYNO, SCORESETNO, DESCRIPTION, PUBLISHED, \"DEFAULT\", "
@@ -692,10 +924,6 @@ const char* const kStep2_241[] = {
     "insert into SCORESET (DUMMYNO, SCORESETNO, DESCRIPTION, PUBLISHED, \"DEFAULT\", "
         "FORMULA) select NEXT_NO, 11, 'Tolbek 2005', 0, 0, 1 from GEN_NEXT_GLOBAL_NO",
     nullptr};
-const char* const kStep2_245[] = {
-    "create table T_TRGR_RESULTS_RELEASED (DUMMYNO INTEGER, MEETINGNO INTEGER)",
-    "create trigger TRIGGER_RESULTS_RELEASED for T_TRGR_RESULTS_RELEASED\nafter insert as begin\n    post_event 'RESULTS_RELEASED';\nend",
-    nullptr};
 const char* const kStep2_246[] = {
     "alter table PROGRAM add RESULTS_RELEASED T_LOGICAL",
     nullptr};
@@ -706,10 +934,10 @@ const char* const kStep2_248[] = {
     "update MEETING set ASA_PRINT_SCORE = 1",
     nullptr};
 const char* const kStep2_253[] = {
-    "create table T_EDRO_PERF_1000 (ITEMCODE VARCHAR(21), PERFORMANCE VARCHAR(15), POINTS INTEGER)",
+    "create table EDRO2003_PERF1000 (ITEMCODE VARCHAR(21), PERFORMANCE VARCHAR(15), POINTS INTEGER)",
     nullptr};
 const char* const kStep2_255[] = {
-    "drop table T_EDRO_PERF_1000",
+    "drop table EDRO2003_PERF1000",
     nullptr};
 const char* const kStep2_258[] = {
     "alter table PROGRAM add RESULTS_REVISION SMALLINT",
@@ -738,7 +966,25 @@ const char* const kStep2_265[] = {
 const char* const kStep2_269[] = {
     "update MYEVENT set SET_TWO_COUNT = 0",
     nullptr};
+const char* const kStep2_271[] = {
+    "?idx T_SCHED_BAND_STATION_PIT;drop index T_SCHED_BAND_STATION_PIT",
+    "?idx T_SCHED_BAND_BAND;drop index T_SCHED_BAND_BAND",
+    "?tbl T_SCHED_ATHLETE;drop table T_SCHED_ATHLETE",
+    "?tbl T_SCHED_STATION;drop table T_SCHED_STATION",
+    "?tbl T_SCHED_BAND;drop table T_SCHED_BAND",
+    nullptr};
+const char* const kStep2_272[] = {
+    "drop table STATION_PERF",
+    "drop table STATION",
+    "create table CDCT_STTN_SETUP (STTN_SETUPNO INTEGER not null, MEETINGNO INTEGER, STATION_TYPE CHAR(10), "
+        "constraint CDCT_STTN_SETUP_PRIMARY primary key (STTN_SETUPNO))",
+    "create table CDCT_STTN_PERF (STTN_PERFNO INTEGER not null, STATIONNO INTEGER, ATHLETENO INTEGER, "
+        "PERFORMANCE VARCHAR(15), constraint CDCT_STTN_PERF_PRIMARY primary key (STTN_PERFNO))",
+    nullptr};
 const char* const kStep2_275[] = {
+    "drop table T_CLASH",
+    "drop table T_CLASH_PART",
+    "drop table T_CLASH_PROGRAM",
     "create table T_SCHED_PROGRAM (PROGRAMNO INTEGER not null, OLDNO INTEGER, ITEMCODE VARCHAR(21), "
         "DAY_SEQ SMALLINT, ATHLETE_COUNT SMALLINT, TIME_START FLOAT, DURATION FLOAT, TIME_STOP FLOAT, "
         "STATION_TYPE VARCHAR(15), STATION_PIT VARCHAR(5), N_ATHLON SMALLINT, SET_TWO_COUNT SMALLINT, "
@@ -771,16 +1017,6 @@ const char* const kStep2_290[] = {
     "update TPLTPROGRAM set DAY_SEQ = 1",
     "update MYEVENT set C_DAY_SEQ = 1",
     nullptr};
-const char* const kStep2_291[] = {
-    "update MEETING M set DAY_COUNT = (select count(*) + 1 from PROGRAM_NEWDAY N where N.MEETINGNO = M.MEETINGNO) where exists (select 1 from PROGRAM_NEWDAY N where N.MEETINGNO = M.MEETINGNO)",
-    nullptr};
-const char* const kStep2_292[] = {
-    "update PROGRAM P set DAY_SEQ = 1 + (select count(*) from PROGRAM_NEWDAY N join PROGRAM Q on Q.PROGRAMNO = N.PROGRAMNO where N.MEETINGNO = P.MEETINGNO and Q.SEQ <= P.SEQ)",
-    "delete from PROGRAM_NEWDAY",
-    nullptr};
-const char* const kStep2_294[] = {
-    "update PROGRAM set PIT = trim(PIT) where PIT is not null",
-    nullptr};
 const char* const kStep2_298[] = {
     "create table MRTN_ARVL_ATHL (MRTN_ARVL_ATHLNO INTEGER not null, OLDNO INTEGER, EVENTNO INTEGER, "
         "ROUND CHAR(1), HEATNO SMALLINT, SEQ_NO INTEGER, ATHLETENO INTEGER, TEAMNO INTEGER, "
@@ -805,6 +1041,8 @@ const char* const kStep2_318[] = {
     "create table SCHED_UNDO (SCHED_UNDO_NO INTEGER not null, MEETINGNO INTEGER, BATCH_SEQ INTEGER, "
         "PROGRAMNO INTEGER, THETIME_BEFORE TIME, DAY_SEQ_BEFORE SMALLINT, THETIME_AFTER TIME, "
         "DAY_SEQ_AFTER SMALLINT, UNDONE SMALLINT, constraint SCHED_UNDO_PRIMARY primary key (SCHED_UNDO_NO))",
+    "create index SCHED_UNDO_BATCH on SCHED_UNDO (MEETINGNO, BATCH_SEQ)",
+    "create index SCHED_UNDO_UNDONE on SCHED_UNDO (UNDONE)",
     nullptr};
 const char* const kStep2_321[] = {
     "create table INVITE_ATH (INVITE_ATHNO INTEGER not null, OLDNO INTEGER, MEETINGNO INTEGER, "
@@ -822,6 +1060,31 @@ const char* const kStep2_323[] = {
     "create table CDCT_CONNECT (CONNECTNO INTEGER not null, OLDNO INTEGER, STATIONNO INTEGER, "
         "TOOLNO INTEGER, IS_ACTIVE SMALLINT, MEETINGNO INTEGER, "
         "constraint CDCT_CONNECT_PRIMARY primary key (CONNECTNO))",
+    nullptr};
+const char* const kStep2_325[] = {
+    "create table CDCT_STTN_TOOL_SETUP (DUMMYNO INTEGER not null, STTN_SETUPNO INTEGER, TOOL_TYPE VARCHAR(15), "
+        "constraint CDCT_STTN_TOOL_SETUP_PRIMARY primary key (DUMMYNO))",
+    "create table CDCT_STTN_TOOL (DUMMYNO INTEGER not null, STATIONNO INTEGER, TOOLNO INTEGER, "
+        "constraint CDCT_STTN_TOOL_PRIMARY primary key (DUMMYNO))",
+    nullptr};
+const char* const kStep2_327[] = {
+    "drop table CDCT_STTN_PERF",
+    "create table CDCT_PERF (CDCT_PERFNO INTEGER not null, STATIONNO INTEGER, ATHLETENO INTEGER, "
+        "PERFORMANCE VARCHAR(15), constraint CDCT_PERF_PRIMARY primary key (CDCT_PERFNO))",
+    nullptr};
+const char* const kStep2_334[] = {
+    "drop table CDCT_SETUP_POINT",
+    "drop table CDCT_STTN_TOOL_SETUP",
+    "drop table CDCT_PERF",
+    "create table CDCT_SURVEY (SURVEYNO INTEGER not null, MEETINGNO INTEGER, STATIONNO INTEGER, "
+        "constraint CDCT_SURVEY_PRIMARY primary key (SURVEYNO))",
+    "create table CDCT_SURVEY_POINT (SURVEY_POINTNO INTEGER not null, SURVEYNO INTEGER, DISTANCE INTEGER, "
+        "constraint CDCT_SURVEY_POINT_PRIMARY primary key (SURVEY_POINTNO))",
+    "create table CDCT_PERFORMANCE (CDCT_PERFORMANCENO INTEGER not null, STATIONNO INTEGER, ATHLETENO INTEGER, "
+        "PERFORMANCE VARCHAR(15), constraint CDCT_PERFORMANCE_PRIMARY primary key (CDCT_PERFORMANCENO))",
+    nullptr};
+const char* const kStep2_338[] = {
+    "drop table CDCT_STTN_TOOL",
     nullptr};
 const char* const kStep2_340[] = {
     "create table SCHED_ROTATE (ROTATENO INTEGER not null, OLDNO INTEGER, STATION_TYPE CHAR(10), "
@@ -852,12 +1115,33 @@ const char* const kStep2_365[] = {
     "insert into SCORESET (DUMMYNO, SCORESETNO, DESCRIPTION, PUBLISHED, \"DEFAULT\", "
         "FORMULA) select NEXT_NO, 14, 'EDRO 2006', 0, 0, 1 from GEN_NEXT_GLOBAL_NO",
     nullptr};
+const char* const kStep2_359[] = {
+    "alter table MEETING drop IS_WORK_COPY",
+    nullptr};
+const char* const kStep2_362[] = {
+    "?col MEETING.GRADE_NOT_AGE;alter table MEETING drop GRADE_NOT_AGE",
+    nullptr};
+const char* const kStep2_364[] = {
+    "create table TEMP_ITEM (ITEMNO INTEGER not null, ITEMCODE VARCHAR(21), "
+        "constraint TEMP_ITEM_PRIMARY primary key (ITEMNO))",
+    nullptr};
+const char* const kStep2_366[] = {
+    "drop table TEMP_ITEM",
+    nullptr};
+const char* const kStep2_379[] = {
+    "create table LOOKUP_TEAM (LOOKUP_TEAMNO INTEGER not null, TEAMABRV VARCHAR(8), TEAMNAME VARCHAR(32), "
+        "constraint LOOKUP_TEAM_PRIMARY primary key (LOOKUP_TEAMNO))",
+    "alter table ATHLETE add LOOKUP_TEAMABRV VARCHAR(8)",
+    nullptr};
 const char* const kStep2_380[] = {
     "create table SERIES (SERIESNO INTEGER not null, OLDNO INTEGER, NAME VARCHAR(25), "
         "constraint SERIES_PRIMARY primary key (SERIESNO))",
     nullptr};
 const char* const kStep2_381[] = {
     "alter table MEETINGSET add ASA_SHEET_DSCR VARCHAR(30)",
+    "create table LOOKUP_RCST (LOOKUP_RCSTNO INTEGER not null, RCSTABRV VARCHAR(6), RCSTNAME VARCHAR(32), "
+        "constraint LOOKUP_RCST_PRIMARY primary key (LOOKUP_RCSTNO))",
+    "alter table ATHLETE add LOOKUP_RCSTABRV VARCHAR(6)",
     nullptr};
 const char* const kStep2_382[] = {
     "insert into SERIES (SERIESNO, NAME) values (1, 'SOUTH AFRICA')",
@@ -876,6 +1160,17 @@ const char* const kStep2_388[] = {
     nullptr};
 const char* const kStep2_389[] = {
     "update MEETING set ATHLETESCOREBASIS = 0",
+    nullptr};
+const char* const kStep2_396[] = {
+    "alter table ATHLETE drop LOOKUP_TEAMABRV",
+    "alter table ATHLETE drop LOOKUP_RCSTABRV",
+    "drop table LOOKUP_TEAM",
+    "drop table LOOKUP_RCST",
+    "create table GAI_TEAM (GAI_TEAMNO INTEGER not null, SERIESNO INTEGER, TEAMABRV VARCHAR(8), "
+        "constraint GAI_TEAM_PRIMARY primary key (GAI_TEAMNO))",
+    nullptr};
+const char* const kStep2_402[] = {
+    "drop table GAI_TEAM",
     nullptr};
 // The calculated class of a record, which the record repair of the next step fills.
 const char* const kStep2_405[] = {
@@ -934,6 +1229,7 @@ const char* const kStep2_429[] = {
 const char* const kStep2_430[] = {
     "alter table HEATPART add T_GAI_RANK SMALLINT",
     "alter table HEATPART add T_GAI_RECORD SMALLINT",
+    "drop index ATHLETE_ATHLETENO",
     nullptr};
 const char* const kStep2_431[] = {
     "alter table ATHLETE add T_GAI_RANK SMALLINT",
@@ -944,6 +1240,20 @@ const char* const kStep2_432[] = {
     nullptr};
 const char* const kStep2_434[] = {
     "alter table ATHLETE add GAI_TEAM_ABRV VARCHAR(6)",
+    nullptr};
+const char* const kStep2_435[] = {
+    "alter table ATHLETE add GAI_ID_TYPE SMALLINT",
+    "alter table ATHLETE add GAI_ID_STATUS SMALLINT",
+    "alter table ATHLETE add GAI_HAS_DOCS SMALLINT",
+    "alter table ATHLETE add T_GAI_TOP_RANK SMALLINT",
+    "alter table PROGRAM add GAI_WIND_STATUS SMALLINT",
+    nullptr};
+const char* const kStep2_440[] = {
+    "alter table ATHLETE drop GAI_ID_TYPE",
+    "alter table ATHLETE drop GAI_ID_STATUS",
+    "alter table ATHLETE drop GAI_HAS_DOCS",
+    "alter table ATHLETE drop T_GAI_TOP_RANK",
+    "alter table PROGRAM drop GAI_WIND_STATUS",
     nullptr};
 const char* const kStep2_450[] = {
     "create table TT_RACE (RACENO INTEGER not null, MEETINGNO INTEGER, FILE_NAME VARCHAR(50), "
@@ -998,6 +1308,8 @@ const char* const kStep2_511[] = {
     nullptr};
 const char* const kStep2_522[] = {
     "?tbl ITEM;drop table ITEM",
+    "?tbl ITEM_STANDARD;drop table ITEM_STANDARD",
+    "?tbl SCOREPERF;drop table SCOREPERF",
     nullptr};
 const char* const kStep2_524[] = {
     "create table MEDAL_TAKEN (MEDAL_TAKENNO INTEGER, EVENTNO INTEGER, PLACE INTEGER, ATHLETENO INTEGER, "
@@ -1024,6 +1336,8 @@ const char* const kStep2_530[] = {
     "update MEETING set HAS_WIND = 0",
     nullptr};
 const char* const kStep2_531[] = {
+    "drop index SCHED_UNDO_BATCH",
+    "drop index SCHED_UNDO_UNDONE",
     "drop table SCHED_UNDO",
     nullptr};
 const char* const kStep2_532[] = {
@@ -1075,6 +1389,7 @@ const char* const kStep2_556[] = {
 const char* const kStep2_557[] = {
     "alter table MEETING add HIST_TIME_COUNT SMALLINT",
     "alter table MEETING add HIST_AVG_OR_BEST SMALLINT",
+    "alter table MEETING add PERFHIST_AVG_NOT_BEST SMALLINT",
     nullptr};
 const char* const kStep2_558[] = {
     "update MEETING set HIST_TIME_COUNT = 3",
@@ -1086,6 +1401,7 @@ const char* const kStep2_560[] = {
     "alter table PERF_HIST drop PERF_STATUS",
     nullptr};
 const char* const kStep2_561[] = {
+    "alter table MEETING drop PERFHIST_AVG_NOT_BEST",
     "alter table MEETING alter column HIST_AVG_OR_BEST to HISTTIMES_AVG_NOT_BEST",
     nullptr};
 const char* const kStep2_562[] = {
@@ -1127,14 +1443,6 @@ const char* const kStep2_585[] = {
 const char* const kStep2_586[] = {
     "alter table MEETING add CALLROOM_TRGR_ALL SMALLINT",
     nullptr};
-const char* const kStep2_588[] = {
-    "create table T_TRGR_CLRM_STATUS (DUMMYNO INTEGER, MEETINGNO INTEGER)",
-    "create trigger TRIGGER_CLRM_STATUS for T_TRGR_CLRM_STATUS\nafter insert as begin\n    post_event 'CLRM_STATUS';\nend",
-    nullptr};
-const char* const kStep2_589[] = {
-    "create table T_TRGR_CLRM_DRAWN (DUMMYNO INTEGER, MEETINGNO INTEGER)",
-    "create trigger TRIGGER_CLRM_DRAWN for T_TRGR_CLRM_DRAWN\nafter insert as begin\n    post_event 'CLRM_DRAWN';\nend",
-    nullptr};
 const char* const kStep2_596[] = {
     "update TEMPLATE set ISSYSTEM = 'True' where ISSYSTEM = 'A'",
     "update TEMPLATE set ISSYSTEM = 'False' where ISSYSTEM is null or ISSYSTEM = ''",
@@ -1156,19 +1464,11 @@ const char* const kStep2_599[] = {
     "update PARTICIPATE set DISQ_STATUS = 6 where DISQ_STATUS = 5",
     "update HEATPART set DISQ_STATUS = 6 where DISQ_STATUS = 5",
     nullptr};
-const char* const kStep2_600[] = {
-    "create table T_TRGR_RACE_DONE (DUMMYNO INTEGER, MEETINGNO INTEGER)",
-    "create trigger TRIGGER_RACE_DONE for T_TRGR_RACE_DONE\nafter insert as begin\n    post_event 'RACE_DONE';\nend",
-    nullptr};
 const char* const kStep2_601[] = {
     "drop trigger TRIGGER_RESULTS_RELEASED",
     nullptr};
 const char* const kStep2_602[] = {
-    "drop table T_TRGR_RESULTS_RELEASED",
-    nullptr};
-const char* const kStep2_603[] = {
-    "create table T_TRGR_RESLT_RELESD (DUMMYNO INTEGER, MEETINGNO INTEGER)",
-    "create trigger TRIGGER_RESLT_RELESD for T_TRGR_RESLT_RELESD\nafter insert as begin\n    post_event 'RESLT_RELESD';\nend",
+    "drop table T_TRGR_RESLT_RELESD",
     nullptr};
 const char* const kStep2_604[] = {
     "create table T_LANE (LANE INTEGER not null)",
@@ -1190,10 +1490,6 @@ const char* const kStep2_610[] = {
     "alter table MEETING add RESULTS_VIEW_EXTERNAL SMALLINT",
     "alter table MEETING add RESULTS_HAS_REVISIONS T_LOGICAL",
     nullptr};
-const char* const kStep2_611[] = {
-    "create table T_TRGR_DRAW_RELESD (DUMMYNO INTEGER, MEETINGNO INTEGER)",
-    "create trigger TRIGGER_DRAW_RELESD for T_TRGR_DRAW_RELESD\nafter insert as begin\n    post_event 'DRAW_RELESD';\nend",
-    nullptr};
 const char* const kStep2_612[] = {
     "alter table MEETING add CURRENT_ADD_CATEGORY VARCHAR(6)",
     nullptr};
@@ -1204,6 +1500,10 @@ const char* const kStep2_624[] = {
     nullptr};
 const char* const kStep2_625[] = {
     "alter table CDCT_EMLT_WEB_MSG add MESSAGENO INTEGER",
+    nullptr};
+const char* const kStep2_626[] = {
+    "drop table CDCT_SURVEY_POINT",
+    "drop table CDCT_SURVEY",
     nullptr};
 const char* const kStep2_627[] = {
     "alter table TEAM add PATTERN_MALE INTEGER",
@@ -1216,9 +1516,11 @@ const char* const kStep2_632[] = {
         "COMMSID VARCHAR(12), STATIONNO INTEGER, ATHLETENO INTEGER, PROGRAMNO INTEGER, EVENTNO INTEGER, "
         "TIME_STAMP VARCHAR(30), PERFORMANCE VARCHAR(15), WIND_SPEED VARCHAR(5), PERF_SEQ SMALLINT, "
         "DUPLICATE SMALLINT, constraint CDCT_PERF_LOG_PRIMARY primary key (PERF_LOG_NO))",
+    "drop table CDCT_PERFORMANCE",
     nullptr};
 const char* const kStep2_633[] = {
     "alter table T_MANUAL_DRAW add DID_NOT_CALL INTEGER",
+    "alter table ATHLETE drop DID_NOT_CALL",
     nullptr};
 const char* const kStep2_637[] = {
     "alter table MEETING add TOP_ATH_GENDERS_COUNT INTEGER",
@@ -1254,18 +1556,17 @@ const char* const kStep2_656[] = {
         "constraint TOP_ATH_SETTINGS_PRIMARY primary key (DUMMYNO))",
     "create index TOP_ATH_SETTINGS_LEAGUE on TOP_ATH_SETTINGS (MEETINGNO, LEAGUE)",
     nullptr};
-const char* const kStep2_657[] = {
-    "delete from TOP_ATH_SETTINGS",
-    "insert into TOP_ATH_SETTINGS (DUMMYNO, MEETINGNO, LEAGUE, TOP_ATH_MIN_PARTS, TOP_ATH_REST_PARTS, "
-        "TOP_ATH_AGES_PARTS, TOP_ATH_GENDERS_PARTS) select gen_id(GEN_GLOBAL_NO, 1), MEETINGNO, 1, "
-        "TOPATHMINPARTS, TOPATHRESTPARTS, TOP_ATH_AGES_COUNTS, "
-        "TOP_ATH_GENDERS_COUNT from MEETING where TEAMSCOREBASIS > 2",
-    nullptr};
 const char* const kStep2_662[] = {
     "alter table TT_RACE add SEQ_DSCR VARCHAR(10)",
     nullptr};
 const char* const kStep2_663[] = {
     "alter table TT_RACE add ASSIGN_ATH_OR_LANE SMALLINT",
+    "alter table TT_RACE add OLD_NO INTEGER",
+    "create index TT_RACE_SEQ on TT_RACE (MEETINGNO, TARGET_SEQ)",
+    "create table TT_RANK (RANKNO INTEGER not null, RACENO INTEGER, PLACE SMALLINT, PERFORMANCE VARCHAR(15), "
+        "DISQ_STATUS SMALLINT, LANE SMALLINT, constraint TT_RANK_PRIMARY primary key (RANKNO))",
+    "create index TT_RANK_LANE on TT_RANK (RACENO, LANE)",
+    "create index TT_RANK_PLACE on TT_RANK (RACENO, PLACE)",
     nullptr};
 const char* const kStep2_668[] = {
     "create table TEAM_RECSET (TEAMRECSETNO INTEGER not null, MEETINGNO INTEGER, TEAMNO INTEGER, "
@@ -1290,9 +1591,6 @@ const char* const kStep2_677[] = {
     nullptr};
 const char* const kStep2_678[] = {
     "alter table T_SCORETOTALS_SUM add PLACE INTEGER",
-    nullptr};
-const char* const kStep2_680[] = {
-    "update RELAY_ATHLETE R set RELAYTEAMNO = (select first 1 A.ATHLETENO from ATHLETE A where A.TEAMNO = R.RELAYTEAMNO and exists (select 1 from PARTICIPATE P where P.ATHLETENO = A.ATHLETENO and P.EVENTNO = R.EVENTNO) order by A.ATHLETENO)",
     nullptr};
 const char* const kStep2_681[] = {
     "alter table T_SCORETOTALS add TEAM_ABRV VARCHAR(10)",
@@ -1321,7 +1619,7 @@ const char* const kStep2_687[] = {
     "create index AWOL_QUE_EVENTNO on AWOL_QUE (EVENTNO)",
     nullptr};
 const char* const kStep2_688[] = {
-    "?tbl T_AWOL_ATH;drop table T_AWOL_ATH",
+    "?tbl T_AWOL_PART;drop table T_AWOL_PART",
     nullptr};
 const char* const kStep2_695[] = {
     "create table T_AWOL_ATH (T_AWOL_ATH_NO INTEGER not null, ATHLETENO INTEGER not null, "
@@ -1331,6 +1629,9 @@ const char* const kStep2_695[] = {
         "DISQS_DNSA SMALLINT, DISQS_OIA SMALLINT, TEMP_VIEW SMALLINT, "
         "constraint T_AWOL_ATH_PRIMARY primary key (T_AWOL_ATH_NO))",
     "create index T_AWOL_ATH_ATHNO on T_AWOL_ATH (ATHLETENO)",
+    nullptr};
+const char* const kStep2_696[] = {
+    "alter table TT_RACE drop OLD_NO",
     nullptr};
 const char* const kStep2_697[] = {
     "alter table AWOL_QUE add OLDNO INTEGER",
@@ -1397,6 +1698,9 @@ const char* const kStep2_713[] = {
     nullptr};
 const char* const kStep2_715[] = {
     "alter table T_SCHED_PROGRAM add CLASS_GROUP SMALLINT",
+    "alter table MYEVENT add T_CLASS_TYPE CHAR(3)",
+    "alter table MYEVENT add T_AGE_TYPE CHAR(3)",
+    "alter table MYEVENT add T_ITEM_GEN CHAR(3)",
     nullptr};
 const char* const kStep2_716[] = {
     "alter table PROGRAM add C_CLASS CHAR(7)",
@@ -1413,6 +1717,11 @@ const char* const kStep2_720[] = {
 const char* const kStep2_721[] = {
     "update MYEVENT set C_CLASS = trim(C_CLASS)",
     nullptr};
+const char* const kStep2_724[] = {
+    "alter table MYEVENT drop T_CLASS_TYPE",
+    "alter table MYEVENT drop T_AGE_TYPE",
+    "alter table MYEVENT drop T_ITEM_GEN",
+    nullptr};
 const char* const kStep2_731[] = {
     "alter table T_ATHLETECOUNT add GAI_RACIST_ABRV VARCHAR(6)",
     nullptr};
@@ -1425,6 +1734,12 @@ const char* const kStep2_733[] = {
 const char* const kStep2_734[] = {
     "alter table T_BEST_ATH add TEAMNO INTEGER",
     nullptr};
+const char* const kStep2_736[] = {
+    "alter table MEETING add BOTH_TEAMS SMALLINT",
+    nullptr};
+const char* const kStep2_737[] = {
+    "update MEETING set BOTH_TEAMS = 0",
+    nullptr};
 const char* const kStep2_738[] = {
     "create index HEATPART_MEETING on HEATPART (MEETINGNO)",
     nullptr};
@@ -1436,6 +1751,18 @@ const char* const kStep2_740[] = {
     nullptr};
 const char* const kStep2_744[] = {
     "update EVENTDSCR set PREFIX_WITH_ITEM = 1 where PREFIX_WITH_ITEM = 0 or PREFIX_WITH_ITEM is null",
+    nullptr};
+const char* const kStep2_750[] = {
+    "drop index TT_RANK_LANE",
+    "alter table TT_RANK add ATH_OR_LANE INTEGER",
+    "create index TT_RANK_ATH_OR_LANE on TT_RANK (RACENO, ATH_OR_LANE)",
+    nullptr};
+const char* const kStep2_751[] = {
+    "alter table MEETING add HAS_DEMOGRAPHICS SMALLINT",
+    nullptr};
+const char* const kStep2_752[] = {
+    "alter table MEETING drop HAS_DEMOGRAPHICS",
+    "alter table MEETING drop BOTH_TEAMS",
     nullptr};
 const char* const kStep2_753[] = {
     "alter table MEETING add ATH_HAS_DEMOGRAPHICS SMALLINT",
@@ -1450,13 +1777,13 @@ const char* const kStep2_756[] = {
         "C_EDROORDER CHAR(2), C_CLASS VARCHAR(6))",
     nullptr};
 const char* const kStep2_757[] = {
-    "create index ATHLETE_MEETINGNO on ATHLETE (MEETINGNO)",
+    "create index ATHLETE_MEET on ATHLETE (MEETINGNO)",
     nullptr};
 const char* const kStep2_758[] = {
-    "drop index ATHLETE_MEETINGNO",
+    "drop index ATHLETE_MEET",
     nullptr};
 const char* const kStep2_761[] = {
-    "?idx ATHLETE_MEETINGNO_AGE;drop index ATHLETE_MEETINGNO_AGE",
+    "?idx ATHLETE_MEET_AGE;drop index ATHLETE_MEET_AGE",
     nullptr};
 const char* const kStep2_762[] = {
     "create table T_DUM (DUMNO INTEGER)",
@@ -1464,12 +1791,19 @@ const char* const kStep2_762[] = {
 const char* const kStep2_763[] = {
     "alter table PROGRAM add T_VIS SMALLINT",
     nullptr};
+const char* const kStep2_764[] = {
+    "create table T_DBG_PASS (PASSNO INTEGER, PASS_COUNT INTEGER)",
+    nullptr};
+const char* const kStep2_765[] = {
+    "drop table T_DBG_PASS",
+    nullptr};
 const char* const kStep2_766[] = {
     "create table T_DEBUG_MARK (MARK_NO INTEGER, MARK_TYPE VARCHAR(6), MARK_COUNT INTEGER, "
         "APP_PREFIX CHAR(4), APP_VERSION CHAR(6), SHORT_MSG VARCHAR(50), LONG_MSG VARCHAR(200))",
     "create index T_DEBUG_MARK_PARAMS on T_DEBUG_MARK (MARK_NO, MARK_TYPE, APP_PREFIX, APP_VERSION, "
         "SHORT_MSG)",
     "create index T_DEBUG_MARK_MESG on T_DEBUG_MARK (SHORT_MSG)",
+    "create index T_DEBUG_MARK_NO_TYPE on T_DEBUG_MARK (MARK_NO, MARK_TYPE)",
     nullptr};
 const char* const kStep2_767[] = {
     "alter table T_DUM add DUMNAME VARCHAR(6)",
@@ -1479,7 +1813,12 @@ const char* const kStep2_768[] = {
     "alter table PROGRAM add TIME_STARTED TIME",
     nullptr};
 const char* const kStep2_769[] = {
-    "?trg TRIGGER_RACE_DONE;drop trigger TRIGGER_RACE_DONE",
+    "?trg TRIGGER_EDIT_PROG_REC_INSERT;drop trigger TRIGGER_EDIT_PROG_REC_INSERT",
+    "?trg TRIGGER_EDIT_PROG_REC_DELETE;drop trigger TRIGGER_EDIT_PROG_REC_DELETE",
+    "?trg TRIGGER_RACE_UPDATED;drop trigger TRIGGER_RACE_UPDATED",
+    nullptr};
+const char* const kStep2_770[] = {
+    "?tbl EDIT_PROG_REC;drop table EDIT_PROG_REC",
     nullptr};
 const char* const kStep2_771[] = {
     "alter table T_RECSBEATEN alter column HOLDERSFULL type VARCHAR(100)",
@@ -1499,6 +1838,9 @@ const char* const kStep2_778[] = {
     nullptr};
 const char* const kStep2_779[] = {
     "alter table T_RECSBEATEN alter column ATHLETENAME type VARCHAR(55)",
+    nullptr};
+const char* const kStep2_781[] = {
+    "drop index T_DEBUG_MARK_NO_TYPE",
     nullptr};
 const char* const kStep2_782[] = {
     "create table STARTER_BEFORE (STARTER_BEFORE_NO INTEGER not null, MEETINGNO INTEGER, "
@@ -1522,14 +1864,54 @@ const char* const kStep2_787[] = {
     "create table TMTC_RACE (RACENO INTEGER not null, MEETINGNO INTEGER, FILE_NAME VARCHAR(50), "
         "FILE_INFO VARCHAR(50), PROGRAM_PROGNO INTEGER, PROGRAM_INFO VARCHAR(50), "
         "constraint TMTC_RACE_PRIMARY primary key (RACENO))",
+    "create table TMTC_RANK (RANKNO INTEGER not null, RACENO INTEGER, PLACE SMALLINT, PERFORMANCE VARCHAR(15), "
+        "DISQ_STATUS SMALLINT, ATH_OR_LANE INTEGER, constraint TMTC_RANK_PRIMARY primary key (RANKNO))",
+    "create index TMTC_RANK_PLACE on TMTC_RANK (RACENO, PLACE)",
+    "create index TMTC_RANK_ATH_OR_LANE on TMTC_RANK (RACENO, ATH_OR_LANE)",
     nullptr};
 const char* const kStep2_788[] = {
     "insert into TMTC_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_INFO, PROGRAM_PROGNO, "
         "PROGRAM_INFO) select RACENO, MEETINGNO, FILE_NAME, FILE_INFO, PROGRAM_PROGNO, "
         "PROGRAM_INFO from TT_RACE",
+    "insert into TMTC_RANK (RANKNO, RACENO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE) "
+        "select RANKNO, RACENO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE from TT_RANK",
+    nullptr};
+const char* const kStep2_789[] = {
+    "alter table TMTC_RACE add N_DUPLICATE SMALLINT",
+    "create index TMTC_RACE_SEQ_HEAT on TMTC_RACE (MEETINGNO, PROGRAM_PROGNO)",
+    nullptr};
+const char* const kStep2_790[] = {
+    "alter table TMTC_RACE add N_SEQ INTEGER",
+    "alter table TMTC_RACE add N_HEAT SMALLINT",
+    nullptr};
+const char* const kStep2_791[] = {
+    "alter table TMTC_RACE add S_DATE_TIME VARCHAR(22)",
+    nullptr};
+const char* const kStep2_792[] = {
+    "alter table TMTC_RACE add IS_OVERWRITTEN SMALLINT",
+    nullptr};
+const char* const kStep2_793[] = {
+    "alter table TMTC_RACE add N_FILE_SIZE INTEGER",
+    nullptr};
+const char* const kStep2_794[] = {
+    "drop trigger TRIGGER_RACE_DONE",
+    nullptr};
+const char* const kStep2_795[] = {
+    "drop index TT_RACE_SEQ",
+    "drop index TT_RANK_PLACE",
+    "drop index TT_RANK_ATH_OR_LANE",
+    nullptr};
+const char* const kStep2_796[] = {
+    "drop table TT_RANK",
+    nullptr};
+const char* const kStep2_798[] = {
+    "drop index TMTC_RANK_PLACE",
+    "drop index TMTC_RANK_ATH_OR_LANE",
+    "drop index TMTC_RACE_SEQ_HEAT",
     nullptr};
 const char* const kStep2_799[] = {
     "drop table TMTC_RACE",
+    "drop table TMTC_RANK",
     nullptr};
 const char* const kStep2_800[] = {
     "create table EIF_RACE (RACENO INTEGER not null, OLDNO INTEGER, MEETINGNO INTEGER, "
@@ -1545,6 +1927,10 @@ const char* const kStep2_800[] = {
     "create index EIF_RANK_ATH_OR_LANE on EIF_RANK (RACENO, ATH_OR_LANE)",
     nullptr};
 const char* const kStep2_805[] = {
+    "?idx EIF_JOIN_PROGRAM;drop index EIF_JOIN_PROGRAM",
+    "?idx EIF_JOIN_RANK_PLACE;drop index EIF_JOIN_RANK_PLACE",
+    "?idx EIF_JOIN_RANK_ATH;drop index EIF_JOIN_RANK_ATH",
+    "?tbl EIF_JOIN;drop table EIF_JOIN",
     "?idx EIF_JOINPRGM_RACE;drop index EIF_JOINPRGM_RACE",
     "?tbl EIF_JOIN_PRGM;drop table EIF_JOIN_PRGM",
     "?tbl EIF_JOIN_RANK;drop table EIF_JOIN_RANK",
@@ -1559,10 +1945,6 @@ const char* const kStep2_806[] = {
         "constraint EIF_JOIN_RANK_PRIMARY primary key (JOINRANKNO))",
     "create index EIF_JOINRANK_PLACE on EIF_JOIN_RANK (RACENO, PLACE)",
     "create index EIF_JOINRANK_ATH on EIF_JOIN_RANK (RACENO, ATHLETENO)",
-    nullptr};
-const char* const kStep2_807[] = {
-    "?!tbl T_TRGR_TMTC_LOADED;create table T_TRGR_TMTC_LOADED (DUMMYNO INTEGER, MEETINGNO INTEGER)",
-    "create trigger TRIGGER_TMTC_LOADED for T_TRGR_TMTC_LOADED\nafter insert as begin\n    post_event 'TMTC_LOADED';\nend",
     nullptr};
 const char* const kStep2_808[] = {
     "alter table TEAM add EXCLUDE_MEDALS CHAR(1)",
@@ -1711,11 +2093,11 @@ const TChainStep kChain[] = {
     {"2.148", "Add CompPlacePoints", kStep2_148, nullptr, false},
     {"2.154", "Fix ScoreSums", nullptr, nullptr, false},
     {"2.158", "Sync some fieldsizes", nullptr, nullptr, false},
-    {"2.162", "Prepare for Add Stations", nullptr, nullptr, false},
+    {"2.162", "Prepare for Add Stations", kStep2_162, nullptr, false},
     {"2.163", "Add Stations", kStep2_163, nullptr, false},
     {"2.164", "Add Meeting.Notes", kStep2_164, nullptr, false},
-    {"2.166", "Add Meeting.GradeNotAge", nullptr, nullptr, false},
-    {"2.167", "Fill Meeting.GradeNotAge", nullptr, nullptr, false},
+    {"2.166", "Add Meeting.GradeNotAge", kStep2_166, nullptr, false},
+    {"2.167", "Fill Meeting.GradeNotAge", kStep2_167, nullptr, false},
     {"2.172", "TProgSumNew", nullptr, nullptr, false},
     {"2.173", "Create TAthletePart", kStep2_173, nullptr, false},
     {"2.178", "Add to TAthletePart", kStep2_178, nullptr, false},
@@ -1755,7 +2137,7 @@ const TChainStep kChain[] = {
     {"2.242", "Teamname width in Temp tables", nullptr, nullptr, false},
     {"2.243", "Publish ScoreSets", nullptr, nullptr, false},
     {"2.244", "ASA Sheet Records", nullptr, nullptr, false},
-    {"2.245", "ReleasedResults Trigger", kStep2_245, nullptr, false},
+    {"2.245", "ReleasedResults Trigger", nullptr, &stepResultsReleasedTrigger, false},
     {"2.246", "ReleasedResults field", kStep2_246, nullptr, false},
     {"2.247", "ASA Print Scores", kStep2_247, nullptr, false},
     {"2.248", "ASA Print Scores", kStep2_248, nullptr, false},
@@ -1774,8 +2156,8 @@ const TChainStep kChain[] = {
     {"2.267", "APE tables", nullptr, nullptr, false},
     {"2.268", "APE tables", nullptr, nullptr, false},
     {"2.269", "Scheduler: SetTwo=0", kStep2_269, nullptr, false},
-    {"2.271", "Scheduler: TrackOrField", nullptr, nullptr, false},
-    {"2.272", "Scheduler: TrackOrField", nullptr, nullptr, false},
+    {"2.271", "Scheduler: TrackOrField", kStep2_271, nullptr, false},
+    {"2.272", "Scheduler: TrackOrField", kStep2_272, nullptr, false},
     {"2.275", "Scheduler: Remake tables", kStep2_275, nullptr, false},
     {"2.276", "Scheduler: T_DIST", kStep2_276, nullptr, false},
     {"2.277", "Scheduler: T_ROUND_NUMBER", kStep2_277, nullptr, false},
@@ -1783,9 +2165,9 @@ const TChainStep kChain[] = {
     {"2.279", "Scheduler: T_HURDLE_HEIGHT", kStep2_279, nullptr, false},
     {"2.289", "Add DayCount, DaySeq", kStep2_289, nullptr, false},
     {"2.290", "Set DayCount, DaySeq", kStep2_290, nullptr, false},
-    {"2.291", "Fix DayCount", kStep2_291, nullptr, false},
-    {"2.292", "Fix DaySeq", kStep2_292, nullptr, false},
-    {"2.294", "Trim Pits", kStep2_294, nullptr, false},
+    {"2.291", "Fix DayCount", nullptr, &stepFixDayCount, false},
+    {"2.292", "Fix DaySeq", nullptr, &stepFixDaySeq, false},
+    {"2.294", "Trim Pits", nullptr, &stepTrimPits, false},
     {"2.298", "Marathon create v1", kStep2_298, nullptr, false},
     {"2.299", "Marathon create v1", kStep2_299, nullptr, false},
     {"2.300", "Publish EDRO 2003", nullptr, nullptr, false},
@@ -1794,26 +2176,26 @@ const TChainStep kChain[] = {
     {"2.303", "Remove dummy field", nullptr, nullptr, false},
     {"2.306", "Alter Cdct Station", kStep2_306, nullptr, false},
     {"2.307", "Alter Cdct Station", kStep2_307, nullptr, false},
-    {"2.315", "Alter Cdct Station", nullptr, nullptr, false},
+    {"2.315", "Alter Cdct Station", nullptr, &stepCdctSetupPoints, false},
     {"2.318", "Scheduler undo", kStep2_318, nullptr, false},
     {"2.321", "Invitation Athletes", kStep2_321, nullptr, false},
     {"2.322", "Scheduler: Round", kStep2_322, nullptr, false},
     {"2.323", "Alter Cdct Station", kStep2_323, nullptr, false},
     {"2.324", "Alter Cdct Station", nullptr, nullptr, false},
-    {"2.325", "Alter Cdct Station", nullptr, nullptr, false},
+    {"2.325", "Alter Cdct Station", kStep2_325, nullptr, false},
     {"2.326", "Alter Cdct Station", nullptr, nullptr, false},
-    {"2.327", "Alter Cdct Station", nullptr, nullptr, false},
+    {"2.327", "Alter Cdct Station", kStep2_327, nullptr, false},
     {"2.328", "Alter Cdct Station", nullptr, nullptr, false},
     {"2.329", "Alter Cdct Station", nullptr, nullptr, false},
     {"2.330", "Alter Cdct Station", nullptr, nullptr, false},
     {"2.331", "Alter Cdct Station", nullptr, nullptr, false},
     {"2.332", "Alter Cdct Station", nullptr, nullptr, false},
     {"2.333", "Alter Cdct Station", nullptr, nullptr, false},
-    {"2.334", "Alter Cdct Station", nullptr, nullptr, false},
+    {"2.334", "Alter Cdct Station", kStep2_334, nullptr, false},
     {"2.335", "Alter Cdct Station", nullptr, nullptr, false},
     {"2.336", "Alter Cdct Station", nullptr, nullptr, false},
     {"2.337", "Alter Cdct Station", nullptr, nullptr, false},
-    {"2.338", "Alter Cdct Station", nullptr, nullptr, false},
+    {"2.338", "Alter Cdct Station", kStep2_338, nullptr, false},
     {"2.339", "Alter Cdct Station", nullptr, nullptr, false},
     {"2.340", "Alter Scheduler", kStep2_340, nullptr, false},
     {"2.341", "Alter Conductor", nullptr, nullptr, false},
@@ -1834,14 +2216,14 @@ const TChainStep kChain[] = {
     {"2.356", "Team Averages", kStep2_356, nullptr, false},
     {"2.357", "Alter Conductor", nullptr, nullptr, false},
     {"2.358", "Alter Conductor", nullptr, nullptr, false},
-    {"2.359", "Close the door on anything up to 4.700", nullptr, nullptr, false},
+    {"2.359", "Close the door on anything up to 4.700", kStep2_359, nullptr, false},
     {"2.360", "Hide all except EDRO 2003", nullptr, nullptr, false},
     {"2.361", "EDRO 2003 to 2005", kStep2_361, nullptr, false},
-    {"2.362", "Close the door", nullptr, nullptr, false},
+    {"2.362", "Close the door", kStep2_362, nullptr, false},
     {"2.363", "Conductor: seq-counter", kStep2_363, nullptr, false},
-    {"2.364", "EDRO 2006", nullptr, nullptr, false},
+    {"2.364", "EDRO 2006", kStep2_364, nullptr, false},
     {"2.365", "EDRO 2006", kStep2_365, nullptr, false},
-    {"2.366", "EDRO 2006", nullptr, nullptr, false},
+    {"2.366", "EDRO 2006", kStep2_366, nullptr, false},
     {"2.367", "Conductor: seq-counter", nullptr, nullptr, false},
     {"2.370", "Schduler", nullptr, nullptr, false},
     {"2.371", "Schduler", nullptr, nullptr, false},
@@ -1852,7 +2234,7 @@ const TChainStep kChain[] = {
     {"2.376", "Quillet", nullptr, nullptr, false},
     {"2.377", "Quillet", nullptr, nullptr, false},
     {"2.378", "Schduler", nullptr, nullptr, false},
-    {"2.379", "ASA Options", nullptr, nullptr, false},
+    {"2.379", "ASA Options", kStep2_379, nullptr, false},
     {"2.380", "ASA Options", kStep2_380, nullptr, false},
     {"2.381", "ASA Options", kStep2_381, nullptr, false},
     {"2.382", "ASA Options", kStep2_382, nullptr, false},
@@ -1869,10 +2251,10 @@ const TChainStep kChain[] = {
     {"2.393", "Quillet sheets", nullptr, nullptr, false},
     {"2.394", "ScoreTables", nullptr, nullptr, false},
     {"2.395", "Omirel", nullptr, nullptr, false},
-    {"2.396", "Omirel", nullptr, nullptr, false},
+    {"2.396", "Omirel", kStep2_396, nullptr, false},
     {"2.400", "Omirel", nullptr, nullptr, false},
     {"2.401", "Omirel", nullptr, nullptr, false},
-    {"2.402", "Omirel", nullptr, nullptr, false},
+    {"2.402", "Omirel", kStep2_402, nullptr, false},
     {"2.403", "Omirel", nullptr, nullptr, false},
     {"2.404", "Omirel", nullptr, nullptr, false},
     {"2.405", "Prepare to fix GenAge in Records", kStep2_405, nullptr, false},
@@ -1900,12 +2282,12 @@ const TChainStep kChain[] = {
     {"2.431", "GAI alter tables", kStep2_431, nullptr, false},
     {"2.432", "GAI alter tables", kStep2_432, nullptr, false},
     {"2.434", "GAI alter tables", kStep2_434, nullptr, false},
-    {"2.435", "GAI alter tables", nullptr, nullptr, false},
+    {"2.435", "GAI alter tables", kStep2_435, nullptr, false},
     {"2.436", "GAI alter tables", nullptr, nullptr, false},
     {"2.437", "GAI alter tables", nullptr, nullptr, false},
     {"2.438", "GAI alter tables", nullptr, nullptr, false},
     {"2.439", "GAI alter tables", nullptr, nullptr, false},
-    {"2.440", "GAI alter tables", nullptr, nullptr, false},
+    {"2.440", "GAI alter tables", kStep2_440, nullptr, false},
     {"2.450", "TimeTronics", kStep2_450, nullptr, false},
     {"2.451", "T_Dist for Scheduler", nullptr, nullptr, false},
     {"2.452", "Scoretables", nullptr, nullptr, false},
@@ -1979,18 +2361,18 @@ const TChainStep kChain[] = {
     {"2.583", "Team Abrvs 10 chars", nullptr, nullptr, false},
     {"2.585", "CallRoom", kStep2_585, nullptr, false},
     {"2.586", "CallRoom", kStep2_586, nullptr, false},
-    {"2.588", "Trigger CallRoom Status", kStep2_588, nullptr, false},
-    {"2.589", "Trigger CallRoom Drawn", kStep2_589, nullptr, false},
+    {"2.588", "Trigger CallRoom Status", nullptr, &ZCreateTriggerClrmStatus, false},
+    {"2.589", "Trigger CallRoom Drawn", nullptr, &ZCreateTriggerClrmDrawn, false},
     {"2.590", "Trigger CallRoom When", nullptr, nullptr, false},
     {"2.593", "Append templates", nullptr, nullptr, true},
     {"2.596", "Fix IsSystem", kStep2_596, nullptr, false},
     {"2.597", "Create genders table 1", kStep2_597, nullptr, false},
     {"2.598", "Create genders table 2", kStep2_598, nullptr, false},
     {"2.599", "Change Disq Status", kStep2_599, nullptr, false},
-    {"2.600", "Add trigger RaceDone for Quillet", kStep2_600, nullptr, false},
+    {"2.600", "Add trigger RaceDone for Quillet", nullptr, &ZCreateTriggerRaceDone, false},
     {"2.601", "Rename results_released trigger: step 1", kStep2_601, nullptr, false},
     {"2.602", "Rename results_released trigger: step 2", kStep2_602, nullptr, false},
-    {"2.603", "Rename results_released trigger: step 3", kStep2_603, nullptr, false},
+    {"2.603", "Rename results_released trigger: step 3", nullptr, &ZCreateTriggerResltRelesd, false},
     {"2.604", "Make table T_LANE for PrintSheetTimeSwim", kStep2_604, nullptr, false},
     {"2.605", "Add Categories", kStep2_605, nullptr, false},
     {"2.606", "Do not use Combined.SEQ", nullptr, nullptr, false},
@@ -1998,11 +2380,11 @@ const TChainStep kChain[] = {
     {"2.608", "Temp field for indexing", kStep2_608, nullptr, false},
     {"2.609", "Add ScoreSum Plimo number", kStep2_609, nullptr, false},
     {"2.610", "Split ViewResults and ResultsHasRevisions", kStep2_610, nullptr, false},
-    {"2.611", "Add trigger DrawReleased", kStep2_611, nullptr, false},
+    {"2.611", "Add trigger DrawReleased", nullptr, &ZCreateTriggerDrawRelesd, false},
     {"2.612", "CurrentAddCategory", kStep2_612, nullptr, false},
     {"2.624", "Add Conductor Web Emulate Database", kStep2_624, nullptr, false},
     {"2.625", "Add Web Message Number", kStep2_625, nullptr, false},
-    {"2.626", "Lose conductor.survey stuff", nullptr, nullptr, false},
+    {"2.626", "Lose conductor.survey stuff", kStep2_626, nullptr, false},
     {"2.627", "Add Draw Patterns", kStep2_627, nullptr, false},
     {"2.632", "Rename Conductor Perf to Log", kStep2_632, nullptr, false},
     {"2.633", "Add did_not_call to t_manual_draw", kStep2_633, nullptr, false},
@@ -2019,7 +2401,7 @@ const TChainStep kChain[] = {
     {"2.651", "Revamp PrintTopAthlete Teamtotals", kStep2_651, nullptr, false},
     {"2.652", "Revamp TopAthlete Parameter editing", nullptr, nullptr, false},
     {"2.656", "Revamp TopAthlete Settings", kStep2_656, nullptr, false},
-    {"2.657", "Revamp TopAthlete Settings", kStep2_657, nullptr, false},
+    {"2.657", "Revamp TopAthlete Settings", nullptr, &stepTopAthSettings, false},
     {"2.662", "Timetronics Import", kStep2_662, nullptr, false},
     {"2.663", "Timetronics Import", kStep2_663, nullptr, false},
     {"2.668", "Team-Recset", kStep2_668, nullptr, false},
@@ -2033,7 +2415,7 @@ const TChainStep kChain[] = {
     {"2.677", "Oldno fields for importing TTRACE, TT_RANK", kStep2_677, nullptr, false},
     {"2.678", "Place for publishing Event TeamTotals", kStep2_678, nullptr, false},
     {"2.679", "Decimal for printing Team Score Summaries", nullptr, nullptr, false},
-    {"2.680", "Fix correct parentno for Relay-Athletes", kStep2_680, nullptr, false},
+    {"2.680", "Fix correct parentno for Relay-Athletes", nullptr, &stepRelayAthleteParents, false},
     {"2.681", "Add TeamAbrv to all TeamTotals", kStep2_681, nullptr, false},
     {"2.682", "Add PrintRecsOnOneLine to Meeting", kStep2_682, nullptr, false},
     {"2.683", "Default PrintRecsOnOneLine in Meeting to 0", kStep2_683, nullptr, false},
@@ -2042,7 +2424,7 @@ const TChainStep kChain[] = {
     {"2.687", "Awol Disqualify: Queues", kStep2_687, nullptr, false},
     {"2.688", "Drop temp awol table", kStep2_688, nullptr, false},
     {"2.695", "Create TempAwolAth table", kStep2_695, nullptr, false},
-    {"2.696", "Drop TT_RACE.OLD_NO", nullptr, nullptr, false},
+    {"2.696", "Drop TT_RACE.OLD_NO", kStep2_696, nullptr, false},
     {"2.697", "Add AWOL_QUENO.OLDNO for exporting", kStep2_697, nullptr, false},
     {"2.698", "Make all instances of the PIT-column the same:Before", kStep2_698, nullptr, false},
     {"2.699", "Make all instances of the PIT-column the same:1", nullptr, &stepPitColumnsStage1, false},
@@ -2067,7 +2449,7 @@ const TChainStep kChain[] = {
     {"2.719", "Plimo: widen Event.Itemcode for relay-classes", kStep2_719, nullptr, false},
     {"2.720", "Plimo: MyEvent.Class char to varchar", kStep2_720, nullptr, false},
     {"2.721", "Plimo: MyEvent.Class trim current values", kStep2_721, nullptr, false},
-    {"2.724", "Plimo: Drop MyEvent char scheduling filters", nullptr, nullptr, false},
+    {"2.724", "Plimo: Drop MyEvent char scheduling filters", kStep2_724, nullptr, false},
     {"2.725", "Plimo: Add MyEvent char scheduling filters", nullptr, nullptr, false},
     {"2.726", "Plimo: Add MyEvent char scheduling filters", nullptr, nullptr, false},
     {"2.728", "Plimo: Add MyEvent char scheduling filters", nullptr, nullptr, false},
@@ -2078,16 +2460,16 @@ const TChainStep kChain[] = {
     {"2.733", "Specify Constant Drawing Teamorder", kStep2_733, nullptr, false},
     {"2.734", "BestAthletes.TeamNo", kStep2_734, nullptr, false},
     {"2.735", "BestAthletes.TeamNo", nullptr, nullptr, false},
-    {"2.736", "Meeting.BothTeams", nullptr, nullptr, false},
-    {"2.737", "Meeting.BothTeams", nullptr, nullptr, false},
+    {"2.736", "Meeting.BothTeams", kStep2_736, nullptr, false},
+    {"2.737", "Meeting.BothTeams", kStep2_737, nullptr, false},
     {"2.738", "Heatpart.Meeting", kStep2_738, nullptr, false},
     {"2.739", "RecsUpdate.Athlete", kStep2_739, nullptr, false},
     {"2.740", "Add EventDscr.PrefixWithItem", kStep2_740, nullptr, false},
     {"2.744", "Update EventDscr.PrefixWithItem", kStep2_744, nullptr, false},
     {"2.745", "Update TimTrxRanks.nAthlete", nullptr, nullptr, false},
-    {"2.750", "TimTrxRace and Rank: add and drop", nullptr, nullptr, false},
-    {"2.751", "New setting: \"Has DemoGraphics\"", nullptr, nullptr, false},
-    {"2.752", "Drop 2752\"", nullptr, nullptr, false},
+    {"2.750", "TimTrxRace and Rank: add and drop", kStep2_750, nullptr, false},
+    {"2.751", "New setting: \"Has DemoGraphics\"", kStep2_751, nullptr, false},
+    {"2.752", "Drop 2752\"", kStep2_752, nullptr, false},
     {"2.753", "New setting: \"Athlete Has DemoGraphics\"", kStep2_753, nullptr, false},
     {"2.754", "TeamTotals - widen ItemShort field", nullptr, nullptr, false},
     {"2.755", "If exist, drop temporary record", kStep2_755, nullptr, false},
@@ -2097,13 +2479,13 @@ const TChainStep kChain[] = {
     {"2.761", "If exist: drop Index ATHLETE.MEETINGNO+AGE", kStep2_761, nullptr, false},
     {"2.762", "Dummy table for ibx IBDataset.Refresh ", kStep2_762, nullptr, false},
     {"2.763", "Add program._T_VIS for EditProgManualy ", kStep2_763, nullptr, false},
-    {"2.764", "Debug passing count ", nullptr, nullptr, false},
-    {"2.765", "Drop old debug mark", nullptr, nullptr, false},
+    {"2.764", "Debug passing count ", kStep2_764, nullptr, false},
+    {"2.765", "Drop old debug mark", kStep2_765, nullptr, false},
     {"2.766", "Create DebugMark ", kStep2_766, nullptr, false},
     {"2.767", "Alter T_DUM ", kStep2_767, nullptr, false},
     {"2.768", "Alter Program -> Event Started ", kStep2_768, nullptr, false},
     {"2.769", "Drop unused triggers", kStep2_769, nullptr, false},
-    {"2.770", "Drop unused trigger table", nullptr, nullptr, false},
+    {"2.770", "Drop unused trigger table", kStep2_770, nullptr, false},
     {"2.771", "Recordholders-column wider", kStep2_771, nullptr, false},
     {"2.774", "Add Meeting.SheetsSkipQuillet", kStep2_774, nullptr, false},
     {"2.775", "Nothing needed", nullptr, nullptr, true},
@@ -2112,7 +2494,7 @@ const TChainStep kChain[] = {
     {"2.778", "Select Teams fields ItemDscr and AthDscr: 70 and 75", kStep2_778, nullptr, false},
     {"2.779", "T_RecsBeaten.AthleteName: Size 55", kStep2_779, nullptr, false},
     {"2.780", "Victor/Victrix PlacePoint", nullptr, nullptr, false},
-    {"2.781", "Save error messages", nullptr, nullptr, false},
+    {"2.781", "Save error messages", kStep2_781, nullptr, false},
     {"2.782", "Save Lanes updated by Starter", kStep2_782, nullptr, false},
     {"2.783", "Field t_parttemp.number size 9", kStep2_783, nullptr, false},
     {"2.784", "Folder number for ElecImport", kStep2_784, nullptr, false},
@@ -2120,22 +2502,22 @@ const TChainStep kChain[] = {
     {"2.786", "Tmtc_Race: Transfer old columns to new columns", nullptr, &stepTimingRaceInfo, false},
     {"2.787", "Tmtc_Race: Create new tables Tmtc_Race, Tmtc_Rank", kStep2_787, nullptr, false},
     {"2.788", "Tmtc_Race: Copy data from TT_Race to TMTC_Race", kStep2_788, nullptr, false},
-    {"2.789", "Tmtc_Race: Add Duplicate so you can handle duplicates", nullptr, nullptr, false},
-    {"2.790", "Tmtc_Race: Add nSeq.nHeat so you can order Races properly", nullptr, nullptr, false},
-    {"2.791", "Tmtc_Race: Add sDateTime so you can order Races properly", nullptr, nullptr, false},
-    {"2.792", "Tmtc_Race: Add isOverwritten so you write a backup copy", nullptr, nullptr, false},
-    {"2.793", "Tmtc_Race: Add nFileSize", nullptr, nullptr, false},
-    {"2.794", "Drop trigger on TT_RACE", nullptr, nullptr, false},
-    {"2.795", "Drop TT_Race and TT_Rank indexes", nullptr, nullptr, false},
-    {"2.796", "Drop TT_Rank", nullptr, nullptr, false},
+    {"2.789", "Tmtc_Race: Add Duplicate so you can handle duplicates", kStep2_789, nullptr, false},
+    {"2.790", "Tmtc_Race: Add nSeq.nHeat so you can order Races properly", kStep2_790, nullptr, false},
+    {"2.791", "Tmtc_Race: Add sDateTime so you can order Races properly", kStep2_791, nullptr, false},
+    {"2.792", "Tmtc_Race: Add isOverwritten so you write a backup copy", kStep2_792, nullptr, false},
+    {"2.793", "Tmtc_Race: Add nFileSize", kStep2_793, nullptr, false},
+    {"2.794", "Drop trigger on TT_RACE", kStep2_794, nullptr, false},
+    {"2.795", "Drop TT_Race and TT_Rank indexes", kStep2_795, nullptr, false},
+    {"2.796", "Drop TT_Rank", kStep2_796, nullptr, false},
     {"2.797", "Drop TT_Race", nullptr, nullptr, true},
-    {"2.798", "Drop TmtcRace and TmtcRank indexes", nullptr, nullptr, false},
+    {"2.798", "Drop TmtcRace and TmtcRank indexes", kStep2_798, nullptr, false},
     {"2.799", "Drop TmtcRace and TmtcRank", kStep2_799, nullptr, false},
     {"2.800", "Create EifRace and EifRank", kStep2_800, nullptr, false},
     {"2.801", "Add date to EIF-monitor folder", nullptr, nullptr, false},
     {"2.805", "Drop all EIF-Join tables", kStep2_805, nullptr, false},
     {"2.806", "Create all EIF-Join tables", kStep2_806, nullptr, false},
-    {"2.807", "Create TmtcLoaded Table and Trigger", kStep2_807, nullptr, false},
+    {"2.807", "Create TmtcLoaded Table and Trigger", nullptr, &stepTmtcLoadedTrigger, false},
     {"2.808", "Add Team.ExcludeMedals", kStep2_808, nullptr, false},
     {"2.812", "Add Meeting.MedalsXcldTeams", kStep2_812, nullptr, false},
     {"2.817", "Add Meeting.MedalsXcldTeams", nullptr, nullptr, false},
@@ -2182,6 +2564,7 @@ bool makeBaseTables()
     TWaiterScope waiter(QStringLiteral("Creating the database tables"));
     bool ok = ZSqlBatchStart() && runStatements(kBaseTables);
     ok = ok && ZSqlBatchCommit();
+    ok = ok && ZSqlBatchStart() && runStatements(kBaseTriggers) && ZSqlBatchCommit();
     ok = ok && ZSqlBatchStart() && ZSqlBatchExec1(QLatin1String(kBaseVersionRow)) && ZSqlBatchCommit();
     if (!ok && dmdCoreDbs() && dmdCoreDbs()->oTscBatch.isActive())
         ZSqlBatchRollback();

@@ -59,6 +59,25 @@ bool ZTriggerExists(const QString& triggerName)
         > 0;
 }
 
+bool ZCreateSignalTable(const QString& eventName)
+{
+    return ZSqlBatchExec(QStringLiteral("create table ") + ZSignalTableName(eventName) + QStringLiteral(" ( ") + CR
+                         + QStringLiteral(" DUMMYNO integer , ") + CR + QStringLiteral(" MEETINGNO integer )"));
+}
+
+bool ZCreateEventTrigger(const QString& eventName)
+{
+    return ZCreateSignalTable(eventName)
+        && ZCreatePostEventTrigger(ZSignalTableName(eventName), ZTriggerName(eventName), eventName);
+}
+
+bool ZCreateTriggerResltRelesd() { return ZCreateEventTrigger(QStringLiteral("RESLT_RELESD")); }
+bool ZCreateTriggerDrawRelesd() { return ZCreateEventTrigger(QStringLiteral("DRAW_RELESD")); }
+bool ZCreateTriggerClrmStatus() { return ZCreateEventTrigger(QStringLiteral("CLRM_STATUS")); }
+bool ZCreateTriggerClrmDrawn() { return ZCreateEventTrigger(QStringLiteral("CLRM_DRAWN")); }
+bool ZCreateTriggerRaceDone() { return ZCreateEventTrigger(QStringLiteral("RACE_DONE")); }
+bool ZCreateTriggerTmtcLoaded() { return ZCreateEventTrigger(QStringLiteral("TMTC_LOADED")); }
+
 TReleasedHookForm& xReleasedHookDisplayForm()
 {
     static TReleasedHookForm form;

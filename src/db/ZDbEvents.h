@@ -16,6 +16,18 @@ QString ZTriggerName(const QString& eventName);
 // True when the database holds the trigger of this name.
 bool ZTriggerExists(const QString& triggerName);
 
+// Makes the signal table of an event name on the batch transaction.
+bool ZCreateSignalTable(const QString& eventName);
+// Makes the signal table of an event name and its trigger that posts the event, on the batch
+// transaction; false as soon as one statement fails.
+bool ZCreateEventTrigger(const QString& eventName);
+bool ZCreateTriggerResltRelesd();
+bool ZCreateTriggerDrawRelesd();
+bool ZCreateTriggerClrmStatus();
+bool ZCreateTriggerClrmDrawn();
+bool ZCreateTriggerRaceDone();
+bool ZCreateTriggerTmtcLoaded();
+
 // Handles one received event (only the name is used): an information box first, then the action
 // of the name for the running program. Unknown names are error 88842; a failing action is 28863.
 void ZDbEventDispatch(QObject* sender, const QString& eventName, long eventCount, bool& cancel);

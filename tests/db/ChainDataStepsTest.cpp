@@ -7,6 +7,7 @@
 #include "db/ZDbVersion.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -292,6 +293,223 @@ TEST_F(ChainDataSteps, TimingRacesGetTheirInfoStringsAndProgramNumber)
     EXPECT_EQ(text(QStringLiteral("select FILE_INFO||'|'||PROGRAM_INFO from TT_RACE where RACENO = :K"), 7),
               "1######|1######");
     EXPECT_TRUE(peek(QStringLiteral("select PROGRAM_PROGNO from TT_RACE where RACENO = 7")).isNull());
+}
+
+
+// Holds rows of a table on the outside connection, so that the chain cannot write them (it never
+// waits for a lock), until released.
+class RowLock {
+public:
+    RowLock(fb::Connection& connection, const QString& sql) : m_transaction(connection, fb::TxParams::modify())
+    {
+        m_transaction.start();
+        fb::execute(m_transaction, sql);
+    }
+    void release() { m_transaction.rollback(); }
+
+private:
+    fb::Transaction m_transaction;
+};
+
+// The failed statements reported since the last call, one per popup.
+int failedStatements(std::deque<test::ShownPopup>& popups)
+{
+    int failed = 0;
+    for (; !popups.empty(); popups.pop_front())
+        failed += popups.front().lines.value(0) == QLatin1String("ERROR MESSAGE:") ? 1 : 0;
+    return failed;
+}
+
+TEST_F(ChainDataSteps, TheDayCountOfAMeetingCountsItsNewDaysAndTheFirstRowThatFailsEndsTheStep)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.290")));
+    for (int meeting : {1, 2, 3})
+        poke(QStringLiteral("insert into MEETING (MEETINGNO, DAY_COUNT) values (:K, 1)"), {{QStringLiteral("K"), meeting}});
+    for (const auto& [no, meeting] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 3}})
+        poke(QStringLiteral("insert into PROGRAM_NEWDAY (PROGRAM_NEWDAY_NO, MEETINGNO) values (:NO, :M)"),
+             {{QStringLiteral("NO"), no}, {QStringLiteral("M"), meeting}});
+    const QString days = QStringLiteral("select list(DAY_COUNT, ',') from (select DAY_COUNT from MEETING order by MEETINGNO)");
+
+    // Both meetings with new days are held: the step stops at the first and never tries the second.
+    RowLock lock(other(), QStringLiteral("update MEETING set VENUE = VENUE where MEETINGNO in (1, 3)"));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.291")));
+    lock.release();
+    EXPECT_EQ(failedStatements(popups), 1);
+    EXPECT_EQ(version(), "2.290");
+    EXPECT_EQ(peek(days).toString(), "1,1,1");
+
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.291")));
+    EXPECT_EQ(version(), "2.291");
+    EXPECT_EQ(peek(days).toString(), "3,1,2");
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(ChainDataSteps, EachProgramRowTakesTheDayOfTheNewDaysBeforeItAndTheMarksGo)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.291")));
+    const struct {
+        int programNo;
+        int meeting;
+        QVariant seq;
+        int day;
+    } rows[] = {
+        {11, 1, 1, 1}, {12, 1, 2, 1}, {13, 1, 3, 2}, {14, 1, 4, 2}, {15, 1, 5, 3}, {16, 1, QVariant(), 1}, {21, 2, 4, 1},
+    };
+    for (const auto& row : rows)
+        poke(QStringLiteral("insert into PROGRAM (PROGRAMNO, MEETINGNO, SEQ, DAY_SEQ) values (:NO, :M, :SEQ, 1)"),
+             {{QStringLiteral("NO"), row.programNo}, {QStringLiteral("M"), row.meeting}, {QStringLiteral("SEQ"), row.seq}});
+    // New days begin at the third and the fifth program row of meeting 1.
+    for (const auto& [no, programNo] : {std::pair{1, 13}, std::pair{2, 15}})
+        poke(QStringLiteral("insert into PROGRAM_NEWDAY (PROGRAM_NEWDAY_NO, MEETINGNO, PROGRAMNO) values (:NO, 1, :P)"),
+             {{QStringLiteral("NO"), no}, {QStringLiteral("P"), programNo}});
+    const QString marks = QStringLiteral("select count(*) from PROGRAM_NEWDAY");
+    const QString day = QStringLiteral("select DAY_SEQ from PROGRAM where PROGRAMNO = :K");
+
+    // Two rows held: each is reported, and the step fails with no day written and the marks kept.
+    RowLock lock(other(), QStringLiteral("update PROGRAM set OLDNO = 1 where PROGRAMNO in (13, 21)"));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.292")));
+    lock.release();
+    EXPECT_EQ(failedStatements(popups), 2);
+    EXPECT_EQ(version(), "2.291");
+    EXPECT_EQ(peek(marks).toInt(), 2);
+    EXPECT_EQ(peek(QStringLiteral("select count(*) from PROGRAM where DAY_SEQ <> 1")).toInt(), 0);
+
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.292")));
+    EXPECT_EQ(version(), "2.292");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.programNo);
+        EXPECT_EQ(peek(day, {{QStringLiteral("K"), row.programNo}}).toInt(), row.day);
+    }
+    EXPECT_EQ(peek(marks).toInt(), 0);
+    EXPECT_TRUE(shownProgress(QStringLiteral("Fix day seq")));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(ChainDataSteps, PitsLoseTheirBlanksRowByRow)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.292")));
+    const struct {
+        int programNo;
+        QVariant stored;
+        QVariant trimmed;
+    } rows[] = {
+        {1, QStringLiteral(" A "), QStringLiteral("A")}, {2, QStringLiteral("B"), QStringLiteral("B")},
+        {3, QStringLiteral("   "), QStringLiteral("")},  {4, QVariant(), QVariant()},
+        {5, QStringLiteral("C  "), QStringLiteral("C")},
+    };
+    for (const auto& row : rows)
+        poke(QStringLiteral("insert into PROGRAM (PROGRAMNO, PIT) values (:NO, :PIT)"),
+             {{QStringLiteral("NO"), row.programNo}, {QStringLiteral("PIT"), row.stored}});
+    const QString pit = QStringLiteral("select PIT from PROGRAM where PROGRAMNO = :K");
+
+    RowLock lock(other(), QStringLiteral("update PROGRAM set OLDNO = 1 where PROGRAMNO in (1, 5)"));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.294")));
+    lock.release();
+    EXPECT_EQ(failedStatements(popups), 2);
+    EXPECT_EQ(version(), "2.292");
+    EXPECT_EQ(text(pit, 3), "   ");
+
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.294")));
+    EXPECT_EQ(version(), "2.294");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.programNo);
+        EXPECT_EQ(peek(pit, {{QStringLiteral("K"), row.programNo}}), row.trimmed);
+    }
+    EXPECT_TRUE(shownProgress(QStringLiteral("Trimmming Pits")));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(ChainDataSteps, TopAthleteSettingsAreRefilledFromTheMeetingsScoredByAthletes)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.656")));
+    const auto addMeeting = [this](int no, int basis, const char* minParts, int restParts) {
+        poke(QStringLiteral("insert into MEETING (MEETINGNO, TEAMSCOREBASIS, TOPATHMINPARTS, TOPATHRESTPARTS, "
+                            "TOP_ATH_AGES_COUNTS, TOP_ATH_GENDERS_COUNT) values (:NO, :B, :MIN, :REST, '2,3', 2)"),
+             {{QStringLiteral("NO"), no}, {QStringLiteral("B"), basis}, {QStringLiteral("MIN"), QLatin1String(minParts)},
+              {QStringLiteral("REST"), restParts}});
+    };
+    addMeeting(1, 3, "JMP=2", 4);
+    addMeeting(2, 2, "LOD=1", 5);  // scored by teams: no settings
+    addMeeting(3, 5, "SHD=1", 7);
+    poke(QStringLiteral("insert into TOP_ATH_SETTINGS (DUMMYNO, MEETINGNO, LEAGUE) values (900, 1, 2)"));
+    const QString settings = QStringLiteral(
+        "select list(S, ' ') from (select MEETINGNO || '/' || LEAGUE || '/' || coalesce(TOP_ATH_MIN_PARTS, '') || '/' || "
+        "coalesce(TOP_ATH_REST_PARTS, '') || '/' || coalesce(TOP_ATH_AGES_PARTS, '') || '/' || "
+        "coalesce(TOP_ATH_GENDERS_PARTS, '') as S from TOP_ATH_SETTINGS order by MEETINGNO)");
+
+    // No key number to be had: the step ends with its own error and nothing changes.
+    poke(QStringLiteral("create or alter view GEN_NEXT_GLOBAL_NO (NEXT_NO) as select cast(gen_id(GEN_GLOBAL_NO, 1) "
+                        "as integer) from RDB$DATABASE where 1 = 0"));
+    dialogs.expectPrefix(QStringLiteral("ZError:102654  Upgrade 2657:"));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.657")));
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(version(), "2.656");
+    EXPECT_EQ(peek(QStringLiteral("select count(*) from TOP_ATH_SETTINGS where DUMMYNO = 900")).toInt(), 1);
+    poke(QStringLiteral("create or alter view GEN_NEXT_GLOBAL_NO (NEXT_NO) as select cast(gen_id(GEN_GLOBAL_NO, 1) "
+                        "as integer) from RDB$DATABASE"));
+
+    // A meeting whose row cannot be written is reported, the others are tried, and the step fails.
+    poke(QStringLiteral("alter table TOP_ATH_SETTINGS add constraint TOP_ATH_REST_SMALL check (TOP_ATH_REST_PARTS < 6)"));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.657")));
+    EXPECT_EQ(failedStatements(popups), 1);
+    EXPECT_EQ(version(), "2.656");
+    EXPECT_EQ(peek(settings).toString(), "1/2////");
+
+    poke(QStringLiteral("alter table TOP_ATH_SETTINGS drop constraint TOP_ATH_REST_SMALL"));
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.657")));
+    EXPECT_EQ(version(), "2.657");
+    EXPECT_EQ(peek(settings).toString(), "1/1/JMP=2/4/2,3/2 3/1/SHD=1/7/2,3/2");
+    EXPECT_EQ(peek(QStringLiteral("select count(distinct DUMMYNO) from TOP_ATH_SETTINGS where DUMMYNO <> 900")).toInt(), 2);
+    EXPECT_TRUE(shownProgress(QStringLiteral("Transfer TopAthlete Settings to new table")));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(ChainDataSteps, RelayAthletesPointAtTheFirstAthleteOfTheirTeamInTheEvent)
+{
+    ASSERT_TRUE(upgradeTo(QStringLiteral("2.679")));
+    for (const auto& [athlete, team] : {std::pair{103, 1}, std::pair{101, 1}, std::pair{102, 1}, std::pair{201, 2}})
+        poke(QStringLiteral("insert into ATHLETE (ATHLETENO, TEAMNO) values (:A, :T)"),
+             {{QStringLiteral("A"), athlete}, {QStringLiteral("T"), team}});
+    for (const auto& [part, athlete, event] :
+         {std::tuple{1, 102, 500}, std::tuple{2, 101, 500}, std::tuple{3, 103, 600}, std::tuple{4, 201, 600}})
+        poke(QStringLiteral("insert into PARTICIPATE (PARTNO, ATHLETENO, EVENTNO) values (:P, :A, :E)"),
+             {{QStringLiteral("P"), part}, {QStringLiteral("A"), athlete}, {QStringLiteral("E"), event}});
+    const struct {
+        int no;
+        QVariant team;
+        int event;
+        int parent;
+    } rows[] = {
+        {1, 1, 500, 101},         // the first by number of the team's athletes in the event
+        {2, 1, 600, 103},
+        {3, 2, 500, 0},           // no athlete of the team in the event
+        {4, QVariant(), 600, 0},  // no team
+    };
+    for (const auto& row : rows)
+        poke(QStringLiteral("insert into RELAY_ATHLETE (RELAY_ATHLETE_NO, RELAYTEAMNO, EVENTNO) values (:NO, :T, :E)"),
+             {{QStringLiteral("NO"), row.no}, {QStringLiteral("T"), row.team}, {QStringLiteral("E"), row.event}});
+    const QString parent = QStringLiteral("select RELAYTEAMNO from RELAY_ATHLETE where RELAY_ATHLETE_NO = :K");
+
+    RowLock lock(other(), QStringLiteral("update RELAY_ATHLETE set OLDNO = 1 where RELAY_ATHLETE_NO in (1, 3)"));
+    dialogs.expectError(1176);
+    EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.680")));
+    lock.release();
+    EXPECT_EQ(failedStatements(popups), 2);
+    EXPECT_EQ(version(), "2.679");
+    EXPECT_EQ(text(parent, 2), "1");
+
+    EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.680")));
+    EXPECT_EQ(version(), "2.680");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.no);
+        EXPECT_EQ(peek(parent, {{QStringLiteral("K"), row.no}}), QVariant(row.parent));
+    }
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 }  // namespace

@@ -20,6 +20,15 @@ namespace {
 
 const QChar CR = QLatin1Char('\r');
 
+// A trigger's source with its blanks and line breaks collapsed and without a closing semicolon.
+QString layoutFree(QString source)
+{
+    source = source.simplified();
+    while (source.endsWith(QLatin1Char(';')))
+        source = source.chopped(1).trimmed();
+    return source.replace(QStringLiteral(" ;"), QStringLiteral(";"));
+}
+
 // Everything of a schema that the system tables describe, one text per object, in a fixed order.
 QStringList schemaOf(fb::Connection& connection)
 {
@@ -40,8 +49,10 @@ QStringList schemaOf(fb::Connection& connection)
         "from rdb$indices i where coalesce(i.rdb$system_flag, 0) = 0",
         "select 'CONSTRAINT', rdb$constraint_name, rdb$constraint_type, rdb$relation_name, rdb$index_name "
         "from rdb$relation_constraints where rdb$constraint_type <> 'NOT NULL'",
+        // A trigger is compared by its compiled body; its source text only up to the layout.
         "select 'TRIGGER', rdb$trigger_name, rdb$relation_name, rdb$trigger_type, coalesce(rdb$trigger_inactive, 0), "
-        "cast(rdb$trigger_source as varchar(2000)) from rdb$triggers where coalesce(rdb$system_flag, 0) = 0",
+        "rdb$trigger_blr, cast(rdb$trigger_source as varchar(2000)) from rdb$triggers "
+        "where coalesce(rdb$system_flag, 0) = 0",
         "select 'DOMAIN', rdb$field_name, rdb$field_type, cast(rdb$validation_source as varchar(200)) from rdb$fields "
         "where rdb$field_name not starting with 'RDB$' and coalesce(rdb$system_flag, 0) = 0",
         "select 'SEQUENCE', rdb$generator_name from rdb$generators where coalesce(rdb$system_flag, 0) = 0",
@@ -55,8 +66,15 @@ QStringList schemaOf(fb::Connection& connection)
         fb::Query query(transaction, QString::fromLatin1(sql));
         for (query.first(); !query.eof(); query.next()) {
             QStringList values;
-            for (int i = 0; i < query.fieldCount(); ++i)
-                values << query.value(i).toString().trimmed();
+            for (int i = 0; i < query.fieldCount(); ++i) {
+                const QVariant value = query.value(i);
+                values << (value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray().toHex())
+                                                                    : value.toString().trimmed());
+            }
+            if (values.first() == QLatin1String("TRIGGER")) {
+                EXPECT_FALSE(values.at(5).isEmpty()) << "no compiled body for " << values.at(1).toStdString();
+                values.last() = layoutFree(values.last());
+            }
             rows << values.join(QLatin1Char('|'));
         }
     }
@@ -216,6 +234,166 @@ TEST_F(Chain, AnEmptyDatabaseEndsWithTheSchemaOfTheDatabaseTool)
     dialogs.expectError(423099);
     EXPECT_TRUE(ZMakeTablesChain(kUpdtApply));
     EXPECT_TRUE(dialogs.allUsed());
+}
+
+// An object of the database that the chain drops: older than the chain (created empty) or made by
+// the step of created; gone from the step of dropped on.
+struct DroppedObject {
+    const char* kind;  // TABLE, INDEX, COLUMN (TABLE.COLUMN) or TRIGGER
+    const char* name;
+    const char* created;
+    const char* dropped;
+};
+
+const DroppedObject kDroppedObjects[] = {
+    {"TABLE", "T_SCHED_ATHLETE", "", "2.271"},
+    {"TABLE", "T_SCHED_STATION", "", "2.271"},
+    {"TABLE", "T_SCHED_BAND", "", "2.271"},
+    {"TABLE", "ITEM", "", "2.522"},
+    {"TABLE", "ITEM_STANDARD", "", "2.522"},
+    {"TABLE", "SCOREPERF", "", "2.522"},
+    {"TABLE", "T_AWOL_PART", "", "2.688"},
+    {"TABLE", "EDIT_PROG_REC", "", "2.770"},
+    {"TABLE", "EIF_JOIN", "", "2.805"},
+    {"TABLE", "STATION", "2.163", "2.272"},
+    {"TABLE", "STATION_PERF", "2.163", "2.272"},
+    {"TABLE", "T_CLASH_PROGRAM", "2.230", "2.275"},
+    {"TABLE", "T_CLASH_PART", "2.230", "2.275"},
+    {"TABLE", "T_CLASH", "2.230", "2.275"},
+    {"TABLE", "EDRO2003_PERF1000", "2.253", "2.255"},
+    {"TABLE", "CDCT_STTN_SETUP", "2.272", "2.315"},
+    {"TABLE", "CDCT_STTN_PERF", "2.272", "2.327"},
+    {"TABLE", "CDCT_SETUP_POINT", "2.315", "2.334"},
+    {"TABLE", "CDCT_STTN_TOOL_SETUP", "2.325", "2.334"},
+    {"TABLE", "CDCT_PERF", "2.327", "2.334"},
+    {"TABLE", "CDCT_STTN_TOOL", "2.325", "2.338"},
+    {"TABLE", "TEMP_ITEM", "2.364", "2.366"},
+    {"TABLE", "LOOKUP_TEAM", "2.379", "2.396"},
+    {"TABLE", "LOOKUP_RCST", "2.381", "2.396"},
+    {"TABLE", "GAI_TEAM", "2.396", "2.402"},
+    {"TABLE", "CDCT_SURVEY", "2.334", "2.626"},
+    {"TABLE", "CDCT_SURVEY_POINT", "2.334", "2.626"},
+    {"TABLE", "CDCT_PERFORMANCE", "2.334", "2.632"},
+    {"TABLE", "T_DBG_PASS", "2.764", "2.765"},
+    {"TABLE", "TT_RANK", "2.663", "2.796"},
+    {"TABLE", "TMTC_RACE", "2.787", "2.799"},
+    {"TABLE", "TMTC_RANK", "2.787", "2.799"},
+    {"INDEX", "T_SCHED_BAND_STATION_PIT", "", "2.271"},
+    {"INDEX", "T_SCHED_BAND_BAND", "", "2.271"},
+    {"INDEX", "ATHLETE_ATHLETENO", "", "2.430"},
+    {"INDEX", "ATHLETE_MEET_AGE", "", "2.761"},
+    {"INDEX", "EIF_JOIN_PROGRAM", "", "2.805"},
+    {"INDEX", "EIF_JOIN_RANK_PLACE", "", "2.805"},
+    {"INDEX", "EIF_JOIN_RANK_ATH", "", "2.805"},
+    {"INDEX", "SCHED_UNDO_BATCH", "2.318", "2.531"},
+    {"INDEX", "SCHED_UNDO_UNDONE", "2.318", "2.531"},
+    {"INDEX", "TT_RACE_SEQ", "2.663", "2.795"},
+    {"INDEX", "TT_RANK_LANE", "2.663", "2.750"},
+    {"INDEX", "TT_RANK_PLACE", "2.663", "2.795"},
+    {"INDEX", "TT_RANK_ATH_OR_LANE", "2.750", "2.795"},
+    {"INDEX", "ATHLETE_MEET", "2.757", "2.758"},
+    {"INDEX", "T_DEBUG_MARK_NO_TYPE", "2.766", "2.781"},
+    {"INDEX", "TMTC_RANK_PLACE", "2.787", "2.798"},
+    {"INDEX", "TMTC_RANK_ATH_OR_LANE", "2.787", "2.798"},
+    {"INDEX", "TMTC_RACE_SEQ_HEAT", "2.789", "2.798"},
+    {"COLUMN", "MEETING.COMP_PLACEPOINTS_IS_MIXED", "", "2.145"},
+    {"COLUMN", "MEETING.IS_WORK_COPY", "", "2.359"},
+    {"COLUMN", "MEETING.GRADE_NOT_AGE", "2.166", "2.362"},
+    {"COLUMN", "MEETING.PERFHIST_AVG_NOT_BEST", "2.557", "2.561"},
+    {"COLUMN", "MEETING.BOTH_TEAMS", "2.736", "2.752"},
+    {"COLUMN", "MEETING.HAS_DEMOGRAPHICS", "2.751", "2.752"},
+    {"COLUMN", "MYEVENT.NOT_CALCULATED_YET", "", "2.112"},
+    {"COLUMN", "MYEVENT.T_1ST_ROUND", "2.111", "2.113"},
+    {"COLUMN", "MYEVENT.T_CLASS_TYPE", "2.715", "2.724"},
+    {"COLUMN", "MYEVENT.T_AGE_TYPE", "2.715", "2.724"},
+    {"COLUMN", "MYEVENT.T_ITEM_GEN", "2.715", "2.724"},
+    {"COLUMN", "PROGRAM.HAS_RESULTS", "", "2.112"},
+    {"COLUMN", "PROGRAM.GAI_WIND_STATUS", "2.435", "2.440"},
+    {"COLUMN", "ATHLETE.LOOKUP_TEAMABRV", "2.379", "2.396"},
+    {"COLUMN", "ATHLETE.LOOKUP_RCSTABRV", "2.381", "2.396"},
+    {"COLUMN", "ATHLETE.GAI_ID_TYPE", "2.435", "2.440"},
+    {"COLUMN", "ATHLETE.GAI_ID_STATUS", "2.435", "2.440"},
+    {"COLUMN", "ATHLETE.GAI_HAS_DOCS", "2.435", "2.440"},
+    {"COLUMN", "ATHLETE.T_GAI_TOP_RANK", "2.435", "2.440"},
+    {"COLUMN", "ATHLETE.DID_NOT_CALL", "", "2.633"},
+    {"COLUMN", "RACE.ELEC_IGNORE_MANL", "", "2.100"},
+    {"COLUMN", "RACE.FINAL_IGNORE_MANL", "", "2.100"},
+    {"COLUMN", "PERF_HIST.PERF_STATUS", "", "2.560"},
+    {"COLUMN", "TT_RACE.OLD_NO", "2.663", "2.696"},
+    {"TRIGGER", "TRIGGER_EDIT_PROG_REC_INSERT", "", "2.769"},
+    {"TRIGGER", "TRIGGER_EDIT_PROG_REC_DELETE", "", "2.769"},
+    {"TRIGGER", "TRIGGER_RACE_UPDATED", "", "2.769"},
+    {"TRIGGER", "TRIGGER_RESULTS_RELEASED", "2.245", "2.601"},
+    {"TRIGGER", "TRIGGER_RACE_DONE", "2.600", "2.794"},
+};
+
+// Whether the object is in the database.
+bool objectExists(fb::Connection& connection, const DroppedObject& object)
+{
+    const QString kind = QLatin1String(object.kind);
+    const QString name = QLatin1String(object.name);
+    QString sql;
+    fb::Params params{{QStringLiteral("NAME"), name}};
+    if (kind == QLatin1String("TABLE")) {
+        sql = QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = :NAME");
+    } else if (kind == QLatin1String("INDEX")) {
+        sql = QStringLiteral("select count(*) from rdb$indices where rdb$index_name = :NAME");
+    } else if (kind == QLatin1String("TRIGGER")) {
+        sql = QStringLiteral("select count(*) from rdb$triggers where rdb$trigger_name = :NAME");
+    } else {
+        sql = QStringLiteral("select count(*) from rdb$relation_fields where rdb$relation_name = :TABLE "
+                             "and rdb$field_name = :NAME");
+        params = {{QStringLiteral("TABLE"), name.section(QLatin1Char('.'), 0, 0)},
+                  {QStringLiteral("NAME"), name.section(QLatin1Char('.'), 1)}};
+    }
+    fb::Transaction transaction(connection, fb::TxParams::view());
+    transaction.start();
+    const fb::Query query(transaction, sql, params);
+    const bool exists = query.value(0).toInt() > 0;
+    transaction.commit();
+    return exists;
+}
+
+TEST_F(Chain, EveryObjectTheChainDropsLivesFromItsMakingToItsStep)
+{
+    const QString chainPath = connectEmptyDatabase();
+    fb::Connection chainDb;
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    chainDb.open(chainPath, login.user, login.password);
+
+    // The stops: before the first step, and where each object is made, the step before its drop and
+    // its drop.
+    const std::vector<TChainStepInfo> steps = ZMakeTablesSteps();
+    const auto stepBefore = [&steps](const QString& version) {
+        QString before;
+        for (const TChainStepInfo& step : steps)
+            if (QString::compare(step.version, version) < 0)
+                before = step.version;
+        return before;
+    };
+    std::set<QString> stops{QStringLiteral("2.090")};
+    for (const DroppedObject& object : kDroppedObjects) {
+        if (*object.created)
+            stops.insert(QLatin1String(object.created));
+        stops.insert(stepBefore(QLatin1String(object.dropped)));
+        stops.insert(QLatin1String(object.dropped));
+    }
+    bool rulesListed = false;
+    for (const QString& stop : stops) {
+        SCOPED_TRACE(stop.toStdString());
+        ASSERT_TRUE(ZMakeTablesChainTo(stop));
+        if (!rulesListed && QString::compare(stop, QStringLiteral("2.301")) >= 0) {
+            takeFieldRulesList();
+            rulesListed = true;
+        }
+        for (const DroppedObject& object : kDroppedObjects) {
+            const bool expected = QString::compare(QLatin1String(object.created), stop) <= 0
+                                  && QString::compare(stop, QLatin1String(object.dropped)) < 0;
+            EXPECT_EQ(objectExists(chainDb, object), expected) << object.kind << ' ' << object.name;
+        }
+    }
+    EXPECT_EQ(ZGetDatabaseVersion(), *stops.rbegin());
+    chainDb.close();
 }
 
 TEST_F(Chain, AnUpgradeThatBrokeOffResumesAtTheStepThatFailed)
