@@ -386,7 +386,7 @@ void FolderMonitor::settleInterruptedCopies()
     }
 }
 
-int FolderMonitor::linkWaitingRaces()
+int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
 {
     std::vector<int> waiting;
     ZQuery query = ZQryViewCreate(str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
@@ -399,9 +399,14 @@ int FolderMonitor::linkWaitingRaces()
             waiting.push_back(query->asInt(str("RACENO")));
     }
     ZQryFree(query);
+    QSet<int> seen;
     int linked = 0;
-    for (const int raceNo : waiting)
-        linked += ZEifAutoMatch(raceNo) ? 1 : 0;
+    for (const int raceNo : waiting) {
+        seen.insert(raceNo);
+        if (!onlyLongWaiting || m_waitingRaces.contains(raceNo))
+            linked += ZEifAutoMatch(raceNo) ? 1 : 0;
+    }
+    m_waitingRaces = std::move(seen);
     return linked;
 }
 
@@ -472,7 +477,7 @@ PollReport FolderMonitor::poll()
     m_pending = std::move(pending);
     for (auto it = m_settled.begin(); it != m_settled.end();)
         it = it->pollNo == m_pollNo ? std::next(it) : m_settled.erase(it);
-    linkWaitingRaces();
+    linkWaitingRaces(true);
     return report;
 }
 
@@ -618,11 +623,20 @@ bool ZEifAutoMatch(int raceNo)
         ZEifUpdateRaceLinkInfo(raceNo);
         return false;
     }
-    // Linked and Matched together, so that no run leaves the race linked but New.
-    return db::inOneTransaction(
+    // Linked and Matched together, so that no run leaves the race linked but New. A race that another
+    // monitor linked meanwhile is left as it is.
+    bool linked = false;
+    const bool done = db::inOneTransaction(
         [&] {
+            const fb::Query race = db::select(str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO")
+                                                  + str(" and RACENO=:RACENO"),
+                                              {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+            if (race.isEmpty() || race.asInt(str("PROGRAM_PROGNO")) != 0)
+                return;
             eif::unit::connectRace(raceNo, found.programNo);
             eif::unit::setRaceStatus(raceNo, eif::RaceMatched);
+            linked = true;
         },
         str("The file could not be linked:"));
+    return done && linked;
 }

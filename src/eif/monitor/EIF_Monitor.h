@@ -110,8 +110,10 @@ public:
     // Afterwards the races left waiting for their automatic link are linked.
     PollReport poll();
     // Links the meeting's New races that have a sequence and were never linked, unlinked or tried (a run
-    // that ended between storing and linking leaves them so); the number linked.
-    int linkWaitingRaces();
+    // that ended between storing and linking leaves them so); the number linked. With onlyLongWaiting, only
+    // races that were waiting at the previous call too: a race another PC's monitor has just stored is
+    // left to that monitor's own link.
+    int linkWaitingRaces(bool onlyLongWaiting = false);
     // Counts the tick and polls; the poll's duration in milliseconds.
     qint64 tick();
     int tickCount() const { return m_ticks; }
@@ -137,6 +139,7 @@ private:
     QSet<QString> m_refused;           // upper-case keys of files that are no result files
     QHash<QString, Seen> m_pending;    // files seen once, by name
     QHash<QString, Seen> m_settled;    // files found known or refused, by name: not looked at while unchanged
+    QSet<int> m_waitingRaces;          // races found waiting for their link at the last look
     bool m_prefixFilter = false;
     QString m_prefix;
     bool m_autoPrint = false;

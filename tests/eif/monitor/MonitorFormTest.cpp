@@ -122,6 +122,10 @@ TEST_F(MonitorFormTest, RaceStoredByAnotherRunIsLinkedAtTheNextTick)
     row.cSeq = 3;
     const int raceNo = ZEifStoreRace(row, {{1, 3, q("2:01.10"), 0}}).raceNo;
     ASSERT_GT(raceNo, 0);
+    // The first tick leaves it to a monitor that may be linking it right now; the next links it.
+    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    refresh();
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
     ZEifMonitorForm()->tmrMonitorFilesTimer();
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(3, 0));
