@@ -1,6 +1,7 @@
 // Display names of the loaded-file codes and the duplicate rule.
 #include "EifFixture.h"
 #include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
 
 namespace {
 
@@ -42,6 +43,61 @@ TEST_F(EifCodes, DuplicateCodeOfAProgramRow)
     }
     dialogs.expectError(466922);
     EXPECT_EQ(ZEifDuplicateCode(0, 0, 0), eif::DuplicateNone);
+}
+
+TEST(EifRounds, RoundIndexFollowsTheOrderTheEventRunsItsRounds)
+{
+    const struct {
+        const char* round;
+        QStringList rounds;
+        int index;
+    } cases[] = {
+        {"F", {"F"}, 1},                 // a one-round event keeps 1
+        {"A", {"A"}, 1},
+        {"A", {"A", "A", "F"}, 1},       // heats first, the final second
+        {"F", {"A", "F", "A"}, 2},
+        {"B", {"F", "A", "B"}, 1},
+        {"A", {"B", "A", "F"}, 2},
+        {"F", {"C", "B", "A", "F"}, 4},
+        {"f", {"A ", "F"}, 2},           // as the columns hold them: any case, padded
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.round << " of " << c.rounds.join(",").toStdString());
+        EXPECT_EQ(ZEifRoundRunIndex(QString::fromLatin1(c.round), c.rounds), c.index);
+    }
+}
+
+TEST(EifRounds, FinishLynxNamesGiveSequenceRoundAndHeat)
+{
+    const struct {
+        const char* name;
+        bool read;
+        int sequence, round, heat;
+    } cases[] = {
+        {"001-2-01", true, 1, 2, 1},
+        {"022-1-03", true, 22, 1, 3},
+        {"006-1-10", true, 6, 1, 10},
+        {"14-3-0-x", true, 14, 3, 0},
+        {"12-1", false, 0, 0, 0},
+        {"12-A-3", false, 0, 0, 0},   // a round that is no number says nothing of the round
+        {"12--1-3", false, 0, 0, 0},
+        {"", false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<eif::LynxRaceName> read = ZEifParseLynxRaceName(QString::fromLatin1(c.name));
+        ASSERT_EQ(read.has_value(), c.read);
+        if (read) {
+            EXPECT_EQ(read->sequence, c.sequence);
+            EXPECT_EQ(read->round, c.round);
+            EXPECT_EQ(read->heat, c.heat);
+        }
+    }
+    // The loader's name rule hands the round on with the sequence and heat, past prefix and counter.
+    const eif::ResultFileName name =
+        ZEifParseResultFileName(QStringLiteral("X001-2-01 (3).lif"), true, QStringLiteral("x"), eif::ModeFinishLynx);
+    EXPECT_EQ(name.seqHeat, QStringLiteral("1.1"));
+    EXPECT_EQ(name.round, 2);
 }
 
 }  // namespace

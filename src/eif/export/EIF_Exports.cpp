@@ -89,6 +89,7 @@ std::vector<TEifScheduleRow> ZEifScheduleRows()
         row.seq = q.asInt(str("SEQ"));
         row.round = q.asString(str("ROUND")).trimmed();
         row.roundIndex = ZEifRoundIndex(row.round);
+        row.runRound = ZEifEventRoundIndex(q.asInt(str("EVENTNO")), row.round);
         row.heatNo = q.asInt(str("HEATNO"));
         row.daySeq = q.isNull(str("DAY_SEQ")) ? 0 : q.asInt(str("DAY_SEQ"));
         const QVariant time = q.value(str("THETIME"));
@@ -118,8 +119,9 @@ QStringList ZEifScheduleLines(int mode, const std::vector<TEifScheduleRow>& rows
                          + QString::number(row.heatNo);
             break;
         case eifFinishLynx:
-            // The round is "1" as on the event lines of the starter files, so the system pairs them.
-            lines << QString::number(row.seq) + str(",1,") + QString::number(row.heatNo);
+            // The round as on the event lines of the starter files, so the system pairs them.
+            lines << QString::number(row.seq) + QLatin1Char(',') + QString::number(row.runRound) + QLatin1Char(',')
+                         + QString::number(row.heatNo);
             break;
         default: {
             const QString dateTime = rowDate(meetingDate, row.daySeq).toString(str("dd/MM/yyyy")) + QLatin1Char(' ')
@@ -140,7 +142,8 @@ QStringList ZEifSuggestedNameLines(int mode, const std::vector<TEifScheduleRow>&
         lines << QString();
     for (const TEifScheduleRow& row : rows) {
         if (mode == eifFinishLynx)
-            lines << QString::number(row.seq) + str("-1-") + QString::number(row.heatNo) + QLatin1Char(' ')
+            lines << QString::number(row.seq) + QLatin1Char('-') + QString::number(row.runRound) + QLatin1Char('-')
+                         + QString::number(row.heatNo) + QLatin1Char(' ')
                          + ZItemGenderAgeText(row.itemCode);
         else
             lines << row.suggestedName;

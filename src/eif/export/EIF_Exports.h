@@ -21,6 +21,7 @@ struct TEifScheduleRow {
     int seq = 0;
     QString round;
     int roundIndex = 0;
+    int runRound = 1;  // the round's index among its event's rounds (ZEifEventRoundIndex), for FinishLynx
     int heatNo = 0;
     int daySeq = 0;
     QTime theTime;
@@ -32,7 +33,8 @@ struct TEifScheduleRow {
 std::vector<TEifScheduleRow> ZEifScheduleRows();
 
 // The schedule file's lines in a mode: its header (a ";" comment line for FinishLynx) and one line per row.
-// FinishLynx lines are event "," round "," heat with the numbers of the starter files' event lines.
+// FinishLynx lines are event "," round "," heat with the numbers of the starter files' event lines, the
+// round being the round's index among its event's rounds, so rounds sharing a sequence and heat differ.
 QStringList ZEifScheduleLines(int mode, const std::vector<TEifScheduleRow>& rows, const QDate& meetingDate);
 // The suggested result-file names: the two title lines, then one line per row.
 QStringList ZEifSuggestedNameLines(int mode, const std::vector<TEifScheduleRow>& rows, const QString& title2);

@@ -257,12 +257,24 @@ QString TPubCsvMenu::eventFileName() const
         return {};
     if (m_options.timingStarters) {
         const QString ext = ZEifFileExtension(mode(), eifStarters);
+        // A later round of an event that shares its sequence and heat with another round names its round
+        // ("14A2"), so that its file does not overwrite the other round's; all other rows keep their names.
+        const bool shared = ZSqlNRecs(str("select count(*) as NRECS from PROGRAM where EVENTNO=:EVENTNO and SEQ=:SEQ")
+                                          + str(" and HEATNO=:HEATNO and ROUND<>:ROUND"),
+                                      {{str("EVENTNO"), row->eventNo},
+                                       {str("SEQ"), row->seq},
+                                       {str("HEATNO"), row->heatNo},
+                                       {str("ROUND"), row->round}})
+                            > 0;
+        const QString seqHeat = shared && ZEifEventRoundIndex(row->eventNo, row->round) > 1
+                                    ? num(row->seq) + row->round + (row->heatNo != 0 ? num(row->heatNo) : QString())
+                                    : row->sqDotHt;
         switch (mode()) {
-        case eifSprintTimer: return row->sqDotHt + ext;
+        case eifSprintTimer: return seqHeat + ext;
         case eifFinishLynx:
             return num(row->seq) + QLatin1Char('-') + num(ZEifRoundIndex(row->round)) + QLatin1Char('-')
                    + num(row->heatNo) + ext;
-        default: return str("Participants_") + row->sqDotHt + ext;
+        default: return str("Participants_") + seqHeat + ext;
         }
     }
     return ZEifSafeFileName(kindText() + QLatin1Char('_') + QStringLiteral("%1").arg(row->seq, 4, 10, QLatin1Char('0'))
@@ -528,7 +540,9 @@ void TPubCsvMenu::writeItemLine(ZTextFile& file)
     // The FinishLynx event line belongs to the timing system's starter files only; CSV files get the
     // header and the row.
     if (m_options.timingStarters && mode() == eifFinishLynx) {
-        file.writeLine(num(row->seq) + str(",1,") + num(row->heatNo) + QLatin1Char(',') + ZCsvValue(row->item));
+        // The round's index among the event's rounds: FinishLynx names the result file event-round-heat.
+        file.writeLine(num(row->seq) + QLatin1Char(',') + num(ZEifEventRoundIndex(row->eventNo, row->round))
+                       + QLatin1Char(',') + num(row->heatNo) + QLatin1Char(',') + ZCsvValue(row->item));
         return;
     }
     ZCsvWriteHeader(file, str("Seq,Item,Gender,Age,Round,Heat,Time,Wind"));

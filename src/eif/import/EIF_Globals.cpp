@@ -3,6 +3,7 @@
 
 #include "db/ZCoreDbs.h"
 #include "eif/EIF_FolderAndInfo.h"
+#include "eif/readers/EifCodes.h"
 #include "frame/ZDelimStr.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
@@ -58,6 +59,17 @@ int ZEifRoundIndex(const QString& round)
     if (round.size() != 1)
         return -1;
     return int(QStringLiteral("FABC").indexOf(round));
+}
+
+int ZEifEventRoundIndex(int eventNo, const QString& round)
+{
+    QStringList rounds;
+    readRows(str("select distinct ROUND from PROGRAM where EVENTNO=:EVENTNO"), {{str("EVENTNO"), eventNo}},
+             [&rounds](TZQuery& q) {
+                 rounds << q.asString(str("ROUND"));
+                 return true;
+             });
+    return ZEifRoundRunIndex(round, rounds);
 }
 
 bool ZEifEventRunsInLanes(int eventNo) { return ZItemIsShortTrack(ZXlatEventItemCode(eventNo)); }

@@ -38,6 +38,10 @@ struct TEifLoadedFile {
 // An empty text reports 6710.
 int ZEifRoundIndex(const QString& round);
 
+// The round's index in the order the event runs its rounds, 1 for its first (ZEifRoundRunIndex over the
+// rounds of the event's program rows). The FinishLynx files carry it as the round of an event.
+int ZEifEventRoundIndex(int eventNo, const QString& round);
+
 // Whether the event's item is run in lanes (a track distance below 500 m).
 bool ZEifEventRunsInLanes(int eventNo);
 

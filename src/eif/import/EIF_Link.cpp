@@ -3,6 +3,7 @@
 #include "eif/import/EIF_Link.h"
 
 #include "eif/import/EIF_Join.h"
+#include "eif/import/EIF_Globals.h"
 
 #include "db/ZCoreDbs.h"
 #include "db/UnitOfWork.h"
@@ -238,7 +239,7 @@ TEifProgramInfo ZEifProgramInfo(int programNo) { return programRow(viewSelect, p
 
 int ZEifRaceProgram(int raceNo) { return raceProgram(viewSelect, raceNo); }
 
-TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat)
+TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
 {
     TEifSeqHeatProgram found;
     if (!ZEifIsSeqHeat(seqHeat))
@@ -248,7 +249,8 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat)
     found.heat = parsed.heat;
     if (parsed.sequence == 0)
         return found;
-    QString sql = str("select p.PROGRAMNO, e.ITEMCODE from PROGRAM p, MYEVENT e ") + CR + str(" where p.SEQ=:SEQ");
+    QString sql = str("select p.PROGRAMNO, p.EVENTNO, p.ROUND, e.ITEMCODE from PROGRAM p, MYEVENT e ") + CR
+                  + str(" where p.SEQ=:SEQ");
     fb::Params params{{str("SEQ"), parsed.sequence}, {str("MEETINGNO"), cm.nMeetNo}};
     if (parsed.heat != 0) {
         sql += CR + str("   and p.HEATNO=:HEATNO");
@@ -256,8 +258,25 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat)
     }
     sql += CR + str("   and e.EVENTNO=p.EVENTNO") + str("   and e.MEETINGNO=:MEETINGNO");
     const fb::Query rows = viewSelect(sql, params);
-    if (rows.recordCount() == 1 && ZItemIsTrack(rows.asString(str("ITEMCODE"))))
-        found.programNo = rows.asInt(str("PROGRAMNO"));
+    if (rows.recordCount() == 1) {
+        if (ZItemIsTrack(rows.asString(str("ITEMCODE"))))
+            found.programNo = rows.asInt(str("PROGRAMNO"));
+        return found;
+    }
+    if (round <= 0)
+        return found;
+    // Rounds of one event that share the sequence and heat differ only in the round.
+    int programNo = 0;
+    int matches = 0;
+    for (const auto& values : rows.rows()) {
+        const int eventNo = values.at(1).toInt();
+        if (ZEifEventRoundIndex(eventNo, values.at(2).toString().trimmed()) != round)
+            continue;
+        ++matches;
+        programNo = ZItemIsTrack(values.at(3).toString()) ? values.at(0).toInt() : 0;
+    }
+    if (matches == 1)
+        found.programNo = programNo;
     return found;
 }
 

@@ -30,7 +30,9 @@ int ZEifRaceProgram(int raceNo);
 
 // The single track program row of the meeting with the text's sequence (and heat, when it has one);
 // 0 for a text that is no "seq" or "seq.heat" in digits, for no row, for several rows or for a field item.
-TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat);
+// With a round above 0 (the round of a FinishLynx name, 1 for an event's first round) several rows are
+// told apart by it: the one row whose round has that index among its event's rounds is taken.
+TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round = 0);
 
 // Links the race to the program row in one transaction: an already linked race is unlinked first
 // (422934, its old row's duplicate codes recomputed); then the link columns and the new row's duplicate

@@ -1,6 +1,7 @@
 // The folder monitor without widgets.
 #include "eif/monitor/EIF_Monitor.h"
 
+#include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QLockFile>
 #include <QThread>
 #include <algorithm>
@@ -116,6 +118,33 @@ WriteFailure writeWhole(const QString& target, const QByteArray& bytes)
         return {str("No space left on the disk of ") + QFileInfo(target).absolutePath() + QLatin1Char('/'), true};
     return {QString::fromLocal8Bit(std::strerror(error)), false};
 }
+
+// Gives the file its name, replacing a file of that name whole; the reason when it failed.
+QString renameOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    return error ? QString::fromStdString(error.message()) : QString();
+}
+
+// What this process has reported about files: the monitor of each opening of the import screen is new,
+// but a file is reported once per file and content.
+QSet<QString>& reportedFiles()
+{
+    static QSet<QString> reported;
+    return reported;
+}
+
+// The key of a report: the folder, the loaded-file key and, where the bytes are known, their digest.
+QString reportKey(const QString& folder, const QString& key, const QByteArray& bytes = {})
+{
+    QString text = folder + BAR + key.toUpper();
+    if (!bytes.isNull())
+        text += BAR + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    return text;
+}
+
+bool endsWithLineBreak(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
 
 // A file of the folder with its size and modification time (milliseconds). The name's bytes are kept
 // as they are, since a name that is no UTF-8 does not come back from its text.
@@ -275,8 +304,10 @@ bool FolderMonitor::lock(QString& reason)
     m_lock = std::make_unique<QLockFile>(m_folders.meetingFolder + str("monitor.lock"));
     // A lock is stale only when the monitor that holds it is gone, however long it has run.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
+    if (m_lock->tryLock(0)) {
+        settleInterruptedCopies();
         return true;
+    }
     qint64 pid = 0;
     QString host, application;
     m_lock->getLockInfo(&pid, &host, &application);
@@ -331,10 +362,83 @@ qint64 FolderMonitor::tick()
 
 void FolderMonitor::failOnce(const QString& key, const QString& text)
 {
-    if (m_reported.contains(key.toUpper()))
+    const QString reported = reportKey(m_folders.importFolder, key);
+    if (reportedFiles().contains(reported))
         return;
-    m_reported.insert(key.toUpper());
+    reportedFiles().insert(reported);
     ZWarning(text);
+}
+
+void FolderMonitor::settleInterruptedCopies()
+{
+    struct Interrupted {
+        QString folder;
+        QString name;  // the copy's own name
+        int copyNo = 0;
+    };
+    std::vector<Interrupted> found;
+    for (const QString& folder : {m_folders.copyFolder, m_folders.replacedFolder}) {
+        if (folder.isEmpty())
+            continue;
+        const bool replaced = folder == m_folders.replacedFolder;
+        for (const QString& entry : QDir(folder).entryList({QLatin1Char('*') + kLoadingSuffix}, QDir::Files | QDir::Hidden)) {
+            Interrupted copy{folder, entry.chopped(kLoadingSuffix.size()), 0};
+            if (replaced) {
+                QString base, extension;
+                ZSplitNumberedName(copy.name, base, extension, copy.copyNo);
+            }
+            found.push_back(copy);
+        }
+    }
+    if (found.empty())
+        return;
+    // The copy's own name follows from a stored race's name and copy number.
+    QSet<QString> stored;
+    ZQuery query = ZQryViewCreate(str("select FILE_NAME, C_OVERWRITTEN from EIF_RACE where MEETINGNO=:MEETINGNO"),
+                                  false, false);
+    query->setParams({{str("MEETINGNO"), cm.nMeetNo}});
+    const bool read = ZQryOpen(*query, true);
+    if (read) {
+        for (query->first(); !query->eof(); query->next()) {
+            const int copyNo = query->isNull(str("C_OVERWRITTEN")) ? 0 : query->asInt(str("C_OVERWRITTEN"));
+            stored.insert(QString::number(std::max(copyNo, 0)) + BAR
+                          + ZEifLoadedCopyName(query->asString(str("FILE_NAME")), copyNo).toUpper());
+        }
+    }
+    ZQryFree(query);
+    if (!read)
+        return;  // without the stored races nothing is decided; the next monitor tries again
+    for (const Interrupted& copy : found) {
+        const QString loading = copy.folder + copy.name + kLoadingSuffix;
+        if (stored.contains(QString::number(copy.copyNo) + BAR + copy.name.toUpper()))
+            renameOver(loading, copy.folder + copy.name);
+        else
+            QFile::remove(loading);
+    }
+}
+
+int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
+{
+    std::vector<int> waiting;
+    ZQuery query = ZQryViewCreate(str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
+                                      + str("   and STATUS=0 and PROGRAM_PROGNO=0 and C_SEQ>0 and C_RUN_IN_LANES is null")
+                                      + CR + str(" order by RACENO"),
+                                  false, false);
+    query->setParams({{str("MEETINGNO"), cm.nMeetNo}});
+    if (ZQryOpen(*query, true)) {
+        for (query->first(); !query->eof(); query->next())
+            waiting.push_back(query->asInt(str("RACENO")));
+    }
+    ZQryFree(query);
+    QSet<int> seen;
+    int linked = 0;
+    for (const int raceNo : waiting) {
+        seen.insert(raceNo);
+        if (!onlyLongWaiting || m_waitingRaces.contains(raceNo))
+            linked += ZEifAutoMatch(raceNo) ? 1 : 0;
+    }
+    m_waitingRaces = std::move(seen);
+    return linked;
 }
 
 PollReport FolderMonitor::poll()
@@ -377,7 +481,7 @@ PollReport FolderMonitor::poll()
     QHash<QString, Seen> pending;
     for (const ListedFile& file : fresh) {
         const QString& name = file.name;
-        const Seen now{file.size, file.modified, m_pollNo};
+        const Seen now{file.size, file.modified, m_pollNo, m_clock()};
         const QString key = loadedFileKey(stampOf(QDateTime::fromMSecsSinceEpoch(now.modified)), now.size,
                                           storedFileName(name, m_nameCharset));
         const QString upper = key.toUpper();
@@ -394,22 +498,23 @@ PollReport FolderMonitor::poll()
         }
         const QByteArray path = QFile::encodeName(m_folders.importFolder) + file.bytes;
         const int before = report.loaded + report.refused + report.alreadyStored;
-        loadStable(path, name, now.size, key, report);
+        loadStable(path, name, now.size, key, now.since - seen->since, report);
         struct stat buffer {};
         if (report.loaded + report.refused + report.alreadyStored > before)
             m_settled.insert(name, now);
         else if (::stat(path.constData(), &buffer) == 0)
-            pending.insert(name, now);
+            pending.insert(name, Seen{now.size, now.modified, m_pollNo, seen->since});
     }
     // Files that left the folder are forgotten.
     m_pending = std::move(pending);
     for (auto it = m_settled.begin(); it != m_settled.end();)
         it = it->pollNo == m_pollNo ? std::next(it) : m_settled.erase(it);
+    linkWaitingRaces(true);
     return report;
 }
 
 void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint64 size, const QString& key,
-                               PollReport& report)
+                               qint64 stableFor, PollReport& report)
 {
     // Opened by the name's bytes: a name that is no UTF-8 is read as well as any other.
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
@@ -436,8 +541,18 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
     if (!reason.isEmpty()) {
         ++report.refused;
         m_refused.insert(key.toUpper());
-        ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + reason + CR
-                 + str("It stays in the folder and is not loaded."));
+        const QString reported = reportKey(m_folders.importFolder, key, bytes);
+        if (!reportedFiles().contains(reported)) {
+            reportedFiles().insert(reported);
+            ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + reason
+                     + CR + str("It stays in the folder and is not loaded."));
+        }
+        return;
+    }
+    // A last line without its line break may be a line the timing system is still writing.
+    const bool terminated = endsWithLineBreak(bytes);
+    if (!terminated && stableFor < kUnterminatedWaitMs) {
+        ++report.waiting;
         return;
     }
 
@@ -449,8 +564,9 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
         const ReplacedName replaced = replacedName(m_folders.replacedFolder, storedName);
         if (replaced.name.isEmpty()) {
             ++report.failed;
-            if (!m_reported.contains(key.toUpper())) {
-                m_reported.insert(key.toUpper());
+            const QString reported = reportKey(m_folders.importFolder, key);
+            if (!reportedFiles().contains(reported)) {
+                reportedFiles().insert(reported);
                 ZEifReplacedName(m_folders.replacedFolder, storedName);
             }
             return;
@@ -460,9 +576,11 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
         copyNo = replaced.copyNo;
     }
 
-    // The copy holds exactly the bytes that were checked; it replaces an older copy of that name whole.
+    // The copy holds exactly the bytes that were checked. It lies under its loading name until its rows are
+    // committed, so a run that ends in between leaves no copy that takes a name or a number.
     const QString target = targetFolder + targetName;
-    const WriteFailure copyFailure = writeWhole(target, bytes);
+    const QString loading = target + kLoadingSuffix;
+    const WriteFailure copyFailure = writeWhole(loading, bytes);
     if (!copyFailure.reason.isEmpty()) {
         ++report.failed;
         const QString text = str("The result file \"") + name + str("\" could not be copied to") + CR + target + CR
@@ -477,16 +595,20 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
     }
     m_diskFullReported = false;
 
-    const LoadResult loaded = loadRaceFile(target, key, copyNo, m_prefixFilter, m_prefix);
+    const LoadResult loaded = loadRaceFile(loading, key, copyNo, m_prefixFilter, m_prefix);
     if (loaded.raceNo == 0) {
-        QFile::remove(target);
+        QFile::remove(loading);
         ++report.failed;
         failOnce(key, str("The result file \"") + name + str("\" could not be loaded:") + CR + loaded.failure + CR
                           + str("It stays in the import folder and is tried again."));
         return;
     }
+    const QString renameFailure = renameOver(loading, target);
+    if (!renameFailure.isEmpty())
+        failOnce(key, str("The copy of the result file \"") + name + str("\" could not be named") + CR + target + CR
+                          + renameFailure + CR + str("It was stored; it is named when the monitor starts again."));
     m_known.insert(key.toUpper());
-    m_reported.remove(key.toUpper());
+    reportedFiles().remove(reportKey(m_folders.importFolder, key));
     if (loaded.alreadyStored) {
         // Another PC of the meeting stored this file first; its copy here goes where that race's
         // number says, so that it can be viewed and printed on this PC too.
@@ -499,6 +621,10 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
                  + CR + str("It is stored and copied as \"") + storedName + str("\"."));
     ++report.loaded;
     report.raceNos.push_back(loaded.raceNo);
+    if (!terminated)
+        ZWarning(str("The result file \"") + name + str("\" ends in a line without a line break.") + CR
+                 + str("It was loaded as it stood after ") + QString::number(kUnterminatedWaitMs / 1000)
+                 + str(" seconds without a change: check its last line against the timing system."));
     if (m_autoPrint && m_printer)
         m_printer(storedName, copyNo);
     ++m_loaded;
@@ -544,9 +670,37 @@ eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString&
 bool ZEifAutoMatch(int raceNo)
 {
     const eif::SeqHeatAndItem info = ZEifInfoSeqHeatAndItem(ZEifRaceFileInfo(raceNo));
-    const TEifSeqHeatProgram found = ZEifFindProgramBySeqHeat(info.seqHeat);
-    // A row that another file has joined is not linked a second time.
-    if (found.programNo <= 0 || ZEifProgramJoinedToOtherRace(raceNo, found.programNo))
+    int round = 0;
+    if (cm.ELEC_TIME_MODE == eif::ModeFinishLynx) {
+        // The round of an event-round-heat name tells rounds that share the sequence and heat apart.
+        const bool prefixFilter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
+        const QString name = ZSqlXlatS(str("select FILE_NAME from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                       str("FILE_NAME"), {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+        round = ZEifParseResultFileName(name, prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString(),
+                                        eif::ModeFinishLynx)
+                    .round;
+    }
+    const TEifSeqHeatProgram found = ZEifFindProgramBySeqHeat(info.seqHeat, round);
+    // A row that another file has joined is not linked a second time. A race left unlinked gets its link
+    // columns written, which marks it as tried: only races a run left between storing and linking wait.
+    if (found.programNo <= 0 || ZEifProgramJoinedToOtherRace(raceNo, found.programNo)) {
+        ZEifUpdateRaceLinkInfo(raceNo);
         return false;
-    return ZEifConnectRace(raceNo, found.programNo) && ZEifSetRaceStatus(raceNo, eif::RaceMatched);
+    }
+    // Linked and Matched together, so that no run leaves the race linked but New. A race that another
+    // monitor linked meanwhile is left as it is.
+    bool linked = false;
+    const bool done = db::inOneTransaction(
+        [&] {
+            const fb::Query race = db::select(str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO")
+                                                  + str(" and RACENO=:RACENO"),
+                                              {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+            if (race.isEmpty() || race.asInt(str("PROGRAM_PROGNO")) != 0)
+                return;
+            eif::unit::connectRace(raceNo, found.programNo);
+            eif::unit::setRaceStatus(raceNo, eif::RaceMatched);
+            linked = true;
+        },
+        str("The file could not be linked:"));
+    return done && linked;
 }

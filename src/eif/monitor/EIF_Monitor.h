@@ -40,6 +40,11 @@ struct ReplacedName {
 };
 ReplacedName replacedName(const QString& replacedFolder, const QString& name);
 
+// How long a file whose last line has no line break must stay unchanged before it is loaded.
+inline constexpr qint64 kUnterminatedWaitMs = 10000;
+// The suffix of a copy that is not yet stored: it gets its own name only once its rows are committed.
+inline const QString kLoadingSuffix = QStringLiteral(".loading");
+
 // The memo of poll durations with one more line; it never holds more than nine lines.
 QStringList appendDuration(QStringList memo, qint64 milliseconds);
 
@@ -78,8 +83,9 @@ struct PollReport {
 };
 
 // The monitor of one meeting's import folder. A file is loaded once its size and time stamp are the same
-// at two polls in a row and it opens for reading; a file that fails is not marked known, so it is tried
-// again, and its failure is reported once.
+// at two polls in a row and it opens for reading; a file whose last line has no line break waits until it
+// has stayed the same for kUnterminatedWaitMs. A file that fails is not marked known, so it is tried
+// again. What the monitor reports about a file it reports once per file and content in the process.
 class FolderMonitor {
 public:
     using Clock = std::function<qint64()>;  // milliseconds, for the poll durations
@@ -92,7 +98,9 @@ public:
 
     const MonitorFolders& folders() const { return m_folders; }
 
-    // Takes the meeting folder's monitor lock; false with the reason when another monitor holds it.
+    // Takes the meeting folder's monitor lock; false with the reason when another monitor holds it. On
+    // taking it, copies left under their loading names by a run that ended before it renamed them are
+    // named when their race was stored, else removed.
     bool lock(QString& reason);
     void unlock();
     bool isLocked() const;
@@ -105,7 +113,13 @@ public:
     void setAutoPrint(bool on, Printer printer);
 
     // One pass over the import folder; it takes the lock first and does nothing when another monitor has it.
+    // Afterwards the races left waiting for their automatic link are linked.
     PollReport poll();
+    // Links the meeting's New races that have a sequence and were never linked, unlinked or tried (a run
+    // that ended between storing and linking leaves them so); the number linked. With onlyLongWaiting, only
+    // races that were waiting at the previous call too: a race another PC's monitor has just stored is
+    // left to that monitor's own link.
+    int linkWaitingRaces(bool onlyLongWaiting = false);
     // Counts the tick and polls; the poll's duration in milliseconds.
     qint64 tick();
     int tickCount() const { return m_ticks; }
@@ -117,19 +131,22 @@ private:
         qint64 size = -1;
         qint64 modified = 0;
         quint64 pollNo = 0;  // the last poll that listed it
+        qint64 since = 0;    // the clock when it was first seen as it is
     };
-    void loadStable(const QByteArray& path, const QString& name, qint64 size, const QString& key, PollReport& report);
+    void loadStable(const QByteArray& path, const QString& name, qint64 size, const QString& key, qint64 stableFor,
+                    PollReport& report);
     void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
     void failOnce(const QString& key, const QString& text);
+    void settleInterruptedCopies();
 
     MonitorFolders m_folders;
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;
     QSet<QString> m_known;             // upper-case keys of stored files
     QSet<QString> m_refused;           // upper-case keys of files that are no result files
-    QSet<QString> m_reported;          // upper-case keys whose failure has been shown
     QHash<QString, Seen> m_pending;    // files seen once, by name
     QHash<QString, Seen> m_settled;    // files found known or refused, by name: not looked at while unchanged
+    QSet<int> m_waitingRaces;          // races found waiting for their link at the last look
     bool m_prefixFilter = false;
     QString m_prefix;
     bool m_autoPrint = false;
@@ -148,6 +165,8 @@ private:
 int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo);
 // The replacement name, with errors 520909 and 487678 when no number up to 1000 is free.
 eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString& fileName);
-// Links the race to the one track heat or final its name gives and makes it Matched; false when the name
-// gives none or another file has joined that row (the race stays New), or the link failed.
+// Links the race to the one track heat or final its name gives (for FinishLynx names with the round
+// telling rounds of one sequence and heat apart) and makes it Matched in one transaction; false when the
+// name gives none or another file has joined that row (the race stays New, its link columns written), or
+// the link failed.
 bool ZEifAutoMatch(int raceNo);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace eif {
 
@@ -28,6 +30,13 @@ inline constexpr int kPerformanceWidth = 15;   // EIF_RANK.PERFORMANCE
 // The largest value of the smallint columns (EIF_RANK.PLACE, EIF_RACE.C_HEAT).
 inline constexpr int kSmallIntMax = 32767;
 
+// What a FinishLynx result name "EEE-R-HH" says: event (our sequence), round and heat.
+struct LynxRaceName {
+    int sequence = 0;
+    int round = 0;
+    int heat = 0;
+};
+
 }  // namespace eif
 
 // "New", "Ignore", "Replaced", "Matched", "Imported"; any other status "Invalid" after error 38866.
@@ -38,3 +47,10 @@ QString ZEifMatchName(int match);
 // One race gives none; exactly one matched and all others replaced gives resolved; more gives unresolved.
 // No race at all is error 466922 and none.
 int ZEifDuplicateCode(int matched, int replaced, int total);
+
+// The round's place in the order its event runs its rounds ("C", "B", "A", then the final "F"; other
+// letters after these), counted among the event's rounds from 1. An event of one round gives 1.
+int ZEifRoundRunIndex(const QString& round, const QStringList& eventRounds);
+// The three numbers of a FinishLynx result name without its extension ("001-2-01": 1, 2, 1); none
+// unless it has at least three "-"-separated fields and the first three are numbers.
+std::optional<eif::LynxRaceName> ZEifParseLynxRaceName(const QString& text);

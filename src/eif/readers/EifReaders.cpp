@@ -484,6 +484,8 @@ eif::ResultFileName ZEifParseResultFileName(const QString& fileName, bool prefix
 
     if (mode == eif::ModeFinishLynx) {
         result.seqHeat = ZEifParseLynxFileName(text).value_or(QString());
+        if (const std::optional<eif::LynxRaceName> lynx = ZEifParseLynxRaceName(text))
+            result.round = lynx->round;
         return result;
     }
 

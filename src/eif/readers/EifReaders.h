@@ -39,6 +39,7 @@ struct ResultFileName {
     QString seqHeat;
     QString item;
     QString genderAge;
+    int round = 0;  // the round field of a FinishLynx name, 0 when it has none
 };
 
 struct SeqHeat {

@@ -305,6 +305,54 @@ TEST_F(ExportMendsTest, ScheduleRowsMatchTheirHeader)
     EXPECT_EQ(timed.at(2).section(QLatin1Char(','), 2, 2), q("10/03/2024 09:00:00"));
 }
 
+TEST_F(ExportMendsTest, RoundsThatShareSequenceAndHeatKeepApartInEveryFile)
+{
+    // The 100 m final runs as sequence 1, heat 1, as the first heat of the event's heats does.
+    const int final100 = programOf(5, 0);
+    const int heat1 = programOf(1, 1);
+    change(q("update PROGRAM set SEQ=1, HEATNO=1 where PROGRAMNO=:P"), {{q("P"), final100}});
+    const std::vector<TEifScheduleRow> rows = ZEifScheduleRows();
+    const QStringList schedule = ZEifScheduleLines(eifFinishLynx, rows, QDate(2024, 3, 16));
+    EXPECT_EQ(schedule.mid(1), (QStringList{q("1,1,1"), q("1,1,2"), q("1,2,1"), q("3,1,0"), q("4,1,0")}));
+    const QStringList names = ZEifSuggestedNameLines(eifFinishLynx, rows, q("Title\rLine 2"));
+    EXPECT_TRUE(names.at(4).startsWith(q("1-2-1 "))) << names.at(4).toStdString();
+
+    // The day file's event lines carry the same rounds, so FinishLynx names the results 001-1-01 and 001-2-01.
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    TPubCsvMenu menu(timingFace());
+    menu.setFilter(false, 0);
+    dialogs.expect(q("Print Starters for all 5 Items for day Day0 to one file ?"), Button::Yes);
+    QString path;
+    ASSERT_TRUE(menu.printAllToOneFile(path));
+    QStringList events;
+    for (const QString& line : eif::textLines(readAll(path)))
+        if (!line.startsWith(QLatin1Char(',')))
+            events << line.section(QLatin1Char(','), 0, 2);
+    EXPECT_EQ(events, (QStringList{q("1,1,1"), q("1,1,2"), q("1,2,1"), q("3,1,0"), q("4,1,0")}));
+
+    // Modes 1 and 2: one starter file per round; rows that share nothing keep their names.
+    const struct {
+        int mode;
+        int programNo;
+        const char* name;
+    } files[] = {
+        {eifTimeTronics, heat1, "Participants_1.1.csv"},
+        {eifTimeTronics, final100, "Participants_1F1.csv"},
+        {eifSprintTimer, heat1, "1.1.txt"},
+        {eifSprintTimer, final100, "1F1.txt"},
+        {eifSprintTimer, programOf(3, 0), "3.txt"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        cm.ELEC_TIME_MODE = f.mode;
+        TPubCsvMenu starters(timingFace());
+        starters.setFilter(false, 0);
+        ASSERT_TRUE(starters.goToProgram(f.programNo));
+        EXPECT_EQ(starters.eventFileName(), q(f.name));
+    }
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 TEST_F(ExportMendsTest, FindNextRoundAndSeqHeat)
 {
     TPubCsvMenu menu(timingFace());

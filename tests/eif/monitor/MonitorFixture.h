@@ -8,9 +8,12 @@
 #include "eif/readers/EifReaders.h"
 #include "eif/ui/EifFixture.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTest>
 
 namespace test {
 
@@ -93,6 +96,46 @@ protected:
         return peek(q("select PROGRAMNO from PROGRAM where MEETINGNO = :M and SEQ = :S and HEATNO = :H"),
                     {{q("M"), demo.meetingNo}, {q("S"), seq}, {q("H"), heat}})
             .toInt();
+    }
+
+    // Arms a trigger of EIF_RACE that, where the condition holds, marks the moment in a transaction of its
+    // own and keeps the statement busy; disarm() makes it let everything pass again.
+    void armKillTrigger(const char* when, const char* condition)
+    {
+        poke(q("create table KILL_MARK (N integer)"));
+        poke(q("create table KILL_ARMED (N integer)"));
+        poke(q("insert into KILL_ARMED (N) values (1)"));
+        poke(q("create trigger T_KILL_HERE for EIF_RACE ") + q(when) + q(" as declare i bigint = 0; begin")
+             + q(" if ((") + q(condition) + q(") and exists (select 1 from KILL_ARMED)) then begin")
+             + q("  in autonomous transaction do insert into KILL_MARK (N) values (1);")
+             + q("  while (i < 100000000000) do i = i + 1;") + q(" end end"));
+    }
+    void disarm() { poke(q("delete from KILL_ARMED")); }
+    // Runs a monitor of the meeting in a child process and kills it when the trigger marks; true when the
+    // child was still at work there.
+    bool pollInChildUntilMarked()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(q("EIF_MONITOR_CHILD_DB"), path);
+        env.insert(q("EIF_MONITOR_CHILD_MEETING"), QString::number(demo.meetingNo));
+        env.insert(q("EIF_MONITOR_CHILD_MODE"), QString::number(cm.ELEC_TIME_MODE));
+        env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {q("--gtest_also_run_disabled_tests"), q("--gtest_filter=MonitorChild.DISABLED_PollsUntilKilled")});
+        if (!child.waitForStarted(60000))
+            return false;
+        const bool reached = QTest::qWaitFor([&] {
+            return peek(q("select count(*) from KILL_MARK")).toInt() > 0 || child.state() == QProcess::NotRunning;
+        }, 120000);
+        const bool stillRunning = child.state() == QProcess::Running;
+        child.kill();
+        child.waitForFinished(60000);
+        EXPECT_TRUE(reached && stillRunning) << child.readAllStandardOutput().toStdString();
+        disarm();
+        refresh();
+        return reached && stillRunning;
     }
 
     qint64 m_now = 0;

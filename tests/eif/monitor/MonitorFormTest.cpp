@@ -2,7 +2,10 @@
 // durations, the lock against a second monitor, and the window that docks the panel.
 #include "MonitorFixture.h"
 
+#include "eif/import/EIF_Link.h"
+#include "eif/import/EIF_Store.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
+#include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_MainLoop.h"
 
 #include <QDialog>
@@ -80,6 +83,78 @@ TEST_F(MonitorFormTest, SecondPanelOfTheMeetingStaysOff)
     EXPECT_FALSE(second.active());
     EXPECT_EQ(second.lblActiveState->text(), q("Off"));
     EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(MonitorFormTest, RaceLeftUnlinkedByAKilledRunIsLinkedWhenTheMonitorStarts)
+{
+    post(q("1.1 100m M19.txt"), b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n"), 10);
+    // The run is killed inside the link, after the file's rows were committed.
+    armKillTrigger("before update", "new.PROGRAM_PROGNO > 0 and old.PROGRAM_PROGNO = 0");
+    ASSERT_TRUE(pollInChildUntilMarked());
+    const int raceNo = peek(q("select RACENO from EIF_RACE where MEETINGNO = :M"), {{q("M"), demo.meetingNo}}).toInt();
+    ASSERT_GT(raceNo, 0);
+    ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
+
+    ZEifCreateMonitor();
+    ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+    refresh();
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
+
+    // A link the operator removes stays removed at the next ticks.
+    ASSERT_TRUE(ZEifDisconnectRace(raceNo));
+    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    refresh();
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceNew));
+}
+
+TEST_F(MonitorFormTest, RaceStoredByAnotherRunIsLinkedAtTheNextTick)
+{
+    ZEifCreateMonitor();
+    ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+    // Stored as a monitor stores a file, by a run that did not live to link it.
+    TEifRaceRow row;
+    row.fileName = q("3.txt");
+    row.fileDateTime = q("2026/05/02 09:00.10");
+    row.fileInfo = ZEifMakeInfo(q("3"), QString(), QString(), 1, q("10:00:00"), QString());
+    row.cSeq = 3;
+    const int raceNo = ZEifStoreRace(row, {{1, 3, q("2:01.10"), 0}}).raceNo;
+    ASSERT_GT(raceNo, 0);
+    // The first tick leaves it to a monitor that may be linking it right now; the next links it.
+    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    refresh();
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
+    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    refresh();
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(3, 0));
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
+}
+
+TEST_F(MonitorFormTest, RefusedFileIsShownAfterTheTickOnceAcrossOpeningsOfTheScreen)
+{
+    QByteArray binary = b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n");
+    binary[20] = '\0';
+    post(q("1.1 binary.txt"), binary, 10);
+    const size_t shownBefore = dialogs.boxes().size();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ZEifCreateMonitor();
+        TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+        ASSERT_TRUE(form->monitorOn());
+        // No box opens inside the tick (one would fail here): the timer runs on, the message is held.
+        form->tmrMonitorFilesTimer();
+        form->tmrMonitorFilesTimer();
+        EXPECT_TRUE(form->tmrMonitorFiles->isActive());
+        EXPECT_EQ(form->heldReports(), opening == 0 ? 1 : 0);
+        if (opening == 0)
+            dialogs.expectPrefix(q("The file \"1.1 binary.txt\" in the import folder is not a result file:"));
+        form->showReports();
+        EXPECT_TRUE(dialogs.allUsed());
+        ZEifFreeMonitor();
+    }
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // are no text, and the three timing systems end to end against the demo meeting.
 #include "MonitorFixture.h"
 
+#include "db/schema/MeetingSchema.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/import/EIF_Store.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
@@ -25,6 +27,32 @@
 #include <unistd.h>
 
 namespace {
+
+// The child of the kill tests: a monitor of the meeting the parent names polls until it is killed.
+TEST(MonitorChild, DISABLED_PollsUntilKilled)
+{
+    const QString path = qEnvironmentVariable("EIF_MONITOR_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run only by the kill tests";
+    test::ScriptedDialogs dialogs;
+    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+    ZCopyRightCreate();
+    ASSERT_TRUE(ZCoreDbsCreate());
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
+    ZMeetingAgesCreate();
+    bool failed = false;
+    ZLoadCurrentMeeting(qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_MEETING"), failed);
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(ZXlatCreate(false));
+    cm.ELEC_TIME_MODE = qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_MODE");
+    eif::FolderMonitor monitor({ZEifImportFolder(), ZEifCopyFolder(eifCopyFolder), ZEifCopyFolder(eifReplacedFolder),
+                                ZEifMeetingFolder()});
+    monitor.loadKnownKeys();
+    for (int i = 0; i < 3; ++i)
+        monitor.poll();
+    ADD_FAILURE() << "the monitor should have been killed before it ended";
+}
 
 using test::MonitorTest;
 
@@ -225,6 +253,123 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
     }
     // The earlier rows stay; each post is a race of its own.
     EXPECT_EQ(races(), 3);
+}
+
+TEST_F(MonitorTest, RepostKilledBeforeItsCommitLeavesNoCopyAndTakesNoNumber)
+{
+    const QString name = q("1.1 100m M19.txt");
+    {
+        auto monitor = makeMonitor();
+        post(name, timeTronics("1\t3\t10.52\r\n"), 10);
+        ASSERT_EQ(settle(*monitor).loaded, 1);
+    }
+    const QByteArray repost = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n");
+    post(name, repost, 20);
+    // The run is killed inside the insert of the re-post's race row, after its copy was written.
+    armKillTrigger("before insert", "new.C_OVERWRITTEN > 0");
+    ASSERT_TRUE(pollInChildUntilMarked());
+    EXPECT_EQ(races(), 1);
+    EXPECT_FALSE(QFile::exists(replacedFolder() + q("1.1 100m M19 (2).txt")));
+
+    // The next monitor stores the re-post under the number the killed run did not get, and clears up.
+    auto monitor = makeMonitor();
+    const eif::PollReport report = settle(*monitor);
+    ASSERT_EQ(report.loaded, 1);
+    refresh();
+    EXPECT_EQ(raceColumn(report.raceNos.front(), "C_OVERWRITTEN").toInt(), 2);
+    QFile copy(replacedFolder() + q("1.1 100m M19 (2).txt"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), repost);
+    EXPECT_EQ(QDir(replacedFolder()).entryList(QDir::Files), QStringList{q("1.1 100m M19 (2).txt")});
+}
+
+TEST_F(MonitorTest, CopyStoredButNotYetNamedIsNamedByTheNextMonitor)
+{
+    // A run that ended after the commit and before the rename leaves the copy under its loading name.
+    const QString name = q("1.1 100m M19.txt");
+    {
+        auto monitor = makeMonitor();
+        post(name, timeTronics("1\t3\t10.52\r\n"), 10);
+        ASSERT_EQ(settle(*monitor).loaded, 1);
+    }
+    ASSERT_TRUE(QFile::rename(copyFolder() + name, copyFolder() + name + eif::kLoadingSuffix));
+    QFile stray(copyFolder() + q("12.txt") + eif::kLoadingSuffix);  // a copy whose race was never stored
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    auto monitor = makeMonitor();
+    QString reason;
+    ASSERT_TRUE(monitor->lock(reason));
+    EXPECT_EQ(QDir(copyFolder()).entryList(QDir::Files), QStringList{name});
+}
+
+TEST_F(MonitorTest, FileWithoutItsLastLineBreakWaitsTenSecondsAndLoadsWithOneWarning)
+{
+    auto monitor = makeMonitor();
+    const size_t shownBefore = dialogs.boxes().size();
+    const QString cut = q("1.1 100m M19.txt");
+    const QString whole = q("1.2 100m M19.txt");
+    post(cut, timeTronics("1\t3\t10.52\r\n2\t4\t10.7"), 10);
+    post(whole, timeTronics("1\t5\t10.40\r\n"), 10);
+    m_now = 0;
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    // The complete file loads at the second tick; the cut one waits as long as it may still grow.
+    m_now = 3000;
+    eif::PollReport report = monitor->poll();
+    ASSERT_EQ(report.loaded, 1);
+    EXPECT_EQ(raceColumn(report.raceNos.front(), "FILE_NAME").toString(), whole);
+    m_now = 9999;
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    m_now = 10000;
+    dialogs.expectPrefix(q("The result file \"1.1 100m M19.txt\" ends in a line without a line break."));
+    report = monitor->poll();
+    ASSERT_EQ(report.loaded, 1);
+    EXPECT_EQ(rankRows(report.raceNos.front()).back().performance, q("10.7"));
+    m_now = 20000;
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1);
+
+    // A file that grows meanwhile starts its wait again.
+    const QString growing = q("1.3 100m M19.txt");
+    post(growing, timeTronics("1\t3\t10."), 30);
+    m_now = 30000;
+    monitor->poll();
+    append(growing, b("5"), 31);
+    m_now = 39000;
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    m_now = 41000;
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    append(growing, b("5\r\n"), 32);
+    m_now = 42000;
+    monitor->poll();
+    m_now = 45000;
+    report = monitor->poll();
+    ASSERT_EQ(report.loaded, 1);
+    EXPECT_EQ(rankRows(report.raceNos.front()).back().performance, q("10.55"));
+}
+
+TEST_F(MonitorTest, FinishLynxRoundsThatShareSequenceAndHeatLinkToTheirOwnRows)
+{
+    setMode(eifFinishLynx);
+    // The 100 m final runs as sequence 1, heat 1, as the first heat of its first round does.
+    const int heat1 = programOf(1, 1);
+    const int final100 = programOf(5, 0);
+    poke(q("update PROGRAM set SEQ=1, HEATNO=1 where PROGRAMNO=:P"), {{q("P"), final100}});
+    refresh();
+    auto monitor = makeMonitor();
+    const QByteArray header = b("1,1,1,Boys 100,+0.4,m/s,,,,100,11:00:03.1\r\n1,7,4,A,B,C,11.02\r\n");
+    post(q("001-2-01.lif"), header, 10);
+    post(q("001-1-01.lif"), header, 10);
+    post(q("001-3-01.lif"), header, 10);  // no third round: left for the operator
+    const eif::PollReport report = settle(*monitor);
+    ASSERT_EQ(report.loaded, 3);
+    refresh();
+    std::map<QString, int> linked;
+    for (int raceNo : report.raceNos)
+        linked[raceColumn(raceNo, "FILE_NAME").toString()] = raceColumn(raceNo, "PROGRAM_PROGNO").toInt();
+    EXPECT_EQ(linked[q("001-1-01.lif")], heat1);
+    EXPECT_EQ(linked[q("001-2-01.lif")], final100);
+    EXPECT_EQ(linked[q("001-3-01.lif")], 0);
 }
 
 TEST_F(MonitorTest, HalfWrittenFileLoadsOnceWhenComplete)

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +56,74 @@ bool deleteRaces(int& races, int& ranks)
     races = rows;
     return ZSqlMdfyCommit();
 }
+
+// While a poll runs, the boxes that only report (one button or none) are held for later and answered at
+// once; questions go through, as their answers decide what the poll does.
+class HeldReports final : public ui::DialogHost {
+public:
+    explicit HeldReports(std::vector<ui::BoxRequest>& held) : m_held(held) {}
+    void setHost(std::unique_ptr<ui::DialogHost> host) { m_host = std::move(host); }
+    std::unique_ptr<ui::DialogHost> release() { return std::move(m_host); }
+
+    ui::Button box(const ui::BoxRequest& request) override
+    {
+        if (request.buttons.size() > 1)
+            return m_host ? m_host->box(request) : request.defaultButton;
+        const bool same = std::any_of(m_held.begin(), m_held.end(), [&](const ui::BoxRequest& held) {
+            return held.kind == request.kind && held.caption == request.caption && held.text == request.text;
+        });
+        if (!same)
+            m_held.push_back(request);
+        return request.buttons.empty() ? request.defaultButton : request.buttons.front();
+    }
+    // Without a host of its own the process shows nothing (the seam's placeholder).
+    int exec(QDialog& form) override { return m_host ? m_host->exec(form) : 0; }
+    QString chooseFile(const ui::FileRequest& request) override
+    {
+        return m_host ? m_host->chooseFile(request) : QString();
+    }
+    void beep(ui::BoxKind kind) override
+    {
+        if (m_host)
+            m_host->beep(kind);
+    }
+    void window(const ui::WindowEvent& event) override
+    {
+        if (m_host)
+            m_host->window(event);
+    }
+    void processEvents() override
+    {
+        if (m_host)
+            m_host->processEvents();
+    }
+
+private:
+    std::unique_ptr<ui::DialogHost> m_host;
+    std::vector<ui::BoxRequest>& m_held;
+};
+
+// Holds the report boxes for the life of the scope, and puts the host back afterwards.
+class HoldReportsScope {
+public:
+    explicit HoldReportsScope(std::vector<ui::BoxRequest>& held)
+    {
+        auto holder = std::make_unique<HeldReports>(held);
+        m_holder = holder.get();
+        m_holder->setHost(ui::installDialogs(std::move(holder)));
+    }
+    ~HoldReportsScope()
+    {
+        // The holder comes back from the seam and goes with this scope.
+        std::unique_ptr<ui::DialogHost> previous = m_holder->release();
+        const std::unique_ptr<ui::DialogHost> holder = ui::installDialogs(std::move(previous));
+    }
+    HoldReportsScope(const HoldReportsScope&) = delete;
+    HoldReportsScope& operator=(const HoldReportsScope&) = delete;
+
+private:
+    HeldReports* m_holder = nullptr;
+};
 
 }  // namespace
 
@@ -153,6 +222,8 @@ bool TfrmEIF_ParseAndLoad::monitorOn()
         showActive();
         return false;
     }
+    // Files a run stored but did not live to link are linked now.
+    m_monitor->linkWaitingRaces();
     m_monitor->resetTicks();
     m_active = true;
     showActive();
@@ -179,7 +250,11 @@ void TfrmEIF_ParseAndLoad::tmrMonitorFilesTimer()
         lblLoadedCount->setText(QString::number(xEifFilesLoadedCount));
     }
     const int before = m_monitor->loadedCount();
-    const qint64 duration = m_monitor->tick();
+    qint64 duration = 0;
+    {
+        const HoldReportsScope hold(m_reports);
+        duration = m_monitor->tick();
+    }
     lblQueue->setText(QString::number(m_monitor->tickCount()));
     lblLoadedCount->setText(QString::number(lblLoadedCount->text().toInt() + m_monitor->loadedCount() - before));
     QStringList lines = mmoLoadDurations->toPlainText().split(QLatin1Char('\n'));
@@ -187,6 +262,22 @@ void TfrmEIF_ParseAndLoad::tmrMonitorFilesTimer()
     // Monitoring may have been switched off by a message box's owner during the poll.
     if (m_active)
         tmrMonitorFiles->start();
+    if (!m_reports.empty())
+        QTimer::singleShot(0, this, &TfrmEIF_ParseAndLoad::showReports);
+}
+
+void TfrmEIF_ParseAndLoad::showReports()
+{
+    // A box opened here runs the event loop, so ticks go on and may hold more messages meanwhile.
+    if (m_showingReports)
+        return;
+    m_showingReports = true;
+    while (!m_reports.empty()) {
+        const ui::BoxRequest request = m_reports.front();
+        m_reports.erase(m_reports.begin());
+        ui::dialogs().box(request);
+    }
+    m_showingReports = false;
 }
 
 void TfrmEIF_ParseAndLoad::btnRevertImportsClick()

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "eif/monitor/EIF_Monitor.h"
+#include "platform/Dialogs.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -27,8 +29,13 @@ public:
     // Switches monitoring on (false after a warning when another monitor holds the meeting) or off.
     bool monitorOn();
     void monitorOff();
-    // The timer's work: count the tick, poll, show the duration; the timer runs again afterwards.
+    // The timer's work: count the tick, poll, show the duration; the timer runs again afterwards. The
+    // messages the poll had for the user are held and shown by showReports once the timer runs again, so
+    // that an open message box never stops the monitor.
     void tmrMonitorFilesTimer();
+    // Shows the held messages one after the other; messages held while one is open follow it.
+    void showReports();
+    int heldReports() const { return int(m_reports.size()); }
     // Testing aid: removes the meeting's loaded races and the copies, after two questions.
     void btnRevertImportsClick();
     // Shows the prefix panel only with the filter on.
@@ -57,6 +64,8 @@ private:
 
     std::unique_ptr<eif::FolderMonitor> m_monitor;
     bool m_active = false;
+    std::vector<ui::BoxRequest> m_reports;
+    bool m_showingReports = false;
 };
 
 // Creates the monitor form with the meeting's folders, its known files and the settings; monitoring is off.
