@@ -241,7 +241,7 @@ void TfrmEIF_LinkAndImport::workOutState()
         ZError(437865, str("No Files selected (in the current filter)."));
         return;
     }
-    TEifRaceRow& r = m_rows[std::size_t(m_current)];
+    TEifRaceListRow& r = m_rows[std::size_t(m_current)];
     m_state.raceNo = r.raceNo;
     m_state.nJoined = r.nJoined;
     m_state.programNo = r.programNo;

@@ -28,7 +28,7 @@ public:
     // The screen that is open, or null.
     static TfrmEIF_LinkAndImport* current();
 
-    const std::vector<TEifRaceRow>& rows() const { return m_rows; }
+    const std::vector<TEifRaceListRow>& rows() const { return m_rows; }
     const TEifRaceState& state() const { return m_state; }
     int currentRow() const { return m_current; }
     // Moves to the row and runs the moving steps.
@@ -104,7 +104,7 @@ protected:
 private:
     // False after the warning when the list has no rows.
     bool hasRows(const char* warning = "No loaded files avaialable");
-    const TEifRaceRow& row() const { return m_rows[std::size_t(m_current)]; }
+    const TEifRaceListRow& row() const { return m_rows[std::size_t(m_current)]; }
     // Reads and shows the list without moving in it.
     void buildRaceList();
     void workOutState();
@@ -114,7 +114,7 @@ private:
     void tag(int choice);
     QString filter(fb::Params& params);
 
-    std::vector<TEifRaceRow> m_rows;
+    std::vector<TEifRaceListRow> m_rows;
     int m_current = -1;
     TEifRaceState m_state;
     bool m_listOpening = false;

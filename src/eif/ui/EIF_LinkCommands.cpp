@@ -51,7 +51,7 @@ void TfrmEIF_LinkAndImport::btnSelectClick()
 {
     if (!hasRows())
         return;
-    const TEifRaceRow r = row();
+    const TEifRaceListRow r = row();
     int programNo = ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(r.fileInfo).seqHeat).programNo;
     if (programNo == 0)
         programNo = m_state.programNo;
@@ -286,7 +286,7 @@ void TfrmEIF_LinkAndImport::pnlJoinsClick()
 {
     if (!hasRows())
         return;
-    const TEifRaceRow r = row();
+    const TEifRaceListRow r = row();
     const bool monitoring = ZEifMonitorForm() && ZEifMonitorForm()->active();
     if (monitoring)
         ZEifMonitorOff();

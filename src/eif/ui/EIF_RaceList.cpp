@@ -135,14 +135,14 @@ QString raceListSql(const QString& where)
            + str("   order by 3,4,5 ");
 }
 
-std::vector<TEifRaceRow> readRaceRows(const QString& sql, const fb::Params& params)
+std::vector<TEifRaceListRow> readRaceRows(const QString& sql, const fb::Params& params)
 {
-    std::vector<TEifRaceRow> rows;
+    std::vector<TEifRaceListRow> rows;
     ZQuery query = ZQryViewCreate(sql, false, false);
     query->setParams(params);
     if (ZQryOpen(*query, true)) {
         for (query->first(); !query->eof(); query->next()) {
-            TEifRaceRow r;
+            TEifRaceListRow r;
             r.programNo = query->asInt(str("PROGRAM_PROGNO"));
             r.joinProgramNo = query->asInt(str("NJOINPROG"));
             r.raceNo = query->asInt(str("RACENO"));
@@ -160,17 +160,17 @@ std::vector<TEifRaceRow> readRaceRows(const QString& sql, const fb::Params& para
         }
     }
     ZQryFree(query);
-    for (TEifRaceRow& r : rows)
+    for (TEifRaceListRow& r : rows)
         r.nJoined = ZEifJoinCount(r.raceNo);
     return rows;
 }
 
-void fillRaceGrid(QTableWidget& grid, const std::vector<TEifRaceRow>& rows)
+void fillRaceGrid(QTableWidget& grid, const std::vector<TEifRaceListRow>& rows)
 {
     grid.clearContents();
     grid.setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
-        const TEifRaceRow& r = rows[std::size_t(i)];
+        const TEifRaceListRow& r = rows[std::size_t(i)];
         const eif::InfoValues file = ZEifSplitInfo(r.fileInfo);
         QStringList program;
         if (r.nJoined == 0) {

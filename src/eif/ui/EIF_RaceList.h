@@ -17,7 +17,7 @@ class QWidget;
 enum class TEifListMode { None, Short, Long, Both, Duplicates };
 
 // One row of the race list: a race without join rows once, a joined race once per joined program row.
-struct TEifRaceRow {
+struct TEifRaceListRow {
     int programNo = 0;  // PROGRAM_PROGNO; 0 for every row of a joined race
     int joinProgramNo = 0;
     int raceNo = 0;
@@ -63,10 +63,10 @@ QTableWidget* makeStartersGrid(QWidget* parent, int left, int top, int height);
 // The race list's query: the races without joins once, the joined races once per joined program row.
 QString raceListSql(const QString& where);
 // The rows of the query, each with its number of joins.
-std::vector<TEifRaceRow> readRaceRows(const QString& sql, const fb::Params& params);
+std::vector<TEifRaceListRow> readRaceRows(const QString& sql, const fb::Params& params);
 
 // Fills the race grid from the rows.
-void fillRaceGrid(QTableWidget& grid, const std::vector<TEifRaceRow>& rows);
+void fillRaceGrid(QTableWidget& grid, const std::vector<TEifRaceListRow>& rows);
 // Fills the grid with the current race's result lines and the athletes they name.
 void fillRanks(QTableWidget& grid, const TEifRaceState& state);
 // Fills the grid with the starters of the linked heat; the starters a tagged line names get a coloured time.
