@@ -456,4 +456,31 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
     EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.90/0"));
 }
 
+// A working meeting's import screen and duplicates dialog: two heats of the 100 m with the first posted
+// twice, and the 800 m final. Offscreen pictures of both go to TOLBEK_SCREENS_DIR when it is set.
+TEST_F(LinkAndImportTest, PicturesOfTheImportScreenAndTheDuplicatesDialog)
+{
+    const QString folder = qEnvironmentVariable("TOLBEK_SCREENS_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TOLBEK_SCREENS_DIR names no folder for the pictures";
+    const QString tag = qEnvironmentVariable("TOLBEK_SCREENS_TAG", q("after"));
+    const int first = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 10);
+    load("1.2 100m M19.txt", timeTronics("1\t4\t10.71\r\n2\t5\t10.93\r\n"), 12);
+    load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.91\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 20);
+    load("4 800m M19.txt", timeTronics("1\t0\t2:01.35\r\n2\t0\t2:03.10\r\n3\t0\t2:05.87\r\n"), 30);
+
+    TfrmEIF_LinkAndImport screen;
+    screen.openRaceList();
+    eif::screen::dockMonitor(screen.pnlLoadingDock);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    EXPECT_TRUE(screen.grab().save(folder + q("/import-screen-") + tag + q(".png")));
+    eif::screen::undockMonitor();
+
+    TfrmEIF_DuplicateFiles duplicates(raceColumn(first, "PROGRAM_PROGNO").toInt(), raceColumn(first, "PROGRAM_INFO").toString(), true);
+    duplicates.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&duplicates));
+    EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog-") + tag + q(".png")));
+}
+
 }  // namespace
