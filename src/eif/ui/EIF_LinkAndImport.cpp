@@ -126,7 +126,7 @@ TfrmEIF_LinkAndImport::TfrmEIF_LinkAndImport(QWidget* parent) : QDialog(parent)
     mmoMonitoringFolder->setObjectName(str("mmoMonitoringFolder"));
     mmoMonitoringFolder->setReadOnly(true);
     mmoMonitoringFolder->setGeometry(480, 560, 250, 30);
-    mmoMonitoringFolder->setPlainText(str("Folder = ") + ZEifExportFolder());
+    mmoMonitoringFolder->setPlainText(str("Folder = ") + ZEifImportFolder());
     auto* lblCopyright = zform::makeCopyRightLabel(this, 618);
     ZSetCopyRightLabel(lblCopyright);
     setFixedSize(946, 642);
@@ -237,10 +237,9 @@ void TfrmEIF_LinkAndImport::setCurrentRow(int index)
 void TfrmEIF_LinkAndImport::workOutState()
 {
     m_state = TEifRaceState{};
-    if (m_current < 0) {
-        ZError(437865, str("No Files selected (in the current filter)."));
+    // An empty list is normal (nothing loaded yet, or all filtered out): the state stays empty.
+    if (m_current < 0)
         return;
-    }
     TEifRaceListRow& r = m_rows[std::size_t(m_current)];
     m_state.raceNo = r.raceNo;
     m_state.nJoined = r.nJoined;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,8 +104,7 @@ TEST_F(LinkAndImportTest, AFileLoadedAndLinkedIsImportedWithItsPlaces)
     EXPECT_FALSE(screen.grpTagAthsOrLanes->isVisibleTo(&screen));
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\r4 lanes were Imported"))
-        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+        .expect(q("\r4 lanes were Imported"));
     key(screen, Qt::Key_I);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(status(raceNo), eif::RaceImported);
@@ -156,8 +156,7 @@ TEST_F(LinkAndImportTest, ALongRaceTaggedByAthletesIsImported)
     key(screen, Qt::Key_L);
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\r2 lanes were Imported"))
-        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+        .expect(q("\r2 lanes were Imported"));
     key(screen, Qt::Key_I);
     EXPECT_EQ(result("LOD____800M19", "901", true), q("1/2:01.05/0"));
     EXPECT_EQ(result("LOD____800M19", "902", true), q("2/2:03.40/0"));
@@ -201,8 +200,7 @@ TEST_F(LinkAndImportTest, AJoinedRaceOverTwoHeatsIsImportedWithTwoSummaryBlocks)
     assign(heat2, 3, "106");
     refresh();
     dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes)
-        .expect(q("\r=====1.1 100m M19\r1 lanes were Imported\r=====1.2 100m M19\r2 lanes were Imported"))
-        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+        .expect(q("\r=====1.1 100m M19\r1 lanes were Imported\r=====1.2 100m M19\r2 lanes were Imported"));
     screen.pnlJoinImportFileClick();
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(result("SHD____100M19", "101", false), q("1/10.85/0"));
@@ -259,8 +257,7 @@ TEST_F(LinkAndImportTest, CommandsOnTheCurrentRace)
     dialogs.expect(q("This file was already matched.\rRemove the match anyway ?"), Button::No);
     screen.btnDisconnectClick();
     EXPECT_EQ(status(raceNo), eif::RaceMatched);
-    dialogs.expect(q("This file was replaced by an updated file\rfrom the Electronics Timekeeper ?"), Button::Yes)
-        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    dialogs.expect(q("This file was replaced by an updated file\rfrom the Electronics Timekeeper ?"), Button::Yes);
     screen.btnReplaceClick();
     EXPECT_EQ(status(raceNo), eif::RaceReplaced);
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
@@ -294,8 +291,10 @@ TEST_F(LinkAndImportTest, CommandsOnTheCurrentRace)
 TEST_F(LinkAndImportTest, CounterTickShowsTheFilesLoadedUntilRefresh)
 {
     TfrmEIF_LinkAndImport screen;
-    dialogs.expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    // An empty list is no error.
+    const std::size_t boxes = dialogs.boxes().size();
     screen.openRaceList();
+    EXPECT_EQ(dialogs.boxes().size(), boxes);
     xEifFilesLoadedCount = 0;
     screen.tmrElecFileLoadCounterTimer();
     EXPECT_EQ(screen.lblElecFileChecksCount->text(), q("0001"));
@@ -315,10 +314,16 @@ TEST_F(LinkAndImportTest, CounterTickShowsTheFilesLoadedUntilRefresh)
 
 TEST_F(LinkAndImportTest, TheScreenDocksTheMonitorWhileItIsOpen)
 {
+    // Opened with nothing loaded yet (and a file waiting for the monitor's first look): the empty list
+    // without any box, and the memo names the folder the monitor watches.
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
     bool docked = false;
-    dialogs.expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    const std::size_t boxes = dialogs.boxes().size();
     dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
         auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
+        EXPECT_TRUE(screen.rows().empty());
+        EXPECT_EQ(dialogs.boxes().size(), boxes);
+        EXPECT_EQ(screen.mmoMonitoringFolder->toPlainText(), q("Folder = ") + importFolder());
         docked = screen.pnlLoadingDock->findChild<QGroupBox*>(q("grpMonitor")) != nullptr;
         ASSERT_NE(ZEifMonitorForm(), nullptr);
         EXPECT_TRUE(ZEifMonitorForm()->active());
