@@ -15,14 +15,17 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -32,6 +35,14 @@ QString num(int value) { return QString::number(value); }
 const QChar CR = QLatin1Char('\r');
 
 TfrmEIF_LinkAndImport* openScreen = nullptr;
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(str(caption), parent);
+    b->setObjectName(str(name));
+    b->setAutoDefault(false);
+    return b;
+}
 
 void paint(QWidget* widget, const std::optional<QColor>& colour)
 {
@@ -47,89 +58,155 @@ void paint(QWidget* widget, const std::optional<QColor>& colour)
 TfrmEIF_LinkAndImport::TfrmEIF_LinkAndImport(QWidget* parent) : QDialog(parent)
 {
     setObjectName(str("frmEIF_LinkAndImport"));
-    setWindowTitle(str("Import Electronic Files of ") + ZEifModeName(cm.ELEC_TIME_MODE));
+    setWindowTitle(str("Import Electronic Files of ") + ZEifModeCaption(cm.ELEC_TIME_MODE));
 
-    Panel1 = zform::makeButton(this, str("Panel1"),
-                               str("The ONLY time that this screen EVER writes data to results is when you press \"Import\".            At ANY stage: if too complicated: capture with Tolbek."),
-                               8, 4, 930, 22);
+    const QString system = ZEifModeCaption(cm.ELEC_TIME_MODE);
+    Panel1 = button(this, "Panel1",
+                    "The ONLY time that this screen EVER writes data to results is when you press \"Import\".            At ANY stage: if too complicated: capture with Tolbek.");
     Panel1->setFlat(true);
 
     auto* pnlEifMode = new QGroupBox(str("Mode:"), this);
     pnlEifMode->setObjectName(str("pnlEifMode"));
-    pnlEifMode->setGeometry(8, 30, 640, 40);
     rdoLanes = new QRadioButton(str("Short"), pnlEifMode);
     rdoLong = new QRadioButton(str("Long"), pnlEifMode);
     rdoBoth = new QRadioButton(str("Both"), pnlEifMode);
     rdoDups = new QRadioButton(str("Duplicates"), pnlEifMode);
     chkIncludeIgnoredReplacedImported = new QCheckBox(str("Include Ignored, Replaced and Imported files"), pnlEifMode);
+    auto* modeRow = new QHBoxLayout(pnlEifMode);
     const std::pair<QWidget*, const char*> modeWidgets[] = {{rdoLanes, "rdoLanes"}, {rdoLong, "rdoLong"}, {rdoBoth, "rdoBoth"},
                                                             {rdoDups, "rdoDups"}, {chkIncludeIgnoredReplacedImported, "chkIncludeIgnoredReplacedImported"}};
-    int left = 50;
     for (const auto& [widget, name] : modeWidgets) {
         widget->setObjectName(str(name));
-        widget->setGeometry(left, 16, name[0] == 'c' ? 300 : 80, 20);
-        left += 85;
+        modeRow->addWidget(widget);
+        modeRow->addSpacing(12);
     }
+    modeRow->addStretch();
 
-    auto* header = new QLabel(str("FILES  Loaded Timetronics Files          EVENTS  Assigned Target Events"), this);
-    header->setGeometry(8, 74, 700, 16);
-    grdMatchRace = eif::screen::makeRaceGrid(this, 8, 90, 250);
+    auto* lblFiles = new QLabel(str("FILES  Loaded ") + system + str(" Files"), this);
+    lblFiles->setObjectName(str("lblFiles"));
+    auto* lblEvents = new QLabel(str("EVENTS  Assigned Target Events"), this);
+    lblEvents->setObjectName(str("lblEvents"));
+    grdMatchRace = eif::screen::makeRaceGrid(this, 0, 0, 250);
     QFont bold = grdMatchRace->horizontalHeader()->font();
     bold.setBold(true);
     grdMatchRace->horizontalHeader()->setFont(bold);
 
-    const int under = 346;
-    btnViewFile = zform::makeButton(this, str("btnViewFile"), str("View File"), 8, under, 70);
-    btnViewPhoto = zform::makeButton(this, str("btnViewPhoto"), str("View Photo"), 82, under, 70);
-    btnPrintFile = zform::makeButton(this, str("btnPrintFile"), str("Print File"), 156, under, 70);
-    btnRename = zform::makeButton(this, str("btnRename"), str("Rename"), 230, under, 70);
-    btnIgnore = zform::makeButton(this, str("btnIgnore"), str("Ignore"), 304, under, 70);
-    btnDisconnect = zform::makeButton(this, str("btnDisconnect"), str("Disconnect"), 378, under, 70);
-    btnReplace = zform::makeButton(this, str("btnReplace"), str("Replace"), 452, under, 70);
-    pnlSelect = zform::makeButton(this, str("pnlSelect"), str("1  [&S] Select"), 560, under, 110);
+    btnViewFile = button(this, "btnViewFile", "View File");
+    btnViewPhoto = button(this, "btnViewPhoto", "View Photo");
+    btnPrintFile = button(this, "btnPrintFile", "Print File");
+    btnRename = button(this, "btnRename", "Rename");
+    btnIgnore = button(this, "btnIgnore", "Ignore");
+    btnDisconnect = button(this, "btnDisconnect", "Disconnect");
+    btnReplace = button(this, "btnReplace", "Replace");
+    pnlSelect = button(this, "pnlSelect", "1  [&S] Select");
 
-    const int right = 740;
-    pnlDuplicates = zform::makeButton(this, str("pnlDuplicates"), str("Duplicates\n( mark elec files )"), right, 90, 160, 36);
-    hlpDuplicates = zform::makeButton(this, str("hlpDuplicates"), str("?"), right + 165, 95, 24);
-    pnlJoins = zform::makeButton(this, str("pnlJoins"), str("Joins\n( select the events )"), right, 130, 160, 36);
-    hlpJoins = zform::makeButton(this, str("hlpJoins"), str("?"), right + 165, 135, 24);
-    m_panel = eif::screen::makeMonitorPanel(this, right, 170);
+    pnlDuplicates = button(this, "pnlDuplicates", "Duplicates\n( mark elec files )");
+    hlpDuplicates = button(this, "hlpDuplicates", "?");
+    pnlJoins = button(this, "pnlJoins", "Joins\n( select the events )");
+    hlpJoins = button(this, "hlpJoins", "?");
+    m_panel = eif::screen::makeMonitorPanel(this);
     grpLoadingTrigger = m_panel.grpLoadingTrigger;
     lblElecFileChecksCount = m_panel.lblElecFileChecksCount;
     lblTriggerCounter = m_panel.lblTriggerCounter;
     pnlRefresh = m_panel.pnlRefresh;
     pnlLoadingDock = m_panel.pnlLoadingDock;
-    btnExit = zform::makeButton(this, str("btnExit"), str("Exit"), right + 60, 600, 80);
+    btnExit = button(this, "btnExit", "Exit");
 
     auto* lanesTitle = new QLabel(str("LOADED ELECTRONIC FILE : PERFORMANCES"), this);
-    lanesTitle->setGeometry(8, 378, 340, 16);
-    grdElecLanes = eif::screen::makeRanksGrid(this, 8, 394, 150);
+    grdElecLanes = eif::screen::makeRanksGrid(this, 0, 0, 150);
     auto* partsTitle = new QLabel(str("ATHLETES OF TARGET EVENT"), this);
-    partsTitle->setGeometry(370, 378, 340, 16);
-    grdFinalPart = eif::screen::makeStartersGrid(this, 370, 394, 150);
+    grdFinalPart = eif::screen::makeStartersGrid(this, 0, 0, 150);
     grdFinalPart->setFocusPolicy(Qt::NoFocus);
 
     grpTagAthsOrLanes = new QGroupBox(str("2  Long distance Events: Tag"), this);
     grpTagAthsOrLanes->setObjectName(str("grpTagAthsOrLanes"));
-    grpTagAthsOrLanes->setGeometry(8, 550, 300, 50);
-    btnTagAthletes = zform::makeButton(grpTagAthsOrLanes, str("btnTagAthletes"), str("[&A] thletes"), 8, 18, 90);
+    btnTagAthletes = button(grpTagAthsOrLanes, "btnTagAthletes", "[&A] thletes");
     auto* orLabel = new QLabel(str("or"), grpTagAthsOrLanes);
-    orLabel->setGeometry(104, 22, 20, 16);
-    btnTagLanes = zform::makeButton(grpTagAthsOrLanes, str("btnTagLanes"), str("[&L] anes"), 128, 18, 90);
-    hlpTag = zform::makeButton(grpTagAthsOrLanes, str("hlpTag"), str("?"), 226, 18, 24);
-    pnlJoinAsgnAths = zform::makeButton(this, str("pnlJoinAsgnAths"), str("2  Join: [&A] ssign Athletes"), 8, 560, 300, 30);
+    btnTagLanes = button(grpTagAthsOrLanes, "btnTagLanes", "[&L] anes");
+    hlpTag = button(grpTagAthsOrLanes, "hlpTag", "?");
+    auto* tagRow = new QHBoxLayout(grpTagAthsOrLanes);
+    for (QWidget* widget : {static_cast<QWidget*>(btnTagAthletes), static_cast<QWidget*>(orLabel), static_cast<QWidget*>(btnTagLanes),
+                            static_cast<QWidget*>(hlpTag)})
+        tagRow->addWidget(widget);
+    pnlJoinAsgnAths = button(this, "pnlJoinAsgnAths", "2  Join: [&A] ssign Athletes");
     pnlJoinAsgnAths->hide();
-    btnImportFile = zform::makeButton(this, str("btnImportFile"), str("3  [&I] mport"), 320, 560, 150, 30);
-    pnlJoinImportFile = zform::makeButton(this, str("pnlJoinImportFile"), str("3  Join : [&I] mport"), 320, 560, 150, 30);
+    btnImportFile = button(this, "btnImportFile", "3  [&I] mport");
+    pnlJoinImportFile = button(this, "pnlJoinImportFile", "3  Join : [&I] mport");
     pnlJoinImportFile->hide();
+    for (QPushButton* step : {pnlJoinAsgnAths, btnImportFile, pnlJoinImportFile})
+        step->setMinimumSize(150, 30);
     mmoMonitoringFolder = new QPlainTextEdit(this);
     mmoMonitoringFolder->setObjectName(str("mmoMonitoringFolder"));
     mmoMonitoringFolder->setReadOnly(true);
-    mmoMonitoringFolder->setGeometry(480, 560, 250, 30);
+    mmoMonitoringFolder->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mmoMonitoringFolder->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    mmoMonitoringFolder->setFixedHeight(2 * mmoMonitoringFolder->fontMetrics().lineSpacing() + 12);
     mmoMonitoringFolder->setPlainText(str("Folder = ") + ZEifImportFolder());
-    auto* lblCopyright = zform::makeCopyRightLabel(this, 618);
+    auto* lblCopyright = zform::makeCopyRightLabel(this, 0);
     ZSetCopyRightLabel(lblCopyright);
-    setFixedSize(946, 642);
+
+    // Layouts give every text the room its font needs; the grids' columns follow their contents.
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* button : {btnViewFile, btnViewPhoto, btnPrintFile, btnRename, btnIgnore, btnDisconnect, btnReplace})
+        commands->addWidget(button);
+    commands->addSpacing(24);
+    commands->addWidget(pnlSelect);
+    commands->addStretch();
+
+    auto* heads = new QHBoxLayout;
+    heads->addWidget(lblFiles);
+    heads->addStretch();
+    heads->addWidget(lblEvents);
+    heads->addStretch();
+
+    auto* ranks = new QVBoxLayout;
+    ranks->addWidget(lanesTitle);
+    ranks->addWidget(grdElecLanes);
+    auto* starters = new QVBoxLayout;
+    starters->addWidget(partsTitle);
+    starters->addWidget(grdFinalPart);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(ranks);
+    lower->addLayout(starters);
+
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(grpTagAthsOrLanes);
+    steps->addWidget(pnlJoinAsgnAths);
+    steps->addWidget(btnImportFile);
+    steps->addWidget(pnlJoinImportFile);
+    steps->addWidget(mmoMonitoringFolder, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(heads);
+    left->addWidget(grdMatchRace, 1);
+    left->addLayout(commands);
+    left->addLayout(lower);
+    left->addLayout(steps);
+
+    auto* duplicatesRow = new QHBoxLayout;
+    duplicatesRow->addWidget(pnlDuplicates, 1);
+    duplicatesRow->addWidget(hlpDuplicates);
+    auto* joinsRow = new QHBoxLayout;
+    joinsRow->addWidget(pnlJoins, 1);
+    joinsRow->addWidget(hlpJoins);
+    auto* right = new QVBoxLayout;
+    right->addLayout(duplicatesRow);
+    right->addLayout(joinsRow);
+    right->addWidget(grpLoadingTrigger);
+    right->addWidget(pnlLoadingDock);
+    right->addStretch();
+    right->addWidget(btnExit);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(right);
+    auto* form = new QVBoxLayout(this);
+    form->addWidget(Panel1);
+    form->addWidget(pnlEifMode);
+    form->addLayout(body, 1);
+    form->addWidget(lblCopyright);
+    for (QPushButton* help : {hlpDuplicates, hlpJoins, hlpTag})
+        help->setFixedWidth(help->fontMetrics().horizontalAdvance(str("?")) + 24);
 
     tmrElecFileLoadCounter = new QTimer(this);
     tmrElecFileLoadCounter->setObjectName(str("tmrElecFileLoadCounter"));
@@ -339,7 +416,13 @@ void ZEifLinkAndImport()
     TfrmEIF_LinkAndImport screen;
     screen.openRaceList();
     eif::screen::dockMonitor(screen.pnlLoadingDock);
+    screen.showMonitorState();
     screen.tmrElecFileLoadCounter->start();
+    // Big enough for the grids and every text, within the screen.
+    QSize size = screen.sizeHint().expandedTo(QSize(946, 642));
+    if (const QScreen* display = screen.screen())
+        size = size.boundedTo(display->availableSize());
+    screen.resize(size);
     zform::centre(screen);
     ui::dialogs().exec(screen);
     screen.tmrElecFileLoadCounter->stop();

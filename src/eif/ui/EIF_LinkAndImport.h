@@ -58,8 +58,10 @@ public:
     void hlpDuplicatesClick();
     void hlpJoinsClick();
     void pnlRefreshClick();
-    // The counter timer's tick.
+    // The counter timer's tick; it also keeps the title's word on the monitor up to date.
     void tmrElecFileLoadCounterTimer();
+    // The title: the meeting's timing system, and a note when this screen's folder monitor is off.
+    void showMonitorState();
 
     QPushButton* Panel1;
     QRadioButton* rdoLanes;

@@ -6,6 +6,7 @@
 #include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Link.h"
@@ -323,8 +324,9 @@ void TfrmEIF_LinkAndImport::btnPrintFileClick()
 
 void TfrmEIF_LinkAndImport::btnRenameClick()
 {
-    ZPopupStlHelp(str("RENAME TIMETRONICS FILES"),
-                  {str("You cannot rename a Timetronics file."), QString(), str("Do one of the following:"),
+    const QString system = ZEifModeCaption(cm.ELEC_TIME_MODE);
+    ZPopupStlHelp(str("RENAME ") + system.toUpper() + str(" FILES"),
+                  {str("You cannot rename a ") + system + str(" file."), QString(), str("Do one of the following:"),
                    str("1)  Tag the file as \"Ignore\"."), str("2) Select the correct Event.")});
 }
 

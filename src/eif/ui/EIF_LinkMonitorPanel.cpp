@@ -1,13 +1,15 @@
 // The import screen's monitor panel: the loaded-files count and the dock of the folder monitor.
 #include "eif/ui/EIF_LinkMonitorPanel.h"
 
+#include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/ui/EIF_LinkAndImport.h"
 #include "frame/Zstring.h"
-#include "frame/ui/ZForms.h"
+#include "model/MeetingGlobals.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,24 +22,30 @@ QString str(const char* text) { return QString::fromLatin1(text); }
 
 namespace eif::screen {
 
-MonitorPanel makeMonitorPanel(QWidget* parent, int left, int top)
+MonitorPanel makeMonitorPanel(QWidget* parent)
 {
     MonitorPanel p;
     p.grpLoadingTrigger = new QGroupBox(str("Files Loaded Count"), parent);
     p.grpLoadingTrigger->setObjectName(str("grpLoadingTrigger"));
-    p.grpLoadingTrigger->setGeometry(left, top, 190, 70);
     p.lblElecFileChecksCount = new QLabel(str("0000"), p.grpLoadingTrigger);
     p.lblElecFileChecksCount->setObjectName(str("lblElecFileChecksCount"));
-    p.lblElecFileChecksCount->setGeometry(8, 18, 50, 16);
     p.lblTriggerCounter = new QLabel(str("0"), p.grpLoadingTrigger);
     p.lblTriggerCounter->setObjectName(str("lblTriggerCounter"));
-    p.lblTriggerCounter->setGeometry(70, 18, 50, 16);
-    p.pnlRefresh = zform::makeButton(p.grpLoadingTrigger, str("pnlRefresh"), str("Click to Refresh"), 8, 38, 170);
+    p.pnlRefresh = new QPushButton(str("Click to Refresh"), p.grpLoadingTrigger);
+    p.pnlRefresh->setObjectName(str("pnlRefresh"));
+    p.pnlRefresh->setAutoDefault(false);
+    auto* counters = new QHBoxLayout;
+    counters->addWidget(p.lblElecFileChecksCount);
+    counters->addWidget(p.lblTriggerCounter);
+    counters->addStretch();
+    auto* box = new QVBoxLayout(p.grpLoadingTrigger);
+    box->addLayout(counters);
+    box->addWidget(p.pnlRefresh);
     p.grpLoadingTrigger->hide();
     p.pnlLoadingDock = new QWidget(parent);
     p.pnlLoadingDock->setObjectName(str("pnlLoadingDock"));
-    p.pnlLoadingDock->setGeometry(left, top + 74, 198, 250);
-    new QVBoxLayout(p.pnlLoadingDock);
+    auto* dock = new QVBoxLayout(p.pnlLoadingDock);
+    dock->setContentsMargins(0, 0, 0, 0);
     return p;
 }
 
@@ -87,4 +95,15 @@ void TfrmEIF_LinkAndImport::pnlRefreshClick()
     eif::screen::resetLoadedCount(m_panel);
 }
 
-void TfrmEIF_LinkAndImport::tmrElecFileLoadCounterTimer() { eif::screen::countTick(m_panel); }
+void TfrmEIF_LinkAndImport::tmrElecFileLoadCounterTimer()
+{
+    eif::screen::countTick(m_panel);
+    showMonitorState();
+}
+
+void TfrmEIF_LinkAndImport::showMonitorState()
+{
+    const bool on = ZEifMonitorForm() && ZEifMonitorForm()->active();
+    setWindowTitle(str("Import Electronic Files of ") + ZEifModeCaption(cm.ELEC_TIME_MODE)
+                   + (on ? QString() : str("  (monitor OFF: this screen loads no files)")));
+}

@@ -17,8 +17,8 @@ struct MonitorPanel {
     QWidget* pnlLoadingDock = nullptr;
 };
 
-// The panel's widgets on parent, the count box hidden, from left/top downwards.
-MonitorPanel makeMonitorPanel(QWidget* parent, int left, int top);
+// The panel's widgets on parent, each box with its own layout, the count box hidden; the caller places them.
+MonitorPanel makeMonitorPanel(QWidget* parent);
 // One tick of the counter: counts the tick and shows the number of files loaded since the last refresh.
 void countTick(const MonitorPanel& panel);
 // Starts counting again from zero and hides the count box.

@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <set>
@@ -39,6 +40,8 @@ constexpr TColumn kRankColumns[] = {{"Lane", 33}, {"Perf", 54}, {"Place", 34}, {
                                     {"Surname", 71}, {"Name", 52}, {"Number", 43}};
 constexpr TColumn kPartColumns[] = {{"Lane", 29}, {"Time", 50}, {"Place", 33}, {"Athlete", 125}, {"Team", 42}, {"Number", 47}};
 constexpr int kProgramSeqColumn = 9;
+// The grid property that keeps the columns' designed widths, the least each column gets.
+constexpr const char* kDesignedWidths = "designedWidths";
 constexpr int kMatchColumn = 7;
 
 template <std::size_t N>
@@ -49,17 +52,19 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, const TColumn (&column
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
     grid->verticalHeader()->hide();
-    int width = 20;
+    QVariantList designed;
     for (std::size_t c = 0; c < N; ++c) {
         grid->setHorizontalHeaderItem(int(c), new QTableWidgetItem(str(columns[c].title)));
-        grid->setColumnWidth(int(c), columns[c].width);
-        width += columns[c].width;
+        designed << columns[c].width;
     }
-    grid->setGeometry(left, top, width, height);
+    grid->setProperty(kDesignedWidths, designed);
+    grid->setGeometry(left, top, 0, height);
+    grid->setMinimumHeight(height);
+    eif::screen::fitColumns(*grid);
     return grid;
 }
-
 
 void setCell(QTableWidget* grid, int row, int column, const QString& text)
 {
@@ -107,6 +112,19 @@ std::optional<QColor> duplicateColour(int code)
     if (code < 1)
         return std::nullopt;
     return code == 1 ? kDuplicateResolved : kDuplicateOpen;
+}
+
+void fitColumns(QTableWidget& grid)
+{
+    grid.resizeColumnsToContents();
+    const QVariantList designed = grid.property(kDesignedWidths).toList();
+    int total = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        if (c < designed.size())
+            grid.setColumnWidth(c, std::max(grid.columnWidth(c), designed[c].toInt()));
+        total += grid.columnWidth(c);
+    }
+    grid.setMinimumWidth(total + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width());
 }
 
 QTableWidget* makeRaceGrid(QWidget* parent, int left, int top, int height)
@@ -193,6 +211,7 @@ void fillRaceGrid(QTableWidget& grid, const std::vector<TEifRaceListRow>& rows)
         if (r.nJoined > 0)
             grid.item(i, kMatchColumn)->setBackground(kJoined);
     }
+    fitColumns(grid);
 }
 
 void fillRanks(QTableWidget& grid, const TEifRaceState& state)
@@ -223,6 +242,7 @@ void fillRanks(QTableWidget& grid, const TEifRaceState& state)
         }
     }
     ZQryFree(query);
+    fitColumns(grid);
 }
 
 void fillStarters(QTableWidget& grid, const TEifRaceState& state, int assign)
@@ -264,6 +284,7 @@ void fillStarters(QTableWidget& grid, const TEifRaceState& state, int assign)
         }
     }
     ZQryFree(query);
+    fitColumns(grid);
 }
 
 }  // namespace eif::screen

@@ -60,6 +60,10 @@ QTableWidget* makeRaceGrid(QWidget* parent, int left, int top, int height);
 QTableWidget* makeRanksGrid(QWidget* parent, int left, int top, int height);
 QTableWidget* makeStartersGrid(QWidget* parent, int left, int top, int height);
 
+// Sizes each column to its title and cells, never below its designed width, and makes the grid ask for the
+// room that shows every column.
+void fitColumns(QTableWidget& grid);
+
 // The race list's query: the races without joins once, the joined races once per joined program row.
 QString raceListSql(const QString& where);
 // The rows of the query, each with its number of joins.

@@ -8,8 +8,12 @@
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_LinkAndImport.h"
+#include "eif/import/ui/EIF_SelectEvent.h"
+#include "model/StdSqlSnippets.h"
+#include "support/TextFit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -91,7 +95,7 @@ TEST_F(LinkAndImportTest, AFileLoadedAndLinkedIsImportedWithItsPlaces)
     const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"));
     ASSERT_EQ(status(raceNo), eif::RaceMatched);
     TfrmEIF_LinkAndImport screen;
-    EXPECT_EQ(screen.windowTitle(), q("Import Electronic Files of Timetronix"));
+    EXPECT_EQ(screen.windowTitle(), q("Import Electronic Files of Time-Tronics"));
     screen.openRaceList();
     ASSERT_EQ(screen.rows().size(), 1u);
     EXPECT_EQ(screen.grdMatchRace->item(0, 0)->text(), q("1.1 100m M19.txt"));
@@ -486,6 +490,118 @@ TEST_F(LinkAndImportTest, PicturesOfTheImportScreenAndTheDuplicatesDialog)
     duplicates.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&duplicates));
     EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog-") + tag + q(".png")));
+}
+
+// The screens as the operator opens them: every text fits at the size they open with, the grids show all
+// their columns, and the timing system named is the meeting's own.
+class ImportScreensFitTest : public LinkAndImportTest {
+protected:
+    void expectFits(QWidget& form)
+    {
+        form.show();
+        QCoreApplication::processEvents();
+        const auto misfits = test::findTextMisfits(form, {true});
+        EXPECT_TRUE(misfits.empty()) << form.metaObject()->className() << "\n" << test::describeMisfits(misfits).toStdString();
+    }
+    // Two heats of the 100 m, the first posted twice, and the 800 m final.
+    int loadMeetingDay()
+    {
+        const int first = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 10);
+        load("1.2 100m M19.txt", timeTronics("1\t4\t10.71\r\n2\t5\t10.93\r\n"), 12);
+        load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.91\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 20);
+        load("4 800m M19.txt", timeTronics("1\t0\t2:01.35\r\n2\t0\t2:03.10\r\n3\t0\t2:05.87\r\n"), 30);
+        return first;
+    }
+};
+
+TEST_F(ImportScreensFitTest, TheImportScreenShowsEveryTextAndColumnAtItsOpeningSize)
+{
+    loadMeetingDay();
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
+        ASSERT_EQ(screen.rows().size(), 4u);
+        expectFits(screen);
+        // Times stay on one line.
+        EXPECT_FALSE(screen.grdMatchRace->wordWrap());
+        // The durations of the monitor's looks have a title of their own, apart from "Revert".
+        const auto* durations = screen.findChild<QLabel*>(q("lblLoadDurations"));
+        ASSERT_NE(durations, nullptr);
+        EXPECT_TRUE(durations->isVisibleTo(&screen));
+    });
+    ZEifLinkAndImport();
+}
+
+TEST_F(ImportScreensFitTest, TheDuplicatesDialogTellsTwoPostingsApartAndExplainsItsState)
+{
+    const int first = loadMeetingDay();
+    const int programNo = raceColumn(first, "PROGRAM_PROGNO").toInt();
+    dialogs.answerForm(q("TfrmEIF_DuplicateFiles"), QDialog::Rejected, [&](QDialog& form) {
+        auto& d = dynamic_cast<TfrmEIF_DuplicateFiles&>(form);
+        expectFits(d);
+        ASSERT_EQ(d.grdRace->rowCount(), 2);
+        EXPECT_EQ(d.grdRace->item(0, 0)->text(), d.grdRace->item(1, 0)->text());
+        ASSERT_EQ(d.grdRace->columnCount(), 6);
+        EXPECT_NE(d.grdRace->item(0, 5)->text(), d.grdRace->item(1, 5)->text());
+        EXPECT_EQ(d.edtDupDtaus->text(), q("WRONG"));
+        const auto* note = d.findChild<QLabel*>(q("lblDupNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), q("Mark ONE file Matched or Imported and every other file Replaced."));
+        EXPECT_TRUE(note->isVisibleTo(&d));
+    });
+    ZEifEditDuplicates(programNo, raceColumn(first, "PROGRAM_INFO").toString(), true);
+}
+
+TEST_F(ImportScreensFitTest, SelectTheEventShowsItsHeatsAndColumnsWhole)
+{
+    dialogs.answerForm(q("TfrmEIF_SelectEvent"), QDialog::Rejected, [&](QDialog& form) {
+        auto& d = dynamic_cast<TfrmEIF_SelectEvent&>(form);
+        expectFits(d);
+        QStringList seqs;
+        for (const TEifSelectEventRow& row : d.rows())
+            seqs << row.tinySeq;
+        EXPECT_TRUE(seqs.contains(q("1.2"))) << seqs.join(q(" ")).toStdString();
+    });
+    int programNo = 0;
+    EXPECT_FALSE(ZEifSelectProgram(ZStdProgramSql(true), programNo));
+}
+
+// Captions name the meeting's timing system with the spelling of the settings screen.
+TEST_F(ImportScreensFitTest, TheScreenNamesTheMeetingsTimingSystem)
+{
+    const struct {
+        int mode;
+        const char* caption;
+    } cases[] = {{eifTimeTronics, "Time-Tronics"}, {eifFinishLynx, "Finish Lynx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        setMode(c.mode);
+        dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+            EXPECT_EQ(form.windowTitle(), q("Import Electronic Files of ") + q(c.caption));
+            const auto* files = form.findChild<QLabel*>(q("lblFiles"));
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->text(), q("FILES  Loaded ") + q(c.caption) + q(" Files"));
+            ASSERT_NE(ZEifMonitorForm(), nullptr);
+            EXPECT_EQ(ZEifMonitorForm()->grpMonitor->title(), q(c.caption) + q(" Folder"));
+        });
+        ZEifLinkAndImport();
+    }
+}
+
+// A second import screen of the meeting on this PC cannot load files: its title says its monitor is off.
+TEST_F(ImportScreensFitTest, TheScreenWhoseMonitorStaysOffSaysSoInItsTitle)
+{
+    auto other = makeMonitor();
+    QString reason;
+    ASSERT_TRUE(other->lock(reason));
+    dialogs.expectPrefix(q("Another monitor watches this meeting's files already"));
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        EXPECT_EQ(form.windowTitle(), q("Import Electronic Files of Time-Tronics  (monitor OFF: this screen loads no files)"));
+        other->unlock();
+        ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+        dynamic_cast<TfrmEIF_LinkAndImport&>(form).tmrElecFileLoadCounterTimer();
+        EXPECT_EQ(form.windowTitle(), q("Import Electronic Files of Time-Tronics"));
+    });
+    ZEifLinkAndImport();
 }
 
 }  // namespace
