@@ -8,6 +8,9 @@
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_LinkAndImport.h"
+#include "eif/import/ui/EIF_AsgnAths.h"
+#include "eif/import/ui/EIF_AsgnLanes.h"
+#include "eif/import/ui/EIF_EditLaneAndDisq.h"
 #include "eif/import/ui/EIF_SelectEvent.h"
 #include "model/StdSqlSnippets.h"
 #include "support/TextFit.h"
@@ -602,6 +605,43 @@ TEST_F(ImportScreensFitTest, TheScreenWhoseMonitorStaysOffSaysSoInItsTitle)
         EXPECT_EQ(form.windowTitle(), q("Import Electronic Files of Time-Tronics"));
     });
     ZEifLinkAndImport();
+}
+
+// The dialogs the import screen opens on the 800 m race of a meeting day fit at their opening size.
+TEST_F(ImportScreensFitTest, TheDialogsOfTheImportScreenFit)
+{
+    loadMeetingDay();
+    const int raceNo = peek(q("select RACENO from EIF_RACE where FILE_NAME = '4 800m M19.txt'")).toInt();
+    const int programNo = raceColumn(raceNo, "PROGRAM_PROGNO").toInt();
+    const TEifImportContext c = ZEifImportContext(raceNo, programNo);
+    const struct {
+        const char* form;
+        std::function<void()> open;
+    } cases[] = {
+        {"TfrmEIF_AsgnLanes", [&] { ZEifAssignLanes(raceNo); }},
+        {"TfrmEIF_AsgnAths", [&] { ZEifAssignAthletes(raceNo, programNo, c.eventNo, c.round, c.heatNo, true, c.isFinal, q("ATHLETENO")); }},
+        {"TfrmEIF_EditLaneAndDisq",
+         [&] {
+             int lane = 0;
+             int status = 0;
+             ZEifEditLaneAndDisq(1, lane, status, QString(), -1);
+         }},
+        {"TfrmEIF_JoinSlctEvts",
+         [&] {
+             ZEifSelectJoinedEvents(raceNo, raceColumn(raceNo, "FILE_NAME").toString(), raceColumn(raceNo, "FILE_INFO").toString(),
+                                    programNo);
+         }},
+    };
+    for (const auto& d : cases) {
+        SCOPED_TRACE(d.form);
+        bool opened = false;
+        dialogs.answerForm(q(d.form), QDialog::Rejected, [&](QDialog& form) {
+            opened = true;
+            expectFits(form);
+        });
+        d.open();
+        EXPECT_TRUE(opened);
+    }
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TfrmEIF_AsgnLanes::TfrmEIF_AsgnLanes(int raceNo, QWidget* parent)
     grdRank->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdRank->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRank->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRank->setWordWrap(false);
     grdRank->verticalHeader()->hide();
     grdRank->setGeometry(8, 60, 330, 360);
     grdRank->installEventFilter(this);
@@ -152,6 +153,7 @@ void TfrmEIF_AsgnLanes::readRanking(int rankNo)
                                     new QStandardItem(ZStatusText(row.status))};
         m_model->appendRow(items);
     }
+    grdRank->resizeColumnsToContents();
     setCurrentRow(current);
 }
 
