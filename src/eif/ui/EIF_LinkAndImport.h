@@ -3,7 +3,8 @@
 #pragma once
 
 #include "db/fb/Fb.h"
-#include "eif/import/EIF_Import.h"
+#include "eif/ui/EIF_LinkMonitorPanel.h"
+#include "eif/ui/EIF_RaceList.h"
 
 #include <QDialog>
 #include <QString>
@@ -18,40 +19,6 @@ class QRadioButton;
 class QTableWidget;
 class QTimer;
 
-// The list's modes: none of the radio buttons checked, "Short", "Long", "Both" or "Duplicates".
-enum class TEifListMode { None, Short, Long, Both, Duplicates };
-
-// One row of the race list: a race without join rows once, a joined race once per joined program row.
-struct TEifRaceRow {
-    int programNo = 0;  // PROGRAM_PROGNO; 0 for every row of a joined race
-    int joinProgramNo = 0;
-    int raceNo = 0;
-    QString fileName;
-    QString fileInfo;
-    QString fileDateTime;
-    int status = 0;
-    int match = 0;
-    int assign = 0;
-    QString programInfo;
-    int duplicate = 0;
-    int copyNo = 0;
-    int runInLanes = 0;
-    int nJoined = 0;
-};
-
-// The state of the current race, worked out again on every move.
-struct TEifRaceState {
-    int raceNo = 0;
-    int nJoined = 0;
-    int status = 0;
-    int programNo = 0;
-    TEifImportContext context;  // empty when the race is not linked
-};
-
-// The list's filter for the mode; in "Duplicates" mode it keeps to the current race's program row when that
-// race has a duplicate code, else it warns and takes every file with one. Its values go to params.
-QString ZEifRaceListFilter(TEifListMode mode, bool includeAll, int currentDuplicate, int currentProgram, fb::Params& params);
-
 class TfrmEIF_LinkAndImport : public QDialog {
     Q_OBJECT
 public:
@@ -61,7 +28,7 @@ public:
     // The screen that is open, or null.
     static TfrmEIF_LinkAndImport* current();
 
-    const std::vector<TEifRaceRow>& rows() const { return m_rows; }
+    const std::vector<TEifRaceListRow>& rows() const { return m_rows; }
     const TEifRaceState& state() const { return m_state; }
     int currentRow() const { return m_current; }
     // Moves to the row and runs the moving steps.
@@ -91,8 +58,10 @@ public:
     void hlpDuplicatesClick();
     void hlpJoinsClick();
     void pnlRefreshClick();
-    // The counter timer's tick.
+    // The counter timer's tick; it also keeps the title's word on the monitor up to date.
     void tmrElecFileLoadCounterTimer();
+    // The title: the meeting's timing system, and a note when this screen's folder monitor is off.
+    void showMonitorState();
 
     QPushButton* Panel1;
     QRadioButton* rdoLanes;
@@ -137,11 +106,9 @@ protected:
 private:
     // False after the warning when the list has no rows.
     bool hasRows(const char* warning = "No loaded files avaialable");
-    const TEifRaceRow& row() const { return m_rows[std::size_t(m_current)]; }
-    void readRows(const QString& sql, const fb::Params& params);
+    const TEifRaceListRow& row() const { return m_rows[std::size_t(m_current)]; }
     // Reads and shows the list without moving in it.
     void buildRaceList();
-    void fillRaceGrid();
     void workOutState();
     void afterMove();
     void fillRanks();
@@ -149,10 +116,11 @@ private:
     void tag(int choice);
     QString filter(fb::Params& params);
 
-    std::vector<TEifRaceRow> m_rows;
+    std::vector<TEifRaceListRow> m_rows;
     int m_current = -1;
     TEifRaceState m_state;
     bool m_listOpening = false;
+    eif::screen::MonitorPanel m_panel;
 };
 
 // Opens the import screen modally with the folder monitor docked, and returns when it closes.

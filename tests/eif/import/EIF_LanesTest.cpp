@@ -26,6 +26,11 @@ namespace {
 
 QString q(const char* text) { return QString::fromLatin1(text); }
 const QChar CR = QLatin1Char('\r');
+// The last lines of Exit's warning: how to settle an extra finisher, and the way out.
+const QString kHowToSettle = QString(CR) + CR
+                             + q("A place whose lane no starter of the heat holds (an extra finisher): \"Edit Lane\", clear the "
+                                 "Lane and choose its status; a place without a lane is not imported.\r\"Cancel\" closes and "
+                                 "puts back the lanes as they were when this window opened.");
 
 // The demo's 800 m final: Adams 101 lane 1, Carter 103 lane 2, Evans 105 lane 3, Green 107 lane 4.
 class EifLanesTest : public test::EifTest {
@@ -282,7 +287,7 @@ TEST_F(EifLanesTest, ADigitOnTheRankingOpensEditLaneAndExitWaitsForTheErrorsToGo
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
     dialogs.expect(q("FIX the following ERRORS before exiting:") + CR + CR + CR + q("Lanes that do not exist: 9, 9") + CR
-                   + q("Assigned Lanes twice: 9"));
+                   + q("Assigned Lanes twice: 9") + kHowToSettle);
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible());
 
@@ -303,7 +308,7 @@ TEST_F(EifLanesTest, ADigitOnTheRankingOpensEditLaneAndExitWaitsForTheErrorsToGo
     QTest::mouseClick(form.btnClear, Qt::LeftButton);
     EXPECT_EQ(rankColumn(r2, "DISQ_STATUS"), 3);
 
-    dialogs.expect(q("FIX the following ERRORS before exiting:") + CR + CR + CR + q("Lanes that do not exist: 9"));
+    dialogs.expect(q("FIX the following ERRORS before exiting:") + CR + CR + CR + q("Lanes that do not exist: 9") + kHowToSettle);
     QTest::mouseClick(form.btnExit, Qt::LeftButton);
     EXPECT_TRUE(form.isVisible());
     answerLanes({{"3", 3, false}});

@@ -48,7 +48,7 @@ std::vector<TEifSelectEventRow> rowsOfSequences(const std::vector<int>& seqs)
 TEST(EifSelectEvent, TinySeqStartRowAndSeek)
 {
     EXPECT_EQ(ZEifTinySeq(12, 0), q("12"));
-    EXPECT_EQ(ZEifTinySeq(12, 3), q("12 .3"));
+    EXPECT_EQ(ZEifTinySeq(12, 3), q("12.3"));
 
     const std::vector<TEifSelectEventRow> rows = rowsOfSequences({1, 1, 3, 4, 5});
     EXPECT_EQ(ZEifSelectEventStartRow(rows, 104), 3);
@@ -84,7 +84,7 @@ TEST(EifSelectEvent, FormShowsTheColumnsAndADoubleClickSelects)
         const int widths[] = {46, 114, 39, 52};
         for (int c = 0; c < 4; ++c) {
             EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
-            EXPECT_EQ(grid->columnWidth(c), widths[c]);
+            EXPECT_GE(grid->columnWidth(c), widths[c]);  // the designed width, or what the title needs
         }
         EXPECT_EQ(grid->model()->index(1, 1).data().toString(), q("100m M19"));
         EXPECT_EQ(grid->model()->index(1, 3).data().toString(), q("09:05"));
@@ -128,7 +128,7 @@ TEST_F(EifSelectProgramTest, ListsTheTrackRowsAndStartsOnTheGivenOne)
     answer(QDialog::Accepted, [](TfrmEIF_SelectEvent& form) {
         // Heats 1 and 2 of the 100 m, the 200 m, the 800 m and the 100 m final; not the long jump.
         ASSERT_EQ(form.rows().size(), 5u);
-        EXPECT_EQ(form.rows()[0].tinySeq, q("1 .1"));
+        EXPECT_EQ(form.rows()[0].tinySeq, q("1.1"));
         EXPECT_EQ(form.rows()[0].tinyItem, q("100m M19"));
         EXPECT_EQ(form.rows()[0].round, q("A"));
         EXPECT_EQ(form.rows()[0].time, q("09:00"));

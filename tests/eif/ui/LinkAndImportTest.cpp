@@ -8,10 +8,18 @@
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_LinkAndImport.h"
+#include "eif/import/ui/EIF_AsgnAths.h"
+#include "eif/import/ui/EIF_AsgnLanes.h"
+#include "eif/import/ui/EIF_EditLaneAndDisq.h"
+#include "eif/import/ui/EIF_SelectEvent.h"
+#include "model/StdSqlSnippets.h"
+#include "support/TextFit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,7 +98,7 @@ TEST_F(LinkAndImportTest, AFileLoadedAndLinkedIsImportedWithItsPlaces)
     const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"));
     ASSERT_EQ(status(raceNo), eif::RaceMatched);
     TfrmEIF_LinkAndImport screen;
-    EXPECT_EQ(screen.windowTitle(), q("Import Electronic Files of Timetronix"));
+    EXPECT_EQ(screen.windowTitle(), q("Import Electronic Files of Time-Tronics"));
     screen.openRaceList();
     ASSERT_EQ(screen.rows().size(), 1u);
     EXPECT_EQ(screen.grdMatchRace->item(0, 0)->text(), q("1.1 100m M19.txt"));
@@ -103,8 +111,7 @@ TEST_F(LinkAndImportTest, AFileLoadedAndLinkedIsImportedWithItsPlaces)
     EXPECT_FALSE(screen.grpTagAthsOrLanes->isVisibleTo(&screen));
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\r4 lanes were Imported"))
-        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+        .expect(q("\r4 lanes were Imported"));
     key(screen, Qt::Key_I);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(status(raceNo), eif::RaceImported);
@@ -156,8 +163,7 @@ TEST_F(LinkAndImportTest, ALongRaceTaggedByAthletesIsImported)
     key(screen, Qt::Key_L);
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\r2 lanes were Imported"))
-        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+        .expect(q("\r2 lanes were Imported"));
     key(screen, Qt::Key_I);
     EXPECT_EQ(result("LOD____800M19", "901", true), q("1/2:01.05/0"));
     EXPECT_EQ(result("LOD____800M19", "902", true), q("2/2:03.40/0"));
@@ -201,8 +207,7 @@ TEST_F(LinkAndImportTest, AJoinedRaceOverTwoHeatsIsImportedWithTwoSummaryBlocks)
     assign(heat2, 3, "106");
     refresh();
     dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes)
-        .expect(q("\r=====1.1 100m M19\r1 lanes were Imported\r=====1.2 100m M19\r2 lanes were Imported"))
-        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+        .expect(q("\r=====1.1 100m M19\r1 lanes were Imported\r=====1.2 100m M19\r2 lanes were Imported"));
     screen.pnlJoinImportFileClick();
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(result("SHD____100M19", "101", false), q("1/10.85/0"));
@@ -259,8 +264,7 @@ TEST_F(LinkAndImportTest, CommandsOnTheCurrentRace)
     dialogs.expect(q("This file was already matched.\rRemove the match anyway ?"), Button::No);
     screen.btnDisconnectClick();
     EXPECT_EQ(status(raceNo), eif::RaceMatched);
-    dialogs.expect(q("This file was replaced by an updated file\rfrom the Electronics Timekeeper ?"), Button::Yes)
-        .expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    dialogs.expect(q("This file was replaced by an updated file\rfrom the Electronics Timekeeper ?"), Button::Yes);
     screen.btnReplaceClick();
     EXPECT_EQ(status(raceNo), eif::RaceReplaced);
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
@@ -294,8 +298,10 @@ TEST_F(LinkAndImportTest, CommandsOnTheCurrentRace)
 TEST_F(LinkAndImportTest, CounterTickShowsTheFilesLoadedUntilRefresh)
 {
     TfrmEIF_LinkAndImport screen;
-    dialogs.expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    // An empty list is no error.
+    const std::size_t boxes = dialogs.boxes().size();
     screen.openRaceList();
+    EXPECT_EQ(dialogs.boxes().size(), boxes);
     xEifFilesLoadedCount = 0;
     screen.tmrElecFileLoadCounterTimer();
     EXPECT_EQ(screen.lblElecFileChecksCount->text(), q("0001"));
@@ -315,10 +321,16 @@ TEST_F(LinkAndImportTest, CounterTickShowsTheFilesLoadedUntilRefresh)
 
 TEST_F(LinkAndImportTest, TheScreenDocksTheMonitorWhileItIsOpen)
 {
+    // Opened with nothing loaded yet (and a file waiting for the monitor's first look): the empty list
+    // without any box, and the memo names the folder the monitor watches.
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
     bool docked = false;
-    dialogs.expectErrorBox(437865, q("No Files selected (in the current filter)."));
+    const std::size_t boxes = dialogs.boxes().size();
     dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
         auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
+        EXPECT_TRUE(screen.rows().empty());
+        EXPECT_EQ(dialogs.boxes().size(), boxes);
+        EXPECT_EQ(screen.mmoMonitoringFolder->toPlainText(), q("Folder = ") + importFolder());
         docked = screen.pnlLoadingDock->findChild<QGroupBox*>(q("grpMonitor")) != nullptr;
         ASSERT_NE(ZEifMonitorForm(), nullptr);
         EXPECT_TRUE(ZEifMonitorForm()->active());
@@ -454,6 +466,182 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
     ZCalcPlacesForProgram(programOf(1, 1));
     EXPECT_EQ(result("SHD____100M19", "104", false), q("1/10.80/0"));
     EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.90/0"));
+}
+
+// A working meeting's import screen and duplicates dialog: two heats of the 100 m with the first posted
+// twice, and the 800 m final. Offscreen pictures of both go to TOLBEK_SCREENS_DIR when it is set.
+TEST_F(LinkAndImportTest, PicturesOfTheImportScreenAndTheDuplicatesDialog)
+{
+    const QString folder = qEnvironmentVariable("TOLBEK_SCREENS_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TOLBEK_SCREENS_DIR names no folder for the pictures";
+    const QString tag = qEnvironmentVariable("TOLBEK_SCREENS_TAG", q("after"));
+    const int first = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 10);
+    load("1.2 100m M19.txt", timeTronics("1\t4\t10.71\r\n2\t5\t10.93\r\n"), 12);
+    load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.91\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 20);
+    load("4 800m M19.txt", timeTronics("1\t0\t2:01.35\r\n2\t0\t2:03.10\r\n3\t0\t2:05.87\r\n"), 30);
+
+    TfrmEIF_LinkAndImport screen;
+    screen.openRaceList();
+    eif::screen::dockMonitor(screen.pnlLoadingDock);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    EXPECT_TRUE(screen.grab().save(folder + q("/import-screen-") + tag + q(".png")));
+    eif::screen::undockMonitor();
+
+    TfrmEIF_DuplicateFiles duplicates(raceColumn(first, "PROGRAM_PROGNO").toInt(), raceColumn(first, "PROGRAM_INFO").toString(), true);
+    duplicates.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&duplicates));
+    EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog-") + tag + q(".png")));
+}
+
+// The screens as the operator opens them: every text fits at the size they open with, the grids show all
+// their columns, and the timing system named is the meeting's own.
+class ImportScreensFitTest : public LinkAndImportTest {
+protected:
+    void expectFits(QWidget& form)
+    {
+        form.show();
+        QCoreApplication::processEvents();
+        const auto misfits = test::findTextMisfits(form, {true});
+        EXPECT_TRUE(misfits.empty()) << form.metaObject()->className() << "\n" << test::describeMisfits(misfits).toStdString();
+    }
+    // Two heats of the 100 m, the first posted twice, and the 800 m final.
+    int loadMeetingDay()
+    {
+        const int first = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 10);
+        load("1.2 100m M19.txt", timeTronics("1\t4\t10.71\r\n2\t5\t10.93\r\n"), 12);
+        load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.91\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 20);
+        load("4 800m M19.txt", timeTronics("1\t0\t2:01.35\r\n2\t0\t2:03.10\r\n3\t0\t2:05.87\r\n"), 30);
+        return first;
+    }
+};
+
+TEST_F(ImportScreensFitTest, TheImportScreenShowsEveryTextAndColumnAtItsOpeningSize)
+{
+    loadMeetingDay();
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
+        ASSERT_EQ(screen.rows().size(), 4u);
+        expectFits(screen);
+        // Times stay on one line.
+        EXPECT_FALSE(screen.grdMatchRace->wordWrap());
+        // The durations of the monitor's looks have a title of their own, apart from "Revert".
+        const auto* durations = screen.findChild<QLabel*>(q("lblLoadDurations"));
+        ASSERT_NE(durations, nullptr);
+        EXPECT_TRUE(durations->isVisibleTo(&screen));
+    });
+    ZEifLinkAndImport();
+}
+
+TEST_F(ImportScreensFitTest, TheDuplicatesDialogTellsTwoPostingsApartAndExplainsItsState)
+{
+    const int first = loadMeetingDay();
+    const int programNo = raceColumn(first, "PROGRAM_PROGNO").toInt();
+    dialogs.answerForm(q("TfrmEIF_DuplicateFiles"), QDialog::Rejected, [&](QDialog& form) {
+        auto& d = dynamic_cast<TfrmEIF_DuplicateFiles&>(form);
+        expectFits(d);
+        ASSERT_EQ(d.grdRace->rowCount(), 2);
+        EXPECT_EQ(d.grdRace->item(0, 0)->text(), d.grdRace->item(1, 0)->text());
+        ASSERT_EQ(d.grdRace->columnCount(), 6);
+        EXPECT_NE(d.grdRace->item(0, 5)->text(), d.grdRace->item(1, 5)->text());
+        EXPECT_EQ(d.edtDupDtaus->text(), q("WRONG"));
+        const auto* note = d.findChild<QLabel*>(q("lblDupNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), q("Mark ONE file Matched or Imported and every other file Replaced."));
+        EXPECT_TRUE(note->isVisibleTo(&d));
+    });
+    ZEifEditDuplicates(programNo, raceColumn(first, "PROGRAM_INFO").toString(), true);
+}
+
+TEST_F(ImportScreensFitTest, SelectTheEventShowsItsHeatsAndColumnsWhole)
+{
+    dialogs.answerForm(q("TfrmEIF_SelectEvent"), QDialog::Rejected, [&](QDialog& form) {
+        auto& d = dynamic_cast<TfrmEIF_SelectEvent&>(form);
+        expectFits(d);
+        QStringList seqs;
+        for (const TEifSelectEventRow& row : d.rows())
+            seqs << row.tinySeq;
+        EXPECT_TRUE(seqs.contains(q("1.2"))) << seqs.join(q(" ")).toStdString();
+    });
+    int programNo = 0;
+    EXPECT_FALSE(ZEifSelectProgram(ZStdProgramSql(true), programNo));
+}
+
+// Captions name the meeting's timing system with the spelling of the settings screen.
+TEST_F(ImportScreensFitTest, TheScreenNamesTheMeetingsTimingSystem)
+{
+    const struct {
+        int mode;
+        const char* caption;
+    } cases[] = {{eifTimeTronics, "Time-Tronics"}, {eifFinishLynx, "Finish Lynx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        setMode(c.mode);
+        dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+            EXPECT_EQ(form.windowTitle(), q("Import Electronic Files of ") + q(c.caption));
+            const auto* files = form.findChild<QLabel*>(q("lblFiles"));
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->text(), q("FILES  Loaded ") + q(c.caption) + q(" Files"));
+            ASSERT_NE(ZEifMonitorForm(), nullptr);
+            EXPECT_EQ(ZEifMonitorForm()->grpMonitor->title(), q(c.caption) + q(" Folder"));
+        });
+        ZEifLinkAndImport();
+    }
+}
+
+// A second import screen of the meeting on this PC cannot load files: its title says its monitor is off.
+TEST_F(ImportScreensFitTest, TheScreenWhoseMonitorStaysOffSaysSoInItsTitle)
+{
+    auto other = makeMonitor();
+    QString reason;
+    ASSERT_TRUE(other->lock(reason));
+    dialogs.expectPrefix(q("Another monitor watches this meeting's files already"));
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        EXPECT_EQ(form.windowTitle(), q("Import Electronic Files of Time-Tronics  (monitor OFF: this screen loads no files)"));
+        other->unlock();
+        ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+        dynamic_cast<TfrmEIF_LinkAndImport&>(form).tmrElecFileLoadCounterTimer();
+        EXPECT_EQ(form.windowTitle(), q("Import Electronic Files of Time-Tronics"));
+    });
+    ZEifLinkAndImport();
+}
+
+// The dialogs the import screen opens on the 800 m race of a meeting day fit at their opening size.
+TEST_F(ImportScreensFitTest, TheDialogsOfTheImportScreenFit)
+{
+    loadMeetingDay();
+    const int raceNo = peek(q("select RACENO from EIF_RACE where FILE_NAME = '4 800m M19.txt'")).toInt();
+    const int programNo = raceColumn(raceNo, "PROGRAM_PROGNO").toInt();
+    const TEifImportContext c = ZEifImportContext(raceNo, programNo);
+    const struct {
+        const char* form;
+        std::function<void()> open;
+    } cases[] = {
+        {"TfrmEIF_AsgnLanes", [&] { ZEifAssignLanes(raceNo); }},
+        {"TfrmEIF_AsgnAths", [&] { ZEifAssignAthletes(raceNo, programNo, c.eventNo, c.round, c.heatNo, true, c.isFinal, q("ATHLETENO")); }},
+        {"TfrmEIF_EditLaneAndDisq",
+         [&] {
+             int lane = 0;
+             int status = 0;
+             ZEifEditLaneAndDisq(1, lane, status, QString(), -1);
+         }},
+        {"TfrmEIF_JoinSlctEvts",
+         [&] {
+             ZEifSelectJoinedEvents(raceNo, raceColumn(raceNo, "FILE_NAME").toString(), raceColumn(raceNo, "FILE_INFO").toString(),
+                                    programNo);
+         }},
+    };
+    for (const auto& d : cases) {
+        SCOPED_TRACE(d.form);
+        bool opened = false;
+        dialogs.answerForm(q(d.form), QDialog::Rejected, [&](QDialog& form) {
+            opened = true;
+            expectFits(form);
+        });
+        d.open();
+        EXPECT_TRUE(opened);
+    }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ QTableView* grid(QWidget* parent, const QString& name, QStandardItemModel* model
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
     view->verticalHeader()->hide();
     view->setGeometry(geometry);
     return view;
@@ -86,15 +87,15 @@ TEifAthletesForm::TEifAthletesForm(bool joined, QWidget* parent)
       m_placeModel(new QStandardItemModel(this)),
       m_athleteModel(new QStandardItemModel(this))
 {
-    lblItem = titleBar(this, str("lblItem"), QString(), QRect(8, 8, 1004, 22));
-    titleBar(this, str("lblRanking"), str("Ranking containing assigned Athletes"), QRect(8, 36, 440, 20));
-    titleBar(this, str("lblParticipating"), str("Participating Athletes"), QRect(456, 36, 556, 20));
-    grdRank = grid(this, str("grdRank"), m_placeModel, QRect(8, 58, 440, 380));
-    grdFinalPart = grid(this, str("grdFinalPart"), m_athleteModel, QRect(456, 58, 556, 380));
+    lblItem = titleBar(this, str("lblItem"), QString(), QRect(8, 8, 1084, 22));
+    titleBar(this, str("lblRanking"), str("Ranking containing assigned Athletes"), QRect(8, 36, 480, 20));
+    titleBar(this, str("lblParticipating"), str("Participating Athletes"), QRect(496, 36, 596, 20));
+    grdRank = grid(this, str("grdRank"), m_placeModel, QRect(8, 58, 480, 380));
+    grdFinalPart = grid(this, str("grdFinalPart"), m_athleteModel, QRect(496, 58, 596, 380));
     grdFinalPart->setFocusPolicy(Qt::NoFocus);
 
     auto* grpOrder = new QGroupBox(str("Search / Order by"), this);
-    grpOrder->setGeometry(456, 446, 180, 48);
+    grpOrder->setGeometry(496, 446, 180, 48);
     rbSurname = new QRadioButton(str("Surname"), grpOrder);
     rbSurname->setObjectName(str("rbSurname"));
     rbSurname->setGeometry(8, 20, 80, 20);
@@ -103,53 +104,53 @@ TEifAthletesForm::TEifAthletesForm(bool joined, QWidget* parent)
     rbNumber->setGeometry(92, 20, 80, 20);
     grpSurname = new QGroupBox(str("Seek Surname"), this);
     grpSurname->setObjectName(str("grpSurname"));
-    grpSurname->setGeometry(644, 446, 180, 48);
+    grpSurname->setGeometry(684, 446, 180, 48);
     edtSurname = new QLineEdit(grpSurname);
     edtSurname->setObjectName(str("edtSurname"));
     edtSurname->setGeometry(8, 20, 164, 22);
     grpNumber = new QGroupBox(str("Seek Number"), this);
     grpNumber->setObjectName(str("grpNumber"));
-    grpNumber->setGeometry(644, 446, 180, 48);
+    grpNumber->setGeometry(684, 446, 180, 48);
     edtNumber = new QLineEdit(grpNumber);
     edtNumber->setObjectName(str("edtNumber"));
     edtNumber->setGeometry(8, 20, 164, 22);
     edtSurname->installEventFilter(this);
     edtNumber->installEventFilter(this);
 
-    btnAssign = zform::makeButton(this, str("btnAssign"), str("Assign  [F5]"), 832, 446, 88);
-    btnClearAssignment = zform::makeButton(this, str("btnClearAssignment"), str("Clear Assignment"), 924, 446, 88);
-    btnClearAndStep = zform::makeButton(this, str("btnClearAndStep"), str("Clear and Step"), 924, 474, 88);
-    btnDone = zform::makeButton(this, str("btnDone"), str("Done  [F9]"), 924, 540, 88);
+    btnAssign = zform::makeButton(this, str("btnAssign"), str("Assign  [F5]"), 872, 446, 96);
+    btnClearAssignment = zform::makeButton(this, str("btnClearAssignment"), str("Clear Assignment"), 972, 446, 120);
+    btnClearAndStep = zform::makeButton(this, str("btnClearAndStep"), str("Clear and Step"), 972, 474, 120);
+    btnDone = zform::makeButton(this, str("btnDone"), str("Done  [F9]"), 972, 556, 120);
     auto* lblHint = new QLabel(joined ? str("Double-Click assigns") : str("Double-Click = assign and step"), this);
-    lblHint->setGeometry(456, 500, 200, 18);
+    lblHint->setGeometry(496, 500, 200, 18);
     auto* lblHint2 = new QLabel(str("Up/Down scrolls Athlete"), this);
-    lblHint2->setGeometry(456, 518, 200, 18);
+    lblHint2->setGeometry(496, 518, 200, 18);
     if (joined) {
         auto* lblClick = new QLabel(str("Assigning selects the next place"), this);
-        lblClick->setGeometry(456, 536, 200, 18);
+        lblClick->setGeometry(496, 536, 200, 18);
         lblClick->setStyleSheet(str("color: fuchsia;"));
     }
 
     auto* pnlPlace = new QGroupBox(str("Performance of the current Place"), this);
     pnlPlace->setObjectName(str("pnlPlace"));
-    pnlPlace->setGeometry(8, 446, 216, 130);
+    pnlPlace->setGeometry(8, 446, 256, 146);
     statusButtons(pnlPlace, str("btnPlace"), btnPlaceDNS, btnPlaceDNF, btnPlaceDisq, btnPlaceClear);
     auto* lblNote = new QLabel(str("You can leave the performance for disqualified Athlete.") + QLatin1Char('\n')
                                    + str("If there is a disqualification, the Performance will not be imported."),
                                pnlPlace);
-    lblNote->setGeometry(8, 76, 200, 50);
+    lblNote->setGeometry(8, 72, 240, 70);
     lblNote->setWordWrap(true);
     if (!joined) {
         auto* pnlAthlete = new QGroupBox(str("Tag Athletes as Disqualified"), this);
         pnlAthlete->setObjectName(str("pnlAthlete"));
-        pnlAthlete->setGeometry(232, 446, 216, 80);
+        pnlAthlete->setGeometry(272, 446, 216, 80);
         statusButtons(pnlAthlete, str("btnAth"), btnAthDNS, btnAthDNF, btnAthDisq, btnAthClear);
         connect(btnAthDNS, &QPushButton::clicked, this, [this] { tagAthlete(3); });
         connect(btnAthDNF, &QPushButton::clicked, this, [this] { tagAthlete(4); });
         connect(btnAthDisq, &QPushButton::clicked, this, [this] { tagAthlete(1); });
         connect(btnAthClear, &QPushButton::clicked, this, [this] { tagAthlete(0); });
     }
-    setFixedSize(1020, 584);
+    setFixedSize(1100, 600);
 
     connect(rbSurname, &QRadioButton::clicked, this, [this] { setNumberOrder(false); });
     connect(rbNumber, &QRadioButton::clicked, this, [this] { setNumberOrder(true); });
@@ -229,6 +230,7 @@ void TEifAthletesForm::fillPlaces()
         items << cell(row.surname) << cell(row.firstName) << cell(row.number, true);
         m_placeModel->appendRow(items);
     }
+    grdRank->resizeColumnsToContents();
 }
 
 void TEifAthletesForm::fillAthletes()
@@ -252,6 +254,7 @@ void TEifAthletesForm::fillAthletes()
             items << cell(ZStatusText(row.status));
         m_athleteModel->appendRow(items);
     }
+    grdFinalPart->resizeColumnsToContents();
 }
 
 int TEifAthletesForm::currentPlaceRow() const

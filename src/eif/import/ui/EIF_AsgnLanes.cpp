@@ -1,6 +1,7 @@
 // The "Edit Lanes" dialog.
 #include "eif/import/ui/EIF_AsgnLanes.h"
 
+#include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/import/ui/EIF_EditLaneAndDisq.h"
@@ -10,6 +11,7 @@
 #include "model/DmTolbekXlat.h"
 #include "platform/Dialogs.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,6 +24,12 @@
 namespace {
 
 const QChar CR = QLatin1Char('\r');
+
+// What the operator can do about the errors that keep the dialog open.
+const QString kHowToSettle = QStringLiteral(
+    "A place whose lane no starter of the heat holds (an extra finisher): \"Edit Lane\", clear the Lane and "
+    "choose its status; a place without a lane is not imported.\r\"Cancel\" closes and puts back the lanes "
+    "as they were when this window opened.");
 
 QString str(const char* text) { return QString::fromLatin1(text); }
 
@@ -60,6 +68,7 @@ TfrmEIF_AsgnLanes::TfrmEIF_AsgnLanes(int raceNo, QWidget* parent)
     grdRank->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdRank->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRank->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRank->setWordWrap(false);
     grdRank->verticalHeader()->hide();
     grdRank->setGeometry(8, 60, 330, 360);
     grdRank->installEventFilter(this);
@@ -93,6 +102,7 @@ TfrmEIF_AsgnLanes::TfrmEIF_AsgnLanes(int raceNo, QWidget* parent)
 
     btnExit = zform::makeButton(this, str("btnExit"), str("Exit"), 350, 392, 106);
     btnExit->setDefault(true);
+    btnCancel = zform::makeButton(this, str("btnCancel"), str("Cancel"), 462, 392, 106);
     titleBar(this, str("lblBottom"), str("Edit the Lane for each Place.  Import the file after Exit."), 428, 560);
     setFixedSize(576, 458);
 
@@ -105,6 +115,7 @@ TfrmEIF_AsgnLanes::TfrmEIF_AsgnLanes(int raceNo, QWidget* parent)
     connect(btnDisq, &QPushButton::clicked, this, [this] { tagStatus(1); });
     connect(btnClear, &QPushButton::clicked, this, [this] { tagStatus(0); });
     connect(btnExit, &QPushButton::clicked, this, &TfrmEIF_AsgnLanes::btnExitClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmEIF_AsgnLanes::btnCancelClick);
 
     m_programNo = ZEifRaceProgram(raceNo);
     if (m_programNo == 0)
@@ -112,6 +123,7 @@ TfrmEIF_AsgnLanes::TfrmEIF_AsgnLanes(int raceNo, QWidget* parent)
     m_heat = ZEifHeatOfProgram(m_programNo);
     lblProgram->setText(ZXlatProgramText(m_programNo));
     readRanking(0);
+    m_opening = m_rows;
 }
 
 void TfrmEIF_AsgnLanes::readRanking(int rankNo)
@@ -141,6 +153,7 @@ void TfrmEIF_AsgnLanes::readRanking(int rankNo)
                                     new QStandardItem(ZStatusText(row.status))};
         m_model->appendRow(items);
     }
+    grdRank->resizeColumnsToContents();
     setCurrentRow(current);
 }
 
@@ -174,6 +187,7 @@ TfrmEIF_AsgnLanes::Step TfrmEIF_AsgnLanes::editCurrentLane(const QString& firstK
     if (ZEifCheckLane(m_raceNo, line.rankNo, m_heat, lane) != TEifLaneCheck::Ok)
         return Step::Refused;
     const bool written = ZEifSetRankLaneAndStatus(m_raceNo, line.rankNo, lane, status);
+    m_changed.insert(line.rankNo);
     readRanking(line.rankNo);
     if (!written)
         return Step::Refused;
@@ -214,6 +228,7 @@ void TfrmEIF_AsgnLanes::tagStatus(int status)
     if (!ZYesNo(question))
         return;
     ZEifSetRankStatus(m_raceNo, line.rankNo, status);
+    m_changed.insert(line.rankNo);
     readRanking(line.rankNo);
 }
 
@@ -224,10 +239,43 @@ void TfrmEIF_AsgnLanes::btnExitClick()
         accept();
         return;
     }
-    ZWarning(str("FIX the following ERRORS before exiting:") + CR + CR + errors);
+    ZWarning(str("FIX the following ERRORS before exiting:") + CR + CR + errors + CR + CR + kHowToSettle);
+}
+
+void TfrmEIF_AsgnLanes::btnCancelClick()
+{
+    // Only the lines this dialog changed go back, so that nothing else written meanwhile is undone.
+    const bool restored = db::inOneTransaction(
+        [this] {
+            for (const TEifRankRow& line : m_opening)
+                if (m_changed.count(line.rankNo))
+                    db::exec(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS where RACENO=:RACENO and RANKNO=:RANKNO"),
+                             {{str("LANE"), line.athOrLane}, {str("STATUS"), line.status}, {str("RACENO"), m_raceNo},
+                              {str("RANKNO"), line.rankNo}});
+        },
+        str("The lanes could not be put back:"));
+    if (!restored) {
+        readRanking(0);
+        return;
+    }
+    m_changed.clear();
+    QDialog::reject();
 }
 
 void TfrmEIF_AsgnLanes::reject() { btnExitClick(); }
+
+void TfrmEIF_AsgnLanes::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    const QString errors = ZEifLanesExitErrors(m_raceNo, m_heat);
+    if (errors.isEmpty()) {
+        accept();
+        return;
+    }
+    if (ZYesNo(str("FIX the following ERRORS before exiting:") + CR + CR + errors + CR + CR
+               + str("Close anyway and put back the lanes as they were when this window opened")))
+        btnCancelClick();
+}
 
 void TfrmEIF_AsgnLanes::keyPressEvent(QKeyEvent* event)
 {

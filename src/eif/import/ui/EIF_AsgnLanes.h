@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <set>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -34,8 +36,10 @@ public:
     void btnRunthroughClick();
     // Tags the current place with the status (0 clears) after the question.
     void tagStatus(int status);
-    // Exit's check; closes the dialog when there are no errors.
+    // Exit's check; closes the dialog when there are no errors, else says what is wrong and how to settle it.
     void btnExitClick();
+    // Puts back the lanes and statuses this dialog changed, as they were when it opened, and closes it.
+    void btnCancelClick();
     // Reads the ranking again in the chosen order, staying on the line rankNo (0: the first line).
     void readRanking(int rankNo);
 
@@ -52,6 +56,7 @@ public:
     QPushButton* btnEditLane;
     QPushButton* btnRunthrough;
     QPushButton* btnExit;
+    QPushButton* btnCancel;
     QPushButton* btnDNS;
     QPushButton* btnDNF;
     QPushButton* btnDisq;
@@ -61,6 +66,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
+    // The window's close button: closes as Exit does, or, with errors left, offers to discard the edits.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,6 +75,9 @@ private:
     int m_programNo = 0;
     TEifHeat m_heat;
     std::vector<TEifRankRow> m_rows;
+    // The lines as they were when the dialog opened, and the lines it changed since.
+    std::vector<TEifRankRow> m_opening;
+    std::set<int> m_changed;
     QStandardItemModel* m_model;
 };
 

@@ -17,13 +17,17 @@
 #include "model/StdSqlSnippets.h"
 #include "platform/Dialogs.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <functional>
 
 namespace {
@@ -65,17 +69,31 @@ struct TColumn {
     const char* title;
     int width;
 };
-constexpr TColumn kColumns[] = {{"File", 241}, {"Time", 45}, {"Aths", 29}, {"Old Status", 55}, {"New Status", 60}};
+// The last column tells apart two postings of one file name.
+constexpr TColumn kColumns[] = {{"File", 241},       {"Time", 45},       {"Aths", 29},
+                                {"Old Status", 55}, {"New Status", 60}, {"File Date-Time", 120}};
+constexpr int kColumnCount = int(std::size(kColumns));
 
-QLineEdit* readOnlyBox(QWidget* parent, const char* name, const char* caption, int left, int top, int width)
+QLineEdit* readOnlyBox(QWidget* parent, QHBoxLayout* row, const char* name, const char* caption, int width)
 {
     auto* label = new QLabel(str(caption), parent);
-    label->setGeometry(left, top, width, 16);
     auto* box = new QLineEdit(parent);
     box->setObjectName(str(name));
     box->setReadOnly(true);
-    box->setGeometry(left, top + 16, width, 22);
+    box->setMinimumWidth(width);
+    auto* column = new QVBoxLayout;
+    column->addWidget(label);
+    column->addWidget(box);
+    row->addLayout(column);
     return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(str(caption), parent);
+    b->setObjectName(str(name));
+    b->setAutoDefault(false);
+    return b;
 }
 
 }  // namespace
@@ -112,11 +130,11 @@ TEifDuplicateState ZEifDuplicateState(const std::vector<TRace>& races)
     TEifDuplicateState state;
     state.code = ZEifDuplicateCode(matched, replaced, total);
     if (state.code == eif::DuplicateNone)
-        state = {state.code, str("No Dulicates"), QColor(255, 255, 0)};
+        state = {state.code, str("No Dulicates"), QColor(255, 255, 0), str("Only one file is left on this Event.")};
     else if (state.code == eif::DuplicateResolved)
-        state = {state.code, str("Ok"), QColor(0, 128, 0)};
+        state = {state.code, str("Ok"), QColor(0, 128, 0), str("One file is used for this Event; all others are Replaced.")};
     else
-        state = {state.code, str("WRONG"), QColor(255, 192, 0)};
+        state = {state.code, str("WRONG"), QColor(255, 192, 0), str("Mark ONE file Matched or Imported and every other file Replaced.")};
     return state;
 }
 
@@ -172,13 +190,16 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
     for (const TEifDuplicateRow& row : m_rows)
         m_races.push_back({row.raceNo, row.status, -1, -1});
 
-    edtSqDotHt = readOnlyBox(this, "edtSqDotHt", "Seq.Heat", 8, 8, 60);
-    edtItem = readOnlyBox(this, "edtItem", "Item", 76, 8, 70);
-    edtGenAge = readOnlyBox(this, "edtGenAge", "Gen-Age", 154, 8, 55);
-    edtAthCount = readOnlyBox(this, "edtAthCount", "Aths", 217, 8, 40);
-    edtTime = readOnlyBox(this, "edtTime", "Time", 265, 8, 50);
-    edtRunInLanes = readOnlyBox(this, "edtRunInLanes", "Run-in-Lanes", 323, 8, 80);
-    btnViewParts = zform::makeButton(this, str("btnViewParts"), str("View Athletes"), 411, 24, 100);
+    auto* eventRow = new QHBoxLayout;
+    edtSqDotHt = readOnlyBox(this, eventRow, "edtSqDotHt", "Seq.Heat", 60);
+    edtItem = readOnlyBox(this, eventRow, "edtItem", "Item", 70);
+    edtGenAge = readOnlyBox(this, eventRow, "edtGenAge", "Gen-Age", 55);
+    edtAthCount = readOnlyBox(this, eventRow, "edtAthCount", "Aths", 40);
+    edtTime = readOnlyBox(this, eventRow, "edtTime", "Time", 50);
+    edtRunInLanes = readOnlyBox(this, eventRow, "edtRunInLanes", "Run-in-Lanes", 80);
+    btnViewParts = button(this, "btnViewParts", "View Athletes");
+    eventRow->addWidget(btnViewParts, 0, Qt::AlignBottom);
+    eventRow->addStretch();
 
     const eif::InfoValues info = ZEifSplitInfo(programInfo);
     edtSqDotHt->setText(info.seqHeat);
@@ -187,39 +208,71 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
     edtAthCount->setText(info.count);
     edtTime->setText(info.time);
     edtRunInLanes->setText(runInLanes ? str("_IS_") : str("Is _NOT_"));
+    // Each box as wide as designed, or as its text needs.
+    for (QLineEdit* box : {edtSqDotHt, edtItem, edtGenAge, edtAthCount, edtTime, edtRunInLanes})
+        box->setFixedWidth(std::max(box->minimumWidth(), box->fontMetrics().horizontalAdvance(box->text()) + 16));
 
-    grdRace = new QTableWidget(0, 5, this);
+    grdRace = new QTableWidget(0, kColumnCount, this);
     grdRace->setObjectName(str("grdRace"));
     grdRace->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdRace->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRace->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRace->setWordWrap(false);
     grdRace->verticalHeader()->hide();
-    int width = 0;
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kColumnCount; ++c)
         grdRace->setHorizontalHeaderItem(c, new QTableWidgetItem(str(kColumns[c].title)));
-        grdRace->setColumnWidth(c, kColumns[c].width);
-        width += kColumns[c].width;
-    }
-    grdRace->setGeometry(8, 56, width + 24, 200);
 
-    const int under = 264;
-    btnViewFile = zform::makeButton(this, str("btnViewFile"), str("View File"), 8, under, 90);
-    btnReplace = zform::makeButton(this, str("btnReplace"), str("Replace"), 106, under, 90);
-    btnImport = zform::makeButton(this, str("btnImport"), str("Import"), 204, under, 90);
-    const int right = width + 40;
-    btnSelectEvent = zform::makeButton(this, str("btnSelectEvent"), str("Select a different Event"), right, 56, 170);
-    btnIgnore = zform::makeButton(this, str("btnIgnore"), str("Ignore (Disconnect)"), right, 88, 170);
-    btnMatchBack = zform::makeButton(this, str("btnMatchBack"), str("Match it back to this Event"), right, 120, 170);
+    btnViewFile = button(this, "btnViewFile", "View File");
+    btnReplace = button(this, "btnReplace", "Replace");
+    btnImport = button(this, "btnImport", "Import");
+    btnSelectEvent = button(this, "btnSelectEvent", "Select a different Event");
+    btnIgnore = button(this, "btnIgnore", "Ignore (Disconnect)");
+    btnMatchBack = button(this, "btnMatchBack", "Match it back to this Event");
     edtDupDtaus = new QLineEdit(this);
     edtDupDtaus->setObjectName(str("edtDupDtaus"));
     edtDupDtaus->setReadOnly(true);
-    edtDupDtaus->setGeometry(right, 160, 130, 22);
-    hlpStatusRules = zform::makeButton(this, str("hlpStatusRules"), str("?"), right + 140, 158, 30);
-    btnAccept = zform::makeButton(this, str("btnAccept"), str("Accept"), right, under - 32, 80);
-    btnCancel = zform::makeButton(this, str("btnCancel"), str("Cancel"), right + 90, under - 32, 80);
-    auto* lblCopyright = zform::makeCopyRightLabel(this, under + 36);
+    hlpStatusRules = button(this, "hlpStatusRules", "?");
+    hlpStatusRules->setFixedWidth(hlpStatusRules->fontMetrics().horizontalAdvance(str("?")) + 24);
+    lblDupNote = new QLabel(this);
+    lblDupNote->setObjectName(str("lblDupNote"));
+    lblDupNote->setWordWrap(true);
+    btnAccept = button(this, "btnAccept", "Accept");
+    btnCancel = button(this, "btnCancel", "Cancel");
+    auto* lblCopyright = zform::makeCopyRightLabel(this, 0);
     ZSetCopyRightLabel(lblCopyright);
-    setFixedSize(right + 180, under + 60);
+
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(btnViewFile);
+    marks->addWidget(btnReplace);
+    marks->addWidget(btnImport);
+    marks->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(grdRace, 1);
+    left->addLayout(marks);
+    auto* state = new QHBoxLayout;
+    state->addWidget(edtDupDtaus);
+    state->addWidget(hlpStatusRules);
+    auto* closing = new QHBoxLayout;
+    closing->addWidget(btnAccept);
+    closing->addWidget(btnCancel);
+    auto* right = new QVBoxLayout;
+    right->addWidget(btnSelectEvent);
+    right->addWidget(btnIgnore);
+    right->addWidget(btnMatchBack);
+    right->addSpacing(12);
+    right->addLayout(state);
+    right->addWidget(lblDupNote);
+    right->addStretch();
+    right->addLayout(closing);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 1);
+    middle->addLayout(right);
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(eventRow);
+    form->addLayout(middle, 1);
+    form->addWidget(lblCopyright);
+    // The note under the state box wraps within the width of the buttons above it.
+    lblDupNote->setFixedWidth(btnMatchBack->sizeHint().width());
 
     connect(btnAccept, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -241,9 +294,11 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
         grdRace->setItem(r, 2, new QTableWidgetItem(file.count));
         grdRace->setItem(r, 3, new QTableWidgetItem(ZEifStatusName(row.status)));
         grdRace->setItem(r, 4, new QTableWidgetItem());
+        grdRace->setItem(r, 5, new QTableWidgetItem(row.fileDateTime));
     }
     showMarks();
     setCurrentRow(0);
+    resize(sizeHint());
 }
 
 int TfrmEIF_DuplicateFiles::currentRow() const
@@ -276,6 +331,15 @@ void TfrmEIF_DuplicateFiles::showMarks()
         const TRace& race = m_races[std::size_t(r)];
         grdRace->item(r, 4)->setText(race.newStatus == -1 ? str("-----") : ZEifStatusName(race.newStatus));
     }
+    lblDupNote->setText(state.note);
+    // Every column as wide as its title and cells need, at least as designed; the grid asks for them all.
+    grdRace->resizeColumnsToContents();
+    int total = 0;
+    for (int c = 0; c < kColumnCount; ++c) {
+        grdRace->setColumnWidth(c, std::max(grdRace->columnWidth(c), kColumns[c].width));
+        total += grdRace->columnWidth(c);
+    }
+    grdRace->setMinimumWidth(total + 2 * grdRace->frameWidth() + grdRace->verticalScrollBar()->sizeHint().width());
 }
 
 void TfrmEIF_DuplicateFiles::btnIgnoreClick()

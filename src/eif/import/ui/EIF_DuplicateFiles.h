@@ -31,11 +31,13 @@ struct TEifDuplicateRow {
     int copyNo = 0;  // C_OVERWRITTEN
 };
 
-// The state box: the duplicate code of the races that stay with the program row, its text and colour.
+// The state box: the duplicate code of the races that stay with the program row, its text and colour, and
+// the note beside it that says what the code means.
 struct TEifDuplicateState {
     int code = 0;
     QString text;
     QColor colour;
+    QString note;
 };
 
 // The races of the current meeting linked to the program row, in key order.
@@ -84,6 +86,7 @@ public:
     QPushButton* btnMatchBack;
     QLineEdit* edtDupDtaus;
     QPushButton* hlpStatusRules;
+    QLabel* lblDupNote;
     QPushButton* btnAccept;
     QPushButton* btnCancel;
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTime>
@@ -56,7 +57,8 @@ std::vector<TEifSelectEventRow> readRows(const QString& sql)
 
 QString ZEifTinySeq(int seq, int heat)
 {
-    return heat == 0 ? QString::number(seq) : QString::number(seq) + str(" .") + QString::number(heat);
+    // Written as the file names and the import screen write a heat: "12.3".
+    return heat == 0 ? QString::number(seq) : QString::number(seq) + str(".") + QString::number(heat);
 }
 
 int ZEifSelectEventStartRow(const std::vector<TEifSelectEventRow>& rows, int programNo)
@@ -82,10 +84,6 @@ TfrmEIF_SelectEvent::TfrmEIF_SelectEvent(std::vector<TEifSelectEventRow> rows, Q
 {
     setObjectName(str("frmEIF_SelectEvent"));
     setWindowTitle(str("Select the Event"));
-    int gridWidth = 0;
-    for (const TColumn& column : kColumns)
-        gridWidth += column.width;
-    gridWidth += 40;
 
     m_model->setColumnCount(4);
     for (int c = 0; c < 4; ++c)
@@ -104,9 +102,16 @@ TfrmEIF_SelectEvent::TfrmEIF_SelectEvent(std::vector<TEifSelectEventRow> rows, Q
     DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->setWordWrap(false);
     DBGrid2->verticalHeader()->hide();
-    for (int c = 0; c < 4; ++c)
-        DBGrid2->setColumnWidth(c, kColumns[c].width);
+    // Each column as wide as its title and cells need, at least as designed; the grid shows them all.
+    DBGrid2->resizeColumnsToContents();
+    int gridWidth = 2 * DBGrid2->frameWidth() + DBGrid2->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 4; ++c) {
+        DBGrid2->setColumnWidth(c, std::max(DBGrid2->columnWidth(c), kColumns[c].width));
+        gridWidth += DBGrid2->columnWidth(c);
+    }
+    gridWidth = std::max(gridWidth, 3 * 75 + 16);
     DBGrid2->setGeometry(8, 8, gridWidth, 360);
 
     const int buttonsTop = 376;

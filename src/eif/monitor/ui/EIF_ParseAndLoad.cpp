@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -131,7 +132,7 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     : QWidget(parent), m_monitor(std::make_unique<eif::FolderMonitor>(std::move(folders)))
 {
     setObjectName(str("frmEIF_ParseAndLoad"));
-    grpMonitor = new QGroupBox(str("Timetronics Folder"), this);
+    grpMonitor = new QGroupBox(ZEifModeCaption(cm.ELEC_TIME_MODE) + str(" Folder"), this);
     grpMonitor->setObjectName(str("grpMonitor"));
     lblActiveState = new QLabel(grpMonitor);
     lblActiveState->setObjectName(str("lblActiveState"));
@@ -157,6 +158,11 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     mmoLoadDurations->setObjectName(str("mmoLoadDurations"));
     mmoLoadDurations->setReadOnly(true);
     mmoLoadDurations->setPlainText(QString(8, QLatin1Char('\n')) + str("m-sec"));
+    // Room for the nine lines it keeps, so that none scrolls out of sight.
+    mmoLoadDurations->setMinimumHeight(9 * mmoLoadDurations->fontMetrics().lineSpacing()
+                                       + 2 * int(mmoLoadDurations->document()->documentMargin()) + 2 * mmoLoadDurations->frameWidth());
+    lblLoadDurations = new QLabel(str("Last looks at the folder:"), grpMonitor);
+    lblLoadDurations->setObjectName(str("lblLoadDurations"));
     lblSlowNote = new QLabel(str("If the loading slows ") + QLatin1Char('\n') + str("down, clear the folder"), grpMonitor);
     lblSlowNote->setObjectName(str("lblSlowNote"));
     pnlPrefixFilter = new QWidget(grpMonitor);
@@ -181,10 +187,13 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     auto* box = new QVBoxLayout(grpMonitor);
     box->addLayout(state);
     box->addWidget(grpLoaded);
-    box->addWidget(btnRevertImports);
+    box->addWidget(lblLoadDurations);
     box->addWidget(mmoLoadDurations);
     box->addWidget(lblSlowNote);
     box->addWidget(pnlPrefixFilter);
+    // Apart from the durations, so that it does not read as their title.
+    box->addSpacing(8);
+    box->addWidget(btnRevertImports);
     auto* own = new QVBoxLayout(this);
     own->addWidget(grpMonitor);
 

@@ -53,6 +53,7 @@ public:
     QGroupBox* grpLoaded;
     QLabel* lblLoadedCount;
     QPushButton* btnRevertImports;
+    QLabel* lblLoadDurations;
     QPlainTextEdit* mmoLoadDurations;
     QLabel* lblSlowNote;
     QWidget* pnlPrefixFilter;
