@@ -244,11 +244,9 @@ bool ZEifEnsureMeetingFolder()
     }
 
     const QString folder = ZEifXferRoot() + code + QLatin1Char('/');
-    if (!ZEifFolderExists(folder)) {
-        ZWarning(QStringLiteral("The Internal folder for this Meeting on this PC was not created.") + CR + folder + CR
-                 + QStringLiteral("It will now be created."));
+    // Making the folder is the normal first step of a meeting on this PC: nothing to tell.
+    if (!ZEifFolderExists(folder))
         ZForceDirectories(folder);
-    }
     if (!ZEifFolderExists(folder)) {
         ZError(421989, QStringLiteral("The Internal folder for this Meeting could not be created"));
         return false;
@@ -258,8 +256,13 @@ bool ZEifEnsureMeetingFolder()
     const QString importFolder = ZEifImportFolder();
     const bool exportExists = ZEifFolderExists(exportFolder);
     if (!exportExists || !ZEifFolderExists(importFolder)) {
-        ZWarning(QStringLiteral("The ") + (exportExists ? importFolder : exportFolder) + QStringLiteral(" is not selected.")
-                 + CR + QStringLiteral("Select both the import and export folders under \"Settings\"."));
+        // A folder that was chosen but is gone is named as missing, not as unchosen.
+        const QString which = exportExists ? QStringLiteral("import") : QStringLiteral("export");
+        const QString missing = exportExists ? importFolder : exportFolder;
+        const QString reason = ZIsEmpty(missing) ? QStringLiteral(" folder is not selected.")
+                                                 : QStringLiteral(" folder does not exist:") + CR + missing;
+        ZWarning(QStringLiteral("The ") + which + reason + CR
+                 + QStringLiteral("Select both the import and export folders under \"Settings\"."));
         return false;
     }
     return true;
@@ -318,8 +321,6 @@ bool ZEifAssertImportFolders(bool create, bool verbose)
                 ZWarning(QStringLiteral("The Tolbek Internal importing root folder could not be created:") + CR + root);
             return false;
         }
-        if (verbose)
-            ZInfo(QStringLiteral("The Tolbek Internal importing root folder was created:") + CR + root);
     }
     const QString rootFailure = folderFailure(root, QStringLiteral("root"));
     if (!rootFailure.isEmpty()) {
@@ -349,7 +350,6 @@ bool ZEifAssertImportFolders(bool create, bool verbose)
     const Needed needed[] = {{meetingFolder + copyName, QStringLiteral("<root>/") + copyName},
                              {meetingFolder + replacedName, QStringLiteral("<root>/") + replacedName},
                              {exportFolder, exportFolder}};
-    bool fixed = false;
     for (const Needed& n : needed) {
         if (ZEifFolderExists(n.folder))
             continue;
@@ -364,7 +364,6 @@ bool ZEifAssertImportFolders(bool create, bool verbose)
                 ZWarning(folderText + CR + QStringLiteral("coud not be fixed"));
             return false;
         }
-        fixed = true;
     }
 
     QString failures;
@@ -372,11 +371,9 @@ bool ZEifAssertImportFolders(bool create, bool verbose)
         failures += folderFailure(n.folder, n.label);
     if (!failures.isEmpty()) {
         if (verbose)
-            ZWarning(folderText + QStringLiteral("is NOT ok.") + CR + CR + failures);
+            ZWarning(folderText + CR + QStringLiteral("is NOT ok.") + CR + CR + failures);
         return false;
     }
-    if (fixed && verbose)
-        ZInfo(folderText + CR + QStringLiteral("is all ok."));
     return true;
 }
 
@@ -410,7 +407,8 @@ bool ZEifReadyForTransfer()
         return false;
     }
     if (cm.ELEC_TIME_MODE < 1) {
-        ZWarning(QStringLiteral("The Settings is not defined"));
+        ZWarning(QStringLiteral("No timing system is chosen for this Meeting.") + CR
+                 + QStringLiteral("Choose one under \"Settings\"."));
         return false;
     }
     if (!ZEifEnsureMeetingFolder())

@@ -239,8 +239,8 @@ bool ZCheckDateChars(const QString& text)
         return false;
     ZWarning(QStringLiteral("The date format is wrong: ") + text
              + QStringLiteral("\rThe Date Separator must be \"/\" (slash)."
-                              "\rUnder the Windows \"Control Panel\" -> \"Regional or Local Settings\""
-                              "\r-> \"Date and Time Formats\", change \"Short Date\" to \"yyyy/MM/dd\"."
+                              "\rIn the desktop's \"Region & Language\" settings (or LC_TIME),"
+                              "\rchange the short date format to \"yyyy/MM/dd\"."
                               "\rThen exit and run the program again."));
     return true;
 }

@@ -239,7 +239,10 @@ bool ZHtmlWriteFileAs(const QString& title, const QString& subtitle, const QStri
     ZTextFile file;
     if (!ZRewriteTextFile(file, fileName))
         return false;
-    for (const QString& line : {QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html>"), QStringLiteral("<body>"),
+    // UTF-8 holds every name, and the page says so, so a browser never guesses the code page.
+    file.setEncoding(ZTextFile::Encoding::Utf8);
+    for (const QString& line : {QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html>"),
+                                QStringLiteral("<head><meta charset=\"utf-8\"></head>"), QStringLiteral("<body>"),
                                 QStringLiteral("<h2>"), html(title), QStringLiteral("</h2>"),
                                 QStringLiteral("<Font Size=\"4\">")})
         file.writeLine(line);

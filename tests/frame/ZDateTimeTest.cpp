@@ -249,8 +249,8 @@ TEST_F(Dates, CheckDateCharsWarnsAboutOtherCharacters)
 
     dialogs.expect("The date format is wrong: 2025-06-15\r"
                    "The Date Separator must be \"/\" (slash).\r"
-                   "Under the Windows \"Control Panel\" -> \"Regional or Local Settings\"\r"
-                   "-> \"Date and Time Formats\", change \"Short Date\" to \"yyyy/MM/dd\".\r"
+                   "In the desktop's \"Region & Language\" settings (or LC_TIME),\r"
+                   "change the short date format to \"yyyy/MM/dd\".\r"
                    "Then exit and run the program again.");
     EXPECT_TRUE(ZCheckDateChars("2025-06-15"));
     ASSERT_EQ(dialogs.boxes().size(), 1u);

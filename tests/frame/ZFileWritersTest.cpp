@@ -184,7 +184,7 @@ TEST_F(WritersTest, CsvOverwriteIsAskedAndAFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(ZCsvWriteQry(path("none/q.csv"), data, "Lane", "LANE", false));
 }
 
-const char* const PageTop = "<!DOCTYPE html>\r\n<html>\r\n<body>\r\n<h2>\r\n";
+const char* const PageTop = "<!DOCTYPE html>\r\n<html>\r\n<head><meta charset=\"utf-8\"></head>\r\n<body>\r\n<h2>\r\n";
 
 TEST_F(WritersTest, HtmlPageOfAQuery)
 {
@@ -205,6 +205,17 @@ TEST_F(WritersTest, HtmlPageOfAQuery)
                                  "No data.<BR>\r\n</body>\r\n</html>\r\n");
 }
 
+TEST_F(WritersTest, HtmlPagesHoldEveryNameInTheCharsetTheyDeclare)
+{
+    const QString names = QStringLiteral("Müller,Łukasz,李娜");
+    EXPECT_TRUE(ZHtmlWriteText(QStringLiteral("Zürich"), QString(), names, path("t.html")));
+    const QByteArray page = get("t.html");
+    EXPECT_TRUE(page.startsWith(PageTop));
+    EXPECT_TRUE(page.contains(QStringLiteral("Zürich").toUtf8()));
+    for (const QString& name : names.split(QLatin1Char(',')))
+        EXPECT_TRUE(page.contains(name.toUtf8())) << name.toStdString();
+}
+
 TEST_F(WritersTest, HtmlHeaderAndFieldCountsThatDiffer)
 {
     ZMemDataSet data = teams();
@@ -223,7 +234,7 @@ TEST_F(WritersTest, HtmlPageOfAListOrAText)
                                  "<table border=\"1\">\r\n"
                                  "<tr><td> Lane </td><td> Name </td></tr>\r\n"
                                  "<tr><td> 1 </td><td> A&amp;B </td></tr>\r\n"
-                                 "<tr><td> 2 </td><td> Caf\xe9 </td></tr>\r\n"
+                                 "<tr><td> 2 </td><td> Caf\xc3\xa9 </td></tr>\r\n"  // UTF-8, as the page declares
                                  "</table>\r\n</body>\r\n</html>\r\n");
     // A list always shows the progress window.
     ASSERT_EQ(m_dialogs.windows().size(), 4u);

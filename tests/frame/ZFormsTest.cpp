@@ -100,7 +100,7 @@ TEST_F(FormsTest, ForcedFormatsReadNumbersWithADotAndPassTheRegionalCheck)
 TEST_F(FormsTest, TheRegionalCheckNamesEachProblemWithItsFix)
 {
     ZForceLocaleFormats();
-    const QString head = QStringLiteral("The \"Windows Environmental Settings\" is incompatable with \"Tolbek\":");
+    const QString head = QStringLiteral("The regional settings of this computer are incompatible with \"Tolbek\":");
     const QString decimalProblem = CR + CR + "The \"Decimal Symbol\" should be  \".\" , not  \",\" ." + CR
         + "This could give problems with the Release under Registration," + CR + "and entering Performances under During.";
     const QString dateProblem = CR + CR + "The \"Short Date Format\" should be  \"yyyy/MM/dd\"  , not  \"dd/MM/yyyy\" ." + CR
@@ -109,7 +109,7 @@ TEST_F(FormsTest, TheRegionalCheckNamesEachProblemWithItsFix)
     const QString dateFix = CR + "Under \"Date\" -> \"Date formats\", set the \"Shortdate\" to  \"yyyy/MM/dd\" .";
     const auto question = [&](const QString& problems, const QString& fixes) {
         return head + problems + CR + CR + "To fix the problem, do the following:" + CR
-            + "Click on the Windows \"Start\" button, and click on \"Control Panel\", and go to \"Additional Settings\"."
+            + "Open the desktop's \"Region & Language\" settings (or set LC_NUMERIC and LC_TIME)."
             + fixes + CR + CR + "Do you want to continue anyway ?";
     };
     const struct {

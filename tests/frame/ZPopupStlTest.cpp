@@ -150,7 +150,7 @@ TEST(PopupRules, IconsAndTheCsvNote)
     const QString head = QStringLiteral("This will save the message as comma delimited textfile.") + CR
         + QStringLiteral("It is not a spreadsheet, but if you ");
     const QString tail = QStringLiteral("double click on it,") + CR
-        + QStringLiteral("the default behaviour of Windows is to open it as a spreadsheet.");
+        + QStringLiteral("the desktop opens it in its spreadsheet program (LibreOffice Calc, for one).");
     const QString change = QStringLiteral("change the file extension to .CSV") + CR + QStringLiteral("and ");
     EXPECT_EQ(ZPopupStlCsvNote(QStringLiteral("heats.Csv")), head + tail);
     EXPECT_EQ(ZPopupStlCsvNote(QStringLiteral("heats.txt")), head + change + tail);
@@ -249,7 +249,7 @@ TEST_F(Popups, ErrorPopupRecordsAMarkAndPutsTheNumberBeforeTheMessage)
 TEST_F(Popups, HelpPopupPutsTheTitleLinesAboveTheTopicInTooltipColours)
 {
     answerPopup(QDialog::Accepted, [](TfrmPopupStl& f) {
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Help: "));
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Help: Select a database"));
         EXPECT_EQ(f.lines(), (QStringList{QStringLiteral("Select a database"), QStringLiteral("and a meeting"),
                                           QString(), QStringLiteral("Line 1"), QStringLiteral("Line 2")}));
         EXPECT_TRUE(f.pnlMsg->isHidden());

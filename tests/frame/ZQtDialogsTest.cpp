@@ -251,6 +251,16 @@ TEST(QtBoxes, TheBoxShowsTheRequestWithItsButtonsAndDefault)
 
     EXPECT_EQ(box->icon(), QMessageBox::Question);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+
+    // A window title cannot break a line: the break becomes a blank, never nothing.
+    struct Title {
+        const char* caption;
+        const char* shown;
+    } titles[] = {{"Folder for exporting\rElectronic files", "Folder for exporting Electronic files"},
+                  {"Select the Root Folder for\r\nImporting Electronic files", "Select the Root Folder for Importing Electronic files"},
+                  {"Exporting ", "Exporting "}};
+    for (const Title& t : titles)
+        EXPECT_EQ(ui::QtDialogs::titleText(QString::fromLatin1(t.caption)), QString::fromLatin1(t.shown));
     EXPECT_EQ(box->text(), QStringLiteral("Line one\nLine two\nLine <b>three</b> ?"));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->buttons().size(), 4);

@@ -224,8 +224,9 @@ TEST_F(ListingReport, PreviewFailuresAreExplained)
     {
         dialogs.expect("There is no default printer" + CR + CR + "What probably happened is that you unplugged the"
                        + CR + "printer that was selected as the default printer." + CR + CR
-                       + "Please select the default printer for Windows." + CR
-                       + "You can do this under \"Control Panel\" of Windows.");
+                       + "Please select the default printer of this computer." + CR
+                       + "You can do this in the desktop's \"Printers\" settings" + CR
+                       + "(or with lpoptions -d <printer>).");
         FailingReport report(false, "There is no default printer");
         ZPrintReport(report, false);
     }
@@ -559,28 +560,21 @@ struct ButtonScript {
     }
 };
 
-TEST_F(Desktop, ViewingACsvFileOffersTheProgramsAndRemembersTheOneThatRan)
+TEST_F(Desktop, ViewingACsvFileOffersTheDefaultApplicationAndLibreOfficeCalcWithNoWindowsPath)
 {
     const QString csv = path("my results.csv");
     writeFile("my results.csv", "a,b\r\n");
-    const QString excel = "C:/Program Files (x86)/Microsoft Office/Office12/EXCEL.EXE";
+    writeScript("bin/libreoffice", kArgsScript);
     ButtonScript buttons;
-    buttons.clicks = {2, 3, 5, 0};
+    buttons.clicks = {1, 2};
     buttons.install(dialogs);
-    dialogs.expect("MS Excel: Reader not found :" + CR + excel);
-    dialogs.expect("THE PROGRAM WILL WAIT UNTILL YOU CLOSE THE VIEWER" + CR + "View  " + csv + CR + "with  " + viewer
-                       + " ?",
-                   ui::Button::Yes);
     ZViewCsvFile(csv);
-
-    ASSERT_EQ(buttons.messages.size(), 4);
-    const QString first = buttons.messages.first();
-    EXPECT_TRUE(first.startsWith("File to read: \n" + csv
-                                 + "\n\nCurrent Viewer:\n\n\nOther possible viewers:\nLibre Calc = "));
-    EXPECT_TRUE(first.endsWith("\nMS Excel = " + excel + "\nfakeview = " + viewer));
-    EXPECT_TRUE(buttons.messages.at(2).contains("Current Viewer:\n" + viewer + "\n"));
     EXPECT_EQ(QString::fromUtf8(readFile("bin/args.txt")), csv + '\n');  // one argument, blanks and all
-    EXPECT_EQ(ZRegReadApp("CSV_READER"), viewer);
+    ZViewCsvFile(csv);
+    EXPECT_EQ(QString::fromUtf8(readFile("bin/args.txt")), "--calc\n" + csv + '\n');
+
+    ASSERT_EQ(buttons.messages.size(), 2);
+    EXPECT_EQ(buttons.messages.first(), "File to read: \n" + csv);
     bool waited = false;
     for (const ui::WindowEvent& e : dialogs.windows())
         waited |= e.kind == ui::WindowKind::Wait && e.action == ui::WindowAction::Open
@@ -588,22 +582,28 @@ TEST_F(Desktop, ViewingACsvFileOffersTheProgramsAndRemembersTheOneThatRan)
     EXPECT_TRUE(waited);
 }
 
-TEST_F(Desktop, AViewerThatCannotStartIsNotRemembered)
+TEST_F(Desktop, TheViewerChoiceNamesOnlyProgramsThatAreThere)
 {
     writeFile("a.csv", "a\r\n");
-    writeFile("broken", "not executable");
-    ZRegWriteApp("CSV_READER", viewer);
-    ButtonScript buttons;
-    buttons.clicks = {4, 5, 0};
-    buttons.install(dialogs);
-    dialogs.expectFile(path("broken"));
-    dialogs.expectPrefix("THE PROGRAM WILL WAIT", ui::Button::Yes);
-    dialogs.expect("13: Permission denied" + CR + "broken");
+    writeScript("bin/libreoffice", kArgsScript);
+    QStringList captions;
+    dialogs.answerForm("TfrmSlctFromBtns", QDialog::Rejected, [&](QDialog& form) {
+        for (const QPushButton* b : form.findChildren<QPushButton*>())
+            if (b->isVisibleTo(&form))
+                captions << b->text();
+    });
     ZViewCsvFile(path("a.csv"));
-    EXPECT_TRUE(buttons.messages.at(0).contains("Current Viewer:\n" + viewer + "\n"));
-    EXPECT_TRUE(buttons.messages.at(1).contains("Current Viewer:\n" + path("broken") + "\n"));
-    EXPECT_EQ(ZRegReadApp("CSV_READER"), viewer);
-    EXPECT_TRUE(buttons.clicks.empty());
+    EXPECT_TRUE(captions.contains("Open with fakeview")) << captions.join('|').toStdString();
+    EXPECT_TRUE(captions.contains("Open with LibreOffice Calc"));
+    EXPECT_FALSE(captions.join('|').contains("Excel"));
+
+    // Without either, the user is told what to install instead of being shown a path that is not there.
+    QFile::remove(path("bin/libreoffice"));
+    QFile::remove(path("share/applications/fakeview.desktop"));
+    pathEnv.reset();
+    pathEnv.emplace("PATH", path("bin"));
+    dialogs.expectPrefix("No program to open this file was found:\r" + path("a.csv"));
+    ZViewCsvFile(path("a.csv"));
 }
 
 TEST_F(Desktop, BrowsingChoosesAnyProgramAndAMissingFileShowsNoDialog)

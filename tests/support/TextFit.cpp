@@ -249,6 +249,9 @@ private:
             const QVariant fontData = model->headerData(section, header.orientation(), Qt::FontRole);
             if (fontData.canConvert<QFont>())
                 font = qvariant_cast<QFont>(fontData);
+            // A highlighted section (the column of a selected cell) is drawn bold: it must fit then too.
+            if (header.highlightSections())
+                font.setBold(true);
             const QFontMetrics fm(font);
             int needed = textWidth(fm, text) + 2 * margin;
             if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)

@@ -264,10 +264,12 @@ std::optional<QString> ZEifWriteLynxPplFile()
 
 QString ZEifSafeFileName(const QString& name)
 {
+    // Every character that FAT and exFAT sticks or Windows shares refuse, and the comma and hash.
+    static const QString refused = str("/\\:\"<>|*?,#");
     QString safe = name;
-    safe.replace(QLatin1Char('/'), QLatin1Char('_'));
-    safe.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    safe.replace(QLatin1Char(':'), QLatin1Char('_'));
+    for (QChar& c : safe)
+        if (c.unicode() < 0x20 || refused.contains(c))
+            c = QLatin1Char('_');
     while (safe.contains(str("..")))
         safe.replace(str(".."), str("_"));
     return safe;

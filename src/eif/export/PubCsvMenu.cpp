@@ -396,7 +396,8 @@ bool TPubCsvMenu::printAllToOneFile(QString& path)
     const QString dayText = str("Day") + num(m_day);
     // Checked before anything is asked or made, so an empty list never leaves an empty file behind.
     if (count() == 0) {
-        ZError(421078, str("Nothing to print"));
+        // An empty day is normal, not a fault to report.
+        ZInfo(m_results ? str("No results on that day") : str("No starters on that day"));
         return false;
     }
     if (!ZYesNo(str("Print ") + kindText() + str(" for all ") + num(count()) + str(" Items for day ") + dayText

@@ -2,6 +2,7 @@
 #include "eif/startsheets/QRSheetStart.h"
 
 #include "db/ZDbUdfs.h"
+#include "eif/EIF_Settings.h"
 #include "eif/startsheets/QRSheetStartReport.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZPopupStl.h"
@@ -18,7 +19,7 @@ bool ZPrintStartsheetsDirect_Voltrace(int day)
     // The day is a number, so the condition is built from fixed pieces only.
     const QString dayFilter = day == 0 ? QString() : QStringLiteral(" and (p.DAY_SEQ=%1)").arg(day);
     return ZQRSheetStart(true, true, QStringLiteral("Start sheets: Track Events"),
-                         {QStringLiteral("Timetronics Timekeeper")}, true, false, dayFilter, dayFilter,
+                         {ZEifModeCaption(cm.ELEC_TIME_MODE) + QStringLiteral(" Timekeeper")}, true, false, dayFilter, dayFilter,
                          ZQRSheetStartTrackFilter(), false, true);
 }
 

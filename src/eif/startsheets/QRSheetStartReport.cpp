@@ -62,7 +62,8 @@ private:
     bool newPage();
     // The height of the event band of the row in device units, the records memo included.
     qreal eventBandHeight(const TSheetStartEvent& row) const;
-    void paintEvent(const TSheetStartEvent& row);
+    // The event band; on a page after the first of a long event its title is marked as continued.
+    void paintEvent(const TSheetStartEvent& row, bool continued);
     void paintStarter(const TSheetStartEvent& row, const TSheetStartStarter& starter);
 
     QPainter& m_painter;
@@ -143,11 +144,11 @@ qreal SheetPainter::eventBandHeight(const TSheetStartEvent& row) const
     return std::max(mm(kEventBandCompact), mm(kEventLine + 6) + memo.height() + mm(1));
 }
 
-void SheetPainter::paintEvent(const TSheetStartEvent& row)
+void SheetPainter::paintEvent(const TSheetStartEvent& row, bool continued)
 {
     const qreal y = m_y;
     const qreal h = mm(kEventLine);
-    text(0, y, mm(95), h, row.event, font(12, true));
+    text(0, y, mm(95), h, continued ? row.event + QStringLiteral(" (continued)") : row.event, font(12, true));
     text(mm(96), y, mm(20), h, row.tPit, font(10));
     text(mm(117), y, mm(14), h, row.theTime, font(10, true));
     text(mm(132), y, mm(36), h, row.implement, font(10));
@@ -171,7 +172,9 @@ void SheetPainter::paintStarter(const TSheetStartEvent& row, const TSheetStartSt
     if (m_header.showNumber)
         text(mm(12), y, mm(16), h, starter.number, font(10));
     text(mm(30), y, mm(80), h, starter.athlete, font(10));
-    text(mm(112), y, mm(50), h, starter.teamName, font(10), Qt::AlignRight);
+    // The team takes the width up to the next column that is printed.
+    const qreal teamEnd = row.showDisability ? mm(162) : row.showAge ? mm(180) : width();
+    text(mm(112), y, teamEnd - mm(112), h, starter.teamName, font(10), Qt::AlignRight);
     if (row.showDisability)
         text(mm(163), y, mm(16), h, starter.disabilityClasses, font(9), Qt::AlignRight);
     if (row.showAge)
@@ -183,18 +186,24 @@ std::optional<TReportFault> SheetPainter::run(const std::vector<TSheetStartEvent
 {
     const TReportFault pageFault{false, QStringLiteral("A new page could not be started")};
     beginPage();
+    // The room of a page after the first, which has no title band.
+    const qreal pageRoom = bottom() - mm(kHeaderBand);
     for (const TSheetStartEvent& row : events) {
-        // The band goes to a new page when the row asks for one, or when it and its first starter do
-        // not fit; a page that holds no event yet takes it whatever its size.
-        const qreal need = eventBandHeight(row) + (row.starters.empty() ? 0 : mm(kStarterRow));
+        // An event that fits on a page is kept on one page; a longer one starts where its band and
+        // first starter fit. A page that holds no event yet takes the row whatever its size.
+        const qreal band = eventBandHeight(row);
+        const qreal whole = band + qreal(row.starters.size()) * mm(kStarterRow);
+        const qreal need = whole <= pageRoom ? whole : band + (row.starters.empty() ? 0 : mm(kStarterRow));
         if (m_eventOnPage && (row.forceNewPage || m_y + need > bottom()) && !newPage())
             return pageFault;
-        paintEvent(row);
+        paintEvent(row, false);
         m_eventOnPage = true;
         for (const TSheetStartStarter& starter : row.starters) {
             if (m_y + mm(kStarterRow) > bottom()) {
                 if (!newPage())
                     return pageFault;
+                // The starters that run over keep their heading, so no lane is listed under no event.
+                paintEvent(row, true);
                 m_eventOnPage = true;
             }
             paintStarter(row, starter);

@@ -4,6 +4,7 @@
 #include "eif/EIF_FolderAndInfo.h"
 #include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
+#include "frame/ZGeneral.h"
 #include "frame/ui/ZPopupStl.h"
 #include "frame/ui/ZPrint.h"
 #include "model/MeetingGlobals.h"
@@ -193,6 +194,8 @@ TfrmEIF_Settings::TfrmEIF_Settings(QWidget* parent) : QDialog(parent)
     }
     grpBackupFolder->hide();
     column->addWidget(grpBackupFolder);
+    // With the folder groups hidden (no timing system) the groups keep their height and the room stays below.
+    column->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
     lblCopyright = zform::makeCopyRightLabel(this, 0);
@@ -240,10 +243,11 @@ void TfrmEIF_Settings::setUp()
 
     const QString importFolder = ZEifImportFolder();
     edtImportEtFolder->setPlainText(importFolder);
-    lblImportEtFolderInvalid->setVisible(!ZEifFolderExists(importFolder));
+    // A folder not chosen yet is no error: "Invalid" marks a chosen folder that is gone.
+    lblImportEtFolderInvalid->setVisible(!ZIsEmpty(importFolder) && !ZEifFolderExists(importFolder));
     const QString exportFolder = ZEifExportFolder();
     edtExportEtFolder->setPlainText(exportFolder);
-    lblExportEtFolderInvalid->setVisible(!ZEifFolderExists(exportFolder));
+    lblExportEtFolderInvalid->setVisible(!ZIsEmpty(exportFolder) && !ZEifFolderExists(exportFolder));
 
     lblXferRoot->setText(ZEifXferRoot());
     // The group is hidden: a meeting without a folder name yet is normal here and no error.

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 
 #include <QGroupBox>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -209,6 +210,16 @@ void TfrmTolbekMoreMainScreen::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TfrmTolbekMoreMainScreen::closeEvent(QCloseEvent* event)
+{
+    // accept() and reject() hide the dialog without a close event, so only the frame gets here.
+    if (isVisible() && !ZYesNo(QStringLiteral("Exit"))) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 bool ZMoreMainScreen(const QString& caption1, const QString& caption2, const QString& caption3, const QString& info,

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QGroupBox;
+class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
@@ -59,8 +60,10 @@ public:
     QLabel* lblCopyright;
 
 protected:
-    // Escape is the Close button (it asks); closing by the frame closes without asking.
+    // Escape is the Close button (it asks).
     void keyPressEvent(QKeyEvent* event) override;
+    // The window frame's close button asks as Close does, so a stray click never ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool m_needsMeeting = false;

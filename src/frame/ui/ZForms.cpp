@@ -243,9 +243,9 @@ bool ZCheckRegionalSettings(bool& stop)
             + QStringLiteral("\" .") + CR + QStringLiteral("It may cause problems with the Meeting Date or Athlete Dates.");
         fixes += CR + QStringLiteral("Under \"Date\" -> \"Date formats\", set the \"Shortdate\" to  \"yyyy/MM/dd\" .");
     }
-    const QString question = QStringLiteral("The \"Windows Environmental Settings\" is incompatable with \"Tolbek\":")
+    const QString question = QStringLiteral("The regional settings of this computer are incompatible with \"Tolbek\":")
         + problems + CR + CR + QStringLiteral("To fix the problem, do the following:") + CR
-        + QStringLiteral("Click on the Windows \"Start\" button, and click on \"Control Panel\", and go to \"Additional Settings\".")
+        + QStringLiteral("Open the desktop's \"Region & Language\" settings (or set LC_NUMERIC and LC_TIME).")
         + fixes + CR + CR + QStringLiteral("Do you want to continue anyway");
     stop = !ZYesNo(question);
     return false;

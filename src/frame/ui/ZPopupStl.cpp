@@ -188,7 +188,7 @@ QString ZPopupStlCsvNote(const QString& defaultFileName)
     if (QFileInfo(defaultFileName).suffix().toUpper() != QStringLiteral("CSV"))
         note += QStringLiteral("change the file extension to .CSV") + CR + QStringLiteral("and ");
     return note + QStringLiteral("double click on it,") + CR
-        + QStringLiteral("the default behaviour of Windows is to open it as a spreadsheet.");
+        + QStringLiteral("the desktop opens it in its spreadsheet program (LibreOffice Calc, for one).");
 }
 
 TPopupQrySizes ZPopupQrySizes(int messageLines, int rowCount, int columnWidths, const QSize& screen)
@@ -348,6 +348,9 @@ void TfrmPopupStl::fill(const QString& message, const QString& text, const QStri
     }
     if (!message.isEmpty())
         caption += QStringLiteral(": ") + message;
+    // A help popup without a message is named by its topic, not left as a bare "Help: ".
+    if (type == pumHelp && message.isEmpty() && !text.trimmed().isEmpty())
+        caption += ZMemoLines(text).value(0).trimmed();
     setWindowTitle(caption);
 
     QStringList messageLines;

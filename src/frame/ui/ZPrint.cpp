@@ -43,8 +43,9 @@ void reportPreviewFault(const TReportFault& fault)
     if (fault.message.toUpper().contains(QStringLiteral("DEFAULT PRINTER"))) {
         ZWarning(fault.message + CR + CR + QStringLiteral("What probably happened is that you unplugged the") + CR
                  + QStringLiteral("printer that was selected as the default printer.") + CR + CR
-                 + QStringLiteral("Please select the default printer for Windows.") + CR
-                 + QStringLiteral("You can do this under \"Control Panel\" of Windows."));
+                 + QStringLiteral("Please select the default printer of this computer.") + CR
+                 + QStringLiteral("You can do this in the desktop's \"Printers\" settings") + CR
+                 + QStringLiteral("(or with lpoptions -d <printer>)."));
         return;
     }
     ZError(420980, QStringLiteral("QRP error") + CR + fault.message);

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace ui {
 namespace {
@@ -99,7 +100,7 @@ std::unique_ptr<QMessageBox> QtDialogs::makeBox(const BoxRequest& request)
 {
     auto box = std::make_unique<QMessageBox>();
     box->setIcon(iconOf(request.kind));
-    box->setWindowTitle(request.caption);
+    box->setWindowTitle(titleText(request.caption));
     box->setTextFormat(Qt::PlainText);
     box->setText(displayText(request.text));
     const std::vector<Button> buttons = request.buttons.empty() ? std::vector<Button>{Button::Ok} : request.buttons;
@@ -129,6 +130,18 @@ Button QtDialogs::box(const BoxRequest& request)
     return Button(clicked->property("button").toInt());
 }
 
+QString QtDialogs::titleText(const QString& caption)
+{
+    const QStringList lines = caption.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+    if (lines.size() == 1)
+        return caption;
+    QStringList parts;
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            parts << line.trimmed();
+    return parts.join(QLatin1Char(' '));
+}
+
 int QtDialogs::exec(QDialog& form)
 {
     return form.exec();
@@ -136,7 +149,7 @@ int QtDialogs::exec(QDialog& form)
 
 QString QtDialogs::chooseFile(const FileRequest& request)
 {
-    QFileDialog dialog(nullptr, request.caption, request.folder, request.filter);
+    QFileDialog dialog(nullptr, titleText(request.caption), request.folder, request.filter);
     switch (request.mode) {
     case FileRequest::Mode::Open:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -35,6 +35,8 @@ public:
     static std::unique_ptr<QMessageBox> makeBox(const BoxRequest& request);
     // The text as a message box shows it: every CR LF or CR becomes a line feed.
     static QString displayText(const QString& text);
+    // A caption as a window title holds it: a line break becomes one blank, so words never run together.
+    static QString titleText(const QString& caption);
     // "*.txt", ".txt" and "txt" all give "txt".
     static QString plainSuffix(const QString& defaultSuffix);
 

@@ -172,14 +172,8 @@ QString desktopProgram(const QString& desktopPath)
     return {};
 }
 
-// The programs that can stand in for the spreadsheet program: LibreOffice's Calc where installed.
-QString calcProgram()
-{
-    for (const char* name : {"localc", "libreoffice"})
-        if (QString path = QStandardPaths::findExecutable(QLatin1String(name)); !path.isEmpty())
-            return path;
-    return QStringLiteral("/usr/bin/localc");
-}
+// LibreOffice where installed; empty when it is not.
+QString calcProgram() { return QStandardPaths::findExecutable(QStringLiteral("libreoffice")); }
 
 }  // namespace
 
@@ -353,13 +347,44 @@ void ZViewFile(const QString& fileName, const QString& title, const QString& pat
 
 void ZViewCsvFile(const QString& fileName)
 {
+    if (!ZFileExists(fileName)) {
+        ZError(242843, QStringLiteral("The file does not exist:") + CR + fileName);
+        return;
+    }
+    // The desktop's default application for the file's type, and LibreOffice Calc where installed.
+    struct Run {
+        QString program;
+        QStringList arguments;
+    };
+    std::vector<Run> runs;
+    QStringList buttons;
     QString associated;
-    if (ZFileExists(fileName))
-        ZFindExecutable(fileName, associated);
-    ZViewFile(fileName, QStringLiteral("CSV-file"), calcProgram(),
-              QStringLiteral("C:/Program Files (x86)/Microsoft Office/Office12/EXCEL.EXE"), associated,
-              QStringLiteral("Libre Calc"), QStringLiteral("MS Excel"), QFileInfo(associated).fileName(),
-              QStringLiteral("CSV_READER"));
+    if (ZFindExecutable(fileName, associated)) {
+        buttons << QStringLiteral("Open with ") + QFileInfo(associated).fileName();
+        runs.push_back({associated, {fileName}});
+    }
+    if (const QString calc = calcProgram(); !calc.isEmpty() && calc != associated) {
+        buttons << QStringLiteral("Open with LibreOffice Calc");
+        runs.push_back({calc, {QStringLiteral("--calc"), fileName}});
+    }
+    if (runs.empty()) {
+        ZWarning(QStringLiteral("No program to open this file was found:") + CR + fileName + CR + CR
+                 + QStringLiteral("Install LibreOffice Calc, or choose a default application for CSV files")
+                 + CR + QStringLiteral("in your desktop's settings."));
+        return;
+    }
+    buttons << QStringLiteral("Cancel");
+    const int choice = ZChooseButton(QStringLiteral("View the file"), QStringLiteral("File to read: ") + CR + fileName,
+                                     buttons, true, false, 1, false);
+    if (choice < 1 || choice > int(runs.size()))
+        return;
+    const Run& run = runs.at(std::size_t(choice - 1));
+    // The file is one argument, whatever blanks or quotes its name holds.
+    TWaiterScope waiting(QStringLiteral("THE PROGRAM IS WAITING FOR YOU TO CLOSE THE VIEWER"));
+    QString folder;
+    QString program;
+    splitProgramPath(run.program, folder, program);
+    runInFolder(folder, program, run.arguments, true);
 }
 
 bool ZFindExecutable(const QString& fileName, QString& programPath)

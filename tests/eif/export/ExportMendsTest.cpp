@@ -87,6 +87,9 @@ TEST_F(ExportMendsTest, FileNamesFromNamesNeverLeaveTheirFolder)
         {"../x", "__x"},
         {"C:evil.csv", "C_evil.csv"},
         {"a...b.csv", "a_.b.csv"},
+        // What USB sticks (FAT, exFAT) and Windows shares refuse, and the comma and hash that trip copies.
+        {"Results_0007_4x100m \"B\", #2 <U18>|*?.csv", "Results_0007_4x100m _B__ _2 _U18____.csv"},
+        {"Tab\there\x01.csv", "Tab_here_.csv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +170,7 @@ TEST_F(ExportMendsTest, EmptyListsAreRefusedBeforeAnyFileIsMade)
     menu.setFilter(false, 3);  // no row on day 3
     ASSERT_EQ(menu.count(), 0);
 
-    dialogs.expectError(421078);
+    dialogs.expect(q("No starters on that day"));
     QString path;
     EXPECT_FALSE(menu.printAllToOneFile(path));
     dialogs.expect(q("No Events found"));

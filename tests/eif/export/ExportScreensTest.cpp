@@ -32,9 +32,10 @@ TEST_F(ExportScreensTest, TheScreenShowsTheModeItsExtensionsAndTheFinishLynxPane
         const char* starters;
         bool lynx;
     } cases[] = {
-        {eifTimeTronics, "Timetronix", "Schedule (.csv)", "Starters (.csv)", false},
-        {eifSprintTimer, "SprintTimer SA", "Schedule (.txt)", "Starters (.txt)", false},
-        {eifFinishLynx, "FinishLynx", "Schedule (.sch)", "Starters (.evt)", true},
+        // The mode is named as the settings screen names it: one spelling everywhere the user reads it.
+        {eifTimeTronics, "Time-Tronics", "Schedule (.csv)", "Starters (.csv)", false},
+        {eifSprintTimer, "SprintTimer", "Schedule (.txt)", "Starters (.txt)", false},
+        {eifFinishLynx, "Finish Lynx", "Schedule (.sch)", "Starters (.evt)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,9 +197,17 @@ TEST_F(ExportScreensTest, TheHelpTexts)
     EXPECT_EQ(rules.title, q("RULES FOR ELECTRONIC TIME RESULT FILES"));
     ASSERT_EQ(rules.lines.size(), 57);
     EXPECT_EQ(rules.lines.at(56), q("13 3000m FS; Includes Item 14-males.txt"));
+    cm.ELEC_TIME_MODE = eifFinishLynx;
     const TEifHelpText folders = ZEifHelpFoldersText();
+    EXPECT_EQ(folders.title, q("FOLDERS FOR IMPORTING FINISH LYNX FILES"));
     EXPECT_EQ(folders.lines.size(), 15);
     EXPECT_TRUE(folders.lines.contains(q("       ") + importFolder() + q(" : Eletronic Timing post the results")));
+    // The help speaks of the mode's own result files.
+    const QString all = folders.lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(q("(1).lif\""))) << all.toStdString();
+    EXPECT_TRUE(all.contains(q("handles Finish Lynx files")));
+    EXPECT_FALSE(all.contains(q(".txt"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(q("TimeTronics")));
     EXPECT_EQ(ZEifHelpGendersAndAgesText().lines.size(), 5);
 }
 

@@ -22,9 +22,7 @@ protected:
     void SetUp() override
     {
         EifTest::SetUp();
-        dialogs.expectPrefix(QStringLiteral("The Internal folder for this Meeting on this PC was not created."));
         ASSERT_TRUE(ZEifEnsureMeetingFolder());
-        dialogs.expectPrefix(QStringLiteral("The two sub-folders for saving imported files"));
         ASSERT_TRUE(ZEifAssertImportFolders(true, true));
         ASSERT_TRUE(dialogs.allUsed());
         setMode(eifTimeTronics);

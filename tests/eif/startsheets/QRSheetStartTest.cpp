@@ -282,6 +282,8 @@ TEST_F(StartSheetsTest, TheDayRunPreviewsOnceWithoutWritingTheMeetingOrPumpingTh
         emit dynamic_cast<QPrintPreviewDialog&>(form).paintRequested(&printer);
     });
     int pumps = 0;
+    // The distribution is the meeting's own timing system, as the settings screen names it.
+    cm.ELEC_TIME_MODE = 3;
     std::unique_ptr<ui::DialogHost> scripted = ui::installDialogs(std::make_unique<CountingDialogs>(dialogs, pumps));
     const bool shown = ZPrintStartsheetsDirect_Voltrace(1);
     ui::installDialogs(std::move(scripted));
@@ -308,7 +310,8 @@ TEST_F(StartSheetsTest, TheDayRunPreviewsOnceWithoutWritingTheMeetingOrPumpingTh
         EXPECT_GT(found, at - 1);
         at = found;
     }
-    EXPECT_EQ(first.count(q("Timetronics Timekeeper")), 3);
+    EXPECT_EQ(first.count(q("Finish Lynx Timekeeper")), 3);
+    EXPECT_FALSE((first + second).contains(q("Timetronics")));
     EXPECT_TRUE(second.contains(q("4 800m M19")));
     EXPECT_TRUE(second.contains(q("5 100m M19")));
     EXPECT_FALSE((first + second).contains(ZSeqHeatItemText(2, 0, q("JMPLong___F19"), QString())));
@@ -420,6 +423,60 @@ TEST_F(StartSheetsTest, WithRecordsTheEventBandCarriesTheRecordsOfItsEvent)
     const QString text = pdfText(pdf, 1);
     EXPECT_FALSE(lineWith(text, {q("Record"), q("SA: 10.50"), q("Ann")}).isEmpty()) << text.toStdString();
     EXPECT_FALSE(pdfText(pdf, 3).contains(q("Record")));
+}
+
+// An event of the given title and starters on lanes 1 to n, printed after the one before it on the same page.
+TSheetStartEvent sheetEvent(const QString& title, int starters, const QString& team = q("Harriers"))
+{
+    TSheetStartEvent row;
+    row.event = title;
+    row.seq = 1;
+    row.forceNewPage = false;
+    for (int lane = 1; lane <= starters; ++lane)
+        row.starters.push_back({lane, QString::number(500 + lane), q("Runner%1  Ann").arg(lane), team, {}, {}, {}});
+    return row;
+}
+
+TEST_F(StartSheetsTest, AnEventStaysOnOnePageWhenItFitsAndALongOneRepeatsItsHeadingMarkedContinued)
+{
+    TSheetStartHeader header;
+    header.title = q("Pages");
+    header.noRecords = true;
+    // A fills most of page 1; B (10 starters) does not fit below it but fits on a page; C (60) fits on none.
+    TfrmQRSheetStart report(header, std::vector<TSheetStartEvent>{sheetEvent(q("1 100m A"), 30), sheetEvent(q("2 200m B"), 10), sheetEvent(q("3 400m C"), 60)});
+    const QString pdf = file("pages.pdf");
+    ASSERT_TRUE(ZPrintReportToPdf(report, pdf));
+    const QString first = pdfText(pdf, 1);
+    const QString second = pdfText(pdf, 2);
+    EXPECT_TRUE(first.contains(q("1 100m A")));
+    EXPECT_FALSE(first.contains(q("2 200m B"))) << "a final split after lane 2";
+    EXPECT_FALSE(first.contains(q("Runner31"))) << first.toStdString();
+    EXPECT_TRUE(second.contains(q("2 200m B")));
+    EXPECT_FALSE(lineWith(second, {q("10"), q("510"), q("Runner10 Ann")}).isEmpty()) << second.toStdString();
+    // C starts below B and runs over: each later page opens with its heading, marked as continued.
+    EXPECT_TRUE(second.contains(q("3 400m C")));
+    const int pages = pdfPages(pdf);
+    ASSERT_GE(pages, 3);
+    for (int page = 3; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = pdfText(pdf, page);
+        EXPECT_TRUE(text.contains(q("3 400m C (continued)"))) << text.toStdString();
+    }
+    EXPECT_FALSE(lineWith(pdfText(pdf, pages), {q("60"), q("560"), q("Runner60 Ann")}).isEmpty());
+}
+
+TEST_F(StartSheetsTest, ALongTeamNameUsesTheWidthBesideIt)
+{
+    const QString team = q("Northern Cape Athletics Club Ltd");
+    ASSERT_EQ(team.size(), 32);
+    TSheetStartHeader header;
+    header.title = q("Teams");
+    header.noRecords = true;
+    TfrmQRSheetStart report(header, std::vector<TSheetStartEvent>{sheetEvent(q("1 100m A"), 2, team)});
+    const QString pdf = file("team.pdf");
+    ASSERT_TRUE(ZPrintReportToPdf(report, pdf));
+    const QString text = pdfText(pdf);
+    EXPECT_FALSE(lineWith(text, {q("Runner1 Ann"), team}).isEmpty()) << text.toStdString();
 }
 
 TEST_F(StartSheetsTest, WithoutAthleteNumbersTheNumberIsNotPrinted)

@@ -65,10 +65,9 @@ TEST_F(EifTest, ModeNamesCaptionsAndExtensions)
 
 TEST_F(EifTest, TheFirstTransferMakesTheMeetingFolderOnceAndLaterOnesReuseIt)
 {
-    dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.\r" + xferRoot() + kDate + "_");
-    dialogs.expectPrefix("The two sub-folders for saving imported files\r( Copy/ and Replaced/ )\r");
+    // Making the folders is the normal first step: no box says so.
     ASSERT_TRUE(ZEifReadyForTransfer());
-    EXPECT_TRUE(dialogs.boxes().back().text.endsWith("\ris all ok."));
+    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.boxes().front().text.toStdString();
     const QString name = storedFolder();
     EXPECT_TRUE(isFreshName(name, kDate)) << name.toStdString();
 
@@ -169,7 +168,6 @@ TEST_F(EifTest, AStoredFolderNameIsUsedOnlyInItsOwnForm)
         if (QString::fromLatin1(value) != "''" && QString::fromLatin1(value) != "0")
             dialogs.expect(QStringLiteral("The transfer folder name of this Meeting is not valid:\r") + value
                            + "\rA new name will be made.");
-        dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.");
         EXPECT_TRUE(ZEifEnsureMeetingFolder());
         EXPECT_TRUE(isFreshName(storedFolder(), kDate)) << storedFolder().toStdString();
     }
@@ -212,7 +210,7 @@ TEST_F(EifTest, AMeetingDateWithoutEightDigitsNeverBecomesAFolder)
 TEST_F(EifTest, TheReadyCheckRefusesWithItsReasonAndGoesNoFurther)
 {
     cm.ELEC_TIME_MODE = 0;
-    dialogs.expect(QStringLiteral("The Settings is not defined"));
+    dialogs.expect(QStringLiteral("No timing system is chosen for this Meeting.\rChoose one under \"Settings\"."));
     EXPECT_FALSE(ZEifReadyForTransfer());
     EXPECT_EQ(storedFolder(), "");
     EXPECT_FALSE(QFileInfo::exists(xferRoot()));
@@ -225,15 +223,28 @@ TEST_F(EifTest, TheReadyCheckRefusesWithItsReasonAndGoesNoFurther)
 TEST_F(EifTest, AMissingImportOrExportFolderIsNamed)
 {
     const QString missing = home.path() + "/nowhere/";
-    dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.");
-    for (const QString& key : {kEifImportFolderKey, kEifExportFolderKey}) {
-        SCOPED_TRACE(key.toStdString());
+    struct Case {
+        QString key;
+        QString value;
+        QString text;
+    };
+    const QString settings = QStringLiteral("\rSelect both the import and export folders under \"Settings\".");
+    const Case cases[] = {
+        {kEifImportFolderKey, missing, "The import folder does not exist:\r" + missing + settings},
+        {kEifExportFolderKey, missing, "The export folder does not exist:\r" + missing + settings},
+        {kEifImportFolderKey, QString(), "The import folder is not selected." + settings},
+        {kEifExportFolderKey, QString(), "The export folder is not selected." + settings},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
         ZRegWriteApp(kEifImportFolderKey, importFolder());
         ZRegWriteApp(kEifExportFolderKey, exportFolder());
-        ZRegWriteApp(key, missing);
-        dialogs.expect("The " + missing + " is not selected.\rSelect both the import and export folders under \"Settings\".");
-        EXPECT_FALSE(ZEifReadyForTransfer());
+        ZRegWriteApp(c.key, c.value);
+        dialogs.expect(c.text);
+        EXPECT_FALSE(ZEifEnsureMeetingFolder());
     }
+    ZRegWriteApp(kEifImportFolderKey, importFolder());
+    ZRegWriteApp(kEifExportFolderKey, missing);
     QString text;
     EXPECT_TRUE(ZEifTimingFoldersMissing(text));
     EXPECT_EQ(text, "Electronic Timing requires the following folders:\r" + missing + " does not exist\r");
@@ -244,8 +255,6 @@ TEST_F(EifTest, AMissingImportOrExportFolderIsNamed)
 
 TEST_F(EifTest, AReadOnlyReplacedFolderRefusesTheTransferOptions)
 {
-    dialogs.expectPrefix("The Internal folder for this Meeting on this PC was not created.");
-    dialogs.expectPrefix("The two sub-folders for saving imported files");
     ASSERT_TRUE(ZEifReadyForTransfer());
     const QString replaced = xferRoot() + storedFolder() + "/Replaced";
     // A folder that even the superuser cannot write to.
@@ -253,7 +262,7 @@ TEST_F(EifTest, AReadOnlyReplacedFolderRefusesTheTransferOptions)
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self"), replaced));
     dialogs.expectPrefix("The two sub-folders for saving imported files");
     EXPECT_FALSE(ZEifReadyForTransfer());
-    EXPECT_TRUE(dialogs.boxes().back().text.endsWith("is NOT ok.\r\r\r<root>/Replaced/ is readonly"))
+    EXPECT_TRUE(dialogs.boxes().back().text.endsWith(")\ris NOT ok.\r\r\r<root>/Replaced/ is readonly"))
         << dialogs.boxes().back().text.toStdString();
 }
 

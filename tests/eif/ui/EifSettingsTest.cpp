@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -125,6 +126,20 @@ TEST_F(SettingsTest, TheScreenShowsTheGroupsEachModeNeeds)
         EXPECT_EQ(child<QWidget>(*form, "hlpSprintTimerSettings")->isVisible(), c.sprintHelp);
     }
     EXPECT_EQ(storedMode(), 1) << "nothing is stored before Accept";
+}
+
+TEST_F(SettingsTest, AFirstOpeningShowsNoInvalidMarkAndNoTimingSystemKeepsItsGroupSmall)
+{
+    ZRegWriteApp(kEifImportFolderKey, QString());
+    ZRegWriteApp(kEifExportFolderKey, QString());
+    auto form = open();
+    EXPECT_FALSE(child<QLabel>(*form, "lblImportEtFolderInvalid")->isVisible()) << "nothing chosen yet is no error";
+    EXPECT_FALSE(child<QLabel>(*form, "lblExportEtFolderInvalid")->isVisible());
+
+    click(*form, "rdoMode0");
+    form->layout()->activate();
+    QWidget* group = child<QWidget>(*form, "grpElectronic");
+    EXPECT_LE(group->height(), group->sizeHint().height()) << "the mode group must not stretch over the window";
 }
 
 TEST_F(SettingsTest, AutoPrintAndThePrefixFilterShowTheirFieldsWhileTicked)

@@ -148,6 +148,22 @@ TEST_F(MainScreenTest, WithoutAMeetingTheOptionsWaitAndLeavingAsksFirst)
     EXPECT_EQ(tag, 0);
 }
 
+TEST_F(MainScreenTest, TheWindowFrameCloseButtonAsksAsCloseDoes)
+{
+    saveCurrentMeeting(demo.meetingNo);
+    dialogs.expect(QStringLiteral("Exit ?"), Button::No);
+    dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+    onMainScreen([](TfrmTolbekMoreMainScreen& form) {
+        form.close();
+        EXPECT_TRUE(form.isVisible()) << "No stays";
+        form.close();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+    });
+    int tag = 7;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+}
+
 TEST_F(MainScreenTest, HiddenButtonsGroupsAndTheSmallHeaderFollowTheArguments)
 {
     ZIniWrite(QStringLiteral("MPFL"), QStringLiteral("ELEC_IMPORT_LAUNCHED_BY"), QStringLiteral("YES"));
@@ -262,8 +278,6 @@ TEST_F(MainScreenTest, TheMainLoopRunsEachOptionUntilTheScreenIsLeft)
         click(form.findChild<QWidget*>("btnCancel"));
     });
     // The transfer options need their folders; the import screen is reached through its registration.
-    dialogs.expectPrefix(QStringLiteral("The Internal folder for this Meeting on this PC was not created."));
-    dialogs.expectPrefix(QStringLiteral("The two sub-folders for saving imported files"));
     onMainScreen([](TfrmTolbekMoreMainScreen& form) {
         EXPECT_EQ(cm.ELEC_TIME_MODE, 1);
         click(form.btn3);
@@ -275,7 +289,7 @@ TEST_F(MainScreenTest, TheMainLoopRunsEachOptionUntilTheScreenIsLeft)
         poke(QStringLiteral("update MEETING set ELEC_TIME_MODE = 0"));
     });
     // With no timing system the transfer options refuse.
-    dialogs.expect(QStringLiteral("The Settings is not defined"));
+    dialogs.expect(QStringLiteral("No timing system is chosen for this Meeting.\rChoose one under \"Settings\"."));
     onMainScreen([](TfrmTolbekMoreMainScreen& form) {
         EXPECT_EQ(cm.ELEC_TIME_MODE, 0);
         click(form.btn2);

@@ -63,7 +63,7 @@ TEST_F(Help, TheDatabaseTopicShowsItsTitleAndThreeLinesExactly)
                              "Make sure that this program is connected to the same database\n"
                              "and Meeting as Tolbek so that the data is pumped into the\n"
                              "correct database.  ");
-    EXPECT_EQ(captions.first(), "Help: ");
+    EXPECT_EQ(captions.first(), "Help: SELECT DATABASE AND MEETING");
 }
 
 TEST_F(Help, KeysAreComparedExactly)

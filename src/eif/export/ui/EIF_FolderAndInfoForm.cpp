@@ -150,7 +150,7 @@ TfrmEIF_FolderAndInfo::TfrmEIF_FolderAndInfo(QWidget* parent) : QDialog(parent)
 void TfrmEIF_FolderAndInfo::setUp()
 {
     const int mode = cm.ELEC_TIME_MODE;
-    pnlMode->setText(ZEifModeName(mode));
+    pnlMode->setText(ZEifModeCaption(mode));
     ZScreenTip(mmoScreenTip);
     const TEifModeExtensions ext = ZEifModeExtensions(mode);
     btnSchedule->setText(str("Schedule (") + ext.schedule + QLatin1Char(')'));
@@ -230,20 +230,23 @@ void _PrintStartingSheetsForOneDay()
 
 TEifHelpText ZEifHelpFoldersText()
 {
-    return {str("FOLDERS FOR IMPORTING TIMETRONICS FILES"),
+    // The meeting's own timing system and the extension of its result files.
+    const QString system = ZEifModeCaption(cm.ELEC_TIME_MODE);
+    const QString results = ZEifFileExtension(cm.ELEC_TIME_MODE, eifResults);
+    return {str("FOLDERS FOR IMPORTING ") + system.toUpper() + str(" FILES"),
             {str("  There are two root-folders for electronic files:"), QString(),
              str("    1) Transfering files between Tolbek and Electronic Timing. "),
              str("       The software need two folder for Electronic Timing."),
              str("       These two folders will typically be monitored constantly."),
              str("       ") + ZEifImportFolder() + str(" : Eletronic Timing post the results"),
              str("       ") + ZEifExportFolder() + str(" : Post Schedule and Starters for Eletronic Timing."), QString(),
-             str("    2) Internally, Tolbek handles TimeTronics files in three subfolders under a root-folder."),
+             str("    2) Internally, Tolbek handles ") + system + str(" files in three subfolders under a root-folder."),
              str("       ") + ZEifXferRoot() + str("."),
              str("       The letters-part is a random number to make it unique for the Meeting."),
              str("       The following are the two subfolders:"),
              str("       ") + ZEifSubFolderName(eifCopyFolder) + str(": The files are copied here and then \"Loaded\"."),
              str("       ") + ZEifSubFolderName(eifReplacedFolder)
-                 + str(": \"Overwitten\" files are moved here with a counter, eg \"12.3 100M F15 (1).txt"),
+                 + str(": \"Overwitten\" files are moved here with a counter, eg \"12.3 100M F15 (1)") + results + str("\""),
              str("       These sub-folders are created automatically.")}};
 }
 

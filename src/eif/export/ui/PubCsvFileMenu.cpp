@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,6 +77,14 @@ QTableWidget* grid(QWidget* parent, const char* name, const std::vector<TGridCol
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setVisible(false);
     return g;
+}
+
+// Columns as wide as their heads and texts, and the grid wide enough to show them all.
+void fitColumns(QTableWidget* g)
+{
+    g->resizeColumnsToContents();
+    g->setMinimumWidth(g->horizontalHeader()->length() + 2 * g->frameWidth()
+                       + g->verticalScrollBar()->sizeHint().width());
 }
 
 void setCell(QTableWidget* g, int row, int column, const QString& text)
@@ -321,6 +330,7 @@ void TfrmPubCsvFileMenu::showLists()
         for (int c = 0; c < cells.size(); ++c)
             setCell(grdProgram, i, c, cells.at(c));
     }
+    fitColumns(grdProgram);
     if (m_menu.current() >= 0)
         grdProgram->selectRow(m_menu.current());
     showAthletes();
@@ -338,6 +348,7 @@ void TfrmPubCsvFileMenu::showAthletes()
         for (int c = 0; c < columns.size(); ++c)
             setCell(grdAthletes, i, c, athletes.fieldText(athletes.fieldIndex(columns.at(c))));
     }
+    fitColumns(grdAthletes);
     lblAthleteCount->setText(num(count));
 }
 

@@ -1,0 +1,122 @@
+// Every screen and dialog of the program opened offscreen at its default size on the demo meeting with an
+// empty import folder: each text must fit the room it gets, and no normal path may show a box.
+#include "EifFixture.h"
+
+#include "eif/EIF_FolderAndInfo.h"
+#include "eif/export/ui/EIF_FolderAndInfoForm.h"
+#include "eif/export/ui/PubCsvFileMenu.h"
+#include "eif/ui/EIF_LinkAndImport.h"
+#include "eif/ui/EIF_MainLoop.h"
+#include "eif/ui/EIF_SettingsForm.h"
+#include "eif/ui/MoreMainScreen.h"
+#include "support/TextFit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+using test::EifTest;
+
+class EveryScreenTest : public EifTest {
+protected:
+    void SetUp() override
+    {
+        EifTest::SetUp();
+        ZRegWriteAppInt(kCurrentMeetNoKey, demo.meetingNo);
+        ZRegisterManageTransferredInfo(ZEifManageTransferredInfo);
+        ZRegisterLinkAndImport([](int) { ZEifLinkAndImport(); });
+    }
+    void TearDown() override
+    {
+        ZRegisterManageTransferredInfo({});
+        ZRegisterLinkAndImport({});
+        EifTest::TearDown();
+    }
+
+    // The next form of this class is shown at the size it opens with, checked and closed with the result.
+    void inspect(const char* className, int result)
+    {
+        const QString name = QString::fromLatin1(className);
+        dialogs.answerForm(name, result, [this, name](QDialog& form) {
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            QApplication::processEvents();
+            ++m_opened[name];
+            // Screenshots for the user guide, when asked for: TOLBEK_SCREENS_DIR=<folder>.
+            if (const QString folder = qEnvironmentVariable("TOLBEK_SCREENS_DIR"); !folder.isEmpty())
+                form.grab().save(folder + QLatin1Char('/') + name + QStringLiteral("-mode")
+                                 + QString::number(cm.ELEC_TIME_MODE) + QStringLiteral(".png"));
+            const auto misfits = test::findTextMisfits(form, {true});
+            if (!misfits.empty())
+                m_misfits << name + QStringLiteral(" (mode ") + QString::number(cm.ELEC_TIME_MODE)
+                                 + QStringLiteral("):\n") + test::describeMisfits(misfits);
+            form.hide();
+        });
+    }
+    int opened(const char* className) const { return m_opened.value(QString::fromLatin1(className)); }
+    QString misfits() const { return m_misfits.join(QLatin1Char('\n')); }
+
+    QMap<QString, int> m_opened;
+    QStringList m_misfits;
+};
+
+TEST_F(EveryScreenTest, TheMainScreenSettingsAndTransferScreensFitInEveryModeAndShowNoBox)
+{
+    for (int mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        cm.ELEC_TIME_MODE = mode;
+        inspect("TfrmTolbekMoreMainScreen", QDialog::Rejected);
+        int tag = 0;
+        ZMoreMainScreen(QStringLiteral("Settings"), QStringLiteral("Manage Transferred Info"),
+                        QStringLiteral("Import ElecFiles"), QString(), tag, true, true);
+        cm.ELEC_TIME_MODE = mode;  // the main screen loaded the meeting as stored
+
+        inspect("TfrmEIF_Settings", QDialog::Rejected);
+        ZEifEditSettings();
+        if (mode == 0)
+            continue;
+        inspect("TfrmEIF_FolderAndInfo", QDialog::Accepted);
+        ASSERT_TRUE(ZEifReadyForTransfer());
+        ZEifManageTransferredInfo();
+
+        inspect("TfrmPubCsvFileMenu", QDialog::Rejected);
+        EXPECT_TRUE(ZPubElecStarters(exportFolder()));
+    }
+    EXPECT_EQ(opened("TfrmTolbekMoreMainScreen"), 4);
+    EXPECT_EQ(opened("TfrmEIF_Settings"), 4);
+    EXPECT_EQ(opened("TfrmEIF_FolderAndInfo"), 3);
+    EXPECT_EQ(opened("TfrmPubCsvFileMenu"), 3);
+    EXPECT_TRUE(m_misfits.isEmpty()) << misfits().toStdString();
+    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.boxes().front().text.toStdString();
+}
+
+TEST_F(EveryScreenTest, TheHelpPopupsOfTheTransferScreenFit)
+{
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    for (void (*help)() : {&ZEifHelpFolders, &ZEifHelpGendersAndAges, &ZEifHelpFileNameRules}) {
+        inspect("TfrmPopupStl", QDialog::Accepted);
+        help();
+    }
+    EXPECT_EQ(opened("TfrmPopupStl"), 3);
+    EXPECT_TRUE(m_misfits.isEmpty()) << misfits().toStdString();
+}
+
+// The import screen opened on an empty import folder. Its texts and its box on an empty list are mended
+// on another branch; switch this on (remove DISABLED_) once that branch is merged.
+TEST_F(EveryScreenTest, DISABLED_TheImportScreenFitsAndShowsNoBoxOnAnEmptyImportFolder)
+{
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        cm.ELEC_TIME_MODE = mode;
+        ASSERT_TRUE(ZEifReadyForTransfer());
+        inspect("TfrmEIF_LinkAndImport", QDialog::Rejected);
+        ZEifLinkAndImport();
+    }
+    EXPECT_EQ(opened("TfrmEIF_LinkAndImport"), 3);
+    EXPECT_TRUE(m_misfits.isEmpty()) << misfits().toStdString();
+    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.boxes().front().text.toStdString();
+}
+
+}  // namespace
