@@ -276,6 +276,8 @@ const QString kUndone = str("The import was undone: the results of this event ar
 TEifImportContext ZEifImportContext(int raceNo, int programNo)
 {
     TEifImportContext context;
+    if (ZDbsConnectionLost())
+        return context;  // said once; nothing is read over a lost connection
     if (programNo == 0) {
         ZError(321190, str("Program empty"));
         return context;
@@ -349,7 +351,8 @@ TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined)
     counts.committed = db::inOneTransaction([&] { counts = writeRaceResults(raceNo, programNo, joined, context); },
                                             str("The results could not be imported:"));
     if (!counts.committed) {
-        ZWarning(kUndone);
+        if (!ZDbsConnectionLost())
+            ZWarning(kUndone);
         counts = TEifWriteCounts{};
     }
     return counts;
@@ -375,6 +378,8 @@ QString ZEifImportSummary(const TEifWriteCounts& counts)
 
 bool ZEifImportRace(int raceNo, int programNo)
 {
+    if (!ZDbsEnsureConnected(true))
+        return false;
     if (programNo == 0) {
         ZError(416729, str("Empty nProgram"));
         return false;
@@ -409,7 +414,8 @@ bool ZEifImportRace(int raceNo, int programNo)
         },
         str("The results could not be imported:"));
     if (!committed) {
-        ZWarning(kUndone);
+        if (!ZDbsConnectionLost())
+            ZWarning(kUndone);
         return false;
     }
     const QString summary = ZEifImportSummary(counts);
@@ -422,6 +428,8 @@ bool ZEifImportRace(int raceNo, int programNo)
 
 bool ZEifImportJoinedRace(int raceNo)
 {
+    if (!ZDbsEnsureConnected(true))
+        return false;
     if (raceNo == 0) {
         ZError(449898, str("Race number not defined"));
         return false;

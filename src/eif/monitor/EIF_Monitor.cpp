@@ -306,6 +306,19 @@ qint64 FolderMonitor::tick()
     return m_clock() - start;
 }
 
+bool FolderMonitor::resumeAfterLoss()
+{
+    if (!m_lost && !ZDbsConnectionLost())
+        return true;
+    m_lost = true;
+    if (!ZDbsEnsureConnected())
+        return false;
+    m_lost = false;
+    // A file whose store reached the database just before the loss is known now, and not stored again.
+    loadKnownKeys();
+    return true;
+}
+
 void FolderMonitor::failOnce(const QString& key, const QString& text)
 {
     if (m_reported.contains(key.toUpper()))
@@ -329,6 +342,10 @@ PollReport FolderMonitor::poll()
     QString reason;
     if (!lock(reason)) {
         report.locked = false;
+        return report;
+    }
+    if (!resumeAfterLoss()) {
+        report.paused = true;
         return report;
     }
 
@@ -370,6 +387,12 @@ PollReport FolderMonitor::poll()
             continue;
         }
         const QString path = m_folders.importFolder + name;
+        if (m_lost || ZDbsConnectionLost()) {
+            // Nothing more is stored over a lost connection; the file waits for it to come back.
+            m_lost = true;
+            pending.insert(name, now);
+            continue;
+        }
         const int before = report.loaded + report.refused;
         loadStable(path, name, now.size, key, report);
         if (report.loaded + report.refused > before)
@@ -417,7 +440,10 @@ void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 
     QString targetFolder = m_folders.copyFolder;
     QString targetName = storedName;
     int copyNo = 0;
-    if (earlierRaceOfName(storedName) > 0) {
+    const int earlier = earlierRaceOfName(storedName);
+    if (ZDbsConnectionLost())
+        return;  // without the answer the copy could overwrite an earlier file's copy
+    if (earlier > 0) {
         const ReplacedName replaced = replacedName(m_folders.replacedFolder, storedName);
         if (replaced.name.isEmpty()) {
             ++report.failed;
@@ -443,6 +469,13 @@ void FolderMonitor::loadStable(const QString& path, const QString& name, qint64 
     }
 
     const LoadResult loaded = loadRaceFile(target, key, copyNo, m_prefixFilter, m_prefix);
+    if (loaded.raceNo == 0 && ZDbsConnectionLost()) {
+        // Said once as a lost connection. The copy stays: the store may have reached the database
+        // before the answer was lost, which the known keys show after reconnecting.
+        ++report.failed;
+        m_lost = true;
+        return;
+    }
     if (loaded.raceNo == 0) {
         QFile::remove(target);
         ++report.failed;

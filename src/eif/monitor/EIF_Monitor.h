@@ -70,6 +70,7 @@ struct PollReport {
     int refused = 0;  // files that are no result files; they stay in the folder and are not read again
     std::vector<int> raceNos;
     bool locked = true;  // false: another monitor of the meeting holds the lock, nothing was looked at
+    bool paused = false; // the connection to the database is lost and could not be made again
 };
 
 // The monitor of one meeting's import folder. A file is loaded once its size and time stamp are the same
@@ -114,6 +115,7 @@ private:
     };
     void loadStable(const QString& path, const QString& name, qint64 size, const QString& key, PollReport& report);
     void failOnce(const QString& key, const QString& text);
+    bool resumeAfterLoss();
 
     MonitorFolders m_folders;
     Clock m_clock;
@@ -128,6 +130,7 @@ private:
     bool m_autoPrint = false;
     Printer m_printer;
     bool m_modeReported = false;
+    bool m_lost = false;               // the connection was lost: reconnect and read the known keys again
     quint64 m_pollNo = 0;
     int m_ticks = 0;
     int m_loaded = 0;

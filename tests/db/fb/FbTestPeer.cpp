@@ -59,8 +59,10 @@ int main(int argc, char** argv)
     const QString command = args.value(1);
     if (command == QLatin1String("block") && args.size() == 5)
         return block(app, args);
-    if (args.size() != (command == QLatin1String("create") || command == QLatin1String("hold") ? 3 : 4)) {
-        std::fprintf(stderr, "usage: fb_test_peer insert|post <database> <id|event> | create|hold <database>\n");
+    const bool oneArgument = command == QLatin1String("create") || command == QLatin1String("hold")
+                             || command == QLatin1String("write-hold");
+    if (args.size() != (oneArgument ? 3 : 4)) {
+        std::fprintf(stderr, "usage: fb_test_peer insert|post <database> <id|event> | create|hold|write-hold <database>\n");
         return 2;
     }
     try {
@@ -75,7 +77,14 @@ int main(int argc, char** argv)
             return 0;
         }
         db.open(args.at(2), QStringLiteral("SYSDBA"), {});
-        if (command == QLatin1String("hold")) {
+        if (command == QLatin1String("write-hold")) {
+            // Leaves the locks of a committed write behind when it is killed.
+            fb::Transaction tx(db, fb::TxParams::modify());
+            tx.start();
+            fb::execute(tx, QStringLiteral("insert into T (ID) values (0)"));
+            tx.commit();
+        }
+        if (command == QLatin1String("hold") || command == QLatin1String("write-hold")) {
             std::printf("open\n");
             std::fflush(stdout);
             while (std::getchar() != EOF) {
