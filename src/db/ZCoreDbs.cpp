@@ -381,8 +381,10 @@ void ZCoreDbsFree()
             try {
                 module->dbsCore.close();
             } catch (const fb::Error& e) {
-                ZWarning(QStringLiteral("Could not disconnect:") + CR + module->dbsCore.databaseName() + CR
-                         + e.message());
+                // A connection that was lost has nothing left to close; that was said when it broke.
+                if (!module->dbsCore.isBroken())
+                    ZWarning(QStringLiteral("Could not disconnect:") + CR + module->dbsCore.databaseName() + CR
+                             + e.message());
             }
         }
     }
