@@ -41,7 +41,8 @@ bool inOneTransaction(const std::function<void()>& body, const QString& failureT
     } catch (const std::exception& e) {
         // Nothing of a unit that could not finish is kept, and the program goes on.
         ZSqlMdfyRollback();
-        ZWarning(failureText + CR + QString::fromUtf8(e.what()));
+        if (!ZDbsConnectionLost())
+            ZWarning(failureText + CR + QString::fromUtf8(e.what()));
         return false;
     }
     return ZSqlMdfyCommit();

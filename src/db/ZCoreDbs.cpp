@@ -99,6 +99,9 @@ QStringList lines(const QString& text)
 
 bool reportDamaged(const fb::Error& error)
 {
+    // A lost connection is said once, by itself; the failed statement is not shown on top of it.
+    if (ZDbsConnectionLost())
+        return true;
     if (!error.message().contains(QStringLiteral("consistency check"), Qt::CaseInsensitive))
         return false;
     const TdmdCoreDbs* module = dmdCoreDbs();
@@ -137,7 +140,8 @@ bool start(TZTransaction& transaction)
         transaction.start();
         return true;
     } catch (const fb::Error& e) {
-        ZError(44744, QStringLiteral("We did not expect this failure:") + CR + e.message());
+        if (!ZDbsConnectionLost())
+            ZError(44744, QStringLiteral("We did not expect this failure:") + CR + e.message());
         return false;
     }
 }
@@ -148,7 +152,8 @@ bool rollback(TZTransaction& transaction, int failureNumber)
         transaction.rollback();
         return true;
     } catch (const fb::Error& e) {
-        ZError(failureNumber, QStringLiteral("Could not roll back") + CR + e.message());
+        if (!ZDbsConnectionLost())
+            ZError(failureNumber, QStringLiteral("Could not roll back") + CR + e.message());
         return false;
     }
 }
@@ -376,8 +381,10 @@ void ZCoreDbsFree()
             try {
                 module->dbsCore.close();
             } catch (const fb::Error& e) {
-                ZWarning(QStringLiteral("Could not disconnect:") + CR + module->dbsCore.databaseName() + CR
-                         + e.message());
+                // A connection that was lost has nothing left to close; that was said when it broke.
+                if (!module->dbsCore.isBroken())
+                    ZWarning(QStringLiteral("Could not disconnect:") + CR + module->dbsCore.databaseName() + CR
+                             + e.message());
             }
         }
     }
@@ -594,6 +601,83 @@ bool ZQryOpenWithParam(TZQuery& query, const QString& name, int value, bool fetc
 }
 
 // ---------------------------------------------------------------------------------------------
+// A lost connection
+
+namespace {
+
+bool& lossSaid()
+{
+    static bool said = false;
+    return said;
+}
+
+// The engine's first line of the failure, without the lines of the SQL it adds.
+QString firstLine(const QString& text)
+{
+    const QString line = dbs::lines(text).value(0).trimmed();
+    return line.isEmpty() ? text.trimmed() : line;
+}
+
+}  // namespace
+
+bool ZDbsConnectionLost()
+{
+    TdmdCoreDbs* module = dmdCoreDbs();
+    if (!module || !module->dbsCore.isBroken())
+        return false;
+    if (lossSaid())
+        return true;
+    lossSaid() = true;
+    const QString reason = module->dbsCore.brokenReason();
+    const bool silent = reason.startsWith(QStringLiteral("The database did not answer"));
+    ZWarning((silent ? QStringLiteral("The database stopped answering:") : QStringLiteral("The connection to the database was lost:"))
+             + CR + module->dbsCore.databaseName() + CR + CR + firstLine(reason) + CR + CR
+             + QStringLiteral("What was being stored or imported at that moment was undone as a whole.") + CR
+             + QStringLiteral("Nothing is loaded or imported until the connection is back: the folder monitor")
+             + CR + QStringLiteral("connects again by itself, and Import connects again when you click it."));
+    return true;
+}
+
+bool ZDbsReconnect()
+{
+    TdmdCoreDbs* module = dmdCoreDbs();
+    if (!module)
+        return false;
+    if (module->dbsCore.isConnected() && !module->dbsCore.isBroken())
+        return true;
+    // Rows read on the old attachment are of no use on the new one.
+    for (TZQuery* query : dbs::liveQueries())
+        if (query->connection() == &module->dbsCore)
+            query->close();
+    try {
+        module->dbsCore.reconnect();
+        module->oTscView.start();
+    } catch (const fb::Error&) {
+        // Still away: the loss was said, and the next attempt comes at the next tick or click.
+        return false;
+    }
+    lossSaid() = false;
+    return true;
+}
+
+bool ZDbsEnsureConnected(bool tellWhenStillLost)
+{
+    TdmdCoreDbs* module = dmdCoreDbs();
+    if (!module)
+        return false;
+    if (!module->dbsCore.isBroken())
+        return module->dbsCore.isConnected();
+    const bool saidBefore = lossSaid();
+    ZDbsConnectionLost();
+    if (ZDbsReconnect())
+        return true;
+    if (tellWhenStillLost && saidBefore)
+        ZWarning(QStringLiteral("The database is still out of reach, so nothing was done:") + CR
+                 + module->dbsCore.databaseName() + CR + CR + QStringLiteral("Try again when it is back."));
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Transactions
 
 void ZCmtTscView()
@@ -613,10 +697,11 @@ void ZCmtTscView()
     try {
         if (module.oTscView.isActive())
             module.oTscView.commit();
-        else
+        else if (!ZDbsConnectionLost())
             ZError(325991, QStringLiteral("Expected oTscView active!"));
     } catch (const fb::Error& e) {
-        ZError(44744, QStringLiteral("We did not expect this failure:") + CR + e.message());
+        if (!ZDbsConnectionLost())
+            ZError(44744, QStringLiteral("We did not expect this failure:") + CR + e.message());
         if (module.oTscView.isActive())
             dbs::rollback(module.oTscView, 61616);
     }

@@ -207,6 +207,17 @@ void ZQryClose(TZQuery& query);
 bool ZQryOpenWithParams(TZQuery& query, const QStringList& names, const QVariantList& values, bool fetchAll);
 bool ZQryOpenWithParam(TZQuery& query, const QString& name, int value, bool fetchAll);
 
+// A lost connection. The core connection is lost when an operation found its attachment gone (server
+// restarted, network cut) or silent beyond the time limit. The first time it is found lost, the user is
+// told once in plain words; the reports of failed statements stay quiet while it is lost.
+bool ZDbsConnectionLost();
+// Attaches the core connection again after a loss and starts the read transaction; true when it is
+// usable. A failed attempt says nothing more (the loss was said), so it may be tried at every tick.
+bool ZDbsReconnect();
+// True when the core connection may be used, after reconnecting where it was lost. A user's command
+// asks to be told when the database is still away; a timer tick does not.
+bool ZDbsEnsureConnected(bool tellWhenStillLost = false);
+
 // Transactions.
 // Commits and restarts the read transaction so that committed changes of others become visible;
 // closes every query open on it.

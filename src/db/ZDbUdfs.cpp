@@ -43,6 +43,9 @@ void reportSlowQuery(TZQuery& query, const QElapsedTimer& timer)
 
 void sqlErrorPopup(const QString& fullName, const QString& errorText, const QString& sql)
 {
+    // A lost connection is said once, by itself, not with every statement that fails after it.
+    if (ZDbsConnectionLost())
+        return;
     QStringList lines{QStringLiteral("ERROR MESSAGE:")};
     lines += dbs::lines(errorText);
     lines << QString(38, QLatin1Char('-'));
@@ -162,7 +165,8 @@ TZQuery* openScratch(const QString& sql, const fb::Params& params)
     clearScratch(query);
     query.setParams(params);
     if (!ZQryOpenSql(query, sql, false)) {
-        ZError(35766, QStringLiteral("Could not open query"));
+        if (!ZDbsConnectionLost())
+            ZError(35766, QStringLiteral("Could not open query"));
         clearScratch(query);
         return nullptr;
     }
@@ -357,7 +361,8 @@ bool ZSqlMdfyCommit()
         return true;
     } catch (const fb::Error& e) {
         // What could not be committed is undone rather than left waiting in an open transaction.
-        ZError(44744, QStringLiteral("We did not expect this failure:") + CR + e.message());
+        if (!ZDbsConnectionLost())
+            ZError(44744, QStringLiteral("We did not expect this failure:") + CR + e.message());
         if (module->oTscMdfy.isActive())
             dbs::rollback(module->oTscMdfy, 61616);
         return false;

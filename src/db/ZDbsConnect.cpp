@@ -130,6 +130,7 @@ AttemptResult tryAttempt(fb::Connection& connection, const QString& connectStrin
     try {
         connection.close();
         connection.setConnectTimeout(ZDbsConnectTimeout());
+        connection.setCallTimeLimit(ZDbsCallTimeLimit() * 1000);
         attach(connection, connectString, user, password);
         return AttemptResult::Connected;
     } catch (const fb::OtherUserError& e) {
@@ -285,6 +286,13 @@ int ZDbsConnectTimeout()
     bool ok = false;
     const int seconds = ZRegReadApp(kDbsConnectTimeoutKey).trimmed().toInt(&ok);
     return ok && seconds > 0 ? seconds : kDbsDefaultConnectTimeout;
+}
+
+int ZDbsCallTimeLimit()
+{
+    bool ok = false;
+    const int seconds = ZRegReadApp(kDbsCallTimeLimitKey).trimmed().toInt(&ok);
+    return ok && seconds > 0 && seconds <= 24 * 3600 ? seconds : kDbsDefaultCallTimeLimit;
 }
 
 TfrmTestDbs::TfrmTestDbs() : tscTest(dbsTest, fb::TxParams::view(), QStringLiteral("tscTest")) {}

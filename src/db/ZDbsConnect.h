@@ -18,6 +18,9 @@ inline const QString kDbsPassword2Key = QStringLiteral("DBS_SYSDBA_PASSWORD_2");
 // Settings key of the seconds each credential attempt may take to reach a server and get its answer.
 inline const QString kDbsConnectTimeoutKey = QStringLiteral("DBS_CONNECT_TIMEOUT");
 inline constexpr int kDbsDefaultConnectTimeout = 15;
+// Settings key of the seconds one database operation may take before it is stopped as not answering.
+inline const QString kDbsCallTimeLimitKey = QStringLiteral("DBS_CALL_TIME_LIMIT");
+inline constexpr int kDbsDefaultCallTimeLimit = 30;
 
 // The stored administrator password of attempt 1 (number 1) or attempt 3 (number 2): the settings
 // value, or the suite's built-in one while the key is missing or empty. Never shown or logged.
@@ -25,6 +28,9 @@ QString ZDbsStoredPassword(int number);
 // The connect timeout of each credential attempt in seconds: the settings value when it is a positive
 // whole number, else the default.
 int ZDbsConnectTimeout();
+// The time limit of one database operation in seconds: the settings value when it is a positive whole
+// number, else the default.
+int ZDbsCallTimeLimit();
 
 // The holder of the test connection: a connection, its transaction and the query that proves it.
 class TfrmTestDbs {

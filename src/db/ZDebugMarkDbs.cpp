@@ -11,7 +11,8 @@ class TableMarkStore final : public DebugMarkStore {
 public:
     explicit TableMarkStore(TdmdCoreDbs& module) : m_module(module) {}
 
-    bool isConnected() const override { return m_module.dbsCore.isConnected(); }
+    // No mark is written over a lost connection: it would fail once more for every report.
+    bool isConnected() const override { return m_module.dbsCore.isConnected() && !m_module.dbsCore.isBroken(); }
     bool transactionActive() const override { return m_module.oTscDebug.isActive(); }
     void start() override { m_module.oTscDebug.start(); }
 

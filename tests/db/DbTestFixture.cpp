@@ -75,8 +75,12 @@ fb::Connection& DbTest::other()
 {
     if (!m_other) {
         m_other = std::make_unique<fb::Connection>();
-        const dbschema::Login login = dbschema::loginFromEnvironment();
-        m_other->open(path, login.user, login.password);
+        if (!m_otherName.isEmpty()) {
+            m_other->open(m_otherName, m_otherUser, m_otherPassword);
+        } else {
+            const dbschema::Login login = dbschema::loginFromEnvironment();
+            m_other->open(path, login.user, login.password);
+        }
     }
     return *m_other;
 }
@@ -97,6 +101,19 @@ void DbTest::poke(const QString& sql, const fb::Params& params)
     transaction.start();
     fb::execute(transaction, sql, params);
     transaction.commit();
+}
+
+void DbTest::moveDatabase(const QString& newPath, const QString& moduleName, const QString& otherName,
+                          const QString& user, const QString& password)
+{
+    m_other.reset();
+    dmdCoreDbs()->dbsCore.close();
+    ASSERT_TRUE(QFile::copy(path, newPath));
+    path = newPath;
+    m_otherName = otherName;
+    m_otherUser = user;
+    m_otherPassword = password;
+    dmdCoreDbs()->dbsCore.open(moduleName, user, password);
 }
 
 std::unique_ptr<fb::Connection> DbTest::createEmptyDatabase(const QString& fileName)

@@ -37,6 +37,11 @@ protected:
     fb::Connection& other();
     // A new, empty database file beside the test's database, attached on the returned connection.
     std::unique_ptr<fb::Connection> createEmptyDatabase(const QString& fileName);
+    // Moves the test's database to another file (a server's folder): the module's connection and the
+    // outside one are closed, the file is copied, the module attaches to moduleName and the outside
+    // connection to otherName, both with the user and password.
+    void moveDatabase(const QString& newPath, const QString& moduleName, const QString& otherName,
+                      const QString& user, const QString& password);
 
     ScriptedDialogs dialogs;
     TempSettings settings;
@@ -46,6 +51,9 @@ protected:
 
 private:
     std::unique_ptr<fb::Connection> m_other;
+    QString m_otherName;
+    QString m_otherUser;
+    QString m_otherPassword;
 };
 
 }  // namespace test

@@ -38,6 +38,14 @@ bool Error::hasGdsCode(intptr_t code) const
     return std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end();
 }
 
+bool Error::connectionLost() const
+{
+    static const intptr_t lost[] = {isc_network_error, isc_net_read_err,  isc_net_write_err,       isc_lost_db_connection,
+                                    isc_conn_lost,     isc_shutdown,      isc_att_shutdown,        isc_net_server_shutdown,
+                                    isc_bad_db_handle};
+    return std::any_of(std::begin(lost), std::end(lost), [this](intptr_t code) { return hasGdsCode(code); });
+}
+
 OtherUserError::OtherUserError(const QString& database)
     : Error(QStringLiteral("The database %1 is open in a program of another user of this computer.\n"
                            "The embedded database engine cannot share a database file between users safely,"
@@ -134,9 +142,13 @@ void prepareEmbeddedRoot()
         QFile::remove(part);
     }
     // Local paths go to the embedded engine only, never to a server on this machine.
+    // The locks of a program that was killed are freed when another program has waited DeadlockTimeout
+    // seconds for them; the default of 10 stalls the next write of every other program of the suite
+    // that long, the least (1) keeps it under about a second.
     const QByteArray conf = "# Made by the program: the embedded engine shares database files with other processes.\n"
                             "ServerMode = SuperClassic\n"
-                            "Providers = Remote, Engine12\n";
+                            "Providers = Remote, Engine12\n"
+                            "DeadlockTimeout = 1\n";
     QFile existing(root + QStringLiteral("/firebird.conf"));
     if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != conf) {
         existing.close();
@@ -404,11 +416,45 @@ bool Connection::isConnected() const
     return m_impl->attachment != nullptr;
 }
 
+void Connection::setCallTimeLimit(int milliseconds)
+{
+    m_impl->callLimitMs = std::max(0, milliseconds);
+}
+
+int Connection::callTimeLimit() const
+{
+    return m_impl->callLimitMs;
+}
+
+bool Connection::isBroken() const
+{
+    return m_impl->broken;
+}
+
+QString Connection::brokenReason() const
+{
+    return m_impl->brokenReason;
+}
+
+void Connection::reconnect()
+{
+    if (m_impl->attachment) {
+        try {
+            close();
+        } catch (const Error&) {
+            // A lost attachment cannot say goodbye; its handle is gone all the same.
+        }
+    }
+    open(m_database, m_impl->user, m_impl->password);
+}
+
 void Connection::open(const QString& database, const QString& user, const QString& password)
 {
     if (isConnected())
         throw Error(QStringLiteral("The connection is open already: ") + m_database);
     m_database = database;
+    m_impl->user = user;
+    m_impl->password = password;
     Dpb dpb;
     fillConnectDpb(dpb, user, password);
     if (m_connectTimeout > 0)
@@ -428,6 +474,9 @@ void Connection::open(const QString& database, const QString& user, const QStrin
         dropMark(*m_impl);
     status.check();
     m_impl->attachment = attachment;
+    m_impl->remote = isRemote(database);
+    m_impl->broken = false;
+    m_impl->brokenReason.clear();
     ++m_impl->epoch;
 }
 
@@ -452,6 +501,11 @@ void Connection::create(const QString& database, const QString& user, const QStr
     }
     status.check();
     m_impl->attachment = attachment;
+    m_impl->user = user;
+    m_impl->password = password;
+    m_impl->remote = isRemote(database);
+    m_impl->broken = false;
+    m_impl->brokenReason.clear();
     // The file is new and this program's own: marked without a check.
     if (!isRemote(database))
         m_impl->userMark = markForUser(database, false);
@@ -463,16 +517,24 @@ void Connection::close()
     if (!m_impl->attachment)
         return;
     m_impl->releaseDependents();
-    Status status;
-    m_impl->attachment->detach(&status);
-    dropMark(*m_impl);
-    if (status.failed()) {
-        // The handle is of no use any more whatever the engine said.
-        m_impl->attachment->release();
-        m_impl->attachment = nullptr;
-        status.throwError();
+    IAttachment* attachment = m_impl->attachment;
+    std::optional<Error> failure;
+    try {
+        detail::watched(m_impl.get(), [&] {
+            Status status;
+            attachment->detach(&status);
+            status.check();
+        });
+    } catch (const Error& error) {
+        failure = error;
     }
+    dropMark(*m_impl);
     m_impl->attachment = nullptr;  // a successful detach released it
+    if (failure) {
+        // The handle is of no use any more whatever the engine said; the watchdog is done with it.
+        attachment->release();
+        throw *failure;
+    }
 }
 
 void Connection::drop()
@@ -524,10 +586,16 @@ void Transaction::Impl::rollbackQuietly()
 {
     if (!transaction)
         return;
+    detail::Watch watch(connection);
     Status status;
     transaction->rollback(&status);
-    if (status.failed())
+    if (status.failed()) {
         transaction->release();  // the attachment is going; nothing else can be done
+        Error error = detail::errorFromStatus(&status, {});
+        watch.failed(error);
+    } else {
+        watch.succeeded();
+    }
     transaction = nullptr;
 }
 
@@ -590,30 +658,36 @@ void Transaction::start()
     const unsigned length = tpb->getBufferLength(&status);
     const unsigned char* buffer = tpb->getBuffer(&status);
     status.check();
-    ITransaction* transaction = attachment->startTransaction(&status, length, buffer);
-    status.check();
-    m_impl->transaction = transaction;
+    m_impl->transaction = detail::watched(m_impl->connection, [&] {
+        ITransaction* transaction = attachment->startTransaction(&status, length, buffer);
+        status.check();
+        return transaction;
+    });
 }
 
 void Transaction::commit()
 {
     ITransaction* transaction = m_impl->checkedTransaction();
-    Status status;
-    transaction->commit(&status);
-    status.check();  // still active after a failed commit: the caller rolls back
+    detail::watched(m_impl->connection, [&] {
+        Status status;
+        transaction->commit(&status);
+        status.check();  // still active after a failed commit: the caller rolls back
+    });
     m_impl->transaction = nullptr;
 }
 
 void Transaction::rollback()
 {
     ITransaction* transaction = m_impl->checkedTransaction();
-    Status status;
-    transaction->rollback(&status);
-    if (status.failed()) {
-        transaction->release();
-        m_impl->transaction = nullptr;
-        status.throwError();
-    }
+    detail::watched(m_impl->connection, [&] {
+        Status status;
+        transaction->rollback(&status);
+        if (status.failed()) {
+            transaction->release();
+            m_impl->transaction = nullptr;
+            status.throwError();
+        }
+    });
     m_impl->transaction = nullptr;
 }
 

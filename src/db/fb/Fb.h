@@ -32,9 +32,16 @@ public:
     const QString& message() const { return m_message; }  // the engine's text (fb_interpret lines, "\n"-joined)
     // True when the status held this isc_ code anywhere (not only first).
     bool hasGdsCode(intptr_t code) const;
+    // True when the engine says the attachment is gone: the network or the server failed, or the
+    // database or the attachment was shut down.
+    bool connectionLost() const;
+    // True when the operation was stopped because the database did not answer within the time limit.
+    bool timedOut() const { return m_timedOut; }
 
     void setSql(const QString& sql) { m_sql = sql; }
     void setGdsCodes(std::vector<intptr_t> codes) { m_codes = std::move(codes); }
+    const std::vector<intptr_t>& gdsCodes() const { return m_codes; }
+    void setTimedOut(bool timedOut) { m_timedOut = timedOut; }
 
 private:
     QString m_message;
@@ -42,6 +49,7 @@ private:
     intptr_t m_gdsCode;
     QString m_sql;
     std::vector<intptr_t> m_codes;
+    bool m_timedOut = false;
 };
 
 // Named parameters: name -> value: QVariant() for NULL (a null QString is the empty text), int, qint64,
@@ -107,6 +115,19 @@ public:
     // At most this many seconds to reach a server and get its answer while connecting; 0 leaves
     // the engine's own limit. Takes effect at the next open.
     void setConnectTimeout(int seconds) { m_connectTimeout = seconds; }
+    // At most this many milliseconds for each operation (a statement, a query with its rows, a start,
+    // commit or rollback, the detach); 0, the default, sets no limit. An operation that runs over is
+    // cancelled and fails with timedOut(); when even the cancel gets no answer, the attachment is cut.
+    void setCallTimeLimit(int milliseconds);
+    int callTimeLimit() const;
+    // True after an operation found the attachment lost or ran over the time limit; reconnect() mends it.
+    bool isBroken() const;
+    // The engine's text of the failure that made the connection broken.
+    QString brokenReason() const;
+    // Lets the old attachment go (its transactions are undone by the engine) and attaches again with
+    // the name and credentials of the last open(). Throws as open() does; the connection then stays
+    // broken and closed.
+    void reconnect();
     // Creates a new database file (dialect 3) with the page size and default character set and stays
     // attached to it. Fails when the file exists.
     void create(const QString& database, const QString& user, const QString& password, int pageSize = 8192,

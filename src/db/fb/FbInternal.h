@@ -2,12 +2,15 @@
 #pragma once
 
 #include "db/fb/Fb.h"
+#include "platform/Termination.h"
 
 #include <firebird/Interface.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace fb::detail {
@@ -84,6 +87,12 @@ struct Connection::Impl {
     std::vector<detail::Dependent*> dependents;
     quint64 epoch = 0;  // counts attachments, so that prepared statements know theirs
     int userMark = -1;  // a descriptor of a local database file holding this user's mark, -1 when none
+    bool remote = false;     // attached through a server
+    int callLimitMs = 0;     // the watchdog's limit of one operation; 0 none
+    bool broken = false;     // an operation found the attachment lost or silent
+    QString brokenReason;
+    QString user;            // what the last open used, for reconnecting; never shown
+    QString password;
 
     void add(detail::Dependent* d) { dependents.push_back(d); }
     void remove(detail::Dependent* d) { std::erase(dependents, d); }
@@ -105,3 +114,51 @@ struct Transaction::Impl : detail::Dependent {
 };
 
 }  // namespace fb
+
+namespace fb::detail {
+
+// Watches one operation on a connection: while it runs, a remote call counts as a blocking call (a
+// termination signal ends the process at once), and with a time limit the watchdog cancels it when it
+// runs over, and cuts the attachment when the cancel gets no answer either.
+class Watch {
+public:
+    explicit Watch(Connection::Impl* connection);
+    ~Watch();
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    // The operation failed with the error: an error of a cancelled call becomes a time-out, and a lost
+    // or silent attachment marks the connection broken.
+    void failed(Error& error);
+    void succeeded();
+
+private:
+    int finish();
+    struct State;
+    Connection::Impl* m_connection;
+    std::unique_ptr<State> m_state;
+    std::optional<platform::BlockingCall> m_blocking;
+    int m_stage = 0;
+};
+
+// Runs the body of one operation under a Watch of the connection (null: unwatched).
+template <typename F>
+auto watched(Connection::Impl* connection, F&& body) -> decltype(body())
+{
+    Watch watch(connection);
+    try {
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            watch.succeeded();
+        } else {
+            auto result = body();
+            watch.succeeded();
+            return result;
+        }
+    } catch (Error& error) {
+        watch.failed(error);
+        throw;
+    }
+}
+
+}  // namespace fb::detail

@@ -534,8 +534,10 @@ int run(Prepared& p, Target target, const QString& sql, const Params& params)
 int execute(Transaction& transaction, const QString& sql, const Params& params)
 {
     const Target target = targetOf(transaction, sql);
-    Prepared p = prepare(target, sql, params);
-    return run(p, target, sql, params);
+    return detail::watched(transaction.impl().connection, [&] {
+        Prepared p = prepare(target, sql, params);
+        return run(p, target, sql, params);
+    });
 }
 
 struct Statement::Impl {
@@ -554,11 +556,13 @@ Statement::~Statement() = default;
 int Statement::execute(const Params& params)
 {
     const Target target = targetOf(m_impl->transaction, m_sql);
-    // The translation of ":NAME" depends on the names given; other names need a new preparation.
-    if (!m_impl->prepared || m_impl->prepared->givenNames != sortedUpper(params)
-        || m_impl->prepared->epoch != target.epoch)
-        m_impl->prepared = prepare(target, m_sql, params);
-    return run(*m_impl->prepared, target, m_sql, params);
+    return detail::watched(m_impl->transaction.impl().connection, [&] {
+        // The translation of ":NAME" depends on the names given; other names need a new preparation.
+        if (!m_impl->prepared || m_impl->prepared->givenNames != sortedUpper(params)
+            || m_impl->prepared->epoch != target.epoch)
+            m_impl->prepared = prepare(target, m_sql, params);
+        return run(*m_impl->prepared, target, m_sql, params);
+    });
 }
 
 // ---------------------------------------------------------------- queries
@@ -693,73 +697,75 @@ void Query::open(Transaction& transaction, const QString& sql, const Params& par
 {
     close();
     const Target target = targetOf(transaction, sql);
-    Prepared p = prepare(target, sql, params);
-    if (p.type != isc_info_sql_stmt_select && p.type != isc_info_sql_stmt_select_for_upd
-        && p.type != isc_info_sql_stmt_exec_procedure)
-        throw Error(QStringLiteral("The statement is not a select."), 0, 0, sql);
+    detail::watched(transaction.impl().connection, [&] {
+        Prepared p = prepare(target, sql, params);
+        if (p.type != isc_info_sql_stmt_select && p.type != isc_info_sql_stmt_select_for_upd
+            && p.type != isc_info_sql_stmt_exec_procedure)
+            throw Error(QStringLiteral("The statement is not a select."), 0, 0, sql);
 
-    Status status;
-    const unsigned count = p.output->getCount(&status);
-    status.check(sql);
-    std::vector<Field> fields(count);
-    std::vector<Column> columns(count);
-    for (unsigned i = 0; i < count; ++i) {
-        Field& f = fields[i];
-        f.name = QString::fromUtf8(p.output->getAlias(&status, i));
-        f.relation = QString::fromUtf8(p.output->getRelation(&status, i));
-        f.sqlType = int(p.output->getType(&status, i) & ~1u);
-        f.subType = p.output->getSubType(&status, i);
-        f.length = int(p.output->getLength(&status, i));
-        const int scale = p.output->getScale(&status, i);
-        f.type = fieldTypeOf(unsigned(f.sqlType), scale);
-        f.scale = (f.type == FieldType::Float && scale < 0) ? -scale : 0;
-        f.textBlob = f.sqlType == SQL_BLOB && f.subType == isc_blob_text;
-        columns[i].offset = p.output->getOffset(&status, i);
-        columns[i].nullOffset = p.output->getNullOffset(&status, i);
-        columns[i].charSet = p.output->getCharSet(&status, i);
+        Status status;
+        const unsigned count = p.output->getCount(&status);
         status.check(sql);
-    }
-
-    std::vector<std::vector<QVariant>> rows;
-    Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql);
-    MessageBuffer buffer(p.output->getMessageLength(&status));
-    status.check(sql);
-    auto readRow = [&] {
-        std::vector<QVariant> row(count);
-        for (unsigned i = 0; i < count; ++i)
-            row[i] = readValue(buffer.data(), fields[i], columns[i], target, sql);
-        rows.push_back(std::move(row));
-    };
-    if (p.type == isc_info_sql_stmt_exec_procedure) {
-        // EXECUTE PROCEDURE returns its one row through the output message.
-        p.statement->execute(&status, target.transaction, input.metadata.get(), input.buffer.data(),
-                             p.output.get(), buffer.data());
-        status.check(sql);
-        if (count > 0)
-            readRow();
-    } else {
-        Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input.metadata.get(),
-                                                       input.buffer.data(), p.output.get(), 0));
-        status.check(sql);
-        for (;;) {
-            const int result = cursor->fetchNext(&status, buffer.data());
-            if (result == IStatus::RESULT_OK)
-                readRow();
-            else if (result == IStatus::RESULT_NO_DATA)
-                break;
-            else
-                status.throwError(sql);
+        std::vector<Field> fields(count);
+        std::vector<Column> columns(count);
+        for (unsigned i = 0; i < count; ++i) {
+            Field& f = fields[i];
+            f.name = QString::fromUtf8(p.output->getAlias(&status, i));
+            f.relation = QString::fromUtf8(p.output->getRelation(&status, i));
+            f.sqlType = int(p.output->getType(&status, i) & ~1u);
+            f.subType = p.output->getSubType(&status, i);
+            f.length = int(p.output->getLength(&status, i));
+            const int scale = p.output->getScale(&status, i);
+            f.type = fieldTypeOf(unsigned(f.sqlType), scale);
+            f.scale = (f.type == FieldType::Float && scale < 0) ? -scale : 0;
+            f.textBlob = f.sqlType == SQL_BLOB && f.subType == isc_blob_text;
+            columns[i].offset = p.output->getOffset(&status, i);
+            columns[i].nullOffset = p.output->getNullOffset(&status, i);
+            columns[i].charSet = p.output->getCharSet(&status, i);
+            status.check(sql);
         }
-        cursor->close(&status);
-        status.check(sql);
-        (void)cursor.release();
-    }
 
-    m_sql = sql;
-    m_fields = std::move(fields);
-    m_rows = std::move(rows);
-    m_open = true;
-    first();
+        std::vector<std::vector<QVariant>> rows;
+        Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql);
+        MessageBuffer buffer(p.output->getMessageLength(&status));
+        status.check(sql);
+        auto readRow = [&] {
+            std::vector<QVariant> row(count);
+            for (unsigned i = 0; i < count; ++i)
+                row[i] = readValue(buffer.data(), fields[i], columns[i], target, sql);
+            rows.push_back(std::move(row));
+        };
+        if (p.type == isc_info_sql_stmt_exec_procedure) {
+            // EXECUTE PROCEDURE returns its one row through the output message.
+            p.statement->execute(&status, target.transaction, input.metadata.get(), input.buffer.data(),
+                                 p.output.get(), buffer.data());
+            status.check(sql);
+            if (count > 0)
+                readRow();
+        } else {
+            Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input.metadata.get(),
+                                                           input.buffer.data(), p.output.get(), 0));
+            status.check(sql);
+            for (;;) {
+                const int result = cursor->fetchNext(&status, buffer.data());
+                if (result == IStatus::RESULT_OK)
+                    readRow();
+                else if (result == IStatus::RESULT_NO_DATA)
+                    break;
+                else
+                    status.throwError(sql);
+            }
+            cursor->close(&status);
+            status.check(sql);
+            (void)cursor.release();
+        }
+
+        m_sql = sql;
+        m_fields = std::move(fields);
+        m_rows = std::move(rows);
+        m_open = true;
+        first();
+    });
 }
 
 void Query::close()

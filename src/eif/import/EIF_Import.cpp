@@ -281,6 +281,8 @@ const QString kUndone = str("The import was undone: the results of this event ar
 TEifImportContext ZEifImportContext(int raceNo, int programNo)
 {
     TEifImportContext context;
+    if (ZDbsConnectionLost())
+        return context;  // said once; nothing is read over a lost connection
     if (programNo == 0) {
         ZError(321190, str("Program empty"));
         return context;
@@ -362,7 +364,8 @@ TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bo
         },
         str("The results could not be imported:"));
     if (!counts.committed) {
-        ZWarning(kUndone);
+        if (!ZDbsConnectionLost())
+            ZWarning(kUndone);
         counts = TEifWriteCounts{};
     }
     return counts;
@@ -398,6 +401,8 @@ QString ZEifImportSummary(const TEifWriteCounts& counts)
 
 bool ZEifImportRace(int raceNo, int programNo)
 {
+    if (!ZDbsEnsureConnected(true))
+        return false;
     if (programNo == 0) {
         ZError(416729, str("Empty nProgram"));
         return false;
@@ -435,7 +440,8 @@ bool ZEifImportRace(int raceNo, int programNo)
         },
         str("The results could not be imported:"));
     if (!committed) {
-        ZWarning(kUndone);
+        if (!ZDbsConnectionLost())
+            ZWarning(kUndone);
         return false;
     }
     const QString summary = ZEifImportSummary(counts);
@@ -448,6 +454,8 @@ bool ZEifImportRace(int raceNo, int programNo)
 
 bool ZEifImportJoinedRace(int raceNo)
 {
+    if (!ZDbsEnsureConnected(true))
+        return false;
     if (raceNo == 0) {
         ZError(449898, str("Race number not defined"));
         return false;

@@ -360,6 +360,21 @@ qint64 FolderMonitor::tick()
     return m_clock() - start;
 }
 
+bool FolderMonitor::resumeAfterLoss()
+{
+    if (!m_lost && !ZDbsConnectionLost())
+        return true;
+    m_lost = true;
+    if (!ZDbsEnsureConnected())
+        return false;
+    m_lost = false;
+    // A file whose store reached the database just before the loss is known now, and not stored again;
+    // its copy gets its name, and a copy whose store did not arrive is removed.
+    loadKnownKeys();
+    settleInterruptedCopies();
+    return true;
+}
+
 void FolderMonitor::failOnce(const QString& key, const QString& text)
 {
     const QString reported = reportKey(m_folders.importFolder, key);
@@ -458,6 +473,10 @@ PollReport FolderMonitor::poll()
         report.locked = false;
         return report;
     }
+    if (!resumeAfterLoss()) {
+        report.paused = true;
+        return report;
+    }
 
     // Known and refused files that stay as they were cost one lookup; only the others are looked at.
     ++m_pollNo;
@@ -497,6 +516,12 @@ PollReport FolderMonitor::poll()
             continue;
         }
         const QByteArray path = QFile::encodeName(m_folders.importFolder) + file.bytes;
+        if (m_lost || ZDbsConnectionLost()) {
+            // Nothing more is stored over a lost connection; the file waits for it to come back.
+            m_lost = true;
+            pending.insert(name, Seen{now.size, now.modified, m_pollNo, seen->since});
+            continue;
+        }
         const int before = report.loaded + report.refused + report.alreadyStored;
         loadStable(path, name, now.size, key, now.since - seen->since, report);
         struct stat buffer {};
@@ -560,7 +585,10 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
     QString targetFolder = m_folders.copyFolder;
     QString targetName = storedName;
     int copyNo = 0;
-    if (earlierRaceOfName(storedName) > 0) {
+    const int earlier = earlierRaceOfName(storedName);
+    if (ZDbsConnectionLost())
+        return;  // without the answer the copy could overwrite an earlier file's copy
+    if (earlier > 0) {
         const ReplacedName replaced = replacedName(m_folders.replacedFolder, storedName);
         if (replaced.name.isEmpty()) {
             ++report.failed;
@@ -596,6 +624,13 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
     m_diskFullReported = false;
 
     const LoadResult loaded = loadRaceFile(loading, key, copyNo, m_prefixFilter, m_prefix);
+    if (loaded.raceNo == 0 && ZDbsConnectionLost()) {
+        // Said once as a lost connection. The copy stays under its loading name: the store may have
+        // reached the database before the answer was lost, which is settled after reconnecting.
+        ++report.failed;
+        m_lost = true;
+        return;
+    }
     if (loaded.raceNo == 0) {
         QFile::remove(loading);
         ++report.failed;

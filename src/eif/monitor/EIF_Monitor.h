@@ -80,6 +80,7 @@ struct PollReport {
     int alreadyStored = 0;  // files another PC of the meeting stored first; known from now on
     std::vector<int> raceNos;
     bool locked = true;  // false: another monitor of the meeting holds the lock, nothing was looked at
+    bool paused = false; // the connection to the database is lost and could not be made again
 };
 
 // The monitor of one meeting's import folder. A file is loaded once its size and time stamp are the same
@@ -138,6 +139,7 @@ private:
     void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
     void failOnce(const QString& key, const QString& text);
     void settleInterruptedCopies();
+    bool resumeAfterLoss();
 
     MonitorFolders m_folders;
     Clock m_clock;
@@ -154,6 +156,7 @@ private:
     bool m_modeReported = false;
     bool m_diskFullReported = false;  // a full disk is said once until a copy is made again
     QString m_nameCharset;            // of the FILE_NAME column, read with the known keys
+    bool m_lost = false;               // the connection was lost: reconnect and read the known keys again
     quint64 m_pollNo = 0;
     int m_ticks = 0;
     int m_loaded = 0;

@@ -1,8 +1,17 @@
-// The Firebird layer through a server of the tests' own on loopback.
+// The Firebird layer through a server of the tests' own on loopback, also behind a proxy that cuts
+// or silences the connection.
 #include "db/fb/Fb.h"
 #include "FbTestServer.h"
+#include "TcpProxy.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -44,6 +53,141 @@ TEST(FbRemote, WorksThroughAServer)
     }
     db.drop();
     EXPECT_FALSE(db.isConnected());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lost and silent connections
+
+namespace {
+
+QString q(const char* text) { return QString::fromLatin1(text); }
+
+// A database made through a server of the tests' own, reached through a proxy the test cuts or silences.
+class FbBehindProxy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.ok())
+            GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+        proxy = std::make_unique<fbtest::TcpProxy>(server.port());
+        ASSERT_TRUE(proxy->ok());
+        const QString file = QDir(server.folder()).filePath(q("behind.fdb"));
+        fb::Connection maker;
+        maker.create(server.remoteName(q("behind.fdb")), server.user(), server.password());
+        fb::Transaction tx(maker, fb::TxParams::modify());
+        tx.start();
+        fb::execute(tx, q("create table T (ID integer)"));
+        tx.commit();
+        maker.close();
+        viaProxy = proxy->remoteName(file);
+    }
+    static int count(fb::Connection& db)
+    {
+        fb::Transaction tx(db, fb::TxParams::view());
+        tx.start();
+        return fb::Query(tx, q("select count(*) from T")).value(0).toInt();
+    }
+
+    fbtest::TestServer server;
+    std::unique_ptr<fbtest::TcpProxy> proxy;
+    QString viaProxy;
+};
+
+TEST_F(FbBehindProxy, ALostConnectionStaysBrokenUntilReconnected)
+{
+    fb::Connection db;
+    db.open(viaProxy, server.user(), server.password());
+    EXPECT_EQ(count(db), 0);
+    fb::Transaction tx(db, fb::TxParams::modify());
+    tx.start();
+    fb::execute(tx, q("insert into T values (1)"));
+    proxy->cut();
+    try {
+        fb::execute(tx, q("insert into T values (2)"));
+        tx.commit();
+        FAIL() << "the cut went unnoticed";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.connectionLost()) << e.what();
+        EXPECT_FALSE(e.timedOut());
+    }
+    EXPECT_TRUE(db.isBroken());
+    EXPECT_FALSE(db.brokenReason().isEmpty());
+    // Still cut: reconnecting fails and the connection stays broken.
+    EXPECT_THROW(db.reconnect(), fb::Error);
+    EXPECT_TRUE(db.isBroken());
+
+    proxy->resume();
+    db.reconnect();
+    EXPECT_FALSE(db.isBroken());
+    // The insert before the cut was never committed: nothing is half-done.
+    EXPECT_EQ(count(db), 0);
+    tx.start();
+    fb::execute(tx, q("insert into T values (3)"));
+    tx.commit();
+    EXPECT_EQ(count(db), 1);
+}
+
+TEST_F(FbBehindProxy, ASilentConnectionIsStoppedAtTheTimeLimit)
+{
+    fb::Connection db;
+    db.open(viaProxy, server.user(), server.password());
+    db.setCallTimeLimit(1000);
+    EXPECT_EQ(count(db), 0);
+    proxy->silence();
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        count(db);
+        FAIL() << "a silent server answered";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.timedOut()) << e.what();
+        EXPECT_TRUE(e.message().startsWith(q("The database did not answer within 1 seconds"))) << e.what();
+    }
+    const qint64 elapsed = timer.elapsed();
+    ::testing::Test::RecordProperty("silent_connection_stopped_ms", int(elapsed));
+    std::printf("silent connection stopped after %lld ms (limit 1000 ms)\n", static_cast<long long>(elapsed));
+    EXPECT_TRUE(db.isBroken());
+
+    proxy->resume();
+    timer.restart();
+    db.reconnect();
+    std::printf("reconnected in %lld ms\n", static_cast<long long>(timer.elapsed()));
+    EXPECT_EQ(count(db), 0);
+}
+
+TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
+{
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::SeparateChannels);
+    peer.start(q(FB_TEST_PEER), {q("block"), viaProxy, server.user(), server.password()});
+    ASSERT_TRUE(peer.waitForStarted(10000));
+    const auto waitForLine = [&peer](const QByteArray& line) {
+        for (int i = 0; i < 300 && !peer.canReadLine(); ++i)
+            peer.waitForReadyRead(100);
+        return peer.readLine().trimmed() == line;
+    };
+    ASSERT_TRUE(waitForLine("connected")) << peer.readAllStandardError().toStdString();
+    proxy->silence();
+    peer.write("go\n");
+    ASSERT_TRUE(waitForLine("querying"));
+    // The query is under way or about to be; either way the signal must end the program at once.
+    QThread::msleep(200);
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(pid_t(peer.processId()), SIGTERM);
+    const bool ended = peer.waitForFinished(20000);
+    const qint64 elapsed = timer.elapsed();
+    if (!ended) {
+        peer.kill();
+        peer.waitForFinished(5000);
+    }
+    ASSERT_TRUE(ended) << "the program did not end on the signal";
+    std::printf("ended %lld ms after SIGTERM\n", static_cast<long long>(elapsed));
+    ::testing::Test::RecordProperty("sigterm_end_ms", int(elapsed));
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer.exitCode(), 128 + SIGTERM);
+    EXPECT_FALSE(peer.readAllStandardOutput().contains("answered"));
 }
 
 }  // namespace

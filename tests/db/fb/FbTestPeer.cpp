@@ -1,17 +1,68 @@
 // A second process on the same database for the Firebird layer's tests: creates a database, writes a
-// row, posts an event, or holds the database open until its input ends.
+// row, posts an event, holds the database open until its input ends, or runs a query from its event
+// loop, as the program does, and ends on a termination signal.
 #include "db/fb/Fb.h"
+#include "platform/Termination.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
+#include <string>
+
+namespace {
+
+// "block <database> <user> <password>": connects, says "connected", and after a line on its input runs
+// one query from the event loop, saying "querying" first; a termination signal ends it as it ends the
+// program. The exit status is 128 + the signal.
+int block(QCoreApplication& app, const QStringList& args)
+{
+    int ended = 0;
+    platform::installTerminationHandler([&ended](int signal) {
+        ended = signal;
+        QCoreApplication::exit(128 + signal);
+    });
+    fb::Connection db;
+    try {
+        db.open(args.at(2), args.at(3), args.at(4));
+    } catch (const fb::Error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::printf("connected\n");
+    std::fflush(stdout);
+    std::string line;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+        line += char(c);
+    QTimer::singleShot(0, &app, [&db] {
+        std::printf("querying\n");
+        std::fflush(stdout);
+        try {
+            fb::Transaction tx(db, fb::TxParams::view());
+            tx.start();
+            fb::Query q(tx, QStringLiteral("select count(*) from rdb$relations"));
+            std::printf("answered\n");
+        } catch (const fb::Error& e) {
+            std::printf("failed: %s\n", e.what());
+        }
+        std::fflush(stdout);
+    });
+    const int result = app.exec();
+    return ended ? 128 + ended : result;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString command = args.value(1);
-    if (args.size() != (command == QLatin1String("create") || command == QLatin1String("hold") ? 3 : 4)) {
-        std::fprintf(stderr, "usage: fb_test_peer insert|post <database> <id|event> | create|hold <database>\n");
+    if (command == QLatin1String("block") && args.size() == 5)
+        return block(app, args);
+    const bool oneArgument = command == QLatin1String("create") || command == QLatin1String("hold")
+                             || command == QLatin1String("write-hold");
+    if (args.size() != (oneArgument ? 3 : 4)) {
+        std::fprintf(stderr, "usage: fb_test_peer insert|post <database> <id|event> | create|hold|write-hold <database>\n");
         return 2;
     }
     try {
@@ -26,7 +77,14 @@ int main(int argc, char** argv)
             return 0;
         }
         db.open(args.at(2), QStringLiteral("SYSDBA"), {});
-        if (command == QLatin1String("hold")) {
+        if (command == QLatin1String("write-hold")) {
+            // Leaves the locks of a committed write behind when it is killed.
+            fb::Transaction tx(db, fb::TxParams::modify());
+            tx.start();
+            fb::execute(tx, QStringLiteral("insert into T (ID) values (0)"));
+            tx.commit();
+        }
+        if (command == QLatin1String("hold") || command == QLatin1String("write-hold")) {
             std::printf("open\n");
             std::fflush(stdout);
             while (std::getchar() != EOF) {

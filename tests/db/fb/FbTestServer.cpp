@@ -126,6 +126,8 @@ bool TestServer::start()
                               "SecurityDatabase = %2/security3.fdb\n"
                               "Providers = Engine12\n"
                               "AuthServer = Srp\n"
+                              // Plain bytes on the wire, so that a proxy of the tests can see the statements.
+                              "WireCrypt = Disabled\n"
                               "UserManager = Srp\n")
                    .arg(m_port)
                    .arg(root)

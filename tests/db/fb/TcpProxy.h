@@ -1,0 +1,45 @@
+// A TCP proxy on loopback between the tests and a database server, which the tests cut or silence.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace fbtest {
+
+// Listens on a free port of 127.0.0.1 and passes every connection on to the target port there. A cut
+// closes every connection and closes new ones at once, as a network that is gone or a server that was
+// restarted; silence keeps the connections open and passes nothing on, as a network that drops
+// everything. The work runs on a thread of its own; every wait in it is bounded.
+class TcpProxy {
+public:
+    explicit TcpProxy(int targetPort);
+    ~TcpProxy();
+    TcpProxy(const TcpProxy&) = delete;
+    TcpProxy& operator=(const TcpProxy&) = delete;
+
+    bool ok() const { return m_port > 0; }
+    int port() const { return m_port; }
+    // The remote database name of the path through the proxy.
+    QString remoteName(const QString& path) const;
+
+    void cut();
+    void silence();
+    // Passes bytes on again and takes new connections.
+    void resume();
+    // Cuts (or silences) at the first chunk from a client that holds the marker; that chunk is dropped.
+    void cutWhenSent(const QByteArray& marker);
+    void silenceWhenSent(const QByteArray& marker);
+    // True once an armed marker was seen.
+    bool triggered() const;
+    // Connections taken since the proxy started.
+    int connections() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+    int m_port = 0;
+};
+
+}  // namespace fbtest

@@ -1,0 +1,195 @@
+// The monitor and the import over a meeting database on a server that the tests reach through a proxy:
+// the connection cut or silenced in the middle of a store and of an import is said once, leaves nothing
+// half-done, and the work goes on after the connection is back, without a restart and without storing
+// anything twice.
+#include "MonitorFixture.h"
+
+#include "FbTestServer.h"
+#include "TcpProxy.h"
+#include "db/ZDbsConnect.h"
+#include "eif/import/EIF_Import.h"
+#include "eif/readers/EifCodes.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZIniFile.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::Button;
+
+QString q(const char* text) { return QString::fromLatin1(text); }
+QByteArray b(const char* text) { return QByteArray(text); }
+
+QByteArray timeTronics(const char* lines)
+{
+    return b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n") + b(lines);
+}
+
+const QString kLost = q("The connection to the database was lost:");
+const QString kSilent = q("The database stopped answering:");
+
+class MonitorConnectionTest : public test::MonitorTest {
+protected:
+    void SetUp() override
+    {
+        test::MonitorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!server.ok())
+            GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+        proxy = std::make_unique<fbtest::TcpProxy>(server.port());
+        ASSERT_TRUE(proxy->ok());
+        const QString file = QDir(server.folder()).filePath(q("meeting.fdb"));
+        moveDatabase(file, proxy->remoteName(file), server.remoteName(q("meeting.fdb")), server.user(),
+                     server.password());
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(2000);
+        shown();  // the boxes of setting the meeting's folders up
+    }
+    void TearDown() override
+    {
+        if (proxy)
+            proxy->resume();
+        test::MonitorTest::TearDown();
+    }
+    // The boxes shown since the last look, as their texts.
+    QStringList shown()
+    {
+        QStringList texts;
+        for (size_t i = m_seen; i < dialogs.boxes().size(); ++i)
+            texts << dialogs.boxes()[i].text;
+        m_seen = dialogs.boxes().size();
+        return texts;
+    }
+
+    fbtest::TestServer server;
+    std::unique_ptr<fbtest::TcpProxy> proxy;
+
+private:
+    size_t m_seen = 0;
+};
+
+TEST_F(MonitorConnectionTest, AStoreCutMidwayIsSaidOnceAndCompletesAfterTheConnectionIsBack)
+{
+    auto monitor = makeMonitor();
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+    post(q("1.2 100m M19.txt"), timeTronics("1\t5\t10.40\r\n"), 11);
+    post(q("9 400m M19.txt"), timeTronics("1\t2\t48.20\r\n"), 12);
+    EXPECT_EQ(monitor->poll().waiting, 3);
+
+    // The connection breaks while the first file's result lines go to the server.
+    proxy->cutWhenSent(b("EIF_RANK"));
+    dialogs.expectPrefix(kLost);
+    eif::PollReport report = monitor->poll();
+    EXPECT_TRUE(proxy->triggered());
+    EXPECT_EQ(report.loaded, 0);
+    EXPECT_EQ(races(), 0);  // the file's race row went with its unfinished transaction
+    EXPECT_EQ(ranks(), 0);
+
+    // Ticks while the server is out of reach say nothing more and store nothing.
+    for (int tick = 0; tick < 5; ++tick) {
+        report = monitor->poll();
+        EXPECT_TRUE(report.paused);
+        EXPECT_EQ(report.loaded, 0);
+    }
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    proxy->resume();
+    QElapsedTimer timer;
+    timer.start();
+    report = monitor->poll();
+    std::printf("reconnected and stored 3 files in %lld ms\n", static_cast<long long>(timer.elapsed()));
+    EXPECT_FALSE(report.paused);
+    EXPECT_EQ(report.loaded, 3);
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    EXPECT_EQ(races(), 3);
+    EXPECT_EQ(ranks(), 4);
+    EXPECT_EQ(count("select count(distinct FILE_NAME) from EIF_RACE where MEETINGNO = :M"), 3);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
+{
+    auto monitor = makeMonitor();
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    post(q("1.2 100m M19.txt"), timeTronics("1\t5\t10.40\r\n"), 11);
+    monitor->poll();
+
+    proxy->silenceWhenSent(b("EIF_RANK"));
+    dialogs.expectPrefix(kSilent);
+    QElapsedTimer timer;
+    timer.start();
+    const eif::PollReport report = monitor->poll();
+    const qint64 elapsed = timer.elapsed();
+    std::printf("silent connection said after %lld ms (limit 2000 ms)\n", static_cast<long long>(elapsed));
+    EXPECT_EQ(report.loaded, 0);
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(ZDbsConnectionLost());
+
+    proxy->resume();
+    EXPECT_EQ(monitor->poll().loaded, 2);
+    EXPECT_EQ(races(), 2);
+    EXPECT_EQ(ranks(), 2);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(MonitorConnectionTest, AnImportCutMidwayUndoesItselfAndWorksAgainAfterTheConnectionIsBack)
+{
+    auto monitor = makeMonitor();
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+    const eif::PollReport loaded = settle(*monitor);
+    ASSERT_EQ(loaded.loaded, 1);
+    const int raceNo = loaded.raceNos.front();
+    const int heat = programOf(1, 1);
+    ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), heat);
+    const auto results = [&] {
+        return count("select count(*) from HEATPART h join PROGRAM p on p.EVENTNO = h.EVENTNO and p.ROUND = h.ROUND"
+                     " and p.HEATNO = h.HEATNO where p.MEETINGNO = :M and p.SEQ = 1 and p.HEATNO = 1"
+                     " and h.PERFORMANCE > ''");
+    };
+    const QVariant windBefore = peek(q("select WIND_SPEED from PROGRAM where PROGRAMNO = :P"), {{q("P"), heat}});
+    ASSERT_EQ(results(), 0);
+
+    // The wind is written, then the connection breaks as the lanes are written.
+    proxy->cutWhenSent(b("E_PLACE=?"));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expectPrefix(kLost);
+    EXPECT_FALSE(ZEifImportRace(raceNo, heat));
+    EXPECT_TRUE(proxy->triggered());
+    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(results(), 0);
+    EXPECT_EQ(peek(q("select WIND_SPEED from PROGRAM where PROGRAMNO = :P"), {{q("P"), heat}}), windBefore);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
+
+    // Import clicked while the server is still away: one plain line, no misleading text.
+    dialogs.expectPrefix(q("The database is still out of reach, so nothing was done:"));
+    EXPECT_FALSE(ZEifImportRace(raceNo, heat));
+    EXPECT_EQ(shown().size(), 1u);
+
+    proxy->resume();
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    EXPECT_TRUE(ZEifImportRace(raceNo, heat));
+    EXPECT_EQ(results(), 2);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceImported));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST(DbsCallTimeLimit, SettingWithItsDefault)
+{
+    test::TempSettings settings;
+    ZCreateAppGlobals(q("MPFL"), 1);
+    const struct {
+        const char* value;
+        int seconds;
+    } cases[] = {{"", 30}, {"12", 12}, {" 5 ", 5}, {"0", 30}, {"-3", 30}, {"x", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ZRegWriteApp(kDbsCallTimeLimitKey, q(c.value));
+        EXPECT_EQ(ZDbsCallTimeLimit(), c.seconds);
+    }
+    ZFreeAppGlobals();
+}
+
+}  // namespace
