@@ -7,6 +7,8 @@
 #include "frame/Zstring.h"
 #include "items/ItemTypes.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <cmath>
 #include <exception>
 
@@ -121,6 +123,9 @@ QString padded(long long value, int width)
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
+// Whole hundredths (or thousandths) written in the form of a performance kind.
+QString unitsToPerf(int kind, long long units, bool threeDecimals);
+
 }  // namespace
 
 int ZItemPerfType(const QString& code)
@@ -196,7 +201,60 @@ QString ZPerfNormalise(const QString& code, const QString& text)
         // Reading it would fail; the caller keeps what it has.
         return text;
     }
+    const int kind = ZItemPerfType(code);
+    if (ZItemIsTrack(code) && kind >= 1 && kind <= 5) {
+        // Whole units all the way: a binary reading would turn 11.305 into 11.30499... and lose the hundredth.
+        if (const std::optional<TPerfDecimal> time = ZPerfReadDecimal(text))
+            return unitsToPerf(kind, (time->thousandths + 9) / 10, false);
+    }
     return ZFloatToPerf2(code, ZPerfToFloat(text));
+}
+
+std::optional<TPerfDecimal> ZPerfReadDecimal(const QString& text)
+{
+    const QString value = firstCommaToDot(text.trimmed());
+    const QStringList parts = value.split(QLatin1Char(':'));
+    if (value.isEmpty() || parts.size() > 3 || value.size() > 30)
+        return std::nullopt;
+    const auto digitsOnly = [](const QString& digits) {
+        for (const QChar c : digits)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        return digits.size() <= 9;
+    };
+    qint64 seconds = 0;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        if (parts[i].isEmpty() || !digitsOnly(parts[i]))
+            return std::nullopt;
+        seconds = (seconds + parts[i].toLongLong()) * 60;
+    }
+    const QString last = parts.last();
+    const qsizetype dot = last.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? last : last.left(dot);
+    const QString fraction = dot < 0 ? QString() : last.mid(dot + 1);
+    if ((whole.isEmpty() && fraction.isEmpty()) || !digitsOnly(whole) || fraction.contains(QLatin1Char('.')))
+        return std::nullopt;
+    for (const QChar c : fraction)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    TPerfDecimal time;
+    time.decimals = int(fraction.size());
+    qint64 thousandths = (seconds + whole.toLongLong()) * 1000 + (fraction + QStringLiteral("000")).left(3).toLongLong();
+    // Any digit beyond the thousandths is part of the time still to come.
+    if (fraction.mid(3).contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        ++thousandths;
+    time.thousandths = thousandths;
+    return time;
+}
+
+QString ZPerfThirdDigit(const QString& code, const QString& text)
+{
+    if (!ZItemIsTrack(code))
+        return {};
+    const std::optional<TPerfDecimal> time = ZPerfReadDecimal(text);
+    if (!time || time->decimals < 3)
+        return {};
+    return QString::number(time->thousandths % 10);
 }
 
 QString ZFloatToPerf(const QString& code, bool threeDecimals, double value)
@@ -210,9 +268,16 @@ QString ZFloatToPerf(const QString& code, bool threeDecimals, double value)
         ZError(461090, QStringLiteral("Refining to 3 Digits only apply to times"));
 
     // Round once to the written precision so that 59.996 s carries into the minutes ("1:00.00").
+    const long long scale = threeDecimals ? 1000 : 100;
+    return unitsToPerf(kind, static_cast<long long>(std::nearbyint(value * double(scale))), threeDecimals);
+}
+
+namespace {
+
+QString unitsToPerf(int kind, long long units, bool threeDecimals)
+{
     const int decimals = threeDecimals ? 3 : 2;
     const long long scale = threeDecimals ? 1000 : 100;
-    long long units = static_cast<long long>(std::nearbyint(value * double(scale)));
     QString result;
     if (units < 0) {
         result = QStringLiteral("-");
@@ -232,6 +297,8 @@ QString ZFloatToPerf(const QString& code, bool threeDecimals, double value)
     result += padded(units / scale, integerDigits) + QLatin1Char('.') + padded(units % scale, decimals);
     return result;
 }
+
+}  // namespace
 
 QString ZFloatToPerf2(const QString& code, double value) { return ZFloatToPerf(code, false, value); }
 QString ZFloatToPerf3(const QString& code, double value) { return ZFloatToPerf(code, true, value); }

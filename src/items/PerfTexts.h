@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 // The text form of an item's performances: 1 h:mm:ss.dd, 2 mm:ss.dd, 3 m:ss.dd, 4 ss.dd, 5 s.dd, 6 mm.dd metres,
 // 7 m.dd metres, 8 points 00000; 0 when it could not be found (after an error).
@@ -15,8 +17,21 @@ double ZPerfToFloat(const QString& text);
 // Only ":,.0-9", no "." before the first ":", and readable by ZPerfToFloat.
 bool ZPerfLooksValid(const QString& text);
 // The text read and written again in the item's form (two decimals); an invalid text comes back unchanged
-// after error 33113.
+// after error 33113. A track item's time is rounded up to the next hundredth in decimal arithmetic
+// ("10.451" -> "10.46", "10.450" -> "10.45"), as fully automatic times are.
 QString ZPerfNormalise(const QString& code, const QString& text);
+
+// A time text read exactly: whole thousandths of a second (digits beyond the thousandths round it up) and
+// the number of decimals the text gives. None for a text that is not digits with at most two ":" and one
+// "." (the first "," read as "."), or too long to be a time.
+struct TPerfDecimal {
+    qint64 thousandths = 0;
+    int decimals = 0;
+};
+std::optional<TPerfDecimal> ZPerfReadDecimal(const QString& text);
+// The THIRD_DIGIT of a track item's time: the thousandths digit of the time rounded up to whole thousandths
+// when the text gives thousandths ("10.451" -> "1", "10.450" -> "0"), else empty; empty for a field item.
+QString ZPerfThirdDigit(const QString& code, const QString& text);
 
 // A value written in the item's form, rounded to two (or three) decimals before it is split into hours and minutes.
 QString ZFloatToPerf(const QString& code, bool threeDecimals, double value);

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -599,11 +600,25 @@ bool combinedComplete(const QString& resultsItem, int nAthlon)
 
 }  // namespace
 
-void ZCalcPlacesForProgram(int programNo)
+namespace {
+
+// What the calculation of a program row needs to know before it starts; none when there is nothing to do
+// (no such row, results released, a combined event not complete).
+struct TPlacesPlan {
+    int programNo = 0;
+    int eventNo = 0;
+    QString round;
+    QString item;
+    int nAthlon = 0;
+    int combinedNo = 0;
+    bool finalNotRun = false;
+};
+
+std::optional<TPlacesPlan> placesPlan(int programNo)
 {
     if (!dmdCoreDbs()) {
         ZError(8005, str("Database not created (nor opened)"));
-        return;
+        return std::nullopt;
     }
     const QString sql = str("select p.EVENTNO, p.ROUND, e.ITEMCODE, e.N_ATHLON, e.COMBINEDNO, e.FINAL_NOT_RUN"
                             " from PROGRAM p, MYEVENT e"
@@ -613,31 +628,51 @@ void ZCalcPlacesForProgram(int programNo)
     query.setParams({{str("PROGRAMNO"), programNo}, {str("MEETINGNO"), cm.nMeetNo}});
     if (!ZQryOpen(query, true) || query.recordCount() == 0) {
         ZQryFree(owned);
-        return;
+        return std::nullopt;
     }
-    const int eventNo = query.asInt(str("EVENTNO"));
-    const QString round = query.asString(str("ROUND")).trimmed();
-    const QString item = query.asString(str("ITEMCODE"));
-    const int nAthlon = query.asInt(str("N_ATHLON"));
-    const int combinedNo = query.asInt(str("COMBINEDNO"));
-    const bool finalNotRun = query.asInt(str("FINAL_NOT_RUN")) == 1;
+    TPlacesPlan plan;
+    plan.programNo = programNo;
+    plan.eventNo = query.asInt(str("EVENTNO"));
+    plan.round = query.asString(str("ROUND")).trimmed();
+    plan.item = query.asString(str("ITEMCODE"));
+    plan.nAthlon = query.asInt(str("N_ATHLON"));
+    plan.combinedNo = query.asInt(str("COMBINEDNO"));
+    plan.finalNotRun = query.asInt(str("FINAL_NOT_RUN")) == 1;
     ZQryFree(owned);
 
-    if (ZReleasedCheck(eventNo, round, true))
-        return;
-    if (ZItemIsNAthlon(item) && !combinedComplete(item, nAthlon))
-        return;
+    if (ZReleasedCheck(plan.eventNo, plan.round, true))
+        return std::nullopt;
+    if (ZItemIsNAthlon(plan.item) && !combinedComplete(plan.item, plan.nAthlon))
+        return std::nullopt;
+    return plan;
+}
 
-    inOneTransaction([&] {
-        if (finalNotRun && (round == QLatin1String("F") || nAthlon > 0) && !fillFinalNotRun(eventNo))
-            throw TAbort{};
-        eventPlaces(combinedNo >= 1 ? raceOfCombined(combinedNo) : raceOfProgram(programNo));
-        if (!ZItemIsVerticalJump(item)) {
-            TBatchScope batch(str("Calculating final places"), 1, 1);
-            ZBatchStep();
-            finalPlacesDispatch(programNo, combinedNo);
-        }
-    });
+// The calculation itself, inside a unit of work.
+void placeProgram(const TPlacesPlan& plan)
+{
+    if (plan.finalNotRun && (plan.round == QLatin1String("F") || plan.nAthlon > 0) && !fillFinalNotRun(plan.eventNo))
+        throw TAbort{};
+    eventPlaces(plan.combinedNo >= 1 ? raceOfCombined(plan.combinedNo) : raceOfProgram(plan.programNo));
+    if (!ZItemIsVerticalJump(plan.item)) {
+        TBatchScope batch(str("Calculating final places"), 1, 1);
+        ZBatchStep();
+        finalPlacesDispatch(plan.programNo, plan.combinedNo);
+    }
+}
+
+}  // namespace
+
+void ZCalcPlacesForProgram(int programNo)
+{
+    const std::optional<TPlacesPlan> plan = placesPlan(programNo);
+    if (plan)
+        inOneTransaction([&] { placeProgram(*plan); });
+}
+
+void ZCalcPlacesForProgramInUnit(int programNo)
+{
+    if (const std::optional<TPlacesPlan> plan = placesPlan(programNo))
+        placeProgram(*plan);
 }
 
 bool ZReleasedCheck(int eventNo, const QString& round, bool results)

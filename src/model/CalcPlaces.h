@@ -8,6 +8,9 @@
 // changes is written in one modify transaction, rolled back when a statement fails; problems are
 // reported through the error report and message boxes.
 void ZCalcPlacesForProgram(int programNo);
+// The same calculation as part of the caller's unit of work (db::inOneTransaction), so that it commits or
+// rolls back with the caller's other changes, such as the results it places.
+void ZCalcPlacesForProgramInUnit(int programNo);
 
 // True when changes to the event's round must be refused because the results (results = true) or the
 // draw of one or more of its heats were released; the refusal has been shown already.

@@ -190,6 +190,41 @@ TEST_F(PerfTexts, NormalisingPerformances)
     EXPECT_EQ(ZPerfNormalise("SHD____100M19", "9.8x"), "9.8x");
 }
 
+TEST_F(PerfTexts, ElectronicTimesRoundUpToTheHundredthAndKeepTheirThirdDigit)
+{
+    const struct {
+        const char* item;
+        const char* text;
+        const char* normalised;
+        const char* thirdDigit;
+    } cases[] = {
+        {"SHD____100M19", "10.451", "10.46", "1"},
+        {"SHD____100M19", "10.450", "10.45", "0"},
+        {"SHD____100M19", "10.459", "10.46", "9"},
+        // Binary reading turns these into 48.96 and 11.30.
+        {"SHD____100M19", "48.965", "48.97", "5"},
+        {"SHD____100M19", "11.305", "11.31", "5"},
+        {"SHD____100M19", "10,451", "10.46", "1"},
+        {"SHD____100M19", "10.45", "10.45", ""},
+        {"SHD____100M19", "10.4501", "10.46", "1"},  // beyond the thousandths it rounds up too
+        {"SHD____100M19", "59.991", "60.00", "1"},
+        {"LOD____800M19", "2:01.451", "2:01.46", "1"},
+        {"LOD___5000M25", "14:05.201", "14:05.21", "1"},
+        {"RDR__42200M25", "2:10:05.001", "2:10:05.01", "1"},
+        // Field items are no times: nearest, and no third digit.
+        {"JMPLong___M19", "7.456", "7.46", ""},
+        {"JMPLong___M19", "7.451", "7.45", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ZPerfNormalise(c.item, c.text), c.normalised);
+        EXPECT_EQ(ZPerfThirdDigit(c.item, c.text), c.thirdDigit);
+    }
+    // The stored pair reads back as the time the file gave.
+    EXPECT_EQ(ZThirdDigitPerf("SHD____100M19", ZPerfNormalise("SHD____100M19", "10.451"), "1"), "10.451");
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 TEST_F(PerfTexts, ThirdDigits)
 {
     EXPECT_EQ(ZThirdDigitPerf("SHD____100M19", "10.23", "4"), "10.224");

@@ -21,7 +21,6 @@
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -54,12 +53,23 @@ std::optional<long long> hundredths(const QString& text)
     }
 }
 
+// The hundredths a performance is written with for the item: a track time rounded up in decimal
+// arithmetic (10.451 -> 1046), anything else to the nearest.
+std::optional<long long> hundredthsFor(const QString& itemCode, const QString& text)
+{
+    if (ZItemIsTrack(itemCode))
+        if (const std::optional<TPerfDecimal> time = ZPerfReadDecimal(text))
+            return (time->thousandths + 9) / 10;
+    return hundredths(text);
+}
+
 // One starter of the heat or final, with the keys a result line may name.
 struct TStarter {
     int key = 0;  // HEATPARTNO or PARTNO
     int lane = 0;
     int athleteNo = 0;
     QString number;
+    QString name;  // "Surname, First name"
 };
 
 std::vector<TStarter> readStarters(const TEifImportContext& context)
@@ -67,10 +77,10 @@ std::vector<TStarter> readStarters(const TEifImportContext& context)
     QString sql;
     fb::Params params{{str("EVENTNO"), context.eventNo}};
     if (context.isFinal) {
-        sql = str("select p.PARTNO as PK, p.LANE, p.ATHLETENO, a.NUMBER from PARTICIPATE p") + CR
+        sql = str("select p.PARTNO as PK, p.LANE, p.ATHLETENO, a.NUMBER, a.SURNAME, a.FIRSTNAME from PARTICIPATE p") + CR
               + str("  left join ATHLETE a on a.ATHLETENO=p.ATHLETENO") + CR + str(" where p.EVENTNO=:EVENTNO");
     } else {
-        sql = str("select p.HEATPARTNO as PK, p.LANE, p.ATHLETENO, a.NUMBER from HEATPART p") + CR
+        sql = str("select p.HEATPARTNO as PK, p.LANE, p.ATHLETENO, a.NUMBER, a.SURNAME, a.FIRSTNAME from HEATPART p") + CR
               + str("  left join ATHLETE a on a.ATHLETENO=p.ATHLETENO") + CR + str(" where p.EVENTNO=:EVENTNO") + CR
               + str("   and p.ROUND=:ROUND and p.HEATNO=:HEATNO");
         params.set(str("ROUND"), context.round).set(str("HEATNO"), context.heatNo);
@@ -79,7 +89,8 @@ std::vector<TStarter> readStarters(const TEifImportContext& context)
     std::vector<TStarter> starters;
     for (rows.first(); !rows.eof(); rows.next())
         starters.push_back({rows.asInt(str("PK")), rows.asInt(str("LANE")), rows.asInt(str("ATHLETENO")),
-                            rows.asString(str("NUMBER")).trimmed()});
+                            rows.asString(str("NUMBER")).trimmed(),
+                            rows.asString(str("SURNAME")).trimmed() + str(", ") + rows.asString(str("FIRSTNAME")).trimmed()});
     return starters;
 }
 
@@ -103,45 +114,16 @@ struct TLine {
     int key = 0;  // ATH_OR_LANE, or the assigned athlete of a joined line
     QString performance;
     int status = 0;
-    QString number;  // the competitor number the file gives for the line; empty when none
 };
-
-// The competitor numbers of a FinishLynx file's result lines, in file order (field 2 of every line after
-// the header); empty when the copy is not there or is no FinishLynx file.
-QStringList lynxNumbers(int raceNo)
-{
-    if (cm.ELEC_TIME_MODE != eif::ModeFinishLynx)
-        return {};
-    const fb::Query race = db::select(str("select FILE_NAME, C_OVERWRITTEN from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                                      raceParams(raceNo));
-    if (race.isEmpty())
-        return {};
-    QFile file(ZEifLoadedCopyPath(race.asString(str("FILE_NAME")), race.asInt(str("C_OVERWRITTEN"))));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > eif::kMaxResultFileBytes)
-        return {};
-    const QStringList lines = eif::textLines(file.readAll());
-    QStringList numbers;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList fields = eif::lynxFields(lines[i]);
-        numbers.append(fields.size() > 1 ? fields[1] : QString());
-    }
-    return numbers;
-}
 
 std::vector<TLine> readLines(int raceNo)
 {
-    // In file order (the order the loader stored them), so that the file's numbers line up.
-    fb::Query rows = db::select(str("select r.PLACE, r.ATH_OR_LANE, r.PERFORMANCE, r.DISQ_STATUS \r   from EIF_RANK r where r.RACENO=:RACENO  order by r.RANKNO "),
+    fb::Query rows = db::select(str(" select r.PLACE, r.ATH_OR_LANE, r.PERFORMANCE, r.DISQ_STATUS \r   from EIF_RANK r where r.RACENO=:RACENO  order by r.PLACE, r.RANKNO "),
                                 {{str("RACENO"), raceNo}});
     std::vector<TLine> lines;
     for (rows.first(); !rows.eof(); rows.next())
         lines.push_back({rows.asInt(str("PLACE")), rows.asInt(str("ATH_OR_LANE")), rows.asString(str("PERFORMANCE")),
-                         rows.asInt(str("DISQ_STATUS")), QString()});
-    const QStringList numbers = lynxNumbers(raceNo);
-    if (numbers.size() == qsizetype(lines.size()))
-        for (size_t i = 0; i < lines.size(); ++i)
-            lines[i].number = numbers[qsizetype(i)];
-    std::stable_sort(lines.begin(), lines.end(), [](const TLine& a, const TLine& b) { return a.place < b.place; });
+                         rows.asInt(str("DISQ_STATUS"))});
     return lines;
 }
 
@@ -167,7 +149,7 @@ std::vector<TLine> readJoinedLines(int raceNo, int programNo, QStringList& repea
             continue;
         }
         lines.push_back({place, rows.asInt(str("ATH_OR_LANE")), rows.asString(str("PERFORMANCE")),
-                         rows.asInt(str("DISQ_STATUS")), QString()});
+                         rows.asInt(str("DISQ_STATUS"))});
     }
     return lines;
 }
@@ -182,22 +164,39 @@ std::vector<const TStarter*> startersWhere(const std::vector<TStarter>& starters
     return found;
 }
 
-// The starters a line names: by athlete number when keyed so; else by lane, except that in a race not run
-// in lanes, or when the lane has no starter, a line with a competitor number names the starter of that number.
-std::vector<const TStarter*> startersOf(const TLine& line, const TEifImportContext& context, bool byAthletes,
-                                        const std::vector<TStarter>& starters)
+// The starters a line names: by athlete number when keyed so, else by lane. The key is what the operator
+// left or set (a competitor number was made the lane when the file was loaded); 0 names nobody.
+std::vector<const TStarter*> startersOf(const TLine& line, bool byAthletes, const std::vector<TStarter>& starters)
 {
+    if (line.key <= 0)
+        return {};
     if (byAthletes)
         return startersWhere(starters, [&](const TStarter& s) { return s.athleteNo == line.key; });
-    std::vector<const TStarter*> inLane;
-    if (line.key > 0)
-        inLane = startersWhere(starters, [&](const TStarter& s) { return s.lane == line.key; });
-    if (!line.number.isEmpty() && (!context.runsInLanes || inLane.empty())) {
-        const auto byNumber = startersWhere(starters, [&](const TStarter& s) { return s.number == line.number; });
-        if (!byNumber.empty())
-            return byNumber;
+    return startersWhere(starters, [&](const TStarter& s) { return s.lane == line.key; });
+}
+
+// The keys above 0 that more than one line names, as the summary names them ("4, 7" or athletes by number
+// and name); empty when every key is named once.
+QString repeatedKeys(const std::vector<TLine>& lines, bool byAthletes, const std::vector<TStarter>& starters)
+{
+    std::map<int, int> count;
+    for (const TLine& line : lines)
+        if (line.key > 0)
+            ++count[line.key];
+    QString keys;
+    for (const auto& [key, n] : count) {
+        if (n < 2)
+            continue;
+        QString name = num(key);
+        if (byAthletes) {
+            const auto found = std::find_if(starters.begin(), starters.end(),
+                                            [key = key](const TStarter& s) { return s.athleteNo == key; });
+            name = found == starters.end() ? str("athlete ") + num(key)
+                                           : str("number ") + found->number + str(" ") + found->name;
+        }
+        ZAddDelim(keys, str(", "), name);
     }
-    return inLane;
+    return keys;
 }
 
 // The body of one program row's import; runs inside a unit of work.
@@ -212,6 +211,13 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
             return counts;
     }
 
+    const std::vector<TLine> lines = joined ? readJoinedLines(raceNo, programNo, counts.repeatedPlaces) : readLines(raceNo);
+    // A key named twice would let the second line overwrite the first: nothing is written, not even the wind.
+    counts.repeatedKeys = repeatedKeys(lines, byAthletes, starters);
+    if (!counts.repeatedKeys.isEmpty()) {
+        counts.repeatedKeyColumn = byAthletes ? str("athletes") : str("lanes");
+        return counts;
+    }
     const QString wind = ZEifInfoWind(
         db::select(str("select FILE_INFO from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), raceParams(raceNo))
             .asString(str("FILE_INFO")));
@@ -224,31 +230,30 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
             throw db::Abort{};
     }
 
-    const std::vector<TLine> lines = joined ? readJoinedLines(raceNo, programNo, counts.repeatedPlaces) : readLines(raceNo);
     const QString table = context.isFinal ? str("PARTICIPATE") : str("HEATPART");
     const QString keyName = context.isFinal ? str("PARTNO") : str("HEATPARTNO");
-    db::RowUpdate update(str(" update ") + table + str(" \r    set E_PLACE=:E_PLACE, PERFORMANCE=:PERFORMANCE, DISQ_STATUS=:DISQ_STATUS\r  where ")
+    db::RowUpdate update(str(" update ") + table
+                         + str(" \r    set E_PLACE=:E_PLACE, PERFORMANCE=:PERFORMANCE, DISQ_STATUS=:DISQ_STATUS, THIRD_DIGIT=:THIRD_DIGIT\r  where ")
                          + keyName + str("=:PK"));
     for (const TLine& line : lines) {
         const QString performance = ZEifCheckPerformance(context.itemCode, line.performance);
-        if (line.key == 0 && line.number.isEmpty()) {
+        if (line.key <= 0) {
             ++counts.empty;
             continue;
         }
-        const std::vector<const TStarter*> found = startersOf(line, context, byAthletes, starters);
+        const std::vector<const TStarter*> found = startersOf(line, byAthletes, starters);
         if (found.empty()) {
-            if (line.key == 0)
-                ++counts.empty;
-            else
-                ++counts.notFound;
+            ++counts.notFound;
             continue;
         }
         if (found.size() > 1) {
             ++counts.ambiguous;
             continue;
         }
+        // The thousandths digit lets the places tell 10.451 from 10.454, both written 10.46.
+        const QString thirdDigit = performance.isEmpty() ? QString() : ZPerfThirdDigit(context.itemCode, line.performance);
         if (update.run({{str("E_PLACE"), line.place}, {str("PERFORMANCE"), performance}, {str("DISQ_STATUS"), line.status},
-                        {str("PK"), found.front()->key}})
+                        {str("THIRD_DIGIT"), thirdDigit}, {str("PK"), found.front()->key}})
             == 1)
             ++counts.imported;
         else
@@ -266,7 +271,7 @@ void addCount(QString& text, int count, const char* what)
 bool hasTrouble(const TEifWriteCounts& counts)
 {
     return counts.empty + counts.notFound + counts.ambiguous > 0 || !counts.repeatedPlaces.isEmpty()
-           || !counts.duplicateLanes.isEmpty();
+           || !counts.duplicateLanes.isEmpty() || !counts.repeatedKeys.isEmpty();
 }
 
 const QString kUndone = str("The import was undone: the results of this event are as they were.");
@@ -324,7 +329,7 @@ QString ZEifCheckPerformance(const QString& itemCode, const QString& performance
             ZWarning(str("This performance looks empty, but not really.  It was emptied :") + performance);
         return QString();
     }
-    const std::optional<long long> h = ZPerfLooksValid(performance) ? hundredths(performance) : std::nullopt;
+    const std::optional<long long> h = ZPerfLooksValid(performance) ? hundredthsFor(itemCode, performance) : std::nullopt;
     if (!h) {
         ZWarning(str("This performance does not look right.  Is was emptied: ") + performance);
         return QString();
@@ -340,14 +345,22 @@ QString ZEifCheckPerformance(const QString& itemCode, const QString& performance
     return normalised;
 }
 
-TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined)
+namespace {
+
+// One program row's results, and its places when a line was imported, in one transaction.
+TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bool withPlaces)
 {
     const TEifImportContext context = ZEifImportContext(raceNo, programNo);
     TEifWriteCounts counts;
     if (context.eventNo == 0)
         return counts;
-    counts.committed = db::inOneTransaction([&] { counts = writeRaceResults(raceNo, programNo, joined, context); },
-                                            str("The results could not be imported:"));
+    counts.committed = db::inOneTransaction(
+        [&] {
+            counts = writeRaceResults(raceNo, programNo, joined, context);
+            if (withPlaces && counts.imported > 0)
+                ZCalcPlacesForProgramInUnit(programNo);
+        },
+        str("The results could not be imported:"));
     if (!counts.committed) {
         ZWarning(kUndone);
         counts = TEifWriteCounts{};
@@ -355,11 +368,21 @@ TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined)
     return counts;
 }
 
+}  // namespace
+
+TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined)
+{
+    return writeInOneTransaction(raceNo, programNo, joined, false);
+}
+
 QString ZEifImportSummary(const TEifWriteCounts& counts)
 {
     QString text;
     if (!counts.duplicateLanes.isEmpty())
         text += CR + str("Nothing was imported: these lanes are held by more than one athlete: ") + counts.duplicateLanes;
+    if (!counts.repeatedKeys.isEmpty())
+        text += CR + str("Nothing was imported: the file names these ") + counts.repeatedKeyColumn
+                + str(" more than once: ") + counts.repeatedKeys;
     addCount(text, counts.empty, " lanes were empty, ");
     addCount(text, counts.notFound, " lanes could not be found, ");
     addCount(text, counts.ambiguous, " lanes matched more than one athlete and were not imported, ");
@@ -404,8 +427,11 @@ bool ZEifImportRace(int raceNo, int programNo)
     const bool committed = db::inOneTransaction(
         [&] {
             counts = writeRaceResults(raceNo, programNo, false, context);
-            if (counts.imported > 0)
+            if (counts.imported > 0) {
                 eif::unit::setRaceStatus(raceNo, eif::RaceImported);
+                // With the results, so that no heat is ever left imported but not placed.
+                ZCalcPlacesForProgramInUnit(programNo);
+            }
         },
         str("The results could not be imported:"));
     if (!committed) {
@@ -460,9 +486,7 @@ bool ZEifImportJoinedRace(int raceNo)
     int imported = 0;
     for (programs.first(); !programs.eof(); programs.next()) {
         const int programNo = programs.asInt(str("PROGRAMNO"));
-        const TEifWriteCounts counts = ZEifWriteRaceResults(raceNo, programNo, true);
-        if (counts.imported > 0)
-            ZCalcPlacesForProgram(programNo);
+        const TEifWriteCounts counts = writeInOneTransaction(raceNo, programNo, true, true);
         const TEifProgramInfo info = ZEifProgramInfo(programNo);
         summary += CR + str("=====") + info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge;
         if (!counts.committed)

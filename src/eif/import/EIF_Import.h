@@ -27,6 +27,8 @@ struct TEifWriteCounts {
     int ambiguous = 0;         // lines whose key several starters hold: nothing written for them
     QStringList repeatedPlaces;  // joined files: places the file holds more than once, not written
     QString duplicateLanes;    // a lanes-keyed import refused because these lanes are doubled
+    QString repeatedKeys;      // an import refused because the file names these keys more than once
+    QString repeatedKeyColumn; // "lanes" or "athletes": what the repeated keys are
     bool committed = false;
 };
 
@@ -38,7 +40,8 @@ int ZEifProgramPerfCount(int programNo);
 // contradict the race's ASSIGN_ATH_OR_LANE.
 int ZEifRaceTaggedCount(int raceNo);
 // The performance to write for the item: emptied (blank, not a performance, below two hundredths) or
-// normalised, each after its warning. Rounding thousandths to hundredths is no adjustment and warns not.
+// normalised, each after its warning. A track time's thousandths round up to the next hundredth (10.451 ->
+// 10.46); that is no adjustment and warns not.
 QString ZEifCheckPerformance(const QString& itemCode, const QString& performance);
 
 // Writes the results of one program row in one transaction: the file's wind (only a valid wind that is
@@ -50,11 +53,12 @@ TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined);
 // The summary lines of one program row's counts.
 QString ZEifImportSummary(const TEifWriteCounts& counts);
 
-// Imports a single race after the checks and questions: results, wind and the status Imported in one
-// transaction (the status only when a line was imported), then the summary. True when results were written.
+// Imports a single race after the checks and questions: results, wind, the status Imported and the places
+// of the heat or final in one transaction (status and places only when a line was imported), then the
+// summary. True when results were written.
 bool ZEifImportRace(int raceNo, int programNo);
 
-// Imports a joined race into each of its joined program rows (one transaction per row), recalculates
-// the places of each row at once, sets the status Imported when a line was imported and shows one
+// Imports a joined race into each of its joined program rows (one transaction per row, which also
+// recalculates the places of the row), sets the status Imported when a line was imported and shows one
 // summary block per row. The questions and refusals come first; false when nothing was written.
 bool ZEifImportJoinedRace(int raceNo);

@@ -4,9 +4,15 @@
 
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +46,64 @@ void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<eif
     }
 }
 
+// The lanes of the starters of a heat (or final) by competitor number; a number that several starters
+// hold, or a starter without a lane, gives no lane. Read on the store's transaction.
+struct TNumberLanes {
+    QHash<QString, int> laneOf;
+    QSet<int> lanes;  // every lane above 0 that a starter holds
+};
+
+TNumberLanes numberLanes(fb::Transaction& transaction, const TEifEventRoundHeat& erh)
+{
+    const bool isFinal = erh.round == str("F");
+    QString sql = str("select p.LANE, a.NUMBER from ") + (isFinal ? str("PARTICIPATE") : str("HEATPART"))
+                  + str(" p join ATHLETE a on a.ATHLETENO=p.ATHLETENO where p.EVENTNO=:EVENTNO");
+    fb::Params params{{str("EVENTNO"), erh.eventNo}};
+    if (!isFinal) {
+        sql += str(" and p.ROUND=:ROUND and p.HEATNO=:HEATNO");
+        params.set(str("ROUND"), erh.round).set(str("HEATNO"), erh.heatNo);
+    }
+    fb::Query rows(transaction, sql, params);
+    TNumberLanes found;
+    QSet<QString> doubled;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const int lane = rows.asInt(str("LANE"));
+        const QString number = rows.asString(str("NUMBER")).trimmed();
+        if (lane > 0)
+            found.lanes.insert(lane);
+        if (number.isEmpty())
+            continue;
+        if (found.laneOf.contains(number) || lane <= 0)
+            doubled.insert(number);
+        found.laneOf.insert(number, lane);
+    }
+    for (const QString& number : doubled)
+        found.laneOf.remove(number);
+    return found;
+}
+
+// The lines with the lanes their competitor numbers give in the program row the file's name links to.
+std::vector<eif::RankLine> lanesFromNumbers(fb::Transaction& transaction, int programNo,
+                                            std::vector<eif::RankLine> ranks)
+{
+    if (programNo <= 0)
+        return ranks;
+    const TEifEventRoundHeat erh = ZEifProgramEventRoundHeat(programNo);
+    if (erh.eventNo == 0)
+        return ranks;
+    const bool inLanes = ZEifEventRunsInLanes(erh.eventNo);
+    const TNumberLanes starters = numberLanes(transaction, erh);
+    for (eif::RankLine& rank : ranks) {
+        const int lane = starters.laneOf.value(rank.number.trimmed(), 0);
+        if (rank.number.trimmed().isEmpty() || lane <= 0)
+            continue;
+        // In lanes the photo's lane is the truth; the number only fills a lane that nobody holds.
+        if (!inLanes || !starters.lanes.contains(rank.lane))
+            rank.lane = lane;
+    }
+    return ranks;
+}
+
 }  // namespace
 
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks)
@@ -54,6 +118,11 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
         result.failure = str("Another change of the database is still open.");
         return result;
     }
+    const bool numbered = std::any_of(ranks.begin(), ranks.end(),
+                                      [](const eif::RankLine& rank) { return !rank.number.trimmed().isEmpty(); });
+    // The same row the automatic link takes after the store.
+    const int programNo =
+        numbered ? ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(row.fileInfo).seqHeat).programNo : 0;
     try {
         fb::Scope scope(module->oTscMdfy);
         const int raceNo = ZNextNo();
@@ -69,7 +138,7 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
                                       {str("C_OVERWRITTEN"), row.copyNo}});
         if (rows != 1)
             throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
-        insertRanks(module->oTscMdfy, raceNo, ranks);
+        insertRanks(module->oTscMdfy, raceNo, lanesFromNumbers(module->oTscMdfy, programNo, ranks));
         scope.commit();
         result.raceNo = raceNo;
     } catch (const fb::Error& error) {

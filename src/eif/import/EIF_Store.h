@@ -25,6 +25,10 @@ struct TEifStoreResult {
 
 // Inserts the race row (New, not linked) and one result row per line in one modify transaction of the
 // current meeting; on any failure everything is rolled back and the reason is handed back, not shown.
+// A line's competitor number becomes its lane here, so that no import needs the file again: when the
+// file's name gives the one track heat or final it would be linked to, the lane of the starter with that
+// number there (one starter, lane above 0) replaces the file's lane; in a race run in lanes only where no
+// starter holds the file's lane.
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks);
 
 // Inserts one EIF_RANK row per line for an existing race, in one transaction; false after a report.

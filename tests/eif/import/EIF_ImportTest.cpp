@@ -9,6 +9,7 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ui/ZForms.h"
 #include "model/DefaultAges.h"
+#include "model/CalcPlaces.h"
 #include "model/MeetingGlobals.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,32 @@ TEST(EifImportChild, DISABLED_ImportsUntilKilled)
     ASSERT_TRUE(ZXlatCreate(false));
     ZEifWriteRaceResults(qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_RACE"),
                          qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_PROGRAM"), false);
+    ADD_FAILURE() << "the import should have been killed before it ended";
+}
+
+// The child of the second kill test: imports one heat as the import screen does, the places after the
+// results, and is killed while the places are being written.
+TEST(EifImportChild, DISABLED_ImportsAndPlacesUntilKilled)
+{
+    const QString path = qEnvironmentVariable("EIF_IMPORT_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run only by the kill test";
+    test::ScriptedDialogs dialogs;
+    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+    ZCopyRightCreate();
+    ASSERT_TRUE(ZCoreDbsCreate());
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
+    ZMeetingAgesCreate();
+    bool failed = false;
+    ZLoadCurrentMeeting(qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_MEETING"), failed);
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(ZXlatCreate(false));
+    const int programNo = qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_PROGRAM");
+    dialogs.expect(QStringLiteral("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(QStringLiteral("\r2 lanes were Imported"));
+    if (ZEifImportRace(qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_RACE"), programNo))
+        ZCalcPlacesForProgram(programNo);
     ADD_FAILURE() << "the import should have been killed before it ended";
 }
 
@@ -157,9 +184,13 @@ TEST_F(EifImportTest, PerformanceCheckEmptiesOrNormalises)
         {"1.2:03", "", "This performance does not look right.  Is was emptied: 1.2:03"},
         {"0.01", "", "This performance looks too small. It was emptied :0.01"},
         {"10.2", "10.20", nullptr},
-        // Thousandths round to hundredths without a word: real files give them on every line.
+        // Thousandths round up to the next hundredth without a word: real files give them on every line.
         {"13.226", "13.23", nullptr},
         {"14.055", "14.06", nullptr},
+        {"10.451", "10.46", nullptr},
+        {"10.450", "10.45", nullptr},
+        {"11.305", "11.31", nullptr},
+        {"48.965", "48.97", nullptr},
         {"0:10.5", "10.50", nullptr},
         {"65.3", "1:05.30", nullptr},
     };
@@ -183,7 +214,7 @@ TEST_F(EifImportTest, AHeatInLanesImportsEveryLaneWithWindAndStatus)
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r4 lanes were Imported"));
     EXPECT_TRUE(ZEifImportRace(raceNo, heat1));
     EXPECT_EQ(result(hundred, "103"), q("1/10.85/0"));
-    EXPECT_EQ(result(hundred, "101"), q("2/10.91/0"));
+    EXPECT_EQ(result(hundred, "101"), q("2/10.92/0"));  // thousandths round up
     EXPECT_EQ(result(hundred, "104"), q("3/11.00/0"));
     EXPECT_EQ(result(hundred, "102"), q("0//4"));
     EXPECT_EQ(wind(heat1), q("+1.2"));
@@ -289,8 +320,12 @@ TEST_F(EifImportTest, AKeyThatSeveralStartersHoldWritesNothingForThatLine)
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expect(q("\r1 lanes matched more than one athlete and were not imported, \r1 lanes were Imported"));
     EXPECT_TRUE(ZEifImportRace(raceNo, final800));
-    EXPECT_EQ(peek(q("select count(*) from PARTICIPATE where EVENTNO=:E and E_PLACE=1"), {{"E", eight}}).toInt(), 0);
-    EXPECT_EQ(result(eight, "902", true), q("2/2:02.00/0"));
+    EXPECT_EQ(peek(q("select count(*) from PARTICIPATE where EVENTNO=:E and ATHLETENO=:A and PERFORMANCE>''"),
+                   {{"E", eight}, {"A", twice}})
+                  .toInt(),
+              0);
+    // The places are recalculated with the import: the one result written takes the first place.
+    EXPECT_EQ(result(eight, "902", true), q("1/2:02.00/0"));
     EXPECT_EQ(dialogs.boxes().back().kind, ui::BoxKind::Warning);
 }
 
@@ -305,6 +340,55 @@ TEST_F(EifImportTest, ALanesKeyedImportIsRefusedWhileTheHeatHasDuplicateLanes)
     EXPECT_EQ(result(hundred, "101"), q("0//0"));
     EXPECT_EQ(wind(heat1), q(""));
     EXPECT_EQ(status(raceNo), eif::RaceMatched);
+}
+
+TEST_F(EifImportTest, AFileThatNamesAKeyTwiceIsRefusedNamingTheKey)
+{
+    // Lane 3 twice: the second line would overwrite the winner's time.
+    const int raceNo = linkedRace(heat1, "+1.0");
+    rank(raceNo, 1, 3, "10.85");
+    rank(raceNo, 2, 4, "10.95");
+    rank(raceNo, 3, 3, "11.05");
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rNothing was imported: the file names these lanes more than once: 3"));
+    EXPECT_FALSE(ZEifImportRace(raceNo, heat1));
+    EXPECT_EQ(dialogs.boxes().back().kind, ui::BoxKind::Warning);
+    EXPECT_EQ(peek(q("select count(*) from HEATPART where EVENTNO=:E and E_PLACE>0"), {{"E", hundred}}).toInt(), 0);
+    EXPECT_EQ(wind(heat1), q(""));
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+
+    // By athletes the athlete is named by number and name.
+    const int runner = athlete("901");
+    const int other = athlete("902");
+    starter(eight, "F", 0, 0, runner);
+    starter(eight, "F", 0, 0, other);
+    const int longRace = linkedRace(final800, "", eif::AssignAthletes);
+    rank(longRace, 1, runner, "2:01.00");
+    rank(longRace, 2, other, "2:02.00");
+    rank(longRace, 3, runner, "2:03.00");
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rNothing was imported: the file names these athletes more than once: number 901 Runner, 901"));
+    EXPECT_FALSE(ZEifImportRace(longRace, final800));
+    EXPECT_EQ(peek(q("select count(*) from PARTICIPATE where EVENTNO=:E and E_PLACE>0"), {{"E", eight}}).toInt(), 0);
+}
+
+TEST_F(EifImportTest, ThousandthsAreWrittenRoundedUpWithTheirThirdDigitAndPlaced)
+{
+    const int raceNo = linkedRace(heat1);
+    rank(raceNo, 1, 3, "10.451");
+    rank(raceNo, 2, 4, "10.454");
+    rank(raceNo, 3, 5, "10.46");
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r3 lanes were Imported"));
+    EXPECT_TRUE(ZEifImportRace(raceNo, heat1));
+    const auto stored = [&](int lane) {
+        return peek(q("select PERFORMANCE || '/' || coalesce(THIRD_DIGIT, '-') from HEATPART"
+                      " where EVENTNO=:E and ROUND='A' and HEATNO=1 and LANE=:L"),
+                    {{"E", hundred}, {"L", lane}})
+            .toString();
+    };
+    EXPECT_EQ(stored(3), q("10.46/1"));
+    EXPECT_EQ(stored(4), q("10.46/4"));
+    EXPECT_EQ(stored(5), q("10.46/"));
 }
 
 TEST_F(EifImportTest, NothingFoundLeavesTheRaceMatched)
@@ -427,6 +511,45 @@ TEST_F(EifImportTest, AnImportKilledBetweenTwoStatementsLeavesTheHeatUntouched)
     ASSERT_TRUE(reached);
     ASSERT_TRUE(stillRunning) << child.readAllStandardOutput().toStdString();
     // Lanes 3 and 4 were written before lane 5 inside the same transaction: none of it stays.
+    EXPECT_EQ(peek(q("select count(*) from HEATPART where EVENTNO=:E and E_PLACE>0"), {{"E", hundred}}).toInt(), 0);
+    EXPECT_EQ(wind(heat1), q(""));
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+}
+
+TEST_F(EifImportTest, AnImportKilledWhileItsPlacesAreWrittenLeavesNoHeatImportedButUnplaced)
+{
+    // The places calculation rewrites rows that already hold a race place: it marks the moment in a
+    // transaction of its own and then keeps the import busy until killed.
+    poke(q("create table KILL_MARK (N integer)"));
+    poke(q("create trigger T_KILL_IN_PLACES for HEATPART before update as declare i bigint = 0; begin"
+           " if (old.E_PLACE > 0) then begin"
+           "  in autonomous transaction do insert into KILL_MARK (N) values (1);"
+           "  while (i < 100000000000) do i = i + 1;"
+           " end end"));
+    const int raceNo = linkedRace(heat1, "+1.5");
+    rank(raceNo, 1, 3, "10.85");
+    rank(raceNo, 2, 4, "10.95");
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(q("EIF_IMPORT_CHILD_DB"), path);
+    env.insert(q("EIF_IMPORT_CHILD_MEETING"), QString::number(demo.meetingNo));
+    env.insert(q("EIF_IMPORT_CHILD_RACE"), QString::number(raceNo));
+    env.insert(q("EIF_IMPORT_CHILD_PROGRAM"), QString::number(heat1));
+    env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {q("--gtest_also_run_disabled_tests"), q("--gtest_filter=EifImportChild.DISABLED_ImportsAndPlacesUntilKilled")});
+    ASSERT_TRUE(child.waitForStarted(60000));
+    const bool reached = QTest::qWaitFor([&] {
+        return peek(q("select count(*) from KILL_MARK")).toInt() > 0 || child.state() == QProcess::NotRunning;
+    }, 120000);
+    const bool stillRunning = child.state() == QProcess::Running;
+    child.kill();
+    child.waitForFinished(60000);
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(stillRunning) << child.readAllStandardOutput().toStdString();
+    // Results without their places would stay so for good: either both are there or neither.
     EXPECT_EQ(peek(q("select count(*) from HEATPART where EVENTNO=:E and E_PLACE>0"), {{"E", hundred}}).toInt(), 0);
     EXPECT_EQ(wind(heat1), q(""));
     EXPECT_EQ(status(raceNo), eif::RaceMatched);
