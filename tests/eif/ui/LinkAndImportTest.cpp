@@ -117,7 +117,7 @@ TEST_F(LinkAndImportTest, AFileLoadedAndLinkedIsImportedWithItsPlaces)
     EXPECT_EQ(status(raceNo), eif::RaceImported);
     // Places recalculated at once; the Imported file has left the list.
     EXPECT_EQ(result("SHD____100M19", "103", false), q("1/10.85/0"));
-    EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.91/0"));
+    EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.92/0"));  // 10.912 rounds up
     EXPECT_EQ(result("SHD____100M19", "104", false), q("3/11.00/0"));
     EXPECT_EQ(result("SHD____100M19", "102", false).section(q("/"), 2), q("4"));
     EXPECT_EQ(peek(q("select WIND_SPEED from PROGRAM where PROGRAMNO = :P"), {{q("P"), programOf(1, 1)}}).toString(), q("+1.2"));
@@ -450,13 +450,14 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
     setMode(eifFinishLynx);
     // The 800 m final is not run in lanes: the number wins over the start position the file gives; a line
     // without number (a relay team) keeps its lane. In the 100 m heat a lane without starter falls back on
-    // the number.
+    // the number. The loader makes each number the line's lane.
     const int longRace = load("004-1-0.LIF", b("4,1,0,Boys 800,,,,,,800,10:30:00.1\r\n1,103,7,Carter,Liam,X,2:01.234\r\n"
                                                  "2,,3,Evans,Mark,X,2:02.50\r\nDNF,107,4,Green,Daniel,X,DNF\r\n"));
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r3 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(longRace, programOf(4, 0)));
-    EXPECT_EQ(result("LOD____800M19", "103", true), q("0/2:01.23/0"));
-    EXPECT_EQ(result("LOD____800M19", "105", true), q("0/2:02.50/0"));
+    // Placed with the import; thousandths round up.
+    EXPECT_EQ(result("LOD____800M19", "103", true), q("1/2:01.24/0"));
+    EXPECT_EQ(result("LOD____800M19", "105", true), q("2/2:02.50/0"));
     EXPECT_EQ(result("LOD____800M19", "107", true), q("0//4"));
 
     const int sprint = load("001-1-1.LIF", b("1,1,1,Boys 100,+0.3,m/s,,,,100,09:00:00.1\r\n1,104,9,Dlamini,Sipho,X,10.80\r\n"
