@@ -9,10 +9,12 @@
 #include "eif/ui/EIF_MainLoop.h"
 #include "eif/ui/EIF_SettingsForm.h"
 #include "eif/ui/MoreMainScreen.h"
+#include "frame/ui/ZShwFile.h"
 #include "support/TextFit.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -100,6 +102,27 @@ TEST_F(EveryScreenTest, TheHelpPopupsOfTheTransferScreenFit)
         help();
     }
     EXPECT_EQ(opened("TfrmPopupStl"), 3);
+    EXPECT_TRUE(m_misfits.isEmpty()) << misfits().toStdString();
+}
+
+TEST_F(EveryScreenTest, TheStartSheetDayChoiceAndTheFileViewerFit)
+{
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    cm.DAY_COUNT = 2;
+    int day = 0;
+    inspect("TfrmEditNumber", QDialog::Rejected);
+    EXPECT_FALSE(ZEifAskStartSheetDay(day));
+
+    const QString file = exportFolder() + QStringLiteral("Schedule.csv");
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("1,1,1,100m Men 19,09:00\r\n3,0,1,200m Women 19,10:00\r\n");
+    csv.close();
+    inspect("TfrmShowFile", QDialog::Accepted);
+    ZShowFile(QStringLiteral("Schedule"), QString(), file);
+
+    EXPECT_EQ(opened("TfrmEditNumber"), 1);
+    EXPECT_EQ(opened("TfrmShowFile"), 1);
     EXPECT_TRUE(m_misfits.isEmpty()) << misfits().toStdString();
 }
 
