@@ -8,8 +8,10 @@
 #include "db/ZCoreDbs.h"
 #include "db/UnitOfWork.h"
 #include "db/ZDbUdfs.h"
+#include "eif/EIF_Settings.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
+#include "frame/ZIniFile.h"
 #include "frame/Zpopup.h"
 #include "items/ItemTypes.h"
 #include "items/ItemTypesTiny.h"
@@ -238,6 +240,16 @@ QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); 
 TEifProgramInfo ZEifProgramInfo(int programNo) { return programRow(viewSelect, programNo).info; }
 
 int ZEifRaceProgram(int raceNo) { return raceProgram(viewSelect, raceNo); }
+
+int ZEifFileNameRound(const QString& fileName)
+{
+    if (cm.ELEC_TIME_MODE != eif::ModeFinishLynx)
+        return 0;
+    const bool prefixFilter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
+    return ZEifParseResultFileName(fileName, prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString(),
+                                   eif::ModeFinishLynx)
+        .round;
+}
 
 TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
 {

@@ -34,6 +34,10 @@ int ZEifRaceProgram(int raceNo);
 // told apart by it: the one row whose round has that index among its event's rounds is taken.
 TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round = 0);
 
+// The round a result file's name gives in FinishLynx mode (event-round-heat, under the prefix filter as
+// set); 0 (any round) in the other modes and for a name that gives none.
+int ZEifFileNameRound(const QString& fileName);
+
 // Links the race to the program row in one transaction: an already linked race is unlinked first
 // (422934, its old row's duplicate codes recomputed); then the link columns and the new row's duplicate
 // codes are written. Program 0 reports 419786 and does nothing. False when nothing was committed.

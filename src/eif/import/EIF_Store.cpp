@@ -162,7 +162,9 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
                                       [](const eif::RankLine& rank) { return !rank.number.trimmed().isEmpty(); });
     // The same row the automatic link takes after the store.
     const int programNo =
-        numbered ? ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(row.fileInfo).seqHeat).programNo : 0;
+        numbered ? ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(row.fileInfo).seqHeat, ZEifFileNameRound(fileName))
+                       .programNo
+                 : 0;
     // When the engine reports another PC's store of the meeting as a conflict, nothing was written yet:
     // the store starts again and then sees what the other stored.
     for (int attempt = 1;; ++attempt) {

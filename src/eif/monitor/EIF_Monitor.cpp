@@ -705,16 +705,10 @@ eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString&
 bool ZEifAutoMatch(int raceNo)
 {
     const eif::SeqHeatAndItem info = ZEifInfoSeqHeatAndItem(ZEifRaceFileInfo(raceNo));
-    int round = 0;
-    if (cm.ELEC_TIME_MODE == eif::ModeFinishLynx) {
-        // The round of an event-round-heat name tells rounds that share the sequence and heat apart.
-        const bool prefixFilter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
-        const QString name = ZSqlXlatS(str("select FILE_NAME from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                                       str("FILE_NAME"), {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
-        round = ZEifParseResultFileName(name, prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString(),
-                                        eif::ModeFinishLynx)
-                    .round;
-    }
+    // The round of an event-round-heat name tells rounds that share the sequence and heat apart.
+    const int round = ZEifFileNameRound(
+        ZSqlXlatS(str("select FILE_NAME from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), str("FILE_NAME"),
+                  {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}));
     const TEifSeqHeatProgram found = ZEifFindProgramBySeqHeat(info.seqHeat, round);
     // A row that another file has joined is not linked a second time. A race left unlinked gets its link
     // columns written, which marks it as tried: only races a run left between storing and linking wait.

@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,22 +40,43 @@ int bindLoopback(int port)
     return fd;
 }
 
-// 3050 when nobody listens there, else a port the system hands out.
-int freePort()
+// The tests' claim on a port, held while its server runs: test programs run at once, and two servers
+// handed the same free port would each take the other's for its own. -1 when another test holds it.
+int claimPort(int port)
 {
-    int fd = bindLoopback(3050);
-    int port = 3050;
-    if (fd < 0) {
-        fd = bindLoopback(0);
-        if (fd < 0)
-            return 0;
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
+    const QByteArray path = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tolbek-fbtest-port-%1.lock").arg(port));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
     }
-    ::close(fd);
-    return port;
+    return fd;
+}
+
+// 3050 when nobody listens there and no other test claims it, else a port the system hands out; the
+// port's claim goes to claim. 0 when no port could be had.
+int freePort(int& claim)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        int fd = attempt == 0 ? bindLoopback(3050) : -1;
+        int port = 3050;
+        if (fd < 0) {
+            fd = bindLoopback(0);
+            if (fd < 0)
+                return 0;
+            sockaddr_in address{};
+            socklen_t length = sizeof address;
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+            port = ntohs(address.sin_port);
+        }
+        claim = claimPort(port);
+        ::close(fd);
+        if (claim >= 0)
+            return port;
+    }
+    return 0;
 }
 
 bool accepts(int port)
@@ -84,6 +107,8 @@ TestServer::~TestServer()
             m_server.waitForFinished(5000);
         }
     }
+    if (m_portClaim >= 0)
+        ::close(m_portClaim);
 }
 
 bool TestServer::fail(const QString& reason)
@@ -106,7 +131,7 @@ bool TestServer::start()
         return fail(kIsql + QStringLiteral(" is not installed (package firebird3.0-utils)"));
     if (!m_dir.isValid())
         return fail(QStringLiteral("no temporary folder"));
-    m_port = freePort();
+    m_port = freePort(m_portClaim);
     if (m_port == 0)
         return fail(QStringLiteral("no free port on 127.0.0.1"));
 

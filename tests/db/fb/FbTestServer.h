@@ -8,7 +8,7 @@
 namespace fbtest {
 
 // Starts /usr/sbin/firebird in a temporary folder on 127.0.0.1 (port 3050 when free, else another free
-// port) with a user made for it; stops it when destroyed. ok() is false, with reason(), when it cannot start.
+// port; one test server a port across the test programs) with a user made for it; stops it when destroyed. ok() is false, with reason(), when it cannot start.
 class TestServer {
 public:
     TestServer();
@@ -33,6 +33,7 @@ private:
     QProcess m_server;
     QString m_password;
     int m_port = 0;
+    int m_portClaim = -1;  // the lock that keeps other tests off the port
     bool m_ok = false;
     QString m_reason;
 };

@@ -675,8 +675,6 @@ TEST(MonitorChild, DISABLED_WatchesUntilItKnowsEveryFile)
         std::getline(std::cin, go);
     };
     step("ready");
-    dialogs.expectPrefix(q("The Internal folder for this Meeting on this PC was not created."));
-    dialogs.expectPrefix(q("The two sub-folders for saving imported files"));
     ASSERT_TRUE(ZEifReadyForTransfer());
     eif::FolderMonitor monitor({ZEifImportFolder(), ZEifCopyFolder(eifCopyFolder), ZEifCopyFolder(eifReplacedFolder),
                                 ZEifMeetingFolder()});

@@ -126,9 +126,8 @@ TEST_F(EveryScreenTest, TheStartSheetDayChoiceAndTheFileViewerFit)
     EXPECT_TRUE(m_misfits.isEmpty()) << misfits().toStdString();
 }
 
-// The import screen opened on an empty import folder. Its texts and its box on an empty list are mended
-// on another branch; switch this on (remove DISABLED_) once that branch is merged.
-TEST_F(EveryScreenTest, DISABLED_TheImportScreenFitsAndShowsNoBoxOnAnEmptyImportFolder)
+// The import screen opened on an empty import folder.
+TEST_F(EveryScreenTest, TheImportScreenFitsAndShowsNoBoxOnAnEmptyImportFolder)
 {
     for (int mode : {1, 2, 3}) {
         SCOPED_TRACE(mode);
