@@ -1,6 +1,8 @@
 // A Firebird server of the tests' own on loopback.
 #include "FbTestServer.h"
 
+#include "Loopback.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,23 +24,6 @@ namespace {
 const QString kServer = QStringLiteral("/usr/sbin/firebird");
 const QString kIsql = QStringLiteral("/usr/bin/isql-fb");
 const QString kEngine = QStringLiteral(FB_ENGINE_ROOT);
-
-// A loopback socket bound to the port (0: any); -1 when taken.
-int bindLoopback(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // The tests' claim on a port, held while its server runs: test programs run at once, and two servers
 // handed the same free port would each take the other's for its own. -1 when another test holds it.
@@ -81,14 +66,11 @@ int freePort(int& claim)
 
 bool accepts(int port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const int fd = connectLoopback(port);
+    if (fd < 0)
+        return false;
     ::close(fd);
-    return ok;
+    return true;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The loopback TCP proxy of the tests.
 #include "TcpProxy.h"
 
+#include "Loopback.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -19,22 +21,6 @@ namespace fbtest {
 namespace {
 
 enum class Mode { Forward, Cut, Silent };
-
-int connectLoopback(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Writes all bytes to a blocking socket; false when the peer is gone.
 bool sendAll(int fd, const char* data, ssize_t size)
@@ -128,7 +114,7 @@ struct TcpProxy::Impl {
                 const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
                 if (client >= 0) {
                     ++accepted;
-                    const int server = now == Mode::Cut ? -1 : connectLoopback(targetPort);
+                    const int server = now == Mode::Cut ? -1 : connectLoopback(targetPort, SOCK_CLOEXEC);
                     if (server < 0)
                         ::close(client);
                     else
@@ -178,13 +164,10 @@ struct TcpProxy::Impl {
 TcpProxy::TcpProxy(int targetPort) : m_impl(std::make_unique<Impl>())
 {
     m_impl->targetPort = targetPort;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = bindLoopback(0, SOCK_CLOEXEC);
     sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = 0;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0
+    if (fd < 0 || ::listen(fd, 16) != 0
         || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0
         || ::pipe2(m_impl->wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         if (fd >= 0)

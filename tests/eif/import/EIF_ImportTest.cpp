@@ -6,15 +6,9 @@
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
-#include "frame/ZAppGlobals.h"
-#include "frame/ui/ZForms.h"
-#include "model/DefaultAges.h"
 #include "model/CalcPlaces.h"
 #include "model/MeetingGlobals.h"
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTest>
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -27,16 +21,7 @@ TEST(EifImportChild, DISABLED_ImportsUntilKilled)
     if (path.isEmpty())
         GTEST_SKIP() << "run only by the kill test";
     test::ScriptedDialogs dialogs;
-    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-    ZCopyRightCreate();
-    ASSERT_TRUE(ZCoreDbsCreate());
-    const dbschema::Login login = dbschema::loginFromEnvironment();
-    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
-    ZMeetingAgesCreate();
-    bool failed = false;
-    ZLoadCurrentMeeting(qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_MEETING"), failed);
-    ASSERT_FALSE(failed);
-    ASSERT_TRUE(ZXlatCreate(false));
+    ASSERT_NO_FATAL_FAILURE(test::openParentMeeting(path, qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_MEETING")));
     ZEifWriteRaceResults(qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_RACE"),
                          qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_PROGRAM"), false);
     ADD_FAILURE() << "the import should have been killed before it ended";
@@ -50,16 +35,7 @@ TEST(EifImportChild, DISABLED_ImportsAndPlacesUntilKilled)
     if (path.isEmpty())
         GTEST_SKIP() << "run only by the kill test";
     test::ScriptedDialogs dialogs;
-    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-    ZCopyRightCreate();
-    ASSERT_TRUE(ZCoreDbsCreate());
-    const dbschema::Login login = dbschema::loginFromEnvironment();
-    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
-    ZMeetingAgesCreate();
-    bool failed = false;
-    ZLoadCurrentMeeting(qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_MEETING"), failed);
-    ASSERT_FALSE(failed);
-    ASSERT_TRUE(ZXlatCreate(false));
+    ASSERT_NO_FATAL_FAILURE(test::openParentMeeting(path, qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_MEETING")));
     const int programNo = qEnvironmentVariableIntValue("EIF_IMPORT_CHILD_PROGRAM");
     dialogs.expect(QStringLiteral("Import the Results to the matched Event ?"), Button::Yes)
         .expect(QStringLiteral("\r2 lanes were Imported"));
@@ -117,6 +93,21 @@ protected:
         return no;
     }
     int status(int raceNo) { return raceColumn(raceNo, "STATUS").toInt(); }
+    // Runs the import child on the race into heat 1 and kills it once the trigger marks the moment; fails
+    // unless the child was still at work there.
+    void killImportChild(const char* childTest, int raceNo)
+    {
+        const test::KilledChild child = test::killChildWhenMarked(
+            q("EifImportChild.") + q(childTest),
+            {{q("EIF_IMPORT_CHILD_DB"), path},
+             {q("EIF_IMPORT_CHILD_MEETING"), QString::number(demo.meetingNo)},
+             {q("EIF_IMPORT_CHILD_RACE"), QString::number(raceNo)},
+             {q("EIF_IMPORT_CHILD_PROGRAM"), QString::number(heat1)}},
+            [this] { return peek(q("select count(*) from KILL_MARK")).toInt() > 0; });
+        ASSERT_TRUE(child.started);
+        ASSERT_TRUE(child.reached);
+        ASSERT_TRUE(child.stillRunning) << child.output.toStdString();
+    }
     QString wind(int programNo)
     {
         return peek(q("select coalesce(WIND_SPEED,'') from PROGRAM where PROGRAMNO = :P"), {{"P", programNo}}).toString();
@@ -491,25 +482,7 @@ TEST_F(EifImportTest, AnImportKilledBetweenTwoStatementsLeavesTheHeatUntouched)
     rank(raceNo, 3, 5, "11.05");
     rank(raceNo, 4, 6, "11.15");
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(q("EIF_IMPORT_CHILD_DB"), path);
-    env.insert(q("EIF_IMPORT_CHILD_MEETING"), QString::number(demo.meetingNo));
-    env.insert(q("EIF_IMPORT_CHILD_RACE"), QString::number(raceNo));
-    env.insert(q("EIF_IMPORT_CHILD_PROGRAM"), QString::number(heat1));
-    env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {q("--gtest_also_run_disabled_tests"), q("--gtest_filter=EifImportChild.DISABLED_ImportsUntilKilled")});
-    ASSERT_TRUE(child.waitForStarted(60000));
-    const bool reached = QTest::qWaitFor([&] {
-        return peek(q("select count(*) from KILL_MARK")).toInt() > 0 || child.state() == QProcess::NotRunning;
-    }, 120000);
-    const bool stillRunning = child.state() == QProcess::Running;
-    child.kill();
-    child.waitForFinished(60000);
-    ASSERT_TRUE(reached);
-    ASSERT_TRUE(stillRunning) << child.readAllStandardOutput().toStdString();
+    ASSERT_NO_FATAL_FAILURE(killImportChild("DISABLED_ImportsUntilKilled", raceNo));
     // Lanes 3 and 4 were written before lane 5 inside the same transaction: none of it stays.
     EXPECT_EQ(peek(q("select count(*) from HEATPART where EVENTNO=:E and E_PLACE>0"), {{"E", hundred}}).toInt(), 0);
     EXPECT_EQ(wind(heat1), q(""));
@@ -530,25 +503,7 @@ TEST_F(EifImportTest, AnImportKilledWhileItsPlacesAreWrittenLeavesNoHeatImported
     rank(raceNo, 1, 3, "10.85");
     rank(raceNo, 2, 4, "10.95");
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(q("EIF_IMPORT_CHILD_DB"), path);
-    env.insert(q("EIF_IMPORT_CHILD_MEETING"), QString::number(demo.meetingNo));
-    env.insert(q("EIF_IMPORT_CHILD_RACE"), QString::number(raceNo));
-    env.insert(q("EIF_IMPORT_CHILD_PROGRAM"), QString::number(heat1));
-    env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {q("--gtest_also_run_disabled_tests"), q("--gtest_filter=EifImportChild.DISABLED_ImportsAndPlacesUntilKilled")});
-    ASSERT_TRUE(child.waitForStarted(60000));
-    const bool reached = QTest::qWaitFor([&] {
-        return peek(q("select count(*) from KILL_MARK")).toInt() > 0 || child.state() == QProcess::NotRunning;
-    }, 120000);
-    const bool stillRunning = child.state() == QProcess::Running;
-    child.kill();
-    child.waitForFinished(60000);
-    ASSERT_TRUE(reached);
-    ASSERT_TRUE(stillRunning) << child.readAllStandardOutput().toStdString();
+    ASSERT_NO_FATAL_FAILURE(killImportChild("DISABLED_ImportsAndPlacesUntilKilled", raceNo));
     // Results without their places would stay so for good: either both are there or neither.
     EXPECT_EQ(peek(q("select count(*) from HEATPART where EVENTNO=:E and E_PLACE>0"), {{"E", hundred}}).toInt(), 0);
     EXPECT_EQ(wind(heat1), q(""));

@@ -7,6 +7,7 @@
 #include "eif/monitor/EIF_Monitor.h"
 #include "eif/readers/EifReaders.h"
 #include "eif/ui/EifFixture.h"
+#include "support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -113,27 +114,18 @@ protected:
     // child was still at work there.
     bool pollInChildUntilMarked()
     {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(q("EIF_MONITOR_CHILD_DB"), path);
-        env.insert(q("EIF_MONITOR_CHILD_MEETING"), QString::number(demo.meetingNo));
-        env.insert(q("EIF_MONITOR_CHILD_MODE"), QString::number(cm.ELEC_TIME_MODE));
-        env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {q("--gtest_also_run_disabled_tests"), q("--gtest_filter=MonitorChild.DISABLED_PollsUntilKilled")});
-        if (!child.waitForStarted(60000))
+        const KilledChild child = killChildWhenMarked(
+            q("MonitorChild.DISABLED_PollsUntilKilled"),
+            {{q("EIF_MONITOR_CHILD_DB"), path},
+             {q("EIF_MONITOR_CHILD_MEETING"), QString::number(demo.meetingNo)},
+             {q("EIF_MONITOR_CHILD_MODE"), QString::number(cm.ELEC_TIME_MODE)}},
+            [this] { return peek(q("select count(*) from KILL_MARK")).toInt() > 0; });
+        if (!child.started)
             return false;
-        const bool reached = QTest::qWaitFor([&] {
-            return peek(q("select count(*) from KILL_MARK")).toInt() > 0 || child.state() == QProcess::NotRunning;
-        }, 120000);
-        const bool stillRunning = child.state() == QProcess::Running;
-        child.kill();
-        child.waitForFinished(60000);
-        EXPECT_TRUE(reached && stillRunning) << child.readAllStandardOutput().toStdString();
+        EXPECT_TRUE(child.reached && child.stillRunning) << child.output.toStdString();
         disarm();
         refresh();
-        return reached && stillRunning;
+        return child.reached && child.stillRunning;
     }
 
     qint64 m_now = 0;

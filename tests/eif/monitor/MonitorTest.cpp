@@ -13,6 +13,7 @@
 #include "frame/ui/ZForms.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
+#include "support/ChildProcess.h"
 #include "support/ScopedTmpfs.h"
 
 #include <QCoreApplication>
@@ -35,16 +36,7 @@ TEST(MonitorChild, DISABLED_PollsUntilKilled)
     if (path.isEmpty())
         GTEST_SKIP() << "run only by the kill tests";
     test::ScriptedDialogs dialogs;
-    ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
-    ZCopyRightCreate();
-    ASSERT_TRUE(ZCoreDbsCreate());
-    const dbschema::Login login = dbschema::loginFromEnvironment();
-    dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
-    ZMeetingAgesCreate();
-    bool failed = false;
-    ZLoadCurrentMeeting(qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_MEETING"), failed);
-    ASSERT_FALSE(failed);
-    ASSERT_TRUE(ZXlatCreate(false));
+    ASSERT_NO_FATAL_FAILURE(test::openParentMeeting(path, qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_MEETING")));
     cm.ELEC_TIME_MODE = qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_MODE");
     eif::FolderMonitor monitor({ZEifImportFolder(), ZEifCopyFolder(eifCopyFolder), ZEifCopyFolder(eifReplacedFolder),
                                 ZEifMeetingFolder()});
