@@ -22,7 +22,6 @@
 #include "eif/readers/EifReaders.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZPopupStl.h"
-#include "model/CalcPlaces.h"
 #include "model/MeetingGlobals.h"
 #include "model/StdSqlSnippets.h"
 
@@ -182,8 +181,8 @@ void TfrmEIF_LinkAndImport::btnImportFileClick()
     }
     if (status == eif::RaceImported && !ZYesNo(str("The file was already imported !\r\rDo you import it AGAIN.")))
         return;
-    if (ZEifImportRace(m_state.raceNo, m_state.programNo))
-        ZCalcPlacesForProgram(m_state.programNo);
+    // The import places the heat in its own transaction.
+    ZEifImportRace(m_state.raceNo, m_state.programNo);
     refreshAfterCommand();
 }
 
