@@ -8,6 +8,7 @@
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
+#include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
@@ -114,17 +115,34 @@ struct TLine {
     int key = 0;  // ATH_OR_LANE, or the assigned athlete of a joined line
     QString performance;
     int status = 0;
+    eif::FileKey fileKey;  // what the file says of the line; nothing for lines stored without it
 };
 
 std::vector<TLine> readLines(int raceNo)
 {
-    fb::Query rows = db::select(str(" select r.PLACE, r.ATH_OR_LANE, r.PERFORMANCE, r.DISQ_STATUS \r   from EIF_RANK r where r.RACENO=:RACENO  order by r.PLACE, r.RANKNO "),
+    fb::Query rows = db::select(str(" select r.PLACE, r.ATH_OR_LANE, r.PERFORMANCE, r.DISQ_STATUS, r.OLDNO \r   from EIF_RANK r where r.RACENO=:RACENO  order by r.PLACE, r.RANKNO "),
                                 {{str("RACENO"), raceNo}});
     std::vector<TLine> lines;
     for (rows.first(); !rows.eof(); rows.next())
         lines.push_back({rows.asInt(str("PLACE")), rows.asInt(str("ATH_OR_LANE")), rows.asString(str("PERFORMANCE")),
-                         rows.asInt(str("DISQ_STATUS"))});
+                         rows.asInt(str("DISQ_STATUS")), eif::unpackFileKey(rows.asInt(str("OLDNO")))});
     return lines;
+}
+
+// "number 105 (Evans, Mark)" for an athlete of the meeting; "athlete" and the key when there is none.
+QString athleteText(int athleteNo)
+{
+    const fb::Query row = db::select(str("select NUMBER, SURNAME, FIRSTNAME from ATHLETE where ATHLETENO=:ATHLETENO"),
+                                     {{str("ATHLETENO"), athleteNo}});
+    if (row.isEmpty())
+        return str("athlete ") + num(athleteNo);
+    return str("number ") + row.asString(str("NUMBER")).trimmed() + str(" (") + row.asString(str("SURNAME")).trimmed()
+           + str(", ") + row.asString(str("FIRSTNAME")).trimmed() + str(")");
+}
+
+QString noStarterText(const QString& who, const TEifImportContext& context)
+{
+    return who + (context.isFinal ? str(" is no starter of this final") : str(" is no starter of this heat"));
 }
 
 // The joined lines of the program row; lines at places the file holds more than once are left out and named.
@@ -149,7 +167,7 @@ std::vector<TLine> readJoinedLines(int raceNo, int programNo, QStringList& repea
             continue;
         }
         lines.push_back({place, rows.asInt(str("ATH_OR_LANE")), rows.asString(str("PERFORMANCE")),
-                         rows.asInt(str("DISQ_STATUS"))});
+                         rows.asInt(str("DISQ_STATUS")), {}});
     }
     return lines;
 }
@@ -191,8 +209,7 @@ QString repeatedKeys(const std::vector<TLine>& lines, bool byAthletes, const std
         if (byAthletes) {
             const auto found = std::find_if(starters.begin(), starters.end(),
                                             [key = key](const TStarter& s) { return s.athleteNo == key; });
-            name = found == starters.end() ? str("athlete ") + num(key)
-                                           : str("number ") + found->number + str(" ") + found->name;
+            name = found == starters.end() ? athleteText(key) : str("number ") + found->number + str(" ") + found->name;
         }
         ZAddDelim(keys, str(", "), name);
     }
@@ -235,20 +252,65 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
     db::RowUpdate update(str(" update ") + table
                          + str(" \r    set E_PLACE=:E_PLACE, PERFORMANCE=:PERFORMANCE, DISQ_STATUS=:DISQ_STATUS, THIRD_DIGIT=:THIRD_DIGIT\r  where ")
                          + keyName + str("=:PK"));
+    std::optional<eif::MeetingNumbers> numbers;
+    std::set<int> written;
     for (const TLine& line : lines) {
         const QString performance = ZEifCheckPerformance(context.itemCode, line.performance);
+        std::vector<const TStarter*> found = startersOf(line, byAthletes, starters);
         if (line.key <= 0) {
-            ++counts.empty;
-            continue;
+            // A number that names nobody of the meeting, or several of its athletes, names the starter of this
+            // heat that has it; when no starter has it, it is said as such, never left as an empty place.
+            bool unresolved = false;
+            if (byAthletes && !joined && line.fileKey.number > 0) {
+                if (!numbers)
+                    numbers = eif::MeetingNumbers::read(db::select);
+                unresolved = numbers->athleteOf(line.fileKey.number) <= 0;
+            }
+            if (!unresolved) {
+                ++counts.empty;
+                continue;
+            }
+            found = startersWhere(starters, [&](const TStarter& s) {
+                return eif::competitorNumber(s.number) == line.fileKey.number;
+            });
+            if (found.empty()) {
+                counts.unmatched << noStarterText(str("number ") + num(line.fileKey.number), context);
+                continue;
+            }
         }
-        const std::vector<const TStarter*> found = startersOf(line, byAthletes, starters);
+        // In lanes, a lane that no starter holds goes by the number the file gives it, when one starter has it.
+        if (found.empty() && !byAthletes && context.runsInLanes && line.fileKey.number > 0) {
+            found = startersWhere(starters, [&](const TStarter& s) {
+                return eif::competitorNumber(s.number) == line.fileKey.number;
+            });
+            if (found.size() == 1)
+                counts.disagreements << str("lane ") + num(line.key) + str(": no starter holds it; the result went to number ")
+                                            + found.front()->number + str(" (") + found.front()->name + str(") in lane ")
+                                            + num(found.front()->lane) + str(", as the file's number says");
+            else
+                found.clear();
+        }
         if (found.empty()) {
-            ++counts.notFound;
+            // An athlete the file names who does not run here is named; nobody else gets the result.
+            if (byAthletes)
+                counts.unmatched << noStarterText(athleteText(line.key), context);
+            else
+                ++counts.notFound;
             continue;
         }
-        if (found.size() > 1) {
+        // A starter that a number found here is written once: a second line that finds it is not written.
+        if (found.size() > 1 || !written.insert(found.front()->key).second) {
             ++counts.ambiguous;
             continue;
+        }
+        // The photo's lane wins in a race run in lanes; a number that says otherwise is named.
+        if (!byAthletes && context.runsInLanes && line.fileKey.number > 0) {
+            const int starterNumber = eif::competitorNumber(found.front()->number);
+            if (starterNumber > 0 && starterNumber != line.fileKey.number)
+                counts.disagreements << str("lane ") + num(line.key) + str(": the file names number ")
+                                            + num(line.fileKey.number) + str(", the starter in lane ") + num(line.key)
+                                            + str(" is number ") + found.front()->number + str(" (") + found.front()->name
+                                            + str("); the result went by the lane");
         }
         // The thousandths digit lets the places tell 10.451 from 10.454, both written 10.46.
         const QString thirdDigit = performance.isEmpty() ? QString() : ZPerfThirdDigit(context.itemCode, line.performance);
@@ -271,6 +333,7 @@ void addCount(QString& text, int count, const char* what)
 bool hasTrouble(const TEifWriteCounts& counts)
 {
     return counts.empty + counts.notFound + counts.ambiguous > 0 || !counts.repeatedPlaces.isEmpty()
+           || !counts.unmatched.isEmpty() || !counts.disagreements.isEmpty()
            || !counts.duplicateLanes.isEmpty() || !counts.repeatedKeys.isEmpty();
 }
 
@@ -316,7 +379,12 @@ int ZEifRaceTaggedCount(int raceNo)
     const int assign = raceInt(raceNo, "ASSIGN_ATH_OR_LANE");
     const QString base = str("select count(*) as NRECS from EIF_RANK \r where RACENO=:RACENO and ATH_OR_LANE>0");
     const int tagged = ZSqlNRecs(base, {{str("RACENO"), raceNo}});
-    const int asLanes = ZSqlNRecs(base + str(" and (ATH_OR_LANE>0 and ATH_OR_LANE<1000)"), {{str("RACENO"), raceNo}});
+    // Values below 1000 are taken for lanes, unless they are athletes of the meeting: a young database
+    // numbers its athletes from 1.
+    const int asLanes = ZSqlNRecs(base + str(" and (ATH_OR_LANE>0 and ATH_OR_LANE<1000)")
+                                      + str(" and not exists (select 1 from ATHLETE a where a.ATHLETENO=ATH_OR_LANE")
+                                      + str(" and a.MEETINGNO=:MEETINGNO)"),
+                                  {{str("RACENO"), raceNo}, {str("MEETINGNO"), cm.nMeetNo}});
     if (asLanes > 0 && assign == eif::AssignAthletes)
         ZError(385648, str("The Event is \"tag with Athletes\"."));
     else if (asLanes == 0 && tagged > 0 && assign != eif::AssignAthletes)
@@ -389,6 +457,10 @@ QString ZEifImportSummary(const TEifWriteCounts& counts)
     addCount(text, counts.empty, " lanes were empty, ");
     addCount(text, counts.notFound, " lanes could not be found, ");
     addCount(text, counts.ambiguous, " lanes matched more than one athlete and were not imported, ");
+    for (const QString& line : counts.unmatched)
+        text += CR + line + str(": nothing was written for it, ");
+    for (const QString& line : counts.disagreements)
+        text += CR + line + str(", ");
     if (!counts.repeatedPlaces.isEmpty()) {
         std::vector<int> places;
         for (const QString& place : counts.repeatedPlaces)

@@ -29,6 +29,8 @@ struct TEifWriteCounts {
     QString duplicateLanes;    // a lanes-keyed import refused because these lanes are doubled
     QString repeatedKeys;      // an import refused because the file names these keys more than once
     QString repeatedKeyColumn; // "lanes" or "athletes": what the repeated keys are
+    QStringList unmatched;     // lines whose number names no starter of the heat or final: nothing written
+    QStringList disagreements; // lines written by their photo lane whose number names another starter
     bool committed = false;
 };
 

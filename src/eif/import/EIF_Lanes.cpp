@@ -1,12 +1,16 @@
 // Lanes and athletes to the places of a loaded race: checks and one-statement changes.
 #include "eif/import/EIF_Lanes.h"
 
+#include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Keys.h"
+#include "eif/readers/EifCodes.h"
 #include "frame/ZDelimStr.h"
 #include "frame/Zpopup.h"
 #include "items/PerfTexts.h"
+#include "model/MeetingGlobals.h"
 
 #include <QRegularExpression>
 
@@ -60,9 +64,9 @@ TEifLaneEntry ZEifReadLaneEntry(const QString& laneText, const QString& statusTe
     int value = 0;
     if (!lane.isEmpty())
         value = wholeNumber.match(lane).hasMatch() ? lane.toInt(&ok) : (ok = false, 0);
-    // A lane is nothing or a whole number of at least 0, whatever the status; without a status it must
-    // name a lane.
-    if (!ok || (value == 0 && !hasStatus)) {
+    // A lane is nothing or a whole number of at least 0, whatever the status; nothing and 0 leave the place
+    // without a lane, so that two places can swap their lanes.
+    if (!ok) {
         entry.warning = str("Please enter a number for the Lane");
         return entry;
     }
@@ -100,7 +104,9 @@ TEifLaneCheck ZEifCheckLane(int raceNo, int rankNo, const TEifHeat& heat, int la
     if (used > 1)
         ZError(433677, str("Already duplicate"));
     if (used >= 1) {
-        ZWarning(str("Lane ") + QString::number(lane) + str(" already selected"));
+        ZWarning(str("Lane ") + QString::number(lane) + str(" already selected") + CR + CR
+                 + str("To swap the lanes of two places, first give the other place lane 0 (Clear, then Accept),")
+                 + CR + str("then give each place its lane."));
         return TEifLaneCheck::Taken;
     }
     return TEifLaneCheck::Ok;
@@ -111,6 +117,24 @@ bool ZEifSetRankLaneAndStatus(int raceNo, int rankNo, int lane, int status)
     return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS") + CR
                          + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
                      {{str("LANE"), lane}, {str("STATUS"), status}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
+}
+
+bool ZEifRetagRace(int raceNo, int assign)
+{
+    return db::inOneTransaction(
+        [&] {
+            const bool byAthletes = assign == eif::AssignAthletes;
+            const std::vector<eif::KeyedLine> lines = eif::unit::raceLines(raceNo);
+            const eif::MeetingNumbers numbers = eif::MeetingNumbers::read(db::select);
+            db::RowUpdate update(str("update EIF_RANK set ATH_OR_LANE=:KEY where RANKNO=:RANKNO"));
+            for (const eif::KeyedLine& line : lines)
+                update.run({{str("KEY"), line.fileKey ? eif::fileKeyOf(*line.fileKey, byAthletes, numbers) : 0},
+                            {str("RANKNO"), line.rankNo}});
+            if (!db::execOne(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                             {{str("ASSIGN"), assign}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
+                throw db::Abort{};
+        },
+        str("The places could not be tagged anew:"));
 }
 
 bool ZEifSetRankStatus(int raceNo, int rankNo, int status)

@@ -24,9 +24,9 @@ struct TEifLaneEntry {
     int lane = 0;
     int status = 0;
 };
-// Reads the lane and status texts of "Edit Lane". The lane is empty or a whole number of at least 0, always;
-// without a status (status text empty or "0") it must be a number above 0. Refusals: "Please enter a number
-// for the Lane" and "The Lane cannot be negative". The status is ZStatusCode of its text (empty gives 0).
+// Reads the lane and status texts of "Edit Lane". The lane is empty or a whole number of at least 0; empty
+// and 0 leave the place without a lane (an empty place, skipped by the import). Refusals: "Please enter a
+// number for the Lane" and "The Lane cannot be negative". The status is ZStatusCode of its text (empty gives 0).
 TEifLaneEntry ZEifReadLaneEntry(const QString& laneText, const QString& statusText);
 
 // The number of starters of the heat or final holding the lane.
@@ -36,11 +36,16 @@ int ZEifLaneStarterCount(const TEifHeat& heat, int lane);
 enum class TEifLaneCheck { Ok, Missing, Taken };
 // The checks of a lane for the result line rankNo of the race; lane 0 always passes. No starter holds it:
 // warning "Lane n does not exist" (Missing). Several starters: 433676, and it counts as existing. Another
-// line of the race holds it: warning "Lane n already selected" (Taken), after 433677 when several do.
+// line of the race holds it: warning "Lane n already selected" with the way to swap two places' lanes
+// (Taken), after 433677 when several do.
 TEifLaneCheck ZEifCheckLane(int raceNo, int rankNo, const TEifHeat& heat, int lane);
 
 // Sets ATH_OR_LANE and DISQ_STATUS of the result line; false after the report when not exactly one row changed.
 bool ZEifSetRankLaneAndStatus(int raceNo, int rankNo, int lane, int status);
+// Tags the race's places with the other kind of keys (eif::AssignAthletes or eif::AssignLanes) in one
+// transaction: each place gets the key of that kind its file gives (the athlete its competitor number
+// names, or the file's lane), or none; statuses stay. False when nothing was committed.
+bool ZEifRetagRace(int raceNo, int assign);
 // Sets DISQ_STATUS of the result line; false after the report when not exactly one row changed.
 bool ZEifSetRankStatus(int raceNo, int rankNo, int status);
 // Sets ATH_OR_LANE of the result line (an athlete number, or 0 to clear it); false after the report.

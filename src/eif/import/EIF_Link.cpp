@@ -4,6 +4,7 @@
 
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Keys.h"
 
 #include "db/ZCoreDbs.h"
 #include "db/UnitOfWork.h"
@@ -214,6 +215,8 @@ void connectRace(int raceNo, int programNo)
           race(raceNo).set(str("PROGRAMNO"), programNo));
     updateRaceLinkInfo(raceNo);
     updateDuplicates(programNo);
+    // Whether the lines are kept by athletes or by lanes follows from the event once it is known.
+    eif::unit::settleRaceKeys(raceNo, programNo);
 }
 
 void setRaceStatus(int raceNo, int status)

@@ -6,32 +6,33 @@
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
 
-#include <QHash>
-#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 QString str(const char* text) { return QString::fromLatin1(text); }
 
-// The key comes from the numbers view inside the insert: no round trip for a number per line.
-const QString kInsertRank = str("insert into EIF_RANK ( \r RANKNO,RACENO,PLACE,ATH_OR_LANE,PERFORMANCE,DISQ_STATUS \r"
-                                " ) select NEXT_NO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS"
+// The key comes from the numbers view inside the insert: no round trip for a number per line. OLDNO keeps
+// what the file says of the line (its competitor number and lane), ATH_OR_LANE the key the import uses.
+const QString kInsertRank = str("insert into EIF_RANK ( \r RANKNO,RACENO,PLACE,ATH_OR_LANE,PERFORMANCE,DISQ_STATUS,OLDNO \r"
+                                " ) select NEXT_NO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS, :OLDNO"
                                 " from GEN_NEXT_GLOBAL_NO");
 
 const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_INFO, FILE_SIZE,"
                                 " STATUS, ASSIGN_ATH_OR_LANE, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, C_SEQ, C_HEAT,"
                                 " C_DUPLICATE, C_OVERWRITTEN)"
                                 " values (:RACENO, :MEETINGNO, :FILE_NAME, :FILE_DATE_TIME, :FILE_INFO, :FILE_SIZE,"
-                                " 0, 0, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_OVERWRITTEN)");
+                                " 0, :ASSIGN_ATH_OR_LANE, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_OVERWRITTEN)");
 
 // Stores of one meeting wait for each other on its row; a store holds it for one file only.
 const fb::TxParams kStoreTx{fb::Access::ReadWrite, fb::Isolation::ReadCommittedRecordVersion, true, 10};
@@ -71,79 +72,138 @@ bool holds(const QString& codec, const QString& character)
     return !decode.hasError() && back == character;
 }
 
+// A result line as it is stored: what the file says of it and the key it is matched by.
+struct TStoredLine {
+    eif::RankLine rank;
+    eif::FileKey fileKey;
+    int key = 0;
+};
+
 // The rank rows on the open transaction, through one prepared statement; throws fb::Error.
-void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<eif::RankLine>& ranks)
+void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<TStoredLine>& lines)
 {
-    if (ranks.empty())
+    if (lines.empty())
         return;
     fb::Statement insert(transaction, kInsertRank);
-    for (const eif::RankLine& rank : ranks) {
+    for (const TStoredLine& line : lines) {
+        const eif::RankLine& rank = line.rank;
         const int rows = insert.execute({{str("RACENO"), raceNo},
                                          {str("PLACE"), rank.place},
-                                         {str("ATH_OR_LANE"), rank.lane},
+                                         {str("ATH_OR_LANE"), line.key},
                                          {str("PERFORMANCE"), rank.performance.isNull() ? str("") : rank.performance},
-                                         {str("DISQ_STATUS"), rank.status}});
+                                         {str("DISQ_STATUS"), rank.status},
+                                         {str("OLDNO"), eif::packFileKey(line.fileKey)}});
         if (rows != 1)
             throw fb::Error(str("A result line was not stored."), 0, 0, kInsertRank);
     }
 }
 
-// The lanes of the starters of a heat (or final) by competitor number; a number that several starters
-// hold, or a starter without a lane, gives no lane. Read on the store's transaction.
-struct TNumberLanes {
-    QHash<QString, int> laneOf;
-    QSet<int> lanes;  // every lane above 0 that a starter holds
-};
-
-TNumberLanes numberLanes(fb::Transaction& transaction, const TEifEventRoundHeat& erh)
+eif::Select selectOn(fb::Transaction& transaction)
 {
-    const bool isFinal = erh.round == str("F");
-    QString sql = str("select p.LANE, a.NUMBER from ") + (isFinal ? str("PARTICIPATE") : str("HEATPART"))
-                  + str(" p join ATHLETE a on a.ATHLETENO=p.ATHLETENO where p.EVENTNO=:EVENTNO");
-    fb::Params params{{str("EVENTNO"), erh.eventNo}};
-    if (!isFinal) {
-        sql += str(" and p.ROUND=:ROUND and p.HEATNO=:HEATNO");
-        params.set(str("ROUND"), erh.round).set(str("HEATNO"), erh.heatNo);
-    }
-    fb::Query rows(transaction, sql, params);
-    TNumberLanes found;
-    QSet<QString> doubled;
-    for (rows.first(); !rows.eof(); rows.next()) {
-        const int lane = rows.asInt(str("LANE"));
-        const QString number = rows.asString(str("NUMBER")).trimmed();
-        if (lane > 0)
-            found.lanes.insert(lane);
-        if (number.isEmpty())
-            continue;
-        if (found.laneOf.contains(number) || lane <= 0)
-            doubled.insert(number);
-        found.laneOf.insert(number, lane);
-    }
-    for (const QString& number : doubled)
-        found.laneOf.remove(number);
-    return found;
+    return [&transaction](const QString& sql, const fb::Params& params) { return fb::Query(transaction, sql, params); };
 }
 
-// The lines with the lanes their competitor numbers give in the program row the file's name links to.
-std::vector<eif::RankLine> lanesFromNumbers(fb::Transaction& transaction, int programNo,
-                                            std::vector<eif::RankLine> ranks)
+// The lines with their keys. A race not run in lanes whose file gives competitor numbers is kept by the
+// athletes the numbers name, whatever heat it is linked to later; any other race by the file's lanes.
+// Whether the race runs in lanes is known from the row its name gives; without one the race keeps the
+// file's lanes until it is linked.
+std::vector<TStoredLine> keyedLines(const std::vector<eif::RankLine>& ranks, bool byAthletes,
+                                    const eif::MeetingNumbers& numbers)
 {
-    if (programNo <= 0)
-        return ranks;
-    const TEifEventRoundHeat erh = ZEifProgramEventRoundHeat(programNo);
-    if (erh.eventNo == 0)
-        return ranks;
-    const bool inLanes = ZEifEventRunsInLanes(erh.eventNo);
-    const TNumberLanes starters = numberLanes(transaction, erh);
-    for (eif::RankLine& rank : ranks) {
-        const int lane = starters.laneOf.value(rank.number.trimmed(), 0);
-        if (rank.number.trimmed().isEmpty() || lane <= 0)
-            continue;
-        // In lanes the photo's lane is the truth; the number only fills a lane that nobody holds.
-        if (!inLanes || !starters.lanes.contains(rank.lane))
-            rank.lane = lane;
+    std::vector<TStoredLine> lines;
+    lines.reserve(ranks.size());
+    for (const eif::RankLine& rank : ranks) {
+        TStoredLine line{rank, {eif::competitorNumber(rank.number), rank.lane}, 0};
+        line.key = eif::fileKeyOf(line.fileKey, byAthletes, numbers);
+        lines.push_back(line);
     }
-    return ranks;
+    return lines;
+}
+
+// The earlier copy of a file of the same name: the keys the operator set on it are carried over to the
+// lines of the new copy that did not change, and the places where it did change are named.
+struct TEarlierCopy {
+    int raceNo = 0;
+    bool byAthletes = false;
+    int assign = 0;
+    std::vector<eif::KeyedLine> lines;
+};
+
+std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const QString& fileName, int newRaceNo)
+{
+    const fb::Query race(transaction,
+                         str("select first 1 RACENO, ASSIGN_ATH_OR_LANE from EIF_RACE where MEETINGNO=:MEETINGNO")
+                             + str(" and upper(FILE_NAME)=upper(:FILE_NAME) and RACENO<>:RACENO")
+                             + str(" order by C_OVERWRITTEN desc, RACENO desc"),
+                         {{str("MEETINGNO"), cm.nMeetNo}, {str("FILE_NAME"), fileName}, {str("RACENO"), newRaceNo}});
+    if (race.isEmpty())
+        return std::nullopt;
+    TEarlierCopy copy;
+    copy.raceNo = race.asInt(str("RACENO"));
+    copy.assign = race.asInt(str("ASSIGN_ATH_OR_LANE"));
+    copy.byAthletes = copy.assign == eif::AssignAthletes;
+    const fb::Query rows(transaction,
+                         str("select RANKNO, PLACE, PERFORMANCE, ATH_OR_LANE, OLDNO from EIF_RANK where RACENO=:RACENO")
+                             + str(" order by PLACE, RANKNO"),
+                         {{str("RACENO"), copy.raceNo}});
+    for (const auto& row : rows.rows()) {
+        eif::KeyedLine line{row.at(0).toInt(), row.at(1).toInt(), row.at(2).toString(), row.at(3).toInt(), std::nullopt};
+        if (!row.at(4).isNull())
+            line.fileKey = eif::unpackFileKey(row.at(4).toInt());
+        copy.lines.push_back(line);
+    }
+    return copy;
+}
+
+// Carries the operator's keys of the earlier copy over to the new lines that did not change (same place,
+// same competitor number and lane, same performance) and gives the places the operator corrected where
+// the new copy differs. When the operator chose the other kind of keys for the earlier copy, the new copy
+// takes that kind too; its changed lines then get the keys of that kind the file gives.
+QList<int> carryOver(const TEarlierCopy& earlier, std::vector<TStoredLine>& lines, int& assign,
+                     const eif::MeetingNumbers& numbers)
+{
+    QList<int> differing;
+    std::vector<const eif::KeyedLine*> corrected;
+    for (const eif::KeyedLine& line : earlier.lines)
+        if (eif::isCorrected(line, earlier.byAthletes, numbers))
+            corrected.push_back(&line);
+    if (corrected.empty())
+        return differing;
+    if (assign != earlier.assign && (assign == eif::AssignAthletes) != earlier.byAthletes) {
+        assign = earlier.assign;
+        for (TStoredLine& line : lines)
+            line.key = eif::fileKeyOf(line.fileKey, earlier.byAthletes, numbers);
+    }
+    const auto samePlace = [&](int place) {
+        std::vector<TStoredLine*> found;
+        for (TStoredLine& line : lines)
+            if (line.rank.place == place)
+                found.push_back(&line);
+        return found;
+    };
+    for (const eif::KeyedLine* old : corrected) {
+        const std::vector<TStoredLine*> now = samePlace(old->place);
+        const int oldCount = int(std::count_if(earlier.lines.begin(), earlier.lines.end(),
+                                               [&](const eif::KeyedLine& l) { return l.place == old->place; }));
+        const bool unchanged = now.size() == 1 && oldCount == 1 && now.front()->fileKey == *old->fileKey
+                               && now.front()->rank.performance.trimmed() == old->performance.trimmed();
+        if (unchanged)
+            now.front()->key = old->key;
+        else if (!differing.contains(old->place))
+            differing.append(old->place);
+    }
+    std::sort(differing.begin(), differing.end());
+    return differing;
+}
+
+QString differingPlacesNote(const QString& fileName, const QList<int>& places)
+{
+    QStringList texts;
+    for (const int place : places)
+        texts << QString::number(place);
+    return str("The new copy of ") + fileName + str(" differs from the earlier copy at places the operator had corrected: ")
+           + texts.join(str(", ")) + QLatin1Char('\r') + str("The corrections of these places were not carried over:")
+           + str(" check them before importing.");
 }
 
 }  // namespace
@@ -159,12 +219,15 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
     const QString fileName = row.fileName.left(eif::kFileNameWidth);
     const QString fileDateTime = row.fileDateTime.left(eif::kFileDateTimeWidth);
     const bool numbered = std::any_of(ranks.begin(), ranks.end(),
-                                      [](const eif::RankLine& rank) { return !rank.number.trimmed().isEmpty(); });
-    // The same row the automatic link takes after the store.
-    const int programNo =
-        numbered ? ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(row.fileInfo).seqHeat, ZEifFileNameRound(fileName))
-                       .programNo
-                 : 0;
+                                      [](const eif::RankLine& rank) { return eif::competitorNumber(rank.number) > 0; });
+    // The same row the automatic link takes after the store: it tells whether the race runs in lanes.
+    bool byAthletes = false;
+    if (numbered) {
+        const int programNo =
+            ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(row.fileInfo).seqHeat, ZEifFileNameRound(fileName)).programNo;
+        const int eventNo = programNo > 0 ? ZEifProgramEventRoundHeat(programNo).eventNo : 0;
+        byAthletes = eventNo > 0 && eif::keptByAthletes(ZEifEventRunsInLanes(eventNo), numbered);
+    }
     // When the engine reports another PC's store of the meeting as a conflict, nothing was written yet:
     // the store starts again and then sees what the other stored.
     for (int attempt = 1;; ++attempt) {
@@ -186,6 +249,13 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
                 return result;
             }
             const int raceNo = ZNextNo();
+            const eif::MeetingNumbers numbers =
+                numbered ? eif::MeetingNumbers::read(selectOn(transaction)) : eif::MeetingNumbers{};
+            std::vector<TStoredLine> lines = keyedLines(ranks, byAthletes, numbers);
+            int assign = byAthletes ? eif::AssignAthletes : eif::AssignNotChosen;
+            QList<int> differing;
+            if (const std::optional<TEarlierCopy> earlier = earlierCopy(transaction, fileName, raceNo))
+                differing = carryOver(*earlier, lines, assign, numbers);
             const int rows = fb::execute(transaction, kInsertRace,
                                          {{str("RACENO"), raceNo},
                                           {str("MEETINGNO"), cm.nMeetNo},
@@ -195,13 +265,16 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
                                           {str("FILE_SIZE"), row.fileSize},
                                           {str("C_SEQ"), row.cSeq},
                                           {str("C_HEAT"), row.cHeat},
-                                          {str("C_OVERWRITTEN"), row.copyNo}});
+                                          {str("C_OVERWRITTEN"), row.copyNo},
+                                          {str("ASSIGN_ATH_OR_LANE"), assign}});
             if (rows != 1)
                 throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
-            insertRanks(transaction, raceNo, lanesFromNumbers(transaction, programNo, ranks));
+            insertRanks(transaction, raceNo, lines);
             scope.commit();
             result.raceNo = raceNo;
             result.copyNo = row.copyNo;
+            if (!differing.isEmpty())
+                result.note = differingPlacesNote(fileName, differing);
             return result;
         } catch (const fb::Error& error) {
             // A lock held beyond the time-out is no race that ends by itself.
@@ -222,7 +295,7 @@ bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks)
     }
     try {
         fb::Scope scope(module->oTscMdfy);
-        insertRanks(module->oTscMdfy, raceNo, ranks);
+        insertRanks(module->oTscMdfy, raceNo, keyedLines(ranks, false, eif::MeetingNumbers{}));
         scope.commit();
         return true;
     } catch (const fb::Error& error) {

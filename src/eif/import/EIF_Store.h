@@ -25,6 +25,7 @@ struct TEifStoreResult {
     QString failure;
     bool alreadyStored = false;
     int copyNo = 0;
+    QString note;  // what the operator must know of the stored file (shown once)
 };
 
 // Inserts the race row (New, not linked) and one result row per line in one transaction of the current
@@ -32,10 +33,12 @@ struct TEifStoreResult {
 // transaction first locks the meeting's row, so that the stores of one meeting from several PCs run one
 // after the other, and stores nothing when a race of the same name (without regard to case), time stamp
 // and size is there already.
-// A line's competitor number becomes its lane here, so that no import needs the file again: when the
-// file's name gives the one track heat or final it would be linked to, the lane of the starter with that
-// number there (one starter, lane above 0) replaces the file's lane; in a race run in lanes only where no
-// starter holds the file's lane.
+// Each line keeps what the file says of it (its competitor number and lane). When the file's name gives a
+// track heat or final not run in lanes and the file gives competitor numbers, the race is kept by athletes:
+// each line's key is the athlete of the meeting its number names (0 when it names nobody), whatever heat
+// the file is linked to later. Otherwise a line's key is the file's lane. A new copy of a file stored before
+// takes over the keys the operator set on the earlier copy where its lines did not change; the note names
+// the corrected places where they did.
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks);
 
 namespace eif {

@@ -273,6 +273,7 @@ LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, boo
     result.raceNo = stored.raceNo;
     result.alreadyStored = stored.alreadyStored;
     result.copyNo = stored.copyNo;
+    result.note = stored.note;
     if (stored.raceNo == 0)
         result.failure = str("The database did not take it:") + CR + stored.failure;
     return result;
@@ -654,6 +655,8 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
     if (heldFileName(name, m_nameCharset) != name)
         ZWarning(str("The name of the result file \"") + name + str("\" holds characters that the database cannot store.")
                  + CR + str("It is stored and copied as \"") + storedName + str("\"."));
+    if (!loaded.note.isEmpty())
+        ZWarning(loaded.note);
     ++report.loaded;
     report.raceNos.push_back(loaded.raceNo);
     if (!terminated)

@@ -55,6 +55,7 @@ struct LoadResult {
     QString failure;
     bool alreadyStored = false;
     int copyNo = 0;
+    QString note;  // what the operator must know of the stored file
 };
 
 // Reads the copied file at path and stores it (race row and result lines in one transaction) under the

@@ -9,6 +9,7 @@
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
+#include "eif/import/EIF_Lanes.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/import/ui/EIF_AsgnAths.h"
 #include "eif/import/ui/EIF_AsgnLanes.h"
@@ -211,13 +212,15 @@ void TfrmEIF_LinkAndImport::tag(int choice)
     const int tagged = ZSqlNRecs(str("select count(*) as NRECS from EIF_RANK \r  where RACENO=:RACENO and ATH_OR_LANE>0"), race);
     if (athletes != m_state.context.byAthletes) {
         if (tagged > 0) {
+            // The tags of the other kind mean nothing to the dialog: they are cleared, after a question.
             const QString word = m_state.context.byAthletes ? str("Athletes") : str("Lanes");
-            ZWarning(str("There are already ") + num(tagged) + str(" tagged ") + word + str(",") + CR
-                     + str("First clear those tags with the \"Tag ") + word + str("\" option."));
-            return;
+            const QString other = athletes ? str("Athletes") : str("Lanes");
+            if (!ZYesNo(str("There are already ") + num(tagged) + str(" tagged ") + word + str(",") + CR
+                        + str("Clear those tags and tag the places with ") + other))
+                return;
         }
-        ZSqlExec1(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                  {{str("ASSIGN"), choice}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), m_state.raceNo}});
+        if (!ZEifRetagRace(m_state.raceNo, choice))
+            return;
         m_rows[std::size_t(m_current)].assign = choice;
         workOutState();
     }

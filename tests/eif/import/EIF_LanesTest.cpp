@@ -27,6 +27,14 @@ namespace {
 QString q(const char* text) { return QString::fromLatin1(text); }
 const QChar CR = QLatin1Char('\r');
 // The last lines of Exit's warning: how to settle an extra finisher, and the way out.
+// The refusal of a lane another place holds, with the way to swap two places' lanes.
+QString taken(int lane)
+{
+    return q("Lane ") + QString::number(lane) + q(" already selected") + CR + CR
+           + q("To swap the lanes of two places, first give the other place lane 0 (Clear, then Accept),") + CR
+           + q("then give each place its lane.");
+}
+
 const QString kHowToSettle = QString(CR) + CR
                              + q("A place whose lane no starter of the heat holds (an extra finisher): \"Edit Lane\", clear the "
                                  "Lane and choose its status; a place without a lane is not imported.\r\"Cancel\" closes and "
@@ -107,8 +115,9 @@ TEST(EifLaneEntry, TheLaneIsEmptyOrAWholeNumberOfAtLeastZero)
     } cases[] = {
         {"3", "", true, {}, 3, 0},
         {" 4 ", "0", true, {}, 4, 0},
-        {"", "", false, number, 0, 0},
-        {"0", "", false, number, 0, 0},
+        // Nothing or 0 empties the place, so that two places can swap their lanes.
+        {"", "", true, {}, 0, 0},
+        {"0", "", true, {}, 0, 0},
         {"-2", "", false, negative, 0, 0},
         {"", "DNS", true, {}, 0, 3},
         {"0", "Disq", true, {}, 0, 1},
@@ -139,11 +148,11 @@ TEST_F(EifLanesTest, LaneChecksLookAtTheStartersOfTheHeatOrFinalAndAtTheOtherLin
 
     dialogs.expect(q("Lane 7 does not exist"));
     EXPECT_EQ(ZEifCheckLane(raceNo, first, finalHeat, 7), TEifLaneCheck::Missing);
-    dialogs.expect(q("Lane 3 already selected"));
+    dialogs.expect(taken(3));
     EXPECT_EQ(ZEifCheckLane(raceNo, first, finalHeat, 3), TEifLaneCheck::Taken);
     rank(raceNo, 3, 3);
     dialogs.expectError(433677);
-    dialogs.expect(q("Lane 3 already selected"));
+    dialogs.expect(taken(3));
     EXPECT_EQ(ZEifCheckLane(raceNo, first, finalHeat, 3), TEifLaneCheck::Taken);
 
     // Two starters in one lane: reported, and the lane counts as existing.
@@ -212,11 +221,19 @@ TEST_F(EifLanesTest, EditLaneTakesADigitAsFirstKeyAndRefusesBadEntries)
     EXPECT_EQ(plain.edtLane->text(), q("5"));
     EXPECT_EQ(plain.edtLane->selectedText(), q("5"));
     EXPECT_EQ(plain.edtDisq->text(), QString());
+    // Clear empties lane and status; accepted so, the place is left without a lane.
     QTest::mouseClick(plain.btnClear, Qt::LeftButton);
     EXPECT_EQ(plain.edtLane->text(), QString());
+    QTest::mouseClick(plain.btnAccept, Qt::LeftButton);
+    EXPECT_EQ(plain.result(), QDialog::Accepted);
+    EXPECT_EQ(plain.lane(), 0);
+    EXPECT_EQ(plain.status(), 0);
+    plain.setResult(0);
     dialogs.expect(q("Please enter a number for the Lane"));
+    plain.edtLane->setText(q("x"));
     QTest::mouseClick(plain.btnAccept, Qt::LeftButton);
     EXPECT_NE(plain.result(), QDialog::Accepted);
+    plain.edtLane->clear();
     QTest::mouseClick(plain.btnDNS, Qt::LeftButton);
     EXPECT_EQ(plain.edtDisq->text(), q("DNS"));
     QTest::mouseClick(plain.btnAccept, Qt::LeftButton);
@@ -257,7 +274,7 @@ TEST_F(EifLanesTest, RunthroughOffersARefusedPlaceAgainAndStopsOnCancelOrAfterTh
     // Place 1 lane 2; place 2 lane 9 (no such lane), then lane 2 (taken), then lane 1; cancel on place 3.
     answerLanes({{"2", 0, false}, {"9", 0, false}, {"2", 0, false}, {"1", 0, false}, {"", 0, true}});
     dialogs.expect(q("Lane 9 does not exist"));
-    dialogs.expect(q("Lane 2 already selected"));
+    dialogs.expect(taken(2));
     form.btnRunthroughClick();
     EXPECT_TRUE(laneDialogs->empty());
     EXPECT_EQ(rankColumn(r1, "ATH_OR_LANE"), 2);
@@ -265,7 +282,7 @@ TEST_F(EifLanesTest, RunthroughOffersARefusedPlaceAgainAndStopsOnCancelOrAfterTh
     EXPECT_EQ(rankColumn(r3, "ATH_OR_LANE"), 0);
     EXPECT_EQ(form.currentRow(), 2);
 
-    // The last place done ends the runthrough; an empty place needs a status.
+    // The last place done ends the runthrough.
     answerLanes({{"", 4, false}});
     form.btnRunthroughClick();
     EXPECT_TRUE(laneDialogs->empty());
@@ -276,6 +293,30 @@ TEST_F(EifLanesTest, RunthroughOffersARefusedPlaceAgainAndStopsOnCancelOrAfterTh
     form.rbLane->click();
     EXPECT_EQ(form.rows()[0].rankNo, r3);
     EXPECT_EQ(form.rows()[1].rankNo, r2);
+}
+
+TEST_F(EifLanesTest, TwoPlacesSwapTheirLanesThroughAnEmptyLane)
+{
+    const int r1 = rank(raceNo, 1, 3);
+    const int r2 = rank(raceNo, 2, 4);
+    TfrmEIF_AsgnLanes form(raceNo);
+    // Place 1 cannot take lane 4 while place 2 holds it: the refusal says how to swap.
+    form.setCurrentRow(0);
+    answerLanes({{"4", 0, false}, {"", 0, true}});
+    dialogs.expect(taken(4));
+    form.btnRunthroughClick();
+    // Place 2 gives up its lane; then place 1 takes 4 and place 2 takes 3.
+    form.setCurrentRow(1);
+    answerLanes({{"0", 0, false}});
+    form.btnEditLaneClick();
+    EXPECT_EQ(rankColumn(r2, "ATH_OR_LANE"), 0);
+    form.setCurrentRow(0);
+    answerLanes({{"4", 0, false}, {"3", 0, false}});
+    form.btnRunthroughClick();
+    EXPECT_TRUE(laneDialogs->empty());
+    EXPECT_EQ(rankColumn(r1, "ATH_OR_LANE"), 4);
+    EXPECT_EQ(rankColumn(r2, "ATH_OR_LANE"), 3);
+    EXPECT_EQ(ZEifLanesExitErrors(raceNo, finalHeat), QString());
 }
 
 TEST_F(EifLanesTest, ADigitOnTheRankingOpensEditLaneAndExitWaitsForTheErrorsToGo)
@@ -481,10 +522,8 @@ TEST_F(EifAsgnAthsTest, ALongRaceTaggedInTheDialogImportsByAthleteNumber)
         form->assign(true);
     }
     EXPECT_EQ(ZEifFirstOpenPlace(raceNo, finalHeat), 0);
-    // The demo's athlete numbers are below 1000, which the tagged count takes for lanes; it reports so and
-    // the import goes on.
-    dialogs.expectError(385648)
-        .expect(q("Import the Results to the matched Event ?"), ui::Button::Yes)
+    // The demo's athlete keys are below 1000; they are no lanes, as they are athletes of the meeting.
+    dialogs.expect(q("Import the Results to the matched Event ?"), ui::Button::Yes)
         .expect(q("\r3 lanes were Imported"));
     EXPECT_TRUE(ZEifImportRace(raceNo, final800));
     const auto result = [&](const char* number) {

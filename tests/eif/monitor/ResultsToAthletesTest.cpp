@@ -6,10 +6,14 @@
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Import.h"
 #include "eif/import/EIF_Lanes.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
 #include "items/PerfTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -35,10 +39,10 @@ protected:
         eight = peek(q("select EVENTNO from PROGRAM where PROGRAMNO = :P"), {{q("P"), final800}}).toInt();
     }
     // Posts the file and lets the monitor load and link it.
-    int load(const char* name, const QByteArray& bytes)
+    int load(const char* name, const QByteArray& bytes, int second = 10)
     {
         auto monitor = makeMonitor();
-        post(q(name), bytes, 10);
+        post(q(name), bytes, second);
         const eif::PollReport report = settle(*monitor);
         EXPECT_EQ(report.loaded, 1);
         refresh();
@@ -100,6 +104,9 @@ TEST_F(ResultsToAthletes, TheOperatorsLanesWinOverTheCompetitorNumbers)
     const TEifHeat heat = ZEifHeatOfProgram(final800);
     // The photo shows 101 first, 105 second and 107 third; the fourth place is left empty as did not finish.
     const int places[] = {rankNo(raceNo, 1), rankNo(raceNo, 2), rankNo(raceNo, 3), rankNo(raceNo, 4)};
+    // Kept by athletes from the store; the operator tags the places with lanes instead.
+    ASSERT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+    ASSERT_TRUE(ZEifRetagRace(raceNo, eif::AssignLanes));
     for (const int rank : places)
         ASSERT_TRUE(ZEifSetRankLaneAndStatus(raceNo, rank, 0, 0));
     ASSERT_TRUE(ZEifSetRankLaneAndStatus(raceNo, places[0], 1, 0));
@@ -152,6 +159,140 @@ TEST_F(ResultsToAthletes, TimeTronicsStatusInThePlaceFieldIsStoredWithoutABoxPer
     EXPECT_EQ(stored[1].performance, QString());
     EXPECT_EQ(stored[2].place, 0);
     EXPECT_EQ(stored[2].performance, q("11.00"));
+}
+
+// A 1500 m run in two heats, not in lanes: heat 1 starts 1701, 1702 and 1703 from positions 1 to 3, heat 2
+// starts 7001 to 7004 without lanes (a waterfall start). The timer's files name the runners by number.
+class LongRaceHeats : public ResultsToAthletes {
+protected:
+    void SetUp() override
+    {
+        ResultsToAthletes::SetUp();
+        event = nextKey();
+        poke(q("insert into MYEVENT (EVENTNO, MEETINGNO, ITEMCODE, C_GENDER, C_AGE, SELECTED, FINAL_NOT_RUN)"
+               " values (:E, :M, 'LOD___1500M19', 'M', '19', 'X', 0)"),
+             {{q("E"), event}, {q("M"), demo.meetingNo}});
+        for (const int heat : {1, 2}) {
+            programs[heat] = nextKey();
+            poke(q("insert into PROGRAM (PROGRAMNO, MEETINGNO, EVENTNO, SEQ, ROUND, HEATNO, THETIME, WIND_SPEED)"
+                   " values (:P, :M, :E, 6, 'A', :H, '12:00:00', '')"),
+                 {{q("P"), programs[heat]}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("H"), heat}});
+        }
+        for (const auto& [number, heat, lane] : {std::tuple{1701, 1, 1}, {1702, 1, 2}, {1703, 1, 3}, {7001, 2, 0},
+                                                 {7002, 2, 0}, {7003, 2, 0}, {7004, 2, 0}})
+            addStarter(number, heat, lane);
+        refresh();
+    }
+    int nextKey() { return peek(q("select NEXT_NO from GEN_NEXT_GLOBAL_NO")).toInt(); }
+    int athleteOf(int number)
+    {
+        return peek(q("select ATHLETENO from ATHLETE where MEETINGNO = :M and NUMBER = :N"),
+                    {{q("M"), demo.meetingNo}, {q("N"), QString::number(number)}})
+            .toInt();
+    }
+    void addStarter(int number, int heat, int lane)
+    {
+        int athlete = athleteOf(number);
+        if (athlete == 0) {
+            athlete = nextKey();
+            poke(q("insert into ATHLETE (ATHLETENO, MEETINGNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
+                   " values (:A, :M, :S, 'Runner', 'M', 19, :N)"),
+                 {{q("A"), athlete}, {q("M"), demo.meetingNo}, {q("S"), q("R") + QString::number(number)},
+                  {q("N"), QString::number(number)}});
+        }
+        poke(q("insert into HEATPART (HEATPARTNO, MEETINGNO, EVENTNO, ROUND, HEATNO, ATHLETENO, LANE, PERFORMANCE,"
+               " PLACE, DISQ_STATUS, E_PLACE, THIRD_DIGIT) values (:K, :M, :E, 'A', :H, :A, :L, '', 0, 0, 0, '')"),
+             {{q("K"), nextKey()}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("H"), heat}, {q("A"), athlete},
+              {q("L"), lane}});
+    }
+    // "number:place/performance" of every starter of the heat, by number.
+    QString heatRows(int heat)
+    {
+        refresh();
+        return peek(q("select list(a.NUMBER || ':' || h.E_PLACE || '/' || coalesce(h.PERFORMANCE, ''), ' ') from"
+                      " (select * from HEATPART where EVENTNO = :E and HEATNO = :H order by ATHLETENO) h"
+                      " join ATHLETE a on a.ATHLETENO = h.ATHLETENO"),
+                    {{q("E"), event}, {q("H"), heat}})
+            .toString();
+    }
+    static QByteArray heatFile(const char* lines)
+    {
+        return QByteArray("6,1,1,Boys 1500,,,,,,1500,12:00:00.0\r\n") + lines;
+    }
+
+    int event = 0;
+    std::map<int, int> programs;
+};
+
+TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
+{
+    // Heat 2's runners, in a file whose name says heat 1; one number is nobody's.
+    const int raceNo = load("006-1-01.lif", heatFile("1,7003,1,R7003,Runner,X,4:01.10\r\n2,7001,2,R7001,Runner,X,4:02.20\r\n"
+                                                    "3,9999,3,Who,Else,X,4:03.30\r\n4,7002,4,R7002,Runner,X,4:04.40\r\n"));
+    ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programs[1]);
+    EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+    // Heat 1 re-seeded and a late starter entered after the store: nothing of that moves a result.
+    poke(q("update HEATPART set LANE = 4 - LANE where EVENTNO = :E and HEATNO = 1"), {{q("E"), event}});
+    addStarter(1709, 1, 4);
+    refresh();
+
+    // Imported into the heat the name gives, none of them starts there: nothing is written, each is named.
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rnumber 7003 (R7003, Runner) is no starter of this heat: nothing was written for it, "
+                  "\rnumber 7001 (R7001, Runner) is no starter of this heat: nothing was written for it, "
+                  "\rnumber 9999 is no starter of this heat: nothing was written for it, "
+                  "\rnumber 7002 (R7002, Runner) is no starter of this heat: nothing was written for it, "));
+    EXPECT_FALSE(ZEifImportRace(raceNo, programs[1]));
+    EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:0/ 1709:0/"));
+
+    // Linked by hand to heat 2, whose starters have no lanes: each result follows its number.
+    dialogs.expectError(422934);
+    ASSERT_TRUE(ZEifConnectRace(raceNo, programs[2]));
+    ASSERT_TRUE(ZEifSetRaceStatus(raceNo, eif::RaceMatched));
+    refresh();
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rnumber 9999 is no starter of this heat: nothing was written for it, \r3 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(raceNo, programs[2]));
+    EXPECT_EQ(heatRows(2), q("7001:2/04:02.20 7002:4/04:04.40 7003:1/04:01.10 7004:0/"));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(LongRaceHeats, TheOperatorsCorrectionSurvivesARepostOfTheSameResult)
+{
+    const QByteArray result = heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
+                                       "3,1703,3,R1703,Runner,X,4:03.30\r\n");
+    const int first = load("006-1-01.lif", result);
+    // The photo shows 1701 first: the operator swaps the athletes of places 1 and 2.
+    const int place1 = rankNo(first, 1);
+    const int place2 = rankNo(first, 2);
+    ASSERT_TRUE(ZEifSetRankAthlete(first, place1, 0));
+    ASSERT_TRUE(ZEifSetRankAthlete(first, place2, athleteOf(1702)));
+    ASSERT_TRUE(ZEifSetRankAthlete(first, place1, athleteOf(1701)));
+    refresh();
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r3 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(first, programs[1]));
+    EXPECT_EQ(heatRows(1), q("1701:1/04:01.10 1702:2/04:02.20 1703:3/04:03.30"));
+
+    // The timing system saves the same result again: the new copy keeps the operator's athletes.
+    const int second = load("006-1-01.lif", result, 20);
+    ASSERT_NE(second, first);
+    ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), programs[1]);
+    dialogs.expect(q("This Event already has 3 performances.\rImport anyway ?"), Button::Yes)
+        .expect(q("\r3 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(second, programs[1]));
+    EXPECT_EQ(heatRows(1), q("1701:1/04:01.10 1702:2/04:02.20 1703:3/04:03.30"));
+
+    // A third copy with another time at place 1: the corrected place is named, not carried over.
+    dialogs.expect(q("The new copy of 006-1-01.lif differs from the earlier copy at places the operator had corrected: "
+                     "1\rThe corrections of these places were not carried over: check them before importing."));
+    const int third = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.15\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
+                                                    "3,1703,3,R1703,Runner,X,4:03.30\r\n"),
+                           30);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 1"), {{q("R"), third}}).toInt(),
+              athleteOf(1702));
+    EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 2"), {{q("R"), third}}).toInt(),
+              athleteOf(1702));
 }
 
 }  // namespace

@@ -158,9 +158,10 @@ TEST_F(LinkAndImportTest, ALongRaceTaggedByAthletesIsImported)
     EXPECT_EQ(screen.grdElecLanes->horizontalHeaderItem(0)->text(), q("Athlete"));
     EXPECT_EQ(screen.grdElecLanes->item(0, 5)->text(), q("901"));
 
-    // Lanes now would have to clear the athletes first.
-    dialogs.expect(q("There are already 2 tagged Athletes,\rFirst clear those tags with the \"Tag Athletes\" option."));
+    // Lanes now would clear the athletes first: the operator says no, and nothing changes.
+    dialogs.expect(q("There are already 2 tagged Athletes,\rClear those tags and tag the places with Lanes ?"), Button::No);
     key(screen, Qt::Key_L);
+    EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expect(q("\r2 lanes were Imported"));
@@ -448,21 +449,24 @@ TEST_F(LinkAndImportTest, TheSampleFinishLynxFilesImportWithTheirPlacesTimesAndS
 TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
 {
     setMode(eifFinishLynx);
-    // The 800 m final is not run in lanes: the number wins over the start position the file gives; a line
-    // without number (a relay team) keeps its lane. In the 100 m heat a lane without starter falls back on
-    // the number. The loader makes each number the line's lane.
+    // The 800 m final is not run in lanes: the file's numbers keep the lines by their athletes, whatever
+    // start position the file gives. In a file kept by athletes a line without number is an empty place
+    // for the operator to tag. In the 100 m heat a lane without starter falls back on the number.
     const int longRace = load("004-1-0.LIF", b("4,1,0,Boys 800,,,,,,800,10:30:00.1\r\n1,103,7,Carter,Liam,X,2:01.234\r\n"
                                                  "2,,3,Evans,Mark,X,2:02.50\r\nDNF,107,4,Green,Daniel,X,DNF\r\n"));
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r3 lanes were Imported"));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\r1 lanes were empty, \r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(longRace, programOf(4, 0)));
     // Placed with the import; thousandths round up.
     EXPECT_EQ(result("LOD____800M19", "103", true), q("1/2:01.24/0"));
-    EXPECT_EQ(result("LOD____800M19", "105", true), q("2/2:02.50/0"));
+    EXPECT_EQ(result("LOD____800M19", "105", true), q("0//0"));
     EXPECT_EQ(result("LOD____800M19", "107", true), q("0//4"));
 
     const int sprint = load("001-1-1.LIF", b("1,1,1,Boys 100,+0.3,m/s,,,,100,09:00:00.1\r\n1,104,9,Dlamini,Sipho,X,10.80\r\n"
                                                "2,101,3,Adams,Peter,X,10.90\r\n"), 20);
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rlane 9: no starter holds it; the result went to number 104 (Dlamini, Sipho) in lane 6, as the"
+                  " file's number says, \r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(sprint, programOf(1, 1)));
     ZCalcPlacesForProgram(programOf(1, 1));
     EXPECT_EQ(result("SHD____100M19", "104", false), q("1/10.80/0"));
