@@ -16,6 +16,30 @@ struct Topic {
     std::string_view lines;
 };
 
+// The overview topics that the suite's smaller programs share word for word.
+constexpr std::string_view kSmallProgramEssentials =
+    "This is one of the smaller programs of the suite. Like all of\n"
+    "them, it works on the meeting database that Tolbek prepares.\n"
+    "\n"
+    "Connect it to the same database and meeting as Tolbek, so that\n"
+    "what it reads and writes belongs to the right meeting. Make a\n"
+    "backup of the database before any large change.";
+constexpr std::string_view kSmallProgramQuickStart =
+    "A quick start:\n"
+    "\n"
+    "- connect to the same meeting database as Tolbek;\n"
+    "- select the current meeting;\n"
+    "- check the settings of the program before the meeting;\n"
+    "- then work through the screens you need. Each has a help topic of\n"
+    "  its own.";
+constexpr std::string_view kSmallProgramFunctionality =
+    "What this program does is offered on its own screens, each with a\n"
+    "help topic of its own.\n"
+    "\n"
+    "Whatever it changes in the meeting database is seen at once by\n"
+    "Tolbek and the other programs of the suite that work on the same\n"
+    "meeting.";
+
 // Every topic of the library, in ascending order of key (distinct; a key names one topic).
 constexpr Topic kTopics[] = {
     {"ABOUT_FEEDBACK", "ABOUT FEEDBACK",
@@ -1010,21 +1034,8 @@ constexpr Topic kTopics[] = {
      "- connect each device to its station and test it;\n"
      "- during the meeting, keep the current event and athlete of each\n"
      "  station right and watch the stations."},
-    {"KETM_ESSENTIALS", "KETM ESSENTIALS",
-     "This is one of the smaller programs of the suite. Like all of\n"
-     "them, it works on the meeting database that Tolbek prepares.\n"
-     "\n"
-     "Connect it to the same database and meeting as Tolbek, so that\n"
-     "what it reads and writes belongs to the right meeting. Make a\n"
-     "backup of the database before any large change."},
-    {"KETM_QUICKSTART", "KETM QUICK START",
-     "A quick start:\n"
-     "\n"
-     "- connect to the same meeting database as Tolbek;\n"
-     "- select the current meeting;\n"
-     "- check the settings of the program before the meeting;\n"
-     "- then work through the screens you need. Each has a help topic of\n"
-     "  its own."},
+    {"KETM_ESSENTIALS", "KETM ESSENTIALS", kSmallProgramEssentials},
+    {"KETM_QUICKSTART", "KETM QUICK START", kSmallProgramQuickStart},
     {"KGAI_ALTERNATIVE_TEAMS", "ALTERNATIVE TEAMS",
      "The same team can appear under different names or abbreviations in\n"
      "different meetings.\n"
@@ -1101,87 +1112,17 @@ constexpr Topic kTopics[] = {
     {"KGAI_SELECT_MEETINGS", "SELECT ARCHIVE MEETINGS",
      "Chooses the meetings of the archive that the next step works on,\n"
      "such as a report or an identification."},
-    {"KIVT_ESSENTIALS", "KIVT ESSENTIALS",
-     "This is one of the smaller programs of the suite. Like all of\n"
-     "them, it works on the meeting database that Tolbek prepares.\n"
-     "\n"
-     "Connect it to the same database and meeting as Tolbek, so that\n"
-     "what it reads and writes belongs to the right meeting. Make a\n"
-     "backup of the database before any large change."},
-    {"KIVT_QUICKSTART", "KIVT QUICK START",
-     "A quick start:\n"
-     "\n"
-     "- connect to the same meeting database as Tolbek;\n"
-     "- select the current meeting;\n"
-     "- check the settings of the program before the meeting;\n"
-     "- then work through the screens you need. Each has a help topic of\n"
-     "  its own."},
-    {"KQLT_ESSENTIALS", "KQLT ESSENTIALS",
-     "This is one of the smaller programs of the suite. Like all of\n"
-     "them, it works on the meeting database that Tolbek prepares.\n"
-     "\n"
-     "Connect it to the same database and meeting as Tolbek, so that\n"
-     "what it reads and writes belongs to the right meeting. Make a\n"
-     "backup of the database before any large change."},
-    {"KQLT_FUNCTIONALITY", "KQLT FUNCTIONALITY",
-     "What this program does is offered on its own screens, each with a\n"
-     "help topic of its own.\n"
-     "\n"
-     "Whatever it changes in the meeting database is seen at once by\n"
-     "Tolbek and the other programs of the suite that work on the same\n"
-     "meeting."},
-    {"KQLT_QUICKSTART", "KQLT QUICK START",
-     "A quick start:\n"
-     "\n"
-     "- connect to the same meeting database as Tolbek;\n"
-     "- select the current meeting;\n"
-     "- check the settings of the program before the meeting;\n"
-     "- then work through the screens you need. Each has a help topic of\n"
-     "  its own."},
-    {"KQTM_ESSENTIALS", "KQTM ESSENTIALS",
-     "This is one of the smaller programs of the suite. Like all of\n"
-     "them, it works on the meeting database that Tolbek prepares.\n"
-     "\n"
-     "Connect it to the same database and meeting as Tolbek, so that\n"
-     "what it reads and writes belongs to the right meeting. Make a\n"
-     "backup of the database before any large change."},
-    {"KQTM_FUNCTIONALITY", "KQTM FUNCTIONALITY",
-     "What this program does is offered on its own screens, each with a\n"
-     "help topic of its own.\n"
-     "\n"
-     "Whatever it changes in the meeting database is seen at once by\n"
-     "Tolbek and the other programs of the suite that work on the same\n"
-     "meeting."},
-    {"KQTM_QUICKSTART", "KQTM QUICK START",
-     "A quick start:\n"
-     "\n"
-     "- connect to the same meeting database as Tolbek;\n"
-     "- select the current meeting;\n"
-     "- check the settings of the program before the meeting;\n"
-     "- then work through the screens you need. Each has a help topic of\n"
-     "  its own."},
-    {"KRSE_ESSENTIALS", "KRSE ESSENTIALS",
-     "This is one of the smaller programs of the suite. Like all of\n"
-     "them, it works on the meeting database that Tolbek prepares.\n"
-     "\n"
-     "Connect it to the same database and meeting as Tolbek, so that\n"
-     "what it reads and writes belongs to the right meeting. Make a\n"
-     "backup of the database before any large change."},
-    {"KRSE_FUNCTIONALITY", "KRSE FUNCTIONALITY",
-     "What this program does is offered on its own screens, each with a\n"
-     "help topic of its own.\n"
-     "\n"
-     "Whatever it changes in the meeting database is seen at once by\n"
-     "Tolbek and the other programs of the suite that work on the same\n"
-     "meeting."},
-    {"KRSE_QUICKSTART", "KRSE QUICK START",
-     "A quick start:\n"
-     "\n"
-     "- connect to the same meeting database as Tolbek;\n"
-     "- select the current meeting;\n"
-     "- check the settings of the program before the meeting;\n"
-     "- then work through the screens you need. Each has a help topic of\n"
-     "  its own."},
+    {"KIVT_ESSENTIALS", "KIVT ESSENTIALS", kSmallProgramEssentials},
+    {"KIVT_QUICKSTART", "KIVT QUICK START", kSmallProgramQuickStart},
+    {"KQLT_ESSENTIALS", "KQLT ESSENTIALS", kSmallProgramEssentials},
+    {"KQLT_FUNCTIONALITY", "KQLT FUNCTIONALITY", kSmallProgramFunctionality},
+    {"KQLT_QUICKSTART", "KQLT QUICK START", kSmallProgramQuickStart},
+    {"KQTM_ESSENTIALS", "KQTM ESSENTIALS", kSmallProgramEssentials},
+    {"KQTM_FUNCTIONALITY", "KQTM FUNCTIONALITY", kSmallProgramFunctionality},
+    {"KQTM_QUICKSTART", "KQTM QUICK START", kSmallProgramQuickStart},
+    {"KRSE_ESSENTIALS", "KRSE ESSENTIALS", kSmallProgramEssentials},
+    {"KRSE_FUNCTIONALITY", "KRSE FUNCTIONALITY", kSmallProgramFunctionality},
+    {"KRSE_QUICKSTART", "KRSE QUICK START", kSmallProgramQuickStart},
     {"KSCD_ESSENTIALS", "SCHEDULER ESSENTIALS",
      "The scheduler helps to make the time programme of a meeting: when\n"
      "and at which station each event takes place.\n"
