@@ -83,14 +83,51 @@ TEST_F(Help, KeysAreComparedExactly)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-TEST_F(Help, ATopicShownTwiceIsShownTwice)
+TEST_F(Help, ATopicShownTwiceIsShownTwiceWithItsTitleAndLines)
 {
     recordPopups();
     ZShowHelp("LIB_SNAPSHOT");
     ZShowHelpTopic("LIB_SNAPSHOT");
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.at(0), shown.at(1));
-    EXPECT_TRUE(shown.first().startsWith("LIB SNAPSHOT\n\n"));
+    QString title;
+    QStringList lines;
+    ASSERT_TRUE(ZHelpTopicFind("LIB_SNAPSHOT", title, lines));
+    EXPECT_EQ(shown.first(), title + "\n\n" + lines.join('\n'));
+    EXPECT_EQ(captions.first(), "Help: " + title);
+}
+
+// Every topic carries its own plain text: a capital title, 1 to 71 lines that fit the popup, no stand-in text.
+TEST_F(Help, EveryTopicHasItsOwnPlainTextThatFitsThePopup)
+{
+    const QRegularExpression plain(QStringLiteral("^[ -~]*$"));
+    const QRegularExpression placeholder(QStringLiteral("another program|not part of this program|TODO|TBD"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const QString& key : ZHelpTopicKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        QString title;
+        QStringList lines;
+        ASSERT_TRUE(ZHelpTopicFind(key, title, lines));
+        EXPECT_EQ(title, title.toUpper());
+        EXPECT_EQ(title, title.trimmed());
+        EXPECT_LE(title.size(), 70);
+        EXPECT_TRUE(plain.match(title).hasMatch());
+        ASSERT_GE(lines.size(), 1);
+        EXPECT_LE(lines.size(), 71);
+        EXPECT_FALSE(lines.first().trimmed().isEmpty());
+        EXPECT_FALSE(lines.last().trimmed().isEmpty());
+        const QString text = lines.join('\n');
+        EXPECT_FALSE(text.contains(placeholder)) << text.toStdString();
+        EXPECT_FALSE(text.contains("\n\n\n")) << "two empty lines in a row";
+        for (const QString& line : lines) {
+            EXPECT_LE(line.size(), 70) << line.toStdString();
+            EXPECT_TRUE(plain.match(line).hasMatch()) << line.toStdString();
+            // Only the database topic keeps its trailing blanks, as its wording is fixed.
+            if (key != "SELECT_DATABASE_AND_MEETING") {
+                EXPECT_FALSE(line.endsWith(' ')) << line.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
