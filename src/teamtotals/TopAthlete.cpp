@@ -6,6 +6,7 @@
 #include "frame/ZDataSet.h"
 #include "frame/ZDelimStr.h"
 #include "frame/ZFileWriters.h"
+#include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/Zprogres.h"
 #include "items/ItemTypes.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -58,7 +60,28 @@ struct Team {
     int league = 0;
 };
 
-// One competition's selection: the performances and what is known of the meeting's teams.
+// One row of T_TOPATHMINPARTS.
+struct MinPartsRow {
+    QString group;
+    int count = 0;
+    QString name;
+    int save = 0;
+    int edit = 0;
+};
+
+// One row of T_TOPATHLETE_QR: a team's counted sum per competition and gender.
+struct QrRow {
+    int league = 0;
+    QString gender;
+    int teamNo = 0;
+    int score = 0;
+    int used = 0;
+    int place = 0;
+};
+
+// One competition's selection: the performances and what is known of the meeting's teams. The selection
+// reads on the read transaction and works in memory, where its windows and warnings may show; store()
+// alone writes, inside a unit of work that shows nothing.
 class Run {
 public:
     Run(const TTopAthDefsForComp& defs, bool afrikaans, QStringList& log) : defs(defs), afrikaans(afrikaans), log(log)
@@ -71,8 +94,9 @@ public:
     void markRest();
     void minPartsFill();
     bool agesSwitchAths();
+    std::vector<TTopscorTeamSum> teamSums();
+    // Inside a unit: holds the meeting and writes the work tables of what was selected.
     void store();
-    std::vector<TTopscorTeamSum> fillQr();
 
     const TTopAthDefsForComp& defs;
     bool afrikaans;
@@ -80,9 +104,13 @@ public:
     std::vector<Perf> perfs;
     QHash<int, Team> teams;
     std::map<QString, int> minParts;  // compulsory count per item group
+    // Set when calculate() found nothing because of a fault it has reported already.
+    bool reported = false;
 
 private:
     bool split() const { return defs.TOP_ATH_SPLIT_GENDER == 1; }
+    void rankPerAthlete();
+    void tagAges(int perAge);
     bool sameTeam(const Perf& p, int team, const QString& gender) const
     {
         return p.teamNo == team && (!split() || p.gender == gender);
@@ -116,22 +144,31 @@ private:
             return a.gender < b.gender;
         return false;
     }
+
+    std::optional<std::vector<MinPartsRow>> m_minPartsRows;  // set when the groups' minimums were filled
+    std::vector<QrRow> m_qrRows;                            // the team sums to write
 };
 
 bool Run::calculate()
 {
     perfs.clear();
+    reported = false;
     const int basis = defs.TOP_ATH_SCORE_BASIS;
     if (basis < 3 || basis > 6) {
         // Every performance would land in a group left over from another; nothing is scored.
         ZError(41414, str("New Top Athlete Categories"));
+        reported = true;
         return false;
     }
-    const fb::Query teamRows = db::select(
+    const auto teamRows = teamtotals::readRows(
         str("select TEAMNO, TEAMNAME, TEAMABRV, LEAGUE from TEAM where MEETINGNO = :MEETINGNO"),
         {{str("MEETINGNO"), cm.nMeetNo}});
+    if (!teamRows) {
+        reported = true;
+        return false;
+    }
     teams.clear();
-    for (const auto& row : teamRows.rows())
+    for (const auto& row : teamRows->rows())
         teams.insert(row.at(0).toInt(), Team{row.at(1).toString(), row.at(2).toString(), row.at(3).toInt()});
 
     QString sql = str(" select a.ATHLETENO, a.GENDER, e.EVENTNO, e.C_AGE, e.ITEMCODE, \r"
@@ -150,7 +187,12 @@ bool Run::calculate()
         params.set(str("LEAGUE"), defs.LEAGUE);
     }
     sql += str("    and (x.EVENTNO=p.EVENTNO) \r    and (x.ROUND='F') \r    and (x.HEATNO=0) \r  order by p.PARTNO");
-    const fb::Query rows = db::select(sql, params);
+    const auto found = teamtotals::readRows(sql, params);
+    if (!found) {
+        reported = true;
+        return false;
+    }
+    const fb::Query& rows = *found;
     if (rows.isEmpty())
         return false;
     {
@@ -177,18 +219,28 @@ bool Run::calculate()
     }
     if (perfs.empty())
         return false;
+    rankPerAthlete();
+    return true;
+}
 
-    // Each performance's rank among its athlete's performances, best score first.
+// Each performance's rank among its athlete's performances, best score first; equal scores keep the
+// order in which they were read.
+void Run::rankPerAthlete()
+{
     std::vector<Perf*> all;
     for (Perf& p : perfs)
         all.push_back(&p);
+    TProgressScope progress(str("Order Performances per Atlete"), QString(), int(all.size()), 1, false);
     rankRuns(
         all,
         [](const Perf& a, const Perf& b) {
             return a.athleteNo != b.athleteNo ? a.athleteNo < b.athleteNo : a.score > b.score;
         },
-        [](const Perf& p) { return num(p.athleteNo); }, [](Perf& p, int rank) { p.perfRank = rank; });
-    return true;
+        [](const Perf& p) { return num(p.athleteNo); },
+        [](Perf& p, int rank) {
+            p.perfRank = rank;
+            ZProgressInc();
+        });
 }
 
 bool Run::order(int task)
@@ -248,7 +300,6 @@ void Run::markRest()
 void Run::minPartsFill()
 {
     minParts.clear();
-    db::exec(str("delete from T_TOPATHMINPARTS"));
     const int basis = defs.TOP_ATH_SCORE_BASIS;
     struct Row {
         QString group;
@@ -281,15 +332,10 @@ void Run::minPartsFill()
     } else {
         ZError(536752, str("Invalid cm.ScoreBasis: ") + num(basis));
     }
+    m_minPartsRows.emplace();
     for (const Row& row : rows) {
         const int count = row.count.trimmed().toInt();
-        db::exec(str("insert into T_TOPATHMINPARTS \r( ITEMGROUP,  MIN_PARTS,  DESCRIPTION,  SAVE_ORDER,  EDIT_ORDER) \r"
-                     " values (:ITEMGROUP, :MIN_PARTS, :DESCRIPTION, :SAVE_ORDER, :EDIT_ORDER)"),
-                 {{str("ITEMGROUP"), row.group},
-                  {str("MIN_PARTS"), count},
-                  {str("DESCRIPTION"), row.name},
-                  {str("SAVE_ORDER"), row.save},
-                  {str("EDIT_ORDER"), row.edit}});
+        m_minPartsRows->push_back({row.group, count, row.name, row.save, row.edit});
         minParts[row.group] = count;
     }
 }
@@ -438,6 +484,16 @@ void Run::swapOne(const QString& from, const QString& to, int team, int perAge, 
                             + str(") to ") + to + str("(") + highScore + str(")"));
 }
 
+// Each team (and gender) counts its best perAge performances of every age class.
+void Run::tagAges(int perAge)
+{
+    TWaiterScope waiter(str("Tagging Ages"), str("This may take a minute or two"));
+    for (Perf& p : perfs) {
+        if (p.ageRank <= perAge)
+            p.used = 1;
+    }
+}
+
 bool Run::agesSwitchAths()
 {
     log.clear();
@@ -453,10 +509,7 @@ bool Run::agesSwitchAths()
 
     if (!rankBy(0) || !rankBy(1) || !rankBy(2))
         return false;
-    for (Perf& p : perfs) {
-        if (p.ageRank <= perAge)
-            p.used = 1;
-    }
+    tagAges(perAge);
 
     // Each team (and gender) in the order of the distinct select.
     std::vector<std::pair<int, QString>> groups;
@@ -491,6 +544,7 @@ bool Run::agesSwitchAths()
 
 void Run::store()
 {
+    teamtotals::lockMeeting();
     const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
     db::exec(str("delete from T_TOPATHLETE where ") + teamtotals::meetingTeamsFilter(), meeting);
     db::RowUpdate insert(
@@ -521,27 +575,56 @@ void Run::store()
             throw db::Abort{};
         }
     }
+
+    if (m_minPartsRows) {
+        db::exec(str("delete from T_TOPATHMINPARTS"));
+        for (const MinPartsRow& row : *m_minPartsRows) {
+            db::exec(str("insert into T_TOPATHMINPARTS \r"
+                         "( ITEMGROUP,  MIN_PARTS,  DESCRIPTION,  SAVE_ORDER,  EDIT_ORDER) \r"
+                         " values (:ITEMGROUP, :MIN_PARTS, :DESCRIPTION, :SAVE_ORDER, :EDIT_ORDER)"),
+                     {{str("ITEMGROUP"), row.group},
+                      {str("MIN_PARTS"), row.count},
+                      {str("DESCRIPTION"), row.name},
+                      {str("SAVE_ORDER"), row.save},
+                      {str("EDIT_ORDER"), row.edit}});
+        }
+    }
+
+    if (m_qrRows.empty())
+        return;
+    db::exec(str("delete from T_TOPATHLETE_QR q where exists (select 1 from TEAM t where t.MEETINGNO = :MEETINGNO"
+                 " and t.TEAMNAME = q.TEAMNAME and t.TEAMABRV = q.TEAMABRV)"),
+             meeting);
+    db::RowUpdate insertQr(
+        str("insert into T_TOPATHLETE_QR (DUMMYNO,LEAGUE,GENDER,PLACE,TEAMNAME,TEAMABRV,SCORE,N_USED) values \r"
+            "(:DUMMYNO, :LEAGUE, :GENDER, :PLACE, :TEAMNAME, :TEAMABRV, :SCORE, :N_USED)"));
+    for (const QrRow& row : m_qrRows) {
+        const fb::Query next = db::select(str("select NEXT_NO from GEN_NEXT_GLOBAL_NO"));
+        const Team team = teams.value(row.teamNo);
+        insertQr.run({{str("DUMMYNO"), next.asInt(str("NEXT_NO"))},
+                      {str("LEAGUE"), row.league},
+                      {str("GENDER"), row.gender},
+                      {str("PLACE"), row.place},
+                      {str("TEAMNAME"), team.name},
+                      {str("TEAMABRV"), team.abrv},
+                      {str("SCORE"), row.score},
+                      {str("N_USED"), row.used}});
+    }
 }
 
-std::vector<TTopscorTeamSum> Run::fillQr()
+std::vector<TTopscorTeamSum> Run::teamSums()
 {
-    struct Sum {
-        int league = 0;
-        QString gender;
-        int teamNo = 0;
-        int score = 0;
-        int used = 0;
-    };
-    std::vector<Sum> sums;
+    m_qrRows.clear();
+    std::vector<QrRow>& sums = m_qrRows;
     for (const Perf& p : perfs) {
         if (p.used <= 0)
             continue;
         const int league = teams.value(p.teamNo).league;
-        auto it = std::find_if(sums.begin(), sums.end(), [&](const Sum& s) {
+        auto it = std::find_if(sums.begin(), sums.end(), [&](const QrRow& s) {
             return s.league == league && s.gender == p.gender && s.teamNo == p.teamNo;
         });
         if (it == sums.end()) {
-            sums.push_back({league, p.gender, p.teamNo, 0, 0});
+            sums.push_back({league, p.gender, p.teamNo, 0, 0, 0});
             it = sums.end() - 1;
         }
         it->score += p.score;
@@ -551,7 +634,7 @@ std::vector<TTopscorTeamSum> Run::fillQr()
         ZWarning(str("No performances available"));
         return {};
     }
-    std::stable_sort(sums.begin(), sums.end(), [&](const Sum& a, const Sum& b) {
+    std::stable_sort(sums.begin(), sums.end(), [&](const QrRow& a, const QrRow& b) {
         if (a.league != b.league)
             return a.league < b.league;
         if (a.gender != b.gender)
@@ -560,32 +643,15 @@ std::vector<TTopscorTeamSum> Run::fillQr()
             return a.score > b.score;
         return a.teamNo < b.teamNo;
     });
-
-    db::exec(str("delete from T_TOPATHLETE_QR q where exists (select 1 from TEAM t where t.MEETINGNO = :MEETINGNO"
-                 " and t.TEAMNAME = q.TEAMNAME and t.TEAMABRV = q.TEAMABRV)"),
-             {{str("MEETINGNO"), cm.nMeetNo}});
-    db::RowUpdate insert(
-        str("insert into T_TOPATHLETE_QR (DUMMYNO,LEAGUE,GENDER,PLACE,TEAMNAME,TEAMABRV,SCORE,N_USED) values \r"
-            "(:DUMMYNO, :LEAGUE, :GENDER, :PLACE, :TEAMNAME, :TEAMABRV, :SCORE, :N_USED)"));
-    int place = 0;
+    // The place restarts with each competition and gender.
     for (std::size_t i = 0; i < sums.size(); ++i) {
-        const Sum& s = sums[i];
-        place = (i == 0 || s.league != sums[i - 1].league || s.gender != sums[i - 1].gender) ? 1 : place + 1;
-        const fb::Query next = db::select(str("select NEXT_NO from GEN_NEXT_GLOBAL_NO"));
-        const Team team = teams.value(s.teamNo);
-        insert.run({{str("DUMMYNO"), next.asInt(str("NEXT_NO"))},
-                    {str("LEAGUE"), s.league},
-                    {str("GENDER"), s.gender},
-                    {str("PLACE"), place},
-                    {str("TEAMNAME"), team.name},
-                    {str("TEAMABRV"), team.abrv},
-                    {str("SCORE"), s.score},
-                    {str("N_USED"), s.used}});
+        const bool restart = i == 0 || sums[i].league != sums[i - 1].league || sums[i].gender != sums[i - 1].gender;
+        sums[i].place = restart ? 1 : sums[i - 1].place + 1;
     }
 
     // The per-team totals over both genders, kept apart by team number even where names agree.
     std::vector<TTopscorTeamSum> teamSums;
-    for (const Sum& s : sums) {
+    for (const QrRow& s : sums) {
         auto it = std::find_if(teamSums.begin(), teamSums.end(),
                                [&](const TTopscorTeamSum& t) { return t.teamNo == s.teamNo; });
         if (it == teamSums.end()) {
@@ -606,12 +672,11 @@ std::vector<TTopscorTeamSum> Run::fillQr()
     return teamSums;
 }
 
-// The selection inside a unit of work; false when no performance was found.
+// The selection, before any unit of work: false when no performance was found (said or reported).
 bool runSelection(Run& run)
 {
-    teamtotals::lockMeeting();
     if (!run.calculate()) {
-        if (run.defs.TOP_ATH_SCORE_BASIS >= 3 && run.defs.TOP_ATH_SCORE_BASIS <= 6)
+        if (!run.reported)
             ZWarning(str("No performances to print"));
         return false;
     }
@@ -624,7 +689,6 @@ bool runSelection(Run& run)
         if (run.order(1))
             run.markRest();
     }
-    run.store();
     QStringList rules;
     ZTopscorRulesText(rules, run.afrikaans, run.defs);
     // The adjustment log of the age basis is kept ahead of the rules that explain it.
@@ -671,23 +735,15 @@ void printComp(PrintState& state, const TTopAthDefsForComp& defs)
     }
     QStringList scratch;
     Run run(defs, state.afrikaans, scratch);
-    bool found = false;
-    std::vector<TTopscorTeamSum> sums;
-    const bool done = db::inOneTransaction(
-        [&] {
-            found = runSelection(run);
-            if (found)
-                sums = run.fillQr();
-        },
-        str("The team totals could not be calculated"));
-    if (!done)
-        return;
-    if (!found) {
+    if (!runSelection(run)) {
         if (state.kind == 2)
             // The writer escapes the text and ends its lines itself.
             ZHtmlWriteText(QString(), QString(), str("No performances available yet."), fileName);
         return;
     }
+    const std::vector<TTopscorTeamSum> sums = run.teamSums();
+    if (!db::inOneTransaction([&] { run.store(); }, str("The team totals could not be calculated")))
+        return;
     state.lastResult = !sums.empty();
     if (sums.empty()) {
         ZError(477309, str("No results"));
@@ -878,10 +934,8 @@ QString ZTopscorAgesText() { return ZTopscorAgesList().join(QLatin1Char(',')); }
 bool ZTopscorRun(bool afrikaans, QStringList& log, const TTopAthDefsForComp& defs)
 {
     Run run(defs, afrikaans, log);
-    bool found = false;
-    const bool done = db::inOneTransaction([&] { found = runSelection(run); },
-                                           str("The team totals could not be calculated"));
-    return done && found;
+    return runSelection(run)
+           && db::inOneTransaction([&] { run.store(); }, str("The team totals could not be calculated"));
 }
 
 std::vector<TTopscorLine> ZTopscorPlacesAndAverages(const std::vector<TTopscorTeamSum>& sums)

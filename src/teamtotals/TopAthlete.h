@@ -29,7 +29,8 @@ QString ZTopAthItemGroup(int basis, const QString& itemCode, const QString& gend
 
 // The selection of one competition: scores, compulsory and rest (or the age basis with its swaps). log
 // receives the rules text, preceded for the age basis by the adjustment log. False when no performance
-// was found or the run failed (reported). Runs in one unit of work with the team sums it then reads.
+// was found or the run failed (reported). The selection works before any transaction, with its windows and
+// warnings; the work tables are then written in one unit of work.
 bool ZTopscorRun(bool afrikaans, QStringList& log, const TTopAthDefsForComp& defs);
 // Adds the rules-text lines of the compulsory groups of basis 3 or 4 (indented, a count of 0 left out)
 // and an empty line; gives the sum of the counts.

@@ -197,6 +197,88 @@ TEST_F(TopAthlete, TheAgeBasisNeedingNoSwapSaysSo)
     EXPECT_EQ(peek(S("select count(*) from T_TOPATHLETE where USEDCODE > 0")).toInt(), 2);
 }
 
+// A dialog host that looks, at every window a run shows, whether the run holds its meeting, as the unit of
+// work that writes the work tables does: a window then would show inside that unit.
+class MeetingLockProbe : public test::ScriptedDialogs {
+public:
+    MeetingLockProbe(fb::Connection& outside, int meetingNo) : m_outside(outside), m_meetingNo(meetingNo) {}
+
+    void window(const ui::WindowEvent& event) override
+    {
+        ScriptedDialogs::window(event);
+        fb::Transaction probe(m_outside, fb::TxParams::modify());
+        probe.start();
+        try {
+            fb::Query(probe, S("select MEETINGNO from MEETING where MEETINGNO = :M with lock"),
+                      {{S("M"), m_meetingNo}});
+        } catch (const fb::Error&) {
+            ++heldDuringWindows;
+        }
+        probe.rollback();
+    }
+
+    int heldDuringWindows = 0;
+
+private:
+    fb::Connection& m_outside;
+    int m_meetingNo;
+};
+
+// The events of the window of this kind opened with this caption, from its opening to its closing.
+std::vector<ui::WindowEvent> windowOf(const std::vector<ui::WindowEvent>& events, ui::WindowKind kind,
+                                      const QString& caption)
+{
+    std::vector<ui::WindowEvent> found;
+    for (const ui::WindowEvent& event : events) {
+        if (event.kind != kind)
+            continue;
+        if (found.empty() && !(event.action == ui::WindowAction::Open && event.caption == caption))
+            continue;
+        found.push_back(event);
+        if (event.action == ui::WindowAction::Close)
+            break;
+    }
+    return found;
+}
+
+TEST_F(TopAthlete, TheRunShowsItsWindowsOutsideTheUnitThatWritesTheWorkTables)
+{
+    // Athlete 101 has two performances, each of the others one.
+    addFinal(S("SHD____100M19"), {{S("101"), S("10.20"), 1}, {S("102"), S("10.60"), 2}});
+    addFinal(S("JMPLong___M19"), {{S("104"), S("6.00"), 1}, {S("101"), S("5.80"), 2}});
+    TTopAthDefsForComp defs;
+    defs.TOP_ATH_SCORE_BASIS = 5;
+    defs.TOP_ATH_AGES_PARTS = S("1;1;1");
+    MeetingLockProbe probe(other(), meeting());
+    QStringList log;
+    ASSERT_TRUE(ZTopscorRun(false, log, defs));
+
+    // The performances are ordered per athlete in a progress window stepped once per performance.
+    const auto order = windowOf(probe.windows(), ui::WindowKind::Progress, S("Order Performances per Atlete"));
+    ASSERT_EQ(order.size(), 6u);
+    EXPECT_EQ(order.front().total, 4);
+    EXPECT_EQ(order[4].action, ui::WindowAction::Update);
+    EXPECT_EQ(order[4].position, 4);
+    EXPECT_EQ(order.back().action, ui::WindowAction::Close);
+    EXPECT_EQ(peek(S("select PERF_RANK_FOR_ATH from T_TOPATHLETE t join ATHLETE a on a.ATHLETENO = t.ATHLETENO"
+                     " where a.NUMBER = '101' and t.ITEMGROUP = 'FLD'"))
+                  .toInt(),
+              2);
+    // The age basis tags the ages under the wait window.
+    const auto tagging = windowOf(probe.windows(), ui::WindowKind::Wait, S("Tagging Ages"));
+    ASSERT_EQ(tagging.size(), 2u);
+    EXPECT_EQ(tagging.front().text, S("This may take a minute or two"));
+    EXPECT_EQ(tagging.back().action, ui::WindowAction::Close);
+
+    // Neither these nor any other window of a run, printed files included, shows while the run holds the meeting.
+    addSettings({0, 4, S("1;1"), 1});
+    probe.expect(S(" Top Athlete Team Totals printed"));
+    printCsv(S("Probe.csv"));
+    EXPECT_TRUE(result);
+    EXPECT_FALSE(windowOf(probe.windows(), ui::WindowKind::Progress, S("Ordering Rest")).empty());
+    EXPECT_EQ(probe.heldDuringWindows, 0);
+}
+
 TEST_F(TopAthlete, TheRestThatIsShortIsLogged)
 {
     addFinal(S("SHD____100M19"), {{S("101"), S("10.20"), 1}});

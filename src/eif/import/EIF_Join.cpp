@@ -177,6 +177,18 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
                     const std::vector<bool>& ticked)
 {
     const int n = int(std::count(ticked.begin(), ticked.end(), true));
+    // The row a single tick links the file to; a tick without its row links nothing and writes nothing.
+    std::optional<std::size_t> single;
+    if (n == 1) {
+        for (std::size_t i = 0; i < events.size() && i < ticked.size() && !single; ++i) {
+            if (ticked[i])
+                single = i;
+        }
+        if (!single) {
+            ZError(288144, str("Event not found"));
+            return false;
+        }
+    }
     // The rows another file holds stay out of a join or a link, also when that file took them after the
     // dialog opened.
     QString taken;
@@ -213,9 +225,8 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
                     }
                 }
             }
-            if (n == 1) {
-                const auto it = std::find(ticked.begin(), ticked.end(), true);
-                const int target = events[std::size_t(it - ticked.begin())].programNo;
+            if (single) {
+                const int target = events[*single].programNo;
                 const fb::Query link = db::select(
                     str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
                     {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});

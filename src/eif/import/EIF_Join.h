@@ -41,8 +41,8 @@ TEifJoinAction ZEifJoinAction(const TEvent& event, bool ticked, int raceNo, int 
 // "Add", "Remove", "Keep" or empty.
 QString ZEifJoinActionName(TEifJoinAction action);
 // Writes the selection in one transaction: the join rows, the link (one ticked row links the file to it,
-// otherwise it is unlinked) and MATCH and STATUS (0/0, 1/3 or 3/3). Refuses a ticked row another file holds.
-// False when nothing was committed.
+// otherwise it is unlinked) and MATCH and STATUS (0/0, 1/3 or 3/3). Refuses a ticked row another file holds,
+// and a single tick that names no row of events (288144). False when nothing was committed.
 bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& events,
                     const std::vector<bool>& ticked);
 

@@ -191,6 +191,23 @@ TEST_F(ExportScreensTest, ThePublishingFaceAndTheTeamTotalsRefusals)
     EXPECT_FALSE(QFile::exists(resultsFolder() + q("TeamTotals.csv")));
 }
 
+TEST_F(ExportScreensTest, TheHiddenHelpOfPrintingInBlocks)
+{
+    TfrmPubCsvFileMenu form(publishingFace(false));
+    ASSERT_TRUE(form.setUp(false));
+    EXPECT_TRUE(form.hlpPrintInBlocks->isHidden());
+    form.hlpPrintInBlocks->click();
+    const test::ShownPopup help = takePopup();
+    EXPECT_EQ(help.lines,
+              (QStringList{q("PRINT IN BLOCKS"), QString(), q("THIS OPTION MIGHT BE DEPRECATED SOON"), QString(),
+                           q("The normal \"Print CSV\" will print the Item header and content (2 lines),"),
+                           q("and the the Athletes with a header,"), QString(),
+                           q("If you print it in blcoks, neither the Item-line or Athletes will have a header,"),
+                           q("and the Item-line will be inserted every 8 lines,"),
+                           q("and the Athlete name and surname will be in one column,"),
+                           q("and after the last block, it will add empty Athlete-lines to fill up the last page.")}));
+}
+
 TEST_F(ExportScreensTest, TheHelpTexts)
 {
     const TEifHelpText rules = ZEifHelpFileNameRulesText();

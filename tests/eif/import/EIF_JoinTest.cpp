@@ -247,6 +247,22 @@ TEST_F(EifJoinTest, ARowJoinedToAnotherFileIsTakenForJoinsAndLinks)
     EXPECT_FALSE(ZEifProgramOwnedByOtherRace(second, heat1));
 }
 
+TEST_F(EifJoinTest, ASingleTickWithoutItsRowIsReportedAndWritesNothing)
+{
+    joinHeats(raceNo);
+    // One tick is counted, but it lies past the rows: no row to link the file to.
+    const std::vector<TEvent> events = ZEifJoinCandidates(raceNo);
+    std::vector<bool> ticked(events.size() + 1, false);
+    ticked.back() = true;
+    dialogs.expectErrorBox(288144, q("Event not found"));
+    EXPECT_FALSE(ZEifWriteJoins(raceNo, 0, events, ticked));
+    refresh();
+    EXPECT_EQ(joins(raceNo), 2);
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
+    EXPECT_EQ(raceColumn(raceNo, "MATCH").toInt(), 3);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), 3);
+}
+
 TEST_F(EifJoinTest, AssignmentsFollowThePlacesAndRepeatedPlacesAreRefused)
 {
     joinHeats(raceNo);

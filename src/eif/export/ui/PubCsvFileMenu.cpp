@@ -7,6 +7,7 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ui/ZEdtTwoVars.h"
 #include "frame/ui/ZForms.h"
+#include "frame/ui/ZPopupStl.h"
 #include "frame/ui/ZShwFile.h"
 #include "frame/ui/ZSlctFromBtns.h"
 #include "model/MeetingWording.h"
@@ -203,6 +204,8 @@ TfrmPubCsvFileMenu::TfrmPubCsvFileMenu(TPubCsvMenu::Options options, QWidget* pa
     chkOneLineHeaders = named<QCheckBox>(grpPublishing, "chkOneLineHeaders");
     chkOneLineHeaders->setText(str("One line headers"));
     chkOneLineHeaders->setVisible(false);
+    hlpPrintInBlocks = button(grpPublishing, "hlpPrintInBlocks", str("?"));
+    hlpPrintInBlocks->setVisible(false);
     pubLayout->addWidget(lblResultsFolder, 0, 0);
     pubLayout->addWidget(mmoResultsFolder, 0, 1, 1, 3);
     pubLayout->addWidget(btnPrintResults, 1, 0);
@@ -239,6 +242,7 @@ TfrmPubCsvFileMenu::TfrmPubCsvFileMenu(TPubCsvMenu::Options options, QWidget* pa
     connect(btnPrintTeamTotals, &QPushButton::clicked, this, &TfrmPubCsvFileMenu::btnPrintTeamTotalsClick);
     connect(btnFindSeqHeat, &QPushButton::clicked, this, &TfrmPubCsvFileMenu::btnFindSeqHeatClick);
     connect(btnFindNextRound, &QPushButton::clicked, this, &TfrmPubCsvFileMenu::btnFindNextRoundClick);
+    connect(hlpPrintInBlocks, &QPushButton::clicked, this, &TfrmPubCsvFileMenu::hlpPrintInBlocksClick);
     // Done is the cancel button and still closes with OK.
     connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -454,6 +458,18 @@ void TfrmPubCsvFileMenu::btnFindNextRoundClick()
 {
     m_menu.findNextRound();
     showLists();
+}
+
+void TfrmPubCsvFileMenu::hlpPrintInBlocksClick()
+{
+    ZPopupStlHelp(str("PRINT IN BLOCKS"),
+                  {str("THIS OPTION MIGHT BE DEPRECATED SOON"), QString(),
+                   str("The normal \"Print CSV\" will print the Item header and content (2 lines),"),
+                   str("and the the Athletes with a header,"), QString(),
+                   str("If you print it in blcoks, neither the Item-line or Athletes will have a header,"),
+                   str("and the Item-line will be inserted every 8 lines,"),
+                   str("and the Athlete name and surname will be in one column,"),
+                   str("and after the last block, it will add empty Athlete-lines to fill up the last page.")});
 }
 
 bool ZPubCsvFileMenu(bool autoRun, int programNo, bool results, QString& fileName, bool timingStarters,

@@ -40,6 +40,8 @@ public:
     void btnPrintTeamTotalsClick();
     void btnFindSeqHeatClick();
     void btnFindNextRoundClick();
+    // The help of printing in blocks (its button is hidden, as the check box it explains).
+    void hlpPrintInBlocksClick();
     // Shows the lists as the menu holds them now.
     void showLists();
 
@@ -70,6 +72,7 @@ public:
     QPushButton* btnPrintProgram;
     QPushButton* btnPrintTeamTotals;
     QCheckBox* chkOneLineHeaders;
+    QPushButton* hlpPrintInBlocks;
     QPushButton* btnFindSeqHeat;
     QPushButton* btnFindNextRound;
     QPushButton* btnDone;
