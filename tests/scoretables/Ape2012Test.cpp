@@ -504,6 +504,25 @@ std::vector<int> entries(const std::string& item)
 // A ratio stated to two decimals lies in lo..hi when it rounds into that range.
 bool ratioIn(double ratio, double lo, double hi) { return ratio >= lo - 0.005 - 1e-9 && ratio < hi + 0.005 - 1e-9; }
 
+// The largest distance of a table from another's curve: its own entry at 50 times the other's exact ratios,
+// rounded.
+int offCurve(const std::vector<int>& v, const std::vector<int>& ref)
+{
+    int off = 0;
+    for (int i = 0; i <= 100; ++i)
+        off = std::max(off, int(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50]))));
+    return off;
+}
+
+// The reference's ratios at every tenth index, to four decimals.
+std::vector<double> tenthRatios(const std::vector<int>& ref)
+{
+    std::vector<double> out;
+    for (int i = 0; i <= 100; i += 10)
+        out.push_back(std::round(10000.0 * ref[i] / ref[50]) / 10000.0);
+    return out;
+}
+
 const char* const kGirlsFieldAges[] = {"10", "11", "12", "13", "14", "15", "16", "17", "19"};
 
 TEST(Ape2012GirlsField, ThrowsWidenUpToTheirKneeThenNarrow)
@@ -712,10 +731,20 @@ TEST(Ape2012TurboJavelin, KneeAtNinetyAndOneCurve)
             } else {
                 EXPECT_TRUE(ratioIn(double(step[90]) / step[89], 1.74, 1.83));
             }
-            for (int i = 0; i <= 100; ++i)
-                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), 2) << i;
+            EXPECT_LE(offCurve(v, ref), 2);
         }
     }
+    // The boys' reference, the table of 12, holds the stated ratios, and every boys' table lies within 2 cm of
+    // the curve of the boys' javelin (of 17, the javelin group's reference).
+    const std::vector<int> boys12 = entries("THRTrbJavlM12");
+    EXPECT_EQ(tenthRatios(boys12),
+              (std::vector<double>{0.6425, 0.7061, 0.7740, 0.8453, 0.9209, 1.0, 1.0825, 1.1685, 1.2574, 1.3489, 1.5015}));
+    const double knee[] = {1.3395, 1.3489, 1.3657, 1.3816};
+    for (int i = 89; i <= 92; ++i)
+        EXPECT_EQ(std::lround(10000.0 * boys12[i] / boys12[50]), std::lround(10000 * knee[i - 89])) << i;
+    const std::vector<int> javelin = entries("THRJavelinM17");
+    for (const char* age : ages)
+        EXPECT_LE(offCurve(entries(std::string("THRTrbJavlM") + age), javelin), 2) << age;
     const std::vector<int> girls6 = entries("THRTrbJavlF06");
     EXPECT_EQ(girls6[90] - girls6[89], 9);
     EXPECT_EQ(girls6[91] - girls6[90], 19);
@@ -1088,8 +1117,91 @@ TEST_F(Ape2012Scoring, ScoreSet22ScoresEveryTable)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-// Track groups that follow one curve: each table its value at 50 times the reference's exact ratios, within
-// the group's largest deviation; the steps never grow in the distances and walks, and by at most 1 elsewhere.
+// The boys' track groups of 6 to 14: the reference's stated ratios, every table within the group's deviation of
+// the reference's curve, strictly falling by 2 or more, the step growing by at most 1 (10 in the 4x80 m, none in
+// the distances and walks), each older age faster.
+TEST(Ape2012Track, YoungerBoysGroupCurvesAndSteps)
+{
+    const struct {
+        const char* event;  // with the gender
+        std::vector<const char*> ages;
+        const char* reference;
+        std::vector<double> ratios;
+        int deviation;
+    } groups[] = {
+        {"SHD_____60M", {"06", "07", "08", "09"}, "06",
+         {1.5775, 1.4183, 1.2842, 1.1725, 1.0783, 1.0, 0.9333, 0.8792, 0.8333, 0.7967, 0.7667}, 1},
+        {"SHD_____80M", {"06", "07", "08", "09", "10", "11"}, "06",
+         {1.4987, 1.3637, 1.2490, 1.1522, 1.0701, 1.0, 0.9414, 0.8924, 0.8516, 0.8178, 0.7904}, 2},
+        {"SHD____100M", {"10", "11", "12", "13", "14"}, "10",
+         {1.5385, 1.3911, 1.2670, 1.1622, 1.0743, 1.0, 0.9379, 0.8856, 0.8423, 0.8074, 0.7789}, 2},
+        {"SHD____150M", {"12"}, "12", {1.5784, 1.4186, 1.2852, 1.1729, 1.0788, 1.0, 0.9343, 0.8792, 0.8339, 0.7970, 0.7669}, 0},
+        {"SHD____200M", {"13", "14"}, "13",
+         {1.6193, 1.4469, 1.3033, 1.1833, 1.0836, 1.0, 0.9304, 0.8729, 0.8252, 0.7868, 0.7557}, 1},
+        {"SHD____400M", {"14"}, "14", {1.7038, 1.5044, 1.3402, 1.2047, 1.0926, 1.0, 0.9233, 0.8603, 0.8088, 0.7671, 0.7335}, 0},
+        {"REL4X80___M", {"09"}, "09", {1.6683, 1.4800, 1.3250, 1.1967, 1.0900, 1.0, 0.9267, 0.8667, 0.8167, 0.7767, 0.7433}, 0},
+        {"REL4X100__M", {"10", "11", "12", "13", "14"}, "10",
+         {1.6654, 1.4784, 1.3236, 1.1952, 1.0886, 1.0, 0.9266, 0.8659, 0.8162, 0.7760, 0.7434}, 2},
+        {"HDL____150M", {"12"}, "12", {1.5379, 1.3908, 1.2667, 1.1622, 1.0743, 1.0, 0.9376, 0.8855, 0.8423, 0.8072, 0.7784}, 0},
+        {"HDL____200M", {"13"}, "13", {1.5379, 1.3910, 1.2671, 1.1624, 1.0743, 1.0, 0.9376, 0.8857, 0.8426, 0.8073, 0.7787}, 0},
+        {"HDL____300M", {"14"}, "14", {1.5380, 1.3910, 1.2671, 1.1626, 1.0744, 1.0, 0.9377, 0.8856, 0.8425, 0.8073, 0.7786}, 0},
+        {"LOD____800M", {"13", "14"}, "13",
+         {1.3855, 1.2839, 1.1963, 1.1207, 1.0558, 1.0, 0.9524, 0.9121, 0.8783, 0.8503, 0.8273}, 2},
+        {"LOD___1200M", {"10", "11", "12"}, "10",
+         {1.5781, 1.4186, 1.2849, 1.1729, 1.0788, 1.0, 0.9340, 0.8791, 0.8338, 0.7969, 0.7669}, 2},
+        {"LOD___1500M", {"13", "14"}, "13",
+         {1.7476, 1.5339, 1.3591, 1.2155, 1.0973, 1.0, 0.9199, 0.8542, 0.8006, 0.7575, 0.7228}, 1},
+        {"LOD___3000M", {"13", "14"}, "13",
+         {2.0805, 1.7532, 1.4957, 1.2919, 1.1296, 1.0, 0.8962, 0.8131, 0.7469, 0.6946, 0.6531}, 1},
+        {"WLK___1500M", {"12", "13"}, "12", {4.7709, 3.3118, 2.3602, 1.7267, 1.2969, 1.0, 0.7916, 0.6433, 0.5367, 0.4596, 0.4031}, 3},
+        {"WLK___3000M", {"14"}, "14", {4.7709, 3.3118, 2.3602, 1.7267, 1.2969, 1.0, 0.7916, 0.6433, 0.5367, 0.4596, 0.4031}, 0},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.event);
+        const std::vector<int> ref = entries(std::string(g.event) + g.reference);
+        EXPECT_EQ(tenthRatios(ref), g.ratios);
+        const std::string event = g.event;
+        const int growth = event == "REL4X80___M" ? 10 : event.rfind("LOD", 0) == 0 || event.rfind("WLK", 0) == 0 ? 0 : 1;
+        std::vector<int> younger;
+        for (const char* age : g.ages) {
+            SCOPED_TRACE(age);
+            const std::vector<int> v = entries(event + age);
+            EXPECT_LE(offCurve(v, ref), g.deviation);
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_GE(v[i] - v[i + 1], 2) << i;
+                if (i + 1 < 100) {
+                    EXPECT_LE((v[i + 1] - v[i + 2]) - (v[i] - v[i + 1]), growth) << i;
+                }
+                if (!younger.empty()) {
+                    EXPECT_LT(v[i], younger[i]) << i;
+                }
+            }
+            younger = v;
+        }
+    }
+    // Events that share one curve: the 60 m, 150 m and 1200 m, the 100 m and the 150 m, 200 m and 300 m
+    // hurdles, the two walks.
+    const struct {
+        const char* reference;
+        std::vector<const char*> items;
+        int deviation;
+    } shared[] = {
+        {"LOD___1200M10", {"SHD_____60M06", "SHD_____60M07", "SHD_____60M08", "SHD_____60M09", "SHD____150M12"}, 1},
+        {"LOD___1200M10", {"LOD___1200M11", "LOD___1200M12"}, 2},
+        {"HDL____300M14",
+         {"SHD____100M10", "SHD____100M11", "SHD____100M12", "SHD____100M13", "SHD____100M14", "HDL____150M12",
+          "HDL____200M13"},
+         1},
+        {"WLK___3000M14", {"WLK___1500M12", "WLK___1500M13"}, 2},
+    };
+    for (const auto& c : shared) {
+        const std::vector<int> ref = entries(c.reference);
+        for (const char* item : c.items)
+            EXPECT_LE(offCurve(entries(item), ref), c.deviation) << item << " on " << c.reference;
+    }
+}
+
+// Other track groups that follow one curve; the steps never grow in the walks, and by at most 1 elsewhere.
 TEST(Ape2012Track, GroupCurvesAndSteps)
 {
     const struct {
@@ -1099,10 +1211,6 @@ TEST(Ape2012Track, GroupCurvesAndSteps)
         int deviation;
         int growth;
     } groups[] = {
-        {"SHD_____60M", {"06", "07", "08", "09"}, "06", 1, 1},
-        {"LOD___1500M", {"13", "14"}, "13", 1, 0},
-        {"WLK___1500M", {"12", "13"}, "12", 3, 0},
-        {"WLK___3000M", {"14"}, "14", 0, 0},
         {"WLK__10000M", {"16", "17", "19"}, "16", 1, 0},
         {"HDL_____70M", {"09", "10", "11"}, "09", 2, 1},
         {"HDL_____75F", {"11", "12", "13"}, "11", 1, 1},
@@ -1120,23 +1228,6 @@ TEST(Ape2012Track, GroupCurvesAndSteps)
                 EXPECT_LE((v[i + 1] - v[i + 2]) - (v[i] - v[i + 1]), g.growth) << i;
             }
         }
-    }
-    // The 60 m and 150 m within 1 hundredth of the curve of the 1200 m of 10 but where the 60 m of 6 holds
-    // its entry at 1.
-    const std::vector<int> ref = entries("LOD___1200M10");
-    for (const char* item : {"SHD_____60M06", "SHD_____60M07", "SHD_____60M08", "SHD_____60M09", "SHD____150M12"}) {
-        const std::vector<int> v = entries(item);
-        for (int i = 0; i <= 100; ++i) {
-            if (std::string(item) == "SHD_____60M06" && i == 1)
-                continue;
-            EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])), 1) << item << " at " << i;
-        }
-    }
-    // Each older age faster at every index.
-    for (int i = 0; i <= 100; ++i) {
-        EXPECT_LT(entries("SHD_____60M07")[i], entries("SHD_____60M06")[i]) << i;
-        EXPECT_LT(entries("SHD_____60M09")[i], entries("SHD_____60M08")[i]) << i;
-        EXPECT_LT(entries("WLK___1500M13")[i], entries("WLK___1500M12")[i]) << i;
     }
 }
 

@@ -37,6 +37,9 @@ int repeats(const std::vector<int>& v, int first, int last)
     return n;
 }
 
+// How many pairs of neighbouring points, both from first to last, hold one entry.
+int pairsWithin(const std::vector<int>& v, int first, int last) { return repeats(v, first + 1, last); }
+
 struct Stretch {
     int first, last;
 };
@@ -152,9 +155,12 @@ TEST(FilledWorldTables, WomensThreeThousandMetresWalk)
             EXPECT_EQ(run.last, run.first + 1) << run.first;
         }
     }
-    // More repeats the nearer 1400: one between 401 and 500, 40 between 1301 and 1399.
-    EXPECT_EQ(repeats(v, 401, 500), 1);
-    EXPECT_EQ(repeats(v, 1301, 1398), 40);
+    // More repeats the nearer 1400: one between 401 and 500, 40 between 1301 and 1399, pairs that lie wholly
+    // within the stretch. 1300 and 1399 hold 64600 and 58800 with steps of one second or none, so 41 points
+    // from 1301 to 1399 repeat the points below them, the first of them 1301, paired with 1300.
+    EXPECT_EQ(pairsWithin(v, 401, 500), 1);
+    EXPECT_EQ(pairsWithin(v, 1301, 1399), 40);
+    EXPECT_EQ(repeats(v, 1301, 1399), 41);
     for (int k = 5; k < 13; ++k)
         EXPECT_LE(repeats(v, 100 * k + 1, 100 * k + 100), repeats(v, 100 * k + 101, 100 * k + 200)) << 100 * k;
 }

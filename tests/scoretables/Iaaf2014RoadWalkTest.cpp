@@ -403,6 +403,15 @@ TEST(Iaaf2014RoadWalk, MensTenKilometresHoldsEveryKnownEntryAndRepeatsWhereNoSec
     EXPECT_EQ(repeats, 246);
     EXPECT_EQ(first, 488);
     EXPECT_EQ(bigSteps, 0);
+    // The pairs come more often towards 1400: one between 401 and 500, 40 between 1301 and 1399.
+    const auto pairsWithin = [](int first, int last) {
+        int n = 0;
+        for (int p = first; p < last; ++p)
+            n += Iaaf2014_RDR__10000M25_PerfAt(p) == Iaaf2014_RDR__10000M25_PerfAt(p + 1);
+        return n;
+    };
+    EXPECT_EQ(pairsWithin(401, 500), 1);
+    EXPECT_EQ(pairsWithin(1301, 1399), 40);
     int low = 0, middle = 0, top = 0;
     EXPECT_TRUE(Iaaf2014TableBounds(QStringLiteral("RDR__10000M25"), low, middle, top));
     EXPECT_EQ(low, 310600);

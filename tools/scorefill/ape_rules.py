@@ -23,6 +23,8 @@ import functools
 import math
 import sys
 
+from fillmath import end_slope
+
 
 def _ratio_in(value, text):
     lo, hi = (float(v) for v in text.split('-'))
@@ -393,16 +395,6 @@ def fill_scaled(code, settings, filled):
     return 'table %s anchors %s' % (code, ' '.join('%d:%d' % (i, v) for i, v in enumerate(values)))
 
 
-def _end_slope(h0, h1, d0, d1):
-    # The three-point end slope of a monotone cubic, kept on the side of its secant.
-    m = ((2 * h0 + h1) * d0 - h0 * d1) / (h0 + h1)
-    if m * d0 <= 0:
-        return 0.0
-    if d0 * d1 <= 0 and abs(m) > abs(3 * d0):
-        return 3 * d0
-    return m
-
-
 def fill_walk(code, settings):
     """A walk table known at a few indexes: the logarithm of its entries runs through the knots on a monotone
     cubic whose end slopes follow the curve's bend (so its steps keep shrinking to the last one); entries in
@@ -420,8 +412,8 @@ def fill_walk(code, settings):
         if d[j - 1] * d[j] > 0:
             w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]
             m[j] = (w1 + w2) / (w1 / d[j - 1] + w2 / d[j])
-    m[0] = _end_slope(h[0], h[1], d[0], d[1])
-    m[-1] = _end_slope(h[-1], h[-2], d[-1], d[-2])
+    m[0] = end_slope(h[0], h[1], d[0], d[1])
+    m[-1] = end_slope(h[-1], h[-2], d[-1], d[-2])
     if 'last' in settings:
         # The last step as a share of the last entry, where it is stated.
         m[-1] = math.log(1 - float(settings['last']))

@@ -26,9 +26,22 @@ def round_entry(value, tenths):
     return 10 * math.floor(value / 10 + 0.5) if tenths else math.floor(value + 0.5)
 
 
-def pchip(xs, ys, x, straight=False):
+def end_slope(h0, h1, d0, d1):
+    # The three-point end slope of a monotone cubic (it carries on the change of slope between the two end
+    # pieces), kept on the side of its secant and, where the slope turns, within three times the secant.
+    m = ((2 * h0 + h1) * d0 - h0 * d1) / (h0 + h1)
+    if m * d0 <= 0:
+        return 0.0
+    if d0 * d1 <= 0 and abs(m) > abs(3 * d0):
+        return 3 * d0
+    return m
+
+
+def pchip(xs, ys, x, straight=False, trend=False):
     # Monotone cubic through the points (Fritsch-Carlson): no overshoot between two knots. Beyond the last
     # knot it runs on the last piece, or with straight=True on a straight line at the end slopes (both ends).
+    # The end slopes are the end pieces' own, or with trend=True carry on the change of slope of the two end
+    # pieces, so that steps that shrink from knot to knot keep shrinking up to the ends.
     n = len(xs)
     if n == 1:
         return ys[0]
@@ -36,6 +49,9 @@ def pchip(xs, ys, x, straight=False):
     d = [(ys[j + 1] - ys[j]) / h[j] for j in range(n - 1)]
     m = [0.0] * n
     m[0], m[-1] = d[0], d[-1]
+    if trend and n > 2:
+        m[0] = end_slope(h[0], h[1], d[0], d[1])
+        m[-1] = end_slope(h[-1], h[-2], d[-1], d[-2])
     for j in range(1, n - 1):
         if d[j - 1] * d[j] > 0:
             w1, w2 = 2 * h[j] + h[j - 1], h[j] + 2 * h[j - 1]

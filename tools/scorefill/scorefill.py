@@ -224,11 +224,14 @@ def fill_knots(code, settings):
     """A table known at a few indexes (its knots) and by the shape of its event only.
 
         knots CODE at=I:V,... [kind=smooth|high] [shape=track] [held=hundredths|tenths|tenths:I-J|minute]
+                   [ends=trend]
 
     smooth: the logarithm of the entries runs through the knots on a monotone cubic (steps change gently and
     keep their direction); high: straight between the knots, so steps below 1 cm spread as single equal pairs;
     shape=track: a smooth table follows the normalised track curve between its first and last knot, bent
-    through the other knots.
+    through the other knots. ends=trend: the smooth cubic's end slopes carry on the trend of the two end
+    pieces, so a table whose steps shrink from knot to knot shrinks up to index 0 and index 100 too (with the
+    end pieces' own slopes the steps flatten into the last knot and may grow again before it).
     The output is a whole table ("anchors" at every index); every knot is held exactly."""
     knots = sorted((int(i), int(v)) for i, v in (pair.split(':') for pair in settings['at'].split(',')))
     xs, ys = [i for i, _ in knots], [v for _, v in knots]
@@ -251,7 +254,7 @@ def fill_knots(code, settings):
             residuals = [math.log(v) - template(x) for x, v in zip(xs, ys)]
             value = math.exp(template(i) + pchip(xs, residuals, i))
         else:
-            value = math.exp(pchip(xs, [math.log(v) for v in ys], i))
+            value = math.exp(pchip(xs, [math.log(v) for v in ys], i, trend=settings.get('ends') == 'trend'))
         # held=minute: whole tenths from one minute (6000 hundredths) up, hundredths below.
         values.append(round_entry(value, i in tenths or (held == 'minute' and value >= 5995)))
     for i, v in knots:
@@ -287,13 +290,23 @@ def main():
                 cls['c_fitted'] = round(num / den, 7)
     # The curve of each kind of the scaled tables, from all tables of the kind.
     kinds = ape_rules.kind_curves([t for t in tables if isinstance(t, tuple) and t[0] == 'scaled'])
-    # The reference tables of "like" statements, filled first wherever they stand.
+    # The reference tables of "like" statements, filled first wherever they stand; a reference that is itself
+    # "like" another once its own reference is filled.
     references = {}
+    referred = set(u[2]['ref'] for u in tables if isinstance(u, tuple) and u[0] == 'like')
     for t in tables:
-        if isinstance(t, tuple) and t[0] in ('bend', 'knots') and any(
-                isinstance(u, tuple) and u[0] == 'like' and u[2]['ref'] == t[1] for u in tables):
+        if isinstance(t, tuple) and t[0] in ('bend', 'knots') and t[1] in referred:
             line = ape_rules.fill_bend(t[1], t[2]) if t[0] == 'bend' else fill_knots(t[1], t[2])
             references[t[1]] = [int(p.split(':')[1]) for p in line.split()[3:]]
+    waiting = [t for t in tables if isinstance(t, tuple) and t[0] == 'like' and t[1] in referred]
+    while waiting:
+        ready = [t for t in waiting if t[2]['ref'] in references]
+        if not ready:
+            raise SystemExit('like: no reference for ' + ', '.join(t[1] for t in waiting))
+        for t in ready:
+            line = ape_rules.fill_like(t[1], t[2], references[t[2]['ref']])
+            references[t[1]] = [int(p.split(':')[1]) for p in line.split()[3:]]
+            waiting.remove(t)
     print('\n'.join(heads))
     print()
     found = {}
