@@ -10,6 +10,7 @@
 #include "frame/Zprogres.h"
 #include "platform/RangeError.h"
 
+#include <QSet>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -36,6 +37,13 @@ QString fieldText(const ZDataSet& dataSet, const QString& name)
 }
 
 QString html(const QString& text) { return text.toHtmlEscaped(); }
+
+// The text between double quotes, its own quotes doubled.
+QString enclosed(QString text)
+{
+    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 // Character data escaped as the XML writer escapes it. The writer stops at a character that
 // XML cannot hold (a control character, say); such characters are left out instead.
@@ -107,19 +115,39 @@ QString ZCsvQuoteHeaders(const QString& headers)
     if (headers.contains(QLatin1Char('"')))
         ZError(239786, QStringLiteral("The headers must have no \" in it"));
     QStringList quoted;
-    for (QString h : elements(headers))
-        quoted.append(QLatin1Char('"') + h.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"'));
+    for (const QString& h : elements(headers))
+        quoted.append(enclosed(h));
     return quoted.join(QLatin1Char(','));
 }
 
 void ZCsvWriteHeader(ZTextFile& file, const QString& headers) { file.writeLine(ZCsvQuoteHeaders(headers)); }
 
-QString ZCsvQryLine(const ZDataSet& dataSet, const QString& fields)
+namespace {
+
+// The trimmed names of a field list, in upper case, as the dataset matches them.
+QSet<QString> fieldNames(const QString& fields)
+{
+    QSet<QString> names;
+    for (const QString& name : elements(fields))
+        names.insert(name.trimmed().toUpper());
+    return names;
+}
+
+QString csvLine(const ZDataSet& dataSet, const QStringList& fields, const QSet<QString>& textFields)
 {
     QStringList values;
-    for (const QString& name : elements(fields))
-        values.append(ZCsvValue(fieldText(dataSet, name)));
+    for (const QString& name : fields) {
+        const QString value = fieldText(dataSet, name);
+        values.append(textFields.contains(name.trimmed().toUpper()) ? ZCsvTextValue(value) : ZCsvValue(value));
+    }
     return values.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+QString ZCsvQryLine(const ZDataSet& dataSet, const QString& fields, const QString& textFields)
+{
+    return csvLine(dataSet, elements(fields), fieldNames(textFields));
 }
 
 void ZQryToStl(ZDataSet& query, const QString& fields, QStringList& list, bool progress)
@@ -141,7 +169,8 @@ void ZQryToStl(ZDataSet& query, const QString& fields, QStringList& list, bool p
         ZProgressFree();
 }
 
-void ZCsvWriteQryLines(ZTextFile& file, ZDataSet& query, const QString& fields, bool progress)
+void ZCsvWriteQryLines(ZTextFile& file, ZDataSet& query, const QString& fields, bool progress,
+                       const QString& textFields)
 {
     if (fields.trimmed().isEmpty())
         ZError(482315, QStringLiteral("You need to supply fields for the query"));
@@ -151,10 +180,12 @@ void ZCsvWriteQryLines(ZTextFile& file, ZDataSet& query, const QString& fields, 
         file.writeLine(QStringLiteral("No data"));
         return;
     }
+    const QStringList fieldList = elements(fields);
+    const QSet<QString> textSet = fieldNames(textFields);
     if (progress)
         ZProgressCreate(HtmlProgressCaption, count, false);
     for (int i = 0; i < count && !query.eof(); ++i) {
-        file.writeLine(ZCsvQryLine(query, fields));
+        file.writeLine(csvLine(query, fieldList, textSet));
         query.next();
         if (progress)
             ZProgressInc();
@@ -181,12 +212,12 @@ bool startCsvFile(ZTextFile& file, const QString& fileName, const QString& heade
 }  // namespace
 
 bool ZCsvWriteQry(const QString& fileName, ZDataSet& query, const QString& headers, const QString& fields,
-                  bool progress)
+                  bool progress, const QString& textFields)
 {
     ZTextFile file;
     if (!startCsvFile(file, fileName, headers))
         return false;
-    ZCsvWriteQryLines(file, query, fields, progress);
+    ZCsvWriteQryLines(file, query, fields, progress, textFields);
     return ZCloseTextFile(file);
 }
 
@@ -366,7 +397,14 @@ QString ZCsvValue(const QString& value)
     if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
         && !value.contains(QLatin1Char('\n')))
         return value;
-    QString quoted = value;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return enclosed(value);
+}
+
+QString ZCsvTextValue(const QString& value)
+{
+    // The characters a spreadsheet reads as the start of a formula or of a cell of its own.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (value.isEmpty() || !formulaStarts.contains(value.front()))
+        return ZCsvValue(value);
+    return enclosed(QLatin1Char('\'') + value);
 }

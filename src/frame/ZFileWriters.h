@@ -20,18 +20,24 @@ bool ZTestTargetFile(const QString& fileName, bool strict, bool withAll, bool& a
 // A value enclosed in double quotes, its own quotes doubled, when it holds a comma, a quote or a
 // line break; otherwise as it stands.
 QString ZCsvValue(const QString& value);
+// A text cell of a published file (a name, a team, a description) as ZCsvValue writes it, except
+// that one starting with "=", "+", "-", "@", a tab or a carriage return is enclosed in double
+// quotes behind an apostrophe, so that a spreadsheet shows it as text instead of running it.
+QString ZCsvTextValue(const QString& value);
 // Every header between double quotes, separated by ","; a header holding a quote is reported.
 QString ZCsvQuoteHeaders(const QString& headers);
 void ZCsvWriteHeader(ZTextFile& file, const QString& headers);
 // The current record's values of the listed fields, separated by ","; a value holding a comma,
-// a double quote or a line break is enclosed in double quotes, its quotes doubled.
-QString ZCsvQryLine(const ZDataSet& dataSet, const QString& fields);
+// a double quote or a line break is enclosed in double quotes, its quotes doubled. The fields
+// named in textFields (a field list too) are text cells (ZCsvTextValue); all others stand as they are.
+QString ZCsvQryLine(const ZDataSet& dataSet, const QString& fields, const QString& textFields = QString());
 // Appends the CSV line of every record, from the first.
 void ZQryToStl(ZDataSet& query, const QString& fields, QStringList& list, bool progress);
 // Writes the CSV lines of every record (no header), or "No data" when there is none.
-void ZCsvWriteQryLines(ZTextFile& file, ZDataSet& query, const QString& fields, bool progress);
+void ZCsvWriteQryLines(ZTextFile& file, ZDataSet& query, const QString& fields, bool progress,
+                       const QString& textFields = QString());
 bool ZCsvWriteQry(const QString& fileName, ZDataSet& query, const QString& headers, const QString& fields,
-                  bool progress);
+                  bool progress, const QString& textFields = QString());
 // The body is the lines of the list as they stand.
 bool ZCsvWriteStl(const QString& fileName, const QStringList& list, const QString& headers, bool progress);
 

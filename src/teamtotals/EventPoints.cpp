@@ -345,7 +345,7 @@ void printComp(PrintState& state, int n)
     if (state.kind == 2)
         ZHtmlWriteQry(QString(), QString(), headers, fields, fileName, data, false);
     else if (state.kind == 1)
-        ZCsvWriteQry(fileName, data, headers, fields, false);
+        ZCsvWriteQry(fileName, data, headers, fields, false, str("TEAM_NAME,TEAM_ABRV"));
     else
         ZXmlWriteQry(fileName, str("TeamTotals"), str("Meeting"), cm.DESCRIPTION, str("Teams"), str("Team"), data,
                      headers, fields);

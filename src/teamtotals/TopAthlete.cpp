@@ -720,7 +720,7 @@ void writeTeamTotals(const std::vector<TTopscorLine>& lines, int kind, int compe
         ZHtmlWriteQry(str("Team Totals"), competition == 0 ? str("Overall") : str("Competition ") + num(competition),
                       headers, fields, fileName, data, false);
     } else {
-        ZCsvWriteQry(fileName, data, headers, fields, false);
+        ZCsvWriteQry(fileName, data, headers, fields, false, str("TEAMNAME"));
     }
 }
 

@@ -117,6 +117,44 @@ TEST_F(WritersTest, CsvHeadersAndLines)
     EXPECT_EQ(ZCsvQryLine(breaks, "A"), QStringLiteral("\"one\r\ntwo\""));
 }
 
+// A name, team or description that a spreadsheet would run as a formula is written as text; the other
+// columns (performances, times, wind) stand as they are.
+TEST_F(WritersTest, TextCellsThatStartLikeAFormulaAreWrittenAsText)
+{
+    struct Case {
+        const char* name;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+27 Club", "\"'+27 Club\""},
+        {"-Smith", "\"'-Smith\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tTab", "\"'\tTab\""},
+        {"\rReturn", "\"'\rReturn\""},
+        {"=A1,B1", "\"'=A1,B1\""},
+        {"Smith, J", "\"Smith, J\""},
+        {"Van der Merwe-Smith", "Van der Merwe-Smith"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ZCsvTextValue(QString::fromLatin1(c.name)), QString::fromLatin1(c.cell));
+
+        // In a line only the text fields get the rule, however the field list spells them.
+        ZMemDataSet line(QStringLiteral("q"), {{"NAME", Kind::Text}, {"PERF", Kind::Text}, {"WIND", Kind::Text}},
+                         {{QString::fromLatin1(c.name), "10.45", "-0.3"}});
+        line.first();
+        EXPECT_EQ(ZCsvQryLine(line, "NAME, PERF,WIND", " name "), QString::fromLatin1(c.cell) + ",10.45,-0.3");
+        EXPECT_EQ(ZCsvQryLine(line, "NAME,PERF,WIND"), ZCsvValue(QString::fromLatin1(c.name)) + ",10.45,-0.3");
+    }
+
+    ZMemDataSet data(QStringLiteral("q"), {{"NAME", Kind::Text}, {"WIND", Kind::Text}},
+                     {{"=1+1", "-0.3"}, {"Smith, J", "-1.0"}});
+    EXPECT_TRUE(ZCsvWriteQry(path("t.csv"), data, "Name,Wind", "NAME,WIND", false, "NAME"));
+    EXPECT_EQ(get("t.csv"), QByteArray("\"Name\",\"Wind\"\r\n\"'=1+1\",-0.3\r\n\"Smith, J\",-1.0\r\n"));
+}
+
 TEST_F(WritersTest, QueryToList)
 {
     ZMemDataSet data = teams();

@@ -68,6 +68,16 @@ TEST_F(EventPoints, PlacePointsAreSummedPerTeamAndEqualTotalsSharePlaces)
                      14.0);
 }
 
+TEST_F(EventPoints, TeamNamesThatStartLikeAFormulaAreTextInTheCsvFile)
+{
+    addPlacedFinals();
+    poke(S("update TEAM set TEAMNAME = '=West', TEAMABRV = '-WST' where MEETINGNO = :M and TEAMABRV = 'WST'"),
+         {{S("M"), meeting()}});
+    dialogs.expect(S("Competition 0 printed"));
+    print(S("TeamTotals.csv"), kTeamTotalsCsv);
+    EXPECT_TRUE(readFile(outFile(S("TeamTotals.csv"))).endsWith(S("4,6.00,\"'=West\",\"'-WST\"\r\n")));
+}
+
 TEST_F(EventPoints, TheHtmlAndXmlFilesHoldTheSameRowsEscaped)
 {
     addPlacedFinals();

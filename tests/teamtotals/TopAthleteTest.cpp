@@ -367,6 +367,16 @@ TEST_F(TopAthlete, TeamsAreKeptApartByNumberAndNamesWithCommasStayInOneColumn)
     EXPECT_TRUE(html.contains(S("Overall")));
 }
 
+TEST_F(TopAthlete, TeamNamesThatStartLikeAFormulaAreTextInTheCsvFile)
+{
+    poke(S("update TEAM set TEAMNAME = '@Eastern' where MEETINGNO = :M and TEAMABRV = 'EST'"), {{S("M"), meeting()}});
+    addTrackAndField();
+    addSettings({0, 4, S("2;1"), 1});
+    dialogs.expect(S(" Top Athlete Team Totals printed"));
+    printCsv(S("TeamTotals.csv"));
+    EXPECT_TRUE(readFile(outFile(S("TeamTotals.csv"))).endsWith(S("3,\"'@Eastern\",2237,4,559\r\n")));
+}
+
 TEST_F(TopAthlete, TheLoopTakesOneCompetitionAtATimeUnderItsOwnFileName)
 {
     cm.HAS_LEAGUES = 1;

@@ -236,6 +236,8 @@ void TPubCsvMenu::reloadAthletes()
 
 QString TPubCsvMenu::kindText() const { return m_results ? str("Results") : str("Starters"); }
 
+QString TPubCsvMenu::textFields(const QString& fields) const { return m_options.timingStarters ? QString() : fields; }
+
 bool TPubCsvMenu::folderFor(bool results, QString& folder) const
 {
     if (m_options.timingStarters) {
@@ -489,7 +491,7 @@ std::optional<QString> TPubCsvMenu::printProgram()
         program.appendRow({num(row.seq), row.item, row.gender, row.age, row.round, num(row.heatNo), row.theTime, row.pit});
     m_writing = true;
     const bool written = ZCsvWriteQry(path, program, str("Seq,Item,Gender,Age,Round,Heat,Time,Pit"),
-                                      str("SEQ,Item,Gender,Age,ROUND,HEATNO,THETIME,PIT"), true);
+                                      str("SEQ,Item,Gender,Age,ROUND,HEATNO,THETIME,PIT"), true, textFields(str("Item")));
     m_writing = false;
     moveTo(0);
     if (!written) {
@@ -551,6 +553,10 @@ void TPubCsvMenu::writeItemLine(ZTextFile& file)
                        row->windSpeed};
     for (QString& value : values)
         value = ZCsvValue(value);
+    // In a published file the item, a description, is kept from running as a formula; the others are numbers,
+    // fixed words, a time and the wind.
+    if (!m_options.timingStarters)
+        values[1] = ZCsvTextValue(row->item);
     file.writeLine(values.join(QLatin1Char(',')));
 }
 
@@ -574,7 +580,7 @@ void TPubCsvMenu::writeStarterLines(ZTextFile& file)
     // line alone.
     if (m_options.timingColumns && mode() == eifFinishLynx && m_athletes->recordCount() == 0)
         return;
-    ZCsvWriteQryLines(file, *m_athletes, fields, false);
+    ZCsvWriteQryLines(file, *m_athletes, fields, false, textFields(str("SURNAME,FIRSTNAME,NAME,TEAMABRV")));
 }
 
 void TPubCsvMenu::writeResultLines(ZTextFile& file)
@@ -585,7 +591,7 @@ void TPubCsvMenu::writeResultLines(ZTextFile& file)
                               + str("Place,Surname,Firstname,Number,Team,Performance,Score"));
     ZCsvWriteQryLines(file, *m_athletes,
                       (m_leagues ? str("LEAGUE,") : QString()) + str("Place,SURNAME,FIRSTNAME,NUMBER,TEAMABRV,PerfOrDisq,EDRO"),
-                      false);
+                      false, textFields(str("SURNAME,FIRSTNAME,TEAMABRV")));
 }
 
 bool TPubCsvMenu::goToProgram(int programNo)

@@ -130,6 +130,9 @@ private:
     void writeResultLines(ZTextFile& file);
     bool folderFor(bool results, QString& folder) const;
     QString kindText() const;
+    // The fields of names, teams and descriptions kept from running as formulas in a spreadsheet: none in
+    // the timing systems' files, which take every value as it stands.
+    QString textFields(const QString& fields) const;
 
     Options m_options;
     bool m_results = false;

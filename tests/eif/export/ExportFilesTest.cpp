@@ -145,6 +145,47 @@ TEST_F(ExportFilesTest, PublishingFilesOfEveryModeMatchTheExpectedFiles)
     }
 }
 
+// Names and teams that a spreadsheet would run as formulas are text in the published files, while the wind
+// stands as it is and the timing system's files carry every value unchanged.
+TEST_F(ExportFilesTest, PublishedNamesThatStartLikeAFormulaAreTextButTheTimingFilesKeepThem)
+{
+    change(q("update ATHLETE set SURNAME = '=HYPERLINK(\"http://x\")', FIRSTNAME = '@Anna'"
+             " where NUMBER = '201' and MEETINGNO = :M"),
+           {{q("M"), demo.meetingNo}});
+    change(q("update TEAM set TEAMABRV = '+NAC' where TEAMABRV = 'NAC' and MEETINGNO = :M"), {{q("M"), demo.meetingNo}});
+    const int final200 = programOf(3, 0);
+    change(q("update PROGRAM set WIND_SPEED = '-0.3' where PROGRAMNO = :P"), {{q("P"), final200}});
+    setMode(eifFinishLynx);
+
+    TPubCsvMenu published(publishingFace(true));
+    published.setFilter(false, 0);
+    ASSERT_TRUE(published.goToProgram(final200));
+    QString path;
+    bool all = false;
+    bool asked = false;
+    ASSERT_TRUE(published.printCurrentEvent(path, false, all, asked));
+    const QStringList results = eif::textLines(readAll(path));
+    ASSERT_GE(results.size(), 4);
+    EXPECT_EQ(results[1], q("3,200m,Women,19,F,0,10:00,-0.3"));
+    EXPECT_EQ(results[3], q("1,\"'=HYPERLINK(\"\"http://x\"\")\",\"'@Anna\",201,\"'+NAC\",24.2,0"));
+
+    published.setResults(false);
+    published.reloadAthletes();
+    ASSERT_TRUE(published.printCurrentEvent(path, false, all, asked));
+    EXPECT_EQ(eif::textLines(readAll(path)).value(3), q("2,\"'=HYPERLINK(\"\"http://x\"\")\",\"'@Anna\",201,\"'+NAC\""));
+
+    TPubCsvMenu timing(timingFace());
+    timing.setFilter(false, 0);
+    ASSERT_TRUE(timing.goToProgram(final200));
+    ASSERT_TRUE(timing.printCurrentEvent(path, false, all, asked));
+    EXPECT_EQ(eif::textLines(readAll(path)).value(1), q(",201,2,\"=HYPERLINK(\"\"http://x\"\")\",@Anna,+NAC,"));
+    dialogs.expectPrefix(q("Export the Athletes of the Meeting to "), Button::Yes);
+    ASSERT_TRUE(ZEifWriteLynxPplFile());
+    EXPECT_TRUE(eif::textLines(readAll(exportFolder() + kEifPeopleFile))
+                    .contains(q("201,\"=HYPERLINK(\"\"http://x\"\")\",@Anna,+NAC,201,F,19")));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 // The event lines of a FinishLynx starter file: event, round, heat.
 std::vector<QStringList> lynxEventLines(const QByteArray& bytes)
 {
