@@ -144,6 +144,27 @@ TEST_F(ResultsToAthletes, ThousandthsAreStoredRoundedUpWithTheirThirdDigit)
     EXPECT_EQ(ZThirdDigitPerf(q("SHD____100M19"), q("10.46"), q("1")), q("10.451"));
 }
 
+TEST_F(ResultsToAthletes, InLanesThePhotoLaneWinsAndADisagreeingNumberIsNamed)
+{
+    // Heat 1 of the 100 m: 101 in lane 3, 102 in lane 4. The file's line for lane 3 names 102.
+    const int raceNo = load("001-1-01.lif", "1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n"
+                                            "1,102,3,A,B,C,10.51\r\n"
+                                            "2,102,4,A,B,C,10.60\r\n");
+    const int heat1 = programOf(1, 1);
+    EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignNotChosen);
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rlane 3: the file names number 102, the starter in lane 3 is number 101 (Adams, Peter); the result"
+                  " went by the lane, \r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
+    refresh();
+    EXPECT_EQ(peek(q("select h.E_PLACE from HEATPART h join ATHLETE a on a.ATHLETENO = h.ATHLETENO"
+                     " where h.EVENTNO = (select EVENTNO from PROGRAM where PROGRAMNO = :P) and a.NUMBER = '101'"
+                     " and h.ROUND = 'A' and h.HEATNO = 1"),
+                   {{q("P"), heat1}})
+                  .toInt(),
+              1);
+}
+
 TEST_F(ResultsToAthletes, TimeTronicsStatusInThePlaceFieldIsStoredWithoutABoxPerLine)
 {
     setMode(eif::ModeTimeTronics);
