@@ -149,14 +149,18 @@ struct TRowByRow {
     const char* write;
 };
 
-// Runs the changes in order. A row that cannot be written is reported and the other rows and changes
-// are still tried; the step then fails, so that the rows are written together or not at all.
+// Runs the changes in order, each seeing what the ones before it wrote. A row that cannot be written is
+// reported and the other rows and changes are still tried; the step then fails, so that the rows are
+// written together or not at all.
 bool runRowByRow(std::span<const TRowByRow> changes)
 {
+    TdmdCoreDbs& module = *dmdCoreDbs();
     bool allWritten = true;
     for (const TRowByRow& change : changes) {
-        ZQuery query = openRows(QLatin1String(change.select));
-        if (!query) {
+        // Read on the step's own transaction: a table that the read transaction has read cannot be dropped
+        // by a later step while that transaction lasts.
+        ZQuery query = ZQryCreate(module.dbsCore, module.oTscBatch, QLatin1String(change.select), true, true);
+        if (!query->isOpen()) {
             allWritten = false;
             continue;
         }
@@ -1491,8 +1495,7 @@ const char* const kStep2_598[] = {
     "insert into T_GENDERS (GENDER) values ('M')",
     "insert into T_GENDERS (GENDER) values ('F')",
     nullptr};
-// Each row keeps the status it was selected with (the read transaction does not see the step's own
-// writes), so that no row is renumbered twice.
+// In this order no row is renumbered twice.
 const TRowByRow kRows2_599[] = {
     {"select PARTNO from PARTICIPATE where DISQ_STATUS = 8",
      "update PARTICIPATE set DISQ_STATUS = 2 where PARTNO = :PARTNO"},

@@ -593,17 +593,19 @@ TEST_F(ChainDataSteps, TemplatesAreMarkedSystemOrUserAndTheUserTemplatesGetTheir
     const QString marks = QStringLiteral("select list(TEMPLATENO || '=' || coalesce(ISSYSTEM, '-'), ' ') "
                                          "from (select * from TEMPLATE order by TEMPLATENO)");
 
-    // Each step that rewrites templates goes on past a template held by another user, then fails.
-    {
-        RowLock lock(other(), QStringLiteral("update TEMPLATE set NAME = NAME where TEMPLATENO = 2"));
-        logWrites("TEMPLATE", "update", "T", "TEMPLATENO", "new.ISSYSTEM");
+    // Each step that rewrites templates goes on past a template held by another user: the template is
+    // reported, the others are still written (as the log shows), and the step fails leaving the version.
+    const auto writesPastHeldTemplate = [this](int held, const char* logged, const char* step, const char* before) {
+        RowLock lock(other(), QStringLiteral("update TEMPLATE set NAME = NAME where TEMPLATENO = %1").arg(held));
+        logWrites("TEMPLATE", "update", "T", "TEMPLATENO", logged);
         dialogs.expectError(1176);
-        EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.596")));
+        EXPECT_FALSE(ZMakeTablesChainTo(QLatin1String(step)));
         lock.release();
         EXPECT_EQ(failedStatements(popups), 1);
-        EXPECT_EQ(writes(), "T1=True T3=False T10001=False T10002=True");
-        EXPECT_EQ(version(), "2.593");
-    }
+        EXPECT_EQ(version(), before);
+        return writes();
+    };
+    EXPECT_EQ(writesPastHeldTemplate(2, "new.ISSYSTEM", "2.596", "2.593"), "T1=True T3=False T10001=False T10002=True");
     EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.596")));
     EXPECT_EQ(peek(marks).toString(), "1=True 2=False 3=False 4=True 10001=False 10002=True");
 
@@ -611,32 +613,14 @@ TEST_F(ChainDataSteps, TemplatesAreMarkedSystemOrUserAndTheUserTemplatesGetTheir
     ASSERT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.705")));
     poke(QStringLiteral("insert into TEMPLATE (TEMPLATENO, ISSYSTEM) values (5, null)"));
     poke(QStringLiteral("insert into TEMPLATE (TEMPLATENO, ISSYSTEM) values (6, '')"));
-    {
-        RowLock lock(other(), QStringLiteral("update TEMPLATE set NAME = NAME where TEMPLATENO = 5"));
-        logWrites("TEMPLATE", "update", "T", "TEMPLATENO", "new.ISSYSTEM");
-        dialogs.expectError(1176);
-        EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.706")));
-        lock.release();
-        EXPECT_EQ(failedStatements(popups), 1);
-        EXPECT_EQ(writes(), "T6=False");
-        EXPECT_EQ(version(), "2.705");
-    }
+    EXPECT_EQ(writesPastHeldTemplate(5, "new.ISSYSTEM", "2.706", "2.705"), "T6=False");
     EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.706")));
     EXPECT_EQ(peek(marks).toString(), "1=True 2=False 3=False 4=True 5=False 6=False 10001=False 10002=True");
 
     // User templates get the user's group; the numbered system templates their own, also where one
     // was marked as a user template.
-    {
-        RowLock lock(other(), QStringLiteral("update TEMPLATE set NAME = NAME where TEMPLATENO = 3"));
-        logWrites("TEMPLATE", "update", "T", "TEMPLATENO", "new.YEARGROUP || '/' || new.AGEGROUP || '/' || new.CODE");
-        dialogs.expectError(1176);
-        EXPECT_FALSE(ZMakeTablesChainTo(QStringLiteral("2.707")));
-        lock.release();
-        EXPECT_EQ(failedStatements(popups), 1);
-        EXPECT_EQ(writes(), "T2=USER/ANY/ T5=USER/ANY/ T6=USER/ANY/ T10001=USER/ANY/ T10001=2018/HS/AA "
-                            "T10002=2018/HS/AB");
-        EXPECT_EQ(version(), "2.706");
-    }
+    EXPECT_EQ(writesPastHeldTemplate(3, "new.YEARGROUP || '/' || new.AGEGROUP || '/' || new.CODE", "2.707", "2.706"),
+              "T2=USER/ANY/ T5=USER/ANY/ T6=USER/ANY/ T10001=USER/ANY/ T10001=2018/HS/AA T10002=2018/HS/AB");
     EXPECT_TRUE(ZMakeTablesChainTo(QStringLiteral("2.707")));
     EXPECT_EQ(peek(QStringLiteral("select list(TEMPLATENO || '=' || coalesce(YEARGROUP || '/' || AGEGROUP || '/' || "
                                   "CODE, '-'), ' ') from (select * from TEMPLATE order by TEMPLATENO)"))
