@@ -13,6 +13,7 @@
 #include "frame/Zstring.h"
 
 #include <QRegularExpression>
+#include <span>
 
 namespace {
 
@@ -139,6 +140,40 @@ QString textOf(const TZQuery& query, const char* field)
 {
     const QVariant value = query.value(QLatin1String(field));
     return value.isNull() ? QString() : value.toString();
+}
+
+// A change written row by row: each row of the select is written by the statement, with the row's
+// columns bound to the statement's parameters of the same names.
+struct TRowByRow {
+    const char* select;
+    const char* write;
+};
+
+// Runs the changes in order, each seeing what the ones before it wrote. A row that cannot be written is
+// reported and the other rows and changes are still tried; the step then fails, so that the rows are
+// written together or not at all.
+bool runRowByRow(std::span<const TRowByRow> changes)
+{
+    TdmdCoreDbs& module = *dmdCoreDbs();
+    bool allWritten = true;
+    for (const TRowByRow& change : changes) {
+        // Read on the step's own transaction: a table that the read transaction has read cannot be dropped
+        // by a later step while that transaction lasts.
+        ZQuery query = ZQryCreate(module.dbsCore, module.oTscBatch, QLatin1String(change.select), true, true);
+        if (!query->isOpen()) {
+            allWritten = false;
+            continue;
+        }
+        const QString write = QLatin1String(change.write);
+        for (query->first(); !query->eof(); query->next()) {
+            fb::Params row;
+            for (int i = 0; i < query->fieldCount(); ++i)
+                row.set(query->fieldName(i), query->rows().value(i));
+            allWritten &= ZSqlBatchExec(write, row);
+        }
+        ZQryClose(*query);
+    }
+    return allWritten;
 }
 
 // The field rules mend the whole database inside the step, whatever they found; a rule that could not
@@ -1296,8 +1331,12 @@ const char* const kStep2_497[] = {
 const char* const kStep2_505[] = {
     "alter table COMBINED add GROUP_TYPE CHAR(11)",
     nullptr};
+const TRowByRow kRows2_507[] = {
+    {"select COMBINEDNO from COMBINED",
+     "update COMBINED C set GROUP_TYPE = (select first 1 substring(E.ITEMCODE from 1 for 11) from MYEVENT E "
+     "where E.COMBINEDNO = C.COMBINEDNO order by E.EVENTNO) where C.COMBINEDNO = :COMBINEDNO"},
+};
 const char* const kStep2_507[] = {
-    "update COMBINED C set GROUP_TYPE = (select first 1 substring(E.ITEMCODE from 1 for 11) from MYEVENT E where E.COMBINEDNO = C.COMBINEDNO)",
     nullptr};
 const char* const kStep2_510[] = {
     "insert into SCORESET (DUMMYNO, SCORESETNO, DESCRIPTION, PUBLISHED, \"DEFAULT\", "
@@ -1443,10 +1482,12 @@ const char* const kStep2_585[] = {
 const char* const kStep2_586[] = {
     "alter table MEETING add CALLROOM_TRGR_ALL SMALLINT",
     nullptr};
-const char* const kStep2_596[] = {
-    "update TEMPLATE set ISSYSTEM = 'True' where ISSYSTEM = 'A'",
-    "update TEMPLATE set ISSYSTEM = 'False' where ISSYSTEM is null or ISSYSTEM = ''",
-    nullptr};
+const TRowByRow kRows2_596[] = {
+    {"select TEMPLATENO from TEMPLATE where ISSYSTEM = 'A'",
+     "update TEMPLATE set ISSYSTEM = 'True' where TEMPLATENO = :TEMPLATENO"},
+    {"select TEMPLATENO from TEMPLATE where ISSYSTEM is null or ISSYSTEM = ''",
+     "update TEMPLATE set ISSYSTEM = 'False' where TEMPLATENO = :TEMPLATENO"},
+};
 const char* const kStep2_597[] = {
     "create table T_GENDERS (GENDER CHAR(1))",
     nullptr};
@@ -1454,16 +1495,25 @@ const char* const kStep2_598[] = {
     "insert into T_GENDERS (GENDER) values ('M')",
     "insert into T_GENDERS (GENDER) values ('F')",
     nullptr};
-const char* const kStep2_599[] = {
-    "update PARTICIPATE set DISQ_STATUS = 2 where DISQ_STATUS = 8",
-    "update HEATPART set DISQ_STATUS = 2 where DISQ_STATUS = 8",
-    "update PARTICIPATE set DISQ_STATUS = 8 where DISQ_STATUS = 7",
-    "update HEATPART set DISQ_STATUS = 8 where DISQ_STATUS = 7",
-    "update PARTICIPATE set DISQ_STATUS = 7 where DISQ_STATUS = 6",
-    "update HEATPART set DISQ_STATUS = 7 where DISQ_STATUS = 6",
-    "update PARTICIPATE set DISQ_STATUS = 6 where DISQ_STATUS = 5",
-    "update HEATPART set DISQ_STATUS = 6 where DISQ_STATUS = 5",
-    nullptr};
+// In this order no row is renumbered twice.
+const TRowByRow kRows2_599[] = {
+    {"select PARTNO from PARTICIPATE where DISQ_STATUS = 8",
+     "update PARTICIPATE set DISQ_STATUS = 2 where PARTNO = :PARTNO"},
+    {"select HEATPARTNO from HEATPART where DISQ_STATUS = 8",
+     "update HEATPART set DISQ_STATUS = 2 where HEATPARTNO = :HEATPARTNO"},
+    {"select PARTNO from PARTICIPATE where DISQ_STATUS = 7",
+     "update PARTICIPATE set DISQ_STATUS = 8 where PARTNO = :PARTNO"},
+    {"select HEATPARTNO from HEATPART where DISQ_STATUS = 7",
+     "update HEATPART set DISQ_STATUS = 8 where HEATPARTNO = :HEATPARTNO"},
+    {"select PARTNO from PARTICIPATE where DISQ_STATUS = 6",
+     "update PARTICIPATE set DISQ_STATUS = 7 where PARTNO = :PARTNO"},
+    {"select HEATPARTNO from HEATPART where DISQ_STATUS = 6",
+     "update HEATPART set DISQ_STATUS = 7 where HEATPARTNO = :HEATPARTNO"},
+    {"select PARTNO from PARTICIPATE where DISQ_STATUS = 5",
+     "update PARTICIPATE set DISQ_STATUS = 6 where PARTNO = :PARTNO"},
+    {"select HEATPARTNO from HEATPART where DISQ_STATUS = 5",
+     "update HEATPART set DISQ_STATUS = 6 where HEATPARTNO = :HEATPARTNO"},
+};
 const char* const kStep2_601[] = {
     "drop trigger TRIGGER_RESULTS_RELEASED",
     nullptr};
@@ -1669,20 +1719,30 @@ const char* const kStep2_705[] = {
     "create index PAD_PERF_WEBATH_COMMSEQ on PAD_PERF (WEB_ATHNO, EVENT_COMM_SEQ)",
     "create index PAD_PERF_WEBATH_PERFSEQ on PAD_PERF (WEB_ATHNO, PERF_SEQ)",
     nullptr};
+const TRowByRow kRows2_706[] = {
+    {"select TEMPLATENO from TEMPLATE where ISSYSTEM is null or ISSYSTEM = ''",
+     "update TEMPLATE set ISSYSTEM = 'False' where TEMPLATENO = :TEMPLATENO"},
+};
 const char* const kStep2_706[] = {
-    "update TEMPLATE set ISSYSTEM = 'False' where ISSYSTEM is null or ISSYSTEM = ''",
     "alter table TEMPLATE add YEARGROUP VARCHAR(10)",
     "alter table TEMPLATE add AGEGROUP VARCHAR(10)",
     "alter table TEMPLATE add CODE VARCHAR(10)",
     nullptr};
-const char* const kStep2_707[] = {
-    "update TEMPLATE set YEARGROUP = 'USER', AGEGROUP = 'ANY', CODE = '' where ISSYSTEM = 'False'",
-    "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AA' where TEMPLATENO = 10001",
-    "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AB' where TEMPLATENO = 10002",
-    "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AC' where TEMPLATENO = 10003",
-    "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AD' where TEMPLATENO = 10004",
-    "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AE' where TEMPLATENO = 10005",
-    nullptr};
+// The system templates 10001 to 10005 come last, so that they win over the user templates' values.
+const TRowByRow kRows2_707[] = {
+    {"select TEMPLATENO from TEMPLATE where ISSYSTEM = 'False'",
+     "update TEMPLATE set YEARGROUP = 'USER', AGEGROUP = 'ANY', CODE = '' where TEMPLATENO = :TEMPLATENO"},
+    {"select TEMPLATENO from TEMPLATE where TEMPLATENO = 10001",
+     "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AA' where TEMPLATENO = :TEMPLATENO"},
+    {"select TEMPLATENO from TEMPLATE where TEMPLATENO = 10002",
+     "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AB' where TEMPLATENO = :TEMPLATENO"},
+    {"select TEMPLATENO from TEMPLATE where TEMPLATENO = 10003",
+     "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AC' where TEMPLATENO = :TEMPLATENO"},
+    {"select TEMPLATENO from TEMPLATE where TEMPLATENO = 10004",
+     "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AD' where TEMPLATENO = :TEMPLATENO"},
+    {"select TEMPLATENO from TEMPLATE where TEMPLATENO = 10005",
+     "update TEMPLATE set YEARGROUP = '2018', AGEGROUP = 'HS', CODE = 'AE' where TEMPLATENO = :TEMPLATENO"},
+};
 const char* const kStep2_710[] = {
     "alter table T_MANUAL_DRAW add DISQ_STATUS SMALLINT",
     nullptr};
@@ -1869,13 +1929,15 @@ const char* const kStep2_787[] = {
     "create index TMTC_RANK_PLACE on TMTC_RANK (RACENO, PLACE)",
     "create index TMTC_RANK_ATH_OR_LANE on TMTC_RANK (RACENO, ATH_OR_LANE)",
     nullptr};
-const char* const kStep2_788[] = {
-    "insert into TMTC_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_INFO, PROGRAM_PROGNO, "
-        "PROGRAM_INFO) select RACENO, MEETINGNO, FILE_NAME, FILE_INFO, PROGRAM_PROGNO, "
-        "PROGRAM_INFO from TT_RACE",
-    "insert into TMTC_RANK (RANKNO, RACENO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE) "
-        "select RANKNO, RACENO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE from TT_RANK",
-    nullptr};
+const TRowByRow kRows2_788[] = {
+    {"select RACENO from TT_RACE",
+     "insert into TMTC_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_INFO, PROGRAM_PROGNO, PROGRAM_INFO) "
+     "select RACENO, MEETINGNO, FILE_NAME, FILE_INFO, PROGRAM_PROGNO, PROGRAM_INFO from TT_RACE "
+     "where RACENO = :RACENO"},
+    {"select RANKNO from TT_RANK",
+     "insert into TMTC_RANK (RANKNO, RACENO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE) "
+     "select RANKNO, RACENO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE from TT_RANK where RANKNO = :RANKNO"},
+};
 const char* const kStep2_789[] = {
     "alter table TMTC_RACE add N_DUPLICATE SMALLINT",
     "create index TMTC_RACE_SEQ_HEAT on TMTC_RACE (MEETINGNO, PROGRAM_PROGNO)",
@@ -2051,6 +2113,14 @@ const char* const kStep2_856[] = {
 const char* const kStep2_857[] = {
     "alter table T_SCHED_PROGRAM alter column TRACK_TYPE type VARCHAR(10)",
     nullptr};
+
+// The steps that rewrite rows one by one, with the fixed statements that follow their rows.
+bool stepCombinedGroupTypes() { return runRowByRow(kRows2_507) && runStatements(kStep2_507); }
+bool stepTemplatesIsSystem() { return runRowByRow(kRows2_596); }
+bool stepChangeDisqStatus() { return runRowByRow(kRows2_599); }
+bool stepTemplatesIsSystemAndGroups() { return runRowByRow(kRows2_706) && runStatements(kStep2_706); }
+bool stepTemplatesYearGroups() { return runRowByRow(kRows2_707); }
+bool stepCopyTimingRaces() { return runRowByRow(kRows2_788); }
 
 // The chain in order: version, description, fixed statements, routine, version-only step.
 const TChainStep kChain[] = {
@@ -2302,7 +2372,7 @@ const TChainStep kChain[] = {
     {"2.501", "Disableds", nullptr, nullptr, false},
     {"2.504", "Disableds", nullptr, nullptr, false},
     {"2.505", "Disableds", kStep2_505, nullptr, false},
-    {"2.507", "Disableds", kStep2_507, nullptr, false},
+    {"2.507", "Disableds", nullptr, &stepCombinedGroupTypes, false},
     {"2.508", "Disableds", nullptr, nullptr, false},
     {"2.509", "Disableds", nullptr, nullptr, false},
     {"2.510", "Disableds", kStep2_510, nullptr, false},
@@ -2365,10 +2435,10 @@ const TChainStep kChain[] = {
     {"2.589", "Trigger CallRoom Drawn", nullptr, &ZCreateTriggerClrmDrawn, false},
     {"2.590", "Trigger CallRoom When", nullptr, nullptr, false},
     {"2.593", "Append templates", nullptr, nullptr, true},
-    {"2.596", "Fix IsSystem", kStep2_596, nullptr, false},
+    {"2.596", "Fix IsSystem", nullptr, &stepTemplatesIsSystem, false},
     {"2.597", "Create genders table 1", kStep2_597, nullptr, false},
     {"2.598", "Create genders table 2", kStep2_598, nullptr, false},
-    {"2.599", "Change Disq Status", kStep2_599, nullptr, false},
+    {"2.599", "Change Disq Status", nullptr, &stepChangeDisqStatus, false},
     {"2.600", "Add trigger RaceDone for Quillet", nullptr, &ZCreateTriggerRaceDone, false},
     {"2.601", "Rename results_released trigger: step 1", kStep2_601, nullptr, false},
     {"2.602", "Rename results_released trigger: step 2", kStep2_602, nullptr, false},
@@ -2434,8 +2504,8 @@ const TChainStep kChain[] = {
     {"2.703", "Add AWOL-disq-acts counted with sqls", kStep2_703, nullptr, false},
     {"2.704", "Alter team-selecting-table athlete-field size", nullptr, nullptr, false},
     {"2.705", "Create Pad tables", kStep2_705, nullptr, false},
-    {"2.706", "Update templates", kStep2_706, nullptr, false},
-    {"2.707", "Update templates", kStep2_707, nullptr, false},
+    {"2.706", "Update templates", nullptr, &stepTemplatesIsSystemAndGroups, false},
+    {"2.707", "Update templates", nullptr, &stepTemplatesYearGroups, false},
     {"2.708", "Score Guesses", nullptr, nullptr, true},
     {"2.709", "Score Guesses", nullptr, nullptr, true},
     {"2.710", "t_ManualDraw.DisqStatus", kStep2_710, nullptr, false},
@@ -2501,7 +2571,7 @@ const TChainStep kChain[] = {
     {"2.785", "Tmtc_Race: Add files", kStep2_785, nullptr, false},
     {"2.786", "Tmtc_Race: Transfer old columns to new columns", nullptr, &stepTimingRaceInfo, false},
     {"2.787", "Tmtc_Race: Create new tables Tmtc_Race, Tmtc_Rank", kStep2_787, nullptr, false},
-    {"2.788", "Tmtc_Race: Copy data from TT_Race to TMTC_Race", kStep2_788, nullptr, false},
+    {"2.788", "Tmtc_Race: Copy data from TT_Race to TMTC_Race", nullptr, &stepCopyTimingRaces, false},
     {"2.789", "Tmtc_Race: Add Duplicate so you can handle duplicates", kStep2_789, nullptr, false},
     {"2.790", "Tmtc_Race: Add nSeq.nHeat so you can order Races properly", kStep2_790, nullptr, false},
     {"2.791", "Tmtc_Race: Add sDateTime so you can order Races properly", kStep2_791, nullptr, false},

@@ -2,6 +2,7 @@
 // connection with its credential attempts.
 #include "db/ZDbsConnect.h"
 
+#include "db/CoreMakeTables.h"
 #include "db/ZDbUdfs.h"
 #include "db/ZDbVersion.h"
 #include "db/ZSlctAnyGdb.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <array>
 
 #include <arpa/inet.h>
@@ -40,6 +42,13 @@ TDbsAttach& attachRoutine()
 }
 
 bool& terminateRequested()
+{
+    static bool flag = false;
+    return flag;
+}
+
+// Set while the driver's version step checks or upgrades the schema.
+bool& versionCheckRunning()
 {
     static bool flag = false;
     return flag;
@@ -744,15 +753,18 @@ bool ZRenameGdbForAppFamily(const QString& appCode, int option, QString& path)
     return true;
 }
 
-bool ZCheckDatabaseVersionStep(const QString&)
+bool ZDbsVersionCheckRunning() { return versionCheckRunning(); }
+
+bool ZCheckDatabaseVersionStep(const QString& appCode)
 {
+    versionCheckRunning() = true;
+    const auto cleared = qScopeGuard([] { versionCheckRunning() = false; });
     bool ok = false;
     try {
-        // This program expects the database at its version and never upgrades it.
-        ok = ZDatabaseIsUpToDate();
+        ok = ZCheckDatabaseVersion(appCode);
     } catch (const std::exception& e) {
+        // An upgrade that broke off needs support as much as one that failed.
         ZError(71717, QStringLiteral("_CheckDatabaseVersion failed") + CR + QString::fromUtf8(e.what()));
-        return false;
     }
     if (!ok) {
         const TSupport* support = xSupport();

@@ -105,8 +105,11 @@ QString ZCheckGdbNameForApp(const QString& appCode, const QString& path);
 // False after the refusal's warning; may offer a rename of a local file that lacks the family's word.
 bool ZRenameGdbForAppFamily(const QString& appCode, int option, QString& path);
 
-// The driver's version step with the support lock as the way out.
+// The driver's version step: checks the schema version and upgrades an older database through the
+// chain; when that fails, offers the support lock and console as the way out.
 bool ZCheckDatabaseVersionStep(const QString& appCode);
+// True while the version step runs.
+bool ZDbsVersionCheckRunning();
 
 // The launcher's connection to this layer; start-up calls it once before the launcher runs.
 void ZRegisterDbsLaunch();

@@ -3,8 +3,10 @@
 #include "db/ZDbsConnect.h"
 
 #include "FbTestServer.h"
+#include "db/CoreMakeTables.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZSlctAnyGdb.h"
+#include "db/ZSupportLock.h"
 #include "db/schema/MeetingSchema.h"
 #include "frame/ui/LaunchMoreWrapperAny.h"
 #include "frame/ZAppGlobals.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
@@ -697,6 +700,75 @@ TEST_F(ConnectTest, DeletedDatabaseLeadsToTheChooser)
     dialogs.expect(QStringLiteral("The database you used last time does not exist anymore") + CR + gone)
         .expect(QStringLiteral("The program could not connect to the current database:") + CR + gone + QLatin1Char('.'));
     EXPECT_FALSE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, false, false, false));
+}
+
+TEST_F(ConnectTest, TheVersionStepUpgradesAnOlderDatabaseOnlyWhenSwitchedOn)
+{
+    const QString meet = meetingCopy(QStringLiteral("Meet.gdb"));
+    // Runs the statement on the database from outside; gives the stored version.
+    const auto outside = [&meet](const QString& sql = {}) {
+        fb::Connection connection;
+        const dbschema::Login login = dbschema::loginFromEnvironment();
+        connection.open(meet, login.user, login.password);
+        fb::Transaction transaction(connection, fb::TxParams::modify());
+        transaction.start();
+        if (!sql.isEmpty())
+            fb::execute(transaction, sql);
+        const QString version =
+            fb::Query(transaction, QStringLiteral("select VERSION from DATABASE_VERSION")).value(0).toString();
+        transaction.commit();
+        return version;
+    };
+    const auto connect = [](bool checkVersion) {
+        return ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, false, checkVersion,
+                                                            false);
+    };
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsLocal, {}, meet);
+    ZSetCheckingAppOrMdlPrefix(QString());
+    ASSERT_EQ(outside(QStringLiteral("update DATABASE_VERSION set VERSION = '2.856'")), "2.856");
+
+    // Switched off, as this program has it, an older database is left as it is.
+    EXPECT_TRUE(connect(false));
+    EXPECT_TRUE(dialogs.boxes().empty());
+    ZCoreDbsFree();
+    EXPECT_EQ(outside(), "2.856");
+
+    // Switched on, the chain brings it up to date for the connecting program; once up to date it
+    // passes without a word.
+    dialogs.expect(QStringLiteral("The database is outdated and will now be upgraded!"));
+    EXPECT_TRUE(connect(true));
+    EXPECT_EQ(ZCheckingAppOrMdlPrefix(), "MPFL");
+    ZCoreDbsFree();
+    EXPECT_EQ(outside(), "2.857");
+    const std::size_t shown = dialogs.boxes().size();
+    EXPECT_TRUE(connect(true));
+    EXPECT_EQ(dialogs.boxes().size(), shown);
+    ZCoreDbsFree();
+
+    // A step that fails leaves the version and offers the support lock; the connection stays made.
+    outside(QStringLiteral("alter table T_SCHED_PROGRAM alter column TRACK_TYPE type VARCHAR(20)"));
+    outside(QStringLiteral("update DATABASE_VERSION set VERSION = '2.856'"));
+    dialogs.answerForm(QStringLiteral("TfrmPopupStl"), QDialog::Accepted);
+    bool runningAtTheLock = false;
+    QString lockCaption;
+    QString lockText;
+    dialogs.answerForm(QStringLiteral("TfrmBackDoor"), QDialog::Rejected, [&](QDialog& form) {
+        runningAtTheLock = ZDbsVersionCheckRunning();
+        lockCaption = form.windowTitle();
+        lockText = static_cast<TfrmBackDoor&>(form).mmo->toPlainText();
+    });
+    dialogs.expect(QStringLiteral("The database is outdated and will now be upgraded!")).expectError(1176);
+    EXPECT_TRUE(connect(true));
+    EXPECT_TRUE(dmdCoreDbs()->dbsCore.isConnected());
+    EXPECT_TRUE(runningAtTheLock);
+    EXPECT_FALSE(ZDbsVersionCheckRunning());
+    EXPECT_EQ(lockCaption, "Phone support");
+    EXPECT_TRUE(lockText.startsWith(QStringLiteral("The database could not be updated:"))) << lockText.toStdString();
+    EXPECT_TRUE(lockText.contains(QStringLiteral("Support may be able to recover you from this problem.")));
+    ZCoreDbsFree();
+    EXPECT_EQ(outside(), "2.856");
+    EXPECT_TRUE(dialogs.allUsed());
+    ZSetCheckingAppOrMdlPrefix(QString());
 }
 
 TEST_F(ConnectTest, ReserveCopyNeverOverwritesTheDefaultDatabase)
