@@ -71,20 +71,11 @@ int fileKeyOf(const FileKey& key, bool byAthletes, const MeetingNumbers& numbers
 
 bool keptByAthletes(bool runsInLanes, bool fileGivesNumbers) { return !runsInLanes && fileGivesNumbers; }
 
-bool isCorrected(const KeyedLine& line, bool byAthletes, const MeetingNumbers& numbers)
+const QString kRaceLinesSql = QStringLiteral("select RANKNO, PLACE, PERFORMANCE, ATH_OR_LANE, OLDNO from EIF_RANK"
+                                             " where RACENO=:RACENO order by PLACE, RANKNO");
+
+std::vector<KeyedLine> keyedLines(const fb::Query& rows)
 {
-    return line.fileKey && line.key != fileKeyOf(*line.fileKey, byAthletes, numbers);
-}
-
-}  // namespace eif
-
-namespace eif::unit {
-
-std::vector<KeyedLine> raceLines(int raceNo)
-{
-    const fb::Query rows = db::select(str("select RANKNO, PLACE, PERFORMANCE, ATH_OR_LANE, OLDNO from EIF_RANK")
-                                          + str(" where RACENO=:RACENO order by PLACE, RANKNO"),
-                                      {{str("RACENO"), raceNo}});
     std::vector<KeyedLine> lines;
     for (const auto& row : rows.rows()) {
         KeyedLine line{row.at(0).toInt(), row.at(1).toInt(), row.at(2).toString(), row.at(3).toInt(), std::nullopt};
@@ -94,6 +85,17 @@ std::vector<KeyedLine> raceLines(int raceNo)
     }
     return lines;
 }
+
+bool isCorrected(const KeyedLine& line, bool byAthletes, const MeetingNumbers& numbers)
+{
+    return line.fileKey && line.key != fileKeyOf(*line.fileKey, byAthletes, numbers);
+}
+
+}  // namespace eif
+
+namespace eif::unit {
+
+std::vector<KeyedLine> raceLines(int raceNo) { return keyedLines(db::select(kRaceLinesSql, {{str("RACENO"), raceNo}})); }
 
 void settleRaceKeys(int raceNo, int programNo)
 {

@@ -56,6 +56,11 @@ struct KeyedLine {
     std::optional<FileKey> fileKey;  // none for a line stored without it
 };
 
+// The select of a race's lines as keyedLines reads them (parameter RACENO), in place order.
+extern const QString kRaceLinesSql;
+// The lines of such a select.
+std::vector<KeyedLine> keyedLines(const fb::Query& rows);
+
 // True when the line's key is not the one its file gives under the race's kind: the operator set it.
 bool isCorrected(const KeyedLine& line, bool byAthletes, const MeetingNumbers& numbers);
 

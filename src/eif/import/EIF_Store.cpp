@@ -142,16 +142,7 @@ std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const QStr
     copy.raceNo = race.asInt(str("RACENO"));
     copy.assign = race.asInt(str("ASSIGN_ATH_OR_LANE"));
     copy.byAthletes = copy.assign == eif::AssignAthletes;
-    const fb::Query rows(transaction,
-                         str("select RANKNO, PLACE, PERFORMANCE, ATH_OR_LANE, OLDNO from EIF_RANK where RACENO=:RACENO")
-                             + str(" order by PLACE, RANKNO"),
-                         {{str("RACENO"), copy.raceNo}});
-    for (const auto& row : rows.rows()) {
-        eif::KeyedLine line{row.at(0).toInt(), row.at(1).toInt(), row.at(2).toString(), row.at(3).toInt(), std::nullopt};
-        if (!row.at(4).isNull())
-            line.fileKey = eif::unpackFileKey(row.at(4).toInt());
-        copy.lines.push_back(line);
-    }
+    copy.lines = eif::keyedLines(fb::Query(transaction, eif::kRaceLinesSql, {{str("RACENO"), copy.raceNo}}));
     return copy;
 }
 
