@@ -432,6 +432,13 @@ eif::RankLine ZEifParseSprintTimerLine(const QString& line)
         rank.lane = ZStrToInt(laneField.mid(1, 10));
         ++next;
     }
+    // A starter without a place ("DNS", "DNF", "DQ") is named in the place field; no time is taken then.
+    if (!ZIsInteger(first)) {
+        if (const std::optional<int> status = placeStatus(first)) {
+            rank.status = *status;
+            return rank;
+        }
+    }
     for (int n = next; n < next + 3; ++n) {
         const QString candidate = field(fields, n);
         // An empty field ("empty results included") is no performance and must not hide the one after it.

@@ -113,8 +113,8 @@ eif::PerfField ZEifReadPerformanceField(const QString& text);
 
 // Line readers; none shows a box: a place or lane that is no number is read as its leading digits and
 // named in the line's note. Time-Tronics: place (or the status word there), lane, performance field
-// (TAB-separated). SprintTimer: place, an optional "L" lane and the first valid performance of the next
-// three fields, never a status (fields trimmed). FinishLynx: place from field 1 when it is a number, else
+// (TAB-separated). SprintTimer: place (or the status word there), an optional "L" lane and the first valid
+// performance of the next three fields; a status only from the place field (fields trimmed). FinishLynx: place from field 1 when it is a number, else
 // the status named there; competitor number field 2; lane field 3; performance field 7.
 eif::RankLine ZEifParseTimeTronicsLine(const QString& line);
 eif::RankLine ZEifParseSprintTimerLine(const QString& line);
