@@ -134,7 +134,9 @@ struct TRaceRow {
     int ePlace = 0;
     bool readable = false;    // the performance reads as a number
     qint64 value = 0;         // thousandths of a second, millimetres or thousandths of a point
-    int digitRank = 0;        // empty 0, "1".."9", then "0", which stands for the slowest thousandth
+    // "1".."9" rank 1..9; "0" and an empty digit rank 10: both mean the hundredth itself (10.46 is 10.460),
+    // the slowest time that rounds up to it.
+    int digitRank = 0;
 };
 
 // Orders the rows of a race: with a performance first, best first, by value, then third digit, then the
@@ -163,7 +165,7 @@ bool raceRowBefore(const TRaceRow& a, const TRaceRow& b, bool field)
 // Equal results after the third digit.
 bool samePerformance(const TRaceRow& a, const TRaceRow& b)
 {
-    if (a.readable != b.readable || a.digit != b.digit)
+    if (a.readable != b.readable || a.digitRank != b.digitRank)
         return false;
     return a.readable ? a.value == b.value : a.perf == b.perf;
 }
@@ -171,7 +173,7 @@ bool samePerformance(const TRaceRow& a, const TRaceRow& b)
 void readPerformance(TRaceRow& row)
 {
     const QString digit = row.digit;
-    row.digitRank = digit.isEmpty() ? 0 : digit == QLatin1String("0") ? 10 : digit.at(0).digitValue();
+    row.digitRank = digit.isEmpty() || digit == QLatin1String("0") ? 10 : digit.at(0).digitValue();
     if (row.digitRank < 0)
         row.digitRank = 11;
     try {

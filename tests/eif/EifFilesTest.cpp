@@ -57,15 +57,17 @@ TEST_F(EifFiles, SprintTimerFile)
                              "2,L3,Runner,Team,10.601\n"
                              "3,L5,,\n"
                              "\n"
-                             "4,L6,DNF\n";
+                             "4,L6,DNF\n"
+                             "DNF,L7,\n";
     const eif::RaceFile file = eif::readRaceFile(bytes, eif::ModeSprintTimer, "7 100m GJ.txt", false, "");
     EXPECT_EQ(file.header.time, "14:05:23.123");
     EXPECT_EQ(file.header.wind, "");
     EXPECT_EQ(file.seqHeat.sequence, 7);
     EXPECT_EQ(file.seqHeat.heat, 0);
-    // The empty line inside the file is a line; this system gives no status.
-    expectRows(file.ranks, {{1, 4, "10.523", 0}, {2, 3, "10.601", 0}, {3, 5, "", 0}, {0, 0, "", 0}, {4, 6, "", 0}});
-    EXPECT_EQ(file.fileInfo, "2#7#100m#F19#5#14:05:23.123#");
+    // The empty line inside the file is a line; a status comes from the place field only.
+    expectRows(file.ranks, {{1, 4, "10.523", 0}, {2, 3, "10.601", 0}, {3, 5, "", 0}, {0, 0, "", 0}, {4, 6, "", 0},
+                            {0, 7, "", 4}});
+    EXPECT_EQ(file.fileInfo, "2#7#100m#F19#6#14:05:23.123#");
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

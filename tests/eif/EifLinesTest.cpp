@@ -85,7 +85,13 @@ TEST_F(EifLines, SprintTimerLines)
         {"3,L4,Runner,Team,Club,10.7", 3, 4, "", 0},      // one further is too far
         {"4,Runner,Team,1:02:03.456", 4, 0, "1:02:03.456", 0},
         {"5,L6,,10.9", 5, 6, "10.9", 0},                  // an empty result field does not hide the time
-        {"6,L7,DNF", 6, 7, "", 0},                        // this system has no statuses
+        {"6,L7,DNF", 6, 7, "", 0},                        // no status in a result field
+        // A starter without a place is named by its status word in the place field.
+        {"DNF,L6,", 0, 6, "", 4},
+        {"DNS,L3,Runner,Team,", 0, 3, "", 3},
+        {"DQ,L2,10.9", 0, 2, "", 1},
+        {"dnf,10.9", 0, 0, "", 4},
+        {"SCR", 0, 0, "", 3},
         {"x,L8,11.0", 0, 8, "11.0", 0},
         {"7,L,11.1", 7, 0, "11.1", 0},                    // "L" alone is no lane
         {"8", 8, 0, "", 0},

@@ -98,15 +98,49 @@ TEST_F(EifNames, SequencePart)
     const std::pair<const char*, const char*> accepted[] = {
         {"67", "67"},     {"67.3", "67.3"}, {"67A3", "67.3"}, {"67F2", "67.2"}, {"67h1", "67.1"},
         {"67.0", "67"},   {"67.00", "67"},  {"067", "67"},    {"", "0"},        {"67c010", "67.10"},
+        {"67.A3", "67.3"},  // the round after a dot, as the help text offers
     };
     for (const auto& [text, seqHeat] : accepted) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ZEifParseSeqHeatPart(text), std::optional<QString>(seqHeat));
     }
-    for (const char* text : {"67F", "67.A3", "67-3", "67X3", "67.3.1", "67 3", "99999999999", "1.40000"}) {
+    for (const char* text : {"67F", "67.A", "67A.3", "67-3", "67X3", "67.3.1", "67 3", "99999999999", "1.40000"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ZEifParseSeqHeatPart(text), std::nullopt);
     }
+}
+
+TEST_F(EifNames, RoundTheNameStates)
+{
+    const auto letter = [](const char* round) { return ZEifRoundLetterCode(round); };
+    const struct {
+        const char* name;
+        int mode;
+        int round;
+    } cases[] = {
+        {"14A2 100m M15.txt", eif::ModeTimeTronics, letter("A")},
+        {"14.a2.txt", eif::ModeTimeTronics, letter("A")},
+        {"14 B2 100m.txt", eif::ModeSprintTimer, letter("B")},
+        {"14 100m M15 C2.txt", eif::ModeSprintTimer, letter("C")},
+        {"14h3 4x100mR BSY.txt", eif::ModeTimeTronics, letter("H")},
+        {"14F1; rerun.txt", eif::ModeTimeTronics, letter("F")},
+        {"14.2 100m M15.txt", eif::ModeTimeTronics, 0},
+        {"14 F.txt", eif::ModeTimeTronics, 0},  // no heat: no sequence and heat either
+        {"001-2-01.lif", eif::ModeFinishLynx, 2},
+        {"14A2.txt", eif::ModeFinishLynx, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(eif::fileNameRound(c.name, false, "", c.mode), c.round);
+        if (c.mode == eif::ModeFinishLynx)
+            EXPECT_EQ(ZEifParseResultFileName(c.name, false, "", c.mode).round, c.round);
+        else
+            EXPECT_EQ(ZEifRoundLetterCode(ZEifParseResultFileName(c.name, false, "", c.mode).roundLetter), c.round);
+    }
+    // Read again at the link: what the loader reported, a name off the prefix or an odd age, is not said twice.
+    EXPECT_EQ(eif::fileNameRound("B14A2 100m M99.txt", true, "A", eif::ModeTimeTronics), letter("A"));
+    EXPECT_EQ(eif::fileNameRound("XY001-3-01.lif", true, "pc", eif::ModeFinishLynx), 3);
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 TEST_F(EifNames, SeqHeatTexts)

@@ -159,6 +159,9 @@ TEST_F(PlacesTest, RacePlacesFollowTheNumericPerformanceWithTiesThirdDigitsAndSt
     const std::vector<Case> cases{
         {"three equal times share", k100m, {{"10.50"}, {"10.50"}, {"10.50"}, {"10.60"}}, {1, 1, 1, 4}, {0, 0, 0, 0}},
         {"third digit 3 before 0", k100m, {{"10.23", "0"}, {"10.23", "3"}}, {2, 1}, {0, 0}},
+        // No third digit is the hundredth itself: 10.46 is 10.460, behind 10.451 and 10.454, level with 10.460.
+        {"no third digit is the hundredth", k100m, {{"10.46"}, {"10.46", "4"}, {"10.46", "1"}}, {3, 2, 1}, {0, 0, 0}},
+        {"no third digit ties with 0", k100m, {{"10.46"}, {"10.46", "0"}, {"10.47", "1"}}, {1, 1, 3}, {0, 0, 0}},
         {"stored places separate a tie", k100m, {{"10.10", "", 1}, {"10.50", "", 3}, {"10.50", "", 2}}, {1, 3, 2},
          {0, 0, 0}},
         {"hours by value, not text", k100m, {{"10:00:01.00"}, {"9:59:59.00"}}, {2, 1}, {0, 0}},

@@ -86,16 +86,18 @@ std::vector<TEifScheduleRow> ZEifScheduleRows()
     std::vector<TEifScheduleRow> rows;
     readRows(ZStdProgramSql(true), {}, [&rows](TZQuery& q) {
         TEifScheduleRow row;
+        const int eventNo = q.asInt(str("EVENTNO"));
         row.seq = q.asInt(str("SEQ"));
         row.round = q.asString(str("ROUND")).trimmed();
         row.roundIndex = ZEifRoundIndex(row.round);
-        row.runRound = ZEifEventRoundIndex(q.asInt(str("EVENTNO")), row.round);
+        row.runRound = ZEifEventRoundIndex(eventNo, row.round);
         row.heatNo = q.asInt(str("HEATNO"));
         row.daySeq = q.isNull(str("DAY_SEQ")) ? 0 : q.asInt(str("DAY_SEQ"));
         const QVariant time = q.value(str("THETIME"));
         row.theTime = time.isNull() ? QTime(0, 0) : time.toTime();
         row.itemCode = q.asString(str("ITEMCODE"));
-        row.suggestedName = ZSeqHeatItemText(row.seq, row.heatNo, row.itemCode, QString());
+        row.seqHeat = ZEifNamedSeqHeat(eventNo, row.seq, row.round, row.heatNo);
+        row.suggestedName = ZEifNamedSeqHeatItemText(eventNo, row.seq, row.round, row.heatNo, row.itemCode);
         rows.push_back(row);
     });
     return rows;
@@ -119,14 +121,14 @@ QStringList ZEifScheduleLines(int mode, const std::vector<TEifScheduleRow>& rows
                          + QString::number(row.heatNo);
             break;
         case eifFinishLynx:
-            // The round as on the event lines of the starter files, so the system pairs them.
+            // The round and heat as on the event lines of the starter files, so the system pairs them.
             lines << QString::number(row.seq) + QLatin1Char(',') + QString::number(row.runRound) + QLatin1Char(',')
-                         + QString::number(row.heatNo);
+                         + QString::number(ZEifLynxHeat(row.heatNo));
             break;
         default: {
             const QString dateTime = rowDate(meetingDate, row.daySeq).toString(str("dd/MM/yyyy")) + QLatin1Char(' ')
                                      + row.theTime.toString(str("hh:mm:ss"));
-            lines << csvLine({ZSeqHeatText(row.seq, row.heatNo), row.suggestedName, dateTime,
+            lines << csvLine({row.seqHeat, row.suggestedName, dateTime,
                               ZGenderName(row.itemCode.mid(10, 1))});
             break;
         }
@@ -143,7 +145,7 @@ QStringList ZEifSuggestedNameLines(int mode, const std::vector<TEifScheduleRow>&
     for (const TEifScheduleRow& row : rows) {
         if (mode == eifFinishLynx)
             lines << QString::number(row.seq) + QLatin1Char('-') + QString::number(row.runRound) + QLatin1Char('-')
-                         + QString::number(row.heatNo) + QLatin1Char(' ')
+                         + QString::number(ZEifLynxHeat(row.heatNo)) + QLatin1Char(' ')
                          + ZItemGenderAgeText(row.itemCode);
         else
             lines << row.suggestedName;

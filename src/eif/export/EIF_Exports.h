@@ -26,6 +26,7 @@ struct TEifScheduleRow {
     int daySeq = 0;
     QTime theTime;
     QString itemCode;
+    QString seqHeat;  // the seq.heat text of the row's names, with the round where rounds share it (ZEifNamedSeqHeat)
     QString suggestedName;
 };
 
@@ -34,7 +35,8 @@ std::vector<TEifScheduleRow> ZEifScheduleRows();
 
 // The schedule file's lines in a mode: its header (a ";" comment line for FinishLynx) and one line per row.
 // FinishLynx lines are event "," round "," heat with the numbers of the starter files' event lines, the
-// round being the round's index among its event's rounds, so rounds sharing a sequence and heat differ.
+// round being the round's index among its event's rounds, so rounds sharing a sequence and heat differ, and
+// a final's heat 1. The Time-Tronics EventId is the seq.heat text of the row's names.
 QStringList ZEifScheduleLines(int mode, const std::vector<TEifScheduleRow>& rows, const QDate& meetingDate);
 // The suggested result-file names: the two title lines, then one line per row.
 QStringList ZEifSuggestedNameLines(int mode, const std::vector<TEifScheduleRow>& rows, const QString& title2);

@@ -46,6 +46,14 @@ QString genderWord(const QString& itemCode)
     return male ? str("Boys") : str("Girls");
 }
 
+// Event, round and heat of a row as FinishLynx knows the race, joined by the separator: the round's index
+// among the event's rounds and a final's heat 1, as the schedule writes them and the result names give them back.
+QString lynxEventKey(const TPubProgramRow& row, QChar separator)
+{
+    return num(row.seq) + separator + num(ZEifEventRoundIndex(row.eventNo, row.round)) + separator
+           + num(ZEifLynxHeat(row.heatNo));
+}
+
 // The calculated columns the athlete list adds to the query's own.
 const QStringList kAthleteCalcColumns{str("PerfOrDisq"), str("EDRO"), str("AthleteName"), str("InitialName")};
 
@@ -178,17 +186,28 @@ QString TPubCsvMenu::athletesSql() const
 {
     const TPubProgramRow* row = currentRow();
     const bool final = row && row->round == str("F");
+    // FinishLynx knows a runner by number: a race without lanes (a waterfall start) still gets its start
+    // list, with empty lanes. The starters of a final after other rounds are those drawn into lanes; the
+    // event's other entrants have none.
+    const bool laneless = m_options.timingStarters && mode() == eifFinishLynx && !m_results;
+    QString condition = m_results ? str("and x.PLACE>0 ") : str(" and x.LANE>0 ");
+    if (laneless)
+        condition = final ? str(" and (x.LANE>0 or not exists (select 1 from PROGRAM r")
+                                + str(" where r.EVENTNO=p.EVENTNO and r.ROUND<>'F')) ")
+                          : QString();
     return str(" select p.EVENTNO, p.ROUND, p.HEATNO, p.ELECHAND, ")
            + (m_leagues ? str("x.PLACE") : str("x.E_PLACE as Place")) + str(",") + CR
-           + str("        x.PERFORMANCE, x.LANE, x.DISQ_STATUS, x.DISQ_REASON, x.WIND_SPEED, x.PLACESHARECOUNT, ") + CR
+           + str("        x.PERFORMANCE, ") + (laneless ? str("nullif(x.LANE, 0) as LANE") : str("x.LANE"))
+           + str(", x.DISQ_STATUS, x.DISQ_REASON, x.WIND_SPEED, x.PLACESHARECOUNT, ") + CR
            + str("        t.TEAMABRV,  t.LEAGUE, a.ATHLETENO, a.NUMBER, a.N_ATHLON, a.ID_NUMBER, ") + CR
            + str("        a.SURNAME, a.FIRSTNAME, a.SURNAME || '  ' || a.FIRSTNAME as Name, ") + CR
            + str("        '' as BLANK ") + CR + str("   from PROGRAM p, ")
            + (final ? str("PARTICIPATE x,") : str("HEATPART x,")) + str(" TEAM t, ATHLETE a ") + CR
            + str("  where p.PROGRAMNO=:PROGRAMNO") + CR + str("    and p.EVENTNO=x.EVENTNO ")
            + (final ? QString() : str(" and x.ROUND=p.ROUND and x.HEATNO=p.HEATNO ")) + CR
-           + (m_results ? str("and x.PLACE>0 ") : str(" and x.LANE>0 ")) + str("   and x.ATHLETENO=a.ATHLETENO ") + CR
+           + condition + str("   and x.ATHLETENO=a.ATHLETENO ") + CR
            + str("   and a.TEAMNO=t.TEAMNO ") + CR + str(" order by ") + (m_leagues ? str("t.LEAGUE,") : QString())
+           + (laneless ? str("case when x.LANE>0 then 0 else 1 end, ") : QString())
            + (m_results ? str("x.PLACE") : str("x.LANE")) + str(", a.NUMBER");
 }
 
@@ -259,24 +278,13 @@ QString TPubCsvMenu::eventFileName() const
         return {};
     if (m_options.timingStarters) {
         const QString ext = ZEifFileExtension(mode(), eifStarters);
+        switch (mode()) {
         // A later round of an event that shares its sequence and heat with another round names its round
         // ("14A2"), so that its file does not overwrite the other round's; all other rows keep their names.
-        const bool shared = ZSqlNRecs(str("select count(*) as NRECS from PROGRAM where EVENTNO=:EVENTNO and SEQ=:SEQ")
-                                          + str(" and HEATNO=:HEATNO and ROUND<>:ROUND"),
-                                      {{str("EVENTNO"), row->eventNo},
-                                       {str("SEQ"), row->seq},
-                                       {str("HEATNO"), row->heatNo},
-                                       {str("ROUND"), row->round}})
-                            > 0;
-        const QString seqHeat = shared && ZEifEventRoundIndex(row->eventNo, row->round) > 1
-                                    ? num(row->seq) + row->round + (row->heatNo != 0 ? num(row->heatNo) : QString())
-                                    : row->sqDotHt;
-        switch (mode()) {
-        case eifSprintTimer: return seqHeat + ext;
-        case eifFinishLynx:
-            return num(row->seq) + QLatin1Char('-') + num(ZEifRoundIndex(row->round)) + QLatin1Char('-')
-                   + num(row->heatNo) + ext;
-        default: return str("Participants_") + seqHeat + ext;
+        case eifSprintTimer: return ZEifNamedSeqHeat(row->eventNo, row->seq, row->round, row->heatNo) + ext;
+        // Named as the event line inside, which is what the timing system names the result after.
+        case eifFinishLynx: return lynxEventKey(*row, QLatin1Char('-')) + ext;
+        default: return str("Participants_") + ZEifNamedSeqHeat(row->eventNo, row->seq, row->round, row->heatNo) + ext;
         }
     }
     return ZEifSafeFileName(kindText() + QLatin1Char('_') + QStringLiteral("%1").arg(row->seq, 4, 10, QLatin1Char('0'))
@@ -543,9 +551,7 @@ void TPubCsvMenu::writeItemLine(ZTextFile& file)
     // The FinishLynx event line belongs to the timing system's starter files only; CSV files get the
     // header and the row.
     if (m_options.timingStarters && mode() == eifFinishLynx) {
-        // The round's index among the event's rounds: FinishLynx names the result file event-round-heat.
-        file.writeLine(num(row->seq) + QLatin1Char(',') + num(ZEifEventRoundIndex(row->eventNo, row->round))
-                       + QLatin1Char(',') + num(row->heatNo) + QLatin1Char(',') + ZCsvValue(row->item));
+        file.writeLine(lynxEventKey(*row, QLatin1Char(',')) + QLatin1Char(',') + ZCsvValue(row->item));
         return;
     }
     ZCsvWriteHeader(file, str("Seq,Item,Gender,Age,Round,Heat,Time,Wind"));

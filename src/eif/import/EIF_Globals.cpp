@@ -2,6 +2,7 @@
 #include "eif/import/EIF_Globals.h"
 
 #include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/readers/EifCodes.h"
 #include "frame/ZDelimStr.h"
@@ -9,6 +10,7 @@
 #include "frame/Zpopup.h"
 #include "model/DmTolbekXlat.h"
 #include "items/ItemTypes.h"
+#include "items/ItemTypesTiny.h"
 #include "model/MeetingGlobals.h"
 
 #include <QFileInfo>
@@ -71,6 +73,33 @@ int ZEifEventRoundIndex(int eventNo, const QString& round)
              });
     return ZEifRoundRunIndex(round, rounds);
 }
+
+QString ZEifNamedRound(int eventNo, int seq, const QString& round, int heatNo)
+{
+    if (eventNo <= 0)
+        return {};
+    const bool shared = ZSqlNRecs(str("select count(*) as NRECS from PROGRAM where EVENTNO=:EVENTNO and SEQ=:SEQ")
+                                      + str(" and HEATNO=:HEATNO and ROUND<>:ROUND"),
+                                  {{str("EVENTNO"), eventNo}, {str("SEQ"), seq}, {str("HEATNO"), heatNo},
+                                   {str("ROUND"), round}})
+                        > 0;
+    return shared && ZEifEventRoundIndex(eventNo, round) > 1 ? round : QString();
+}
+
+QString ZEifNamedSeqHeat(int eventNo, int seq, const QString& round, int heatNo)
+{
+    const QString named = ZEifNamedRound(eventNo, seq, round, heatNo);
+    if (named.isEmpty())
+        return ZSeqHeatText(seq, heatNo);
+    return QString::number(seq) + named + (heatNo != 0 ? QString::number(heatNo) : QString());
+}
+
+QString ZEifNamedSeqHeatItemText(int eventNo, int seq, const QString& round, int heatNo, const QString& itemCode)
+{
+    return ZEifNamedSeqHeat(eventNo, seq, round, heatNo) + QLatin1Char(' ') + ZItemTinyNameGenderAge(itemCode, false);
+}
+
+int ZEifLynxHeat(int heatNo) { return heatNo == 0 ? 1 : heatNo; }
 
 bool ZEifEventRunsInLanes(int eventNo) { return ZItemIsShortTrack(ZXlatEventItemCode(eventNo)); }
 

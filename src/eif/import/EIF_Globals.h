@@ -42,6 +42,23 @@ int ZEifRoundIndex(const QString& round);
 // rounds of the event's program rows). The FinishLynx files carry it as the round of an event.
 int ZEifEventRoundIndex(int eventNo, const QString& round);
 
+// The round letter that the names of a program row carry: its round when another round of its event has
+// the same sequence and heat and the row's round is not the first its event runs, so that the files of
+// such rounds keep apart ("14A2"); empty for every other row, whose names carry its seq.heat alone. The
+// starter files, schedule, suggested result-file names and start sheets name a row so, and the link of a
+// result file reads the name back.
+QString ZEifNamedRound(int eventNo, int seq, const QString& round, int heatNo);
+// The seq.heat text of those names: sequence, named round and heat ("14A2"; "14A" for heat 0) for a row
+// with a named round, else ZSeqHeatText ("14.2", "14").
+QString ZEifNamedSeqHeat(int eventNo, int seq, const QString& round, int heatNo);
+// The suggested result-file name of a program row: its named seq.heat, a blank and the item's tiny name
+// with gender and age ("14A2 100m M15").
+QString ZEifNamedSeqHeatItemText(int eventNo, int seq, const QString& round, int heatNo, const QString& itemCode);
+
+// The heat number FinishLynx's files give a program row: its own, and 1 for the single heat of a final
+// (HEATNO 0), as the timing system numbers every race.
+int ZEifLynxHeat(int heatNo);
+
 // Whether the event's item is run in lanes (a track distance below 500 m).
 bool ZEifEventRunsInLanes(int eventNo);
 

@@ -19,6 +19,8 @@
 #include "model/MeetingGlobals.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -246,13 +248,58 @@ int ZEifRaceProgram(int raceNo) { return raceProgram(viewSelect, raceNo); }
 
 int ZEifFileNameRound(const QString& fileName)
 {
-    if (cm.ELEC_TIME_MODE != eif::ModeFinishLynx)
+    const int mode = cm.ELEC_TIME_MODE;
+    if (mode < eif::ModeTimeTronics || mode > eif::ModeFinishLynx)
         return 0;
     const bool prefixFilter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
-    return ZEifParseResultFileName(fileName, prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString(),
-                                   eif::ModeFinishLynx)
-        .round;
+    return eif::fileNameRound(fileName, prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString(),
+                              mode);
 }
+
+namespace {
+
+// A program row of the sequence a name gives.
+struct TSeqRow {
+    int programNo = 0;
+    int eventNo = 0;
+    int seq = 0;
+    QString round;
+    int heatNo = 0;
+    QString itemCode;
+};
+
+// The round of the row as a name states it (ZEifFileNameRound): the round's index among its event's
+// rounds in FinishLynx mode, the code of its round letter in the other modes.
+int nameRoundOf(const TSeqRow& row)
+{
+    if (cm.ELEC_TIME_MODE == eif::ModeFinishLynx)
+        return ZEifEventRoundIndex(row.eventNo, row.round);
+    return ZEifRoundLetterCode(row.round);
+}
+
+// The one track row among these that the name's round (0: none stated) points at: none when no row
+// answers to the round, 0 when several rows or a field row do.
+std::optional<int> rowOfRound(const std::vector<TSeqRow>& rows, int round)
+{
+    std::vector<const TSeqRow*> answering;
+    for (const TSeqRow& row : rows)
+        if (round == 0 || nameRoundOf(row) == round)
+            answering.push_back(&row);
+    if (answering.empty())
+        return std::nullopt;
+    if (answering.size() > 1 && round == 0) {
+        // Rounds of an event that share the sequence and heat: a name without a round is the one of the
+        // round whose names carry none.
+        std::erase_if(answering, [](const TSeqRow* row) {
+            return !ZEifNamedRound(row->eventNo, row->seq, row->round, row->heatNo).isEmpty();
+        });
+    }
+    if (answering.size() != 1)
+        return 0;
+    return ZItemIsTrack(answering.front()->itemCode) ? answering.front()->programNo : 0;
+}
+
+}  // namespace
 
 TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
 {
@@ -264,34 +311,26 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
     found.heat = parsed.heat;
     if (parsed.sequence == 0)
         return found;
-    QString sql = str("select p.PROGRAMNO, p.EVENTNO, p.ROUND, e.ITEMCODE from PROGRAM p, MYEVENT e ") + CR
-                  + str(" where p.SEQ=:SEQ");
-    fb::Params params{{str("SEQ"), parsed.sequence}, {str("MEETINGNO"), cm.nMeetNo}};
-    if (parsed.heat != 0) {
-        sql += CR + str("   and p.HEATNO=:HEATNO");
-        params.set(str("HEATNO"), parsed.heat);
-    }
-    sql += CR + str("   and e.EVENTNO=p.EVENTNO") + str("   and e.MEETINGNO=:MEETINGNO");
-    const fb::Query rows = viewSelect(sql, params);
-    if (rows.recordCount() == 1) {
-        if (ZItemIsTrack(rows.asString(str("ITEMCODE"))))
-            found.programNo = rows.asInt(str("PROGRAMNO"));
-        return found;
-    }
-    if (round <= 0)
-        return found;
-    // Rounds of one event that share the sequence and heat differ only in the round.
-    int programNo = 0;
-    int matches = 0;
+    const fb::Query rows = viewSelect(str("select p.PROGRAMNO, p.EVENTNO, p.ROUND, p.HEATNO, e.ITEMCODE ")
+                                          + str("from PROGRAM p, MYEVENT e ") + CR + str(" where p.SEQ=:SEQ") + CR
+                                          + str("   and e.EVENTNO=p.EVENTNO") + str("   and e.MEETINGNO=:MEETINGNO"),
+                                      {{str("SEQ"), parsed.sequence}, {str("MEETINGNO"), cm.nMeetNo}});
+    // The rows of the heat (all rows of the sequence for a name without heat), and the rows without heat
+    // (finals) that a name of heat 1 finds too: timing systems number a final's single heat 1.
+    std::vector<TSeqRow> ofHeat;
+    std::vector<TSeqRow> finals;
     for (const auto& values : rows.rows()) {
-        const int eventNo = values.at(1).toInt();
-        if (ZEifEventRoundIndex(eventNo, values.at(2).toString().trimmed()) != round)
-            continue;
-        ++matches;
-        programNo = ZItemIsTrack(values.at(3).toString()) ? values.at(0).toInt() : 0;
+        TSeqRow row{values.at(0).toInt(), values.at(1).toInt(), parsed.sequence, values.at(2).toString().trimmed(),
+                    values.at(3).toInt(), values.at(4).toString()};
+        if (parsed.heat == 0 || row.heatNo == parsed.heat)
+            ofHeat.push_back(row);
+        else if (parsed.heat == 1 && row.heatNo == 0)
+            finals.push_back(row);
     }
-    if (matches == 1)
-        found.programNo = programNo;
+    std::optional<int> programNo = rowOfRound(ofHeat, round);
+    if (!programNo)
+        programNo = rowOfRound(finals, round);
+    found.programNo = programNo.value_or(0);
     return found;
 }
 

@@ -30,12 +30,16 @@ int ZEifRaceProgram(int raceNo);
 
 // The single track program row of the meeting with the text's sequence (and heat, when it has one);
 // 0 for a text that is no "seq" or "seq.heat" in digits, for no row, for several rows or for a field item.
-// With a round above 0 (the round of a FinishLynx name, 1 for an event's first round) several rows are
-// told apart by it: the one row whose round has that index among its event's rounds is taken.
+// Heat 1 also finds a final (HEATNO 0) when no row of heat 1 answers: timing systems number a final's
+// single heat 1. A round stated by the name (ZEifFileNameRound) must be the row's: a row of another round
+// is not taken, even when it is the only row. Without a round, rounds of an event that share the sequence
+// and heat are told apart as their names tell them (ZEifNamedRound): the one whose names carry no round.
 TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round = 0);
 
-// The round a result file's name gives in FinishLynx mode (event-round-heat, under the prefix filter as
-// set); 0 (any round) in the other modes and for a name that gives none.
+// The round a result file's name states under the meeting's timing mode and the prefix filter as set,
+// without any report: in FinishLynx mode the round of an event-round-heat name (the round's index among
+// its event's rounds, 1 for its first); in modes 1 and 2 the round letter written before the heat
+// ("14A2", "14.A2") as ZEifRoundLetterCode gives it; 0 when the name states none.
 int ZEifFileNameRound(const QString& fileName);
 
 // Links the race to the program row in one transaction: an already linked race is unlinked first

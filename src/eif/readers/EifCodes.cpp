@@ -90,6 +90,12 @@ int ZEifRoundRunIndex(const QString& round, const QStringList& eventRounds)
     return int(earlier.size()) + 1;
 }
 
+int ZEifRoundLetterCode(const QString& letter)
+{
+    const QString text = letter.trimmed().toUpper();
+    return text.size() == 1 ? int(text.at(0).unicode()) : 0;
+}
+
 std::optional<eif::LynxRaceName> ZEifParseLynxRaceName(const QString& text)
 {
     const QStringList fields = text.split(QLatin1Char('-'));

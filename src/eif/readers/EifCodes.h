@@ -51,6 +51,9 @@ int ZEifDuplicateCode(int matched, int replaced, int total);
 // The round's place in the order its event runs its rounds ("C", "B", "A", then the final "F"; other
 // letters after these), counted among the event's rounds from 1. An event of one round gives 1.
 int ZEifRoundRunIndex(const QString& round, const QStringList& eventRounds);
+// A round letter as a number, where a round is passed as one in modes 1 and 2: its character code in
+// upper case ("A" and "a" 65); 0 for no letter.
+int ZEifRoundLetterCode(const QString& letter);
 // The three numbers of a FinishLynx result name without its extension ("001-2-01": 1, 2, 1); none
 // unless it has at least three "-"-separated fields and the first three are numbers.
 std::optional<eif::LynxRaceName> ZEifParseLynxRaceName(const QString& text);

@@ -84,10 +84,64 @@ int fieldInt(const QString& text, const char* what, QString& note)
     return value;
 }
 
+// The round letters a name may write before its heat.
+const QString kRoundLetters = QStringLiteral("FABCH");
+
 // A round-and-heat part of a file name: "H", "A", "B" or "C" followed by digits.
 bool isRoundHeat(const QString& part)
 {
     return part.size() >= 2 && QStringLiteral("HABC").contains(part.at(0)) && isAsciiDigits(part.mid(1));
+}
+
+// A result file's name without its comment (after ";"), prefix, copy number and extension. A name that
+// does not start with the prefix is reported when asked; the prefix's length is dropped all the same.
+QString nameBase(const QString& fileName, bool prefixFilter, const QString& prefix, bool report)
+{
+    QString text = fileName;
+    const qsizetype semicolon = text.indexOf(QLatin1Char(';'));
+    if (semicolon >= 0)
+        text = text.left(semicolon);  // the rest is a free comment
+    if (prefixFilter) {
+        const QString start = text.left(prefix.size());
+        if (report && start.compare(prefix, Qt::CaseInsensitive) != 0)
+            ZError(226627, QStringLiteral("The filename and header is not have the same prefix: ") + start
+                               + QStringLiteral(" <> ") + prefix);
+        text = text.mid(prefix.size()).trimmed();
+    }
+    QString base, extension;
+    int copyNo = 0;
+    ZSplitNumberedName(text, base, extension, copyNo);
+    return base;
+}
+
+// The first three words of a name of modes 1 and 2, a round-and-heat word joined to the sequence before
+// it ("14 A2 100m" and "14 100m M15 A2" both start "14A2").
+struct NameWords {
+    QString seqHeat;
+    QString second;
+    QString third;
+};
+
+NameWords nameWords(QString text)
+{
+    if (text.contains(QLatin1String("  "))) {
+        text = text.toUpper();
+        while (text.contains(QLatin1String("  ")))
+            text.replace(QLatin1String("  "), QLatin1String(" "));
+    }
+    const QStringList parts = text.split(BLANK);
+    NameWords words{parts.value(0), parts.value(1), parts.value(2)};
+    const QString part4 = parts.value(3);
+    if (isAsciiDigits(words.seqHeat)) {
+        if (isRoundHeat(part4)) {
+            words.seqHeat += part4;
+        } else if (words.second == QLatin1String("F") || isRoundHeat(words.second)) {
+            words.seqHeat += words.second;
+            words.second = words.third;
+            words.third.clear();
+        }
+    }
+    return words;
 }
 
 // The status a line names in its place field ("DNF", "DNS", "DQ", "SCR" for a scratched starter).
@@ -432,6 +486,13 @@ eif::RankLine ZEifParseSprintTimerLine(const QString& line)
         rank.lane = ZStrToInt(laneField.mid(1, 10));
         ++next;
     }
+    // A starter without a place ("DNS", "DNF", "DQ") is named in the place field; no time is taken then.
+    if (!ZIsInteger(first)) {
+        if (const std::optional<int> status = placeStatus(first)) {
+            rank.status = *status;
+            return rank;
+        }
+    }
     for (int n = next; n < next + 3; ++n) {
         const QString candidate = field(fields, n);
         // An empty field ("empty results included") is no performance and must not hide the one after it.
@@ -466,22 +527,7 @@ eif::ResultFileName ZEifParseResultFileName(const QString& fileName, bool prefix
                                             int mode)
 {
     eif::ResultFileName result;
-    QString text = fileName;
-    const qsizetype semicolon = text.indexOf(QLatin1Char(';'));
-    if (semicolon >= 0)
-        text = text.left(semicolon);  // the rest is a free comment
-    if (prefixFilter) {
-        const QString start = text.left(prefix.size());
-        if (start.compare(prefix, Qt::CaseInsensitive) != 0)
-            ZError(226627, QStringLiteral("The filename and header is not have the same prefix: ") + start
-                               + QStringLiteral(" <> ") + prefix);
-        text = text.mid(prefix.size()).trimmed();
-    }
-    QString base, extension;
-    int copyNo = 0;
-    ZSplitNumberedName(text, base, extension, copyNo);
-    text = base;
-
+    const QString text = nameBase(fileName, prefixFilter, prefix, true);
     if (mode == eif::ModeFinishLynx) {
         result.seqHeat = ZEifParseLynxFileName(text).value_or(QString());
         if (const std::optional<eif::LynxRaceName> lynx = ZEifParseLynxRaceName(text))
@@ -489,51 +535,75 @@ eif::ResultFileName ZEifParseResultFileName(const QString& fileName, bool prefix
         return result;
     }
 
-    if (text.contains(QLatin1String("  "))) {
-        text = text.toUpper();
-        while (text.contains(QLatin1String("  ")))
-            text.replace(QLatin1String("  "), QLatin1String(" "));
-    }
-    const QStringList parts = text.split(BLANK);
-    QString part1 = parts.value(0), part2 = parts.value(1), part3 = parts.value(2);
-    const QString part4 = parts.value(3);
-    if (isAsciiDigits(part1)) {
-        if (isRoundHeat(part4)) {
-            part1 += part4;
-        } else if (part2 == QLatin1String("F") || isRoundHeat(part2)) {
-            part1 += part2;
-            part2 = part3;
-            part3.clear();
-        }
-    }
-    result.seqHeat = ZEifParseSeqHeatPart(part1).value_or(part1);
-    if (ZEifIsItemDescription(part2)) {
-        result.item = part2;
-        if (!ZIsEmpty(part3) && ZEifIsGenderAge(part3))
-            result.genderAge = ZEifNormaliseGenderAge(part3);
+    const NameWords words = nameWords(text);
+    if (const std::optional<eif::SeqHeatPart> part = eif::readSeqHeatPart(words.seqHeat)) {
+        result.seqHeat = part->seqHeat;
+        result.roundLetter = part->round;
     } else {
-        if (ZEifIsItemDescription(part3))
-            result.item = part3;
-        if (ZEifIsGenderAge(part2))
-            result.genderAge = part2;
+        result.seqHeat = words.seqHeat;
+    }
+    if (ZEifIsItemDescription(words.second)) {
+        result.item = words.second;
+        if (!ZIsEmpty(words.third) && ZEifIsGenderAge(words.third))
+            result.genderAge = ZEifNormaliseGenderAge(words.third);
+    } else {
+        if (ZEifIsItemDescription(words.third))
+            result.item = words.third;
+        if (ZEifIsGenderAge(words.second))
+            result.genderAge = words.second;
     }
     return result;
 }
 
-std::optional<QString> ZEifParseSeqHeatPart(const QString& text)
+namespace eif {
+
+std::optional<SeqHeatPart> readSeqHeatPart(const QString& text)
 {
     const QString digits = leadingAsciiDigits(text);
     const std::optional<int> sequence = digitsValue(digits, std::numeric_limits<int>::max());
     if (!sequence)
         return std::nullopt;
-    const QString rest = text.mid(digits.size()).toUpper();
+    QString rest = text.mid(digits.size()).toUpper();
     if (rest.isEmpty() || rest == QLatin1String(".0"))
-        return ZSeqHeatText(*sequence, 0);
-    if (rest.size() >= 2 && QStringLiteral(".FABCH").contains(rest.at(0)) && isAsciiDigits(rest.mid(1))) {
-        if (const std::optional<int> heat = digitsValue(rest.mid(1), eif::kSmallIntMax))
-            return ZSeqHeatText(*sequence, *heat);
+        return SeqHeatPart{ZSeqHeatText(*sequence, 0), QString()};
+    // The heat follows a round letter, a "." or both ("14A2", "14.2", "14.A2").
+    const bool dot = rest.startsWith(QLatin1Char('.'));
+    if (dot)
+        rest.remove(0, 1);
+    QString round;
+    if (!rest.isEmpty() && kRoundLetters.contains(rest.at(0))) {
+        round = rest.left(1);
+        rest.remove(0, 1);
+    } else if (!dot) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (!isNonEmptyAsciiDigits(rest))
+        return std::nullopt;
+    const std::optional<int> heat = digitsValue(rest, eif::kSmallIntMax);
+    if (!heat)
+        return std::nullopt;
+    return SeqHeatPart{ZSeqHeatText(*sequence, *heat), round};
+}
+
+int fileNameRound(const QString& fileName, bool prefixFilter, const QString& prefix, int mode)
+{
+    const QString text = nameBase(fileName, prefixFilter, prefix, false);
+    if (mode == ModeFinishLynx) {
+        const std::optional<LynxRaceName> lynx = ZEifParseLynxRaceName(text);
+        return lynx ? lynx->round : 0;
+    }
+    const std::optional<SeqHeatPart> part = readSeqHeatPart(nameWords(text).seqHeat);
+    return part ? ZEifRoundLetterCode(part->round) : 0;
+}
+
+}  // namespace eif
+
+std::optional<QString> ZEifParseSeqHeatPart(const QString& text)
+{
+    const std::optional<eif::SeqHeatPart> part = eif::readSeqHeatPart(text);
+    if (!part)
+        return std::nullopt;
+    return part->seqHeat;
 }
 
 std::optional<QString> ZEifParseLynxFileName(const QString& text)

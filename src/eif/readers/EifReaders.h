@@ -40,6 +40,15 @@ struct ResultFileName {
     QString item;
     QString genderAge;
     int round = 0;  // the round field of a FinishLynx name, 0 when it has none
+    // The round letter a name of the other modes writes before its heat ("14A2", "14.A2"), in upper case;
+    // empty when it has none.
+    QString roundLetter;
+};
+
+// The sequence-and-heat part of a name of modes 1 and 2 as the seq.heat text and the round letter.
+struct SeqHeatPart {
+    QString seqHeat;
+    QString round;
 };
 
 struct SeqHeat {
@@ -113,8 +122,8 @@ eif::PerfField ZEifReadPerformanceField(const QString& text);
 
 // Line readers; none shows a box: a place or lane that is no number is read as its leading digits and
 // named in the line's note. Time-Tronics: place (or the status word there), lane, performance field
-// (TAB-separated). SprintTimer: place, an optional "L" lane and the first valid performance of the next
-// three fields, never a status (fields trimmed). FinishLynx: place from field 1 when it is a number, else
+// (TAB-separated). SprintTimer: place (or the status word there), an optional "L" lane and the first valid
+// performance of the next three fields; a status only from the place field (fields trimmed). FinishLynx: place from field 1 when it is a number, else
 // the status named there; competitor number field 2; lane field 3; performance field 7.
 eif::RankLine ZEifParseTimeTronicsLine(const QString& line);
 eif::RankLine ZEifParseSprintTimerLine(const QString& line);
@@ -124,9 +133,18 @@ eif::RankLine ZEifParseLynxLine(const QString& line);
 // compared without regard to case, a mismatch is error 226627. Mode 3 names are event-round-heat.
 eif::ResultFileName ZEifParseResultFileName(const QString& fileName, bool prefixFilter, const QString& prefix,
                                             int mode);
-// The normalised sequence-and-heat text of a name's first part ("67", "67.3" from "67A3"); none when the
-// part holds no sequence number.
+// The normalised sequence-and-heat text of a name's first part ("67", "67.3" from "67A3" or "67.A3"); none
+// when the part holds no sequence number.
 std::optional<QString> ZEifParseSeqHeatPart(const QString& text);
+namespace eif {
+// ZEifParseSeqHeatPart with the round letter written before the heat ("A" of "67A3" and "67.A3").
+std::optional<SeqHeatPart> readSeqHeatPart(const QString& text);
+// The round a result file's name states, read as ZEifParseResultFileName reads the name but without any
+// report: in mode 3 the round field of an event-round-heat name (the round's index among its event's
+// rounds), in the other modes the round letter written before the heat as ZEifRoundLetterCode gives it;
+// 0 when the name states none.
+int fileNameRound(const QString& fileName, bool prefixFilter, const QString& prefix, int mode);
+}  // namespace eif
 // The sequence-and-heat of an event-round-heat name ("4.1" from "004-1-01"); none unless the event and the
 // heat are numbers.
 std::optional<QString> ZEifParseLynxFileName(const QString& text);

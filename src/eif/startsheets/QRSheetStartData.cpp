@@ -3,6 +3,7 @@
 
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "eif/import/EIF_Globals.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/Zpopup.h"
 #include "items/ItemTypes.h"
@@ -49,8 +50,9 @@ void calcEventFields(TSheetStartEvent& row, const TSheetStartSwitches& switches)
         row.event = QStringLiteral("Comb: ") + ZItemDisplayName(row.itemCode.left(11)) + QLatin1Char(' ')
                     + (boys ? QStringLiteral("Boys") : QStringLiteral("Girls"));
     }
+    // Named as the row's suggested result file, so rounds that share a sequence and heat keep apart.
     if (switches.seqHeatTitles)
-        row.event = ZSeqHeatItemText(row.seq, row.heatNo, row.itemCode, QString());
+        row.event = ZEifNamedSeqHeatItemText(row.eventNo, row.seq, row.round, row.heatNo, row.itemCode);
     row.event = row.event.left(50);
 
     // A combined row has no event of its own to look records up for.

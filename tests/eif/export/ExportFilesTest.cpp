@@ -4,11 +4,11 @@
 
 #include "eif/export/EIF_Exports.h"
 #include "eif/export/PubCsvMenu.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/readers/EifReaders.h"
 #include "items/ItemTypesTiny.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <map>
 
 namespace {
@@ -212,29 +212,34 @@ TEST_F(ExportFilesTest, FinishLynxFilesReadBackWithTheSameNumbers)
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(scheduled, events);
 
-    // A result file named from a schedule line (event-round-heat) is read as that row's seq.heat, and each
-    // per-event starter file holds its own row's event line.
-    std::map<QString, int> starters;  // seq.heat -> starters read from its own file
-    for (const QStringList& event : events) {
+    // A final is heat 1 to the timing system, never heat 0, which a reader of schedules drops.
+    for (const QStringList& event : events)
+        EXPECT_NE(event[2], q("0")) << event.join(QLatin1Char(',')).toStdString();
+
+    // A result file named from a schedule line (event-round-heat) is read as that row's seq.heat and links
+    // to that row, the finals' heat 1 included.
+    const int rows[] = {programOf(1, 1), programOf(1, 2), programOf(3, 0), programOf(4, 0), programOf(5, 0)};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const QStringList& event = events[i];
         const QString seqHeat = ZSeqHeatText(event[0].toInt(), event[2].toInt());
         const QString lif = q("%1-%2-%3").arg(event[0].toInt(), 3, 10, QLatin1Char('0')).arg(event[1])
                                 .arg(event[2].toInt(), 2, 10, QLatin1Char('0'));
-        EXPECT_EQ(ZEifParseLynxFileName(lif), seqHeat) << lif.toStdString();
+        SCOPED_TRACE(lif.toStdString());
+        EXPECT_EQ(ZEifParseLynxFileName(lif), seqHeat);
         const eif::ResultFileName parsed = ZEifParseResultFileName(lif + q(".lif"), false, QString(), eifFinishLynx);
         EXPECT_EQ(parsed.seqHeat, seqHeat);
+        EXPECT_EQ(ZEifFindProgramBySeqHeat(parsed.seqHeat, ZEifFileNameRound(lif + q(".lif"))).programNo, rows[i]);
     }
+    // Each per-event starter file is named as its own event line: event, round and heat.
+    std::map<QString, int> starters;  // event-round-heat -> starters read from its own file
     for (const QString& name : filesIn(folder)) {
-        static const QRegularExpression perEvent(q("^(\\d+)-(-?\\d+)-(\\d+)\\.evt$"));
-        const QRegularExpressionMatch match = perEvent.match(name);
-        if (!match.hasMatch())
+        if (!name.endsWith(q(".evt")) || name.startsWith(q("Lynx")))
             continue;
-        const QString seqHeat = ZSeqHeatText(match.captured(1).toInt(), match.captured(3).toInt());
-        EXPECT_EQ(ZEifParseLynxFileName(QFileInfo(name).completeBaseName()), seqHeat) << name.toStdString();
         const QStringList lines = eif::textLines(readAll(folder + name));
         ASSERT_FALSE(lines.isEmpty());
-        const QStringList event = eif::lynxFields(lines.first());
-        EXPECT_EQ(ZSeqHeatText(event[0].toInt(), event[2].toInt()), seqHeat);
-        starters[seqHeat] = int(lines.size()) - 1;
+        const QString key = eif::lynxFields(lines.first()).mid(0, 3).join(QLatin1Char('-'));
+        EXPECT_EQ(QFileInfo(name).completeBaseName(), key);
+        starters[key] = int(lines.size()) - 1;
 
         // Starter lines: the number in field 2 is an athlete of the meeting, the lane in field 3 is a lane
         // of the heat in the database, and field 7 is left to the timing system.
@@ -251,9 +256,9 @@ TEST_F(ExportFilesTest, FinishLynxFilesReadBackWithTheSameNumbers)
         }
     }
     EXPECT_EQ(starters.size(), 5u);
-    EXPECT_EQ(starters[q("1.1")], 4);
-    EXPECT_EQ(starters[q("5")], 8);
-    EXPECT_EQ(starters[q("4")], 4);
+    EXPECT_EQ(starters[q("1-1-1")], 4);
+    EXPECT_EQ(starters[q("5-2-1")], 8);
+    EXPECT_EQ(starters[q("4-1-1")], 4);
 
     // The people file: number in fields 1 and 5, one line per athlete of the meeting.
     const QStringList people = eif::textLines(readAll(folder + kEifPeopleFile));

@@ -5,6 +5,7 @@
 
 #include "eif/export/EIF_Exports.h"
 #include "eif/export/PubCsvMenu.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/readers/EifReaders.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(ExportMendsTest, TextFieldsAreQuotedOnlyWithACommaOrAQuoteInEveryExport)
     menu.setFilter(false, 0);
     ASSERT_TRUE(menu.goToProgram(programOf(5, 0)));
     ASSERT_TRUE(menu.printStartersForOneEvent());
-    const QStringList lines = eif::textLines(readAll(exportFolder() + q("5-0-0.evt")));
+    const QStringList lines = eif::textLines(readAll(exportFolder() + q("5-2-1.evt")));
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.at(1), q(",101,1,\"O'Neil, Jr\",\"Pe\"\"ter\",\"S\"\"J\","));
     EXPECT_EQ(eif::lynxFields(lines.at(1)),
@@ -266,13 +267,13 @@ TEST_F(ExportMendsTest, TheFinishLynxEventLineBelongsToTheTimingFaceOnly)
     ASSERT_TRUE(timing.goToProgram(programOf(4, 0)));
     const std::optional<QString> evt = timing.printStartersForOneEvent();
     ASSERT_TRUE(evt);
-    EXPECT_TRUE(eif::textLines(readAll(*evt)).first().startsWith(q("4,1,0,")));
+    EXPECT_TRUE(eif::textLines(readAll(*evt)).first().startsWith(q("4,1,1,")));
 }
 
 TEST_F(ExportMendsTest, AnEventWithoutStartersIsItsEventLineAlone)
 {
     cm.ELEC_TIME_MODE = eifFinishLynx;
-    change(q("update PARTICIPATE set LANE = 0 where EVENTNO = (select EVENTNO from MYEVENT where ITEMCODE = 'LOD____800M19')"));
+    change(q("delete from PARTICIPATE where EVENTNO = (select EVENTNO from MYEVENT where ITEMCODE = 'LOD____800M19')"));
     TPubCsvMenu menu(timingFace());
     menu.setFilter(false, 0);
     ASSERT_TRUE(menu.goToProgram(programOf(4, 0)));
@@ -280,7 +281,7 @@ TEST_F(ExportMendsTest, AnEventWithoutStartersIsItsEventLineAlone)
     ASSERT_TRUE(path);
     const QStringList lines = eif::textLines(readAll(*path));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines.first().startsWith(q("4,1,0,")));
+    EXPECT_TRUE(lines.first().startsWith(q("4,1,1,")));
 }
 
 TEST_F(ExportMendsTest, ScheduleRowsMatchTheirHeader)
@@ -297,7 +298,7 @@ TEST_F(ExportMendsTest, ScheduleRowsMatchTheirHeader)
     const QStringList lynx = ZEifScheduleLines(eifFinishLynx, rows, date);
     EXPECT_TRUE(lynx.first().startsWith(QLatin1Char(';')));
     EXPECT_EQ(lynx.at(1), q("1,1,1"));
-    EXPECT_EQ(lynx.at(3), q("3,1,0"));
+    EXPECT_EQ(lynx.at(3), q("3,1,1"));  // a final is heat 1 to the timing system
 
     // Mode 1: a row on day 3 is two days after the meeting's date; day 0 counts as day 1.
     std::vector<TEifScheduleRow> days{rows.front(), rows.front()};
@@ -316,7 +317,7 @@ TEST_F(ExportMendsTest, RoundsThatShareSequenceAndHeatKeepApartInEveryFile)
     change(q("update PROGRAM set SEQ=1, HEATNO=1 where PROGRAMNO=:P"), {{q("P"), final100}});
     const std::vector<TEifScheduleRow> rows = ZEifScheduleRows();
     const QStringList schedule = ZEifScheduleLines(eifFinishLynx, rows, QDate(2024, 3, 16));
-    EXPECT_EQ(schedule.mid(1), (QStringList{q("1,1,1"), q("1,1,2"), q("1,2,1"), q("3,1,0"), q("4,1,0")}));
+    EXPECT_EQ(schedule.mid(1), (QStringList{q("1,1,1"), q("1,1,2"), q("1,2,1"), q("3,1,1"), q("4,1,1")}));
     const QStringList names = ZEifSuggestedNameLines(eifFinishLynx, rows, q("Title\rLine 2"));
     EXPECT_TRUE(names.at(4).startsWith(q("1-2-1 "))) << names.at(4).toStdString();
 
@@ -331,9 +332,18 @@ TEST_F(ExportMendsTest, RoundsThatShareSequenceAndHeatKeepApartInEveryFile)
     for (const QString& line : eif::textLines(readAll(path)))
         if (!line.startsWith(QLatin1Char(',')))
             events << line.section(QLatin1Char(','), 0, 2);
-    EXPECT_EQ(events, (QStringList{q("1,1,1"), q("1,1,2"), q("1,2,1"), q("3,1,0"), q("4,1,0")}));
+    EXPECT_EQ(events, (QStringList{q("1,1,1"), q("1,1,2"), q("1,2,1"), q("3,1,1"), q("4,1,1")}));
 
-    // Modes 1 and 2: one starter file per round; rows that share nothing keep their names.
+    // Modes 1 and 2: the schedule's EventId and the suggested names carry the round as the starter files do.
+    const QStringList timed = ZEifScheduleLines(eifTimeTronics, rows, QDate(2024, 3, 16));
+    EXPECT_EQ(timed.at(1).section(QLatin1Char(','), 0, 1), q("1.1,1.1 100m M19"));
+    EXPECT_EQ(timed.at(3).section(QLatin1Char(','), 0, 1), q("1F1,1F1 100m M19"));
+    const QStringList suggested = ZEifSuggestedNameLines(eifSprintTimer, rows, q("Title\rLine 2"));
+    EXPECT_EQ(suggested.mid(2), (QStringList{q("1.1 100m M19"), q("1.2 100m M19"), q("1F1 100m M19"),
+                                             q("3 200m F19"), q("4 800m M19")}));
+
+    // One starter file per round in every mode, named as the schedule names the row; rows that share
+    // nothing keep their names. A FinishLynx file is named as its event line.
     const struct {
         int mode;
         int programNo;
@@ -344,6 +354,9 @@ TEST_F(ExportMendsTest, RoundsThatShareSequenceAndHeatKeepApartInEveryFile)
         {eifSprintTimer, heat1, "1.1.txt"},
         {eifSprintTimer, final100, "1F1.txt"},
         {eifSprintTimer, programOf(3, 0), "3.txt"},
+        {eifFinishLynx, heat1, "1-1-1.evt"},
+        {eifFinishLynx, final100, "1-2-1.evt"},
+        {eifFinishLynx, programOf(3, 0), "3-1-1.evt"},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -353,6 +366,62 @@ TEST_F(ExportMendsTest, RoundsThatShareSequenceAndHeatKeepApartInEveryFile)
         ASSERT_TRUE(starters.goToProgram(f.programNo));
         EXPECT_EQ(starters.eventFileName(), q(f.name));
     }
+
+    // A result saved under its suggested name, or with the round after a dot, links to its own round's row.
+    const struct {
+        int mode;
+        const char* name;
+        int programNo;
+    } results[] = {
+        {eifTimeTronics, "1.1 100m M19.txt", heat1},
+        {eifTimeTronics, "1F1 100m M19.txt", final100},
+        {eifSprintTimer, "1.F1.txt", final100},
+        {eifSprintTimer, "1A1.txt", heat1},
+        {eifSprintTimer, "1B1.txt", 0},  // no round B
+        {eifFinishLynx, "001-1-01.lif", heat1},
+        {eifFinishLynx, "001-2-01.lif", final100},
+    };
+    for (const auto& r : results) {
+        SCOPED_TRACE(r.name);
+        cm.ELEC_TIME_MODE = r.mode;
+        const eif::ResultFileName parsed = ZEifParseResultFileName(q(r.name), false, QString(), r.mode);
+        EXPECT_EQ(ZEifFindProgramBySeqHeat(parsed.seqHeat, ZEifFileNameRound(q(r.name))).programNo, r.programNo);
+    }
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+TEST_F(ExportMendsTest, FinishLynxStartersWithoutALaneAreWrittenWithAnEmptyLane)
+{
+    // The 800 m is run without lanes; in heat 1 of the 100 m one starter has lost his lane; in the 100 m
+    // final after the heats a lane is what makes a finalist.
+    change(q("update PARTICIPATE set LANE = 0 where EVENTNO = :E"), {{q("E"), eventNo("LOD____800M19")}});
+    change(q("update HEATPART set LANE = 0 where ATHLETENO = (select ATHLETENO from ATHLETE where NUMBER = '102')"));
+    change(q("update PARTICIPATE set LANE = 0 where EVENTNO = :E"
+             " and ATHLETENO = (select ATHLETENO from ATHLETE where NUMBER = '108')"),
+           {{q("E"), eventNo("SHD____100M19")}});
+    const auto startersOf = [this](int mode, int programNo) {
+        cm.ELEC_TIME_MODE = mode;
+        TPubCsvMenu menu(timingFace());
+        menu.setFilter(false, 0);
+        EXPECT_TRUE(menu.goToProgram(programNo));
+        const std::optional<QString> path = menu.printStartersForOneEvent();
+        EXPECT_TRUE(path);
+        QStringList lines = path ? eif::textLines(readAll(*path)) : QStringList();
+        if (mode == eifFinishLynx && !lines.isEmpty())
+            lines.removeFirst();  // the event line
+        return lines;
+    };
+    EXPECT_EQ(startersOf(eifFinishLynx, programOf(4, 0)),
+              (QStringList{q(",101,,Adams,Peter,NAC,"), q(",103,,Carter,Liam,EST,"), q(",105,,Evans,Mark,SHR,"),
+                           q(",107,,Green,Daniel,NAC,")}));
+    EXPECT_EQ(startersOf(eifFinishLynx, programOf(1, 1)),
+              (QStringList{q(",101,3,Adams,Peter,NAC,"), q(",103,5,Carter,Liam,EST,"), q(",104,6,Dlamini,Sipho,NAC,"),
+                           q(",102,,Botha,Johan,SHR,")}));
+    const QStringList final100 = startersOf(eifFinishLynx, programOf(5, 0));
+    EXPECT_EQ(final100.size(), 7);
+    EXPECT_FALSE(final100.join(QLatin1Char('|')).contains(q(",108,")));
+    // The other systems are given starters in lanes only.
+    EXPECT_EQ(startersOf(eifTimeTronics, programOf(1, 1)).size(), 3);
     EXPECT_TRUE(dialogs.allUsed());
 }
 

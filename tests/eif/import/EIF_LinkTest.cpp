@@ -3,8 +3,10 @@
 // unlink that fails half-way leaves nothing behind.
 #include "EifImportFixture.h"
 
+#include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
+#include "model/MeetingGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,60 @@ TEST_F(EifLinkTest, FindProgramBySeqHeatNeedsExactlyOneTrackRow)
         EXPECT_EQ(found.programNo, c.program);
         EXPECT_EQ(found.sequence, c.sequence);
         EXPECT_EQ(found.heat, c.heat);
+    }
+}
+
+TEST_F(EifLinkTest, FindProgramBySeqHeatTakesTheRoundTheNameStates)
+{
+    // Rounds B, A and H of one event run as sequence 150, heat 1; a one-round event runs round A as 142.1.
+    const int relay = event("SHD____400M19");
+    const int roundB = program(relay, 150, "B", 1);
+    const int roundA = program(relay, 150, "A", 1);
+    const int roundH = program(relay, 150, "H", 1);
+    const int oneRound = program(event("SHD____200M19"), 142, "A", 1);
+    const int final200 = programOf(3);
+    const int final100 = programOf(5);
+    // The names of the three rounds keep apart: the first the event runs keeps the seq.heat.
+    EXPECT_EQ(ZEifNamedSeqHeat(relay, 150, q("B"), 1), q("150.1"));
+    EXPECT_EQ(ZEifNamedSeqHeat(relay, 150, q("A"), 1), q("150A1"));
+    EXPECT_EQ(ZEifNamedSeqHeat(relay, 150, q("H"), 1), q("150H1"));
+    EXPECT_EQ(ZEifNamedSeqHeat(eventOf("SHD____100M19"), 1, q("A"), 1), q("1.1"));
+
+    const auto letter = [](const char* round) { return ZEifRoundLetterCode(q(round)); };
+    const struct {
+        int mode;
+        const char* seqHeat;
+        int round, program;
+    } cases[] = {
+        // FinishLynx: the round is the round's index among its event's rounds.
+        {eif::ModeFinishLynx, "150.1", 1, roundB},
+        {eif::ModeFinishLynx, "150.1", 2, roundA},
+        {eif::ModeFinishLynx, "150.1", 3, roundH},
+        {eif::ModeFinishLynx, "150.1", 4, 0},
+        {eif::ModeFinishLynx, "142.1", 1, oneRound},
+        {eif::ModeFinishLynx, "142.1", 2, 0},      // the only row, but of another round
+        {eif::ModeFinishLynx, "1.1", 2, 0},
+        {eif::ModeFinishLynx, "3.1", 1, final200},  // a final is heat 1 to the timing system
+        {eif::ModeFinishLynx, "3", 1, final200},
+        {eif::ModeFinishLynx, "3.2", 1, 0},
+        {eif::ModeFinishLynx, "5.1", 2, final100},  // the final after the 100 m heats
+        {eif::ModeFinishLynx, "5.1", 1, 0},
+        // Modes 1 and 2: the round letter; a name without one is the round whose names carry none.
+        {eif::ModeTimeTronics, "150.1", letter("A"), roundA},
+        {eif::ModeTimeTronics, "150.1", letter("H"), roundH},
+        {eif::ModeSprintTimer, "150.1", letter("B"), roundB},
+        {eif::ModeSprintTimer, "150.1", 0, roundB},
+        {eif::ModeSprintTimer, "150.1", letter("C"), 0},
+        {eif::ModeTimeTronics, "142.1", letter("A"), oneRound},
+        {eif::ModeTimeTronics, "142.1", letter("B"), 0},
+        {eif::ModeTimeTronics, "3.1", letter("F"), final200},
+        {eif::ModeTimeTronics, "3.1", 0, final200},
+        {eif::ModeTimeTronics, "1", 0, 0},  // two heats, neither named by a round
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.seqHeat + " " + std::to_string(c.round));
+        cm.ELEC_TIME_MODE = c.mode;
+        EXPECT_EQ(ZEifFindProgramBySeqHeat(q(c.seqHeat), c.round).programNo, c.program);
     }
 }
 

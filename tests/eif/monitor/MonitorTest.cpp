@@ -163,10 +163,11 @@ TEST_F(MonitorTest, EachTimingSystemLoadsStoresAndLinks)
         {eifTimeTronics, "1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\tDNF\r\n"), 1, 1, "+1.2",
          {{1, 3, q("10.52"), 0}, {2, 4, QString(), 4}}},
         {eifSprintTimer, "3 200m F19.txt",
-         b("SprintTimer\nHeat 1, 02 May 2026 10:00:05, x\n1,L4,24.523\n2,L5,25.601\n"), 3, 0, "",
-         {{1, 4, q("24.523"), 0}, {2, 5, q("25.601"), 0}}},
-        {eifFinishLynx, "005-1-0.LIF",
-         b("5,1,0,Boys 100,+0.4,m/s,,,,100,11:00:03.1\r\n1,7,4,A,B,C,11.02\r\nDQ,8,5,A,B,C,DQ\r\n"), 5, 0, "+0.4",
+         b("SprintTimer\nHeat 1, 02 May 2026 10:00:05, x\n1,L4,24.523\n2,L5,25.601\nDNF,L6,\n"), 3, 0, "",
+         {{1, 4, q("24.523"), 0}, {2, 5, q("25.601"), 0}, {0, 6, QString(), 4}}},
+        // The 100 m final: the second round of its event, heat 1 to the timing system.
+        {eifFinishLynx, "005-2-01.LIF",
+         b("5,2,1,Boys 100,+0.4,m/s,,,,100,11:00:03.1\r\n1,7,4,A,B,C,11.02\r\nDQ,8,5,A,B,C,DQ\r\n"), 5, 0, "+0.4",
          {{1, 4, q("11.02"), 0}, {0, 5, QString(), 1}}},
     };
     for (const auto& c : cases) {

@@ -196,6 +196,15 @@ TEST_F(StartSheetsTest, TrackRowsFollowDaySeqTimeRoundAndHeatWithTheirOwnStarter
     EXPECT_TRUE(rows[3].forceNewPage);
 }
 
+TEST_F(StartSheetsTest, RoundsThatShareSequenceAndHeatAreTitledAsTheirResultFilesAreNamed)
+{
+    // The 100 m final runs as sequence 1, heat 1, as the first heat of the event's heats does.
+    poke(q("update PROGRAM set SEQ = 1, HEATNO = 1 where SEQ = 5"));
+    refresh();
+    EXPECT_EQ(titles(dayRows()), (QStringList{q("1.1 100m M19"), q("1.2 100m M19"), q("1F1 100m M19"),
+                                              q("3 200m F19"), q("4 800m M19")}));
+}
+
 TEST_F(StartSheetsTest, TitlesWithoutSeqHeatAreTheEventNamesAndPitsAreLabelled)
 {
     poke(q("update PROGRAM set PIT = ' 2 ' where SEQ = 3"));
