@@ -15,6 +15,7 @@
 #include "score/ScoreFormulaEdro.h"
 #include "score/ScoreFormulaEdro2003Constants.h"
 #include "score/ScoreFormulaIAAF.h"
+#include "score/ScoreInputs.h"
 #include "score/ScoreTableConv.h"
 
 #include <array>
@@ -100,10 +101,57 @@ const QString kNotBranched = QStringLiteral(
     "Not branched correctly.\r\rTHE PROBLEM\rYou may have selected a score-table that is not released yet.\r\r"
     "THE SOLUTION\rPlease select a recordset that is released.\rThis is done under \"Before\" -> \"Edit Settings\".");
 
+// The hand-time adjustment of a track distance.
+float handTimeOfDistance(int distance)
+{
+    if (distance == 0)
+        return 0;
+    if (distance <= 200)
+        return 0.24f;
+    if (distance <= 400)
+        return 0.14f;
+    return 0;
+}
+
+// The two height steps between which a height lies.
+void altitudeSteps(int height, int& lower, int& upper)
+{
+    if (height == 0) {
+        lower = upper = 0;
+    } else if (height < 1000) {
+        lower = 0;
+        upper = 1;
+    } else if (height > 2000) {
+        lower = upper = 11;
+    } else if (height % 100 == 0) {
+        lower = upper = height / 100 - 9;
+    } else {
+        lower = height / 100 - 9;
+        upper = lower + 1;
+    }
+}
+
+float handTimeAdjustment(const TScoreItem& item)
+{
+    return item.field() ? 0.0f : handTimeOfDistance(item.trackDistance());
+}
+
+float altitudeAdjustment(const TScoreItem& item, int height)
+{
+    if (item.field())
+        return 0;
+    if (!item.plainRace())
+        return ZAltitudeAdjustment(item.code(), height);
+    int lower = 0;
+    int upper = 0;
+    altitudeSteps(height, lower, upper);
+    return ZAltitudeAdjustmentAt(item.code(), height, item.trackDistance(), lower, upper);
+}
+
 // What one call of ZPerfToScore scores; the adjusted performance is worked out only when a scorer asks.
 struct ScoreCall {
     int set;
-    QString item;  // the working item
+    TScoreItem item;  // the working item
     double performance;
     bool electronic;
     int height;
@@ -111,31 +159,31 @@ struct ScoreCall {
 
     double adjusted() const
     {
-        const float hand = electronic ? 0.0f : ZHandTimeAdjustment(item);
+        const float hand = electronic ? 0.0f : handTimeAdjustment(item);
         float altitude = 0;
         if (!ZScoreSetIgnoresAltitude(set)) {
-            altitude = ZAltitudeAdjustment(item, height);
+            altitude = altitudeAdjustment(item, height);
             if (set == 22)
-                altitude -= ZAltitudeAdjustment(item, 1000);
+                altitude -= altitudeAdjustment(item, 1000);
         }
         return performance + double(hand) + double(altitude);
     }
     float adjustedF() const { return float(adjusted()); }
 };
 
+// The points of a table family when it has a table for the item; nothing when it has none. The table is
+// found once, and the performance is adjusted only for a family that scores it.
+std::optional<double> tablePoints(TScoreTableFamily family, const ScoreCall& c)
+{
+    const TScoreTableItem table(family, c.item.code(), !c.item.field());
+    if (!table.defined())
+        return std::nullopt;
+    return table.points(c.adjustedF());
+}
+
 bool isTableDefined(TScoreTableFamily family, const QString& item)
 {
-    switch (family) {
-    case TScoreTableFamily::Ape2010: return Ape2010ItemIsDefined(item);
-    case TScoreTableFamily::Ape2012: return Ape2012ItemIsDefined(item);
-    case TScoreTableFamily::Ape2016: return Ape2016ItemIsDefined(item);
-    case TScoreTableFamily::Ape2020: return Ape2020ItemIsDefined(item);
-    case TScoreTableFamily::APE2024: return APE2024ItemIsDefined(item);
-    case TScoreTableFamily::Iaaf2014: return Iaaf2014ItemIsDefined(item);
-    case TScoreTableFamily::Iaaf2017: return Iaaf2017ItemIsDefined(item);
-    case TScoreTableFamily::WA2022: return WA2022ItemIsDefined(item);
-    }
-    return false;
+    return TScoreTableItem(family, item, !TScoreItem::isFieldCode(item)).defined();
 }
 
 bool isLod600(const QString& item) { return item.startsWith(QLatin1String("LOD____600")); }
@@ -145,7 +193,7 @@ int tolbek2013ARule(const QString& item)
 {
     if (ZScoreSetItemIsDefined(TScoreSetLibrary::Tolbek2013A, item))
         return 1;
-    const QString head = item.left(10);
+    const QStringView head = QStringView(item).left(10);
     if (head == QLatin1String("REL4X100__") && Ape2012ItemIsDefined(item))
         return 2;
     if (head == QLatin1String("REL4X400__") || head == QLatin1String("THRHammer_") || item.startsWith(QLatin1String("STP"))
@@ -157,7 +205,8 @@ int tolbek2013ARule(const QString& item)
 // The value of the set's scorer; no value for a set without a scorer (error 6177 for the caller).
 std::optional<double> branchValue(const ScoreCall& c)
 {
-    const QString& item = c.item;
+    const QString& item = c.item.code();
+    using F = TScoreTableFamily;
     switch (c.set) {
     case 4: return StdScore(item, true, c.adjustedF());
     case 5: return Iaaf2003Score(item, true, c.adjustedF());
@@ -177,8 +226,8 @@ std::optional<double> branchValue(const ScoreCall& c)
             return ZScoreInterpolatedHurdles(item, true, c.adjusted());
         return Iaaf2008CombScore(item, true, c.adjustedF());
     case 20: return ZScoreSetScore(TScoreSetLibrary::Plimo2010, item, true, c.adjustedF());
-    case 21: return Ape2010ItemIsDefined(item) ? Ape2010Score(item, true, c.adjustedF()) : 0.0;
-    case 22: return Ape2012ItemIsDefined(item) ? Ape2012Score(item, true, c.adjustedF()) : 0.0;
+    case 21: return tablePoints(F::Ape2010, c).value_or(0.0);
+    case 22: return tablePoints(F::Ape2012, c).value_or(0.0);
     case 24:
     case 28: return ZScoreSetScore(TScoreSetLibrary::Plimo2012, item, true, c.adjustedF());
     case 26:
@@ -189,12 +238,10 @@ std::optional<double> branchValue(const ScoreCall& c)
         default: return 0.0;
         }
     case 29:
-        if (isLod600(item))
-            return Ape2012ItemIsDefined(item) ? Ape2012Score(item, true, c.adjustedF()) : 0.0;
-        return Ape2016ItemIsDefined(item) ? Ape2016Score(item, true, c.adjustedF()) : 0.0;
-    case 30: return Iaaf2014ItemIsDefined(item) ? Iaaf2014Score(item, true, c.adjustedF()) : 0.0;
-    case 31: return Ape2016ItemIsDefined(item) ? Ape2016Score(item, true, c.adjustedF()) : 0.0;
-    case 32: return Iaaf2017ItemIsDefined(item) ? Iaaf2017Score(item, true, c.adjustedF()) : 0.0;
+        return tablePoints(isLod600(item) ? F::Ape2012 : F::Ape2016, c).value_or(0.0);
+    case 30: return tablePoints(F::Iaaf2014, c).value_or(0.0);
+    case 31: return tablePoints(F::Ape2016, c).value_or(0.0);
+    case 32: return tablePoints(F::Iaaf2017, c).value_or(0.0);
     case 33: return ZScoreSetScore(TScoreSetLibrary::Plimo2019, item, true, c.adjustedF());
     case 34: {
         if (IsCricbTurbjItem(item)) {
@@ -213,17 +260,17 @@ std::optional<double> branchValue(const ScoreCall& c)
             return ExtraStdFormulaScore(item, c.adjusted());
         if (IsExtraGirlsSteepleItem(item))
             return ExtraGirlsSteepleScore(item, c.adjusted());
-        return Ape2020ItemIsDefined(item) ? Ape2020Score(item, true, c.adjustedF()) : 0.0;
+        return tablePoints(F::Ape2020, c).value_or(0.0);
     }
-    case 37: return WA2022ItemIsDefined(item) ? WA2022Score(item, true, c.adjustedF()) : 0.0;
+    case 37: return tablePoints(F::WA2022, c).value_or(0.0);
     case 38:
-        if (APE2024ItemIsDefined(item))
-            return APE2024Score(item, true, c.adjustedF());
+        if (const std::optional<double> points = tablePoints(F::APE2024, c))
+            return points;
         return IsExtraSprint70Item(item) ? ExtraSprint70Score(item, true, c.adjustedF()) : 0.0;
     case 40:
         if (Xsa2024IsDefined(item))
             return Xsa2024Score(item, c.adjustedF());
-        return APE2024ItemIsDefined(item) ? APE2024Score(item, true, c.adjustedF()) : 0.0;
+        return tablePoints(F::APE2024, c).value_or(0.0);
     default: return std::nullopt;
     }
 }
@@ -254,19 +301,7 @@ float ZNthOfArray(int index, const std::vector<float>& values)
     return values[std::size_t(index - 1)];
 }
 
-float ZHandTimeAdjustment(const QString& item)
-{
-    if (ZItemIsField(item))
-        return 0;
-    const int distance = ZItemDistance(item);
-    if (distance == 0)
-        return 0;
-    if (distance <= 200)
-        return 0.24f;
-    if (distance <= 400)
-        return 0.14f;
-    return 0;
-}
+float ZHandTimeAdjustment(const QString& item) { return handTimeAdjustment(TScoreItem(item)); }
 
 float ZAltitudeAdjustment(const QString& item, int height)
 {
@@ -296,19 +331,7 @@ float ZAltitudeAdjustmentOfItem(const QString& item, int height)
     const int distance = ZItemDistance(item);
     int lower = 0;
     int upper = 0;
-    if (height == 0) {
-        lower = upper = 0;
-    } else if (height < 1000) {
-        lower = 0;
-        upper = 1;
-    } else if (height > 2000) {
-        lower = upper = 11;
-    } else if (height % 100 == 0) {
-        lower = upper = height / 100 - 9;
-    } else {
-        lower = height / 100 - 9;
-        upper = lower + 1;
-    }
+    altitudeSteps(height, lower, upper);
     return ZAltitudeAdjustmentAt(item, height, distance, lower, upper);
 }
 
@@ -404,15 +427,22 @@ int ZPerfToScore(int scoreSet, const QString& item, const QString& performance, 
                  int heightAboveSea, bool isAsa)
 {
     try {
-        if (ZItemIsOlderAge(item))
-            ZError(7417, QStringLiteral("Get the athletes age"));
-        const QString working = ZIsMastersItem(item) ? ZMastersBaseItem(item) : item;
-        const double value = ZPerfToFloat(performance);
+        const TScoreItem passed(item);
+        QString base;
+        bool masters = false;
+        if (!passed.youngerThanMasters()) {
+            if (ZItemIsOlderAge(item))
+                ZError(7417, QStringLiteral("Get the athletes age"));
+            masters = ZIsMastersItem(item);
+            if (masters)
+                base = ZMastersBaseItem(item);
+        }
+        const double value = ZScorePerfValue(performance);
         if (std::fabs(value) < 0.02)
             return 0;
         if (scoreSet == 0)
             return 0;
-        const ScoreCall call{scoreSet, working, value, electronic, heightAboveSea, isAsa};
+        const ScoreCall call{scoreSet, masters ? TScoreItem(base) : passed, value, electronic, heightAboveSea, isAsa};
         const std::optional<double> points = branchValue(call);
         if (!points) {
             ZError(6177, kNotBranched);

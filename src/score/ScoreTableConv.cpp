@@ -2,9 +2,9 @@
 #include "score/ScoreTableConv.h"
 
 #include "frame/Zpopup.h"
-#include "items/ItemTypes.h"
 #include "platform/RangeError.h"
 #include "score/ScoreDllFuncs.h"
+#include "score/ScoreInputs.h"
 #include "score/ScoreTableData.h"
 
 #include <algorithm>
@@ -42,49 +42,11 @@ struct Goodness {
     bool better(int p, int v) const { return track ? p < v : p > v; }
 };
 
-// The table of one item in a family, found once for a whole conversion: a family that offers its generated
-// tables is read directly, any other through its registered operations at every probe.
-class ItemTable {
-public:
-    ItemTable(F family, const QString& item) : m_family(family), m_item(item)
-    {
-        m_direct = ZScoreTableFind(family, item, m_entry);
-    }
-
-    // The value at the index, as the family's table value operation gives it.
-    int at(int index) const
-    {
-        if (!m_direct)
-            return ZScoreTablePerf(m_family, m_item, index);
-        return m_entry ? m_entry->perfAt(index) : 0;
-    }
-
-    // The family's bounds: the values at its three bound indexes; all 0 and false without a table.
-    bool bounds(int& low, int& middle, int& top) const
-    {
-        if (!m_direct)
-            return ZScoreTableBounds(m_family, m_item, low, middle, top);
-        low = m_entry ? m_entry->low : 0;
-        middle = m_entry ? m_entry->middle : 0;
-        top = m_entry ? m_entry->top : 0;
-        return low > 0;
-    }
-
-    // The rule that gives the points between the entries; nullptr when the table has none to offer.
-    const TScoreTableRule* rule() const { return m_direct && m_entry ? m_entry->rule : nullptr; }
-
-    bool defined() const
-    {
-        int low = 0, middle = 0, top = 0;
-        return bounds(low, middle, top);
-    }
-
-private:
-    F m_family;
-    const QString& m_item;
-    bool m_direct = false;
-    const TScoreTableEntry* m_entry = nullptr;
-};
+// The item's table in the family, with the item's own direction of goodness.
+TScoreTableItem tableOf(F family, const QString& item)
+{
+    return TScoreTableItem(family, item, !TScoreItem::isFieldCode(item));
+}
 
 // The bracket of a search: low end e with vLow, probe c with vProbe, high end d with vHigh.
 struct Bracket {
@@ -93,7 +55,7 @@ struct Bracket {
 };
 
 // Narrows the bracket around p until it is narrower than the stop width.
-void search(const ItemTable& table, int p, Goodness g, int stopWidth, Bracket& b)
+void search(const TScoreTableItem& table, int p, Goodness g, int stopWidth, Bracket& b)
 {
     for (;;) {
         if (g.worse(p, b.vProbe)) {
@@ -118,27 +80,45 @@ double interpolate(const Bracket& b, int p)
 bool bounds(F family, const QString& item, float& low, float& middle, float& top)
 {
     int l = 0, m = 0, t = 0;
-    const bool defined = ItemTable(family, item).bounds(l, m, t);
+    const bool defined = tableOf(family, item).bounds(l, m, t);
     low = float(l / 100.0);
     middle = float(m / 100.0);
     top = float(t / 100.0);
     return defined;
 }
 
-bool isDefined(F family, const QString& item) { return ItemTable(family, item).defined(); }
+bool isDefined(F family, const QString& item) { return tableOf(family, item).defined(); }
 
 // ---- Age-group families: index 0 to 100, 10 points per index ----
 
-float ageCalcScore(F family, const QString& item, float performance, int stopWidth, bool clamp)
+// The conversion of each age-group family: its stop width, its clamp, and whether its Score truncates.
+struct AgeRules {
+    int stopWidth;
+    bool clamp;
+    bool truncatePoints;
+};
+
+AgeRules ageRules(F family)
 {
-    if (!ZScoreTableFamilyRegistered(family))
+    switch (family) {
+    case F::Ape2010: return {2, false, false};
+    case F::Ape2012:
+    case F::Ape2016: return {3, false, true};
+    default: return {3, true, true};  // Ape2020, APE2024
+    }
+}
+
+float ageCalcScore(const TScoreTableItem& table, float performance)
+{
+    if (!ZScoreTableFamilyRegistered(table.family()))
         return 0.0f;
+    const AgeRules rules = ageRules(table.family());
+    const QString& item = table.item();
     const int p = hundredths(performance);
-    const Goodness g{ZItemIsTrack(item)};
-    const ItemTable table(family, item);
+    const Goodness g{table.track()};
     Bracket b{0, 50, 100, 0, 0, 0};
     table.bounds(b.vLow, b.vProbe, b.vHigh);
-    if (clamp) {
+    if (rules.clamp) {
         // Without a table every bound is 0, and the clamp would hand a field item 1000 points.
         if (b.vLow == 0 || b.vHigh == 0) {
             ZError(34556, kBracketAnd + item);
@@ -149,7 +129,7 @@ float ageCalcScore(F family, const QString& item, float performance, int stopWid
         if (g.better(p, b.vHigh) || p == b.vHigh)
             return 1000.0f;
     }
-    search(table, p, g, stopWidth, b);
+    search(table, p, g, rules.stopWidth, b);
     if (b.vLow == 0 || b.vHigh == 0) {
         ZError(34556, kBracketAnd + item);
         return 0.0f;
@@ -165,11 +145,10 @@ float ageCalcScore(F family, const QString& item, float performance, int stopWid
     return float(interpolate(b, p) * 10.0);
 }
 
-float ageCalcPerf(F family, const QString& item, float points)
+float ageCalcPerf(const TScoreTableItem& table, float points)
 {
-    if (!ZScoreTableFamilyRegistered(family))
+    if (!ZScoreTableFamilyRegistered(table.family()))
         return 0.0f;
-    const ItemTable table(family, item);
     const double s = points;
     const double whole = std::nearbyint(s / 10.0) * 10.0;
     if (s == whole)
@@ -183,29 +162,34 @@ float ageCalcPerf(F family, const QString& item, float points)
     return float((vLo + (s - 10.0 * lo) / (10.0 * hi - 10.0 * lo) * (vHi - vLo)) / 100.0);
 }
 
-float ageScore(F family, const QString& item, bool perfToScore, float value, int stopWidth, bool clamp,
-               bool truncatePoints)
+// The age-group Score, performance to points.
+float agePoints(const TScoreTableItem& table, float performance)
 {
-    if (!perfToScore)
-        return ageCalcPerf(family, item, value);
-    const float points = ageCalcScore(family, item, value, stopWidth, clamp);
-    return truncatePoints ? std::trunc(points) : points;
+    const float points = ageCalcScore(table, performance);
+    return ageRules(table.family()).truncatePoints ? std::trunc(points) : points;
+}
+
+float ageScore(F family, const QString& item, bool perfToScore, float value)
+{
+    const TScoreTableItem table = tableOf(family, item);
+    return perfToScore ? agePoints(table, value) : ageCalcPerf(table, value);
 }
 
 // ---- World families ----
 
 // Index 1 to 1400; value at round(points), no interpolation.
-float worldPerfOfPoints(const ItemTable& table, float points)
+float worldPerfOfPoints(const TScoreTableItem& table, float points)
 {
     return float(table.at(roundToInt(points, "points")) / 100.0);
 }
 
-float iaaf2014CalcScore(const ItemTable& table, const QString& item, float performance)
+float iaaf2014CalcScore(const TScoreTableItem& table, float performance)
 {
     if (!ZScoreTableFamilyRegistered(F::Iaaf2014))
         return 0.0f;
+    const QString& item = table.item();
     const int p = hundredths(performance);
-    const Goodness g{ZItemIsTrack(item)};
+    const Goodness g{table.track()};
     Bracket b{1, 700, 1400, 0, 0, 0};
     table.bounds(b.vLow, b.vProbe, b.vHigh);
     search(table, p, g, 2, b);
@@ -239,12 +223,13 @@ float iaaf2014CalcScore(const ItemTable& table, const QString& item, float perfo
     return float(points);
 }
 
-float iaaf2017CalcScore(const ItemTable& table, const QString& item, float performance)
+float iaaf2017CalcScore(const TScoreTableItem& table, float performance)
 {
     if (!ZScoreTableFamilyRegistered(F::Iaaf2017))
         return 0.0f;
+    const QString& item = table.item();
     const int p = hundredths(performance);
-    const Goodness g{ZItemIsTrack(item)};
+    const Goodness g{table.track()};
     Bracket b{1, 700, 1400, 0, 0, 0};
     table.bounds(b.vLow, b.vProbe, b.vHigh);
     if (b.vLow == 0 || b.vHigh == 0) {
@@ -326,12 +311,13 @@ int wa2022RuleScore(const TScoreTableRule& rule, int p, Goodness g)
 // The points that an index stands for: 10 a step, the lowest index for 1 point.
 int wa2022PointsOf(int index) { return index == 0 ? 1 : 10 * index; }
 
-float wa2022CalcScore(const ItemTable& table, const QString& item, float performance)
+float wa2022CalcScore(const TScoreTableItem& table, float performance)
 {
     if (!ZScoreTableFamilyRegistered(F::WA2022))
         return 0.0f;
+    const QString& item = table.item();
     const int p = hundredths(performance);
-    const Goodness g{ZItemIsTrack(item)};
+    const Goodness g{table.track()};
     Bracket b{0, 70, 140, 0, 0, 0};
     table.bounds(b.vLow, b.vProbe, b.vHigh);
     if (b.vLow == 0 || b.vHigh == 0) {
@@ -357,7 +343,7 @@ float wa2022CalcScore(const ItemTable& table, const QString& item, float perform
     return float(std::min<std::int64_t>(low + covered * (high - low) / span, high - 1));
 }
 
-double wa2022CalcPerf(const ItemTable& table, int points)
+double wa2022CalcPerf(const TScoreTableItem& table, int points)
 {
     if (!ZScoreTableFamilyRegistered(F::WA2022))
         return 0.0;
@@ -374,7 +360,59 @@ double wa2022CalcPerf(const ItemTable& table, int points)
     return vLo + double(points - 10 * lo) / double(10 * hi - 10 * lo) * (vHi - vLo);
 }
 
+// The world families' Score: 0 without a table; points, or the table value at round(points).
+float worldScore(F family, const QString& item, bool perfToScore, float value)
+{
+    const TScoreTableItem table = tableOf(family, item);
+    if (!table.defined())
+        return 0.0f;
+    if (perfToScore)
+        return table.points(value);
+    if (family == F::WA2022)
+        return float(std::nearbyint(wa2022CalcPerf(table, roundToInt(value, "points"))) / 100.0);
+    return worldPerfOfPoints(table, value);
+}
+
 }  // namespace
+
+TScoreTableItem::TScoreTableItem(F family, const QString& item, bool track)
+    : m_family(family), m_item(item), m_track(track)
+{
+    m_direct = ZScoreTableFind(family, item, m_entry);
+}
+
+int TScoreTableItem::at(int index) const
+{
+    if (!m_direct)
+        return ZScoreTablePerf(m_family, m_item, index);
+    return m_entry ? m_entry->perfAt(index) : 0;
+}
+
+bool TScoreTableItem::bounds(int& low, int& middle, int& top) const
+{
+    if (!m_direct)
+        return ZScoreTableBounds(m_family, m_item, low, middle, top);
+    low = m_entry ? m_entry->low : 0;
+    middle = m_entry ? m_entry->middle : 0;
+    top = m_entry ? m_entry->top : 0;
+    return low > 0;
+}
+
+bool TScoreTableItem::defined() const
+{
+    int low = 0, middle = 0, top = 0;
+    return bounds(low, middle, top);
+}
+
+float TScoreTableItem::points(float performance) const
+{
+    switch (m_family) {
+    case F::Iaaf2014: return std::trunc(iaaf2014CalcScore(*this, performance));
+    case F::Iaaf2017: return std::trunc(iaaf2017CalcScore(*this, performance));
+    case F::WA2022: return wa2022CalcScore(*this, performance);
+    default: return agePoints(*this, performance);
+    }
+}
 
 bool Ape2010ItemIsDefined(const QString& item) { return isDefined(F::Ape2010, item); }
 bool Ape2010Bounds(const QString& item, float& low, float& middle, float& top)
@@ -383,12 +421,12 @@ bool Ape2010Bounds(const QString& item, float& low, float& middle, float& top)
 }
 float Ape2010CalcScore(const QString& item, float performance)
 {
-    return ageCalcScore(F::Ape2010, item, performance, 2, false);
+    return ageCalcScore(tableOf(F::Ape2010, item), performance);
 }
-float Ape2010CalcPerf(const QString& item, float points) { return ageCalcPerf(F::Ape2010, item, points); }
+float Ape2010CalcPerf(const QString& item, float points) { return ageCalcPerf(tableOf(F::Ape2010, item), points); }
 float Ape2010Score(const QString& item, bool perfToScore, float value)
 {
-    return ageScore(F::Ape2010, item, perfToScore, value, 2, false, false);
+    return ageScore(F::Ape2010, item, perfToScore, value);
 }
 
 bool Ape2012ItemIsDefined(const QString& item) { return isDefined(F::Ape2012, item); }
@@ -398,12 +436,12 @@ bool Ape2012Bounds(const QString& item, float& low, float& middle, float& top)
 }
 float Ape2012CalcScore(const QString& item, float performance)
 {
-    return ageCalcScore(F::Ape2012, item, performance, 3, false);
+    return ageCalcScore(tableOf(F::Ape2012, item), performance);
 }
-float Ape2012CalcPerf(const QString& item, float points) { return ageCalcPerf(F::Ape2012, item, points); }
+float Ape2012CalcPerf(const QString& item, float points) { return ageCalcPerf(tableOf(F::Ape2012, item), points); }
 float Ape2012Score(const QString& item, bool perfToScore, float value)
 {
-    return ageScore(F::Ape2012, item, perfToScore, value, 3, false, true);
+    return ageScore(F::Ape2012, item, perfToScore, value);
 }
 
 bool Ape2016ItemIsDefined(const QString& item) { return isDefined(F::Ape2016, item); }
@@ -413,12 +451,12 @@ bool Ape2016Bounds(const QString& item, float& low, float& middle, float& top)
 }
 float Ape2016CalcScore(const QString& item, float performance)
 {
-    return ageCalcScore(F::Ape2016, item, performance, 3, false);
+    return ageCalcScore(tableOf(F::Ape2016, item), performance);
 }
-float Ape2016CalcPerf(const QString& item, float points) { return ageCalcPerf(F::Ape2016, item, points); }
+float Ape2016CalcPerf(const QString& item, float points) { return ageCalcPerf(tableOf(F::Ape2016, item), points); }
 float Ape2016Score(const QString& item, bool perfToScore, float value)
 {
-    return ageScore(F::Ape2016, item, perfToScore, value, 3, false, true);
+    return ageScore(F::Ape2016, item, perfToScore, value);
 }
 
 bool Ape2020ItemIsDefined(const QString& item) { return isDefined(F::Ape2020, item); }
@@ -428,12 +466,12 @@ bool Ape2020Bounds(const QString& item, float& low, float& middle, float& top)
 }
 float Ape2020CalcScore(const QString& item, float performance)
 {
-    return ageCalcScore(F::Ape2020, item, performance, 3, true);
+    return ageCalcScore(tableOf(F::Ape2020, item), performance);
 }
-float Ape2020CalcPerf(const QString& item, float points) { return ageCalcPerf(F::Ape2020, item, points); }
+float Ape2020CalcPerf(const QString& item, float points) { return ageCalcPerf(tableOf(F::Ape2020, item), points); }
 float Ape2020Score(const QString& item, bool perfToScore, float value)
 {
-    return ageScore(F::Ape2020, item, perfToScore, value, 3, true, true);
+    return ageScore(F::Ape2020, item, perfToScore, value);
 }
 
 bool APE2024ItemIsDefined(const QString& item) { return isDefined(F::APE2024, item); }
@@ -443,12 +481,12 @@ bool APE2024Bounds(const QString& item, float& low, float& middle, float& top)
 }
 float APE2024CalcScore(const QString& item, float performance)
 {
-    return ageCalcScore(F::APE2024, item, performance, 3, true);
+    return ageCalcScore(tableOf(F::APE2024, item), performance);
 }
-float APE2024CalcPerf(const QString& item, float points) { return ageCalcPerf(F::APE2024, item, points); }
+float APE2024CalcPerf(const QString& item, float points) { return ageCalcPerf(tableOf(F::APE2024, item), points); }
 float APE2024Score(const QString& item, bool perfToScore, float value)
 {
-    return ageScore(F::APE2024, item, perfToScore, value, 3, true, true);
+    return ageScore(F::APE2024, item, perfToScore, value);
 }
 
 bool Iaaf2014ItemIsDefined(const QString& item) { return isDefined(F::Iaaf2014, item); }
@@ -456,20 +494,13 @@ bool Iaaf2014Bounds(const QString& item, float& low, float& middle, float& top)
 {
     return bounds(F::Iaaf2014, item, low, middle, top);
 }
-
 float Iaaf2014CalcScore(const QString& item, float performance)
 {
-    return iaaf2014CalcScore(ItemTable(F::Iaaf2014, item), item, performance);
+    return iaaf2014CalcScore(tableOf(F::Iaaf2014, item), performance);
 }
-
 float Iaaf2014Score(const QString& item, bool perfToScore, float value)
 {
-    const ItemTable table(F::Iaaf2014, item);
-    if (!table.defined())
-        return 0.0f;
-    if (perfToScore)
-        return std::trunc(iaaf2014CalcScore(table, item, value));
-    return worldPerfOfPoints(table, value);
+    return worldScore(F::Iaaf2014, item, perfToScore, value);
 }
 
 bool Iaaf2017ItemIsDefined(const QString& item) { return isDefined(F::Iaaf2017, item); }
@@ -477,20 +508,13 @@ bool Iaaf2017Bounds(const QString& item, float& low, float& middle, float& top)
 {
     return bounds(F::Iaaf2017, item, low, middle, top);
 }
-
 float Iaaf2017CalcScore(const QString& item, float performance)
 {
-    return iaaf2017CalcScore(ItemTable(F::Iaaf2017, item), item, performance);
+    return iaaf2017CalcScore(tableOf(F::Iaaf2017, item), performance);
 }
-
 float Iaaf2017Score(const QString& item, bool perfToScore, float value)
 {
-    const ItemTable table(F::Iaaf2017, item);
-    if (!table.defined())
-        return 0.0f;
-    if (perfToScore)
-        return std::trunc(iaaf2017CalcScore(table, item, value));
-    return worldPerfOfPoints(table, value);
+    return worldScore(F::Iaaf2017, item, perfToScore, value);
 }
 
 bool WA2022ItemIsDefined(const QString& item) { return isDefined(F::WA2022, item); }
@@ -498,20 +522,12 @@ bool WA2022Bounds(const QString& item, float& low, float& middle, float& top)
 {
     return bounds(F::WA2022, item, low, middle, top);
 }
-
 float WA2022CalcScore(const QString& item, float performance)
 {
-    return wa2022CalcScore(ItemTable(F::WA2022, item), item, performance);
+    return wa2022CalcScore(tableOf(F::WA2022, item), performance);
 }
-
-double WA2022CalcPerf(const QString& item, int points) { return wa2022CalcPerf(ItemTable(F::WA2022, item), points); }
-
+double WA2022CalcPerf(const QString& item, int points) { return wa2022CalcPerf(tableOf(F::WA2022, item), points); }
 float WA2022Score(const QString& item, bool perfToScore, float value)
 {
-    const ItemTable table(F::WA2022, item);
-    if (!table.defined())
-        return 0.0f;
-    if (perfToScore)
-        return wa2022CalcScore(table, item, value);
-    return float(std::nearbyint(wa2022CalcPerf(table, roundToInt(value, "points"))) / 100.0);
+    return worldScore(F::WA2022, item, perfToScore, value);
 }

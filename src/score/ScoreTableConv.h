@@ -2,6 +2,9 @@
 // family's registered tables.
 #pragma once
 
+#include "score/ScoreDllFuncs.h"
+#include "score/ScoreTableEntry.h"
+
 #include <QString>
 
 // Per family: ItemIsDefined is the bounds' boolean (a table whose low value is above 0); Bounds gives
@@ -71,3 +74,33 @@ float WA2022CalcScore(const QString& item, float performance);
 // Performance in hundredths of whole points (interpolated between the two nScore10 neighbours).
 double WA2022CalcPerf(const QString& item, int points);
 float WA2022Score(const QString& item, bool perfToScore, float value);
+
+// One item's table in a family, found once: the score-set dispatcher asks whether the family has a table for
+// the item and then scores the performance with it, without finding the table a second time. The item text
+// must outlive the object.
+class TScoreTableItem {
+public:
+    // track: ZItemIsTrack of the item, which decides whether lower or higher values are better.
+    TScoreTableItem(TScoreTableFamily family, const QString& item, bool track);
+    // The family's ItemIsDefined.
+    bool defined() const;
+    // The family's Score of a performance (direction true).
+    float points(float performance) const;
+
+    // The value at the index, as the family's table value operation gives it.
+    int at(int index) const;
+    // The family's bounds: the values at its three bound indexes; all 0 and false without a table.
+    bool bounds(int& low, int& middle, int& top) const;
+    // The rule that gives the points between the entries; nullptr when the table has none to offer.
+    const TScoreTableRule* rule() const { return m_direct && m_entry ? m_entry->rule : nullptr; }
+    TScoreTableFamily family() const { return m_family; }
+    const QString& item() const { return m_item; }
+    bool track() const { return m_track; }
+
+private:
+    TScoreTableFamily m_family;
+    const QString& m_item;
+    bool m_track;
+    bool m_direct = false;
+    const TScoreTableEntry* m_entry = nullptr;
+};

@@ -2,9 +2,9 @@
 #include "scoresets/ScoreFormulaTolbek.h"
 
 #include "frame/Zpopup.h"
-#include "items/ItemTypes.h"
 #include "platform/RangeError.h"
 #include "score/ScoreDllFuncs.h"
+#include "score/ScoreInputs.h"
 #include "score/SolvePolynomial.h"
 #include "scoresets/Tolbek2013APerfToScore.h"
 
@@ -62,7 +62,7 @@ bool Tolbek2013AItemIsDefined(const QString& item)
 
 float Tolbek2013ACalcScore(const QString& item, float performance)
 {
-    const bool track = ZItemIsTrack(item);
+    const bool track = !TScoreItem::isFieldCode(item);
     const int p = toInt(std::nearbyint(double(performance) * 100.0), "performance");
 
     const YouthTable table(item);

@@ -6,27 +6,7 @@
 #include "WA2022Road.h"
 #include "WA2022Track.h"
 #include "WA2022Walk.h"
-#include "score/ScoreDllFuncs.h"
-
-#include <utility>
-
-namespace {
-
-const TScoreTableEntry* findTable(const QString& item)
-{
-    // Every code of the family is a senior code of gender F or M, and the lookup is exact (length and case
-    // included), so any other gender, age class, sport class or trailing character finds nothing.
-    return WA2022Tables().find(item);
-}
-
-constexpr std::pair<const char*, const char*> kItemSpecs[] = {
-    {"HDL____100F25", "0.838m"},  {"HDL____110M25", "1.067m"},  {"HDL____400F25", "0.762m"},
-    {"HDL____400M25", "0.914m"},  {"THRDiscus_F25", "1.000kg"}, {"THRHammer_F25", "4.000kg"},
-    {"THRJavelinF25", "600g"},    {"THRShotputF25", "4.000kg"}, {"THRDiscus_M25", "2.000kg"},
-    {"THRHammer_M25", "7.260kg"}, {"THRJavelinM25", "800g"},    {"THRShotputM25", "7.260kg"},
-};
-
-}  // namespace
+#include "scoretables/WorldTableFamily.h"
 
 const TScoreTableIndex& WA2022Tables()
 {
@@ -42,7 +22,7 @@ int WA2022TablePerf(const QString& item, int nScore10)
         ZDllIntToStr(nScore10, number);
         ZDllError(235498, QStringLiteral("Invalid nScore10: ") + number);
     }
-    const TScoreTableEntry* table = findTable(item);
+    const TScoreTableEntry* table = WA2022Tables().find(item);
     return table ? table->perfAt(nScore10) : 0;
 }
 
@@ -51,21 +31,7 @@ bool WA2022TableBounds(const QString& item, int& low, int& mid, int& top)
     return WA2022Tables().bounds(item, low, mid, top);
 }
 
-QString WA2022ItemSpec(const QString& item)
-{
-    for (const auto& [code, spec] : kItemSpecs)
-        if (item == QLatin1String(code))
-            return QString::fromLatin1(spec);
-    return {};
-}
+QString WA2022ItemSpec(const QString& item) { return ZWorldTableItemSpec(item); }
 
-void ZRegisterWA2022()
-{
-    TScoreTableFamilyOps ops;
-    ops.tablePerf = WA2022TablePerf;
-    ops.tableBounds = WA2022TableBounds;
-    ops.itemSpec = [](const QString& item, QString& spec) { spec = WA2022ItemSpec(item); };
-    // The scoring core reads only indexes 0 to 140, so reading the table directly never skips a report.
-    ops.findTable = findTable;
-    ZRegisterScoreTableFamily(TScoreTableFamily::WA2022, std::move(ops));
-}
+// The scoring core reads only indexes 0 to 140, so reading the tables directly never skips a report.
+void ZRegisterWA2022() { ZRegisterWorldTableFamily(TScoreTableFamily::WA2022, WA2022Tables, WA2022TablePerf); }
