@@ -90,6 +90,17 @@ protected:
                              rows.asInt(q("DISQ_STATUS"))});
         return lines;
     }
+    // The values of a select's first column over its rows, for the race.
+    QVariantList column(const QString& sql, int raceNo)
+    {
+        fb::Transaction tx(other(), fb::TxParams::view());
+        fb::Scope scope(tx);
+        fb::Query rows(tx, sql, {{q("R"), raceNo}});
+        QVariantList values;
+        for (const auto& row : rows.rows())
+            values << row.at(0);
+        return values;
+    }
     int programOf(int seq, int heat)
     {
         return peek(q("select PROGRAMNO from PROGRAM where MEETINGNO = :M and SEQ = :S and HEATNO = :H"),

@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <fcntl.h>
+#include "eif/import/EIF_Keys.h"
+
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -519,10 +521,15 @@ TEST_F(MonitorTest, EverySampleFinishLynxFileLoadsAsItsLinesSay)
         EXPECT_EQ(ZEifInfoWind(raceColumn(raceNo, "FILE_INFO").toString()), eif::lynxFields(lines[0]).value(4));
         const std::vector<eif::RankLine> stored = rankRows(raceNo);
         ASSERT_EQ(stored.size(), size_t(lines.size() - 1));
+        // What the file says of each line is kept with it, whatever key the line is matched by.
+        const QVariantList fileKeys = column(q("select OLDNO from EIF_RANK where RACENO = :R order by RANKNO"), raceNo);
+        ASSERT_EQ(fileKeys.size(), qsizetype(stored.size()));
         for (size_t i = 0; i < stored.size(); ++i) {
             const QStringList fields = eif::lynxFields(lines[qsizetype(i) + 1]);
             SCOPED_TRACE(lines[qsizetype(i) + 1].toStdString());
-            EXPECT_EQ(stored[i].lane, fields.value(2).toInt());
+            const eif::FileKey fileKey = eif::unpackFileKey(fileKeys[qsizetype(i)].toInt());
+            EXPECT_EQ(fileKey.lane, fields.value(2).toInt());
+            EXPECT_EQ(fileKey.number, eif::competitorNumber(fields.value(1)));
             const QString first = fields.value(0).toUpper();
             if (first == q("DNF") || first == q("DNS") || first == q("DQ") || first == q("SCR")) {
                 EXPECT_EQ(stored[i].place, 0);
