@@ -268,6 +268,8 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
     middle->addLayout(left, 1);
     middle->addLayout(right);
     auto* form = new QVBoxLayout(this);
+    // As big as its grid and texts ask; the user does not resize it (no window-manager grip under it).
+    form->setSizeConstraint(QLayout::SetFixedSize);
     form->addLayout(eventRow);
     form->addLayout(middle, 1);
     form->addWidget(lblCopyright);
@@ -298,7 +300,6 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
     }
     showMarks();
     setCurrentRow(0);
-    resize(sizeHint());
 }
 
 int TfrmEIF_DuplicateFiles::currentRow() const
