@@ -608,6 +608,23 @@ TEST_F(ImportScreensFitTest, EnterLeavesTheMonitorAlone)
     ZEifLinkAndImport();
 }
 
+// On the screen, "Revert" (which removes what was loaded) is a fuchsia panel, unlike the buttons around it.
+TEST_F(ImportScreensFitTest, RevertIsAFuchsiaPanel)
+{
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        form.show();
+        QCoreApplication::processEvents();
+        const QPushButton* revert = ZEifMonitorForm()->btnRevertImports;
+        const QImage image = form.grab(QRect(revert->mapTo(&form, QPoint()), revert->size())).toImage();
+        int fuchsia = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                fuchsia += image.pixelColor(x, y) == QColor(255, 0, 255) ? 1 : 0;
+        EXPECT_GT(fuchsia, image.width() * image.height() / 2);
+    });
+    ZEifLinkAndImport();
+}
+
 TEST_F(ImportScreensFitTest, TheDuplicatesDialogTellsTwoPostingsApartAndExplainsItsState)
 {
     const int first = loadMeetingDay();
