@@ -202,6 +202,10 @@ TEST_F(Launcher, TheAboutBoxShowsTheProgramAndItsSupport)
         EXPECT_EQ(form.findChild<QLabel*>("lblEmail")->text(), support.email);
         EXPECT_FALSE(form.findChild<QLabel*>("imgAppLogo")->pixmap().isNull());
         EXPECT_FALSE(form.findChild<QPushButton*>("btnExit")->isHidden());
+        // Not resizable by hand: no window-manager grip under its bottom edge.
+        form.show();
+        EXPECT_EQ(form.minimumSize(), form.maximumSize());
+        EXPECT_EQ(form.size(), form.minimumSize());
     });
     EXPECT_TRUE(ZShowAbout(true));
     dialogs.answerForm("TfrmRegAbout", QDialog::Rejected, [](QDialog& form) {

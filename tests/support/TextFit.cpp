@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace test {
 namespace {
@@ -344,6 +346,19 @@ std::vector<TextMisfit> findTextMisfits(const QWidget& root, const TextFitOption
         if (widget->isVisibleTo(&root))
             checker.check(*widget);
     return std::move(checker.misfits);
+}
+
+double contrastRatio(const QColor& text, const QColor& background)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(text);
+    const double b = luminance(background);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QString describeMisfits(const std::vector<TextMisfit>& misfits)

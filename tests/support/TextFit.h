@@ -1,9 +1,11 @@
-// Finds texts of a shown widget tree that do not fit the space they get (cut, elided or wrapped).
+// Finds texts of a shown widget tree that do not fit the space they get (cut, elided or wrapped), and tells
+// how well a text stands out from its background.
 #pragma once
 
 #include <QString>
 #include <vector>
 
+class QColor;
 class QWidget;
 
 namespace test {
@@ -30,5 +32,9 @@ std::vector<TextMisfit> findTextMisfits(const QWidget& root, const TextFitOption
 
 // One line per misfit ("kind where: "text" needs N px, has M px"), for a test's failure message.
 QString describeMisfits(const std::vector<TextMisfit>& misfits);
+
+// The contrast of two colours as the accessibility guidelines of the web measure it: from 1 (the same) to 21
+// (black on white). Normal text needs at least 4.5 to be read easily, in bright light too.
+double contrastRatio(const QColor& text, const QColor& background);
 
 }  // namespace test

@@ -34,6 +34,13 @@ QString num(int value) { return QString::number(value); }
 
 const QChar CR = QLatin1Char('\r');
 
+// The screen as designed: the least it opens with.
+constexpr QSize kDesignedSize(946, 642);
+// The lanes of the widest final: the lower grids show this many rows whole under their headers.
+constexpr int kFinalLanes = 8;
+// Room around the screen for the window manager's title bar and borders.
+constexpr QSize kFrameRoom(16, 48);
+
 TfrmEIF_LinkAndImport* openScreen = nullptr;
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
@@ -86,7 +93,7 @@ TfrmEIF_LinkAndImport::TfrmEIF_LinkAndImport(QWidget* parent) : QDialog(parent)
     lblFiles->setObjectName(str("lblFiles"));
     auto* lblEvents = new QLabel(str("EVENTS  Assigned Target Events"), this);
     lblEvents->setObjectName(str("lblEvents"));
-    grdMatchRace = eif::screen::makeRaceGrid(this, 0, 0, 250);
+    grdMatchRace = eif::screen::makeRaceGrid(this, 250);
     QFont bold = grdMatchRace->horizontalHeader()->font();
     bold.setBold(true);
     grdMatchRace->horizontalHeader()->setFont(bold);
@@ -113,9 +120,9 @@ TfrmEIF_LinkAndImport::TfrmEIF_LinkAndImport(QWidget* parent) : QDialog(parent)
     btnExit = button(this, "btnExit", "Exit");
 
     auto* lanesTitle = new QLabel(str("LOADED ELECTRONIC FILE : PERFORMANCES"), this);
-    grdElecLanes = eif::screen::makeRanksGrid(this, 0, 0, 150);
+    grdElecLanes = eif::screen::makeRanksGrid(this, 150, kFinalLanes);
     auto* partsTitle = new QLabel(str("ATHLETES OF TARGET EVENT"), this);
-    grdFinalPart = eif::screen::makeStartersGrid(this, 0, 0, 150);
+    grdFinalPart = eif::screen::makeStartersGrid(this, 150, kFinalLanes);
     grdFinalPart->setFocusPolicy(Qt::NoFocus);
 
     grpTagAthsOrLanes = new QGroupBox(str("2  Long distance Events: Tag"), this);
@@ -189,7 +196,10 @@ TfrmEIF_LinkAndImport::TfrmEIF_LinkAndImport(QWidget* parent) : QDialog(parent)
     auto* joinsRow = new QHBoxLayout;
     joinsRow->addWidget(pnlJoins, 1);
     joinsRow->addWidget(hlpJoins);
-    auto* right = new QVBoxLayout;
+    m_right = new QWidget(this);
+    m_right->setObjectName(str("pnlRight"));
+    auto* right = new QVBoxLayout(m_right);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addLayout(duplicatesRow);
     right->addLayout(joinsRow);
     right->addWidget(grpLoadingTrigger);
@@ -199,7 +209,7 @@ TfrmEIF_LinkAndImport::TfrmEIF_LinkAndImport(QWidget* parent) : QDialog(parent)
 
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
-    body->addLayout(right);
+    body->addWidget(m_right);
     auto* form = new QVBoxLayout(this);
     form->addWidget(Panel1);
     form->addWidget(pnlEifMode);
@@ -384,6 +394,18 @@ void TfrmEIF_LinkAndImport::refreshAfterCommand()
     setCurrentRow(std::min(index, int(m_rows.size()) - 1));
 }
 
+void TfrmEIF_LinkAndImport::placeIn(const QRect& area)
+{
+    // Sized once: the right-hand panel keeps the width it opens with whatever its counters grow to, and
+    // the screen its size whatever a refresh lists.
+    m_right->setFixedWidth(m_right->sizeHint().width());
+    // Never below the designed size nor below what its texts need, even on a small screen.
+    const QSize size =
+        kDesignedSize.expandedTo(minimumSizeHint()).expandedTo(sizeHint().boundedTo(area.size() - kFrameRoom));
+    setFixedSize(size);
+    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
 void TfrmEIF_LinkAndImport::keyPressEvent(QKeyEvent* event)
 {
     if (event->modifiers() == Qt::NoModifier) {
@@ -418,12 +440,8 @@ void ZEifLinkAndImport()
     eif::screen::dockMonitor(screen.pnlLoadingDock);
     screen.showMonitorState();
     screen.tmrElecFileLoadCounter->start();
-    // Big enough for the grids and every text, within the screen.
-    QSize size = screen.sizeHint().expandedTo(QSize(946, 642));
     if (const QScreen* display = screen.screen())
-        size = size.boundedTo(display->availableSize());
-    screen.resize(size);
-    zform::centre(screen);
+        screen.placeIn(display->availableGeometry());
     ui::dialogs().exec(screen);
     screen.tmrElecFileLoadCounter->stop();
     eif::screen::undockMonitor();

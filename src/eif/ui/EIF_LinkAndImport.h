@@ -38,6 +38,10 @@ public:
     void openRaceList();
     // Re-reads the current race after a command and moves on when it left the filter.
     void refreshAfterCommand();
+    // Gives the screen, with its lists and the monitor in place, the one size it keeps while open: room for
+    // every column and for a whole final in both lower grids, within the area and never below the designed
+    // size; and puts it in the middle of the area.
+    void placeIn(const QRect& area);
 
     void btnSelectClick();
     void btnIgnoreClick();
@@ -121,6 +125,7 @@ private:
     TEifRaceState m_state;
     bool m_listOpening = false;
     eif::screen::MonitorPanel m_panel;
+    QWidget* m_right = nullptr;
 };
 
 // Opens the import screen modally with the folder monitor docked, and returns when it closes.

@@ -69,6 +69,12 @@ void dockMonitor(QWidget* dock)
     if (TfrmEIF_ParseAndLoad* monitor = ZEifMonitorForm()) {
         ZEifMonitorOn();
         monitor->dockInto(dock);
+        // As for the screen's own controls: its keys come first, and Enter does not press "ON" (which would
+        // start the monitor's count and its wait over again).
+        for (QWidget* control : dock->findChildren<QWidget*>())
+            control->setFocusPolicy(Qt::NoFocus);
+        for (QPushButton* button : dock->findChildren<QPushButton*>())
+            button->setAutoDefault(false);
     }
 }
 

@@ -44,10 +44,31 @@ constexpr int kProgramSeqColumn = 9;
 constexpr const char* kDesignedWidths = "designedWidths";
 constexpr int kMatchColumn = 7;
 
+// A grid of the import screen. It asks for the width of all its columns as they are sized now and for the
+// height of its header and the rows it should show whole; its least width stays that of its designed
+// columns, so that longer texts later scroll the grid instead of widening the screen.
+class TEifGrid final : public QTableWidget {
+public:
+    TEifGrid(int columns, int shownRows, QWidget* parent) : QTableWidget(0, columns, parent), m_shownRows(shownRows) {}
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        const int width = horizontalHeader()->length() + frame + verticalScrollBar()->sizeHint().width();
+        // Room for the rows also while the grid scrolls sideways.
+        const int height = horizontalHeader()->sizeHint().height() + m_shownRows * verticalHeader()->defaultSectionSize()
+                           + horizontalScrollBar()->sizeHint().height() + frame;
+        return {width, std::max(height, minimumHeight())};
+    }
+
+private:
+    int m_shownRows;
+};
+
 template <std::size_t N>
-QTableWidget* makeGrid(QWidget* parent, const char* name, const TColumn (&columns)[N], int left, int top, int height)
+QTableWidget* makeGrid(QWidget* parent, const char* name, const TColumn (&columns)[N], int minimumHeight, int shownRows)
 {
-    auto* grid = new QTableWidget(0, int(N), parent);
+    auto* grid = new TEifGrid(int(N), shownRows, parent);
     grid->setObjectName(str(name));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -60,9 +81,9 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, const TColumn (&column
         designed << columns[c].width;
     }
     grid->setProperty(kDesignedWidths, designed);
-    grid->setGeometry(left, top, 0, height);
-    grid->setMinimumHeight(height);
+    grid->setMinimumHeight(minimumHeight);
     eif::screen::fitColumns(*grid);
+    grid->setMinimumWidth(grid->sizeHint().width());
     return grid;
 }
 
@@ -118,30 +139,25 @@ void fitColumns(QTableWidget& grid)
 {
     grid.resizeColumnsToContents();
     const QVariantList designed = grid.property(kDesignedWidths).toList();
-    int total = 0;
-    for (int c = 0; c < grid.columnCount(); ++c) {
-        if (c < designed.size())
-            grid.setColumnWidth(c, std::max(grid.columnWidth(c), designed[c].toInt()));
-        total += grid.columnWidth(c);
-    }
-    grid.setMinimumWidth(total + 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width());
+    for (int c = 0; c < grid.columnCount() && c < designed.size(); ++c)
+        grid.setColumnWidth(c, std::max(grid.columnWidth(c), designed[c].toInt()));
+    grid.updateGeometry();
 }
 
-QTableWidget* makeRaceGrid(QWidget* parent, int left, int top, int height)
+QTableWidget* makeRaceGrid(QWidget* parent, int minimumHeight)
 {
-    return makeGrid(parent, "grdMatchRace", kRaceColumns, left, top, height);
+    return makeGrid(parent, "grdMatchRace", kRaceColumns, minimumHeight, 0);
 }
 
-QTableWidget* makeRanksGrid(QWidget* parent, int left, int top, int height)
+QTableWidget* makeRanksGrid(QWidget* parent, int minimumHeight, int shownRows)
 {
-    return makeGrid(parent, "grdElecLanes", kRankColumns, left, top, height);
+    return makeGrid(parent, "grdElecLanes", kRankColumns, minimumHeight, shownRows);
 }
 
-QTableWidget* makeStartersGrid(QWidget* parent, int left, int top, int height)
+QTableWidget* makeStartersGrid(QWidget* parent, int minimumHeight, int shownRows)
 {
-    return makeGrid(parent, "grdFinalPart", kPartColumns, left, top, height);
+    return makeGrid(parent, "grdFinalPart", kPartColumns, minimumHeight, shownRows);
 }
-
 
 QString raceListSql(const QString& where)
 {

@@ -55,13 +55,14 @@ extern const QColor kTagged;
 // The colour of a duplicate code: none below 1, settled for 1, open above.
 std::optional<QColor> duplicateColour(int code);
 
-// The grids, empty, with their titles and widths, placed at left/top with the given height.
-QTableWidget* makeRaceGrid(QWidget* parent, int left, int top, int height);
-QTableWidget* makeRanksGrid(QWidget* parent, int left, int top, int height);
-QTableWidget* makeStartersGrid(QWidget* parent, int left, int top, int height);
+// The grids, empty, with their titles and widths and at least the given height. Each asks for the width of
+// its columns; the lower two also for the height of their header and shownRows rows.
+QTableWidget* makeRaceGrid(QWidget* parent, int minimumHeight);
+QTableWidget* makeRanksGrid(QWidget* parent, int minimumHeight, int shownRows);
+QTableWidget* makeStartersGrid(QWidget* parent, int minimumHeight, int shownRows);
 
-// Sizes each column to its title and cells, never below its designed width, and makes the grid ask for the
-// room that shows every column.
+// Sizes each column to its title and cells, never below its designed width; the grid then asks for the room
+// that shows every column, and scrolls sideways when it gets less.
 void fitColumns(QTableWidget& grid);
 
 // The race list's query: the races without joins once, the joined races once per joined program row.

@@ -85,6 +85,9 @@ TfrmEIF_Settings::TfrmEIF_Settings(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmEIF_Settings"));
     setWindowTitle(QStringLiteral("Electronic File Settings"));
     auto* column = new QVBoxLayout(this);
+    // The window follows its groups as the timing system shows or hides them; the user does not resize it
+    // (no window-manager grip under it).
+    column->setSizeConstraint(QLayout::SetFixedSize);
 
     grpElectronic = group(this, "grpElectronic", QStringLiteral("Is Electronic Time available to import?"));
     auto* modeRow = new QHBoxLayout(grpElectronic);
@@ -194,8 +197,6 @@ TfrmEIF_Settings::TfrmEIF_Settings(QWidget* parent) : QDialog(parent)
     }
     grpBackupFolder->hide();
     column->addWidget(grpBackupFolder);
-    // With the folder groups hidden (no timing system) the groups keep their height and the room stays below.
-    column->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
     lblCopyright = zform::makeCopyRightLabel(this, 0);

@@ -134,6 +134,8 @@ public:
         setWindowTitle(QStringLiteral("About"));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         auto* layout = new QHBoxLayout(this);
+        // As big as its texts and no more: a box the user cannot resize (no window-manager grip under it).
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         imgAppLogo = named<QLabel>("imgAppLogo");
         layout->addWidget(imgAppLogo, 0, Qt::AlignTop);
         auto* column = new QVBoxLayout;

@@ -9,6 +9,7 @@
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
 #include "support/TestEnvironment.h"
+#include "support/TextFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,10 @@ TEST_F(EifDuplicatesTest, ReplaceAndUseOneFileOnTheFormThenAccept)
     refresh();
 
     QStringList states;
+    // Each state box reads at a glance, in sunlight too.
+    const auto readable = [](const QLineEdit& box) {
+        return test::contrastRatio(box.palette().color(QPalette::Text), box.palette().color(QPalette::Base)) >= 4.5;
+    };
     dialogs.expect(q("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\". ?"), Button::Yes)
         .expect(q("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\". ?"),
                 Button::Yes);
@@ -74,9 +79,11 @@ TEST_F(EifDuplicatesTest, ReplaceAndUseOneFileOnTheFormThenAccept)
         EXPECT_EQ(d.edtSqDotHt->text(), q("1.1"));
         EXPECT_EQ(d.edtRunInLanes->text(), q("_IS_"));
         states << d.edtDupDtaus->text();
+        EXPECT_TRUE(readable(*d.edtDupDtaus)) << "WRONG";
         d.setCurrentRow(0);
         click(form, "btnReplace");
         states << d.edtDupDtaus->text();
+        EXPECT_TRUE(readable(*d.edtDupDtaus)) << "Ok";
         d.setCurrentRow(1);
         click(form, "btnImport");
         states << d.edtDupDtaus->text();

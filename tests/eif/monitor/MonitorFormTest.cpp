@@ -7,6 +7,7 @@
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_MainLoop.h"
+#include "support/TextFit.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -56,6 +57,8 @@ TEST_F(MonitorFormTest, PanelSwitchesCountsAndKeepsNineDurations)
 
     QTest::mouseClick(child<QPushButton>(form, "btnMonitorActivate"), Qt::LeftButton);
     EXPECT_EQ(state->text(), q("On"));
+    EXPECT_GE(test::contrastRatio(state->palette().color(QPalette::WindowText), state->palette().color(QPalette::Window)), 4.5)
+        << "\"On\" reads in sunlight too";
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 3000);
 

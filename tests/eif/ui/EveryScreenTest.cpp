@@ -1,5 +1,6 @@
 // Every screen and dialog of the program opened offscreen at its default size on the demo meeting with an
-// empty import folder: each text must fit the room it gets, and no normal path may show a box.
+// empty import folder: each text must fit the room it gets, the fixed ones cannot be resized by hand, and no
+// normal path may show a box.
 #include "EifFixture.h"
 
 #include "eif/EIF_FolderAndInfo.h"
@@ -37,11 +38,12 @@ protected:
         EifTest::TearDown();
     }
 
-    // The next form of this class is shown at the size it opens with, checked and closed with the result.
-    void inspect(const char* className, int result)
+    // The next form of this class is shown at the size it opens with, checked and closed with the result. A
+    // form of fixed size (all but the help popups and the file viewer) must not be resizable by hand.
+    void inspect(const char* className, int result, bool fixedSize = true)
     {
         const QString name = QString::fromLatin1(className);
-        dialogs.answerForm(name, result, [this, name](QDialog& form) {
+        dialogs.answerForm(name, result, [this, name, fixedSize](QDialog& form) {
             form.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
             QApplication::processEvents();
@@ -54,6 +56,9 @@ protected:
             if (!misfits.empty())
                 m_misfits << name + QStringLiteral(" (mode ") + QString::number(cm.ELEC_TIME_MODE)
                                  + QStringLiteral("):\n") + test::describeMisfits(misfits);
+            // A window the user can resize gets the window manager's grip under its bottom edge.
+            if (fixedSize && (form.minimumSize() != form.maximumSize() || form.size() != form.minimumSize()))
+                m_misfits << name + QStringLiteral(" can be resized by hand");
             form.hide();
         });
     }
@@ -98,7 +103,7 @@ TEST_F(EveryScreenTest, TheHelpPopupsOfTheTransferScreenFit)
 {
     cm.ELEC_TIME_MODE = eifFinishLynx;
     for (void (*help)() : {&ZEifHelpFolders, &ZEifHelpGendersAndAges, &ZEifHelpFileNameRules}) {
-        inspect("TfrmPopupStl", QDialog::Accepted);
+        inspect("TfrmPopupStl", QDialog::Accepted, false);
         help();
     }
     EXPECT_EQ(opened("TfrmPopupStl"), 3);
@@ -118,7 +123,7 @@ TEST_F(EveryScreenTest, TheStartSheetDayChoiceAndTheFileViewerFit)
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
     csv.write("1,1,1,100m Men 19,09:00\r\n3,0,1,200m Women 19,10:00\r\n");
     csv.close();
-    inspect("TfrmShowFile", QDialog::Accepted);
+    inspect("TfrmShowFile", QDialog::Accepted, false);
     ZShowFile(QStringLiteral("Schedule"), QString(), file);
 
     EXPECT_EQ(opened("TfrmEditNumber"), 1);

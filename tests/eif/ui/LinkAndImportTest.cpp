@@ -473,35 +473,23 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
     EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.90/0"));
 }
 
-// A working meeting's import screen and duplicates dialog: two heats of the 100 m with the first posted
-// twice, and the 800 m final. Offscreen pictures of both go to TOLBEK_SCREENS_DIR when it is set.
-TEST_F(LinkAndImportTest, PicturesOfTheImportScreenAndTheDuplicatesDialog)
+// The duplicates dialog of a working meeting: the first heat of the 100 m posted twice. Offscreen picture
+// to TOLBEK_SCREENS_DIR when it is set.
+TEST_F(LinkAndImportTest, PictureOfTheDuplicatesDialog)
 {
     const QString folder = qEnvironmentVariable("TOLBEK_SCREENS_DIR");
     if (folder.isEmpty())
-        GTEST_SKIP() << "TOLBEK_SCREENS_DIR names no folder for the pictures";
-    const QString tag = qEnvironmentVariable("TOLBEK_SCREENS_TAG", q("after"));
+        GTEST_SKIP() << "TOLBEK_SCREENS_DIR names no folder for the picture";
     const int first = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 10);
-    load("1.2 100m M19.txt", timeTronics("1\t4\t10.71\r\n2\t5\t10.93\r\n"), 12);
     load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.91\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 20);
-    load("4 800m M19.txt", timeTronics("1\t0\t2:01.35\r\n2\t0\t2:03.10\r\n3\t0\t2:05.87\r\n"), 30);
-
-    TfrmEIF_LinkAndImport screen;
-    screen.openRaceList();
-    eif::screen::dockMonitor(screen.pnlLoadingDock);
-    screen.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-    EXPECT_TRUE(screen.grab().save(folder + q("/import-screen-") + tag + q(".png")));
-    eif::screen::undockMonitor();
-
     TfrmEIF_DuplicateFiles duplicates(raceColumn(first, "PROGRAM_PROGNO").toInt(), raceColumn(first, "PROGRAM_INFO").toString(), true);
     duplicates.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&duplicates));
-    EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog-") + tag + q(".png")));
+    EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog.png")));
 }
 
 // The screens as the operator opens them: every text fits at the size they open with, the grids show all
-// their columns, and the timing system named is the meeting's own.
+// their columns, the size is fixed, and the timing system named is the meeting's own.
 class ImportScreensFitTest : public LinkAndImportTest {
 protected:
     void expectFits(QWidget& form)
@@ -510,6 +498,8 @@ protected:
         QCoreApplication::processEvents();
         const auto misfits = test::findTextMisfits(form, {true});
         EXPECT_TRUE(misfits.empty()) << form.metaObject()->className() << "\n" << test::describeMisfits(misfits).toStdString();
+        // Not resizable by hand: no window-manager grip under the bottom edge.
+        EXPECT_EQ(form.minimumSize(), form.maximumSize()) << form.metaObject()->className();
     }
     // Two heats of the 100 m, the first posted twice, and the 800 m final.
     int loadMeetingDay()
@@ -522,12 +512,14 @@ protected:
     }
 };
 
+// On a 1600 x 1000 desktop.
 TEST_F(ImportScreensFitTest, TheImportScreenShowsEveryTextAndColumnAtItsOpeningSize)
 {
     loadMeetingDay();
     dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
         auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
         ASSERT_EQ(screen.rows().size(), 4u);
+        screen.placeIn(QRect(0, 0, 1600, 1000));
         expectFits(screen);
         // Times stay on one line.
         EXPECT_FALSE(screen.grdMatchRace->wordWrap());
@@ -535,6 +527,104 @@ TEST_F(ImportScreensFitTest, TheImportScreenShowsEveryTextAndColumnAtItsOpeningS
         const auto* durations = screen.findChild<QLabel*>(q("lblLoadDurations"));
         ASSERT_NE(durations, nullptr);
         EXPECT_TRUE(durations->isVisibleTo(&screen));
+    });
+    ZEifLinkAndImport();
+}
+
+// The rows of the grid that show whole in its viewport.
+int wholeRows(const QTableWidget& grid)
+{
+    int whole = 0;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        whole += grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(row, 0))) ? 1 : 0;
+    return whole;
+}
+
+// On a 1600 x 1000 desktop the screen opens with every column and with the 8-lane final of the 100 m whole in
+// both lower grids. Later files, longer names and counters that grow change neither its size nor its right
+// panel. Offscreen picture to TOLBEK_SCREENS_DIR when it is set.
+TEST_F(ImportScreensFitTest, AnEightLaneFinalIsWholeAndTheScreenKeepsItsSize)
+{
+    loadMeetingDay();
+    const int final = load("5 100m M19.txt", timeTronics("1\t4\t10.61\r\n2\t5\t10.72\r\n3\t3\t10.80\r\n4\t6\t10.85\r\n"
+                                                        "5\t2\t10.99\r\n6\t7\t11.04\r\n7\t1\t11.20\r\n8\t8\t11.31\r\n"),
+                           40);
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
+        screen.placeIn(QRect(0, 0, 1600, 1000));
+        screen.setCurrentRow(rowOf(screen, final));
+        expectFits(screen);
+        EXPECT_GE(screen.width(), 946);
+        EXPECT_GE(screen.height(), 642);
+        EXPECT_LE(screen.height(), 1000);
+        for (const QTableWidget* grid : {screen.grdElecLanes, screen.grdFinalPart}) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            ASSERT_EQ(grid->rowCount(), 8);
+            EXPECT_EQ(wholeRows(*grid), 8);
+        }
+        if (const QString folder = qEnvironmentVariable("TOLBEK_SCREENS_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(screen.grab().save(folder + q("/import-screen.png")));
+
+        const QSize size = screen.size();
+        const auto* right = screen.findChild<QWidget*>(q("pnlRight"));
+        ASSERT_NE(right, nullptr);
+        const QRect rightPanel = right->geometry();
+        // The screen's monitor loads a file with a long name, and an athlete's name grows.
+        post(q("3 200m F19 Spring Games final of the day.txt"), timeTronics("1\t3\t24.10\r\n"), 50);
+        ZEifMonitorForm()->tmrMonitorFilesTimer();
+        ZEifMonitorForm()->tmrMonitorFilesTimer();
+        poke(q("update ATHLETE set SURNAME = 'Hlongwane-Vanderbijlpark' where NUMBER = '108'"));
+        refresh();
+        screen.pnlRefreshClick();
+        ASSERT_EQ(screen.rows().size(), 6u);
+        screen.setCurrentRow(rowOf(screen, final));
+        // A long day: the counters have many digits, and files wait for a refresh.
+        ZEifMonitorForm()->lblQueue->setText(q("123456"));
+        ZEifMonitorForm()->lblLoadedCount->setText(q("123456"));
+        screen.lblElecFileChecksCount->setText(q("123456"));
+        xEifFilesLoadedCount = 123456;
+        screen.tmrElecFileLoadCounterTimer();
+        EXPECT_TRUE(screen.grpLoadingTrigger->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen.size(), size);
+        EXPECT_EQ(right->geometry(), rightPanel);
+        EXPECT_EQ(wholeRows(*screen.grdFinalPart), 8);
+        const auto misfits = test::findTextMisfits(screen);
+        EXPECT_TRUE(misfits.empty()) << test::describeMisfits(misfits).toStdString();
+        xEifFilesLoadedCount = 0;
+    });
+    ZEifLinkAndImport();
+}
+
+// Enter presses none of the monitor's buttons: "ON" would start its count and its wait over again.
+TEST_F(ImportScreensFitTest, EnterLeavesTheMonitorAlone)
+{
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        form.show();
+        QCoreApplication::processEvents();
+        TfrmEIF_ParseAndLoad* monitor = ZEifMonitorForm();
+        monitor->tmrMonitorFilesTimer();
+        monitor->tmrMonitorFilesTimer();
+        QTest::keyClick(&form, Qt::Key_Return);
+        EXPECT_EQ(monitor->lblQueue->text(), q("2"));
+        EXPECT_TRUE(form.isVisible());
+    });
+    ZEifLinkAndImport();
+}
+
+// On the screen, "Revert" (which removes what was loaded) is a fuchsia panel, unlike the buttons around it.
+TEST_F(ImportScreensFitTest, RevertIsAFuchsiaPanel)
+{
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        form.show();
+        QCoreApplication::processEvents();
+        const QPushButton* revert = ZEifMonitorForm()->btnRevertImports;
+        const QImage image = form.grab(QRect(revert->mapTo(&form, QPoint()), revert->size())).toImage();
+        int fuchsia = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                fuchsia += image.pixelColor(x, y) == QColor(255, 0, 255) ? 1 : 0;
+        EXPECT_GT(fuchsia, image.width() * image.height() / 2);
     });
     ZEifLinkAndImport();
 }

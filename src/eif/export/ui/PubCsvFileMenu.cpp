@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QChar CR = QLatin1Char('\r');
@@ -80,12 +82,13 @@ QTableWidget* grid(QWidget* parent, const char* name, const std::vector<TGridCol
     return g;
 }
 
-// Columns as wide as their heads and texts, and the grid wide enough to show them all.
+// Columns as wide as their heads and texts, and the grid wide enough to show them all; it never asks for
+// less than before, so the window does not shrink from one event to the next.
 void fitColumns(QTableWidget* g)
 {
     g->resizeColumnsToContents();
-    g->setMinimumWidth(g->horizontalHeader()->length() + 2 * g->frameWidth()
-                       + g->verticalScrollBar()->sizeHint().width());
+    g->setMinimumWidth(std::max(g->minimumWidth(), g->horizontalHeader()->length() + 2 * g->frameWidth()
+                                                       + g->verticalScrollBar()->sizeHint().width()));
 }
 
 void setCell(QTableWidget* g, int row, int column, const QString& text)
@@ -138,10 +141,16 @@ TfrmPubCsvFileMenu::TfrmPubCsvFileMenu(TPubCsvMenu::Options options, QWidget* pa
 {
     setObjectName(str("frmPubCsvFileMenu"));
     auto* layout = new QVBoxLayout(this);
+    // The window is as big as its grids ask; the user does not resize it (no window-manager grip under it).
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* top = new QHBoxLayout;
     grpDays = named<QGroupBox>(this, "grpDays");
     grpDays->setTitle(str("Day to display"));
+    // Hidden for "Only Current Event", it keeps its room: the window does not jump.
+    QSizePolicy days = grpDays->sizePolicy();
+    days.setRetainSizeWhenHidden(true);
+    grpDays->setSizePolicy(days);
     chkOnlyCurrentEvent = named<QCheckBox>(this, "chkOnlyCurrentEvent");
     chkOnlyCurrentEvent->setText(str("Only Current Event"));
     top->addWidget(grpDays);

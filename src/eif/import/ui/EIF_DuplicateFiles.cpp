@@ -130,11 +130,11 @@ TEifDuplicateState ZEifDuplicateState(const std::vector<TRace>& races)
     TEifDuplicateState state;
     state.code = ZEifDuplicateCode(matched, replaced, total);
     if (state.code == eif::DuplicateNone)
-        state = {state.code, str("No Dulicates"), QColor(255, 255, 0), str("Only one file is left on this Event.")};
+        state = {state.code, str("No Dulicates"), QColor(255, 255, 0), QColor(Qt::black), str("Only one file is left on this Event.")};
     else if (state.code == eif::DuplicateResolved)
-        state = {state.code, str("Ok"), QColor(0, 128, 0), str("One file is used for this Event; all others are Replaced.")};
+        state = {state.code, str("Ok"), QColor(0, 128, 0), QColor(Qt::white), str("One file is used for this Event; all others are Replaced.")};
     else
-        state = {state.code, str("WRONG"), QColor(255, 192, 0), str("Mark ONE file Matched or Imported and every other file Replaced.")};
+        state = {state.code, str("WRONG"), QColor(255, 192, 0), QColor(Qt::black), str("Mark ONE file Matched or Imported and every other file Replaced.")};
     return state;
 }
 
@@ -268,6 +268,8 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
     middle->addLayout(left, 1);
     middle->addLayout(right);
     auto* form = new QVBoxLayout(this);
+    // As big as its grid and texts ask; the user does not resize it (no window-manager grip under it).
+    form->setSizeConstraint(QLayout::SetFixedSize);
     form->addLayout(eventRow);
     form->addLayout(middle, 1);
     form->addWidget(lblCopyright);
@@ -298,7 +300,6 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
     }
     showMarks();
     setCurrentRow(0);
-    resize(sizeHint());
 }
 
 int TfrmEIF_DuplicateFiles::currentRow() const
@@ -326,6 +327,7 @@ void TfrmEIF_DuplicateFiles::showMarks()
     edtDupDtaus->setText(state.text);
     QPalette palette = edtDupDtaus->palette();
     palette.setColor(QPalette::Base, state.colour);
+    palette.setColor(QPalette::Text, state.textColour);
     edtDupDtaus->setPalette(palette);
     for (int r = 0; r < int(m_races.size()); ++r) {
         const TRace& race = m_races[std::size_t(r)];

@@ -37,6 +37,7 @@ struct TEifDuplicateState {
     int code = 0;
     QString text;
     QColor colour;
+    QColor textColour;  // read at a glance on its colour, in sunlight too
     QString note;
 };
 

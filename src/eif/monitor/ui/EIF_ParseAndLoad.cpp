@@ -151,9 +151,12 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     lblLoadedCount->setObjectName(str("lblLoadedCount"));
     btnRevertImports = new QPushButton(str("Revert"), grpMonitor);
     btnRevertImports->setObjectName(str("btnRevertImports"));
+    // A fuchsia panel, not an ordinary button: it removes what was loaded.
     btnRevertImports->setFlat(true);
     btnRevertImports->setAutoFillBackground(true);
-    btnRevertImports->setStyleSheet(str("background-color: fuchsia;"));
+    QPalette fuchsia = btnRevertImports->palette();
+    fuchsia.setColor(QPalette::Button, QColor(255, 0, 255));
+    btnRevertImports->setPalette(fuchsia);
     mmoLoadDurations = new QPlainTextEdit(grpMonitor);
     mmoLoadDurations->setObjectName(str("mmoLoadDurations"));
     mmoLoadDurations->setReadOnly(true);
@@ -213,7 +216,8 @@ TfrmEIF_ParseAndLoad::~TfrmEIF_ParseAndLoad()
 void TfrmEIF_ParseAndLoad::showActive()
 {
     QPalette palette = lblActiveState->palette();
-    palette.setColor(QPalette::Window, m_active ? QColor(Qt::green) : QColor(Qt::white));
+    // White on dark green reads in sunlight too.
+    palette.setColor(QPalette::Window, m_active ? QColor(0, 128, 0) : QColor(Qt::white));
     palette.setColor(QPalette::WindowText, m_active ? QColor(Qt::white) : QColor(Qt::red));
     lblActiveState->setPalette(palette);
     lblActiveState->setText(m_active ? str("On") : str("Off"));
