@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -168,11 +167,11 @@ TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
         return peer.readLine().trimmed() == line;
     };
     ASSERT_TRUE(waitForLine("connected")) << peer.readAllStandardError().toStdString();
-    proxy->silence();
+    // The query reaches the proxy, which keeps it from the server: the peer waits for an answer.
+    proxy->silenceWhenSent(QByteArrayLiteral("rdb$relations"));
     peer.write("go\n");
     ASSERT_TRUE(waitForLine("querying"));
-    // The query is under way or about to be; either way the signal must end the program at once.
-    QThread::msleep(200);
+    ASSERT_TRUE(proxy->waitUntilTriggered(30000));
     QElapsedTimer timer;
     timer.start();
     ::kill(pid_t(peer.processId()), SIGTERM);

@@ -53,6 +53,7 @@ struct TcpProxy::Impl {
 
     std::mutex mutex;  // guards the fields below
     std::condition_variable appliedChanged;
+    std::condition_variable markerSeen;
     Mode mode = Mode::Forward;
     quint64 requested = 0;  // mode changes asked for, and applied by the thread
     quint64 applied = 0;
@@ -139,6 +140,7 @@ struct TcpProxy::Impl {
                         mode = markerMode;
                         marker.clear();
                         triggered = true;
+                        markerSeen.notify_all();
                         break;  // the chunk is dropped; the mode takes effect at the next round
                     }
                 }
@@ -219,6 +221,13 @@ void TcpProxy::silenceWhenSent(const QByteArray& marker)
 }
 
 bool TcpProxy::triggered() const { return m_impl->triggered.load(); }
+
+bool TcpProxy::waitUntilTriggered(int milliseconds) const
+{
+    std::unique_lock lock(m_impl->mutex);
+    return m_impl->markerSeen.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                       [this] { return m_impl->triggered.load(); });
+}
 
 int TcpProxy::connections() const { return m_impl->accepted.load(); }
 

@@ -32,6 +32,8 @@ public:
     void silenceWhenSent(const QByteArray& marker);
     // True once an armed marker was seen.
     bool triggered() const;
+    // Waits until an armed marker was seen, at most the milliseconds; true when it was.
+    bool waitUntilTriggered(int milliseconds) const;
     // Connections taken since the proxy started.
     int connections() const;
 
