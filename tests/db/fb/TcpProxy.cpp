@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,18 @@ bool sendAll(int fd, const char* data, ssize_t size)
 struct Pair {
     int client = -1;
     int server = -1;
+    bool loseAnswer = false;  // the server's next chunk is dropped and the connection closed
 };
+
+// True when the chunk's last packet is a commit: the operation 30 and a transaction handle, each a
+// big-endian word of four bytes.
+bool endsWithCommit(const char* data, ssize_t size)
+{
+    if (size < 8)
+        return false;
+    const auto* tail = reinterpret_cast<const unsigned char*>(data + size - 8);
+    return tail[0] == 0 && tail[1] == 0 && tail[2] == 0 && tail[3] == 30 && tail[4] == 0 && tail[5] == 0;
+}
 
 }  // namespace
 
@@ -59,6 +71,7 @@ struct TcpProxy::Impl {
     quint64 applied = 0;
     QByteArray marker;
     Mode markerMode = Mode::Forward;
+    std::optional<TcpProxy::Lose> loseCommit;
 
     std::vector<Pair> pairs;  // the thread's own
 
@@ -134,6 +147,10 @@ struct TcpProxy::Impl {
                     closePair(pair);
                     continue;
                 }
+                if (!fromClient && pair.loseAnswer) {
+                    closePair(pair);
+                    continue;
+                }
                 if (fromClient) {
                     std::lock_guard lock(mutex);
                     if (!marker.isEmpty() && QByteArray::fromRawData(buffer, int(n)).contains(marker)) {
@@ -142,6 +159,17 @@ struct TcpProxy::Impl {
                         triggered = true;
                         markerSeen.notify_all();
                         break;  // the chunk is dropped; the mode takes effect at the next round
+                    }
+                    if (loseCommit && endsWithCommit(buffer, n)) {
+                        const bool request = *loseCommit == TcpProxy::Lose::Request;
+                        loseCommit.reset();
+                        triggered = true;
+                        markerSeen.notify_all();
+                        if (request) {
+                            closePair(pair);
+                            continue;
+                        }
+                        pair.loseAnswer = true;
                     }
                 }
                 if (!sendAll(fromClient ? pair.server : pair.client, buffer, n))
@@ -217,6 +245,13 @@ void TcpProxy::silenceWhenSent(const QByteArray& marker)
     std::lock_guard lock(m_impl->mutex);
     m_impl->marker = marker;
     m_impl->markerMode = Mode::Silent;
+    m_impl->triggered = false;
+}
+
+void TcpProxy::loseCommit(Lose what)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->loseCommit = what;
     m_impl->triggered = false;
 }
 
