@@ -41,6 +41,7 @@ struct CancelState {
     int stage = 0;     // 0 running, 1 cancel sent, 2 cut sent
     int raising = 0;   // polite cancels on their way to the engine
     bool raised = false;  // a polite cancel came back from the engine
+    int cutting = 0;   // cuts on their way to the engine
 
     // A remote call of a program that is asked to end is cut short: the end must not wait for a server.
     Clock::time_point due() const
@@ -81,11 +82,13 @@ public:
         return call;
     }
 
-    // The call is over: no cancel is sent for it any more. The stage it reached.
+    // The call is over: no cancel is sent for it any more. A cut on its way is let finish (for a moment
+    // at most), so that the attachment is not let go while the engine is cutting it. The stage it reached.
     int remove(const std::shared_ptr<CancelState>& call)
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         std::erase(m_calls, call);
+        m_back.wait_for(lock, kCancelGrace, [&] { return call->cutting == 0; });
         return call->stage;
     }
 
@@ -147,8 +150,7 @@ private:
     // Carries one cancel to the engine on a thread of its own; the attachment is held until it is back.
     void send(std::unique_lock<std::mutex>& lock, const std::shared_ptr<CancelState>& call, bool raise)
     {
-        if (raise)
-            ++call->raising;
+        ++(raise ? call->raising : call->cutting);
         call->attachment->addRef();
         const CancelHook hook = m_hook;
         auto deliver = [this, call, raise, hook] {
@@ -165,6 +167,8 @@ private:
             if (raise) {
                 --call->raising;
                 call->raised = true;
+            } else {
+                --call->cutting;
             }
             m_back.notify_all();
         };
