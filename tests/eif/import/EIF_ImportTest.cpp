@@ -12,8 +12,6 @@
 #include "model/MeetingGlobals.h"
 #include "support/ChildProcess.h"
 
-#include <QDir>
-
 namespace {
 
 using ui::Button;
@@ -556,11 +554,7 @@ protected:
             return;
         if (!server.ok())
             GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
-        proxy = std::make_unique<fbtest::TcpProxy>(server.port());
-        ASSERT_TRUE(proxy->ok());
-        const QString file = QDir(server.folder()).filePath(q("meeting.fdb"));
-        moveDatabase(file, proxy->remoteName(file), server.remoteName(q("meeting.fdb")), server.user(),
-                     server.password());
+        moveBehindProxy(server, proxy, q("meeting.fdb"));
     }
 
     fbtest::TestServer server;
