@@ -5,6 +5,7 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "frame/Zpopup.h"
+#include "platform/Dialogs.h"
 
 #include <exception>
 
@@ -25,27 +26,46 @@ void reportStatement(const QString& sql, const fb::Error& error)
 
 }  // namespace
 
-bool inOneTransaction(const std::function<void()>& body, const QString& failureText)
+Outcome runUnit(const std::function<void()>& body, const QString& failureText)
 {
     if (!dmdCoreDbs()) {
         ZError(8005, QStringLiteral("Database not created (nor opened)"));
-        return false;
+        return Outcome::Undone;
     }
     if (!ZSqlMdfyStart())
-        return false;
+        return Outcome::Undone;
+    ui::UnitScope unit;
     try {
         body();
     } catch (const Abort&) {
         ZSqlMdfyRollback();
-        return false;
+        return Outcome::Undone;
     } catch (const std::exception& e) {
         // Nothing of a unit that could not finish is kept, and the program goes on.
         ZSqlMdfyRollback();
+        unit.end();
         if (!ZDbsConnectionLost())
             ZWarning(failureText + CR + QString::fromUtf8(e.what()));
-        return false;
+        return Outcome::Undone;
     }
-    return ZSqlMdfyCommit();
+    switch (ZSqlMdfyCommitResult()) {
+    case TCommitResult::Committed: return Outcome::Committed;
+    case TCommitResult::Unknown: return Outcome::Unknown;
+    case TCommitResult::Failed: break;
+    }
+    return Outcome::Undone;
+}
+
+bool inOneTransaction(const std::function<void()>& body, const QString& failureText)
+{
+    return runUnit(body, failureText) == Outcome::Committed;
+}
+
+Outcome checkAfterReconnect(const std::function<bool()>& written)
+{
+    if (!ZDbsReconnect())
+        return Outcome::Unknown;
+    return written() ? Outcome::Committed : Outcome::Undone;
 }
 
 fb::Query select(const QString& sql, const fb::Params& params)

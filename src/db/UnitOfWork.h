@@ -13,11 +13,23 @@ namespace db {
 // Raised inside a unit after a failed statement has been reported; the unit is then undone.
 struct Abort {};
 
+// How a unit of work ended. Unknown: the commit was sent, but the connection was lost or went silent
+// before the database answered it, so that it may be in the database or not (said so to the user).
+enum class Outcome { Committed, Undone, Unknown };
+
 // Runs the body in one modify transaction: committed when it went through; rolled back when a
 // statement failed (reported already) or the body threw Abort. Any other exception is undone too and
-// shown as a warning: failureText, a line break and the exception's text. False when the unit could
-// not start, failed or did not commit. Units do not nest.
+// shown as a warning: failureText, a line break and the exception's text. A unit shows nothing and never
+// yields while its transaction is open (ui::UnitScope): its boxes are shown after the commit or rollback,
+// and a question or event processing inside it is refused and undoes it. Units do not nest.
+Outcome runUnit(const std::function<void()>& body, const QString& failureText);
+// The same; true only when the unit was committed.
 bool inOneTransaction(const std::function<void()>& body, const QString& failureText);
+
+// After a unit whose outcome is not known: connects again and asks `written` whether the unit's changes
+// are in the database (it reads on the read transaction, which then sees all that was committed).
+// Committed or Undone as found; Unknown when the database is still out of reach.
+Outcome checkAfterReconnect(const std::function<bool()>& written);
 
 // Inside a unit. A select on the unit's own transaction, so that it sees the unit's changes; a failure
 // is reported as an SQL error and raises Abort.

@@ -618,9 +618,11 @@ QString firstLine(const QString& text)
     return line.isEmpty() ? text.trimmed() : line;
 }
 
-}  // namespace
+const QString kCommitUnknown = QStringLiteral("What was being stored or imported at that moment was sent to the database,")
+                               + CR + QStringLiteral("but its answer was lost: it is not known whether it was written.");
 
-bool ZDbsConnectionLost()
+// Says the loss once, with what became of the work under way; true when the connection is lost.
+bool sayLoss(const QString& whatBecame)
 {
     TdmdCoreDbs* module = dmdCoreDbs();
     if (!module || !module->dbsCore.isBroken())
@@ -631,11 +633,26 @@ bool ZDbsConnectionLost()
     const QString reason = module->dbsCore.brokenReason();
     const bool silent = reason.startsWith(QStringLiteral("The database did not answer"));
     ZWarning((silent ? QStringLiteral("The database stopped answering:") : QStringLiteral("The connection to the database was lost:"))
-             + CR + module->dbsCore.databaseName() + CR + CR + firstLine(reason) + CR + CR
-             + QStringLiteral("What was being stored or imported at that moment was undone as a whole.") + CR
+             + CR + module->dbsCore.databaseName() + CR + CR + firstLine(reason) + CR + CR + whatBecame + CR
              + QStringLiteral("Nothing is loaded or imported until the connection is back: the folder monitor")
              + CR + QStringLiteral("connects again by itself, and Import connects again when you click it."));
     return true;
+}
+
+}  // namespace
+
+bool ZDbsConnectionLost()
+{
+    return sayLoss(QStringLiteral("What was being stored or imported at that moment was undone as a whole."));
+}
+
+void ZDbsCommitAnswerLost()
+{
+    // After a loss said before, only what became of this change is new.
+    if (lossSaid())
+        ZWarning(kCommitUnknown);
+    else
+        sayLoss(kCommitUnknown);
 }
 
 bool ZDbsReconnect()

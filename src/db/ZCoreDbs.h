@@ -211,6 +211,9 @@ bool ZQryOpenWithParam(TZQuery& query, const QString& name, int value, bool fetc
 // restarted, network cut) or silent beyond the time limit. The first time it is found lost, the user is
 // told once in plain words; the reports of failed statements stay quiet while it is lost.
 bool ZDbsConnectionLost();
+// The connection was lost, or went silent, while a commit waited for its answer: the change may be in
+// the database or not. Says so once in place of the loss's own words, or alone when the loss was said.
+void ZDbsCommitAnswerLost();
 // Attaches the core connection again after a loss and starts the read transaction; true when it is
 // usable. A failed attempt says nothing more (the loss was said), so it may be tried at every tick.
 bool ZDbsReconnect();

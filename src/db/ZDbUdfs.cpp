@@ -346,26 +346,35 @@ bool ZSqlMdfyStart()
 
 bool ZSqlMdfyCommit()
 {
+    return ZSqlMdfyCommitResult() == TCommitResult::Committed;
+}
+
+TCommitResult ZSqlMdfyCommitResult()
+{
     TdmdCoreDbs* module = dmdCoreDbs();
     if (!module) {
         ZError(8005, kNotCreated);
-        return false;
+        return TCommitResult::Failed;
     }
     if (!module->oTscMdfy.isActive()) {
         ZError(112233, QStringLiteral("_NOT_ active oTscMdfy.") + CR
                            + QStringLiteral("You should probably lose this ZSqlMdfyCommit; ."));
-        return false;
+        return TCommitResult::Failed;
     }
     try {
         module->oTscMdfy.commit();
-        return true;
+        return TCommitResult::Committed;
     } catch (const fb::Error& e) {
-        // What could not be committed is undone rather than left waiting in an open transaction.
-        if (!ZDbsConnectionLost())
+        // What could not be committed is undone rather than left waiting in an open transaction; a
+        // commit whose answer was lost may be in the database all the same.
+        const bool unknown = e.commitUnknown();
+        if (unknown)
+            ZDbsCommitAnswerLost();
+        else if (!ZDbsConnectionLost())
             ZError(44744, QStringLiteral("We did not expect this failure:") + CR + e.message());
         if (module->oTscMdfy.isActive())
             dbs::rollback(module->oTscMdfy, 61616);
-        return false;
+        return unknown ? TCommitResult::Unknown : TCommitResult::Failed;
     }
 }
 

@@ -46,6 +46,10 @@ bool ZEmptyTable(const QString& table);
 // Changes inside an already started modify transaction (ZSqlMdfyStart ... ZSqlMdfyCommit / Rollback).
 bool ZSqlMdfyStart();
 bool ZSqlMdfyCommit();
+// How a commit of the modify transaction ended: Unknown when the connection was lost or went silent
+// before the database answered it, so that whether it was written is not known (and said so).
+enum class TCommitResult { Committed, Failed, Unknown };
+TCommitResult ZSqlMdfyCommitResult();
 bool ZSqlMdfyRollback();
 bool ZSqlMdfyExec(const QString& sql, const fb::Params& params = {});
 bool ZSqlMdfyExecRows(const QString& sql, int& rows, const fb::Params& params = {});

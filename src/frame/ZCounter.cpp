@@ -35,6 +35,7 @@ ui::WindowEvent event(ui::WindowAction action)
 
 void ZCounterCreate(const QString& caption, const QString& text, int interval)
 {
+    ui::refuseInUnit(QStringLiteral("a counter window was to be shown"));
     Counter& c = counter();
     // A second window would be left behind for ever; the open one starts again instead.
     if (c.exists)

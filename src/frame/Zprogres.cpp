@@ -58,6 +58,7 @@ void configure(const QString& caption, const QString& text, int steps, int inter
 
 void ZProgressStart(const QString& caption, const QString& text, int steps, int interval, bool showStop)
 {
+    ui::refuseInUnit(QStringLiteral("a progress window was to be shown"));
     Progress& p = progress();
     if (p.exists) {
         ZError(8205, QStringLiteral("Minor Error: Progress already created"));

@@ -369,8 +369,6 @@ bool finalPlaces(const TRace& race)
                             race.params);
     bool result = true;
     if (!rows.isEmpty()) {
-        ZBatchTaskStart(str("Renumber") + str(" final places"), rows.recordCount());
-
         // Each row's place and the rows that share it are worked out first and written once.
         struct TPlaced {
             int key;
@@ -387,7 +385,6 @@ bool finalPlaces(const TRace& race)
         int league = -1;
         int age = -1;
         for (rows.first(); !rows.eof(); rows.next()) {
-            ZBatchTaskStep();
             if (cm.bHasFailStds && ZFailsStandard(rows.asString(str("PERFORMANCE")).trimmed(), race.itemCode))
                 continue;  // its place was cleared above; the next row takes the place it would have had
             const int rowLeague = rows.asInt(str("LEAGUE"));
@@ -616,7 +613,8 @@ struct TPlacesPlan {
     bool finalNotRun = false;
 };
 
-std::optional<TPlacesPlan> placesPlan(int programNo)
+// The program row as the calculation needs it; none when there is no such row.
+std::optional<TPlacesPlan> readPlan(int programNo)
 {
     if (!dmdCoreDbs()) {
         ZError(8005, str("Database not created (nor opened)"));
@@ -641,10 +639,22 @@ std::optional<TPlacesPlan> placesPlan(int programNo)
     plan.combinedNo = query.asInt(str("COMBINEDNO"));
     plan.finalNotRun = query.asInt(str("FINAL_NOT_RUN")) == 1;
     ZQryFree(owned);
+    return plan;
+}
 
-    if (ZReleasedCheck(plan.eventNo, plan.round, true))
-        return std::nullopt;
-    if (ZItemIsNAthlon(plan.item) && !combinedComplete(plan.item, plan.nAthlon))
+// False after asking, when the results item of a combined event is not to be calculated yet.
+bool combinedConfirmed(const TPlacesPlan& plan)
+{
+    return !ZItemIsNAthlon(plan.item) || combinedComplete(plan.item, plan.nAthlon);
+}
+
+// The plan when the places may be calculated: not when the round's results were released (said), nor,
+// when `ask` is set, when the operator does not want an incomplete combined event calculated. A unit of
+// work asks that before it starts.
+std::optional<TPlacesPlan> placesPlan(int programNo, bool ask)
+{
+    std::optional<TPlacesPlan> plan = readPlan(programNo);
+    if (!plan || ZReleasedCheck(plan->eventNo, plan->round, true) || (ask && !combinedConfirmed(*plan)))
         return std::nullopt;
     return plan;
 }
@@ -655,25 +665,35 @@ void placeProgram(const TPlacesPlan& plan)
     if (plan.finalNotRun && (plan.round == QLatin1String("F") || plan.nAthlon > 0) && !fillFinalNotRun(plan.eventNo))
         throw TAbort{};
     eventPlaces(plan.combinedNo >= 1 ? raceOfCombined(plan.combinedNo) : raceOfProgram(plan.programNo));
-    if (!ZItemIsVerticalJump(plan.item)) {
-        TBatchScope batch(str("Calculating final places"), 1, 1);
-        ZBatchStep();
+    if (!ZItemIsVerticalJump(plan.item))
         finalPlacesDispatch(plan.programNo, plan.combinedNo);
-    }
 }
 
 }  // namespace
 
 void ZCalcPlacesForProgram(int programNo)
 {
-    const std::optional<TPlacesPlan> plan = placesPlan(programNo);
-    if (plan)
-        inOneTransaction([&] { placeProgram(*plan); });
+    const std::optional<TPlacesPlan> plan = placesPlan(programNo, true);
+    if (!plan)
+        return;
+    // The window is shown before the unit starts: a unit of work processes no events.
+    std::optional<TBatchScope> batch;
+    if (!ZItemIsVerticalJump(plan->item)) {
+        batch.emplace(str("Calculating final places"), 1, 1);
+        ZBatchStep();
+    }
+    inOneTransaction([&] { placeProgram(*plan); });
+}
+
+bool ZCalcPlacesConfirm(int programNo)
+{
+    const std::optional<TPlacesPlan> plan = readPlan(programNo);
+    return !plan || combinedConfirmed(*plan);
 }
 
 void ZCalcPlacesForProgramInUnit(int programNo)
 {
-    if (const std::optional<TPlacesPlan> plan = placesPlan(programNo))
+    if (const std::optional<TPlacesPlan> plan = placesPlan(programNo, false))
         placeProgram(*plan);
 }
 
@@ -705,11 +725,9 @@ void ZCalcEventPlaces(int programNo, int combinedNo)
 bool ZCalcFinalPlaces(int number, bool combined)
 {
     bool result = false;
-    const bool done = inOneTransaction([&] {
-        TBatchScope batch(str("Calculating final places"), 1, 1);
-        ZBatchStep();
-        result = finalPlaces(raceOf(number, number, combined));
-    });
+    TBatchScope batch(str("Calculating final places"), 1, 1);
+    ZBatchStep();
+    const bool done = inOneTransaction([&] { result = finalPlaces(raceOf(number, number, combined)); });
     return done && result;
 }
 

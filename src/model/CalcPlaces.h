@@ -8,8 +8,14 @@
 // changes is written in one modify transaction, rolled back when a statement fails; problems are
 // reported through the error report and message boxes.
 void ZCalcPlacesForProgram(int programNo);
+// What the calculation of a program row asks before a unit of work that holds it starts (a unit asks
+// nothing): for the results item of a combined event whose members are not complete, whether to calculate
+// anyway. False when the operator said no; the places are then left as they are.
+bool ZCalcPlacesConfirm(int programNo);
 // The same calculation as part of the caller's unit of work (db::inOneTransaction), so that it commits or
-// rolls back with the caller's other changes, such as the results it places.
+// rolls back with the caller's other changes, such as the results it places; ZCalcPlacesConfirm comes
+// first, before the unit starts. Its warnings (a round whose results were released) are shown once the
+// unit has ended.
 void ZCalcPlacesForProgramInUnit(int programNo);
 
 // True when changes to the event's round must be refused because the results (results = true) or the

@@ -1,7 +1,8 @@
-// The process-wide dialog host and its silent placeholder.
+// The process-wide dialog host, its silent placeholder, and what the seam allows inside a unit of work.
 #include "platform/Dialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -30,19 +31,114 @@ std::unique_ptr<DialogHost>& installed()
     return host;
 }
 
-}  // namespace
-
-DialogHost& dialogs()
+// The host that shows things: the installed one, else the placeholder.
+DialogHost& shown()
 {
     static SilentDialogs silent;
     auto& host = installed();
     return host ? *host : static_cast<DialogHost&>(silent);
 }
 
+// The units of work open on this thread and what they held back.
+struct UnitState {
+    int depth = 0;
+    std::vector<std::function<void()>> held;
+};
+
+UnitState& unitState()
+{
+    thread_local UnitState state;
+    return state;
+}
+
+[[noreturn]] void refuse(const QString& what)
+{
+    throw YieldInUnit((QStringLiteral("Programming error: ") + what
+                       + QStringLiteral(" while a change of the database was open, so the change was undone."))
+                          .toStdString());
+}
+
+// The host while a unit of work is open: what asks nothing waits for the end of the unit; the rest
+// would wait for the user, or let other work in, while the unit holds its locks.
+class UnitDialogs final : public DialogHost {
+public:
+    Button box(const BoxRequest& request) override
+    {
+        const bool asks = std::any_of(request.buttons.begin(), request.buttons.end(),
+                                      [](Button b) { return b != Button::Ok && b != Button::None; });
+        if (asks)
+            refuse(QStringLiteral("the question \"") + request.text + QStringLiteral("\" was asked"));
+        unitState().held.push_back([request] { shown().box(request); });
+        return Button::Ok;
+    }
+    int exec(QDialog&) override { refuse(QStringLiteral("a form was to be shown")); }
+    QString chooseFile(const FileRequest& request) override
+    {
+        refuse(QStringLiteral("a file was to be chosen (") + request.caption + QStringLiteral(")"));
+    }
+    void beep(BoxKind kind) override
+    {
+        unitState().held.push_back([kind] { shown().beep(kind); });
+    }
+    void window(const WindowEvent& event) override { shown().window(event); }
+    void processEvents() override { refuse(QStringLiteral("events were to be processed")); }
+};
+
+}  // namespace
+
+DialogHost& dialogs()
+{
+    static UnitDialogs inUnitHost;
+    return unitState().depth > 0 ? static_cast<DialogHost&>(inUnitHost) : shown();
+}
+
 std::unique_ptr<DialogHost> installDialogs(std::unique_ptr<DialogHost> host)
 {
     std::swap(installed(), host);
     return host;
+}
+
+UnitScope::UnitScope()
+{
+    ++unitState().depth;
+}
+
+UnitScope::~UnitScope()
+{
+    end();
+}
+
+void UnitScope::end()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    UnitState& state = unitState();
+    if (--state.depth > 0)
+        return;
+    // A box shown now may start another unit, which holds its own.
+    const std::vector<std::function<void()>> held = std::exchange(state.held, {});
+    for (const std::function<void()>& show : held)
+        show();
+}
+
+bool inUnit()
+{
+    return unitState().depth > 0;
+}
+
+void refuseInUnit(const QString& what)
+{
+    if (inUnit())
+        refuse(what);
+}
+
+void showAfterUnit(std::function<void()> show)
+{
+    if (inUnit())
+        unitState().held.push_back(std::move(show));
+    else
+        show();
 }
 
 }  // namespace ui

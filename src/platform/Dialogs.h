@@ -3,7 +3,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 class QDialog;
@@ -76,5 +78,38 @@ DialogHost& dialogs();
 // Installs a host for the rest of the run (or until replaced); nullptr restores the placeholder.
 // Returns the host that was installed before.
 std::unique_ptr<DialogHost> installDialogs(std::unique_ptr<DialogHost> host);
+
+// A unit of work on the database is open on this thread for the lifetime of the object: it shows nothing
+// and never yields. A box that asks nothing (its only button Ok) is held back, beeps with it, and shown
+// when the last such scope of the thread has ended, in the order asked; a question, a modal form, a file
+// choice and event processing are refused with YieldInUnit, a programmer's error that undoes the unit.
+// Windows of the frame (wait, progress, batch) are updated as usual.
+class UnitScope {
+public:
+    UnitScope();
+    ~UnitScope();  // shows what was held back, when it is the last
+    UnitScope(const UnitScope&) = delete;
+    UnitScope& operator=(const UnitScope&) = delete;
+    // Ends the scope before the object goes (after the commit or rollback), showing what was held back.
+    void end();
+
+private:
+    bool m_open = true;
+};
+
+// True while a unit of work is open on this thread.
+bool inUnit();
+// Raises YieldInUnit, naming what was to happen, while a unit of work is open on this thread: for a
+// window that processes events as it opens, so that it is refused before it is set up.
+void refuseInUnit(const QString& what);
+// Runs the show now, or, while a unit is open on this thread, once the last one has ended (forms that
+// show themselves, such as the lines popup, which outlive no caller's data).
+void showAfterUnit(std::function<void()> show);
+
+// What the seam raises for a box, form, choice or event processing asked for inside a unit of work.
+class YieldInUnit : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 }  // namespace ui

@@ -9,7 +9,6 @@
 #include "frame/ZFileWriters.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
-#include "frame/Zprogres.h"
 #include "frame/Zstring.h"
 #include "items/ItemTypes.h"
 #include "items/PerfTexts.h"
@@ -193,11 +192,7 @@ bool calculate(const TEvtpntsSplits& splits, std::vector<SumRow>* rows)
                    "  and (p.ATHLETENO = a.ATHLETENO) \r"
                    "  and (a.TEAMNO = t.TEAMNO) \r"
                    " order by t.LEAGUE, t.TEAMNO, a.GENDER, a.AGE, e.ITEMCODE, p.PLACE ");
-        fb::Query q;
-        {
-            TWaiterScope waiter(str("Collect data"));
-            q = db::select(sql, {{str("MEETINGNO"), cm.nMeetNo}});
-        }
+        const fb::Query q = db::select(sql, {{str("MEETINGNO"), cm.nMeetNo}});
         const int count = q.recordCount();
         if (count == 0) {
             ZWarning(str("There are no Athletes Placed in Finals yet"));
@@ -217,7 +212,6 @@ bool calculate(const TEvtpntsSplits& splits, std::vector<SumRow>* rows)
                                  ":nAge,:sSeniority,:sTorF,:nTotal)"));
         std::vector<Sum> sums;
         PlacePointsScope placePoints;
-        TProgressScope progress(str("Collecting all totals"), QString(), count, 1, false);
 
         float total = 0;
         QStringList scores;
@@ -249,7 +243,6 @@ bool calculate(const TEvtpntsSplits& splits, std::vector<SumRow>* rows)
                 else if (basis == 2 && places >= place)
                     total += float(score);
             }
-            ZProgressInc();
             if (r + 1 < data.size() && keyOf(r + 1) == keyOf(r))
                 continue;
 
@@ -307,6 +300,8 @@ bool calculate(const TEvtpntsSplits& splits, std::vector<SumRow>* rows)
             }
         }
     };
+    // The window is shown before the unit starts: a unit of work processes no events.
+    TWaiterScope waiter(str("Collect data"));
     const bool done = db::inOneTransaction(body, str("The team totals could not be calculated"));
     return done && enough;
 }

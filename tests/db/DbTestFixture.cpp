@@ -1,11 +1,14 @@
 // The database test fixture: one schema database made per run, copied for every test.
 #include "DbTestFixture.h"
 
+#include "FbTestServer.h"
+#include "TcpProxy.h"
 #include "db/schema/MeetingSchema.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ui/ZForms.h"
 #include "frame/ui/ZPopupStl.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 
@@ -114,6 +117,15 @@ void DbTest::moveDatabase(const QString& newPath, const QString& moduleName, con
     m_otherUser = user;
     m_otherPassword = password;
     dmdCoreDbs()->dbsCore.open(moduleName, user, password);
+}
+
+void DbTest::moveBehindProxy(const fbtest::TestServer& server, std::unique_ptr<fbtest::TcpProxy>& proxy,
+                             const QString& fileName)
+{
+    proxy = std::make_unique<fbtest::TcpProxy>(server.port());
+    ASSERT_TRUE(proxy->ok());
+    const QString file = QDir(server.folder()).filePath(fileName);
+    moveDatabase(file, proxy->remoteName(file), server.remoteName(fileName), server.user(), server.password());
 }
 
 std::unique_ptr<fb::Connection> DbTest::createEmptyDatabase(const QString& fileName)

@@ -12,6 +12,11 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+namespace fbtest {
+class TcpProxy;
+class TestServer;
+}  // namespace fbtest
+
 namespace test {
 
 // One popup of the lines kind as it was shown.
@@ -42,6 +47,10 @@ protected:
     // connection to otherName, both with the user and password.
     void moveDatabase(const QString& newPath, const QString& moduleName, const QString& otherName,
                       const QString& user, const QString& password);
+    // Moves the test's database into the server's folder under the file name, behind a new proxy: the
+    // module reaches it through the proxy, the outside connection directly.
+    void moveBehindProxy(const fbtest::TestServer& server, std::unique_ptr<fbtest::TcpProxy>& proxy,
+                         const QString& fileName);
 
     ScriptedDialogs dialogs;
     TempSettings settings;

@@ -2,7 +2,12 @@
 // savepoint, and the report and rollback of a failure.
 #include "db/DbTestFixture.h"
 #include "db/UnitOfWork.h"
+#include "frame/ZBatch.h"
+#include "frame/ZWaiter.h"
+#include "frame/Zpopup.h"
+#include "frame/Zprogres.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -128,6 +133,76 @@ TEST_F(UnitOfWork, AnUnexpectedExceptionUndoesTheUnitAndIsShownAsAWarning)
         failureText));
     EXPECT_EQ(teams(), 0);
     EXPECT_FALSE(dmdCoreDbs()->oTscMdfy.isActive());
+}
+
+TEST_F(UnitOfWork, ShowsItsBoxesOnlyAfterItHasEnded)
+{
+    // Each box comes after the commit, in the order asked, while the unit itself went on.
+    const auto ended = [] { EXPECT_FALSE(dmdCoreDbs()->oTscMdfy.isActive()) << "a box came inside the unit"; };
+    dialogs.expect(QStringLiteral("Team 1 has no name")).whenShown(ended).expectErrorBox(7769, QStringLiteral("Not 1 row"));
+    size_t shownInside = 99;
+    EXPECT_TRUE(db::inOneTransaction(
+        [&] {
+            insertTeam(1);
+            ZWarning(QStringLiteral("Team 1 has no name"));
+            db::execOne(QStringLiteral("update TEAM set TEAMNAME = 'x' where TEAMNO = :NO"), {{QStringLiteral("NO"), 5}});
+            insertTeam(2);
+            shownInside = dialogs.boxes().size() + dialogs.beeps().size();
+        },
+        failureText));
+    EXPECT_EQ(shownInside, 0u);
+    EXPECT_EQ(teams(), 2);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    // A failed statement's report comes after the rollback.
+    int popupsInside = -1;
+    EXPECT_FALSE(db::inOneTransaction(
+        [&] {
+            insertTeam(3);
+            try {
+                db::exec(QStringLiteral("insert into TEAM (TEAMNO) values (1)"));
+            } catch (const db::Abort&) {
+                popupsInside = int(popups.size());
+                throw;
+            }
+        },
+        failureText));
+    EXPECT_EQ(popupsInside, 0);
+    EXPECT_EQ(takePopup().lines.last(), QStringLiteral("insert into TEAM (TEAMNO) values (1)"));
+}
+
+TEST_F(UnitOfWork, RefusesQuestionsAndEventProcessingAndIsUndone)
+{
+    // Each would wait for the user or let a timer's work in while the unit holds its rows.
+    const struct {
+        const char* what;
+        std::function<void()> yield;
+    } cases[] = {
+        {"a question", [] { ZYesNo(QStringLiteral("Go on")); }},
+        {"a wait window", [] { TWaiterScope waiter(QStringLiteral("Busy")); }},
+        {"a progress window", [] { TProgressScope progress(QStringLiteral("Busy"), QString(), 3, 1, false); }},
+        {"a batch step",
+         [] {
+             TBatchScope batch(QStringLiteral("Busy"), 1, 1);
+             ZBatchStep();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.expectPrefix(failureText + CR + QStringLiteral("Programming error: "))
+            .whenShown([] { EXPECT_FALSE(dmdCoreDbs()->oTscMdfy.isActive()); });
+        bool after = false;
+        EXPECT_FALSE(db::inOneTransaction(
+            [&] {
+                insertTeam(1);
+                c.yield();
+                after = true;
+            },
+            failureText));
+        EXPECT_FALSE(after);
+        EXPECT_EQ(teams(), 0);
+        EXPECT_TRUE(dialogs.allUsed());
+    }
 }
 
 TEST_F(UnitOfWork, UnitsDoNotNest)

@@ -46,7 +46,7 @@ ScriptedDialogs::~ScriptedDialogs()
 
 ScriptedDialogs& ScriptedDialogs::expect(const QString& text, ui::Button answer)
 {
-    m_expected.push_back({Expected::Match::Exact, text, answer});
+    m_expected.push_back({Expected::Match::Exact, text, answer, {}});
     return *this;
 }
 
@@ -62,7 +62,16 @@ ScriptedDialogs& ScriptedDialogs::expectErrorBox(int number, const QString& text
 
 ScriptedDialogs& ScriptedDialogs::expectPrefix(const QString& prefix, ui::Button answer)
 {
-    m_expected.push_back({Expected::Match::Prefix, prefix, answer});
+    m_expected.push_back({Expected::Match::Prefix, prefix, answer, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::whenShown(std::function<void()> check)
+{
+    if (m_expected.empty())
+        ADD_FAILURE() << "whenShown without an expected box";
+    else
+        m_expected.back().shown = std::move(check);
     return *this;
 }
 
@@ -93,6 +102,8 @@ ui::Button ScriptedDialogs::box(const ui::BoxRequest& request)
         return refusal(request);
     }
     m_expected.pop_front();
+    if (e.shown)
+        e.shown();
     return e.answer;
 }
 

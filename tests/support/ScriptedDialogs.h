@@ -29,6 +29,8 @@ public:
     ScriptedDialogs& expectErrorBox(int number, const QString& text, ui::Button answer = ui::Button::Ok);
     // The next box's text must start with this prefix.
     ScriptedDialogs& expectPrefix(const QString& prefix, ui::Button answer = ui::Button::Ok);
+    // Runs the check when the box expected last is shown, before it is answered.
+    ScriptedDialogs& whenShown(std::function<void()> check);
     // The next file choice is answered with this path (empty: cancelled).
     ScriptedDialogs& expectFile(const QString& answer);
     // Forms of this class name are answered with this result (and handled by the callback first).
@@ -52,6 +54,7 @@ private:
         enum class Match { Exact, Prefix } match;
         QString text;
         ui::Button answer;
+        std::function<void()> shown;
     };
     struct FormAnswer {
         int result;

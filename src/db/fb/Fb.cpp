@@ -394,6 +394,13 @@ void Connection::Impl::releaseDependents()
         d->attachmentClosing();
 }
 
+void Connection::Impl::markBroken(const QString& reason)
+{
+    broken = true;
+    if (brokenReason.isEmpty())
+        brokenReason = reason;
+}
+
 Connection::Connection() : m_impl(std::make_unique<Impl>()) {}
 
 Connection::~Connection()
@@ -477,6 +484,7 @@ void Connection::open(const QString& database, const QString& user, const QStrin
     m_impl->remote = isRemote(database);
     m_impl->broken = false;
     m_impl->brokenReason.clear();
+    m_impl->pendingCancel.reset();  // a cancel on its way to the old attachment cannot reach this one
     ++m_impl->epoch;
 }
 
@@ -506,6 +514,7 @@ void Connection::create(const QString& database, const QString& user, const QStr
     m_impl->remote = isRemote(database);
     m_impl->broken = false;
     m_impl->brokenReason.clear();
+    m_impl->pendingCancel.reset();
     // The file is new and this program's own: marked without a check.
     if (!isRemote(database))
         m_impl->userMark = markForUser(database, false);
@@ -613,6 +622,8 @@ Transaction::Transaction(Connection& connection, TxParams params)
 {
     m_impl->connection = &connection.impl();
     m_impl->connection->add(m_impl.get());
+    if (params.wait && params.lockTimeoutSeconds)
+        m_impl->lockWaitMs = std::max(*params.lockTimeoutSeconds, 0) * 1000;
 }
 
 Transaction::~Transaction() = default;  // Impl rolls back when active
@@ -668,11 +679,18 @@ void Transaction::start()
 void Transaction::commit()
 {
     ITransaction* transaction = m_impl->checkedTransaction();
-    detail::watched(m_impl->connection, [&] {
-        Status status;
-        transaction->commit(&status);
-        status.check();  // still active after a failed commit: the caller rolls back
-    });
+    try {
+        detail::watched(m_impl->connection, [&] {
+            Status status;
+            transaction->commit(&status);
+            status.check();  // still active after a failed commit: the caller rolls back
+        });
+    } catch (Error& error) {
+        // The request may have reached the database and been carried out; only its answer is missing.
+        if (error.connectionLost() || error.timedOut())
+            error.setCommitUnknown(true);
+        throw;
+    }
     m_impl->transaction = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <QTime>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -37,11 +38,15 @@ public:
     bool connectionLost() const;
     // True when the operation was stopped because the database did not answer within the time limit.
     bool timedOut() const { return m_timedOut; }
+    // True for a failed commit whose request may have reached the database before the connection was
+    // lost or went silent: whether it was written is not known.
+    bool commitUnknown() const { return m_commitUnknown; }
 
     void setSql(const QString& sql) { m_sql = sql; }
     void setGdsCodes(std::vector<intptr_t> codes) { m_codes = std::move(codes); }
     const std::vector<intptr_t>& gdsCodes() const { return m_codes; }
     void setTimedOut(bool timedOut) { m_timedOut = timedOut; }
+    void setCommitUnknown(bool unknown) { m_commitUnknown = unknown; }
 
 private:
     QString m_message;
@@ -50,6 +55,7 @@ private:
     QString m_sql;
     std::vector<intptr_t> m_codes;
     bool m_timedOut = false;
+    bool m_commitUnknown = false;
 };
 
 // Named parameters: name -> value: QVariant() for NULL (a null QString is the empty text), int, qint64,
@@ -118,9 +124,12 @@ public:
     // At most this many milliseconds for each operation (a statement, a query with its rows, a start,
     // commit or rollback, the detach); 0, the default, sets no limit. An operation that runs over is
     // cancelled and fails with timedOut(); when even the cancel gets no answer, the attachment is cut.
+    // A statement of a transaction that waits on locks for a while (lockTimeoutSeconds) gets that wait
+    // on top of the limit: waiting as asked is no silence of the database.
     void setCallTimeLimit(int milliseconds);
     int callTimeLimit() const;
-    // True after an operation found the attachment lost or ran over the time limit; reconnect() mends it.
+    // True after an operation found the attachment lost or ran over the time limit (also one that came
+    // back only after its attachment was cut); reconnect() mends it.
     bool isBroken() const;
     // The engine's text of the failure that made the connection broken.
     QString brokenReason() const;
@@ -149,6 +158,15 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// How the watchdog stops an operation that runs over its connection's time limit: Raise asks the engine to
+// cancel it, Abort cuts the attachment. Each goes to the engine on a thread of its own, so that one that
+// blocks (a cancel sent to a server that is silent) holds up neither the cut nor other operations' limits.
+enum class CancelKind { Raise, Abort };
+// A stand-in for the engine's cancel (tests): it gets the kind and the engine's call, which it may run,
+// hold back or leave out. Installing one returns the one it replaces; an empty one restores the engine's.
+using CancelHook = std::function<void(CancelKind kind, const std::function<void()>& cancel)>;
+CancelHook setCancelHook(CancelHook hook);
+
 enum class Access { ReadOnly, ReadWrite };
 enum class Isolation { ReadCommittedRecordVersion, ReadCommittedNoRecordVersion, Concurrency, Consistency };
 
@@ -175,7 +193,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void start();      // throws when already active or the connection is closed
-    void commit();     // throws when not active
+    // Throws when not active. A failed commit leaves it active, for the caller to roll back; when the
+    // connection was lost or silent, whether it was written is not known (Error::commitUnknown()).
+    void commit();
     void rollback();   // throws when not active
     bool isActive() const;
     Connection& connection() const { return m_connection; }

@@ -80,6 +80,11 @@ private:
 
 }  // namespace fb::detail
 
+namespace fb::detail {
+// A cancel of an earlier operation that may still reach the attachment (FbWatch.cpp).
+struct CancelState;
+}  // namespace fb::detail
+
 namespace fb {
 
 struct Connection::Impl {
@@ -91,6 +96,9 @@ struct Connection::Impl {
     int callLimitMs = 0;     // the watchdog's limit of one operation; 0 none
     bool broken = false;     // an operation found the attachment lost or silent
     QString brokenReason;
+    // The watchdog's cancel of an operation that ended before the cancel was known to be back: the next
+    // operation settles it first, so that it stops nothing after its own.
+    std::shared_ptr<detail::CancelState> pendingCancel;
     QString user;            // what the last open used, for reconnecting; never shown
     QString password;
 
@@ -99,11 +107,14 @@ struct Connection::Impl {
     Firebird::IAttachment* checkedAttachment() const;
     // Tells every dependent to let go; they unregister themselves where they must.
     void releaseDependents();
+    // Marks the connection broken with the first reason given.
+    void markBroken(const QString& reason);
 };
 
 struct Transaction::Impl : detail::Dependent {
     Connection::Impl* connection = nullptr;  // null once the connection object is gone
     Firebird::ITransaction* transaction = nullptr;
+    int lockWaitMs = 0;  // how long its statements may wait on a lock, as its parameters ask
 
     ~Impl() override;
     void attachmentClosing() override;
@@ -119,10 +130,11 @@ namespace fb::detail {
 
 // Watches one operation on a connection: while it runs, a remote call counts as a blocking call (a
 // termination signal ends the process at once), and with a time limit the watchdog cancels it when it
-// runs over, and cuts the attachment when the cancel gets no answer either.
+// runs over, and cuts the attachment when the cancel gets no answer either. An operation that may wait
+// on a lock (lockWaitMs) gets that wait on top of the limit.
 class Watch {
 public:
-    explicit Watch(Connection::Impl* connection);
+    explicit Watch(Connection::Impl* connection, int lockWaitMs = 0);
     ~Watch();
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
@@ -130,22 +142,24 @@ public:
     // The operation failed with the error: an error of a cancelled call becomes a time-out, and a lost
     // or silent attachment marks the connection broken.
     void failed(Error& error);
+    // The operation came back; one that came back only after its attachment was cut leaves the
+    // connection broken all the same.
     void succeeded();
 
 private:
-    int finish();
     struct State;
+    void start(Connection::Impl& connection, int lockWaitMs);
+    int finish();
     Connection::Impl* m_connection;
     std::unique_ptr<State> m_state;
     std::optional<platform::BlockingCall> m_blocking;
-    int m_stage = 0;
 };
 
 // Runs the body of one operation under a Watch of the connection (null: unwatched).
 template <typename F>
-auto watched(Connection::Impl* connection, F&& body) -> decltype(body())
+auto watched(Connection::Impl* connection, F&& body, int lockWaitMs = 0) -> decltype(body())
 {
-    Watch watch(connection);
+    Watch watch(connection, lockWaitMs);
     try {
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
@@ -159,6 +173,13 @@ auto watched(Connection::Impl* connection, F&& body) -> decltype(body())
         watch.failed(error);
         throw;
     }
+}
+
+// The same for a statement of the transaction: it may wait on locks as long as the transaction asks.
+template <typename F>
+auto watched(const Transaction::Impl& transaction, F&& body) -> decltype(body())
+{
+    return watched(transaction.connection, std::forward<F>(body), transaction.lockWaitMs);
 }
 
 }  // namespace fb::detail

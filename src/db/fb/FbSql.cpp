@@ -534,7 +534,7 @@ int run(Prepared& p, Target target, const QString& sql, const Params& params)
 int execute(Transaction& transaction, const QString& sql, const Params& params)
 {
     const Target target = targetOf(transaction, sql);
-    return detail::watched(transaction.impl().connection, [&] {
+    return detail::watched(transaction.impl(), [&] {
         Prepared p = prepare(target, sql, params);
         return run(p, target, sql, params);
     });
@@ -556,7 +556,7 @@ Statement::~Statement() = default;
 int Statement::execute(const Params& params)
 {
     const Target target = targetOf(m_impl->transaction, m_sql);
-    return detail::watched(m_impl->transaction.impl().connection, [&] {
+    return detail::watched(m_impl->transaction.impl(), [&] {
         // The translation of ":NAME" depends on the names given; other names need a new preparation.
         if (!m_impl->prepared || m_impl->prepared->givenNames != sortedUpper(params)
             || m_impl->prepared->epoch != target.epoch)
@@ -697,7 +697,7 @@ void Query::open(Transaction& transaction, const QString& sql, const Params& par
 {
     close();
     const Target target = targetOf(transaction, sql);
-    detail::watched(transaction.impl().connection, [&] {
+    detail::watched(transaction.impl(), [&] {
         Prepared p = prepare(target, sql, params);
         if (p.type != isc_info_sql_stmt_select && p.type != isc_info_sql_stmt_select_for_upd
             && p.type != isc_info_sql_stmt_exec_procedure)

@@ -216,9 +216,46 @@ QString repeatedKeys(const std::vector<TLine>& lines, bool byAthletes, const std
     return keys;
 }
 
-// The body of one program row's import; runs inside a unit of work.
-TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const TEifImportContext& context)
+// What a program row's import wrote, to be looked for in the database when its commit got no answer.
+struct TWritten {
+    struct Row {
+        int key = 0;
+        int place = 0;
+        QString performance;
+        int status = 0;
+    };
+    int programNo = 0;
+    QString wind;  // empty when none was written
+    QString table;
+    QString keyName;
+    std::vector<Row> rows;
+};
+
+// True when the database holds everything the import wrote; read on the read transaction.
+bool holdsWritten(const TWritten& written)
 {
+    if (!written.wind.isEmpty()
+        && ZSqlNRecs(str("select count(*) as NRECS from PROGRAM where PROGRAMNO=:PROGRAMNO and WIND_SPEED=:WIND"),
+                     {{str("PROGRAMNO"), written.programNo}, {str("WIND"), written.wind}})
+               != 1)
+        return false;
+    const QString sql = str("select count(*) as NRECS from ") + written.table + str(" where ") + written.keyName
+                        + str("=:PK and E_PLACE=:E_PLACE and PERFORMANCE=:PERFORMANCE and DISQ_STATUS=:DISQ_STATUS");
+    return std::all_of(written.rows.begin(), written.rows.end(), [&](const TWritten::Row& row) {
+        return ZSqlNRecs(sql, {{str("PK"), row.key},
+                               {str("E_PLACE"), row.place},
+                               {str("PERFORMANCE"), row.performance},
+                               {str("DISQ_STATUS"), row.status}})
+               == 1;
+    });
+}
+
+// The body of one program row's import; runs inside a unit of work and notes what it writes.
+TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const TEifImportContext& context,
+                                 TWritten& wrote)
+{
+    wrote = TWritten{};
+    wrote.programNo = programNo;
     TEifWriteCounts counts;
     const bool byAthletes = joined || context.byAthletes;
     const std::vector<TStarter> starters = readStarters(context);
@@ -245,10 +282,13 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
         if (!db::execOne(str("update PROGRAM set WIND_SPEED=:WIND, NOT_CALCULATED_YET=1 \r where PROGRAMNO=:PROGRAMNO"),
                          {{str("WIND"), wind.trimmed()}, {str("PROGRAMNO"), programNo}}))
             throw db::Abort{};
+        wrote.wind = wind.trimmed();
     }
 
     const QString table = context.isFinal ? str("PARTICIPATE") : str("HEATPART");
     const QString keyName = context.isFinal ? str("PARTNO") : str("HEATPARTNO");
+    wrote.table = table;
+    wrote.keyName = keyName;
     db::RowUpdate update(str(" update ") + table
                          + str(" \r    set E_PLACE=:E_PLACE, PERFORMANCE=:PERFORMANCE, DISQ_STATUS=:DISQ_STATUS, THIRD_DIGIT=:THIRD_DIGIT\r  where ")
                          + keyName + str("=:PK"));
@@ -316,10 +356,12 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
         const QString thirdDigit = performance.isEmpty() ? QString() : ZPerfThirdDigit(context.itemCode, line.performance);
         if (update.run({{str("E_PLACE"), line.place}, {str("PERFORMANCE"), performance}, {str("DISQ_STATUS"), line.status},
                         {str("THIRD_DIGIT"), thirdDigit}, {str("PK"), found.front()->key}})
-            == 1)
+            == 1) {
             ++counts.imported;
-        else
+            wrote.rows.push_back({found.front()->key, line.place, performance, line.status});
+        } else {
             ++counts.notFound;
+        }
     }
     return counts;
 }
@@ -338,6 +380,26 @@ bool hasTrouble(const TEifWriteCounts& counts)
 }
 
 const QString kUndone = str("The import was undone: the results of this event are as they were.");
+const QString kFoundWritten = str("The import was written, as the database showed after connecting again.");
+const QString kFoundNotWritten = str("The import was not written, as the database showed after connecting again:")
+                                 + CR + str("the results of this event are as they were.");
+const QString kStillUnknown = str("It is not known whether the import was written: the database is still out of reach.")
+                              + CR + str("Look at the results of this event when it is back, and import the file again")
+                              + str(" if they are not there.");
+
+// A unit of the import whose commit got no answer: connects again, looks for what it wrote (and for the
+// race's status Imported, when the unit set it) and notes what was found. The outcome as found.
+db::Outcome settleUnknown(TEifWriteCounts& counts, const TWritten& written, int importedRaceNo)
+{
+    const db::Outcome found = db::checkAfterReconnect([&] {
+        return holdsWritten(written) && (importedRaceNo == 0 || raceInt(importedRaceNo, "STATUS") == eif::RaceImported);
+    });
+    counts.committed = found == db::Outcome::Committed;
+    counts.outcome = found == db::Outcome::Committed ? kFoundWritten
+                     : found == db::Outcome::Undone  ? kFoundNotWritten
+                                                     : kStillUnknown;
+    return found;
+}
 
 }  // namespace
 
@@ -424,17 +486,24 @@ TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bo
     TEifWriteCounts counts;
     if (context.eventNo == 0)
         return counts;
-    counts.committed = db::inOneTransaction(
+    const bool places = withPlaces && ZCalcPlacesConfirm(programNo);
+    TWritten written;
+    const db::Outcome outcome = db::runUnit(
         [&] {
-            counts = writeRaceResults(raceNo, programNo, joined, context);
-            if (withPlaces && counts.imported > 0)
+            counts = writeRaceResults(raceNo, programNo, joined, context, written);
+            if (places && counts.imported > 0)
                 ZCalcPlacesForProgramInUnit(programNo);
         },
         str("The results could not be imported:"));
+    counts.committed = outcome == db::Outcome::Committed;
+    if (outcome == db::Outcome::Unknown)
+        settleUnknown(counts, written, 0);
     if (!counts.committed) {
-        if (!ZDbsConnectionLost())
+        if (outcome == db::Outcome::Undone && !ZDbsConnectionLost())
             ZWarning(kUndone);
+        const QString outcomeFound = counts.outcome;
         counts = TEifWriteCounts{};
+        counts.outcome = outcomeFound;
     }
     return counts;
 }
@@ -449,6 +518,8 @@ TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined)
 QString ZEifImportSummary(const TEifWriteCounts& counts)
 {
     QString text;
+    if (!counts.outcome.isEmpty())
+        text += CR + counts.outcome;
     if (!counts.duplicateLanes.isEmpty())
         text += CR + str("Nothing was imported: these lanes are held by more than one athlete: ") + counts.duplicateLanes;
     if (!counts.repeatedKeys.isEmpty())
@@ -500,19 +571,27 @@ bool ZEifImportRace(int raceNo, int programNo)
     if (context.eventNo == 0)
         return false;
 
+    // Asked before the transaction starts: nothing is asked while it holds the heat's rows.
+    const bool places = ZCalcPlacesConfirm(programNo);
     TEifWriteCounts counts;
-    const bool committed = db::inOneTransaction(
+    TWritten written;
+    db::Outcome outcome = db::runUnit(
         [&] {
-            counts = writeRaceResults(raceNo, programNo, false, context);
+            counts = writeRaceResults(raceNo, programNo, false, context, written);
             if (counts.imported > 0) {
                 eif::unit::setRaceStatus(raceNo, eif::RaceImported);
                 // With the results, so that no heat is ever left imported but not placed.
-                ZCalcPlacesForProgramInUnit(programNo);
+                if (places)
+                    ZCalcPlacesForProgramInUnit(programNo);
             }
         },
         str("The results could not be imported:"));
-    if (!committed) {
-        if (!ZDbsConnectionLost())
+    if (outcome == db::Outcome::Unknown)
+        outcome = settleUnknown(counts, written, counts.imported > 0 ? raceNo : 0);
+    if (outcome != db::Outcome::Committed) {
+        if (!counts.outcome.isEmpty())
+            ZWarning(counts.outcome);
+        else if (!ZDbsConnectionLost())
             ZWarning(kUndone);
         return false;
     }
@@ -569,7 +648,7 @@ bool ZEifImportJoinedRace(int raceNo)
         const TEifWriteCounts counts = writeInOneTransaction(raceNo, programNo, true, true);
         const TEifProgramInfo info = ZEifProgramInfo(programNo);
         summary += CR + str("=====") + info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge;
-        if (!counts.committed)
+        if (!counts.committed && counts.outcome.isEmpty())
             summary += CR + kUndone;
         summary += ZEifImportSummary(counts);
         trouble = trouble || hasTrouble(counts) || !counts.committed;

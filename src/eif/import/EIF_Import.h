@@ -32,6 +32,7 @@ struct TEifWriteCounts {
     QStringList unmatched;     // lines whose number names no starter of the heat or final: nothing written
     QStringList disagreements; // lines written by their photo lane whose number names another starter
     bool committed = false;
+    QString outcome;           // what became of a write whose commit got no answer, as found afterwards
 };
 
 // The context of a race and its program row; program 0 reports 321190 and gives an empty context.
@@ -49,7 +50,8 @@ QString ZEifCheckPerformance(const QString& itemCode, const QString& performance
 // Writes the results of one program row in one transaction: the file's wind (only a valid wind that is
 // not empty), then every result line into its starter's row. Joined: the lines assigned to the program
 // row by athlete number. A line whose key several starters hold writes nothing; so does a joined line
-// at a place the file repeats. Any database failure undoes the whole row and is reported.
+// at a place the file repeats. Any database failure undoes the whole row and is reported. A commit that
+// got no answer is looked for in the database after connecting again, and what was found is noted.
 TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined);
 
 // The summary lines of one program row's counts.
@@ -57,7 +59,8 @@ QString ZEifImportSummary(const TEifWriteCounts& counts);
 
 // Imports a single race after the checks and questions: results, wind, the status Imported and the places
 // of the heat or final in one transaction (status and places only when a line was imported), then the
-// summary. True when results were written.
+// summary. Every box of the transaction comes after it has ended. When the commit got no answer, the
+// database is asked again after connecting, and what it holds is said. True when results were written.
 bool ZEifImportRace(int raceNo, int programNo);
 
 // Imports a joined race into each of its joined program rows (one transaction per row, which also

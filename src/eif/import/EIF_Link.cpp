@@ -334,18 +334,39 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
     return found;
 }
 
+bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body)
+{
+    const db::Outcome outcome = db::runUnit(body, str("The link could not be changed:"));
+    if (outcome != db::Outcome::Unknown)
+        return outcome == db::Outcome::Committed;
+    const db::Outcome found = db::checkAfterReconnect([&] { return ZEifRaceProgram(raceNo) == programNo; });
+    switch (found) {
+    case db::Outcome::Committed:
+        ZWarning(str("The change of the file's link was written, as the database showed after connecting again."));
+        break;
+    case db::Outcome::Undone:
+        ZWarning(str("The change of the file's link was not written, as the database showed after connecting again."));
+        break;
+    case db::Outcome::Unknown:
+        ZWarning(str("It is not known whether the change of the file's link was written:") + CR
+                 + str("the database is still out of reach. Look at the file's event when it is back."));
+        break;
+    }
+    return found == db::Outcome::Committed;
+}
+
 bool ZEifConnectRace(int raceNo, int programNo)
 {
     if (programNo == 0) {
         ZError(419786, str("Empty ProgramNo"));
         return false;
     }
-    return inOneTransaction([&] { connectRace(raceNo, programNo); });
+    return ZEifChangeLink(raceNo, programNo, [&] { connectRace(raceNo, programNo); });
 }
 
 bool ZEifDisconnectRace(int raceNo)
 {
-    return inOneTransaction([&] { disconnectRace(raceNo); });
+    return ZEifChangeLink(raceNo, 0, [&] { disconnectRace(raceNo); });
 }
 
 bool ZEifSetRaceStatus(int raceNo, int status)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // What a program row tells about itself for comparison with a file.
 struct TEifProgramInfo {
@@ -42,6 +43,11 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round = 
 // ("14A2", "14.A2") as ZEifRoundLetterCode gives it; 0 when the name states none.
 int ZEifFileNameRound(const QString& fileName);
 
+// Runs a change of the race's link in one unit of work: the body leaves the race linked to the program row
+// (0: not linked). When the commit got no answer, the database is asked after connecting again whether
+// the race's PROGRAM_PROGNO is as the change left it, and what was found is said. True when the change is
+// in the database.
+bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body);
 // Links the race to the program row in one transaction: an already linked race is unlinked first
 // (422934, its old row's duplicate codes recomputed); then the link columns and the new row's duplicate
 // codes are written. Program 0 reports 419786 and does nothing. False when nothing was committed.

@@ -67,7 +67,7 @@ void TfrmEIF_LinkAndImport::btnSelectClick()
         return;
     if (programNo <= 0)
         return;
-    change([&] {
+    ZEifChangeLink(r.raceNo, programNo, [&] {
         if (m_state.programNo > 0)
             eif::unit::disconnectRace(r.raceNo);
         eif::unit::connectRace(r.raceNo, programNo);

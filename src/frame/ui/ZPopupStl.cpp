@@ -261,6 +261,13 @@ bool ZPopupStlHelp(const QString& title, const QStringList& lines, bool fixedPit
 bool ZPopupStlShow(const QString& message, const QString& text, const QStringList& lines, int type, bool saveAsCsv,
                    const QString& headers, const QString& defaultFileName, bool fixedPitch, bool textInList)
 {
+    // Inside a unit of work a popup that asks nothing waits for the unit's end; a question is refused there.
+    if (ui::inUnit() && type != pumQuestion && type != pumSure) {
+        ui::showAfterUnit([=] {
+            ZPopupStlShow(message, text, lines, type, saveAsCsv, headers, defaultFileName, fixedPitch, textInList);
+        });
+        return true;
+    }
     TfrmPopupStl form;
     form.fill(message, text, lines, type, saveAsCsv, headers, defaultFileName, fixedPitch, textInList);
     return ui::dialogs().exec(form) == QDialog::Accepted;

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -156,6 +155,42 @@ TEST_F(FbBehindProxy, ASilentConnectionIsStoppedAtTheTimeLimit)
     EXPECT_EQ(count(db), 0);
 }
 
+TEST_F(FbBehindProxy, ACommitCutOffFromItsAnswerIsNotKnownToBeWrittenOrNot)
+{
+    // Lost on its way, the commit was never carried out; with its answer lost, it was.
+    const struct {
+        fbtest::TcpProxy::Lose lose;
+        int rowsAfter;
+    } cases[] = {{fbtest::TcpProxy::Lose::Request, 0}, {fbtest::TcpProxy::Lose::Answer, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.lose));
+        fb::Connection db;
+        db.open(viaProxy, server.user(), server.password());
+        fb::Transaction tx(db, fb::TxParams::modify());
+        tx.start();
+        fb::execute(tx, q("delete from T"));
+        fb::execute(tx, q("insert into T values (1)"));
+        proxy->loseCommit(c.lose);
+        try {
+            tx.commit();
+            FAIL() << "the commit's answer came";
+        } catch (const fb::Error& e) {
+            EXPECT_TRUE(e.commitUnknown()) << e.what();
+            EXPECT_TRUE(e.connectionLost()) << e.what();
+        }
+        EXPECT_TRUE(proxy->triggered());
+        EXPECT_TRUE(db.isBroken());
+        db.reconnect();
+        EXPECT_EQ(count(db), c.rowsAfter);
+        if (c.rowsAfter > 0) {
+            fb::Transaction clean(db, fb::TxParams::modify());
+            clean.start();
+            fb::execute(clean, q("delete from T"));
+            clean.commit();
+        }
+    }
+}
+
 TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
 {
     QProcess peer;
@@ -168,11 +203,11 @@ TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
         return peer.readLine().trimmed() == line;
     };
     ASSERT_TRUE(waitForLine("connected")) << peer.readAllStandardError().toStdString();
-    proxy->silence();
+    // The query reaches the proxy, which keeps it from the server: the peer waits for an answer.
+    proxy->silenceWhenSent(QByteArrayLiteral("rdb$relations"));
     peer.write("go\n");
     ASSERT_TRUE(waitForLine("querying"));
-    // The query is under way or about to be; either way the signal must end the program at once.
-    QThread::msleep(200);
+    ASSERT_TRUE(proxy->waitUntilTriggered(30000));
     QElapsedTimer timer;
     timer.start();
     ::kill(pid_t(peer.processId()), SIGTERM);

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <optional>
+#include <semaphore>
+#include <thread>
 
 namespace {
 
@@ -528,6 +533,187 @@ TEST_F(FbTest, EventsArriveInTheOwnersThreadAfterCommit)
     EXPECT_THROW(events.setNames(QStringList(16, QStringLiteral("E"))), fb::Error);
     m_db.close();  // cancels the request
     EXPECT_FALSE(events.isActive());
+}
+
+// ---------------------------------------------------------------- the watchdog
+
+// A row that another attachment holds, a connection with a time limit whose update of that row waits for
+// it, and a stand-in for the engine's cancel that the test holds back, lets through or leaves out.
+class FbWatchdog : public FbTest {
+protected:
+    using Gate = std::binary_semaphore;
+    // Bounds every wait of a test, so that a watchdog that never comes fails the test instead of hanging it.
+    static constexpr std::chrono::seconds kBound{60};
+
+    void SetUp() override
+    {
+        FbTest::SetUp();
+        exec(QStringLiteral("create table T (ID integer)"));
+        exec(QStringLiteral("insert into T values (1)"));
+        m_holder.open(m_path, kUser, {});
+        m_hold.start();
+        fb::execute(m_hold, QStringLiteral("update T set ID = 2"));
+    }
+    void TearDown() override
+    {
+        fb::setCancelHook(m_previousHook);
+        FbTest::TearDown();
+    }
+    void hook(fb::CancelHook h)
+    {
+        fb::CancelHook previous = fb::setCancelHook(std::move(h));
+        if (!m_hooked)
+            m_previousHook = std::move(previous);
+        m_hooked = true;
+    }
+    // A connection with the time limit and a transaction that waits on locks for as long as it takes.
+    struct Waiter {
+        fb::Connection db;
+        std::unique_ptr<fb::Transaction> tx;
+    };
+    std::unique_ptr<Waiter> waiter(int limitMs, std::optional<int> lockTimeout = std::nullopt)
+    {
+        auto w = std::make_unique<Waiter>();
+        w->db.open(m_path, kUser, {});
+        w->db.setCallTimeLimit(limitMs);
+        w->tx = std::make_unique<fb::Transaction>(
+            w->db, fb::TxParams{fb::Access::ReadWrite, fb::Isolation::ReadCommittedRecordVersion, true, lockTimeout});
+        w->tx->start();
+        return w;
+    }
+    // Lets the waiting update through.
+    void release() { m_hold.rollback(); }
+
+    fb::Connection m_holder;
+    fb::Transaction m_hold{m_holder, fb::TxParams::modify()};
+
+private:
+    fb::CancelHook m_previousHook;
+    bool m_hooked = false;
+};
+
+TEST_F(FbWatchdog, ACancelThatComesBackAfterItsCallEndedStopsNoLaterCall)
+{
+    // The first call's cancel is held back until the next call's own cancel is due, and then let through,
+    // while the next call is under way; the next call's own cancel is left out.
+    struct Gates {
+        Gate firstSent{0}, nextDue{0}, firstBack{0};
+        std::atomic<int> raises{0};
+    };
+    auto gates = std::make_shared<Gates>();
+    hook([gates](fb::CancelKind kind, const std::function<void()>& cancel) {
+        if (kind != fb::CancelKind::Raise)
+            return cancel();
+        if (++gates->raises > 1)
+            return gates->nextDue.release();
+        gates->firstSent.release();
+        if (gates->nextDue.try_acquire_for(kBound))
+            cancel();
+        gates->firstBack.release();
+    });
+    exec(QStringLiteral("insert into T values (5)"));
+    fb::Transaction second(m_holder, fb::TxParams::modify());
+    second.start();
+    fb::execute(second, QStringLiteral("update T set ID = 6 where ID = 5"));
+
+    auto w = waiter(3000);
+    int first = -1;
+    std::thread call([&] { first = fb::execute(*w->tx, QStringLiteral("update T set ID = 3 where ID = 1")); });
+    ASSERT_TRUE(gates->firstSent.try_acquire_for(kBound));
+    // The watchdog has sent its cancel; the call gets its row and ends before the cancel is back.
+    release();
+    call.join();
+    EXPECT_EQ(first, 1);
+
+    // The next call waits for the other held row until its own cancel is due.
+    w->db.setCallTimeLimit(1600);
+    int next = -1;
+    std::thread nextCall([&] {
+        try {
+            next = fb::execute(*w->tx, QStringLiteral("update T set ID = 7 where ID = 5"));
+        } catch (const fb::Error& e) {
+            ADD_FAILURE() << "the next call was stopped: " << e.what();
+        }
+    });
+    ASSERT_TRUE(gates->firstBack.try_acquire_for(kBound));
+    second.rollback();
+    nextCall.join();
+    EXPECT_EQ(next, 1);
+    w->tx->commit();
+    EXPECT_FALSE(w->db.isBroken());
+    EXPECT_EQ(count(QStringLiteral("T where ID in (3, 7)")), 2);
+}
+
+TEST_F(FbWatchdog, ACancelThatBlocksHoldsUpNeitherTheCutNorOtherCallsLimits)
+{
+    // Every polite cancel hangs, as one sent to a silent server can; the cuts go through.
+    struct Gates {
+        Gate end{0};
+        std::atomic<int> back{0};
+    };
+    auto gates = std::make_shared<Gates>();
+    hook([gates](fb::CancelKind kind, const std::function<void()>& cancel) {
+        if (kind == fb::CancelKind::Abort)
+            return cancel();
+        if (gates->end.try_acquire_for(kBound))
+            gates->end.release();
+        ++gates->back;
+    });
+    auto first = waiter(600);
+    auto second = waiter(1200);
+    struct Outcome {
+        bool timedOut = false;
+        int cancelsBack = -1;
+    };
+    Outcome outcomes[2];
+    const auto run = [&](Waiter& w, Outcome& outcome) {
+        try {
+            fb::execute(*w.tx, QStringLiteral("update T set ID = 3"));
+        } catch (const fb::Error& e) {
+            outcome.timedOut = e.timedOut();
+        }
+        outcome.cancelsBack = gates->back;
+    };
+    std::thread a([&] { run(*first, outcomes[0]); });
+    std::thread b([&] { run(*second, outcomes[1]); });
+    a.join();
+    b.join();
+    gates->end.release();
+    for (const Outcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.timedOut);
+        EXPECT_EQ(outcome.cancelsBack, 0) << "a call ended only when its cancel came back";
+    }
+    EXPECT_TRUE(first->db.isBroken());
+    EXPECT_TRUE(second->db.isBroken());
+}
+
+TEST_F(FbWatchdog, ACallThatSucceedsAfterTheCutLeavesTheConnectionBroken)
+{
+    // The polite cancel is lost; the cut reaches the engine only after the call got its row.
+    hook([this](fb::CancelKind kind, const std::function<void()>&) {
+        if (kind == fb::CancelKind::Abort)
+            release();
+    });
+    auto w = waiter(600);
+    EXPECT_EQ(fb::execute(*w->tx, QStringLiteral("update T set ID = 3")), 1);
+    EXPECT_TRUE(w->db.isBroken());
+    EXPECT_TRUE(w->db.brokenReason().startsWith(QStringLiteral("The database did not answer within 1 seconds")))
+        << w->db.brokenReason().toStdString();
+}
+
+TEST_F(FbWatchdog, AWaitForALockAsLongAsTheTransactionAsksIsNoSilence)
+{
+    // The lock wait is longer than the time limit: it ends as the lock time-out the transaction asked for.
+    auto w = waiter(1000, 2);
+    try {
+        fb::execute(*w->tx, QStringLiteral("update T set ID = 3"));
+        FAIL() << "the held row was updated";
+    } catch (const fb::Error& e) {
+        EXPECT_FALSE(e.timedOut()) << e.what();
+        EXPECT_TRUE(e.hasGdsCode(335544336)) << e.what();  // isc_deadlock: the lock conflict itself
+    }
+    EXPECT_FALSE(w->db.isBroken());
+    EXPECT_EQ(fb::execute(*w->tx, QStringLiteral("update T set ID = ID where 1 = 0")), 0);
 }
 
 }  // namespace

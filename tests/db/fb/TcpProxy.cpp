@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,18 @@ bool sendAll(int fd, const char* data, ssize_t size)
 struct Pair {
     int client = -1;
     int server = -1;
+    bool loseAnswer = false;  // the server's next chunk is dropped and the connection closed
 };
+
+// True when the chunk's last packet is a commit: the operation 30 and a transaction handle, each a
+// big-endian word of four bytes.
+bool endsWithCommit(const char* data, ssize_t size)
+{
+    if (size < 8)
+        return false;
+    const auto* tail = reinterpret_cast<const unsigned char*>(data + size - 8);
+    return tail[0] == 0 && tail[1] == 0 && tail[2] == 0 && tail[3] == 30 && tail[4] == 0 && tail[5] == 0;
+}
 
 }  // namespace
 
@@ -53,11 +65,13 @@ struct TcpProxy::Impl {
 
     std::mutex mutex;  // guards the fields below
     std::condition_variable appliedChanged;
+    std::condition_variable markerSeen;
     Mode mode = Mode::Forward;
     quint64 requested = 0;  // mode changes asked for, and applied by the thread
     quint64 applied = 0;
     QByteArray marker;
     Mode markerMode = Mode::Forward;
+    std::optional<TcpProxy::Lose> loseCommit;
 
     std::vector<Pair> pairs;  // the thread's own
 
@@ -133,13 +147,29 @@ struct TcpProxy::Impl {
                     closePair(pair);
                     continue;
                 }
+                if (!fromClient && pair.loseAnswer) {
+                    closePair(pair);
+                    continue;
+                }
                 if (fromClient) {
                     std::lock_guard lock(mutex);
                     if (!marker.isEmpty() && QByteArray::fromRawData(buffer, int(n)).contains(marker)) {
                         mode = markerMode;
                         marker.clear();
                         triggered = true;
+                        markerSeen.notify_all();
                         break;  // the chunk is dropped; the mode takes effect at the next round
+                    }
+                    if (loseCommit && endsWithCommit(buffer, n)) {
+                        const bool request = *loseCommit == TcpProxy::Lose::Request;
+                        loseCommit.reset();
+                        triggered = true;
+                        markerSeen.notify_all();
+                        if (request) {
+                            closePair(pair);
+                            continue;
+                        }
+                        pair.loseAnswer = true;
                     }
                 }
                 if (!sendAll(fromClient ? pair.server : pair.client, buffer, n))
@@ -218,7 +248,21 @@ void TcpProxy::silenceWhenSent(const QByteArray& marker)
     m_impl->triggered = false;
 }
 
+void TcpProxy::loseCommit(Lose what)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->loseCommit = what;
+    m_impl->triggered = false;
+}
+
 bool TcpProxy::triggered() const { return m_impl->triggered.load(); }
+
+bool TcpProxy::waitUntilTriggered(int milliseconds) const
+{
+    std::unique_lock lock(m_impl->mutex);
+    return m_impl->markerSeen.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                       [this] { return m_impl->triggered.load(); });
+}
 
 int TcpProxy::connections() const { return m_impl->accepted.load(); }
 

@@ -30,8 +30,15 @@ public:
     // Cuts (or silences) at the first chunk from a client that holds the marker; that chunk is dropped.
     void cutWhenSent(const QByteArray& marker);
     void silenceWhenSent(const QByteArray& marker);
+    // The next commit on its way to the server is lost (Request), or the server's answer to it is (Answer):
+    // that connection is closed at that moment, as by a network that fails; the others and new ones go on.
+    // A commit is a chunk whose last packet is the commit operation. Sets triggered() when it happens.
+    enum class Lose { Request, Answer };
+    void loseCommit(Lose what);
     // True once an armed marker was seen.
     bool triggered() const;
+    // Waits until an armed marker was seen, at most the milliseconds; true when it was.
+    bool waitUntilTriggered(int milliseconds) const;
     // Connections taken since the proxy started.
     int connections() const;
 

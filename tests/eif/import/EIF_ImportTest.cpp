@@ -1,6 +1,8 @@
 // Importing loaded races into heats and finals on the demo meeting: the context, the checks, the
 // questions, what is written and what is not, the summaries, and imports cut short.
 #include "EifImportFixture.h"
+#include "FbTestServer.h"
+#include "TcpProxy.h"
 
 #include "eif/import/EIF_Import.h"
 #include "eif/import/EIF_Link.h"
@@ -411,6 +413,35 @@ TEST_F(EifImportTest, ADatabaseFailureHalfWayUndoesTheWholeHeat)
     EXPECT_EQ(status(raceNo), eif::RaceMatched);
 }
 
+TEST_F(EifImportTest, ItsBoxesComeOnlyAfterItsTransactionHasEnded)
+{
+    // An emptied performance and a round whose results were released are said once the heat's rows are
+    // free again: no transaction of the program is open, and another program can change them.
+    cm.RESULTS_HAS_REVISIONS = 1;
+    poke(q("update PROGRAM set RESULTS_RELEASED=1 where EVENTNO=:E and ROUND='A'"), {{"E", hundred}});
+    const int heats = peek(q("select count(*) from PROGRAM where EVENTNO=:E and ROUND='A'"), {{"E", hundred}}).toInt();
+    const int raceNo = linkedRace(heat1);
+    rank(raceNo, 1, 3, "10.85");
+    rank(raceNo, 2, 4, "0");
+    const auto rowsAreFree = [this] {
+        EXPECT_FALSE(dmdCoreDbs()->oTscMdfy.isActive());
+        EXPECT_NO_THROW(poke(q("update HEATPART set E_PLACE=E_PLACE where EVENTNO=:E and ROUND='A' and HEATNO=1"),
+                             {{"E", hundred}}));
+    };
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("This performance looks empty, but not really.  It was emptied :0"))
+        .whenShown(rowsAreFree)
+        .expect(q("The %1 Heats for Round A\rwas already Released.  You cannot change the Results.\r"
+                  "You must first retract the Released Results before you can change them.")
+                    .arg(heats))
+        .whenShown(rowsAreFree)
+        .expect(q("\r2 lanes were Imported"));
+    EXPECT_TRUE(ZEifImportRace(raceNo, heat1));
+    EXPECT_EQ(result(hundred, "101"), q("1/10.85/0"));
+    EXPECT_EQ(result(hundred, "102"), q("2//0"));
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+}
+
 TEST_F(EifImportTest, AJoinedRaceImportsIntoEachRowWithASummaryBlockEach)
 {
     // One file for the 100 m heats 1 and 2 run together; places 3 is held twice in the file.
@@ -508,6 +539,84 @@ TEST_F(EifImportTest, AnImportKilledWhileItsPlacesAreWrittenLeavesNoHeatImported
     EXPECT_EQ(peek(q("select count(*) from HEATPART where EVENTNO=:E and E_PLACE>0"), {{"E", hundred}}).toInt(), 0);
     EXPECT_EQ(wind(heat1), q(""));
     EXPECT_EQ(status(raceNo), eif::RaceMatched);
+}
+
+// ---------------------------------------------------------------- a commit that got no answer
+
+// The demo meeting on a server of the tests' own, reached through a proxy that loses a commit on its
+// way or the server's answer to it.
+class EifImportOverNetwork : public EifImportTest {
+protected:
+    void SetUp() override
+    {
+        EifImportTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!server.ok())
+            GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+        moveBehindProxy(server, proxy, q("meeting.fdb"));
+    }
+
+    fbtest::TestServer server;
+    std::unique_ptr<fbtest::TcpProxy> proxy;
+};
+
+TEST_F(EifImportOverNetwork, AnImportWhoseCommitGotNoAnswerIsLookedForAfterConnectingAgain)
+{
+    using Lose = fbtest::TcpProxy::Lose;
+    const struct {
+        Lose lose;
+        const char* found;
+        bool written;
+    } cases[] = {
+        {Lose::Request, "The import was not written, as the database showed after connecting again:\r"
+                        "the results of this event are as they were.", false},
+        {Lose::Answer, "\rThe import was written, as the database showed after connecting again.\r2 lanes were Imported",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.found);
+        const int raceNo = linkedRace(heat1, "+0.7");
+        rank(raceNo, 1, 3, "10.85");
+        rank(raceNo, 2, 4, "10.95");
+        proxy->loseCommit(c.lose);
+        dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+            .expectPrefix(q("The connection to the database was lost:"))
+            .whenShown([this] {
+                const QString text = dialogs.boxes().back().text;
+                EXPECT_TRUE(text.contains(q("it is not known whether it was written"))) << text.toStdString();
+                EXPECT_FALSE(text.contains(q("undone"))) << text.toStdString();
+            })
+            .expect(q(c.found));
+        EXPECT_EQ(ZEifImportRace(raceNo, heat1), c.written);
+        EXPECT_TRUE(proxy->triggered());
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(result(hundred, "101"), c.written ? q("1/10.85/0") : q("0//0"));
+        EXPECT_EQ(wind(heat1), c.written ? q("+0.7") : q(""));
+        EXPECT_EQ(status(raceNo), c.written ? eif::RaceImported : eif::RaceMatched);
+    }
+}
+
+TEST_F(EifImportOverNetwork, ALinkWhoseCommitGotNoAnswerIsLookedForAfterConnectingAgain)
+{
+    using Lose = fbtest::TcpProxy::Lose;
+    const int raceNo = race(ZEifMakeInfo(q("1.1"), q("100m"), q("M19"), 4, q("09:00"), q("")));
+    const struct {
+        Lose lose;
+        const char* found;
+        int linkedTo;
+    } cases[] = {
+        {Lose::Request, "The change of the file's link was not written, as the database showed after connecting again.", 0},
+        {Lose::Answer, "The change of the file's link was written, as the database showed after connecting again.", heat1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.found);
+        proxy->loseCommit(c.lose);
+        dialogs.expectPrefix(q("The connection to the database was lost:")).expect(q(c.found));
+        EXPECT_EQ(ZEifConnectRace(raceNo, heat1), c.linkedTo != 0);
+        EXPECT_TRUE(proxy->triggered());
+        EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), c.linkedTo);
+    }
 }
 
 }  // namespace
