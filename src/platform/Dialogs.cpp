@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -30,10 +31,14 @@ std::unique_ptr<DialogHost>& installed()
     return host;
 }
 
+thread_local DialogHost* threadHost = nullptr;
+
 }  // namespace
 
 DialogHost& dialogs()
 {
+    if (threadHost)
+        return *threadHost;
     static SilentDialogs silent;
     auto& host = installed();
     return host ? *host : static_cast<DialogHost&>(silent);
@@ -44,5 +49,7 @@ std::unique_ptr<DialogHost> installDialogs(std::unique_ptr<DialogHost> host)
     std::swap(installed(), host);
     return host;
 }
+
+DialogHost* installThreadDialogs(DialogHost* host) { return std::exchange(threadHost, host); }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,14 @@ public:
     virtual void beep(BoxKind kind) = 0;
     virtual void window(const WindowEvent& event) = 0;
     virtual void processEvents() = 0;
+    // A host that only collects what a thread beside the screen would show takes the showing of a form
+    // there, to run it on the screen's thread later, and gives true; any other host gives false and the
+    // caller shows the form itself.
+    virtual bool later(std::function<void()> show)
+    {
+        (void)show;
+        return false;
+    }
 };
 
 // The process-wide host: the installed one, else a silent placeholder that answers every
@@ -76,5 +85,9 @@ DialogHost& dialogs();
 // Installs a host for the rest of the run (or until replaced); nullptr restores the placeholder.
 // Returns the host that was installed before.
 std::unique_ptr<DialogHost> installDialogs(std::unique_ptr<DialogHost> host);
+
+// Installs a host for the calling thread only (not owned; nullptr ends it): a thread beside the screen
+// gives its routines one that collects what they would show. Returns the thread's host before.
+DialogHost* installThreadDialogs(DialogHost* host);
 
 }  // namespace ui

@@ -261,6 +261,11 @@ bool ZPopupStlHelp(const QString& title, const QStringList& lines, bool fixedPit
 bool ZPopupStlShow(const QString& message, const QString& text, const QStringList& lines, int type, bool saveAsCsv,
                    const QString& headers, const QString& defaultFileName, bool fixedPitch, bool textInList)
 {
+    // Beside the screen no form can be made: the screen shows it later, and a question counts as No.
+    if (ui::dialogs().later([=] {
+            ZPopupStlShow(message, text, lines, type, saveAsCsv, headers, defaultFileName, fixedPitch, textInList);
+        }))
+        return false;
     TfrmPopupStl form;
     form.fill(message, text, lines, type, saveAsCsv, headers, defaultFileName, fixedPitch, textInList);
     return ui::dialogs().exec(form) == QDialog::Accepted;
