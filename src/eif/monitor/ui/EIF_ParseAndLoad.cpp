@@ -389,5 +389,5 @@ TfrmEIF_ParseAndLoad* ZEifMonitorForm() { return monitorForm().get(); }
 void ZEifPollImportFolder()
 {
     if (monitorForm() && monitorForm()->active())
-        monitorForm()->monitor().poll();
+        xEifFilesLoadedCount += monitorForm()->monitor().poll().loaded;
 }
