@@ -412,12 +412,15 @@ void FolderMonitor::setAutoPrint(bool on, Printer printer)
     m_printer = std::move(printer);
 }
 
-qint64 FolderMonitor::tick()
+FolderMonitor::Printer FolderMonitor::exchangePrinter(Printer printer) { return std::exchange(m_printer, std::move(printer)); }
+
+FolderMonitor::Tick FolderMonitor::tick()
 {
-    ++m_ticks;
     const qint64 start = m_clock();
-    poll();
-    return m_clock() - start;
+    Tick tick;
+    tick.report = poll();
+    tick.duration = m_clock() - start;
+    return tick;
 }
 
 bool FolderMonitor::resumeAfterLoss()
@@ -761,7 +764,6 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
                  + str(" seconds without a change: check its last line against the timing system."));
     if (m_autoPrint && m_printer)
         m_printer(storedName, copyNo);
-    ++m_loaded;
     ZEifAutoMatch(loaded.raceNo);
 }
 

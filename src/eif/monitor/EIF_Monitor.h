@@ -134,6 +134,9 @@ public:
     int knownCount() const;
     void setPrefixFilter(bool on, const QString& prefix);
     void setAutoPrint(bool on, Printer printer);
+    bool autoPrint() const { return m_autoPrint; }
+    // Puts another printer in place for auto-print; the one before.
+    Printer exchangePrinter(Printer printer);
 
     // One pass over the import folder; it takes the lock first and does nothing when another monitor has it.
     // Afterwards the races left waiting for their automatic link are linked. With a printer for auto-print,
@@ -144,11 +147,12 @@ public:
     // races that were waiting at the previous call too: a race another PC's monitor has just stored is
     // left to that monitor's own link.
     int linkWaitingRaces(bool onlyLongWaiting = false);
-    // Counts the tick and polls; the poll's duration in milliseconds.
-    qint64 tick();
-    int tickCount() const { return m_ticks; }
-    void resetTicks() { m_ticks = 0; }
-    int loadedCount() const { return m_loaded; }
+    // A poll with its duration in milliseconds.
+    struct Tick {
+        qint64 duration = 0;
+        PollReport report;
+    };
+    Tick tick();
 
 private:
     struct Seen {
@@ -186,8 +190,6 @@ private:
     QString m_nameCharset;            // of the FILE_NAME column, read with the known keys
     bool m_lost = false;               // the connection was lost: reconnect and read the known keys again
     quint64 m_pollNo = 0;
-    int m_ticks = 0;
-    int m_loaded = 0;
 };
 
 }  // namespace eif

@@ -1,5 +1,5 @@
-// The monitor panel as a real widget (offscreen): ON and OFF, the tick and loaded counters, the memo of
-// durations, the lock against a second monitor, and the window that docks the panel.
+// The monitor panel as a real widget (offscreen) with its worker: ON and OFF, the tick and loaded counters,
+// the memo of durations, the lock against a second monitor, and the messages the worker's jobs hold.
 #include "MonitorFixture.h"
 
 #include "eif/import/EIF_Link.h"
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -28,7 +29,24 @@ protected:
     void TearDown() override
     {
         ZEifFreeMonitor();
+        eif::waitForMonitorWorkers();
         MonitorTest::TearDown();
+    }
+    // Waits until the job the worker is at (if any) is shown.
+    static void settleWork(TfrmEIF_ParseAndLoad* form)
+    {
+        QSignalSpy shown(form, &TfrmEIF_ParseAndLoad::workShown);
+        if (form->working())
+            ASSERT_TRUE(shown.wait(60000));
+    }
+    // One tick of the timer, and its poll done and shown.
+    static void tick(TfrmEIF_ParseAndLoad* form)
+    {
+        settleWork(form);
+        QSignalSpy shown(form, &TfrmEIF_ParseAndLoad::workShown);
+        form->tmrMonitorFilesTimer();
+        ASSERT_TRUE(form->working());
+        ASSERT_TRUE(shown.wait(60000));
     }
     template <typename T>
     T* child(QWidget* form, const char* name)
@@ -61,7 +79,7 @@ TEST_F(MonitorFormTest, PanelSwitchesCountsAndKeepsNineDurations)
 
     post(q("1.1 100m M19.txt"), b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n"), 10);
     for (int i = 0; i < 12; ++i)
-        form->tmrMonitorFilesTimer();
+        tick(form);
     EXPECT_EQ(queue->text(), q("12"));
     EXPECT_EQ(loaded->text(), q("1"));
     EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')).size(), 9);
@@ -97,14 +115,15 @@ TEST_F(MonitorFormTest, RaceLeftUnlinkedByAKilledRunIsLinkedWhenTheMonitorStarts
 
     ZEifCreateMonitor();
     ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+    settleWork(ZEifMonitorForm());
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
 
     // A link the operator removes stays removed at the next ticks.
     ASSERT_TRUE(ZEifDisconnectRace(raceNo));
-    ZEifMonitorForm()->tmrMonitorFilesTimer();
-    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    tick(ZEifMonitorForm());
+    tick(ZEifMonitorForm());
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceNew));
@@ -114,6 +133,7 @@ TEST_F(MonitorFormTest, RaceStoredByAnotherRunIsLinkedAtTheNextTick)
 {
     ZEifCreateMonitor();
     ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+    settleWork(ZEifMonitorForm());
     // Stored as a monitor stores a file, by a run that did not live to link it.
     TEifRaceRow row;
     row.fileName = q("3.txt");
@@ -123,10 +143,10 @@ TEST_F(MonitorFormTest, RaceStoredByAnotherRunIsLinkedAtTheNextTick)
     const int raceNo = ZEifStoreRace(row, {{1, 3, q("2:01.10"), 0}}).raceNo;
     ASSERT_GT(raceNo, 0);
     // The first tick leaves it to a monitor that may be linking it right now; the next links it.
-    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    tick(ZEifMonitorForm());
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
-    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    tick(ZEifMonitorForm());
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(3, 0));
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
@@ -143,9 +163,9 @@ TEST_F(MonitorFormTest, RefusedFileIsShownAfterTheTickOnceAcrossOpeningsOfTheScr
         ZEifCreateMonitor();
         TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
         ASSERT_TRUE(form->monitorOn());
-        // No box opens inside the tick (one would fail here): the timer runs on, the message is held.
-        form->tmrMonitorFilesTimer();
-        form->tmrMonitorFilesTimer();
+        // No box opens during the tick (one would fail here): the timer runs on, the message is held.
+        tick(form);
+        tick(form);
         EXPECT_TRUE(form->tmrMonitorFiles->isActive());
         EXPECT_EQ(form->heldReports(), opening == 0 ? 1 : 0);
         if (opening == 0)
