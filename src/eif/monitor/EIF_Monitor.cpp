@@ -38,7 +38,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int xEifFilesLoadedCount = 0;
+std::atomic<int> xEifFilesLoadedCount = 0;
 bool xEifFilesLoadedReset = false;
 
 namespace {
@@ -764,6 +764,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
                  + str(" seconds without a change: check its last line against the timing system."));
     if (m_autoPrint && m_printer)
         m_printer(storedName, copyNo);
+    ++xEifFilesLoadedCount;
     ZEifAutoMatch(loaded.raceNo);
 }
 

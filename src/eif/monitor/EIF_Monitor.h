@@ -6,14 +6,16 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QLockFile;
 
-// Files loaded since the import screen's last refresh, and that screen's request to show the count anew.
-extern int xEifFilesLoadedCount;
+// Files loaded since the import screen's last refresh (raised by the monitor's worker), and that screen's
+// request to show the count anew.
+extern std::atomic<int> xEifFilesLoadedCount;
 extern bool xEifFilesLoadedReset;
 
 namespace eif {

@@ -270,6 +270,8 @@ void MonitorWorker::threadEnded()
     deleteLater();
 }
 
+bool monitorWorkersEnding() { return !closedWorkers().empty(); }
+
 void waitForMonitorWorkers()
 {
     while (!closedWorkers().empty()) {

@@ -100,6 +100,8 @@ private:
     std::vector<HeldReport> m_leftover;
 };
 
+// True while a worker closed while at work has not ended yet (its monitor still holds the meeting's lock).
+bool monitorWorkersEnding();
 // Waits for the workers that were closed while at work, shows what they held and frees them: at the end of
 // the timing exchange, and in tests.
 void waitForMonitorWorkers();

@@ -29,7 +29,6 @@ protected:
     void TearDown() override
     {
         ZEifFreeMonitor();
-        eif::waitForMonitorWorkers();
         MonitorTest::TearDown();
     }
     // Waits until the job the worker is at (if any) is shown.

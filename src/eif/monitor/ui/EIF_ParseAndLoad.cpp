@@ -192,13 +192,15 @@ bool TfrmEIF_ParseAndLoad::monitorOn()
     // switched off while its worker was at work holds it still.
     if (m_unlockPending) {
         m_unlockPending = false;
-    } else if (!m_monitor->lock(reason)) {
+    } else if (!m_monitor->lock(reason) && !eif::monitorWorkersEnding()) {
         ZWarning(reason);
         m_active = false;
         tmrMonitorFiles->stop();
         showActive();
         return false;
     }
+    // Otherwise the monitor of a screen closed a moment ago is still at its last job: its lock comes free
+    // when it ends, and the polls take it then.
     m_ticks = 0;
     m_active = true;
     showActive();
@@ -245,7 +247,6 @@ void TfrmEIF_ParseAndLoad::workDone(const eif::MonitorWork& work)
 {
     if (work.kind == eif::MonitorWork::Kind::Tick) {
         lblLoadedCount->setText(QString::number(lblLoadedCount->text().toInt() + work.report.loaded));
-        xEifFilesLoadedCount += work.report.loaded;
         QStringList lines = mmoLoadDurations->toPlainText().split(QLatin1Char('\n'));
         mmoLoadDurations->setPlainText(eif::appendDuration(lines, work.duration).join(QLatin1Char('\n')));
     }
@@ -388,5 +389,5 @@ TfrmEIF_ParseAndLoad* ZEifMonitorForm() { return monitorForm().get(); }
 void ZEifPollImportFolder()
 {
     if (monitorForm() && monitorForm()->active())
-        xEifFilesLoadedCount += monitorForm()->pollHere();
+        monitorForm()->pollHere();
 }
