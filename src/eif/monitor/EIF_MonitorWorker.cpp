@@ -101,7 +101,7 @@ public:
         m_job = Job{kind, meeting};
         m_wake.notify_one();
     }
-    // The thread ends after the job at hand; a job not begun yet is dropped.
+    // The thread ends once the job handed to it is done.
     void stop()
     {
         const std::lock_guard<std::mutex> hold(m_mutex);
@@ -120,7 +120,7 @@ protected:
             {
                 std::unique_lock<std::mutex> hold(m_mutex);
                 m_wake.wait(hold, [this] { return m_stop || m_job.has_value(); });
-                if (m_stop)
+                if (!m_job)
                     break;
                 job = *std::exchange(m_job, std::nullopt);
             }
@@ -172,16 +172,17 @@ private:
         return work;
     }
 
-    // Attaches at the first job, and again after an attempt that failed; a connection that was lost the
-    // monitor's poll attaches again itself. The failure is said once until an attempt succeeds.
+    // Attaches at the first job, and again after a first attempt that failed; a connection that was lost
+    // the monitor's poll attaches again itself. The failure is said once until an attempt succeeds.
     bool attach(fb::Connection& connection)
     {
-        if (connection.isConnected())
+        if (m_attached)
             return true;
         try {
             connection.setConnectTimeout(m_connectTimeout);
             connection.setCallTimeLimit(m_login.callLimitMs);
             connection.open(m_login.database, m_login.user, m_login.password);
+            m_attached = true;
             m_attachSaid = false;
             return true;
         } catch (const fb::Error& error) {
@@ -198,6 +199,7 @@ private:
     const std::shared_ptr<FolderMonitor> m_monitor;
     const fb::ConnectionLogin m_login;
     const int m_connectTimeout;
+    bool m_attached = false;
     bool m_attachSaid = false;
     std::mutex m_mutex;
     std::condition_variable m_wake;

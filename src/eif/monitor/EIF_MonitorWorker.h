@@ -78,8 +78,8 @@ public:
     // races left waiting for their link are linked), or one tick (a timed poll).
     bool start(const TCurrentMeeting& meeting);
     bool tick(const TCurrentMeeting& meeting);
-    // Ends the worker without waiting for it: its thread ends after the job at hand, whose reports are
-    // shown when it is done, as are the reports given here; then the worker deletes itself.
+    // Ends the worker without waiting for it: its thread ends after the job handed to it, whose reports
+    // are shown when it is done, as are the reports given here; then the worker deletes itself.
     void close(std::vector<HeldReport> leftover = {});
 
 signals:

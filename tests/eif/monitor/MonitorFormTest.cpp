@@ -7,16 +7,18 @@
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_MainLoop.h"
+#include "frame/Zpopup.h"
+#include "frame/ui/ZPopupStl.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -30,22 +32,6 @@ protected:
     {
         ZEifFreeMonitor();
         MonitorTest::TearDown();
-    }
-    // Waits until the job the worker is at (if any) is shown.
-    static void settleWork(TfrmEIF_ParseAndLoad* form)
-    {
-        QSignalSpy shown(form, &TfrmEIF_ParseAndLoad::workShown);
-        if (form->working())
-            ASSERT_TRUE(shown.wait(60000));
-    }
-    // One tick of the timer, and its poll done and shown.
-    static void tick(TfrmEIF_ParseAndLoad* form)
-    {
-        settleWork(form);
-        QSignalSpy shown(form, &TfrmEIF_ParseAndLoad::workShown);
-        form->tmrMonitorFilesTimer();
-        ASSERT_TRUE(form->working());
-        ASSERT_TRUE(shown.wait(60000));
     }
     template <typename T>
     T* child(QWidget* form, const char* name)
@@ -174,6 +160,64 @@ TEST_F(MonitorFormTest, RefusedFileIsShownAfterTheTickOnceAcrossOpeningsOfTheScr
         ZEifFreeMonitor();
     }
     EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1);
+}
+
+// What a tick has to say and has not shown yet when the screen closes is shown all the same, once: held
+// after the tick, or still with the worker when it is at work at the close.
+TEST_F(MonitorFormTest, ReportsOfATickAreShownOnceWhenTheScreenClosesFirst)
+{
+    QByteArray binary = b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n");
+    binary[20] = '\0';
+    for (const bool atWork : {false, true}) {
+        SCOPED_TRACE(atWork ? "closed while the worker is at the tick" : "closed with the report held");
+        const QString name = atWork ? q("1.2 binary.txt") : q("1.1 binary.txt");
+        post(name, binary, 10);
+        ZEifCreateMonitor();
+        TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+        ASSERT_TRUE(form->monitorOn());
+        tick(form);
+        if (atWork) {
+            form->tmrMonitorFilesTimer();
+            ASSERT_TRUE(form->working());
+        } else {
+            tick(form);
+            ASSERT_EQ(form->heldReports(), 1);
+        }
+        const size_t shown = dialogs.boxes().size();
+        ZEifFreeMonitor();
+        dialogs.expectPrefix(q("The file \"") + name + q("\" in the import folder is not a result file:"));
+        eif::waitForMonitorWorkers();
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(dialogs.boxes().size(), shown + 1);
+        QFile::remove(importFolder() + name);
+    }
+}
+
+// A form that a routine raises on the worker's thread (the failed-statement popup) is shown by the screen
+// after the job, and a question that came up there is answered No and shown.
+TEST_F(MonitorFormTest, FormsAndQuestionsRaisedBesideTheScreenAreShownByIt)
+{
+    eif::CollectingDialogs collecting;
+    bool answeredYes = true;
+    std::thread beside([&] {
+        ui::installThreadDialogs(&collecting);
+        ZPopupStlHelp(QStringLiteral("TITLE"), {QStringLiteral("a line")});
+        answeredYes = ZYesNo(QStringLiteral("Store it"));
+        ZWarning(QStringLiteral("Said once"));
+        ZWarning(QStringLiteral("Said once"));
+        ui::installThreadDialogs(nullptr);
+    });
+    beside.join();
+    EXPECT_FALSE(answeredYes);
+    const std::vector<eif::HeldReport> held = collecting.take();
+    ASSERT_EQ(held.size(), 3u);
+    int popups = 0;
+    dialogs.answerForm(QStringLiteral("TfrmPopupStl"), QDialog::Accepted, [&](QDialog&) { ++popups; });
+    dialogs.expect(QStringLiteral("Store it ?"), ui::Button::Yes).expect(QStringLiteral("Said once"));
+    for (const eif::HeldReport& report : held)
+        eif::showReport(report);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 }  // namespace
