@@ -12,6 +12,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
 #include <algorithm>
 #include <utility>
 
@@ -34,10 +35,13 @@ void forget(std::vector<T*>& list, T* item)
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-// The hourglass while a query opens, where there is a screen to show it on.
+// The hourglass while a query opens, where there is a screen to show it on: never for a query of a
+// thread beside the screen.
 class WaitCursor {
 public:
-    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    WaitCursor()
+        : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+                  && QThread::currentThread() == QCoreApplication::instance()->thread())
     {
         if (m_shown)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

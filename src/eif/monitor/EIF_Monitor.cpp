@@ -552,7 +552,7 @@ PollReport FolderMonitor::poll()
     ++m_pollNo;
     const QString ownExtension = ZEifFileExtension(mode, eifResults);
     std::vector<ListedFile> fresh;
-    QHash<QString, int> settledKnown;  // by key: the files of the folder known to be stored
+    std::vector<QString> knownKeys;  // of the files of the folder known to be stored
     for (ListedFile& file : listFiles(m_folders.importFolder)) {
         if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
             continue;
@@ -560,11 +560,16 @@ PollReport FolderMonitor::poll()
         if (settledAt != m_settled.end() && settledAt->size == file.size && settledAt->modified == file.modified) {
             settledAt->pollNo = m_pollNo;
             if (settledAt->known)
-                ++settledKnown[settledAt->key];
+                knownKeys.push_back(settledAt->key);
             continue;
         }
         fresh.push_back(std::move(file));
     }
+    // Counted only when there is something new to place among them.
+    QHash<QString, int> settledKnown;
+    if (!fresh.empty())
+        for (const QString& key : knownKeys)
+            ++settledKnown[key];
     // Files posted together load in a foreseeable order, which also tells files of one key apart.
     std::sort(fresh.begin(), fresh.end(), [](const ListedFile& a, const ListedFile& b) {
         const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
