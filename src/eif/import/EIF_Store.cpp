@@ -134,13 +134,13 @@ struct TEarlierCopy {
     std::vector<eif::KeyedLine> lines;
 };
 
-std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const QString& fileName, int newRaceNo)
+std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const QString& fileName)
 {
     const fb::Query race(transaction,
                          str("select first 1 RACENO, ASSIGN_ATH_OR_LANE from EIF_RACE where MEETINGNO=:MEETINGNO")
-                             + str(" and upper(FILE_NAME)=upper(:FILE_NAME) and RACENO<>:RACENO")
+                             + str(" and upper(FILE_NAME)=upper(:FILE_NAME)")
                              + str(" order by C_OVERWRITTEN desc, RACENO desc"),
-                         {{str("MEETINGNO"), cm.nMeetNo}, {str("FILE_NAME"), fileName}, {str("RACENO"), newRaceNo}});
+                         {{str("MEETINGNO"), cm.nMeetNo}, {str("FILE_NAME"), fileName}});
     if (race.isEmpty())
         return std::nullopt;
     TEarlierCopy copy;
@@ -211,10 +211,6 @@ QString differingPlacesNote(const QString& fileName, const QList<int>& places)
            + str(" check them before importing.");
 }
 
-}  // namespace
-
-namespace {
-
 // The params that name the file among the meeting's races, in its heat or in any; raceNo is the one not
 // to count.
 fb::Params sameFileParams(const TEifRaceRow& row, const QString& fileName, const QString& fileDateTime, int raceNo,
@@ -231,15 +227,16 @@ fb::Params sameFileParams(const TEifRaceRow& row, const QString& fileName, const
 
 // The stored copy that is this file, when the meeting holds as many copies of it as the file's
 // occurrence in the folder counts: the occurrence-th of them.
-bool takeStored(const fb::Query& copies, int occurrence, TEifStoreResult& result)
+std::optional<TEifStoreResult> storedCopy(const fb::Query& copies, int occurrence)
 {
     if (copies.recordCount() < std::max(occurrence, 1))
-        return false;
+        return std::nullopt;
     const std::vector<QVariant>& copy = copies.rows().at(size_t(std::max(occurrence, 1) - 1));
-    result.raceNo = copy.at(0).toInt();
-    result.copyNo = copy.at(1).toInt();
-    result.alreadyStored = true;
-    return true;
+    TEifStoreResult stored;
+    stored.raceNo = copy.at(0).toInt();
+    stored.copyNo = copy.at(1).toInt();
+    stored.alreadyStored = true;
+    return stored;
 }
 
 }  // namespace
@@ -269,14 +266,14 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
         // another program's unfinished edits there neither stop nor delay it.
         fb::Transaction reads(module->dbsCore, fb::TxParams::view());
         fb::Scope readScope(reads);
-        if (takeStored(fb::Query(reads, kStoredFile, sameFileParams(row, fileName, fileDateTime, 0, false)), row.occurrence,
-                       result))
-            return result;
+        if (const auto stored = storedCopy(fb::Query(reads, kStoredFile, sameFileParams(row, fileName, fileDateTime, 0, false)),
+                                           row.occurrence))
+            return *stored;
         const eif::MeetingNumbers numbers = numbered ? eif::MeetingNumbers::read(selectOn(reads)) : eif::MeetingNumbers{};
         std::vector<TStoredLine> lines = keyedLines(ranks, byAthletes, numbers);
         int assign = byAthletes ? eif::AssignAthletes : eif::AssignNotChosen;
         QList<int> differing;
-        if (const std::optional<TEarlierCopy> earlier = earlierCopy(reads, fileName, 0))
+        if (const std::optional<TEarlierCopy> earlier = earlierCopy(reads, fileName))
             differing = carryOver(*earlier, lines, assign, numbers);
         readScope.commit();
 
@@ -299,9 +296,9 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
         insertRanks(claim, raceNo, lines);
         // Another PC that stored the file first has committed it (this one gives way) or still holds it
         // (a conflict: this one gives way now and tries again later).
-        if (takeStored(fb::Query(claim, kSameFile, sameFileParams(row, fileName, fileDateTime, raceNo, true)), row.occurrence,
-                       result))
-            return result;
+        if (const auto stored = storedCopy(fb::Query(claim, kSameFile, sameFileParams(row, fileName, fileDateTime, raceNo, true)),
+                                           row.occurrence))
+            return *stored;
         scope.commit();
         result.raceNo = raceNo;
         result.copyNo = row.copyNo;
@@ -309,7 +306,6 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
             result.note = differingPlacesNote(fileName, differing);
         return result;
     } catch (const fb::Error& error) {
-        result = TEifStoreResult{};
         if (eif::isLockConflict(error) && !error.timedOut() && !error.connectionLost()) {
             result.busy = true;
             result.failure = str("Another PC of the meeting is storing this file right now.");

@@ -19,16 +19,16 @@
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QLockFile>
 #include <QThread>
 #include <QTimeZone>
-#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
