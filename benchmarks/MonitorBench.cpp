@@ -1,91 +1,19 @@
 // How fast the folder monitor brings result files into the database, on the embedded engine: one 10-line
 // file from the tick that finds it complete to its rows committed, 500 files posted at once, and a tick
 // over a folder of 5000 files that are all loaded already.
-#include "db/ZCoreDbs.h"
-#include "db/ZDbUdfs.h"
-#include "db/schema/MeetingSchema.h"
-#include "eif/monitor/EIF_Monitor.h"
-#include "frame/ZAppGlobals.h"
-#include "frame/ui/ZForms.h"
-#include "model/DefaultAges.h"
-#include "model/DmTolbekXlat.h"
-#include "model/MeetingGlobals.h"
+#include "BenchMeeting.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-QString str(const char* text) { return QString::fromLatin1(text); }
-
-const QDateTime kPosted(QDate(2026, 5, 2), QTime(9, 0));
-
-// A Time-Tronics file of ten result lines.
-QByteArray tenLineFile()
-{
-    QByteArray bytes = "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n";
-    for (int i = 1; i <= 10; ++i)
-        bytes += QByteArray::number(i) + '\t' + QByteArray::number(i) + "\t10." + QByteArray::number(10 + i) + "\r\n";
-    return bytes;
-}
-
-void post(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(bytes);
-        file.flush();
-        file.setFileTime(kPosted, QFileDevice::FileModificationTime);
-    }
-}
-
-// The demo meeting in a fresh database as the current meeting, in Time-Tronics mode, with its folders.
-class Meeting {
-public:
-    Meeting()
-    {
-        const dbschema::Login login = dbschema::loginFromEnvironment();
-        const QString path = m_dir.filePath(str("bench.fdb"));
-        dbschema::createMeetingDatabase(path, login);
-        const dbschema::DemoMeeting demo = dbschema::addDemoMeeting(path, login);
-        ZCreateAppGlobals(str("MPFL"), 1);
-        ZCopyRightCreate();
-        ZCoreDbsCreate();
-        dmdCoreDbs()->dbsCore.open(path, login.user, login.password);
-        ZMeetingAgesCreate();
-        ZXlatCreate(false);
-        bool failed = false;
-        ZLoadCurrentMeeting(demo.meetingNo, failed);
-        cm.ELEC_TIME_MODE = 1;
-        ok = !failed;
-    }
-    ~Meeting()
-    {
-        ZXlatFree();
-        ZMeetingAgesFree();
-        ZCoreDbsFree();
-        ZCopyRightFree();
-        ZFreeAppGlobals();
-    }
-    // Fresh folders for a monitor.
-    eif::MonitorFolders folders(const QString& name)
-    {
-        const QString root = m_dir.filePath(name) + QLatin1Char('/');
-        eif::MonitorFolders folders{root + str("in/"), root + str("Copy/"), root + str("Replaced/"), root};
-        for (const QString& folder : {folders.importFolder, folders.copyFolder, folders.replacedFolder})
-            QDir().mkpath(folder);
-        return folders;
-    }
-    bool ok = false;
-
-private:
-    QTemporaryDir m_dir;
-};
+using bench::Meeting;
+using bench::kPosted;
+using bench::post;
+using bench::str;
+using bench::tenLineFile;
 
 void BM_OneFileFromStableTickToCommitted(benchmark::State& state)
 {

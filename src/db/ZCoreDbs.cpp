@@ -12,7 +12,9 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
 #include <algorithm>
+#include <utility>
 
 using dbs::CR;
 
@@ -24,16 +26,22 @@ std::unique_ptr<TdmdCoreDbs>& moduleSlot()
     return module;
 }
 
+// The module of a thread beside the screen, which has an attachment of its own.
+thread_local TdmdCoreDbs* threadModule = nullptr;
+
 template <typename T>
 void forget(std::vector<T*>& list, T* item)
 {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-// The hourglass while a query opens, where there is a screen to show it on.
+// The hourglass while a query opens, where there is a screen to show it on: never for a query of a
+// thread beside the screen.
 class WaitCursor {
 public:
-    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    WaitCursor()
+        : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+                  && QThread::currentThread() == QCoreApplication::instance()->thread())
     {
         if (m_shown)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -158,15 +166,16 @@ bool rollback(TZTransaction& transaction, int failureNumber)
     }
 }
 
+// Per thread: a thread with a module of its own makes and frees its queries and statements itself.
 std::vector<TZQuery*>& liveQueries()
 {
-    static std::vector<TZQuery*> queries;
+    static thread_local std::vector<TZQuery*> queries;
     return queries;
 }
 
 std::vector<TZSql*>& liveStatements()
 {
-    static std::vector<TZSql*> statements;
+    static thread_local std::vector<TZSql*> statements;
     return statements;
 }
 
@@ -350,7 +359,27 @@ void TdmdCoreDbs::oEventsEventAlert(const QString& eventName, int eventCount)
     ZDbEventDispatch(&oEvents, eventName, eventCount, cancel);
 }
 
-TdmdCoreDbs* dmdCoreDbs() { return moduleSlot().get(); }
+TdmdCoreDbs* dmdCoreDbs() { return threadModule ? threadModule : moduleSlot().get(); }
+
+TdmdCoreDbsOfThread::TdmdCoreDbsOfThread()
+    : m_module(std::make_unique<TdmdCoreDbs>()), m_marks(ZCreateDebugMarkStore(*m_module))
+{
+    m_previousModule = std::exchange(threadModule, m_module.get());
+    m_previousMarks = ZSetThreadDebugMarkStore(m_marks.get());
+}
+
+TdmdCoreDbsOfThread::~TdmdCoreDbsOfThread()
+{
+    ZSetThreadDebugMarkStore(m_previousMarks);
+    try {
+        m_module->dbsCore.close();
+    } catch (const fb::Error&) {
+        // A connection that was lost has nothing left to close.
+    }
+    m_marks.reset();
+    m_module.reset();
+    threadModule = m_previousModule;
+}
 
 bool ZCoreDbsCreate()
 {
@@ -605,9 +634,10 @@ bool ZQryOpenWithParam(TZQuery& query, const QString& name, int value, bool fetc
 
 namespace {
 
+// Per thread, as the connection it speaks of.
 bool& lossSaid()
 {
-    static bool said = false;
+    static thread_local bool said = false;
     return said;
 }
 

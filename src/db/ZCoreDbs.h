@@ -175,8 +175,30 @@ public:
     void oEventsEventAlert(const QString& eventName, int eventCount);
 };
 
-// The module while it exists, else nullptr.
+// The module of the calling thread: its own where it has one (TdmdCoreDbsOfThread), else the
+// process-wide one while it exists, else nullptr.
 TdmdCoreDbs* dmdCoreDbs();
+
+class DebugMarkStore;
+
+// A module of the calling thread's own, not connected, for work beside the screen: while it lives,
+// dmdCoreDbs() and the error marks of this thread use it, so the routines of the program run there
+// unchanged on an attachment of their own. Made, used and freed on that one thread; freeing it closes
+// its connection.
+class TdmdCoreDbsOfThread {
+public:
+    TdmdCoreDbsOfThread();
+    ~TdmdCoreDbsOfThread();
+    TdmdCoreDbsOfThread(const TdmdCoreDbsOfThread&) = delete;
+    TdmdCoreDbsOfThread& operator=(const TdmdCoreDbsOfThread&) = delete;
+    TdmdCoreDbs& module() { return *m_module; }
+
+private:
+    std::unique_ptr<TdmdCoreDbs> m_module;
+    std::unique_ptr<DebugMarkStore> m_marks;
+    TdmdCoreDbs* m_previousModule = nullptr;
+    DebugMarkStore* m_previousMarks = nullptr;
+};
 
 // Creates the module (not connected) and makes it the store of error marks; false when it exists
 // already (82388) or cannot be created (7867).

@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-bool xEifModeCheckPending = false;
+std::atomic<bool> xEifModeCheckPending = false;
 
 namespace {
 
@@ -431,9 +431,8 @@ void ZEifCheckFirstLine(const QString& fileName)
         ZError(783959, QStringLiteral("Could not check the first line:") + CR + fileName);
         return;
     }
-    if (!xEifModeCheckPending)
+    if (!xEifModeCheckPending.exchange(false))
         return;
-    xEifModeCheckPending = false;
     if (cm.ELEC_TIME_MODE == eifNotAvailable)
         ZError(320980, QStringLiteral("You should not reach this point if the Voltrace setting is \"NotAvalable\"."));
 }

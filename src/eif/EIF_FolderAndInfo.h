@@ -3,13 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 
 namespace fb {
 class Error;
 }
 
-// Set by the main loop on every option of the main screen; cleared by the next first-line check.
-extern bool xEifModeCheckPending;
+// Set by the main loop on every option of the main screen; cleared by the next first-line check, which
+// may run beside the screen.
+extern std::atomic<bool> xEifModeCheckPending;
 
 namespace eif {
 // True when the engine refused a change because another transaction holds or changed the row

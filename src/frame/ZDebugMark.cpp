@@ -6,6 +6,7 @@
 #include "platform/Codec.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,8 @@ std::unique_ptr<DebugMarkStore>& storeSlot()
     static std::unique_ptr<DebugMarkStore> store;
     return store;
 }
+
+thread_local DebugMarkStore* threadStore = nullptr;
 
 void warnFailure(int number, const QString& what)
 {
@@ -102,7 +105,9 @@ std::unique_ptr<DebugMarkStore> ZSetDebugMarkStore(std::unique_ptr<DebugMarkStor
     return store;
 }
 
-DebugMarkStore* ZDebugMarkStore() { return storeSlot().get(); }
+DebugMarkStore* ZSetThreadDebugMarkStore(DebugMarkStore* store) { return std::exchange(threadStore, store); }
+
+DebugMarkStore* ZDebugMarkStore() { return threadStore ? threadStore : storeSlot().get(); }
 
 QString ZDebugMarkType(int number)
 {

@@ -36,6 +36,10 @@ public:
 // Registers the store that ZDebugMarkAdd writes to (the core database module does this while
 // it exists); nullptr unregisters. Returns the previous store.
 std::unique_ptr<DebugMarkStore> ZSetDebugMarkStore(std::unique_ptr<DebugMarkStore> store);
+// The store of the calling thread only (not owned; nullptr ends it), for a thread with a database
+// attachment of its own; returns the thread's store before.
+DebugMarkStore* ZSetThreadDebugMarkStore(DebugMarkStore* store);
+// The calling thread's store when it has one, else the process-wide one.
 DebugMarkStore* ZDebugMarkStore();
 
 inline const QString kMarkEnough = QStringLiteral("-enough-");

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +24,11 @@ namespace {
 const QChar CR = QLatin1Char('\r');
 
 std::unique_ptr<TdmdTolbekXlat> s_module;
+// The module of a thread with a database module of its own.
+thread_local TdmdTolbekXlat* s_threadModule = nullptr;
+
+// The module of the calling thread.
+TdmdTolbekXlat* xlat() { return s_threadModule ? s_threadModule : s_module.get(); }
 
 // A closed query of the module on the core connection and read transaction.
 ZQuery makeQuery(const QString& name, const QString& sql)
@@ -172,9 +178,20 @@ bool TdmdTolbekXlat::prepareAll(QString& failure)
     return true;
 }
 
-TdmdTolbekXlat* dmdTolbekXlat() { return s_module.get(); }
+TdmdTolbekXlat* dmdTolbekXlat() { return xlat(); }
 
-bool ZXlatExists() { return s_module != nullptr; }
+bool ZXlatExists() { return xlat() != nullptr; }
+
+TdmdTolbekXlatOfThread::TdmdTolbekXlatOfThread()
+    : m_module(std::make_unique<TdmdTolbekXlat>()), m_previous(std::exchange(s_threadModule, m_module.get()))
+{
+}
+
+TdmdTolbekXlatOfThread::~TdmdTolbekXlatOfThread()
+{
+    s_threadModule = m_previous;
+    m_module.reset();
+}
 
 bool ZXlatCreate(bool prepare)
 {
@@ -243,9 +260,9 @@ QString ZXlatMeetingTitleOf(const QString& venue, const QString& description, co
 
 QString ZXlatMeetingTitle(int meetingNo, bool afrikaans, bool twoLines)
 {
-    if (!s_module)
+    if (!xlat())
         return {};
-    TZQuery& query = *s_module->qryXlatMeetName;
+    TZQuery& query = *xlat()->qryXlatMeetName;
     QString title;
     if (openWith(query, {{QStringLiteral("nMeet"), meetingNo}}) && query.recordCount() > 0)
         title = ZXlatMeetingTitleOf(query.asString(QStringLiteral("VENUE")),
@@ -261,8 +278,8 @@ QString ZXlatEventItemCode(int eventNo)
     if (eventNo == 0)
         ZError(243544, QStringLiteral("Did not supply the Event."));
     QString code;
-    if (s_module) {
-        TZQuery& query = *s_module->sqlXlatEvent;
+    if (xlat()) {
+        TZQuery& query = *xlat()->sqlXlatEvent;
         if (openWith(query, {{QStringLiteral("nEvent"), eventNo}}) && query.recordCount() > 0)
             code = query.asString(QStringLiteral("ITEMCODE"));
         query.close();
@@ -274,9 +291,9 @@ QString ZXlatEventItemCode(int eventNo)
 
 QString ZXlatEventField(int eventNo, const QString& field)
 {
-    if (!s_module)
+    if (!xlat())
         return {};
-    TZQuery& query = *s_module->sqlXlatEventField;
+    TZQuery& query = *xlat()->sqlXlatEventField;
     QString value;
     if (openWith(query, {{QStringLiteral("nEvent"), eventNo}}) && query.recordCount() > 0) {
         try {
@@ -294,9 +311,9 @@ int ZXlatEventFieldInt(int eventNo, const QString& field) { return ZStrToInt(ZXl
 bool ZXlatEventPartFields(int eventNo, TXlatEventPartFields& fields)
 {
     fields = {};
-    if (!s_module)
+    if (!xlat())
         return false;
-    TZQuery& query = *s_module->sqlXlatEventPartFields;
+    TZQuery& query = *xlat()->sqlXlatEventPartFields;
     bool found = false;
     if (openWith(query, {{QStringLiteral("nEvent"), eventNo}}) && query.recordCount() > 0) {
         found = true;
@@ -320,9 +337,9 @@ QString ZXlatHeatDescription(int eventNo, const QString& round, int heatNo)
         return {};
     if (heatNo == 0)
         ZError(67671, QStringLiteral("qryXlatHeatDscr expected a HeatNo"));
-    if (!s_module)
+    if (!xlat())
         return {};
-    TZQuery& query = *s_module->qryXlatHeatDscr;
+    TZQuery& query = *xlat()->qryXlatHeatDscr;
     QString description;
     bool found = false;
     if (openWith(query, {{QStringLiteral("nEvent"), eventNo}, {QStringLiteral("sRound"), round},
@@ -341,9 +358,9 @@ bool ZXlatDescribedEvent(int eventNo, QString& description, bool& prefixWithItem
 {
     description.clear();
     prefixWithItem = false;
-    if (!s_module)
+    if (!xlat())
         return false;
-    TZQuery& query = *s_module->qryXlatDescribed;
+    TZQuery& query = *xlat()->qryXlatDescribed;
     bool found = false;
     if (openWith(query, {{QStringLiteral("nMeet"), cm.nMeetNo}, {QStringLiteral("nItem"), eventNo}})
         && query.recordCount() > 0) {
@@ -434,9 +451,9 @@ QString ZXlatEventNameDescribed(int eventNo, const QString& round, int heatNo)
 bool ZXlatProgramFields(int programNo, TXlatProgramFields& fields)
 {
     fields = {};
-    if (!s_module)
+    if (!xlat())
         return false;
-    TZQuery& query = *s_module->qryXlatPrgm;
+    TZQuery& query = *xlat()->qryXlatPrgm;
     bool found = false;
     if (openWith(query, {{QStringLiteral("nProgram"), programNo}}) && query.recordCount() > 0) {
         found = true;
@@ -532,9 +549,9 @@ bool ZIdNumberToBirthDate(const QString& idNumber, bool showErrors, QString& bir
 
 QString ZXlatAthleteAge(int athleteNo)
 {
-    if (!s_module)
+    if (!xlat())
         return {};
-    TZQuery& query = *s_module->sqlXlatAthleteFull;
+    TZQuery& query = *xlat()->sqlXlatAthleteFull;
     QString age;
     if (openWith(query, {{QStringLiteral("nAthlete"), athleteNo}}) && query.recordCount() > 0)
         age = query.asString(QStringLiteral("AGE")).trimmed();

@@ -48,7 +48,22 @@ public:
 };
 
 // The module while it exists, else nullptr.
+// The module of the calling thread: its own where it has one, else the process's.
 TdmdTolbekXlat* dmdTolbekXlat();
+
+// A module of the calling thread's own, on the thread's own database module (TdmdCoreDbsOfThread), made
+// after it and freed before it on that thread: the routines of this unit use it there.
+class TdmdTolbekXlatOfThread {
+public:
+    TdmdTolbekXlatOfThread();
+    ~TdmdTolbekXlatOfThread();
+    TdmdTolbekXlatOfThread(const TdmdTolbekXlatOfThread&) = delete;
+    TdmdTolbekXlatOfThread& operator=(const TdmdTolbekXlatOfThread&) = delete;
+
+private:
+    std::unique_ptr<TdmdTolbekXlat> m_module;
+    TdmdTolbekXlat* m_previous = nullptr;
+};
 bool ZXlatExists();
 
 // Creates the module (1923 when it exists already, then true; 3322 and false when it cannot be made);

@@ -18,7 +18,7 @@
 #include <QVariant>
 #include <QWidget>
 
-TCurrentMeeting cm;
+thread_local TCurrentMeeting cm;
 
 namespace {
 

@@ -120,8 +120,9 @@ struct TCurrentMeeting {
     int nCaptureDuringMode = 0;        // the setting CM_CAPTURE_DURING_MODE: 1 on, else 0
 };
 
-// The current meeting of the process.
-extern TCurrentMeeting cm;
+// The current meeting of the process. Per thread: a thread beside the screen works on a copy that it
+// is given when it starts its work (so the screen's thread never shares it).
+extern thread_local TCurrentMeeting cm;
 
 // Loads meeting meetingNo into cm; failed is set when a column could not be read (error 4524 each).
 // Meeting 0 only clears the number; a number without a row makes the current meeting 0.

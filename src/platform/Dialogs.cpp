@@ -31,9 +31,13 @@ std::unique_ptr<DialogHost>& installed()
     return host;
 }
 
-// The host that shows things: the installed one, else the placeholder.
+thread_local DialogHost* threadHost = nullptr;
+
+// The host that shows things: the thread's own, else the installed one, else the placeholder.
 DialogHost& shown()
 {
+    if (threadHost)
+        return *threadHost;
     static SilentDialogs silent;
     auto& host = installed();
     return host ? *host : static_cast<DialogHost&>(silent);
@@ -82,6 +86,7 @@ public:
     }
     void window(const WindowEvent& event) override { shown().window(event); }
     void processEvents() override { refuse(QStringLiteral("events were to be processed")); }
+    bool later(std::function<void()> show) override { return shown().later(std::move(show)); }
 };
 
 }  // namespace
@@ -140,5 +145,7 @@ void showAfterUnit(std::function<void()> show)
     else
         show();
 }
+
+DialogHost* installThreadDialogs(DialogHost* host) { return std::exchange(threadHost, host); }
 
 }  // namespace ui

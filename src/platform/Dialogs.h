@@ -69,6 +69,14 @@ public:
     virtual void beep(BoxKind kind) = 0;
     virtual void window(const WindowEvent& event) = 0;
     virtual void processEvents() = 0;
+    // A host that only collects what a thread beside the screen would show takes the showing of a form
+    // there, to run it on the screen's thread later, and gives true; any other host gives false and the
+    // caller shows the form itself.
+    virtual bool later(std::function<void()> show)
+    {
+        (void)show;
+        return false;
+    }
 };
 
 // The process-wide host: the installed one, else a silent placeholder that answers every
@@ -111,5 +119,9 @@ class YieldInUnit : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
+
+// Installs a host for the calling thread only (not owned; nullptr ends it): a thread beside the screen
+// gives its routines one that collects what they would show. Returns the thread's host before.
+DialogHost* installThreadDialogs(DialogHost* host);
 
 }  // namespace ui

@@ -34,18 +34,23 @@ const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_N
                                 " values (:RACENO, :MEETINGNO, :FILE_NAME, :FILE_DATE_TIME, :FILE_INFO, :FILE_SIZE,"
                                 " 0, :ASSIGN_ATH_OR_LANE, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_OVERWRITTEN)");
 
-// Stores of one meeting wait for each other on its row; a store holds it for one file only.
-const fb::TxParams kStoreTx{fb::Access::ReadWrite, fb::Isolation::ReadCommittedRecordVersion, true, 10};
+// The claim of a file: its rows go in without waiting for anyone, and the look for other copies of the
+// file that follows sees another transaction's uncommitted row of the same heat as a conflict at once
+// (no record versions), so that a store never waits for another PC and two PCs never both store it.
+const fb::TxParams kClaimTx{fb::Access::ReadWrite, fb::Isolation::ReadCommittedNoRecordVersion, false, std::nullopt};
 
-const int kStoreAttempts = 5;
-const intptr_t kLockTimeout = 335544510;  // isc_lock_timeout
-
-const QString kLockMeeting = str("select MEETINGNO from MEETING where MEETINGNO = :MEETINGNO with lock");
-
-// The same file as the key compares it: the name without regard to case, the time stamp and the size.
-const QString kStoredRace = str("select RACENO, C_OVERWRITTEN from EIF_RACE where MEETINGNO = :MEETINGNO"
-                                " and upper(FILE_NAME) = upper(:FILE_NAME) and FILE_DATE_TIME = :FILE_DATE_TIME"
-                                " and FILE_SIZE = :FILE_SIZE");
+// The copies of the same file as the key compares it: the name without regard to case, the time stamp in
+// either of its forms and the size; the heat first, so that only the races of its heat are looked at.
+const QString kSameFile = str("select RACENO, C_OVERWRITTEN from EIF_RACE where MEETINGNO = :MEETINGNO")
+                          + str(" and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT and RACENO <> :RACENO")
+                          + str(" and upper(FILE_NAME) = upper(:FILE_NAME)")
+                          + str(" and FILE_DATE_TIME in (:FILE_DATE_TIME, :LOCAL_DATE_TIME) and FILE_SIZE = :FILE_SIZE")
+                          + str(" order by C_OVERWRITTEN, RACENO");
+// The same without the heat, on committed rows only: a copy whose heat changed since it was linked.
+const QString kStoredFile = str("select RACENO, C_OVERWRITTEN from EIF_RACE where MEETINGNO = :MEETINGNO")
+                            + str(" and RACENO <> :RACENO and upper(FILE_NAME) = upper(:FILE_NAME)")
+                            + str(" and FILE_DATE_TIME in (:FILE_DATE_TIME, :LOCAL_DATE_TIME) and FILE_SIZE = :FILE_SIZE")
+                            + str(" order by C_OVERWRITTEN, RACENO");
 
 // The codec name of a single-byte character set of the engine; empty for any other.
 QString singleByteCodec(const QString& charset)
@@ -129,13 +134,13 @@ struct TEarlierCopy {
     std::vector<eif::KeyedLine> lines;
 };
 
-std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const QString& fileName, int newRaceNo)
+std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const QString& fileName)
 {
     const fb::Query race(transaction,
                          str("select first 1 RACENO, ASSIGN_ATH_OR_LANE from EIF_RACE where MEETINGNO=:MEETINGNO")
-                             + str(" and upper(FILE_NAME)=upper(:FILE_NAME) and RACENO<>:RACENO")
+                             + str(" and upper(FILE_NAME)=upper(:FILE_NAME)")
                              + str(" order by C_OVERWRITTEN desc, RACENO desc"),
-                         {{str("MEETINGNO"), cm.nMeetNo}, {str("FILE_NAME"), fileName}, {str("RACENO"), newRaceNo}});
+                         {{str("MEETINGNO"), cm.nMeetNo}, {str("FILE_NAME"), fileName}});
     if (race.isEmpty())
         return std::nullopt;
     TEarlierCopy copy;
@@ -197,6 +202,34 @@ QString differingPlacesNote(const QString& fileName, const QList<int>& places)
            + str(" check them before importing.");
 }
 
+// The params that name the file among the meeting's races, in its heat or in any; raceNo is the one not
+// to count.
+fb::Params sameFileParams(const TEifRaceRow& row, const QString& fileName, const QString& fileDateTime, int raceNo,
+                          bool inItsHeat)
+{
+    const QString local = row.localDateTime.isEmpty() ? fileDateTime : row.localDateTime.left(eif::kFileDateTimeWidth);
+    fb::Params params{{str("MEETINGNO"), cm.nMeetNo},     {str("RACENO"), raceNo},
+                      {str("FILE_NAME"), fileName},       {str("FILE_DATE_TIME"), fileDateTime},
+                      {str("LOCAL_DATE_TIME"), local},    {str("FILE_SIZE"), row.fileSize}};
+    if (inItsHeat)
+        params.set(str("C_SEQ"), row.cSeq).set(str("C_HEAT"), row.cHeat);
+    return params;
+}
+
+// The stored copy that is this file, when the meeting holds as many copies of it as the file's
+// occurrence in the folder counts: the occurrence-th of them.
+std::optional<TEifStoreResult> storedCopy(const fb::Query& copies, int occurrence)
+{
+    if (copies.recordCount() < std::max(occurrence, 1))
+        return std::nullopt;
+    const std::vector<QVariant>& copy = copies.rows().at(size_t(std::max(occurrence, 1) - 1));
+    TEifStoreResult stored;
+    stored.raceNo = copy.at(0).toInt();
+    stored.copyNo = copy.at(1).toInt();
+    stored.alreadyStored = true;
+    return stored;
+}
+
 }  // namespace
 
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks)
@@ -219,61 +252,58 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
         const int eventNo = programNo > 0 ? ZEifProgramEventRoundHeat(programNo).eventNo : 0;
         byAthletes = eventNo > 0 && eif::keptByAthletes(ZEifEventRunsInLanes(eventNo), numbered);
     }
-    // When the engine reports another PC's store of the meeting as a conflict, nothing was written yet:
-    // the store starts again and then sees what the other stored.
-    for (int attempt = 1;; ++attempt) {
-        try {
-            fb::Transaction transaction(module->dbsCore, kStoreTx);
-            fb::Scope scope(transaction);
-            fb::Query(transaction, kLockMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
-            // Checked under the lock: a PC that saw the file at the same moment as another stores it
-            // only when the other has not.
-            const fb::Query stored(transaction, kStoredRace,
-                                   {{str("MEETINGNO"), cm.nMeetNo},
-                                    {str("FILE_NAME"), fileName},
-                                    {str("FILE_DATE_TIME"), fileDateTime},
-                                    {str("FILE_SIZE"), row.fileSize}});
-            if (!stored.isEmpty()) {
-                result.raceNo = stored.asInt(str("RACENO"));
-                result.copyNo = stored.asInt(str("C_OVERWRITTEN"));
-                result.alreadyStored = true;
-                return result;
-            }
-            const int raceNo = ZNextNo();
-            const eif::MeetingNumbers numbers =
-                numbered ? eif::MeetingNumbers::read(selectOn(transaction)) : eif::MeetingNumbers{};
-            std::vector<TStoredLine> lines = keyedLines(ranks, byAthletes, numbers);
-            int assign = byAthletes ? eif::AssignAthletes : eif::AssignNotChosen;
-            QList<int> differing;
-            if (const std::optional<TEarlierCopy> earlier = earlierCopy(transaction, fileName, raceNo))
-                differing = carryOver(*earlier, lines, assign, numbers);
-            const int rows = fb::execute(transaction, kInsertRace,
-                                         {{str("RACENO"), raceNo},
-                                          {str("MEETINGNO"), cm.nMeetNo},
-                                          {str("FILE_NAME"), fileName},
-                                          {str("FILE_DATE_TIME"), fileDateTime},
-                                          {str("FILE_INFO"), row.fileInfo.left(eif::kInfoWidth)},
-                                          {str("FILE_SIZE"), row.fileSize},
-                                          {str("C_SEQ"), row.cSeq},
-                                          {str("C_HEAT"), row.cHeat},
-                                          {str("C_OVERWRITTEN"), row.copyNo},
-                                          {str("ASSIGN_ATH_OR_LANE"), assign}});
-            if (rows != 1)
-                throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
-            insertRanks(transaction, raceNo, lines);
-            scope.commit();
-            result.raceNo = raceNo;
-            result.copyNo = row.copyNo;
-            if (!differing.isEmpty())
-                result.note = differingPlacesNote(fileName, differing);
-            return result;
-        } catch (const fb::Error& error) {
-            // A lock held beyond the time-out is no race that ends by itself.
-            if (attempt < kStoreAttempts && eif::isLockConflict(error) && !error.hasGdsCode(kLockTimeout))
-                continue;
+    try {
+        // What the store reads of the athletes and of an earlier copy it reads as committed, so that
+        // another program's unfinished edits there neither stop nor delay it.
+        fb::Transaction reads(module->dbsCore, fb::TxParams::view());
+        fb::Scope readScope(reads);
+        if (const auto stored = storedCopy(fb::Query(reads, kStoredFile, sameFileParams(row, fileName, fileDateTime, 0, false)),
+                                           row.occurrence))
+            return *stored;
+        const eif::MeetingNumbers numbers = numbered ? eif::MeetingNumbers::read(selectOn(reads)) : eif::MeetingNumbers{};
+        std::vector<TStoredLine> lines = keyedLines(ranks, byAthletes, numbers);
+        int assign = byAthletes ? eif::AssignAthletes : eif::AssignNotChosen;
+        QList<int> differing;
+        if (const std::optional<TEarlierCopy> earlier = earlierCopy(reads, fileName))
+            differing = carryOver(*earlier, lines, assign, numbers);
+        readScope.commit();
+
+        const int raceNo = ZNextNo();
+        fb::Transaction claim(module->dbsCore, kClaimTx);
+        fb::Scope scope(claim);
+        const int rows = fb::execute(claim, kInsertRace,
+                                     {{str("RACENO"), raceNo},
+                                      {str("MEETINGNO"), cm.nMeetNo},
+                                      {str("FILE_NAME"), fileName},
+                                      {str("FILE_DATE_TIME"), fileDateTime},
+                                      {str("FILE_INFO"), row.fileInfo.left(eif::kInfoWidth)},
+                                      {str("FILE_SIZE"), row.fileSize},
+                                      {str("C_SEQ"), row.cSeq},
+                                      {str("C_HEAT"), row.cHeat},
+                                      {str("C_OVERWRITTEN"), row.copyNo},
+                                      {str("ASSIGN_ATH_OR_LANE"), assign}});
+        if (rows != 1)
+            throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
+        insertRanks(claim, raceNo, lines);
+        // Another PC that stored the file first has committed it (this one gives way) or still holds it
+        // (a conflict: this one gives way now and tries again later).
+        if (const auto stored = storedCopy(fb::Query(claim, kSameFile, sameFileParams(row, fileName, fileDateTime, raceNo, true)),
+                                           row.occurrence))
+            return *stored;
+        scope.commit();
+        result.raceNo = raceNo;
+        result.copyNo = row.copyNo;
+        if (!differing.isEmpty())
+            result.note = differingPlacesNote(fileName, differing);
+        return result;
+    } catch (const fb::Error& error) {
+        if (eif::isLockConflict(error) && !error.timedOut() && !error.connectionLost()) {
+            result.busy = true;
+            result.failure = str("Another PC of the meeting is storing this file right now.");
+        } else {
             result.failure = error.message();
-            return result;
         }
+        return result;
     }
 }
 

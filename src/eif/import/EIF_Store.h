@@ -9,30 +9,39 @@
 // What the EIF_RACE row of a loaded file holds besides its number and the link columns.
 struct TEifRaceRow {
     QString fileName;      // the stored name (at most 50 characters)
-    QString fileDateTime;  // "yyyy/MM/dd HH:mm.ss"
+    QString fileDateTime;  // "yyyy/MM/dd HH:mm.ss" in UTC
+    // The same moment in local time: a copy stored with it (as the rows before UTC stamps were) is the
+    // same file. Empty: only fileDateTime counts.
+    QString localDateTime;
     qint64 fileSize = 0;
     QString fileInfo;
     int cSeq = 0;
     int cHeat = 0;
     int copyNo = 0;        // C_OVERWRITTEN
+    // Which of the folder's files with this name, time stamp and size this is (1 for the first): a
+    // meeting that holds as many copies of them already holds this one.
+    int occurrence = 1;
 };
 
 // The new race number, or 0 with the reason why nothing was stored. When the meeting holds the file
 // already (another PC stored it first), raceNo is that race, alreadyStored is set and copyNo is its
-// C_OVERWRITTEN.
+// C_OVERWRITTEN. busy: another PC is storing the file at this moment; nothing was stored, and the file
+// is to be tried again later.
 struct TEifStoreResult {
     int raceNo = 0;
     QString failure;
     bool alreadyStored = false;
+    bool busy = false;
     int copyNo = 0;
     QString note;  // what the operator must know of the stored file (shown once)
 };
 
 // Inserts the race row (New, not linked) and one result row per line in one transaction of the current
-// meeting; on any failure everything is rolled back and the reason is handed back, not shown. The
-// transaction first locks the meeting's row, so that the stores of one meeting from several PCs run one
-// after the other, and stores nothing when a race of the same name (without regard to case), time stamp
-// and size is there already.
+// meeting; on any failure everything is rolled back and the reason is handed back, not shown. It stores
+// nothing when the meeting holds the file already (a race of the same name without regard to case, time
+// stamp in either form and size; the occurrence-th of them), and never waits for another PC: while
+// another transaction holds a new row of the file's heat, it gives way at once (busy). It locks no row
+// that other programs write.
 // Each line keeps what the file says of it (its competitor number and lane). When the file's name gives a
 // track heat or final not run in lanes and the file gives competitor numbers, the race is kept by athletes:
 // each line's key is the athlete of the meeting its number names (0 when it names nobody), whatever heat

@@ -19,23 +19,26 @@
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QLockFile>
 #include <QThread>
+#include <QTimeZone>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-int xEifFilesLoadedCount = 0;
+std::atomic<int> xEifFilesLoadedCount = 0;
 bool xEifFilesLoadedReset = false;
 
 namespace {
@@ -45,16 +48,18 @@ const QChar BAR = QLatin1Char('|');
 
 QString str(const char* text) { return QString::fromLatin1(text); }
 
-// On a programmer PC the readers of SprintTimer and FinishLynx files show themselves for a moment.
+// On a programmer PC the readers of SprintTimer and FinishLynx files show themselves for a moment, where
+// there is a screen to show them on: never beside it.
 void showReaderOnProgrammerPc(int mode)
 {
-    if (!ZIsProgrammerPc() || (mode != 2 && mode != 3))
+    if (!ZIsProgrammerPc() || (mode != 2 && mode != 3) || !QCoreApplication::instance()
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
     const TWaiterScope waiter(mode == 2 ? str("Import SportTimerFile") : str("Import Lynx"));
     QThread::msleep(250);
 }
 
-QString stampOf(const QDateTime& modified) { return modified.toString(str("yyyy/MM/dd HH:mm.ss")); }
+const QString kStampFormat = str("yyyy/MM/dd HH:mm.ss");
 
 struct SplitKey {
     QString stamp;
@@ -128,17 +133,40 @@ QString renameOver(const QString& from, const QString& to)
 }
 
 // What this process has reported about files: the monitor of each opening of the import screen is new,
-// but a file is reported once per file and content.
-QSet<QString>& reportedFiles()
+// but a file is reported once per file and content. Monitors may poll on several threads.
+class ReportedFiles {
+public:
+    // True the first time the key is given.
+    bool first(const QString& key)
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        if (m_keys.contains(key))
+            return false;
+        m_keys.insert(key);
+        return true;
+    }
+    void forget(const QString& key)
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        m_keys.remove(key);
+    }
+
+private:
+    std::mutex m_mutex;
+    QSet<QString> m_keys;
+};
+
+ReportedFiles& reportedFiles()
 {
-    static QSet<QString> reported;
+    static ReportedFiles reported;
     return reported;
 }
 
-// The key of a report: the folder, the loaded-file key and, where the bytes are known, their digest.
-QString reportKey(const QString& folder, const QString& key, const QByteArray& bytes = {})
+// The key of a report: the folder, the file's own name, its loaded-file key and, where the bytes are
+// known, their digest.
+QString reportKey(const QString& folder, const QString& name, const QString& key, const QByteArray& bytes = {})
 {
-    QString text = folder + BAR + key.toUpper();
+    QString text = folder + BAR + name + BAR + key.toUpper();
     if (!bytes.isNull())
         text += BAR + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     return text;
@@ -183,6 +211,12 @@ bool isResultName(const QString& name, const QString& ownExtension, bool prefixF
     return extensionOk && (!prefixFilter || name.startsWith(prefix, Qt::CaseInsensitive));
 }
 
+// A file that is no result file, by its own name, size and time: refused until it changes.
+QString refusedKey(const QString& name, const eif::StoredFileKey& key)
+{
+    return name + BAR + QString::number(key.size) + BAR + key.stamp;
+}
+
 // The RACENO of an earlier file of the same name in the current meeting; 0 when there is none.
 int earlierRaceOfName(const QString& name)
 {
@@ -204,6 +238,13 @@ QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedNa
 {
     return stamp + BAR + QString::number(size) + BAR + storedName;
 }
+
+QString utcStamp(qint64 modifiedMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(modifiedMs, QTimeZone::utc()).toString(kStampFormat);
+}
+
+QString localStamp(qint64 modifiedMs) { return QDateTime::fromMSecsSinceEpoch(modifiedMs).toString(kStampFormat); }
 
 bool isResultFileName(const QString& name, int mode, bool prefixFilter, const QString& prefix)
 {
@@ -238,11 +279,11 @@ QStringList appendDuration(QStringList memo, qint64 milliseconds)
     return memo;
 }
 
-LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, bool prefixFilter, const QString& prefix)
+LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyNo, bool prefixFilter,
+                        const QString& prefix)
 {
     LoadResult result;
     ZEifCheckFirstLine(path);
-    const SplitKey split = splitKey(key);
     if (!QFileInfo(path).isFile()) {
         ZError(319786, str("File does not exist:") + CR + path);
         result.failure = str("The copy is missing: ") + path;
@@ -256,15 +297,17 @@ LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, boo
     // One byte beyond the limit is enough to know that the file is too large; the buffer is the file's size.
     const QByteArray bytes = file.read(qMin(file.size(), kMaxResultFileBytes) + 1);
     showReaderOnProgrammerPc(cm.ELEC_TIME_MODE);
-    const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, split.name, prefixFilter, prefix);
+    const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, key.name, prefixFilter, prefix);
     if (!race.refused.isEmpty()) {
         result.failure = race.refused;
         return result;
     }
     TEifRaceRow row;
-    row.fileName = split.name;
-    row.fileDateTime = split.stamp;
-    row.fileSize = split.size;
+    row.fileName = key.name;
+    row.fileDateTime = key.stamp;
+    row.localDateTime = key.localStamp;
+    row.fileSize = key.size;
+    row.occurrence = key.occurrence;
     row.fileInfo = race.fileInfo;
     row.cSeq = race.seqHeat.sequence;
     row.cHeat = race.seqHeat.heat;
@@ -272,6 +315,7 @@ LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, boo
     const TEifStoreResult stored = ZEifStoreRace(row, race.ranks);
     result.raceNo = stored.raceNo;
     result.alreadyStored = stored.alreadyStored;
+    result.busy = stored.busy;
     result.copyNo = stored.copyNo;
     result.note = stored.note;
     if (stored.raceNo == 0)
@@ -306,7 +350,7 @@ bool FolderMonitor::lock(QString& reason)
     // A lock is stale only when the monitor that holds it is gone, however long it has run.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
-        settleInterruptedCopies();
+        m_settlePending = true;
         return true;
     }
     qint64 pid = 0;
@@ -330,14 +374,29 @@ void FolderMonitor::loadKnownKeys()
     ZQuery query = ZQryViewCreate(str("select FILE_NAME,FILE_DATE_TIME,FILE_SIZE from EIF_RACE where MEETINGNO=:MEETINGNO"),
                                   false, false);
     query->setParams({{str("MEETINGNO"), cm.nMeetNo}});
-    if (ZQryOpen(*query, true)) {
+    m_keysLoaded = ZQryOpen(*query, true);
+    if (m_keysLoaded) {
         for (query->first(); !query->eof(); query->next())
-            m_known.insert(loadedFileKey(query->asString(str("FILE_DATE_TIME")),
-                                         query->asString(str("FILE_SIZE")).toLongLong(),
-                                         query->asString(str("FILE_NAME")))
-                               .toUpper());
+            ++m_known[loadedFileKey(query->asString(str("FILE_DATE_TIME")), query->asString(str("FILE_SIZE")).toLongLong(),
+                                    query->asString(str("FILE_NAME")))
+                          .toUpper()];
     }
     ZQryFree(query);
+}
+
+int FolderMonitor::knownCount() const
+{
+    int known = 0;
+    for (const int races : m_known)
+        known += races;
+    return known;
+}
+
+int FolderMonitor::storedCopies(const StoredFileKey& key) const
+{
+    const QString utc = loadedFileKey(key.stamp, key.size, key.name).toUpper();
+    const QString local = loadedFileKey(key.localStamp, key.size, key.name).toUpper();
+    return m_known.value(utc) + (local != utc ? m_known.value(local) : 0);
 }
 
 void FolderMonitor::setPrefixFilter(bool on, const QString& prefix)
@@ -353,12 +412,15 @@ void FolderMonitor::setAutoPrint(bool on, Printer printer)
     m_printer = std::move(printer);
 }
 
-qint64 FolderMonitor::tick()
+FolderMonitor::Printer FolderMonitor::exchangePrinter(Printer printer) { return std::exchange(m_printer, std::move(printer)); }
+
+FolderMonitor::Tick FolderMonitor::tick()
 {
-    ++m_ticks;
     const qint64 start = m_clock();
-    poll();
-    return m_clock() - start;
+    Tick tick;
+    tick.report = poll();
+    tick.duration = m_clock() - start;
+    return tick;
 }
 
 bool FolderMonitor::resumeAfterLoss()
@@ -372,20 +434,17 @@ bool FolderMonitor::resumeAfterLoss()
     // A file whose store reached the database just before the loss is known now, and not stored again;
     // its copy gets its name, and a copy whose store did not arrive is removed.
     loadKnownKeys();
-    settleInterruptedCopies();
+    m_settlePending = true;
     return true;
 }
 
-void FolderMonitor::failOnce(const QString& key, const QString& text)
+void FolderMonitor::failOnce(const QString& reportKey, const QString& text)
 {
-    const QString reported = reportKey(m_folders.importFolder, key);
-    if (reportedFiles().contains(reported))
-        return;
-    reportedFiles().insert(reported);
-    ZWarning(text);
+    if (reportedFiles().first(reportKey))
+        ZWarning(text);
 }
 
-void FolderMonitor::settleInterruptedCopies()
+bool FolderMonitor::settleInterruptedCopies()
 {
     struct Interrupted {
         QString folder;
@@ -407,7 +466,7 @@ void FolderMonitor::settleInterruptedCopies()
         }
     }
     if (found.empty())
-        return;
+        return true;
     // The copy's own name follows from a stored race's name and copy number.
     QSet<QString> stored;
     ZQuery query = ZQryViewCreate(str("select FILE_NAME, C_OVERWRITTEN from EIF_RACE where MEETINGNO=:MEETINGNO"),
@@ -423,7 +482,7 @@ void FolderMonitor::settleInterruptedCopies()
     }
     ZQryFree(query);
     if (!read)
-        return;  // without the stored races nothing is decided; the next monitor tries again
+        return false;  // without the stored races nothing is decided; the next poll tries again
     for (const Interrupted& copy : found) {
         const QString loading = copy.folder + copy.name + kLoadingSuffix;
         if (stored.contains(QString::number(copy.copyNo) + BAR + copy.name.toUpper()))
@@ -431,6 +490,7 @@ void FolderMonitor::settleInterruptedCopies()
         else
             QFile::remove(loading);
     }
+    return true;
 }
 
 int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
@@ -478,34 +538,61 @@ PollReport FolderMonitor::poll()
         report.paused = true;
         return report;
     }
+    // Without the keys of the stored files nothing is decided; the next poll reads them again.
+    if (!m_keysLoaded)
+        loadKnownKeys();
+    if (!m_keysLoaded) {
+        report.paused = ZDbsConnectionLost();
+        return report;
+    }
+    if (m_settlePending && settleInterruptedCopies())
+        m_settlePending = false;
 
     // Known and refused files that stay as they were cost one lookup; only the others are looked at.
     ++m_pollNo;
     const QString ownExtension = ZEifFileExtension(mode, eifResults);
     std::vector<ListedFile> fresh;
+    std::vector<QString> knownKeys;  // of the files of the folder known to be stored
     for (ListedFile& file : listFiles(m_folders.importFolder)) {
         if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
             continue;
         const auto settledAt = m_settled.find(file.name);
         if (settledAt != m_settled.end() && settledAt->size == file.size && settledAt->modified == file.modified) {
             settledAt->pollNo = m_pollNo;
+            if (settledAt->known)
+                knownKeys.push_back(settledAt->key);
             continue;
         }
         fresh.push_back(std::move(file));
     }
-    // Files posted together load in a foreseeable order.
+    // Counted only when there is something new to place among them.
+    QHash<QString, int> settledKnown;
+    if (!fresh.empty())
+        for (const QString& key : knownKeys)
+            ++settledKnown[key];
+    // Files posted together load in a foreseeable order, which also tells files of one key apart.
     std::sort(fresh.begin(), fresh.end(), [](const ListedFile& a, const ListedFile& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a.bytes < b.bytes;
     });
 
     QHash<QString, Seen> pending;
+    QHash<QString, int> freshOfKey;
     for (const ListedFile& file : fresh) {
         const QString& name = file.name;
-        const Seen now{file.size, file.modified, m_pollNo, m_clock()};
-        const QString key = loadedFileKey(stampOf(QDateTime::fromMSecsSinceEpoch(now.modified)), now.size,
-                                          storedFileName(name, m_nameCharset));
-        const QString upper = key.toUpper();
-        if (m_known.contains(upper) || m_refused.contains(upper)) {
+        StoredFileKey key{storedFileName(name, m_nameCharset), utcStamp(file.modified), localStamp(file.modified),
+                          file.size, 1};
+        const QString upper = loadedFileKey(key.stamp, key.size, key.name).toUpper();
+        // The files of the folder known to be stored come first among those of their key.
+        key.occurrence = settledKnown.value(upper) + ++freshOfKey[upper];
+        Seen now{file.size, file.modified, m_pollNo, m_clock(), false, upper};
+        if (m_refused.contains(refusedKey(name, key))) {
+            m_settled.insert(name, now);
+            continue;
+        }
+        const int stored = storedCopies(key);
+        if (key.occurrence <= stored) {
+            now.known = true;
             m_settled.insert(name, now);
             continue;
         }
@@ -516,20 +603,26 @@ PollReport FolderMonitor::poll()
             ++report.waiting;
             continue;
         }
+        now.since = seen->since;
         const QByteArray path = QFile::encodeName(m_folders.importFolder) + file.bytes;
-        if (m_lost || ZDbsConnectionLost()) {
-            // Nothing more is stored over a lost connection; the file waits for it to come back.
-            m_lost = true;
-            pending.insert(name, Seen{now.size, now.modified, m_pollNo, seen->since});
+        // Nothing more is stored over a lost connection; the file waits for it to come back. A file waits
+        // too for the files of its key before it, so that each is stored as the copy its place gives it.
+        if (m_lost || ZDbsConnectionLost() || key.occurrence > stored + 1) {
+            m_lost = m_lost || ZDbsConnectionLost();
+            pending.insert(name, now);
+            ++report.waiting;
             continue;
         }
+        const int refusedBefore = report.refused;
         const int before = report.loaded + report.refused + report.alreadyStored;
-        loadStable(path, name, now.size, key, now.since - seen->since, report);
+        loadStable(path, name, key, m_clock() - seen->since, report);
         struct stat buffer {};
-        if (report.loaded + report.refused + report.alreadyStored > before)
+        if (report.loaded + report.refused + report.alreadyStored > before) {
+            now.known = report.refused == refusedBefore;
             m_settled.insert(name, now);
-        else if (::stat(path.constData(), &buffer) == 0)
-            pending.insert(name, Seen{now.size, now.modified, m_pollNo, seen->since});
+        } else if (::stat(path.constData(), &buffer) == 0) {
+            pending.insert(name, now);
+        }
     }
     // Files that left the folder are forgotten.
     m_pending = std::move(pending);
@@ -539,26 +632,28 @@ PollReport FolderMonitor::poll()
     return report;
 }
 
-void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint64 size, const QString& key,
-                               qint64 stableFor, PollReport& report)
+void FolderMonitor::loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
+                               PollReport& report)
 {
+    const QString upper = loadedFileKey(key.stamp, key.size, key.name).toUpper();
+    const QString reported = reportKey(m_folders.importFolder, name, upper);
     // Opened by the name's bytes: a name that is no UTF-8 is read as well as any other.
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
             ++report.failed;
-            failOnce(key, str("The result file \"") + name + str("\" cannot be opened for reading: ")
-                              + QString::fromLocal8Bit(std::strerror(errno)) + CR
-                              + str("It stays in the import folder and is tried again."));
+            failOnce(reported, str("The result file \"") + name + str("\" cannot be opened for reading: ")
+                                   + QString::fromLocal8Bit(std::strerror(errno)) + CR
+                                   + str("It stays in the import folder and is tried again."));
         }
         return;
     }
     QFile source;
     source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     // One byte more than listed shows a file that is still growing.
-    const QByteArray bytes = source.read(qMin(size, kMaxResultFileBytes) + 1);
+    const QByteArray bytes = source.read(qMin(key.size, kMaxResultFileBytes) + 1);
     source.close();
-    if (bytes.size() != qMin(size, kMaxResultFileBytes + 1)) {
+    if (bytes.size() != qMin(key.size, kMaxResultFileBytes + 1)) {
         // Changed between the listing and the read: wait until it stays as it is.
         ++report.waiting;
         return;
@@ -566,13 +661,10 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
     const QString reason = notTextReason(bytes);
     if (!reason.isEmpty()) {
         ++report.refused;
-        m_refused.insert(key.toUpper());
-        const QString reported = reportKey(m_folders.importFolder, key, bytes);
-        if (!reportedFiles().contains(reported)) {
-            reportedFiles().insert(reported);
+        m_refused.insert(refusedKey(name, key));
+        if (reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes)))
             ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + reason
                      + CR + str("It stays in the folder and is not loaded."));
-        }
         return;
     }
     // A last line without its line break may be a line the timing system is still writing.
@@ -582,7 +674,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
         return;
     }
 
-    const QString storedName = storedFileName(name, m_nameCharset);
+    const QString& storedName = key.name;
     QString targetFolder = m_folders.copyFolder;
     QString targetName = storedName;
     int copyNo = 0;
@@ -593,11 +685,8 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
         const ReplacedName replaced = replacedName(m_folders.replacedFolder, storedName);
         if (replaced.name.isEmpty()) {
             ++report.failed;
-            const QString reported = reportKey(m_folders.importFolder, key);
-            if (!reportedFiles().contains(reported)) {
-                reportedFiles().insert(reported);
+            if (reportedFiles().first(reported))
                 ZEifReplacedName(m_folders.replacedFolder, storedName);
-            }
             return;
         }
         targetFolder = m_folders.replacedFolder;
@@ -616,7 +705,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
                              + copyFailure.reason + CR + str("It stays in the import folder and is tried again.");
         // A full disk stops every file alike: said once until a copy is made again.
         if (!copyFailure.diskFull)
-            failOnce(key, text);
+            failOnce(reported, text);
         else if (!m_diskFullReported)
             ZWarning(text);
         m_diskFullReported = m_diskFullReported || copyFailure.diskFull;
@@ -632,29 +721,44 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
         m_lost = true;
         return;
     }
+    if (loaded.busy) {
+        // Another PC is storing it right now: it is known or stored at a later poll, without a word.
+        QFile::remove(loading);
+        ++report.givenWay;
+        return;
+    }
     if (loaded.raceNo == 0) {
         QFile::remove(loading);
         ++report.failed;
-        failOnce(key, str("The result file \"") + name + str("\" could not be loaded:") + CR + loaded.failure + CR
-                          + str("It stays in the import folder and is tried again."));
+        failOnce(reported, str("The result file \"") + name + str("\" could not be loaded:") + CR + loaded.failure + CR
+                               + str("It stays in the import folder and is tried again."));
         return;
     }
     const QString renameFailure = renameOver(loading, target);
     if (!renameFailure.isEmpty())
-        failOnce(key, str("The copy of the result file \"") + name + str("\" could not be named") + CR + target + CR
-                          + renameFailure + CR + str("It was stored; it is named when the monitor starts again."));
-    m_known.insert(key.toUpper());
-    reportedFiles().remove(reportKey(m_folders.importFolder, key));
+        failOnce(reported, str("The copy of the result file \"") + name + str("\" could not be named") + CR + target + CR
+                               + renameFailure + CR + str("It was stored; it is named when the monitor starts again."));
+    reportedFiles().forget(reported);
     if (loaded.alreadyStored) {
         // Another PC of the meeting stored this file first; its copy here goes where that race's
         // number says, so that it can be viewed and printed on this PC too.
+        m_known[upper] += std::max(0, key.occurrence - storedCopies(key));
         keepCopyAs(target, storedName, loaded.copyNo);
         ++report.alreadyStored;
         return;
     }
+    ++m_known[upper];
     if (heldFileName(name, m_nameCharset) != name)
         ZWarning(str("The name of the result file \"") + name + str("\" holds characters that the database cannot store.")
                  + CR + str("It is stored and copied as \"") + storedName + str("\"."));
+    else if (storedName != name)
+        ZWarning(str("The name of the result file \"") + name + str("\" is longer than the ")
+                 + QString::number(kFileNameWidth) + str(" characters that the database stores.") + CR
+                 + str("It is stored and copied as \"") + storedName + str("\"."));
+    if (key.occurrence > 1)
+        ZWarning(str("The result file \"") + name + str("\" is stored under the same name, size and time as another file")
+                 + str(" of the import folder: \"") + storedName + str("\".") + CR
+                 + str("It was loaded as a copy of its own: \"") + targetName + str("\"."));
     if (!loaded.note.isEmpty())
         ZWarning(loaded.note);
     ++report.loaded;
@@ -665,7 +769,6 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, qint
                  + str(" seconds without a change: check its last line against the timing system."));
     if (m_autoPrint && m_printer)
         m_printer(storedName, copyNo);
-    ++m_loaded;
     ++xEifFilesLoadedCount;
     ZEifAutoMatch(loaded.raceNo);
 }
@@ -686,8 +789,9 @@ void FolderMonitor::keepCopyAs(const QString& copy, const QString& storedName, i
 int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo)
 {
     const bool prefixFilter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
-    const eif::LoadResult loaded =
-        eif::loadRaceFile(path, key, copyNo, prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString());
+    const SplitKey split = splitKey(key);
+    const eif::LoadResult loaded = eif::loadRaceFile(path, {split.name, split.stamp, split.stamp, split.size, 1}, copyNo,
+                                                     prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString());
     if (loaded.raceNo == 0)
         ZWarning(str("The result file could not be loaded:") + CR + path + CR + loaded.failure);
     return loaded.raceNo;

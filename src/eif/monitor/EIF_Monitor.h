@@ -6,14 +6,16 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QLockFile;
 
-// Files loaded since the import screen's last refresh, and that screen's request to show the count anew.
-extern int xEifFilesLoadedCount;
+// Files loaded since the import screen's last refresh (raised by the monitor's worker), and that screen's
+// request to show the count anew.
+extern std::atomic<int> xEifFilesLoadedCount;
 extern bool xEifFilesLoadedReset;
 
 namespace eif {
@@ -25,6 +27,12 @@ QString storedFileName(const QString& name, const QString& charset);
 
 // The loaded-file key: time stamp "|" size "|" stored name.
 QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedName);
+
+// A file's time stamp as the loaded-file key writes it, "yyyy/MM/dd HH:mm.ss", in UTC (written so from
+// now on, so that every PC of a meeting gives one file the same stamp whatever its time zone) and in
+// local time (as stamps were written before): a stored stamp in either form is the same file.
+QString utcStamp(qint64 modifiedMs);
+QString localStamp(qint64 modifiedMs);
 
 // True for a name the monitor loads in the mode: ".txt" in every mode, and the mode's own result
 // extension, both without regard to case; with the prefix filter the name must start with the prefix,
@@ -54,14 +62,25 @@ struct LoadResult {
     int raceNo = 0;
     QString failure;
     bool alreadyStored = false;
+    bool busy = false;  // another PC was storing the file at that moment: nothing stored, try again later
     int copyNo = 0;
     QString note;  // what the operator must know of the stored file
+};
+
+// What names a listed file in the meeting: its stored name, its time stamp in both forms, its size, and
+// which of the folder's files with these (1 for the first) it is.
+struct StoredFileKey {
+    QString name;
+    QString stamp;       // UTC
+    QString localStamp;  // the same moment in local time
+    qint64 size = 0;
+    int occurrence = 1;
 };
 
 // Reads the copied file at path and stores it (race row and result lines in one transaction) under the
 // key's name, time stamp and size, with the copy number. Nothing is stored when the file is missing, is
 // no text or cannot be stored.
-LoadResult loadRaceFile(const QString& path, const QString& key, int copyNo, bool prefixFilter,
+LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyNo, bool prefixFilter,
                         const QString& prefix);
 
 // The folders a monitor works with, fixed when it is made.
@@ -79,6 +98,7 @@ struct PollReport {
     int failed = 0;   // files that could not be loaded this time; tried again at a later poll
     int refused = 0;  // files that are no result files; they stay in the folder and are not read again
     int alreadyStored = 0;  // files another PC of the meeting stored first; known from now on
+    int givenWay = 0;       // files another PC was storing at that moment; tried again at the next poll
     std::vector<int> raceNos;
     bool locked = true;  // false: another monitor of the meeting holds the lock, nothing was looked at
     bool paused = false; // the connection to the database is lost and could not be made again
@@ -88,6 +108,8 @@ struct PollReport {
 // at two polls in a row and it opens for reading; a file whose last line has no line break waits until it
 // has stayed the same for kUnterminatedWaitMs. A file that fails is not marked known, so it is tried
 // again. What the monitor reports about a file it reports once per file and content in the process.
+// Two files of the folder whose stored name, size and time stamp are the same are two files: the second
+// is stored as the next copy of the name. A monitor is used by one thread at a time.
 class FolderMonitor {
 public:
     using Clock = std::function<qint64()>;  // milliseconds, for the poll durations
@@ -100,33 +122,39 @@ public:
 
     const MonitorFolders& folders() const { return m_folders; }
 
-    // Takes the meeting folder's monitor lock; false with the reason when another monitor holds it. On
-    // taking it, copies left under their loading names by a run that ended before it renamed them are
-    // named when their race was stored, else removed.
+    // Takes the meeting folder's monitor lock; false with the reason when another monitor holds it. After
+    // taking it, the next poll names the copies left under their loading names by a run that ended before
+    // it renamed them when their race was stored, and removes the others.
     bool lock(QString& reason);
     void unlock();
     bool isLocked() const;
 
     // The keys of the meeting's stored files, and the character set their names are stored in, read
-    // again from the database.
+    // again from the database; the first poll reads them when they were not read yet.
     void loadKnownKeys();
-    int knownCount() const { return int(m_known.size()); }
+    // The stored files this monitor knows.
+    int knownCount() const;
     void setPrefixFilter(bool on, const QString& prefix);
     void setAutoPrint(bool on, Printer printer);
+    bool autoPrint() const { return m_autoPrint; }
+    // Puts another printer in place for auto-print; the one before.
+    Printer exchangePrinter(Printer printer);
 
     // One pass over the import folder; it takes the lock first and does nothing when another monitor has it.
-    // Afterwards the races left waiting for their automatic link are linked.
+    // Afterwards the races left waiting for their automatic link are linked. With a printer for auto-print,
+    // each loaded file is printed after its store.
     PollReport poll();
     // Links the meeting's New races that have a sequence and were never linked, unlinked or tried (a run
     // that ended between storing and linking leaves them so); the number linked. With onlyLongWaiting, only
     // races that were waiting at the previous call too: a race another PC's monitor has just stored is
     // left to that monitor's own link.
     int linkWaitingRaces(bool onlyLongWaiting = false);
-    // Counts the tick and polls; the poll's duration in milliseconds.
-    qint64 tick();
-    int tickCount() const { return m_ticks; }
-    void resetTicks() { m_ticks = 0; }
-    int loadedCount() const { return m_loaded; }
+    // A poll with its duration in milliseconds.
+    struct Tick {
+        qint64 duration = 0;
+        PollReport report;
+    };
+    Tick tick();
 
 private:
     struct Seen {
@@ -134,19 +162,24 @@ private:
         qint64 modified = 0;
         quint64 pollNo = 0;  // the last poll that listed it
         qint64 since = 0;    // the clock when it was first seen as it is
+        bool known = false;  // settled as stored (not as refused)
+        QString key;         // upper-case loaded-file key with the UTC stamp
     };
-    void loadStable(const QByteArray& path, const QString& name, qint64 size, const QString& key, qint64 stableFor,
+    void loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
                     PollReport& report);
     void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
-    void failOnce(const QString& key, const QString& text);
-    void settleInterruptedCopies();
+    void failOnce(const QString& reportKey, const QString& text);
+    bool settleInterruptedCopies();
     bool resumeAfterLoss();
+    int storedCopies(const StoredFileKey& key) const;
 
     MonitorFolders m_folders;
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;
-    QSet<QString> m_known;             // upper-case keys of stored files
-    QSet<QString> m_refused;           // upper-case keys of files that are no result files
+    QHash<QString, int> m_known;       // upper-case keys of stored files, with their number of races
+    bool m_keysLoaded = false;
+    bool m_settlePending = false;      // copies left under their loading names are to be settled
+    QSet<QString> m_refused;           // files that are no result files: name, size and time
     QHash<QString, Seen> m_pending;    // files seen once, by name
     QHash<QString, Seen> m_settled;    // files found known or refused, by name: not looked at while unchanged
     QSet<int> m_waitingRaces;          // races found waiting for their link at the last look
@@ -159,8 +192,6 @@ private:
     QString m_nameCharset;            // of the FILE_NAME column, read with the known keys
     bool m_lost = false;               // the connection was lost: reconnect and read the known keys again
     quint64 m_pollNo = 0;
-    int m_ticks = 0;
-    int m_loaded = 0;
 };
 
 }  // namespace eif

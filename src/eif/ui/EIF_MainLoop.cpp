@@ -2,6 +2,7 @@
 #include "eif/ui/EIF_MainLoop.h"
 
 #include "eif/EIF_FolderAndInfo.h"
+#include "eif/monitor/EIF_MonitorWorker.h"
 #include "eif/ui/EIF_SettingsForm.h"
 #include "eif/ui/MoreMainScreen.h"
 #include "frame/Zpopup.h"
@@ -35,8 +36,11 @@ void ZEifMainLoop()
     for (;;) {
         int tag = 0;
         if (!ZMoreMainScreen(QStringLiteral("Settings"), QStringLiteral("Manage Transferred Info"),
-                             QStringLiteral("Import ElecFiles"), QString(), tag, true, true))
+                             QStringLiteral("Import ElecFiles"), QString(), tag, true, true)) {
+            // A monitor closed while at work ends before the program goes on to close the database.
+            eif::waitForMonitorWorkers();
             return;
+        }
         xEifModeCheckPending = true;
         switch (tag) {
         case 1:

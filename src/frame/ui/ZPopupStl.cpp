@@ -268,6 +268,11 @@ bool ZPopupStlShow(const QString& message, const QString& text, const QStringLis
         });
         return true;
     }
+    // Beside the screen no form can be made: the screen shows it later, and a question counts as No.
+    if (ui::dialogs().later([=] {
+            ZPopupStlShow(message, text, lines, type, saveAsCsv, headers, defaultFileName, fixedPitch, textInList);
+        }))
+        return false;
     TfrmPopupStl form;
     form.fill(message, text, lines, type, saveAsCsv, headers, defaultFileName, fixedPitch, textInList);
     return ui::dialogs().exec(form) == QDialog::Accepted;

@@ -365,11 +365,12 @@ TEST_F(EifImportTest, AFileThatNamesAKeyTwiceIsRefusedNamingTheKey)
     EXPECT_EQ(peek(q("select count(*) from PARTICIPATE where EVENTNO=:E and E_PLACE>0"), {{"E", eight}}).toInt(), 0);
 }
 
+// The file gives lanes 3 and 4 one place: the thousandths of their times decide it.
 TEST_F(EifImportTest, ThousandthsAreWrittenRoundedUpWithTheirThirdDigitAndPlaced)
 {
     const int raceNo = linkedRace(heat1);
+    rank(raceNo, 1, 4, "10.454");
     rank(raceNo, 1, 3, "10.451");
-    rank(raceNo, 2, 4, "10.454");
     rank(raceNo, 3, 5, "10.46");
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r3 lanes were Imported"));
     EXPECT_TRUE(ZEifImportRace(raceNo, heat1));
@@ -382,6 +383,14 @@ TEST_F(EifImportTest, ThousandthsAreWrittenRoundedUpWithTheirThirdDigitAndPlaced
     EXPECT_EQ(stored(3), q("10.46/1"));
     EXPECT_EQ(stored(4), q("10.46/4"));
     EXPECT_EQ(stored(5), q("10.46/"));
+    // The places the import's calculation gives: 10.451 ahead of 10.454, without a shared place.
+    const auto place = [&](int lane) {
+        return peek(q("select PLACE from HEATPART where EVENTNO=:E and ROUND='A' and HEATNO=1 and LANE=:L"),
+                    {{"E", hundred}, {"L", lane}})
+            .toInt();
+    };
+    EXPECT_GT(place(3), 0);
+    EXPECT_EQ(place(4), place(3) + 1);
 }
 
 TEST_F(EifImportTest, NothingFoundLeavesTheRaceMatched)

@@ -8,11 +8,13 @@
 #include "TcpProxy.h"
 #include "db/ZDbsConnect.h"
 #include "eif/import/EIF_Import.h"
+#include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZIniFile.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -174,6 +176,40 @@ TEST_F(MonitorConnectionTest, AnImportCutMidwayUndoesItselfAndWorksAgainAfterThe
     EXPECT_EQ(results(), 2);
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceImported));
     EXPECT_TRUE(dialogs.allUsed());
+}
+
+// The panel's worker loses its connection: the panel says so while the worker reconnects, the loss is
+// said once, and once the connection is back the file is stored and the panel says nothing more.
+TEST_F(MonitorConnectionTest, ThePanelShowsTheLostConnectionWhileItsWorkerReconnects)
+{
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    ASSERT_TRUE(form->monitorOn());
+    settleWork(form);
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    tick(form);
+    EXPECT_FALSE(form->lblConnection->isVisibleTo(form));
+
+    proxy->cut();
+    dialogs.expectPrefix(kLost);
+    for (int i = 0; i < 3; ++i) {
+        tick(form);
+        EXPECT_TRUE(form->lblConnection->isVisibleTo(form));
+        EXPECT_EQ(form->lblConnection->text(), q("connection lost, reconnecting"));
+    }
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_FALSE(ZDbsConnectionLost()) << "the screen's own connection is not the worker's";
+
+    proxy->resume();
+    tick(form);
+    EXPECT_FALSE(form->lblConnection->isVisibleTo(form));
+    EXPECT_EQ(form->lblLoadedCount->text(), q("1"));
+    form->showReports();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(races(), 1);
+    ZEifFreeMonitor();
 }
 
 TEST(DbsCallTimeLimit, SettingWithItsDefault)

@@ -5,6 +5,7 @@
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
 #include "eif/monitor/EIF_Monitor.h"
+#include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifReaders.h"
 #include "eif/ui/EifFixture.h"
 #include "support/ChildProcess.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace test {
@@ -59,6 +61,23 @@ protected:
     {
         monitor.poll();
         return monitor.poll();
+    }
+
+    // Waits until the job the panel's worker is at (if any) is done and shown.
+    static void settleWork(TfrmEIF_ParseAndLoad* form)
+    {
+        QSignalSpy shown(form, &TfrmEIF_ParseAndLoad::workShown);
+        if (form->working())
+            ASSERT_TRUE(shown.wait(60000));
+    }
+    // One tick of the panel's timer, with its poll done and shown.
+    static void tick(TfrmEIF_ParseAndLoad* form)
+    {
+        settleWork(form);
+        QSignalSpy shown(form, &TfrmEIF_ParseAndLoad::workShown);
+        form->tmrMonitorFilesTimer();
+        ASSERT_TRUE(form->working());
+        ASSERT_TRUE(shown.wait(60000));
     }
 
     void refresh()

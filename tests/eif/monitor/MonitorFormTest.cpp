@@ -1,5 +1,5 @@
-// The monitor panel as a real widget (offscreen): ON and OFF, the tick and loaded counters, the memo of
-// durations, the lock against a second monitor, and the window that docks the panel.
+// The monitor panel as a real widget (offscreen) with its worker: ON and OFF, the tick and loaded counters,
+// the memo of durations, the lock against a second monitor, and the messages the worker's jobs hold.
 #include "MonitorFixture.h"
 
 #include "eif/import/EIF_Link.h"
@@ -7,6 +7,8 @@
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_MainLoop.h"
+#include "frame/Zpopup.h"
+#include "frame/ui/ZPopupStl.h"
 #include "support/TextFit.h"
 
 #include <QDialog>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -64,7 +67,7 @@ TEST_F(MonitorFormTest, PanelSwitchesCountsAndKeepsNineDurations)
 
     post(q("1.1 100m M19.txt"), b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n"), 10);
     for (int i = 0; i < 12; ++i)
-        form->tmrMonitorFilesTimer();
+        tick(form);
     EXPECT_EQ(queue->text(), q("12"));
     EXPECT_EQ(loaded->text(), q("1"));
     EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')).size(), 9);
@@ -100,14 +103,15 @@ TEST_F(MonitorFormTest, RaceLeftUnlinkedByAKilledRunIsLinkedWhenTheMonitorStarts
 
     ZEifCreateMonitor();
     ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+    settleWork(ZEifMonitorForm());
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
 
     // A link the operator removes stays removed at the next ticks.
     ASSERT_TRUE(ZEifDisconnectRace(raceNo));
-    ZEifMonitorForm()->tmrMonitorFilesTimer();
-    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    tick(ZEifMonitorForm());
+    tick(ZEifMonitorForm());
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceNew));
@@ -117,6 +121,7 @@ TEST_F(MonitorFormTest, RaceStoredByAnotherRunIsLinkedAtTheNextTick)
 {
     ZEifCreateMonitor();
     ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
+    settleWork(ZEifMonitorForm());
     // Stored as a monitor stores a file, by a run that did not live to link it.
     TEifRaceRow row;
     row.fileName = q("3.txt");
@@ -126,10 +131,10 @@ TEST_F(MonitorFormTest, RaceStoredByAnotherRunIsLinkedAtTheNextTick)
     const int raceNo = ZEifStoreRace(row, {{1, 3, q("2:01.10"), 0}}).raceNo;
     ASSERT_GT(raceNo, 0);
     // The first tick leaves it to a monitor that may be linking it right now; the next links it.
-    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    tick(ZEifMonitorForm());
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
-    ZEifMonitorForm()->tmrMonitorFilesTimer();
+    tick(ZEifMonitorForm());
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(3, 0));
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
@@ -146,9 +151,9 @@ TEST_F(MonitorFormTest, RefusedFileIsShownAfterTheTickOnceAcrossOpeningsOfTheScr
         ZEifCreateMonitor();
         TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
         ASSERT_TRUE(form->monitorOn());
-        // No box opens inside the tick (one would fail here): the timer runs on, the message is held.
-        form->tmrMonitorFilesTimer();
-        form->tmrMonitorFilesTimer();
+        // No box opens during the tick (one would fail here): the timer runs on, the message is held.
+        tick(form);
+        tick(form);
         EXPECT_TRUE(form->tmrMonitorFiles->isActive());
         EXPECT_EQ(form->heldReports(), opening == 0 ? 1 : 0);
         if (opening == 0)
@@ -158,6 +163,64 @@ TEST_F(MonitorFormTest, RefusedFileIsShownAfterTheTickOnceAcrossOpeningsOfTheScr
         ZEifFreeMonitor();
     }
     EXPECT_EQ(dialogs.boxes().size(), shownBefore + 1);
+}
+
+// What a tick has to say and has not shown yet when the screen closes is shown all the same, once: held
+// after the tick, or still with the worker when it is at work at the close.
+TEST_F(MonitorFormTest, ReportsOfATickAreShownOnceWhenTheScreenClosesFirst)
+{
+    QByteArray binary = b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n");
+    binary[20] = '\0';
+    for (const bool atWork : {false, true}) {
+        SCOPED_TRACE(atWork ? "closed while the worker is at the tick" : "closed with the report held");
+        const QString name = atWork ? q("1.2 binary.txt") : q("1.1 binary.txt");
+        post(name, binary, 10);
+        ZEifCreateMonitor();
+        TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+        ASSERT_TRUE(form->monitorOn());
+        tick(form);
+        if (atWork) {
+            form->tmrMonitorFilesTimer();
+            ASSERT_TRUE(form->working());
+        } else {
+            tick(form);
+            ASSERT_EQ(form->heldReports(), 1);
+        }
+        const size_t shown = dialogs.boxes().size();
+        ZEifFreeMonitor();
+        dialogs.expectPrefix(q("The file \"") + name + q("\" in the import folder is not a result file:"));
+        eif::waitForMonitorWorkers();
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(dialogs.boxes().size(), shown + 1);
+        QFile::remove(importFolder() + name);
+    }
+}
+
+// A form that a routine raises on the worker's thread (the failed-statement popup) is shown by the screen
+// after the job, and a question that came up there is answered No and shown.
+TEST_F(MonitorFormTest, FormsAndQuestionsRaisedBesideTheScreenAreShownByIt)
+{
+    eif::CollectingDialogs collecting;
+    bool answeredYes = true;
+    std::thread beside([&] {
+        ui::installThreadDialogs(&collecting);
+        ZPopupStlHelp(QStringLiteral("TITLE"), {QStringLiteral("a line")});
+        answeredYes = ZYesNo(QStringLiteral("Store it"));
+        ZWarning(QStringLiteral("Said once"));
+        ZWarning(QStringLiteral("Said once"));
+        ui::installThreadDialogs(nullptr);
+    });
+    beside.join();
+    EXPECT_FALSE(answeredYes);
+    const std::vector<eif::HeldReport> held = collecting.take();
+    ASSERT_EQ(held.size(), 3u);
+    int popups = 0;
+    dialogs.answerForm(QStringLiteral("TfrmPopupStl"), QDialog::Accepted, [&](QDialog&) { ++popups; });
+    dialogs.expect(QStringLiteral("Store it ?"), ui::Button::Yes).expect(QStringLiteral("Said once"));
+    for (const eif::HeldReport& report : held)
+        eif::showReport(report);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 }  // namespace

@@ -292,8 +292,7 @@ TEST_F(MonitorTest, CopyStoredButNotYetNamedIsNamedByTheNextMonitor)
     ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     stray.close();
     auto monitor = makeMonitor();
-    QString reason;
-    ASSERT_TRUE(monitor->lock(reason));
+    monitor->poll();
     EXPECT_EQ(QDir(copyFolder()).entryList(QDir::Files), QStringList{name});
 }
 
@@ -484,8 +483,11 @@ TEST_F(MonitorTest, NameLongerThanItsColumnIsStoredCutWithItsExtension)
     auto monitor = makeMonitor();
     const QString name = q("005-1-0 ") + QString(60, QLatin1Char('x')) + q(".lif");
     post(name, b("5,1,0,Boys 100,+0.4,m/s,,,,100,11:00:03.1\r\n1,7,4,A,B,C,11.02\r\n"), 10);
+    dialogs.expect(q("The name of the result file \"") + name + q("\" is longer than the 50 characters that the database")
+                   + q(" stores.\rIt is stored and copied as \"005-1-0 ") + QString(38, QLatin1Char('x')) + q(".lif\"."));
     const eif::PollReport report = settle(*monitor);
     ASSERT_EQ(report.loaded, 1);
+    EXPECT_TRUE(dialogs.allUsed());
     refresh();
     const QString stored = raceColumn(report.raceNos.front(), "FILE_NAME").toString();
     EXPECT_EQ(stored.size(), eif::kFileNameWidth);
@@ -496,6 +498,45 @@ TEST_F(MonitorTest, NameLongerThanItsColumnIsStoredCutWithItsExtension)
     monitor.reset();
     auto next = makeMonitor();
     EXPECT_EQ(next->poll().waiting + next->poll().loaded, 0);
+}
+
+// Two files whose names give one stored name, with the same size and time stamp, are two files: the
+// second is stored as the next copy of the name, and each is reported once.
+TEST_F(MonitorTest, TwoFilesWithOneStoredNameAreBothStoredTheSecondAsTheNextCopy)
+{
+    const QString stem = q("1.1 ") + QString(60, QLatin1Char('x'));
+    const QString names[] = {stem + q("A.txt"), stem + q("B.txt")};
+    const QByteArray contents[] = {timeTronics("1\t3\t10.52\r\n"), timeTronics("1\t3\t10.53\r\n")};
+    const QString stored = q("1.1 ") + QString(42, QLatin1Char('x')) + q(".txt");
+    const QString cut = q("\" is longer than the 50 characters that the database stores.\rIt is stored and copied as \"")
+                        + stored + q("\".");
+    for (int i = 0; i < 2; ++i)
+        post(names[i], contents[i], 10);
+    auto monitor = makeMonitor();
+    monitor->poll();
+    dialogs.expect(q("The name of the result file \"") + names[0] + cut)
+        .expect(q("The name of the result file \"") + names[1] + cut)
+        .expect(q("The result file \"") + names[1] + q("\" is stored under the same name, size and time as another file")
+                + q(" of the import folder: \"") + stored + q("\".\rIt was loaded as a copy of its own: \"1.1 ")
+                + QString(42, QLatin1Char('x')) + q(" (2).txt\"."));
+    const eif::PollReport report = monitor->poll();
+    EXPECT_TRUE(dialogs.allUsed());
+    ASSERT_EQ(report.loaded, 2);
+    for (int i = 0; i < 2; ++i) {
+        const int copyNo = i == 0 ? 0 : 2;
+        EXPECT_EQ(raceColumn(report.raceNos[size_t(i)], "C_OVERWRITTEN").toInt(), copyNo);
+        EXPECT_EQ(rankRows(report.raceNos[size_t(i)]).front().performance, i == 0 ? q("10.52") : q("10.53"));
+        const TEifLoadedFile copy = ZEifLoadedFilePath(stored, copyNo);
+        ASSERT_TRUE(copy.found) << copy.path.toStdString();
+        QFile copied(copy.path);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copied.readAll(), contents[i]);
+    }
+    // Both are known from now on, by this monitor and by the next one.
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    monitor.reset();
+    EXPECT_EQ(settle(*makeMonitor()).loaded, 0);
+    EXPECT_EQ(races(), 2);
 }
 
 TEST_F(MonitorTest, EverySampleFinishLynxFileLoadsAsItsLinesSay)

@@ -121,19 +121,19 @@ TEST_F(ResultsToAthletes, TheOperatorsLanesWinOverTheCompetitorNumbers)
     EXPECT_EQ(finalRows(), q("101:1/2:01.46/0 103:0//0 105:2/2:02.30/0 107:3/2:03.00/0"));
 }
 
-TEST_F(ResultsToAthletes, ThousandthsAreStoredRoundedUpWithTheirThirdDigit)
+TEST_F(ResultsToAthletes, ThousandthsAreStoredRoundedUpWithTheirThirdDigitAndDecideThePlaces)
 {
-    // Heat 1 of the 100 m: 101 in lane 3, 102 in lane 4.
+    // Heat 1 of the 100 m: 101 in lane 3, 102 in lane 4, one place in the file; the thousandths decide.
     const int raceNo = load("001-1-01.lif", "1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n"
-                                            "1,101,3,A,B,C,10.451\r\n"
-                                            "2,102,4,A,B,C,10.454\r\n");
+                                            "1,102,4,A,B,C,10.454\r\n"
+                                            "1,101,3,A,B,C,10.451\r\n");
     const int heat1 = programOf(1, 1);
     ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), heat1);
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
     refresh();
     const auto stored = [&](const char* number) {
-        return peek(q("select h.PERFORMANCE || '/' || coalesce(h.THIRD_DIGIT, '') || '/' || h.E_PLACE from HEATPART h"
+        return peek(q("select h.PERFORMANCE || '/' || coalesce(h.THIRD_DIGIT, '') || '/' || h.PLACE from HEATPART h"
                       " join ATHLETE a on a.ATHLETENO = h.ATHLETENO join PROGRAM p on p.EVENTNO = h.EVENTNO"
                       " where p.PROGRAMNO = :P and h.ROUND = p.ROUND and h.HEATNO = p.HEATNO and a.NUMBER = :N"),
                     {{q("P"), heat1}, {q("N"), q(number)}})

@@ -5,6 +5,7 @@
 #include "db/DbTestFixture.h"
 #include "db/schema/MeetingSchema.h"
 #include "eif/EIF_Settings.h"
+#include "eif/monitor/EIF_MonitorWorker.h"
 #include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
 #include "model/DefaultAges.h"
@@ -36,6 +37,8 @@ protected:
     }
     void TearDown() override
     {
+        // The workers of monitors closed while at work end on this test's database.
+        eif::waitForMonitorWorkers();
         ZScreenTipProcFree();
         ZXlatFree();
         if (oMeetingAges())

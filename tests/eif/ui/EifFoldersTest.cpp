@@ -9,7 +9,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <chrono>
+#include <QEventLoop>
+#include <QTimer>
+#include <future>
 #include <thread>
 
 namespace {
@@ -111,6 +113,10 @@ TEST_F(EifTest, ANameStoredByAnotherPcFirstIsTheOneBothUse)
 // was undone leaves the row to this one.
 TEST_F(EifTest, TwoPcsClaimingTheFolderNameAtOnceAgreeWithoutAMessage)
 {
+    // This PC's claim says from inside the engine that it is about to meet the other's lock.
+    poke(QStringLiteral("create trigger T_CLAIM_MEETS_LOCK for MEETING before update as begin"
+                        " if (new.ELEC_FOLDER = '20240316_MINEMNE') then"
+                        " in autonomous transaction do post_event 'CLAIM_MEETS_LOCK'; end"));
     const struct {
         bool otherCommits;
         const char* expected;
@@ -122,29 +128,36 @@ TEST_F(EifTest, TwoPcsClaimingTheFolderNameAtOnceAgreeWithoutAMessage)
         otherClaim.start();
         fb::execute(otherClaim, QStringLiteral("update MEETING set ELEC_FOLDER = '20240316_OTHERPC' where MEETINGNO = :M"),
                     {{QStringLiteral("M"), demo.meetingNo}});
-        // The other PC's claim ends once this one waits for it (or after a while, when this one does not wait).
+        // The other PC's claim ends once this one has met it.
+        std::promise<void> listening;
+        bool met = false;
         std::thread otherPc([&] {
             fb::Connection watcher;
             const dbschema::Login login = dbschema::loginFromEnvironment();
             watcher.open(path, login.user, login.password);
-            for (int look = 0; look < 400; ++look) {
-                fb::Transaction tx(watcher, fb::TxParams::view());
-                fb::Scope scope(tx);
-                const fb::Query waiting(tx, QStringLiteral("select count(*) from MON$STATEMENTS where MON$STATE = 1"
-                                                           " and MON$ATTACHMENT_ID <> current_connection"
-                                                           " and MON$SQL_TEXT containing 'set ELEC_FOLDER'"));
-                if (waiting.value(0).toInt() > 0)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            }
+            fb::Events events(watcher);
+            events.setNames({QStringLiteral("CLAIM_MEETS_LOCK")});
+            QEventLoop loop;
+            QObject::connect(&events, &fb::Events::eventAlert, &loop, [&] {
+                met = true;
+                loop.quit();
+            });
+            // A bound for a claim that never comes, so that a fault cannot hang the run.
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+            events.start();
+            listening.set_value();
+            loop.exec();
+            events.stop();
             if (c.otherCommits)
                 otherClaim.commit();
             else
                 otherClaim.rollback();
         });
+        listening.get_future().wait();
         QString stored;
         const bool claimed = ZEifClaimMeetingFolderName(QStringLiteral("20240316_MINEMNE"), QString(), stored);
         otherPc.join();
+        EXPECT_TRUE(met);
         EXPECT_TRUE(claimed);
         EXPECT_EQ(stored, c.expected);
         EXPECT_EQ(storedFolder(), c.expected);

@@ -2,6 +2,7 @@
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 
 #include "db/ZCoreDbs.h"
+#include "db/ZDbsConnect.h"
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
@@ -58,78 +59,10 @@ bool deleteRaces(int& races, int& ranks)
     return ZSqlMdfyCommit();
 }
 
-// While a poll runs, the boxes that only report (one button or none) are held for later and answered at
-// once; questions go through, as their answers decide what the poll does.
-class HeldReports final : public ui::DialogHost {
-public:
-    explicit HeldReports(std::vector<ui::BoxRequest>& held) : m_held(held) {}
-    void setHost(std::unique_ptr<ui::DialogHost> host) { m_host = std::move(host); }
-    std::unique_ptr<ui::DialogHost> release() { return std::move(m_host); }
-
-    ui::Button box(const ui::BoxRequest& request) override
-    {
-        if (request.buttons.size() > 1)
-            return m_host ? m_host->box(request) : request.defaultButton;
-        const bool same = std::any_of(m_held.begin(), m_held.end(), [&](const ui::BoxRequest& held) {
-            return held.kind == request.kind && held.caption == request.caption && held.text == request.text;
-        });
-        if (!same)
-            m_held.push_back(request);
-        return request.buttons.empty() ? request.defaultButton : request.buttons.front();
-    }
-    // Without a host of its own the process shows nothing (the seam's placeholder).
-    int exec(QDialog& form) override { return m_host ? m_host->exec(form) : 0; }
-    QString chooseFile(const ui::FileRequest& request) override
-    {
-        return m_host ? m_host->chooseFile(request) : QString();
-    }
-    void beep(ui::BoxKind kind) override
-    {
-        if (m_host)
-            m_host->beep(kind);
-    }
-    void window(const ui::WindowEvent& event) override
-    {
-        if (m_host)
-            m_host->window(event);
-    }
-    void processEvents() override
-    {
-        if (m_host)
-            m_host->processEvents();
-    }
-
-private:
-    std::unique_ptr<ui::DialogHost> m_host;
-    std::vector<ui::BoxRequest>& m_held;
-};
-
-// Holds the report boxes for the life of the scope, and puts the host back afterwards.
-class HoldReportsScope {
-public:
-    explicit HoldReportsScope(std::vector<ui::BoxRequest>& held)
-    {
-        auto holder = std::make_unique<HeldReports>(held);
-        m_holder = holder.get();
-        m_holder->setHost(ui::installDialogs(std::move(holder)));
-    }
-    ~HoldReportsScope()
-    {
-        // The holder comes back from the seam and goes with this scope.
-        std::unique_ptr<ui::DialogHost> previous = m_holder->release();
-        const std::unique_ptr<ui::DialogHost> holder = ui::installDialogs(std::move(previous));
-    }
-    HoldReportsScope(const HoldReportsScope&) = delete;
-    HoldReportsScope& operator=(const HoldReportsScope&) = delete;
-
-private:
-    HeldReports* m_holder = nullptr;
-};
-
 }  // namespace
 
 TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget* parent)
-    : QWidget(parent), m_monitor(std::make_unique<eif::FolderMonitor>(std::move(folders)))
+    : QWidget(parent), m_monitor(std::make_shared<eif::FolderMonitor>(std::move(folders)))
 {
     setObjectName(str("frmEIF_ParseAndLoad"));
     grpMonitor = new QGroupBox(ZEifModeCaption(cm.ELEC_TIME_MODE) + str(" Folder"), this);
@@ -145,6 +78,11 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     btnMonitorDeactivate->setObjectName(str("btnMonitorDeactivate"));
     lblQueue = new QLabel(str("0"), grpMonitor);
     lblQueue->setObjectName(str("lblQueue"));
+    lblConnection = new QLabel(str("connection lost, reconnecting"), grpMonitor);
+    lblConnection->setObjectName(str("lblConnection"));
+    lblConnection->setStyleSheet(str("color: red;"));
+    lblConnection->setWordWrap(true);
+    lblConnection->hide();
     grpLoaded = new QGroupBox(str("Loaded"), grpMonitor);
     grpLoaded->setObjectName(str("grpLoaded"));
     lblLoadedCount = new QLabel(str("0"), grpLoaded);
@@ -189,6 +127,7 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     state->addWidget(lblQueue);
     auto* box = new QVBoxLayout(grpMonitor);
     box->addLayout(state);
+    box->addWidget(lblConnection);
     box->addWidget(grpLoaded);
     box->addWidget(lblLoadDurations);
     box->addWidget(mmoLoadDurations);
@@ -210,7 +149,33 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
 TfrmEIF_ParseAndLoad::~TfrmEIF_ParseAndLoad()
 {
     tmrMonitorFiles->stop();
+    if (m_worker) {
+        // The lock goes now unless the worker is at work; the worker shows what is held, with what its job
+        // at hand has to say, once it has ended.
+        if (!m_worker->busy())
+            m_monitor->unlock();
+        m_worker->close(std::exchange(m_reports, {}));
+    }
     undock();
+}
+
+eif::MonitorWorker& TfrmEIF_ParseAndLoad::worker()
+{
+    if (!m_worker) {
+        // The worker attaches with what the process's connection was opened with.
+        const TdmdCoreDbs* module = dmdCoreDbs();
+        m_worker = new eif::MonitorWorker(m_monitor, m_printer,
+                                          module ? fb::loginOf(module->dbsCore) : fb::ConnectionLogin{},
+                                          ZDbsConnectTimeout());
+        connect(m_worker, &eif::MonitorWorker::done, this, &TfrmEIF_ParseAndLoad::workDone);
+    }
+    return *m_worker;
+}
+
+void TfrmEIF_ParseAndLoad::setAutoPrint(bool on, eif::FolderMonitor::Printer printer)
+{
+    m_printer = std::move(printer);
+    m_monitor->setAutoPrint(on, {});
 }
 
 void TfrmEIF_ParseAndLoad::showActive()
@@ -221,25 +186,30 @@ void TfrmEIF_ParseAndLoad::showActive()
     palette.setColor(QPalette::WindowText, m_active ? QColor(Qt::white) : QColor(Qt::red));
     lblActiveState->setPalette(palette);
     lblActiveState->setText(m_active ? str("On") : str("Off"));
-    lblQueue->setText(QString::number(m_monitor->tickCount()));
+    lblQueue->setText(QString::number(m_ticks));
 }
 
 bool TfrmEIF_ParseAndLoad::monitorOn()
 {
     QString reason;
-    // The lock keeps a second monitor of the same meeting on this PC from loading the files again.
-    if (!m_monitor->lock(reason)) {
+    // The lock keeps a second monitor of the same meeting on this PC from loading the files again. A monitor
+    // switched off while its worker was at work holds it still.
+    if (m_unlockPending) {
+        m_unlockPending = false;
+    } else if (!m_monitor->lock(reason) && !eif::monitorWorkersEnding()) {
         ZWarning(reason);
         m_active = false;
         tmrMonitorFiles->stop();
         showActive();
         return false;
     }
-    // Files a run stored but did not live to link are linked now.
-    m_monitor->linkWaitingRaces();
-    m_monitor->resetTicks();
+    // Otherwise the monitor of a screen closed a moment ago is still at its last job: its lock comes free
+    // when it ends, and the polls take it then.
+    m_ticks = 0;
     m_active = true;
     showActive();
+    // Files a run stored but did not live to link are linked first.
+    m_startPending = !worker().start(cm);
     tmrMonitorFiles->start();
     return true;
 }
@@ -247,8 +217,12 @@ bool TfrmEIF_ParseAndLoad::monitorOn()
 void TfrmEIF_ParseAndLoad::monitorOff()
 {
     tmrMonitorFiles->stop();
-    m_monitor->resetTicks();
-    m_monitor->unlock();
+    m_ticks = 0;
+    m_startPending = false;
+    if (working())
+        m_unlockPending = true;
+    else
+        m_monitor->unlock();
     m_active = false;
     showActive();
 }
@@ -262,21 +236,49 @@ void TfrmEIF_ParseAndLoad::tmrMonitorFilesTimer()
         xEifFilesLoadedReset = false;
         lblLoadedCount->setText(QString::number(xEifFilesLoadedCount));
     }
-    const int before = m_monitor->loadedCount();
-    qint64 duration = 0;
-    {
-        const HoldReportsScope hold(m_reports);
-        duration = m_monitor->tick();
+    // The worker is still at its last job: the next tick tries again.
+    if (working()) {
+        tmrMonitorFiles->start();
+        return;
     }
-    lblQueue->setText(QString::number(m_monitor->tickCount()));
-    lblLoadedCount->setText(QString::number(lblLoadedCount->text().toInt() + m_monitor->loadedCount() - before));
-    QStringList lines = mmoLoadDurations->toPlainText().split(QLatin1Char('\n'));
-    mmoLoadDurations->setPlainText(eif::appendDuration(lines, duration).join(QLatin1Char('\n')));
-    // Monitoring may have been switched off by a message box's owner during the poll.
-    if (m_active)
+    ++m_ticks;
+    lblQueue->setText(QString::number(m_ticks));
+    // The timer runs again once the poll is done.
+    worker().tick(cm);
+}
+
+void TfrmEIF_ParseAndLoad::workDone(const eif::MonitorWork& work)
+{
+    if (work.kind == eif::MonitorWork::Kind::Tick) {
+        lblLoadedCount->setText(QString::number(lblLoadedCount->text().toInt() + work.report.loaded));
+        QStringList lines = mmoLoadDurations->toPlainText().split(QLatin1Char('\n'));
+        mmoLoadDurations->setPlainText(eif::appendDuration(lines, work.duration).join(QLatin1Char('\n')));
+    }
+    lblConnection->setVisible(work.connectionLost || work.report.paused);
+    for (const eif::HeldReport& report : work.reports)
+        if (!report.box || !eif::holdsBox(m_reports, *report.box))
+            m_reports.push_back(report);
+    if (!m_active && m_unlockPending) {
+        m_unlockPending = false;
+        m_monitor->unlock();
+    }
+    if (m_active && m_startPending)
+        m_startPending = !worker().start(cm);
+    if (m_active && !tmrMonitorFiles->isActive())
         tmrMonitorFiles->start();
     if (!m_reports.empty())
         QTimer::singleShot(0, this, &TfrmEIF_ParseAndLoad::showReports);
+    emit workShown();
+}
+
+int TfrmEIF_ParseAndLoad::pollHere()
+{
+    if (working())
+        return 0;
+    eif::FolderMonitor::Printer own = m_monitor->exchangePrinter(m_printer);
+    const int loaded = m_monitor->poll().loaded;
+    m_monitor->exchangePrinter(std::move(own));
+    return loaded;
 }
 
 void TfrmEIF_ParseAndLoad::showReports()
@@ -286,9 +288,9 @@ void TfrmEIF_ParseAndLoad::showReports()
         return;
     m_showingReports = true;
     while (!m_reports.empty()) {
-        const ui::BoxRequest request = m_reports.front();
+        const eif::HeldReport report = m_reports.front();
         m_reports.erase(m_reports.begin());
-        ui::dialogs().box(request);
+        eif::showReport(report);
     }
     m_showingReports = false;
 }
@@ -351,8 +353,8 @@ void ZEifCreateMonitor()
     for (const auto& r : required)
         if (!ZEifFolderExists(r.folder))
             ZError(r.number, str("Folder: ") + r.folder);
+    // The monitor reads the keys of the stored files beside the screen, at its first poll.
     auto form = std::make_unique<TfrmEIF_ParseAndLoad>(folders);
-    form->monitor().loadKnownKeys();
     const bool autoPrint = ZRegReadAppInt(kEifAutoPrintKey) == 1;
     const bool filter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
     QString prefix = ZRegReadApp(kEifPrefixFilterKey);
@@ -361,9 +363,7 @@ void ZEifCreateMonitor()
         prefix.clear();
     }
     form->monitor().setPrefixFilter(filter, prefix);
-    form->monitor().setAutoPrint(autoPrint, [](const QString& name, int copyNo) {
-        ZEifPrintLoadedFile(name, copyNo, true);
-    });
+    form->setAutoPrint(autoPrint, [](const QString& name, int copyNo) { ZEifPrintLoadedFile(name, copyNo, true); });
     form->showPrefix(filter, prefix);
     monitorForm() = std::move(form);
 }
@@ -393,5 +393,5 @@ TfrmEIF_ParseAndLoad* ZEifMonitorForm() { return monitorForm().get(); }
 void ZEifPollImportFolder()
 {
     if (monitorForm() && monitorForm()->active())
-        monitorForm()->monitor().poll();
+        monitorForm()->pollHere();
 }

@@ -1,9 +1,10 @@
-// The monitor form: its group box grpMonitor (docked into the import screen), the timer that polls the
-// import folder, and the routines that create, switch and free the one monitor of the process.
+// The monitor form: its group box grpMonitor (docked into the import screen), the timer that hands the
+// polls of the import folder to the monitor's worker, and the routines that create, switch and free the
+// one monitor of the process.
 #pragma once
 
 #include "eif/monitor/EIF_Monitor.h"
-#include "platform/Dialogs.h"
+#include "eif/monitor/EIF_MonitorWorker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,19 +24,26 @@ public:
     TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget* parent = nullptr);
     ~TfrmEIF_ParseAndLoad() override;
 
+    // The monitor; the screen's thread uses it only while the worker is idle.
     eif::FolderMonitor& monitor() { return *m_monitor; }
     bool active() const { return m_active; }
+    // True while the worker is at a job.
+    bool working() const { return m_worker && m_worker->busy(); }
+    // Auto-print: each loaded file is printed with the printer, on this thread, after the poll that loaded it.
+    void setAutoPrint(bool on, eif::FolderMonitor::Printer printer);
 
-    // Switches monitoring on (false after a warning when another monitor holds the meeting) or off.
+    // Switches monitoring on (false after a warning when another monitor holds the meeting) or off. On, the
+    // worker first links the races that a run stored but did not live to link.
     bool monitorOn();
     void monitorOff();
-    // The timer's work: count the tick, poll, show the duration; the timer runs again afterwards. The
-    // messages the poll had for the user are held and shown by showReports once the timer runs again, so
-    // that an open message box never stops the monitor.
+    // The timer's work: count the tick and hand a poll to the worker; when the worker is still at its last
+    // job, nothing (the next tick tries again). What the poll did is shown when it is done (workShown).
     void tmrMonitorFilesTimer();
     // Shows the held messages one after the other; messages held while one is open follow it.
     void showReports();
     int heldReports() const { return int(m_reports.size()); }
+    // One poll on this thread, when the worker is idle; the number of files loaded.
+    int pollHere();
     // Testing aid: removes the meeting's loaded races and the copies, after two questions.
     void btnRevertImportsClick();
     // Shows the prefix panel only with the filter on.
@@ -50,6 +58,7 @@ public:
     QPushButton* btnMonitorActivate;
     QPushButton* btnMonitorDeactivate;
     QLabel* lblQueue;
+    QLabel* lblConnection;  // "connection lost, reconnecting", while the worker's connection is lost
     QGroupBox* grpLoaded;
     QLabel* lblLoadedCount;
     QPushButton* btnRevertImports;
@@ -60,12 +69,24 @@ public:
     QLineEdit* edtPrefixFilter;
     QTimer* tmrMonitorFiles;
 
+signals:
+    // The results of a job of the worker are shown (counts, durations, the state of the connection), and its
+    // messages are held for showReports.
+    void workShown();
+
 private:
     void showActive();
+    void workDone(const eif::MonitorWork& work);
+    eif::MonitorWorker& worker();
 
-    std::unique_ptr<eif::FolderMonitor> m_monitor;
+    std::shared_ptr<eif::FolderMonitor> m_monitor;
+    eif::MonitorWorker* m_worker = nullptr;  // made at the first switch on; frees itself once closed
+    eif::FolderMonitor::Printer m_printer;
     bool m_active = false;
-    std::vector<ui::BoxRequest> m_reports;
+    int m_ticks = 0;
+    bool m_startPending = false;   // the start is handed to the worker once its job at hand is done
+    bool m_unlockPending = false;  // switched off while the worker was at work: unlocked when it is done
+    std::vector<eif::HeldReport> m_reports;
     bool m_showingReports = false;
 };
 

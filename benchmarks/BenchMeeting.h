@@ -1,0 +1,106 @@
+// What the monitor's benchmarks share: a Time-Tronics result file, posting it with a fixed time stamp, and
+// the demo meeting as the current meeting with fresh folders for a monitor.
+#pragma once
+
+#include "db/ZCoreDbs.h"
+#include "db/ZDbsConnect.h"
+#include "db/schema/MeetingSchema.h"
+#include "eif/monitor/EIF_Monitor.h"
+#include "eif/monitor/EIF_MonitorWorker.h"
+#include "frame/ZAppGlobals.h"
+#include "frame/ZIniFile.h"
+#include "frame/ui/ZForms.h"
+#include "model/DefaultAges.h"
+#include "model/DmTolbekXlat.h"
+#include "model/MeetingGlobals.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace bench {
+
+inline QString str(const char* text) { return QString::fromLatin1(text); }
+
+// A Time-Tronics file of ten result lines.
+inline QByteArray tenLineFile()
+{
+    QByteArray bytes = "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n";
+    for (int i = 1; i <= 10; ++i)
+        bytes += QByteArray::number(i) + '\t' + QByteArray::number(i) + "\t10." + QByteArray::number(10 + i) + "\r\n";
+    return bytes;
+}
+
+inline const QDateTime kPosted(QDate(2026, 5, 2), QTime(9, 0));
+
+inline void post(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+        file.flush();
+        file.setFileTime(kPosted, QFileDevice::FileModificationTime);
+    }
+}
+
+// The demo meeting in a fresh database file of the folder (a folder of its own when none is given) as the
+// current meeting, in Time-Tronics mode, with settings of its own. The module reaches the file under the
+// name nameOf gives (a server's name for it), with the login and the call limit (none unless given).
+class Meeting {
+public:
+    explicit Meeting(const QString& folder = {}, const std::function<QString(const QString&)>& nameOf = {},
+                     const dbschema::Login& login = dbschema::loginFromEnvironment(), int callLimitMs = 0)
+    {
+        qputenv("TOLBEK_SETTINGS_DIR", QFile::encodeName(m_settings.path()));
+        qputenv("TOLBEK_MARKER_DIR", QFile::encodeName(m_settings.path()));
+        m_path = QDir(folder.isEmpty() ? m_dir.path() : folder).filePath(str("bench.fdb"));
+        dbschema::createMeetingDatabase(m_path, login);
+        const dbschema::DemoMeeting demo = dbschema::addDemoMeeting(m_path, login);
+        ZCreateAppGlobals(str("MPFL"), 1);
+        ZCopyRightCreate();
+        ZRegWriteApp(kDbsConnectTimeoutKey, str("3"));
+        ZCoreDbsCreate();
+        fb::Connection& connection = dmdCoreDbs()->dbsCore;
+        connection.setConnectTimeout(3);
+        connection.setCallTimeLimit(callLimitMs);
+        connection.open(nameOf ? nameOf(m_path) : m_path, login.user, login.password);
+        ZMeetingAgesCreate();
+        ZXlatCreate(false);
+        bool failed = false;
+        ZLoadCurrentMeeting(demo.meetingNo, failed);
+        cm.ELEC_TIME_MODE = 1;
+        ok = !failed;
+    }
+    ~Meeting()
+    {
+        eif::waitForMonitorWorkers();
+        ZXlatFree();
+        ZMeetingAgesFree();
+        ZCoreDbsFree();
+        ZCopyRightFree();
+        ZFreeAppGlobals();
+    }
+    Meeting(const Meeting&) = delete;
+    Meeting& operator=(const Meeting&) = delete;
+
+    // Fresh folders for a monitor.
+    eif::MonitorFolders folders(const QString& name)
+    {
+        const QString root = m_dir.filePath(name) + QLatin1Char('/');
+        eif::MonitorFolders folders{root + str("in/"), root + str("Copy/"), root + str("Replaced/"), root};
+        for (const QString& f : {folders.importFolder, folders.copyFolder, folders.replacedFolder})
+            QDir().mkpath(f);
+        return folders;
+    }
+    const QString& path() const { return m_path; }
+    bool ok = false;
+
+private:
+    QTemporaryDir m_settings;
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+}  // namespace bench

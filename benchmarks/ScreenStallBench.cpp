@@ -1,0 +1,129 @@
+// How long the screen stops answering while the folder monitor works: the longest gap of a timer that
+// fires every few milliseconds on the screen's thread, while 100 result files arrive at once, while the
+// network to the database server is silent, and while another connection holds the meeting's row. The
+// silent network runs with a call limit of 2 s and a connect timeout of 3 s (not 30 s and 15 s), so that
+// a stall it causes shows within a short run.
+#include "BenchMeeting.h"
+#include "FbTestServer.h"
+#include "TcpProxy.h"
+#include "eif/monitor/ui/EIF_ParseAndLoad.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using bench::post;
+using bench::str;
+using bench::tenLineFile;
+
+// The longest gap between two beats of a 5 ms timer on this thread while the event loop runs, until done()
+// holds or the time is up; in milliseconds.
+qint64 longestGap(const std::function<bool()>& done, qint64 limitMs)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        if (done() || now > limitMs)
+            loop.quit();
+    });
+    beat.start();
+    loop.exec();
+    return longest;
+}
+
+// The demo meeting with the monitor panel switched on, ticking every 100 ms so that the figures come quickly.
+class Meeting : public bench::Meeting {
+public:
+    using bench::Meeting::Meeting;
+    std::unique_ptr<TfrmEIF_ParseAndLoad> panel()
+    {
+        auto form = std::make_unique<TfrmEIF_ParseAndLoad>(m_folders);
+        form->monitorOn();
+        form->tmrMonitorFiles->setInterval(100);
+        return form;
+    }
+    const eif::MonitorFolders& folders() const { return m_folders; }
+
+private:
+    eif::MonitorFolders m_folders = bench::Meeting::folders(str("meeting"));
+};
+
+void BM_ScreenStallWhileHundredFilesArrive(benchmark::State& state)
+{
+    Meeting meeting({}, {}, dbschema::loginFromEnvironment(), kDbsDefaultCallTimeLimit * 1000);
+    for (auto _ : state) {
+        xEifFilesLoadedCount = 0;
+        auto form = meeting.panel();
+        for (int i = 1; i <= 100; ++i)
+            post(meeting.folders().importFolder + str("%1 100m M19.txt").arg(i), tenLineFile());
+        const qint64 gap = longestGap([] { return xEifFilesLoadedCount >= 100; }, 120000);
+        state.counters["longest_gap_ms"] = double(gap);
+        state.counters["loaded"] = xEifFilesLoadedCount.load();
+    }
+}
+BENCHMARK(BM_ScreenStallWhileHundredFilesArrive)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ScreenStallWhileTheNetworkIsSilent(benchmark::State& state)
+{
+    fbtest::TestServer server;
+    if (!server.ok()) {
+        state.SkipWithError("the Firebird server cannot start");
+        return;
+    }
+    fbtest::TcpProxy proxy(server.port());
+    Meeting meeting(server.folder(), [&](const QString& path) { return proxy.remoteName(path); },
+                    dbschema::Login{server.user(), server.password()}, 2000);
+    for (auto _ : state) {
+        xEifFilesLoadedCount = 0;
+        auto form = meeting.panel();
+        for (int i = 1; i <= 3; ++i)
+            post(meeting.folders().importFolder + str("%1 100m M19.txt").arg(i), tenLineFile());
+        longestGap([] { return xEifFilesLoadedCount >= 3; }, 60000);
+        for (int i = 4; i <= 5; ++i)
+            post(meeting.folders().importFolder + str("%1 100m M19.txt").arg(i), tenLineFile());
+        proxy.silence();
+        const qint64 gap = longestGap([] { return false; }, 12000);
+        proxy.resume();
+        state.counters["longest_gap_ms"] = double(gap);
+        form.reset();
+    }
+}
+BENCHMARK(BM_ScreenStallWhileTheNetworkIsSilent)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ScreenStallWhileAnotherConnectionHoldsTheMeetingRow(benchmark::State& state)
+{
+    Meeting meeting({}, {}, dbschema::loginFromEnvironment(), kDbsDefaultCallTimeLimit * 1000);
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    fb::Connection otherPc;
+    otherPc.open(meeting.path(), login.user, login.password);
+    for (auto _ : state) {
+        xEifFilesLoadedCount = 0;
+        fb::Transaction holding(otherPc, fb::TxParams::modify());
+        holding.start();
+        fb::execute(holding, str("update MEETING set DESCRIPTION = DESCRIPTION where MEETINGNO = :M"),
+                    {{str("M"), cm.nMeetNo}});
+        auto form = meeting.panel();
+        post(meeting.folders().importFolder + str("1 100m M19.txt"), tenLineFile());
+        const qint64 gap = longestGap([] { return xEifFilesLoadedCount >= 1; }, 15000);
+        state.counters["longest_gap_ms"] = double(gap);
+        state.counters["stored"] = xEifFilesLoadedCount.load();
+        holding.rollback();
+    }
+}
+BENCHMARK(BM_ScreenStallWhileAnotherConnectionHoldsTheMeetingRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

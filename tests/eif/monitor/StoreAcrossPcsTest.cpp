@@ -1,0 +1,165 @@
+// One file stored from several PCs of a meeting: a store never waits for another PC nor locks a row that
+// other programs write, what another PC holds is stored at a later poll exactly once, and a file is the
+// same file on PCs of different time zones.
+#include "MonitorFixture.h"
+
+#include "eif/import/EIF_Globals.h"
+#include "eif/readers/EifCodes.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QByteArray b(const char* text) { return QByteArray(text); }
+
+QByteArray timeTronics(const char* lines)
+{
+    return b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n") + b(lines);
+}
+
+const fb::TxParams kNoRecordVersion{fb::Access::ReadWrite, fb::Isolation::ReadCommittedNoRecordVersion, false,
+                                    std::nullopt};
+
+class StoreAcrossPcs : public test::MonitorTest {
+protected:
+    // Another PC's store of a file in the heat, not committed yet: its race row on the outside connection.
+    std::unique_ptr<fb::Transaction> storing(int raceNo, const QString& name, const QString& stamp, qint64 size,
+                                             int seq, int heat)
+    {
+        auto transaction = std::make_unique<fb::Transaction>(other(), fb::TxParams::modify());
+        transaction->start();
+        fb::execute(*transaction,
+                    q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE, FILE_INFO, STATUS,"
+                      " MATCH, PROGRAM_PROGNO, C_SEQ, C_HEAT, C_DUPLICATE, C_OVERWRITTEN)"
+                      " values (:R, :M, :N, :D, :S, '', 0, 0, 0, :Q, :H, 0, 0)"),
+                    {{q("R"), raceNo}, {q("M"), demo.meetingNo}, {q("N"), name}, {q("D"), stamp}, {q("S"), size},
+                     {q("Q"), seq}, {q("H"), heat}});
+        return transaction;
+    }
+    static QString stampAt(int second, const QTimeZone& zone)
+    {
+        const QDateTime posted(QDate(2026, 5, 2), QTime(9, 0).addSecs(second));
+        return posted.toTimeZone(zone).toString(q("yyyy/MM/dd HH:mm.ss"));
+    }
+};
+
+// What the store relies on: reading a heat's races with no record versions and no wait meets another
+// transaction's uncommitted race of that heat as a conflict at once, passes over its races of other heats,
+// and sees the race once it is committed.
+TEST_F(StoreAcrossPcs, TheEngineMeetsAnotherTransactionsUncommittedRaceOfTheHeatAtOnce)
+{
+    const std::unique_ptr<fb::Transaction> theirs = storing(900001, q("1.1 100m M19.txt"), q("x"), 10, 1, 1);
+    const QString heat = q("select RACENO from EIF_RACE where MEETINGNO = :M and C_SEQ = :S and C_HEAT = :H");
+    fb::Transaction mine(dmdCoreDbs()->dbsCore, kNoRecordVersion);
+    mine.start();
+    EXPECT_TRUE(fb::Query(mine, heat, {{q("M"), demo.meetingNo}, {q("S"), 1}, {q("H"), 2}}).isEmpty());
+    try {
+        fb::Query(mine, heat, {{q("M"), demo.meetingNo}, {q("S"), 1}, {q("H"), 1}});
+        ADD_FAILURE() << "the uncommitted race was passed over";
+    } catch (const fb::Error& error) {
+        EXPECT_TRUE(eif::isLockConflict(error)) << error.message().toStdString();
+    }
+    mine.rollback();
+    theirs->commit();
+    mine.start();
+    EXPECT_EQ(fb::Query(mine, heat, {{q("M"), demo.meetingNo}, {q("S"), 1}, {q("H"), 1}}).recordCount(), 1);
+    mine.rollback();
+}
+
+// Another PC holds its store of the same file: this PC gives way without a word at every poll while it
+// lasts, and afterwards the file is in the meeting exactly once, whether the other PC committed or died.
+TEST_F(StoreAcrossPcs, AFileAnotherPcIsStoringIsStoredAtALaterPollExactlyOnce)
+{
+    for (const bool otherCommits : {true, false}) {
+        SCOPED_TRACE(otherCommits ? "the other PC commits" : "the other PC dies");
+        poke(q("delete from EIF_RACE"));
+        refresh();
+        for (const QString& posted : QDir(importFolder()).entryList(QDir::Files))
+            QFile::remove(importFolder() + posted);
+        const QString name = otherCommits ? q("1.1 100m M19.txt") : q("1.2 100m M19.txt");
+        const QByteArray bytes = timeTronics("1\t3\t10.52\r\n");
+        auto monitor = makeMonitor();
+        post(name, bytes, 10);
+        monitor->poll();
+        const std::unique_ptr<fb::Transaction> theirs =
+            storing(900001, name, stampAt(10, QTimeZone::utc()), bytes.size(), 1, otherCommits ? 1 : 2);
+        for (int poll = 0; poll < 2; ++poll) {
+            const eif::PollReport report = monitor->poll();
+            EXPECT_EQ(report.givenWay, 1);
+            EXPECT_EQ(report.loaded + report.alreadyStored + report.failed, 0);
+        }
+        otherCommits ? theirs->commit() : theirs->rollback();
+        const eif::PollReport report = monitor->poll();
+        EXPECT_EQ(report.loaded, otherCommits ? 0 : 1);
+        EXPECT_EQ(report.alreadyStored, otherCommits ? 1 : 0);
+        EXPECT_EQ(monitor->poll().loaded + monitor->poll().givenWay, 0);
+        EXPECT_EQ(races(), 1);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_TRUE(ZEifLoadedFilePath(name, 0).found);
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// Another program holds the meeting's row, the athletes and the lines of an earlier copy in unfinished
+// changes: a file and its new copy are stored all the same, and the other program commits its changes.
+TEST_F(StoreAcrossPcs, UnfinishedChangesOfOtherProgramsNeitherStopAStoreNorAreStoppedByIt)
+{
+    setMode(eifFinishLynx);
+    auto monitor = makeMonitor();
+    const QString name = q("001-1-01.lif");
+    post(name, b("1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n1,101,3,A,B,C,10.52\r\n"), 10);
+    const eif::PollReport first = settle(*monitor);
+    ASSERT_EQ(first.loaded, 1);
+    fb::Transaction theirs(other(), fb::TxParams::modify());
+    theirs.start();
+    fb::execute(theirs, q("update MEETING set DESCRIPTION = DESCRIPTION where MEETINGNO = :M"), {{q("M"), demo.meetingNo}});
+    fb::execute(theirs, q("update ATHLETE set SURNAME = SURNAME where MEETINGNO = :M"), {{q("M"), demo.meetingNo}});
+    fb::execute(theirs, q("update EIF_RANK set PERFORMANCE = PERFORMANCE where RACENO = :R"),
+                {{q("R"), first.raceNos.front()}});
+    post(name, b("1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n1,101,3,A,B,C,10.51\r\n"), 20);
+    EXPECT_EQ(settle(*monitor).loaded, 1);
+    EXPECT_NO_THROW(theirs.commit());
+    EXPECT_EQ(races(), 2);
+}
+
+// Two PCs in other time zones: the other PC stored the file with its time in UTC, or, as stamps were written
+// before, in local time. Either way the file is known, whether the other PC stored it before this monitor
+// started or while it ran; a file this PC stores gets the UTC stamp.
+TEST_F(StoreAcrossPcs, AFileIsTheSameFileOnPcsOfOtherTimeZones)
+{
+    const test::ScopedEnv zone("TZ", q("Africa/Johannesburg"));
+    const QString utc = stampAt(10, QTimeZone::utc());
+    const QString local = stampAt(10, QTimeZone("Africa/Johannesburg"));
+    ASSERT_NE(utc, local);
+    const QString name = q("1.1 100m M19.txt");
+    const QByteArray bytes = timeTronics("1\t3\t10.52\r\n");
+    post(name, bytes, 10);
+    for (const QString& stored : {utc, local}) {
+        SCOPED_TRACE(stored.toStdString());
+        for (const bool beforeStart : {true, false}) {
+            SCOPED_TRACE(beforeStart ? "stored before the monitor started" : "stored while it ran");
+            poke(q("delete from EIF_RACE"));
+            refresh();
+            std::unique_ptr<eif::FolderMonitor> monitor;
+            if (!beforeStart) {
+                monitor = makeMonitor();
+                monitor->poll();
+            }
+            storing(900001, name, stored, bytes.size(), 1, 1)->commit();
+            if (beforeStart)
+                monitor = makeMonitor();
+            const eif::PollReport report = settle(*monitor);
+            EXPECT_EQ(report.loaded, 0);
+            EXPECT_EQ(races(), 1);
+        }
+    }
+    poke(q("delete from EIF_RACE"));
+    refresh();
+    const eif::PollReport report = settle(*makeMonitor());
+    ASSERT_EQ(report.loaded, 1);
+    EXPECT_EQ(raceColumn(report.raceNos.front(), "FILE_DATE_TIME").toString(), utc);
+}
+
+}  // namespace
