@@ -1,6 +1,7 @@
 // How fast the folder monitor brings result files into the database, on the embedded engine: one 10-line
 // file from the tick that finds it complete to its rows committed, 500 files posted at once, and a tick
-// over a folder of 5000 files that are all loaded already.
+// over a folder of 5000 files that are all loaded already; and, as the floor of a file's store, the
+// engine's own commit on this disk.
 #include "BenchMeeting.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,33 @@ using bench::kPosted;
 using bench::post;
 using bench::str;
 using bench::tenLineFile;
+
+// The floor: a read-write transaction committed with nothing in it, with one race row, and with the rows
+// of a 10-line file (a race row and ten result rows), written straight; every commit goes through to the
+// disk.
+void BM_CommitFloor(benchmark::State& state)
+{
+    Meeting meeting;
+    fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::modify());
+    fb::Statement race(tx, str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE,"
+                               " STATUS, MATCH, PROGRAM_PROGNO) values (:R, :M, 'x.txt', '2026/05/02 09:00.00', 1, 0, 0, 0)"));
+    fb::Statement rank(tx, str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS)"
+                               " values (:K, :R, :P, :P, '10.11', 0)"));
+    const int lines = state.range(0) == 2 ? 10 : 0;
+    int n = 2000000;
+    for (auto _ : state) {
+        tx.start();
+        if (state.range(0) > 0) {
+            const int raceNo = ++n;
+            race.execute({{str("R"), raceNo}, {str("M"), cm.nMeetNo}});
+            for (int place = 1; place <= lines; ++place)
+                rank.execute({{str("K"), ++n}, {str("R"), raceNo}, {str("P"), place}});
+        }
+        tx.commit();
+    }
+    state.SetLabel(state.range(0) == 0 ? "empty" : state.range(0) == 1 ? "a race row" : "a race row and ten lines");
+}
+BENCHMARK(BM_CommitFloor)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 void BM_OneFileFromStableTickToCommitted(benchmark::State& state)
 {

@@ -225,6 +225,23 @@ private:
     bool m_done = false;
 };
 
+// While one lives, the selects and statements run on the connection keep their preparation and use it
+// again for the same SQL with the same parameter names: for work that runs a few statements many times
+// over, such as storing a burst of files. Its preparations are freed when it ends, when the attachment
+// closes, and for a statement whose run failed. One at a time per connection; it must not outlive it.
+class StatementReuse {
+public:
+    explicit StatementReuse(Connection& connection);
+    ~StatementReuse();
+    StatementReuse(const StatementReuse&) = delete;
+    StatementReuse& operator=(const StatementReuse&) = delete;
+
+    struct Cache;
+
+private:
+    std::unique_ptr<Cache> m_cache;
+};
+
 // Runs one statement (DML, DDL, EXECUTE BLOCK ...) on an active transaction with the parameters bound;
 // returns the rows it inserted, updated or deleted (0 for others).
 int execute(Transaction& transaction, const QString& sql, const Params& params = {});

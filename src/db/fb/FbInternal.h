@@ -99,6 +99,7 @@ struct Connection::Impl {
     // The watchdog's cancel of an operation that ended before the cancel was known to be back: the next
     // operation settles it first, so that it stops nothing after its own.
     std::shared_ptr<detail::CancelState> pendingCancel;
+    StatementReuse::Cache* reuse = nullptr;  // the preparations kept while a StatementReuse lives
     QString user;            // what the last open used, for reconnecting; never shown
     QString password;
 

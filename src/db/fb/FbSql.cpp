@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 using namespace Firebird;
 
@@ -495,6 +496,64 @@ Target targetOf(Transaction& transaction, const QString& sql)
     return {impl.connection->checkedAttachment(), handle, impl.connection->epoch};
 }
 
+}  // namespace
+
+// The preparations a StatementReuse keeps, by SQL and parameter names. They go when the attachment closes.
+struct StatementReuse::Cache : detail::Dependent {
+    Connection::Impl* connection = nullptr;
+    std::map<QString, Prepared> prepared;
+
+    void attachmentClosing() override { prepared.clear(); }
+    void connectionDestroyed() override { connection = nullptr; }
+};
+
+StatementReuse::StatementReuse(Connection& connection) : m_cache(std::make_unique<Cache>())
+{
+    Connection::Impl& impl = connection.impl();
+    if (impl.reuse)
+        return;  // the outer one keeps them
+    m_cache->connection = &impl;
+    impl.reuse = m_cache.get();
+    impl.add(m_cache.get());
+}
+
+StatementReuse::~StatementReuse()
+{
+    if (!m_cache->connection)
+        return;
+    m_cache->connection->reuse = nullptr;
+    m_cache->connection->remove(m_cache.get());
+}
+
+namespace {
+
+// Runs use with the statement prepared for the SQL and the names given: kept and used again while the
+// connection has a StatementReuse (not after a run that failed, which may have left it unusable).
+template <typename F>
+auto withPrepared(const Transaction& transaction, const Target& target, const QString& sql, const Params& params, F&& use)
+    -> decltype(use(std::declval<Prepared&>()))
+{
+    StatementReuse::Cache* cache = transaction.impl().connection ? transaction.impl().connection->reuse : nullptr;
+    if (!cache) {
+        Prepared p = prepare(target, sql, params);
+        return use(p);
+    }
+    const QString key = sortedUpper(params).join(QLatin1Char(',')) + QChar(0) + sql;
+    auto found = cache->prepared.find(key);
+    if (found == cache->prepared.end() || found->second.epoch != target.epoch) {
+        // A bound on what one burst keeps in the engine.
+        if (cache->prepared.size() >= 64)
+            cache->prepared.clear();
+        found = cache->prepared.insert_or_assign(key, prepare(target, sql, params)).first;
+    }
+    try {
+        return use(found->second);
+    } catch (...) {
+        cache->prepared.erase(key);
+        throw;
+    }
+}
+
 int run(Prepared& p, Target target, const QString& sql, const Params& params)
 {
     Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql);
@@ -535,8 +594,7 @@ int execute(Transaction& transaction, const QString& sql, const Params& params)
 {
     const Target target = targetOf(transaction, sql);
     return detail::watched(transaction.impl(), [&] {
-        Prepared p = prepare(target, sql, params);
-        return run(p, target, sql, params);
+        return withPrepared(transaction, target, sql, params, [&](Prepared& p) { return run(p, target, sql, params); });
     });
 }
 
@@ -698,73 +756,74 @@ void Query::open(Transaction& transaction, const QString& sql, const Params& par
     close();
     const Target target = targetOf(transaction, sql);
     detail::watched(transaction.impl(), [&] {
-        Prepared p = prepare(target, sql, params);
-        if (p.type != isc_info_sql_stmt_select && p.type != isc_info_sql_stmt_select_for_upd
-            && p.type != isc_info_sql_stmt_exec_procedure)
-            throw Error(QStringLiteral("The statement is not a select."), 0, 0, sql);
+        withPrepared(transaction, target, sql, params, [&](Prepared& p) {
+            if (p.type != isc_info_sql_stmt_select && p.type != isc_info_sql_stmt_select_for_upd
+                && p.type != isc_info_sql_stmt_exec_procedure)
+                throw Error(QStringLiteral("The statement is not a select."), 0, 0, sql);
 
-        Status status;
-        const unsigned count = p.output->getCount(&status);
-        status.check(sql);
-        std::vector<Field> fields(count);
-        std::vector<Column> columns(count);
-        for (unsigned i = 0; i < count; ++i) {
-            Field& f = fields[i];
-            f.name = QString::fromUtf8(p.output->getAlias(&status, i));
-            f.relation = QString::fromUtf8(p.output->getRelation(&status, i));
-            f.sqlType = int(p.output->getType(&status, i) & ~1u);
-            f.subType = p.output->getSubType(&status, i);
-            f.length = int(p.output->getLength(&status, i));
-            const int scale = p.output->getScale(&status, i);
-            f.type = fieldTypeOf(unsigned(f.sqlType), scale);
-            f.scale = (f.type == FieldType::Float && scale < 0) ? -scale : 0;
-            f.textBlob = f.sqlType == SQL_BLOB && f.subType == isc_blob_text;
-            columns[i].offset = p.output->getOffset(&status, i);
-            columns[i].nullOffset = p.output->getNullOffset(&status, i);
-            columns[i].charSet = p.output->getCharSet(&status, i);
+            Status status;
+            const unsigned count = p.output->getCount(&status);
             status.check(sql);
-        }
-
-        std::vector<std::vector<QVariant>> rows;
-        Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql);
-        MessageBuffer buffer(p.output->getMessageLength(&status));
-        status.check(sql);
-        auto readRow = [&] {
-            std::vector<QVariant> row(count);
-            for (unsigned i = 0; i < count; ++i)
-                row[i] = readValue(buffer.data(), fields[i], columns[i], target, sql);
-            rows.push_back(std::move(row));
-        };
-        if (p.type == isc_info_sql_stmt_exec_procedure) {
-            // EXECUTE PROCEDURE returns its one row through the output message.
-            p.statement->execute(&status, target.transaction, input.metadata.get(), input.buffer.data(),
-                                 p.output.get(), buffer.data());
-            status.check(sql);
-            if (count > 0)
-                readRow();
-        } else {
-            Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input.metadata.get(),
-                                                           input.buffer.data(), p.output.get(), 0));
-            status.check(sql);
-            for (;;) {
-                const int result = cursor->fetchNext(&status, buffer.data());
-                if (result == IStatus::RESULT_OK)
-                    readRow();
-                else if (result == IStatus::RESULT_NO_DATA)
-                    break;
-                else
-                    status.throwError(sql);
+            std::vector<Field> fields(count);
+            std::vector<Column> columns(count);
+            for (unsigned i = 0; i < count; ++i) {
+                Field& f = fields[i];
+                f.name = QString::fromUtf8(p.output->getAlias(&status, i));
+                f.relation = QString::fromUtf8(p.output->getRelation(&status, i));
+                f.sqlType = int(p.output->getType(&status, i) & ~1u);
+                f.subType = p.output->getSubType(&status, i);
+                f.length = int(p.output->getLength(&status, i));
+                const int scale = p.output->getScale(&status, i);
+                f.type = fieldTypeOf(unsigned(f.sqlType), scale);
+                f.scale = (f.type == FieldType::Float && scale < 0) ? -scale : 0;
+                f.textBlob = f.sqlType == SQL_BLOB && f.subType == isc_blob_text;
+                columns[i].offset = p.output->getOffset(&status, i);
+                columns[i].nullOffset = p.output->getNullOffset(&status, i);
+                columns[i].charSet = p.output->getCharSet(&status, i);
+                status.check(sql);
             }
-            cursor->close(&status);
-            status.check(sql);
-            (void)cursor.release();
-        }
 
-        m_sql = sql;
-        m_fields = std::move(fields);
-        m_rows = std::move(rows);
-        m_open = true;
-        first();
+            std::vector<std::vector<QVariant>> rows;
+            Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql);
+            MessageBuffer buffer(p.output->getMessageLength(&status));
+            status.check(sql);
+            auto readRow = [&] {
+                std::vector<QVariant> row(count);
+                for (unsigned i = 0; i < count; ++i)
+                    row[i] = readValue(buffer.data(), fields[i], columns[i], target, sql);
+                rows.push_back(std::move(row));
+            };
+            if (p.type == isc_info_sql_stmt_exec_procedure) {
+                // EXECUTE PROCEDURE returns its one row through the output message.
+                p.statement->execute(&status, target.transaction, input.metadata.get(), input.buffer.data(),
+                                     p.output.get(), buffer.data());
+                status.check(sql);
+                if (count > 0)
+                    readRow();
+            } else {
+                Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input.metadata.get(),
+                                                               input.buffer.data(), p.output.get(), 0));
+                status.check(sql);
+                for (;;) {
+                    const int result = cursor->fetchNext(&status, buffer.data());
+                    if (result == IStatus::RESULT_OK)
+                        readRow();
+                    else if (result == IStatus::RESULT_NO_DATA)
+                        break;
+                    else
+                        status.throwError(sql);
+                }
+                cursor->close(&status);
+                status.check(sql);
+                (void)cursor.release();
+            }
+
+            m_sql = sql;
+            m_fields = std::move(fields);
+            m_rows = std::move(rows);
+            m_open = true;
+            first();
+        });
     });
 }
 

@@ -33,6 +33,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -538,6 +539,10 @@ PollReport FolderMonitor::poll()
         report.paused = true;
         return report;
     }
+    // A burst of files runs the same few statements for each file: each is prepared once per poll.
+    std::optional<fb::StatementReuse> reuse;
+    if (TdmdCoreDbs* module = dmdCoreDbs())
+        reuse.emplace(module->dbsCore);
     // Without the keys of the stored files nothing is decided; the next poll reads them again.
     if (!m_keysLoaded)
         loadKnownKeys();

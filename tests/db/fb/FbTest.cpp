@@ -333,6 +333,51 @@ TEST_F(FbValues, NamedParametersRecurAndMustMatch)
     EXPECT_EQ(fb::Query(tx, QStringLiteral("select * from P")).recordCount(), 3);  // 1 and 2 came back
 }
 
+// While a reuse lives, a statement is prepared once and runs on other transactions and with other values; a
+// run that failed and a new attachment leave nothing stale behind, and when the reuse ends the table is free.
+TEST_F(FbTest, StatementsKeptForReuseRunAgainWithNewValuesOnEveryTransaction)
+{
+    exec(QStringLiteral("create table R (ID integer not null primary key, S varchar(10))"));
+    const QString insert = QStringLiteral("insert into R (ID, S) values (:ID, :S)");
+    const QString select = QStringLiteral("select S from R where ID >= :ID order by ID");
+    {
+        const fb::StatementReuse reuse(m_db);
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            fb::Transaction tx(m_db, fb::TxParams::modify());
+            fb::Scope scope(tx);
+            EXPECT_EQ(fb::execute(tx, insert, {{QStringLiteral("ID"), round}, {QStringLiteral("S"), QString::number(round)}}),
+                      1);
+            // The same values again break the key: the run fails, and the statement runs on afterwards.
+            EXPECT_THROW(fb::execute(tx, insert, {{QStringLiteral("ID"), round}, {QStringLiteral("S"), QString()}}),
+                         fb::Error);
+            const fb::Query rows(tx, select, {{QStringLiteral("ID"), round - 1}});
+            ASSERT_EQ(rows.recordCount(), round == 1 ? 1 : 2);
+            EXPECT_EQ(rows.rows().back().at(0).toString(), QString::number(round));
+            scope.commit();
+        }
+        m_db.close();
+        m_db.open(m_path, kUser, {});
+        {
+            fb::Transaction tx(m_db, fb::TxParams::view());
+            fb::Scope scope(tx);
+            EXPECT_EQ(fb::Query(tx, select, {{QStringLiteral("ID"), 0}}).recordCount(), 3);
+            scope.commit();
+        }
+        // A table its kept statements use cannot go.
+        fb::Transaction ddl(m_db, fb::TxParams::modify());
+        ddl.start();
+        EXPECT_THROW(
+            {
+                fb::execute(ddl, QStringLiteral("drop table R"));
+                ddl.commit();
+            },
+            fb::Error);
+        ddl.rollback();
+    }
+    EXPECT_NO_THROW(exec(QStringLiteral("drop table R")));
+}
+
 TEST(FbPositional, TranslatesOnlyGivenNamesOutsideTextAndComments)
 {
     const QStringList names{QStringLiteral("A"), QStringLiteral("b")};
