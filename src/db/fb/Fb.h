@@ -225,7 +225,7 @@ private:
     bool m_done = false;
 };
 
-// While one lives, the selects and statements run on the connection keep their preparation and use it
+// While one lives, the selects, statements and Statements run on the connection keep their preparation and use it
 // again for the same SQL with the same parameter names: for work that runs a few statements many times
 // over, such as storing a burst of files. Its preparations are freed when it ends, when the attachment
 // closes, and for a statement whose run failed. One at a time per connection; it must not outlive it.

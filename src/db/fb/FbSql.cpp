@@ -615,6 +615,10 @@ int Statement::execute(const Params& params)
 {
     const Target target = targetOf(m_impl->transaction, m_sql);
     return detail::watched(m_impl->transaction.impl(), [&] {
+        // While the connection keeps its statements, this one is among them: prepared once for all its uses.
+        if (m_impl->transaction.impl().connection && m_impl->transaction.impl().connection->reuse)
+            return withPrepared(m_impl->transaction, target, m_sql, params,
+                                [&](Prepared& p) { return run(p, target, m_sql, params); });
         // The translation of ":NAME" depends on the names given; other names need a new preparation.
         if (!m_impl->prepared || m_impl->prepared->givenNames != sortedUpper(params)
             || m_impl->prepared->epoch != target.epoch)

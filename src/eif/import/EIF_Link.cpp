@@ -155,13 +155,10 @@ void updateRaceLinkInfo(int raceNo)
                                    row.info.time, QString());
         match = matchQuality(mdfySelect, raceNo, programNo, row.info);
     } else {
-        const eif::SeqHeatAndItem file = ZEifInfoSeqHeatAndItem(raceFileInfo(mdfySelect, raceNo));
-        if (ZEifIsSeqHeat(file.seqHeat)) {
-            const eif::SeqHeat parsed = ZEifParseSeqHeat(file.seqHeat);
-            sequence = parsed.sequence;
-            heat = parsed.heat;
-        }
-        inLanes = ZEifDescRunsInLanes(file.item);
+        const eif::UnlinkedColumns columns = eif::unlinkedColumns(raceFileInfo(mdfySelect, raceNo));
+        sequence = columns.sequence;
+        heat = columns.heat;
+        inLanes = columns.inLanes;
     }
     exec1(str("update EIF_RACE set C_SEQ=:C_SEQ, C_HEAT=:C_HEAT, C_RUN_IN_LANES=:C_RUN_IN_LANES,") + CR
               + str("       MATCH=:MATCH, PROGRAM_PROGNO=:PROGRAM_PROGNO, PROGRAM_INFO=:PROGRAM_INFO") + CR
@@ -377,6 +374,19 @@ bool ZEifSetRaceStatus(int raceNo, int status)
 bool ZEifUpdateRaceLinkInfo(int raceNo)
 {
     return inOneTransaction([&] { updateRaceLinkInfo(raceNo); });
+}
+
+eif::UnlinkedColumns eif::unlinkedColumns(const QString& fileInfo)
+{
+    UnlinkedColumns columns;
+    const SeqHeatAndItem file = ZEifInfoSeqHeatAndItem(fileInfo);
+    if (ZEifIsSeqHeat(file.seqHeat)) {
+        const SeqHeat parsed = ZEifParseSeqHeat(file.seqHeat);
+        columns.sequence = parsed.sequence;
+        columns.heat = parsed.heat;
+    }
+    columns.inLanes = ZEifDescRunsInLanes(file.item);
+    return columns;
 }
 
 bool ZEifUpdateDuplicates(int programNo)

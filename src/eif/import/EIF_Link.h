@@ -68,6 +68,16 @@ void setRaceStatus(int raceNo, int status);
 // Rewrites C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO and PROGRAM_INFO from the race's link
 // (or, unlinked, from its FILE_INFO). False when nothing was committed.
 bool ZEifUpdateRaceLinkInfo(int raceNo);
+namespace eif {
+// The link columns of a race linked to no program row, from its FILE_INFO: the sequence and heat it gives
+// (0 and 0 for none) and whether its item runs in lanes; MATCH is 0 and PROGRAM_INFO empty.
+struct UnlinkedColumns {
+    int sequence = 0;
+    int heat = 0;
+    bool inLanes = false;
+};
+UnlinkedColumns unlinkedColumns(const QString& fileInfo);
+}  // namespace eif
 // Rewrites C_DUPLICATE of every race of the meeting linked to the program row. False on a failure.
 bool ZEifUpdateDuplicates(int programNo);
 

@@ -6,6 +6,7 @@
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
@@ -16,6 +17,7 @@
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -30,9 +32,13 @@ const QString kInsertRank = str("insert into EIF_RANK ( \r RANKNO,RACENO,PLACE,A
 
 const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_INFO, FILE_SIZE,"
                                 " STATUS, ASSIGN_ATH_OR_LANE, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, C_SEQ, C_HEAT,"
-                                " C_DUPLICATE, C_OVERWRITTEN)"
+                                " C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN)"
                                 " values (:RACENO, :MEETINGNO, :FILE_NAME, :FILE_DATE_TIME, :FILE_INFO, :FILE_SIZE,"
-                                " 0, :ASSIGN_ATH_OR_LANE, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_OVERWRITTEN)");
+                                " 0, :ASSIGN_ATH_OR_LANE, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_RUN_IN_LANES, :C_OVERWRITTEN)");
+
+// A name in upper case as the database compares the stored names: cast to the column's own type first, so
+// that the upper case of a character the column holds is one it holds too.
+const QString kFoldedName = str("upper(cast(:FILE_NAME as type of column EIF_RACE.FILE_NAME))");
 
 // The claim of a file: its rows go in without waiting for anyone, and the look for other copies of the
 // file that follows sees another transaction's uncommitted row of the same heat as a conflict at once
@@ -41,16 +47,48 @@ const fb::TxParams kClaimTx{fb::Access::ReadWrite, fb::Isolation::ReadCommittedN
 
 // The copies of the same file as the key compares it: the name without regard to case, the time stamp in
 // either of its forms and the size; the heat first, so that only the races of its heat are looked at.
-const QString kSameFile = str("select RACENO, C_OVERWRITTEN from EIF_RACE where MEETINGNO = :MEETINGNO")
+const QString kSameFile = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN from EIF_RACE")
+                          + str(" where MEETINGNO = :MEETINGNO")
                           + str(" and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT and RACENO <> :RACENO")
-                          + str(" and upper(FILE_NAME) = upper(:FILE_NAME)")
-                          + str(" and FILE_DATE_TIME in (:FILE_DATE_TIME, :LOCAL_DATE_TIME) and FILE_SIZE = :FILE_SIZE")
-                          + str(" order by C_OVERWRITTEN, RACENO");
-// The same without the heat, on committed rows only: a copy whose heat changed since it was linked.
-const QString kStoredFile = str("select RACENO, C_OVERWRITTEN from EIF_RACE where MEETINGNO = :MEETINGNO")
-                            + str(" and RACENO <> :RACENO and upper(FILE_NAME) = upper(:FILE_NAME)")
-                            + str(" and FILE_DATE_TIME in (:FILE_DATE_TIME, :LOCAL_DATE_TIME) and FILE_SIZE = :FILE_SIZE")
-                            + str(" order by C_OVERWRITTEN, RACENO");
+                          + str(" and FILE_SIZE = :FILE_SIZE and FILE_DATE_TIME in (:FILE_DATE_TIME, :LOCAL_DATE_TIME)")
+                          + str(" and upper(FILE_NAME) = ") + kFoldedName + str(" order by C_OVERWRITTEN, RACENO");
+
+// The races of a name given in upper case, and those of the whole meeting with their names in upper case,
+// as StoredRace holds them.
+const QString kRacesOfName = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN from EIF_RACE")
+                             + str(" where MEETINGNO = :MEETINGNO and upper(FILE_NAME) = :UPPER_NAME")
+                             + str(" order by C_OVERWRITTEN, RACENO");
+const QString kRacesOfMeeting = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN, upper(FILE_NAME)")
+                                + str(" from EIF_RACE where MEETINGNO = :MEETINGNO and FILE_NAME is not null")
+                                + str(" order by C_OVERWRITTEN, RACENO");
+
+// The engine compares texts without their trailing blanks.
+QString compared(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+eif::StoredRace storedRace(const std::vector<QVariant>& row)
+{
+    eif::StoredRace race;
+    race.raceNo = row.at(0).toInt();
+    race.stamp = row.at(1).toString();
+    race.size = row.at(2).isNull() ? -1 : row.at(2).toLongLong();
+    if (!row.at(3).isNull())
+        race.copyNo = row.at(3).toInt();
+    return race;
+}
+
+// The order of the selects above: by copy number, none first, then by race number.
+bool storedBefore(const eif::StoredRace& a, const eif::StoredRace& b)
+{
+    const int copyA = a.copyNo.value_or(std::numeric_limits<int>::min());
+    const int copyB = b.copyNo.value_or(std::numeric_limits<int>::min());
+    return copyA != copyB ? copyA < copyB : a.raceNo < b.raceNo;
+}
 
 // The codec name of a single-byte character set of the engine; empty for any other.
 QString singleByteCodec(const QString& charset)
@@ -134,17 +172,18 @@ struct TEarlierCopy {
     std::vector<eif::KeyedLine> lines;
 };
 
-std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const QString& fileName)
+// The latest of the races of the name (highest copy number, then race number), read as it is now.
+std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const std::vector<eif::StoredRace>& races)
 {
-    const fb::Query race(transaction,
-                         str("select first 1 RACENO, ASSIGN_ATH_OR_LANE from EIF_RACE where MEETINGNO=:MEETINGNO")
-                             + str(" and upper(FILE_NAME)=upper(:FILE_NAME)")
-                             + str(" order by C_OVERWRITTEN desc, RACENO desc"),
-                         {{str("MEETINGNO"), cm.nMeetNo}, {str("FILE_NAME"), fileName}});
+    if (races.empty())
+        return std::nullopt;
+    const int raceNo = races.back().raceNo;
+    const fb::Query race(transaction, str("select ASSIGN_ATH_OR_LANE from EIF_RACE where RACENO=:RACENO"),
+                         {{str("RACENO"), raceNo}});
     if (race.isEmpty())
         return std::nullopt;
     TEarlierCopy copy;
-    copy.raceNo = race.asInt(str("RACENO"));
+    copy.raceNo = raceNo;
     copy.assign = race.asInt(str("ASSIGN_ATH_OR_LANE"));
     copy.byAthletes = copy.assign == eif::AssignAthletes;
     copy.lines = eif::keyedLines(fb::Query(transaction, eif::kRaceLinesSql, {{str("RACENO"), copy.raceNo}}));
@@ -202,37 +241,141 @@ QString differingPlacesNote(const QString& fileName, const QList<int>& places)
            + str(" check them before importing.");
 }
 
-// The params that name the file among the meeting's races, in its heat or in any; raceNo is the one not
-// to count.
-fb::Params sameFileParams(const TEifRaceRow& row, const QString& fileName, const QString& fileDateTime, int raceNo,
-                          bool inItsHeat)
+// The local form of the file's time stamp, which names the same file.
+QString localStampOf(const TEifRaceRow& row, const QString& fileDateTime)
 {
-    const QString local = row.localDateTime.isEmpty() ? fileDateTime : row.localDateTime.left(eif::kFileDateTimeWidth);
-    fb::Params params{{str("MEETINGNO"), cm.nMeetNo},     {str("RACENO"), raceNo},
-                      {str("FILE_NAME"), fileName},       {str("FILE_DATE_TIME"), fileDateTime},
-                      {str("LOCAL_DATE_TIME"), local},    {str("FILE_SIZE"), row.fileSize}};
-    if (inItsHeat)
-        params.set(str("C_SEQ"), row.cSeq).set(str("C_HEAT"), row.cHeat);
-    return params;
+    return row.localDateTime.isEmpty() ? fileDateTime : row.localDateTime.left(eif::kFileDateTimeWidth);
+}
+
+// The params that name the file among the races of its heat; raceNo is the one not to count.
+fb::Params sameFileParams(const TEifRaceRow& row, const QString& fileName, const QString& fileDateTime, int raceNo)
+{
+    return {{str("MEETINGNO"), cm.nMeetNo},
+            {str("RACENO"), raceNo},
+            {str("FILE_NAME"), fileName},
+            {str("FILE_DATE_TIME"), fileDateTime},
+            {str("LOCAL_DATE_TIME"), localStampOf(row, fileDateTime)},
+            {str("FILE_SIZE"), row.fileSize},
+            {str("C_SEQ"), row.cSeq},
+            {str("C_HEAT"), row.cHeat}};
 }
 
 // The stored copy that is this file, when the meeting holds as many copies of it as the file's
 // occurrence in the folder counts: the occurrence-th of them.
-std::optional<TEifStoreResult> storedCopy(const fb::Query& copies, int occurrence)
+std::optional<TEifStoreResult> storedCopy(const std::vector<eif::StoredRace>& copies, int occurrence)
 {
-    if (copies.recordCount() < std::max(occurrence, 1))
+    if (int(copies.size()) < std::max(occurrence, 1))
         return std::nullopt;
-    const std::vector<QVariant>& copy = copies.rows().at(size_t(std::max(occurrence, 1) - 1));
+    const eif::StoredRace& copy = copies.at(size_t(std::max(occurrence, 1) - 1));
     TEifStoreResult stored;
-    stored.raceNo = copy.at(0).toInt();
-    stored.copyNo = copy.at(1).toInt();
+    stored.raceNo = copy.raceNo;
+    stored.copyNo = copy.copyNo.value_or(0);
     stored.alreadyStored = true;
     return stored;
 }
 
+std::vector<eif::StoredRace> copiesIn(const fb::Query& rows)
+{
+    std::vector<eif::StoredRace> copies;
+    for (const std::vector<QVariant>& row : rows.rows())
+        copies.push_back(storedRace(row));
+    return copies;
+}
+
+// The races of the name that are this file: its time stamp in either form, and its size.
+std::vector<eif::StoredRace> copiesOfFile(const std::vector<eif::StoredRace>& races, const TEifRaceRow& row,
+                                          const QString& fileDateTime)
+{
+    const QString utc = compared(fileDateTime);
+    const QString local = compared(localStampOf(row, fileDateTime));
+    std::vector<eif::StoredRace> copies;
+    for (const eif::StoredRace& race : races) {
+        const QString stamp = compared(race.stamp);
+        if (race.size == row.fileSize && (stamp == utc || stamp == local))
+            copies.push_back(race);
+    }
+    return copies;
+}
+
 }  // namespace
 
-TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks)
+namespace eif {
+
+StoreReads::StoreReads(bool wholeMeeting) : m_wholeMeeting(wholeMeeting) {}
+
+StoreReads::~StoreReads() = default;
+
+fb::Transaction& StoreReads::transaction()
+{
+    TdmdCoreDbs* module = dmdCoreDbs();
+    if (!module)
+        throw fb::Error(str("Database not created (nor opened)"));
+    // What the stores read of the athletes and of earlier copies they read as committed, so that another
+    // program's unfinished edits there neither stop nor delay them.
+    if (!m_transaction || &m_transaction->connection() != &module->dbsCore)
+        m_transaction = std::make_unique<fb::Transaction>(module->dbsCore, fb::TxParams::view());
+    if (!m_transaction->isActive())
+        m_transaction->start();
+    return *m_transaction;
+}
+
+QString StoreReads::folded(const QString& name)
+{
+    const auto known = m_folded.constFind(name);
+    if (known != m_folded.constEnd())
+        return *known;
+    const fb::Query upper(transaction(), str("select ") + kFoldedName + str(" from RDB$DATABASE"),
+                          {{str("FILE_NAME"), name}});
+    return *m_folded.insert(name, compared(upper.rows().front().at(0).toString()));
+}
+
+std::vector<StoredRace> StoreReads::racesNamed(const QString& name)
+{
+    if (m_wholeMeeting && !m_meetingRead) {
+        const fb::Query rows(transaction(), kRacesOfMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
+        for (const std::vector<QVariant>& row : rows.rows())
+            m_races[compared(row.at(4).toString())].push_back(storedRace(row));
+        m_meetingRead = true;
+    }
+    const QString upper = folded(name);
+    auto known = m_races.find(upper);
+    if (known != m_races.end())
+        return *known;
+    if (m_wholeMeeting)
+        return {};
+    return *m_races.insert(upper, copiesIn(fb::Query(transaction(), kRacesOfName,
+                                                     {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}})));
+}
+
+const MeetingNumbers& StoreReads::numbers()
+{
+    if (!m_numbers)
+        m_numbers = MeetingNumbers::read(selectOn(transaction()));
+    return *m_numbers;
+}
+
+void StoreReads::add(const QString& name, const StoredRace& race)
+{
+    const QString upper = folded(name);
+    // The races of a name not read yet are read with this one when they are asked for.
+    if (!m_wholeMeeting && !m_races.contains(upper))
+        return;
+    std::vector<StoredRace>& races = m_races[upper];
+    races.push_back(race);
+    std::sort(races.begin(), races.end(), storedBefore);
+}
+
+NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
+{
+    NameLink link;
+    link.programNo =
+        ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, ZEifFileNameRound(fileName)).programNo;
+    // A row that another file has joined is not linked a second time.
+    link.joinedByOther = link.programNo > 0 && ZEifProgramJoinedToOtherRace(raceNo, link.programNo);
+    return link;
+}
+
+TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& ranks, StoreReads& reads)
 {
     TEifStoreResult result;
     TdmdCoreDbs* module = dmdCoreDbs();
@@ -240,35 +383,43 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
         result.failure = str("Database not created (nor opened)");
         return result;
     }
-    const QString fileName = row.fileName.left(eif::kFileNameWidth);
-    const QString fileDateTime = row.fileDateTime.left(eif::kFileDateTimeWidth);
+    const QString fileName = row.fileName.left(kFileNameWidth);
+    const QString fileDateTime = row.fileDateTime.left(kFileDateTimeWidth);
+    const QString fileInfo = row.fileInfo.left(kInfoWidth);
     const bool numbered = std::any_of(ranks.begin(), ranks.end(),
-                                      [](const eif::RankLine& rank) { return eif::competitorNumber(rank.number) > 0; });
-    // The same row the automatic link takes after the store: it tells whether the race runs in lanes.
-    bool byAthletes = false;
-    if (numbered) {
-        const int programNo =
-            ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(row.fileInfo).seqHeat, ZEifFileNameRound(fileName)).programNo;
-        const int eventNo = programNo > 0 ? ZEifProgramEventRoundHeat(programNo).eventNo : 0;
-        byAthletes = eventNo > 0 && eif::keptByAthletes(ZEifEventRunsInLanes(eventNo), numbered);
-    }
+                                      [](const RankLine& rank) { return competitorNumber(rank.number) > 0; });
     try {
-        // What the store reads of the athletes and of an earlier copy it reads as committed, so that
-        // another program's unfinished edits there neither stop nor delay it.
-        fb::Transaction reads(module->dbsCore, fb::TxParams::view());
-        fb::Scope readScope(reads);
-        if (const auto stored = storedCopy(fb::Query(reads, kStoredFile, sameFileParams(row, fileName, fileDateTime, 0, false)),
-                                           row.occurrence))
+        const std::vector<StoredRace> races = reads.racesNamed(fileName);
+        // A copy stored by another PC, also one whose heat changed since it was linked.
+        if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;
-        const eif::MeetingNumbers numbers = numbered ? eif::MeetingNumbers::read(selectOn(reads)) : eif::MeetingNumbers{};
-        std::vector<TStoredLine> lines = keyedLines(ranks, byAthletes, numbers);
-        int assign = byAthletes ? eif::AssignAthletes : eif::AssignNotChosen;
-        QList<int> differing;
-        if (const std::optional<TEarlierCopy> earlier = earlierCopy(reads, fileName))
-            differing = carryOver(*earlier, lines, assign, numbers);
-        readScope.commit();
-
         const int raceNo = ZNextNo();
+        // The row the automatic link takes after the store; it also tells whether the race runs in lanes.
+        const NameLink link = nameLink(raceNo, fileInfo, fileName);
+        bool byAthletes = false;
+        if (numbered && link.programNo > 0) {
+            const int eventNo = ZEifProgramEventRoundHeat(link.programNo).eventNo;
+            byAthletes = eventNo > 0 && keptByAthletes(ZEifEventRunsInLanes(eventNo), numbered);
+        }
+        const MeetingNumbers none;
+        const MeetingNumbers& numbers = numbered ? reads.numbers() : none;
+        std::vector<TStoredLine> lines = ::keyedLines(ranks, byAthletes, numbers);
+        int assign = byAthletes ? AssignAthletes : AssignNotChosen;
+        QList<int> differing;
+        if (const std::optional<TEarlierCopy> earlier = earlierCopy(reads.transaction(), races))
+            differing = carryOver(*earlier, lines, assign, numbers);
+        // A race its name links to no row gets the link columns the automatic link would write: it is
+        // not waiting for a link, and no second transaction writes them.
+        QVariant inLanes;
+        int sequence = row.cSeq;
+        int heat = row.cHeat;
+        if (link.linkTo() == 0) {
+            const UnlinkedColumns columns = unlinkedColumns(fileInfo);
+            sequence = columns.sequence;
+            heat = columns.heat;
+            inLanes = columns.inLanes ? 1 : 0;
+        }
+
         fb::Transaction claim(module->dbsCore, kClaimTx);
         fb::Scope scope(claim);
         const int rows = fb::execute(claim, kInsertRace,
@@ -276,10 +427,11 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
                                       {str("MEETINGNO"), cm.nMeetNo},
                                       {str("FILE_NAME"), fileName},
                                       {str("FILE_DATE_TIME"), fileDateTime},
-                                      {str("FILE_INFO"), row.fileInfo.left(eif::kInfoWidth)},
+                                      {str("FILE_INFO"), fileInfo},
                                       {str("FILE_SIZE"), row.fileSize},
-                                      {str("C_SEQ"), row.cSeq},
-                                      {str("C_HEAT"), row.cHeat},
+                                      {str("C_SEQ"), sequence},
+                                      {str("C_HEAT"), heat},
+                                      {str("C_RUN_IN_LANES"), inLanes},
                                       {str("C_OVERWRITTEN"), row.copyNo},
                                       {str("ASSIGN_ATH_OR_LANE"), assign}});
         if (rows != 1)
@@ -287,17 +439,21 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
         insertRanks(claim, raceNo, lines);
         // Another PC that stored the file first has committed it (this one gives way) or still holds it
         // (a conflict: this one gives way now and tries again later).
-        if (const auto stored = storedCopy(fb::Query(claim, kSameFile, sameFileParams(row, fileName, fileDateTime, raceNo, true)),
-                                           row.occurrence))
+        if (const auto stored = storedCopy(copiesIn(fb::Query(claim, kSameFile, sameFileParams(row, fileName, fileDateTime, raceNo))),
+                                           row.occurrence)) {
+            reads.add(fileName, {stored->raceNo, fileDateTime, row.fileSize, stored->copyNo});
             return *stored;
+        }
         scope.commit();
+        reads.add(fileName, {raceNo, fileDateTime, row.fileSize, row.copyNo});
         result.raceNo = raceNo;
         result.copyNo = row.copyNo;
+        result.linkTo = link.linkTo();
         if (!differing.isEmpty())
             result.note = differingPlacesNote(fileName, differing);
         return result;
     } catch (const fb::Error& error) {
-        if (eif::isLockConflict(error) && !error.timedOut() && !error.connectionLost()) {
+        if (isLockConflict(error) && !error.timedOut() && !error.connectionLost()) {
             result.busy = true;
             result.failure = str("Another PC of the meeting is storing this file right now.");
         } else {
@@ -305,6 +461,14 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
         }
         return result;
     }
+}
+
+}  // namespace eif
+
+TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks)
+{
+    eif::StoreReads reads;
+    return eif::storeRace(row, ranks, reads);
 }
 
 bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks)

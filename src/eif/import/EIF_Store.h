@@ -1,9 +1,14 @@
 // Storing a loaded result file: its EIF_RACE row and its EIF_RANK rows, all in one transaction.
 #pragma once
 
+#include "db/fb/Fb.h"
+#include "eif/import/EIF_Keys.h"
 #include "eif/readers/EifReaders.h"
 
+#include <QHash>
 #include <QString>
+#include <memory>
+#include <optional>
 #include <vector>
 
 // What the EIF_RACE row of a loaded file holds besides its number and the link columns.
@@ -34,10 +39,14 @@ struct TEifStoreResult {
     bool busy = false;
     int copyNo = 0;
     QString note;  // what the operator must know of the stored file (shown once)
+    // The program row the new race's name links it to, for the automatic link; 0 when it links to none
+    // (its link columns are written already, as the automatic link writes them).
+    int linkTo = 0;
 };
 
-// Inserts the race row (New, not linked) and one result row per line in one transaction of the current
-// meeting; on any failure everything is rolled back and the reason is handed back, not shown. It stores
+// Inserts the race row (New, not linked; a race its name links to no program row with the link columns the
+// automatic link gives it) and one result row per line in one transaction of the current meeting; on any
+// failure everything is rolled back and the reason is handed back, not shown. It stores
 // nothing when the meeting holds the file already (a race of the same name without regard to case, time
 // stamp in either form and size; the occurrence-th of them), and never waits for another PC: while
 // another transaction holds a new row of the file's heat, it gives way at once (busy). It locks no row
@@ -51,6 +60,59 @@ struct TEifStoreResult {
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks);
 
 namespace eif {
+
+// A stored race as the store tells files apart.
+struct StoredRace {
+    int raceNo = 0;
+    QString stamp;               // FILE_DATE_TIME
+    qint64 size = -1;            // FILE_SIZE; -1 when null
+    std::optional<int> copyNo;   // C_OVERWRITTEN; none when null
+};
+
+// What stores read of the meeting besides their own file, read as committed at the first store that needs
+// it: the stored races of a name and the athletes' numbers. For a burst of files (wholeMeeting) the races
+// of the whole meeting are read once rather than each name's on its own. What is read is kept for the
+// object's life, with the races stored through it; a monitor's poll makes one for its files.
+class StoreReads {
+public:
+    explicit StoreReads(bool wholeMeeting = false);
+    ~StoreReads();
+    StoreReads(const StoreReads&) = delete;
+    StoreReads& operator=(const StoreReads&) = delete;
+
+    // The meeting's races stored under the name, without regard to case as the database compares names,
+    // ordered by copy number (none first) and race number. Throws fb::Error.
+    std::vector<StoredRace> racesNamed(const QString& name);
+    // Throws fb::Error.
+    const MeetingNumbers& numbers();
+    // The read-only transaction of these reads, started. Throws fb::Error.
+    fb::Transaction& transaction();
+    // A race of the name stored (or found stored) since.
+    void add(const QString& name, const StoredRace& race);
+
+private:
+    QString folded(const QString& name);
+
+    bool m_wholeMeeting;
+    std::unique_ptr<fb::Transaction> m_transaction;
+    bool m_meetingRead = false;
+    QHash<QString, std::vector<StoredRace>> m_races;  // by the database's upper case of their name
+    QHash<QString, QString> m_folded;                 // names in the database's upper case
+    std::optional<MeetingNumbers> m_numbers;
+};
+
+// What a stored race's name links it to: the program row its FILE_INFO's sequence and heat and its
+// FILE_NAME's round give (ZEifFindProgramBySeqHeat), and whether another file has joined that row.
+struct NameLink {
+    int programNo = 0;
+    bool joinedByOther = false;
+    // The row the automatic link takes; 0 for none.
+    int linkTo() const { return joinedByOther ? 0 : programNo; }
+};
+NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
+
+// ZEifStoreRace with the reads given.
+TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& ranks, StoreReads& reads);
 
 // The character set of EIF_RACE.FILE_NAME as the database declares it ("WIN1252", "UTF8", ...); empty
 // when it cannot be read.

@@ -218,12 +218,24 @@ QString refusedKey(const QString& name, const eif::StoredFileKey& key)
     return name + BAR + QString::number(key.size) + BAR + key.stamp;
 }
 
-// The RACENO of an earlier file of the same name in the current meeting; 0 when there is none.
-int earlierRaceOfName(const QString& name)
+// Links the race to the program row and makes it Matched in one transaction; a race that another monitor
+// linked meanwhile is left as it is. False when it was not linked.
+bool autoLink(int raceNo, int programNo)
 {
-    return ZSqlXlatI(str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
-                         + str("   and upper(FILE_NAME)=:NAME"),
-                     str("RACENO"), {{str("MEETINGNO"), cm.nMeetNo}, {str("NAME"), name.toUpper()}});
+    bool linked = false;
+    const bool done = db::inOneTransaction(
+        [&] {
+            const fb::Query race = db::select(str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO")
+                                                  + str(" and RACENO=:RACENO"),
+                                              {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+            if (race.isEmpty() || race.asInt(str("PROGRAM_PROGNO")) != 0)
+                return;
+            eif::unit::connectRace(raceNo, programNo);
+            eif::unit::setRaceStatus(raceNo, eif::RaceMatched);
+            linked = true;
+        },
+        str("The file could not be linked:"));
+    return done && linked;
 }
 
 }  // namespace
@@ -281,7 +293,7 @@ QStringList appendDuration(QStringList memo, qint64 milliseconds)
 }
 
 LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyNo, bool prefixFilter,
-                        const QString& prefix)
+                        const QString& prefix, StoreReads& reads)
 {
     LoadResult result;
     ZEifCheckFirstLine(path);
@@ -313,8 +325,9 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
     row.cSeq = race.seqHeat.sequence;
     row.cHeat = race.seqHeat.heat;
     row.copyNo = copyNo;
-    const TEifStoreResult stored = ZEifStoreRace(row, race.ranks);
+    const TEifStoreResult stored = storeRace(row, race.ranks, reads);
     result.raceNo = stored.raceNo;
+    result.linkTo = stored.linkTo;
     result.alreadyStored = stored.alreadyStored;
     result.busy = stored.busy;
     result.copyNo = stored.copyNo;
@@ -581,6 +594,13 @@ PollReport FolderMonitor::poll()
         return byName != 0 ? byName < 0 : a.bytes < b.bytes;
     });
 
+    // Files found unchanged since the last poll are loaded now. A few look their names up one by one; for a
+    // burst the stored names of the whole meeting are read once.
+    const auto unchanged = std::count_if(fresh.begin(), fresh.end(), [this](const ListedFile& file) {
+        const auto seen = m_pending.constFind(file.name);
+        return seen != m_pending.constEnd() && seen->size == file.size && seen->modified == file.modified;
+    });
+    StoreReads reads(unchanged > 2);
     QHash<QString, Seen> pending;
     QHash<QString, int> freshOfKey;
     for (const ListedFile& file : fresh) {
@@ -620,7 +640,7 @@ PollReport FolderMonitor::poll()
         }
         const int refusedBefore = report.refused;
         const int before = report.loaded + report.refused + report.alreadyStored;
-        loadStable(path, name, key, m_clock() - seen->since, report);
+        loadStable(path, name, key, m_clock() - seen->since, reads, report);
         struct stat buffer {};
         if (report.loaded + report.refused + report.alreadyStored > before) {
             now.known = report.refused == refusedBefore;
@@ -638,7 +658,7 @@ PollReport FolderMonitor::poll()
 }
 
 void FolderMonitor::loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
-                               PollReport& report)
+                               StoreReads& reads, PollReport& report)
 {
     const QString upper = loadedFileKey(key.stamp, key.size, key.name).toUpper();
     const QString reported = reportKey(m_folders.importFolder, name, upper);
@@ -683,10 +703,19 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     QString targetFolder = m_folders.copyFolder;
     QString targetName = storedName;
     int copyNo = 0;
-    const int earlier = earlierRaceOfName(storedName);
-    if (ZDbsConnectionLost())
-        return;  // without the answer the copy could overwrite an earlier file's copy
-    if (earlier > 0) {
+    // Without the answer the copy could overwrite an earlier file's copy.
+    bool earlier = false;
+    try {
+        earlier = !reads.racesNamed(storedName).empty();
+    } catch (const fb::Error& error) {
+        if (ZDbsConnectionLost())
+            return;  // said once as a lost connection; the file waits for it to come back
+        ++report.failed;
+        failOnce(reported, str("The result file \"") + name + str("\" could not be loaded:") + CR + error.message() + CR
+                               + str("It stays in the import folder and is tried again."));
+        return;
+    }
+    if (earlier) {
         const ReplacedName replaced = replacedName(m_folders.replacedFolder, storedName);
         if (replaced.name.isEmpty()) {
             ++report.failed;
@@ -718,7 +747,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     }
     m_diskFullReported = false;
 
-    const LoadResult loaded = loadRaceFile(loading, key, copyNo, m_prefixFilter, m_prefix);
+    const LoadResult loaded = loadRaceFile(loading, key, copyNo, m_prefixFilter, m_prefix, reads);
     if (loaded.raceNo == 0 && ZDbsConnectionLost()) {
         // Said once as a lost connection. The copy stays under its loading name: the store may have
         // reached the database before the answer was lost, which is settled after reconnecting.
@@ -775,7 +804,8 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     if (m_autoPrint && m_printer)
         m_printer(storedName, copyNo);
     ++xEifFilesLoadedCount;
-    ZEifAutoMatch(loaded.raceNo);
+    if (loaded.linkTo > 0)
+        autoLink(loaded.raceNo, loaded.linkTo);
 }
 
 void FolderMonitor::keepCopyAs(const QString& copy, const QString& storedName, int copyNo)
@@ -795,8 +825,10 @@ int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo)
 {
     const bool prefixFilter = ZRegReadAppInt(kEifHasPrefixFilterKey) == 1;
     const SplitKey split = splitKey(key);
+    eif::StoreReads reads;
     const eif::LoadResult loaded = eif::loadRaceFile(path, {split.name, split.stamp, split.stamp, split.size, 1}, copyNo,
-                                                     prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString());
+                                                     prefixFilter, prefixFilter ? ZRegReadApp(kEifPrefixFilterKey) : QString(),
+                                                     reads);
     if (loaded.raceNo == 0)
         ZWarning(str("The result file could not be loaded:") + CR + path + CR + loaded.failure);
     return loaded.raceNo;
@@ -816,32 +848,17 @@ eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString&
 
 bool ZEifAutoMatch(int raceNo)
 {
-    const eif::SeqHeatAndItem info = ZEifInfoSeqHeatAndItem(ZEifRaceFileInfo(raceNo));
-    // The round of an event-round-heat name tells rounds that share the sequence and heat apart.
-    const int round = ZEifFileNameRound(
-        ZSqlXlatS(str("select FILE_NAME from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), str("FILE_NAME"),
-                  {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}));
-    const TEifSeqHeatProgram found = ZEifFindProgramBySeqHeat(info.seqHeat, round);
-    // A row that another file has joined is not linked a second time. A race left unlinked gets its link
-    // columns written, which marks it as tried: only races a run left between storing and linking wait.
-    if (found.programNo <= 0 || ZEifProgramJoinedToOtherRace(raceNo, found.programNo)) {
+    const int programNo =
+        eif::nameLink(raceNo, ZEifRaceFileInfo(raceNo),
+                      ZSqlXlatS(str("select FILE_NAME from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                str("FILE_NAME"), {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
+            .linkTo();
+    // A race left unlinked gets its link columns written, which marks it as tried: only races a run left
+    // between storing and linking wait.
+    if (programNo <= 0) {
         ZEifUpdateRaceLinkInfo(raceNo);
         return false;
     }
-    // Linked and Matched together, so that no run leaves the race linked but New. A race that another
-    // monitor linked meanwhile is left as it is.
-    bool linked = false;
-    const bool done = db::inOneTransaction(
-        [&] {
-            const fb::Query race = db::select(str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO")
-                                                  + str(" and RACENO=:RACENO"),
-                                              {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
-            if (race.isEmpty() || race.asInt(str("PROGRAM_PROGNO")) != 0)
-                return;
-            eif::unit::connectRace(raceNo, found.programNo);
-            eif::unit::setRaceStatus(raceNo, eif::RaceMatched);
-            linked = true;
-        },
-        str("The file could not be linked:"));
-    return done && linked;
+    // Linked and Matched together, so that no run leaves the race linked but New.
+    return autoLink(raceNo, programNo);
 }

@@ -12,6 +12,9 @@
 #include <vector>
 
 class QLockFile;
+namespace eif {
+class StoreReads;
+}
 
 // Files loaded since the import screen's last refresh (raised by the monitor's worker), and that screen's
 // request to show the count anew.
@@ -65,6 +68,7 @@ struct LoadResult {
     bool busy = false;  // another PC was storing the file at that moment: nothing stored, try again later
     int copyNo = 0;
     QString note;  // what the operator must know of the stored file
+    int linkTo = 0;  // the program row the automatic link takes; 0: none, the race's link columns are written
 };
 
 // What names a listed file in the meeting: its stored name, its time stamp in both forms, its size, and
@@ -78,10 +82,10 @@ struct StoredFileKey {
 };
 
 // Reads the copied file at path and stores it (race row and result lines in one transaction) under the
-// key's name, time stamp and size, with the copy number. Nothing is stored when the file is missing, is
-// no text or cannot be stored.
+// key's name, time stamp and size, with the copy number, reading what else the store needs through reads.
+// Nothing is stored when the file is missing, is no text or cannot be stored.
 LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyNo, bool prefixFilter,
-                        const QString& prefix);
+                        const QString& prefix, StoreReads& reads);
 
 // The folders a monitor works with, fixed when it is made.
 struct MonitorFolders {
@@ -166,7 +170,7 @@ private:
         QString key;         // upper-case loaded-file key with the UTC stamp
     };
     void loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
-                    PollReport& report);
+                    StoreReads& reads, PollReport& report);
     void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
     void failOnce(const QString& reportKey, const QString& text);
     bool settleInterruptedCopies();

@@ -120,6 +120,14 @@ protected:
             values << row.at(0);
         return values;
     }
+    // The values of a select's first row, for the race.
+    QVariantList row(const QString& sql, int raceNo)
+    {
+        fb::Transaction tx(other(), fb::TxParams::view());
+        fb::Scope scope(tx);
+        const fb::Query rows(tx, sql, {{q("R"), raceNo}});
+        return rows.isEmpty() ? QVariantList() : QVariantList(rows.rows().front().begin(), rows.rows().front().end());
+    }
     int programOf(int seq, int heat)
     {
         return peek(q("select PROGRAMNO from PROGRAM where MEETINGNO = :M and SEQ = :S and HEATNO = :H"),

@@ -250,6 +250,60 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
     EXPECT_EQ(races(), 3);
 }
 
+// Names are the same name as the database compares them: a re-post of a name with a letter whose upper case
+// is no single letter of the column ("ß" to "SS" elsewhere, "µ" to a Greek letter) is found as a re-post,
+// and the earlier copy keeps its bytes.
+TEST_F(MonitorTest, ARepostOfANameWithLettersOfNoSimpleUpperCaseGoesToReplaced)
+{
+    auto monitor = makeMonitor();
+    const QString names[] = {QString::fromUtf8("1.1 Stra\xC3\x9F" "e.txt"), QString::fromUtf8("1.2 100\xC2\xB5.txt")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray first = timeTronics("1\t3\t10.52\r\n");
+        const QByteArray second = timeTronics("1\t3\t10.51\r\n");
+        post(name, first, 10);
+        ASSERT_EQ(settle(*monitor).loaded, 1);
+        post(name, second, 20);
+        const eif::PollReport report = settle(*monitor);
+        ASSERT_EQ(report.loaded, 1);
+        refresh();
+        EXPECT_EQ(raceColumn(report.raceNos.front(), "C_OVERWRITTEN").toInt(), 2);
+        for (const auto& [copyNo, bytes] : {std::pair{0, first}, std::pair{2, second}}) {
+            const TEifLoadedFile copy = ZEifLoadedFilePath(name, copyNo);
+            ASSERT_TRUE(copy.found) << copy.path.toStdString();
+            QFile copied(copy.path);
+            ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+            EXPECT_EQ(copied.readAll(), bytes);
+        }
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// A file whose name links it to no row is stored with the link columns a tried link writes: it does not wait
+// for a link, and writing them again from its info changes nothing.
+TEST_F(MonitorTest, AFileItsNameLinksToNoRowIsStoredAsTried)
+{
+    // No such sequence, no sequence, and the sequence of a field event.
+    const char* names[] = {"99.1 100m M19.txt", "Results 100m.txt", "2 Long F19.txt"};
+    auto monitor = makeMonitor();
+    for (const char* name : names)
+        post(q(name), timeTronics("1\t3\t10.52\r\n"), 10);
+    monitor->poll();
+    const eif::PollReport report = monitor->poll();
+    ASSERT_EQ(report.loaded, 3);
+    const QString columns = q("select C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, STATUS"
+                              " from EIF_RACE where RACENO = :R");
+    for (const int raceNo : report.raceNos) {
+        SCOPED_TRACE(raceColumn(raceNo, "FILE_NAME").toString().toStdString());
+        const QVariantList stored = row(columns, raceNo);
+        EXPECT_FALSE(stored.at(2).isNull());
+        EXPECT_EQ(stored.at(4).toInt(), 0);
+        ASSERT_TRUE(ZEifUpdateRaceLinkInfo(raceNo));
+        EXPECT_EQ(row(columns, raceNo), stored);
+    }
+    EXPECT_EQ(monitor->linkWaitingRaces(), 0);
+}
+
 TEST_F(MonitorTest, RepostKilledBeforeItsCommitLeavesNoCopyAndTakesNoNumber)
 {
     const QString name = q("1.1 100m M19.txt");
