@@ -80,10 +80,15 @@ void BM_FiveHundredFilesQueuedToCommitted(benchmark::State& state)
 }
 BENCHMARK(BM_FiveHundredFilesQueuedToCommitted)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Arg 0: the ticks between whole listings, told by notifications what changed; 1: every tick lists the
+// folder whole (the monitor's clock runs a whole-listing pace per look), as at the slower pace and on a share.
 void BM_TickOverFiveThousandKnownFiles(benchmark::State& state)
 {
     Meeting meeting;
-    eif::FolderMonitor monitor(meeting.folders(str("known")));
+    qint64 now = 0;
+    const bool whole = state.range(0) == 1;
+    eif::FolderMonitor monitor(meeting.folders(str("known")),
+                               [&now, whole] { return whole ? now += eif::kWholeListingMs : now; });
     const QByteArray bytes = tenLineFile();
     // The 5000 files and their stored rows, written straight in one transaction.
     {
@@ -114,7 +119,8 @@ void BM_TickOverFiveThousandKnownFiles(benchmark::State& state)
             state.SkipWithError("a known file was taken for a new one");
     }
     state.counters["first_tick_ms"] = double(first);
+    state.SetLabel(whole ? "listed whole" : "notified");
 }
-BENCHMARK(BM_TickOverFiveThousandKnownFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickOverFiveThousandKnownFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

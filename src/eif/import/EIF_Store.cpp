@@ -504,6 +504,9 @@ QString heldFileName(const QString& name, const QString& charset)
 {
     const QString upper = charset.trimmed().toUpper();
     const bool unicode = upper == QLatin1String("UTF8") || upper == QLatin1String("UNICODE_FSS");
+    // Every character set holds the characters of ASCII.
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return name;
     const QString codec = singleByteCodec(upper);
     QString held;
     held.reserve(name.size());

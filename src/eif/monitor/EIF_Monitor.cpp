@@ -36,7 +36,9 @@
 #include <optional>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 std::atomic<int> xEifFilesLoadedCount = 0;
@@ -60,7 +62,27 @@ void showReaderOnProgrammerPc(int mode)
     QThread::msleep(250);
 }
 
-const QString kStampFormat = str("yyyy/MM/dd HH:mm.ss");
+// The moment as a loaded-file key writes it, "yyyy/MM/dd HH:mm.ss"; written digit by digit rather than
+// through a format, since the first poll over a full folder writes two for every file.
+QString stampText(const QDateTime& moment)
+{
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    if (date.year() < 1000 || date.year() > 9999)
+        return moment.toString(str("yyyy/MM/dd HH:mm.ss"));
+    QString text = str("0000/00/00 00:00.00");
+    const auto put = [&text](qsizetype at, int width, int value) {
+        for (qsizetype i = at + width - 1; i >= at; --i, value /= 10)
+            text[i] = QLatin1Char(char('0' + value % 10));
+    };
+    put(0, 4, date.year());
+    put(5, 2, date.month());
+    put(8, 2, date.day());
+    put(11, 2, time.hour());
+    put(14, 2, time.minute());
+    put(17, 2, time.second());
+    return text;
+}
 
 struct SplitKey {
     QString stamp;
@@ -182,7 +204,13 @@ struct ListedFile {
     QByteArray bytes;
     qint64 size = 0;
     qint64 modified = 0;
+    bool maybeLink = false;  // a link, or an entry whose kind the listing did not say
 };
+
+qint64 modifiedMs(const struct stat& buffer)
+{
+    return qint64(buffer.st_mtim.tv_sec) * 1000 + buffer.st_mtim.tv_nsec / 1000000;
+}
 
 // The plain files of the folder, read with one directory scan and one stat per entry.
 std::vector<ListedFile> listFiles(const QString& folder)
@@ -199,11 +227,28 @@ std::vector<ListedFile> listFiles(const QString& folder)
         if (::fstatat(fd, entry->d_name, &buffer, 0) != 0 || !S_ISREG(buffer.st_mode))
             continue;
         files.push_back({QFile::decodeName(entry->d_name), QByteArray(entry->d_name), qint64(buffer.st_size),
-                         qint64(buffer.st_mtim.tv_sec) * 1000 + buffer.st_mtim.tv_nsec / 1000000});
+                         modifiedMs(buffer), entry->d_type != DT_REG});
     }
     ::closedir(dir);
     return files;
 }
+
+// The named entries of the folder that are plain files, with one stat each.
+std::vector<ListedFile> statFiles(const QString& folder, const QSet<QByteArray>& names)
+{
+    std::vector<ListedFile> files;
+    const QByteArray path = QFile::encodeName(folder);
+    for (const QByteArray& name : names) {
+        struct stat buffer {};
+        if (::stat((path + name).constData(), &buffer) == 0 && S_ISREG(buffer.st_mode))
+            files.push_back({QFile::decodeName(name), name, qint64(buffer.st_size), modifiedMs(buffer), false});
+    }
+    return files;
+}
+
+// The changes of an entry of the folder, and of the folder itself, that a notification tells of.
+constexpr uint32_t kWatchedEvents = IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO
+                                    | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 bool isResultName(const QString& name, const QString& ownExtension, bool prefixFilter, const QString& prefix)
 {
@@ -242,6 +287,120 @@ bool autoLink(int raceNo, int programNo)
 
 namespace eif {
 
+bool changesNotifiedHere(long fileSystemType)
+{
+    switch (static_cast<unsigned long>(fileSystemType) & 0xFFFFFFFFUL) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // XFS
+    case 0x9123683E:  // Btrfs
+    case 0x01021994:  // tmpfs
+    case 0x794C7630:  // overlay
+    case 0xF2F52010:  // F2FS
+    case 0x2FC12FC1:  // ZFS
+    case 0x3153464A:  // JFS
+    case 0x4D44:      // FAT
+    case 0x2011BAB0:  // exFAT
+    case 0x7366746E:  // NTFS (the kernel's own driver)
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The notifications of the changes in the import folder, read without waiting.
+class FolderMonitor::Watch {
+public:
+    enum class State { None, New, Watching };
+    Watch() = default;
+    ~Watch() { close(); }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    // Watches the folder where its file system notifies every change, unless it is watched already; a
+    // folder that now stands at its path in place of the watched one is watched anew. New: what changed
+    // before is not known.
+    State ensure(const QByteArray& folder)
+    {
+        struct stat now {};
+        if (::stat(folder.constData(), &now) != 0 || !S_ISDIR(now.st_mode)) {
+            close();
+            return State::None;
+        }
+        if (m_fd >= 0 && now.st_dev == m_device && now.st_ino == m_inode)
+            return State::Watching;
+        close();
+        struct statfs system {};
+        if (::statfs(folder.constData(), &system) != 0 || !changesNotifiedHere(long(system.f_type)))
+            return State::None;
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd < 0)
+            return State::None;
+        if (::inotify_add_watch(m_fd, folder.constData(), kWatchedEvents) < 0) {
+            close();
+            return State::None;
+        }
+        m_device = now.st_dev;
+        m_inode = now.st_ino;
+        return State::New;
+    }
+    // Adds the names of the entries that changed since the last call; false when a change may have gone
+    // untold (more of them than the queue holds, or the folder itself went).
+    bool take(QSet<QByteArray>& names)
+    {
+        alignas(inotify_event) char buffer[16384];
+        bool complete = true;
+        while (m_fd >= 0) {
+            const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
+            if (length < 0 && errno == EINTR)
+                continue;
+            if (length <= 0) {
+                if (length < 0 && errno != EAGAIN) {
+                    close();
+                    complete = false;
+                }
+                break;
+            }
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_Q_OVERFLOW)
+                    complete = false;
+                if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                    complete = false;
+                    m_gone = true;
+                }
+                if (event->len > 0)
+                    names.insert(QByteArray(event->name));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (m_gone)
+            close();
+        return complete;
+    }
+    bool active() const { return m_fd >= 0; }
+
+private:
+    void close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        m_gone = false;
+    }
+
+    int m_fd = -1;
+    bool m_gone = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};
+
+// What a poll looked at: the whole folder, or the files it was told of and those it looks at every time.
+struct FolderMonitor::Look {
+    std::vector<ListedFile> files;
+    bool whole = true;
+    QSet<QString> looked;  // not whole: the names looked at
+};
+
 QString storedFileName(const QString& name, const QString& charset)
 {
     return storableFileName(name, charset);
@@ -252,12 +411,9 @@ QString loadedFileKey(const QString& stamp, qint64 size, const QString& storedNa
     return stamp + BAR + QString::number(size) + BAR + storedName;
 }
 
-QString utcStamp(qint64 modifiedMs)
-{
-    return QDateTime::fromMSecsSinceEpoch(modifiedMs, QTimeZone::utc()).toString(kStampFormat);
-}
+QString utcStamp(qint64 modifiedMs) { return stampText(QDateTime::fromMSecsSinceEpoch(modifiedMs, QTimeZone::utc())); }
 
-QString localStamp(qint64 modifiedMs) { return QDateTime::fromMSecsSinceEpoch(modifiedMs).toString(kStampFormat); }
+QString localStamp(qint64 modifiedMs) { return stampText(QDateTime::fromMSecsSinceEpoch(modifiedMs)); }
 
 bool isResultFileName(const QString& name, int mode, bool prefixFilter, const QString& prefix)
 {
@@ -338,7 +494,7 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
 }
 
 FolderMonitor::FolderMonitor(MonitorFolders folders, Clock clock)
-    : m_folders(std::move(folders)), m_clock(std::move(clock))
+    : m_folders(std::move(folders)), m_clock(std::move(clock)), m_watch(std::make_unique<Watch>())
 {
     if (!m_clock) {
         m_clock = [] {
@@ -384,6 +540,7 @@ void FolderMonitor::loadKnownKeys()
 {
     m_known.clear();
     m_settled.clear();
+    m_listWhole = true;
     m_nameCharset = fileNameCharset();
     ZQuery query = ZQryViewCreate(str("select FILE_NAME,FILE_DATE_TIME,FILE_SIZE from EIF_RACE where MEETINGNO=:MEETINGNO"),
                                   false, false);
@@ -418,6 +575,7 @@ void FolderMonitor::setPrefixFilter(bool on, const QString& prefix)
     m_prefixFilter = on;
     m_prefix = on ? prefix : QString();
     m_settled.clear();
+    m_listWhole = true;
 }
 
 void FolderMonitor::setAutoPrint(bool on, Printer printer)
@@ -427,6 +585,37 @@ void FolderMonitor::setAutoPrint(bool on, Printer printer)
 }
 
 FolderMonitor::Printer FolderMonitor::exchangePrinter(Printer printer) { return std::exchange(m_printer, std::move(printer)); }
+
+bool FolderMonitor::notified() const { return m_watch->active(); }
+
+FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
+{
+    Look look;
+    const Watch::State watch = m_watch->ensure(QFile::encodeName(m_folders.importFolder));
+    QSet<QByteArray> changed;
+    // Taken before a whole listing too: what changes after it is told at the next poll.
+    const bool complete = watch == Watch::State::Watching && m_watch->take(changed);
+    if (!complete || m_listWhole || ownExtension != m_listedExtension || m_clock() - m_listedAt >= kWholeListingMs) {
+        look.files = listFiles(m_folders.importFolder);
+        m_listWhole = false;
+        m_listedAt = m_clock();
+        m_listedExtension = ownExtension;
+        m_links.clear();
+        for (const ListedFile& file : look.files)
+            if (file.maybeLink)
+                m_links.insert(file.bytes);
+        return look;
+    }
+    // Files still waiting are looked at until they stay as they are; a link's target changes untold.
+    for (const Seen& seen : std::as_const(m_pending))
+        changed.insert(seen.bytes);
+    changed.unite(m_links);
+    look.whole = false;
+    look.files = statFiles(m_folders.importFolder, changed);
+    for (const QByteArray& name : std::as_const(changed))
+        look.looked.insert(QFile::decodeName(name));
+    return look;
+}
 
 FolderMonitor::Tick FolderMonitor::tick()
 {
@@ -569,25 +758,29 @@ PollReport FolderMonitor::poll()
     // Known and refused files that stay as they were cost one lookup; only the others are looked at.
     ++m_pollNo;
     const QString ownExtension = ZEifFileExtension(mode, eifResults);
+    Look look = lookAtFolder(ownExtension);
+    // A settled file is in the folder as it was when the poll found it so, or, not looked at, was told of
+    // no change.
+    const auto stillSettled = [&](QHash<QString, Seen>::const_iterator settled) {
+        return settled->pollNo == m_pollNo || (!look.whole && !look.looked.contains(settled.key()));
+    };
     std::vector<ListedFile> fresh;
-    std::vector<QString> knownKeys;  // of the files of the folder known to be stored
-    for (ListedFile& file : listFiles(m_folders.importFolder)) {
+    for (ListedFile& file : look.files) {
         if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
             continue;
         const auto settledAt = m_settled.find(file.name);
         if (settledAt != m_settled.end() && settledAt->size == file.size && settledAt->modified == file.modified) {
             settledAt->pollNo = m_pollNo;
-            if (settledAt->known)
-                knownKeys.push_back(settledAt->key);
             continue;
         }
         fresh.push_back(std::move(file));
     }
-    // Counted only when there is something new to place among them.
+    // The files of the folder known to be stored, counted only when there is something new to place among them.
     QHash<QString, int> settledKnown;
     if (!fresh.empty())
-        for (const QString& key : knownKeys)
-            ++settledKnown[key];
+        for (auto settled = m_settled.constBegin(); settled != m_settled.constEnd(); ++settled)
+            if (settled->known && stillSettled(settled))
+                ++settledKnown[settled->key];
     // Files posted together load in a foreseeable order, which also tells files of one key apart.
     std::sort(fresh.begin(), fresh.end(), [](const ListedFile& a, const ListedFile& b) {
         const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
@@ -610,7 +803,7 @@ PollReport FolderMonitor::poll()
         const QString upper = loadedFileKey(key.stamp, key.size, key.name).toUpper();
         // The files of the folder known to be stored come first among those of their key.
         key.occurrence = settledKnown.value(upper) + ++freshOfKey[upper];
-        Seen now{file.size, file.modified, m_pollNo, m_clock(), false, upper};
+        Seen now{file.size, file.modified, m_pollNo, m_clock(), false, upper, file.bytes};
         if (m_refused.contains(refusedKey(name, key))) {
             m_settled.insert(name, now);
             continue;
@@ -651,8 +844,16 @@ PollReport FolderMonitor::poll()
     }
     // Files that left the folder are forgotten.
     m_pending = std::move(pending);
-    for (auto it = m_settled.begin(); it != m_settled.end();)
-        it = it->pollNo == m_pollNo ? std::next(it) : m_settled.erase(it);
+    if (look.whole) {
+        for (auto it = m_settled.begin(); it != m_settled.end();)
+            it = it->pollNo == m_pollNo ? std::next(it) : m_settled.erase(it);
+    } else {
+        for (const QString& name : std::as_const(look.looked)) {
+            const auto settled = m_settled.find(name);
+            if (settled != m_settled.end() && settled->pollNo != m_pollNo)
+                m_settled.erase(settled);
+        }
+    }
     linkWaitingRaces(true);
     return report;
 }

@@ -87,6 +87,15 @@ struct StoredFileKey {
 LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyNo, bool prefixFilter,
                         const QString& prefix, StoreReads& reads);
 
+// True for a file system whose every change passes through this computer's kernel (a local disk, memory),
+// by its statfs type: a folder there is watched through notifications. Any other (a share over NFS, SMB or
+// CIFS, FUSE, one not known) may be written by other computers unseen and is listed whole at every poll.
+bool changesNotifiedHere(long fileSystemType);
+
+// How often a folder watched through notifications is listed whole all the same, for a change that no
+// notification told of.
+inline constexpr qint64 kWholeListingMs = 30000;
+
 // The folders a monitor works with, fixed when it is made.
 struct MonitorFolders {
     QString importFolder;
@@ -108,8 +117,10 @@ struct PollReport {
     bool paused = false; // the connection to the database is lost and could not be made again
 };
 
-// The monitor of one meeting's import folder. A file is loaded once its size and time stamp are the same
-// at two polls in a row and it opens for reading; a file whose last line has no line break waits until it
+// The monitor of one meeting's import folder. Where the folder's file system notifies every change, a poll
+// looks only at the files it was told of and the files still waiting, and lists the folder whole at the
+// first poll, after a notification was lost and every kWholeListingMs; elsewhere every poll lists it whole.
+// A file is loaded once its size and time stamp are the same at two polls in a row and it opens for reading; a file whose last line has no line break waits until it
 // has stayed the same for kUnterminatedWaitMs. A file that fails is not marked known, so it is tried
 // again. What the monitor reports about a file it reports once per file and content in the process.
 // Two files of the folder whose stored name, size and time stamp are the same are two files: the second
@@ -159,6 +170,8 @@ public:
         PollReport report;
     };
     Tick tick();
+    // True while the import folder is watched through notifications (since the last poll).
+    bool notified() const;
 
 private:
     struct Seen {
@@ -168,7 +181,11 @@ private:
         qint64 since = 0;    // the clock when it was first seen as it is
         bool known = false;  // settled as stored (not as refused)
         QString key;         // upper-case loaded-file key with the UTC stamp
+        QByteArray bytes;    // the name's bytes
     };
+    class Watch;
+    struct Look;
+    Look lookAtFolder(const QString& ownExtension);
     void loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
                     StoreReads& reads, PollReport& report);
     void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
@@ -196,6 +213,11 @@ private:
     QString m_nameCharset;            // of the FILE_NAME column, read with the known keys
     bool m_lost = false;               // the connection was lost: reconnect and read the known keys again
     quint64 m_pollNo = 0;
+    std::unique_ptr<Watch> m_watch;    // the notifications of the import folder's changes
+    bool m_listWhole = true;           // the next poll lists the folder whole
+    qint64 m_listedAt = 0;             // the clock at the last whole listing
+    QString m_listedExtension;         // the result extension of the last whole listing
+    QSet<QByteArray> m_links;          // entries that may be links: no notification tells of their targets
 };
 
 }  // namespace eif

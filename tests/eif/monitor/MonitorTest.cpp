@@ -15,11 +15,13 @@
 #include "model/DmTolbekXlat.h"
 #include "support/ChildProcess.h"
 #include "support/ScopedTmpfs.h"
+#include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <cstdio>
 #include <fcntl.h>
 #include "eif/import/EIF_Keys.h"
@@ -139,6 +141,22 @@ TEST(MonitorNames, StoredNamesFitTheColumnsCharacterSet)
         EXPECT_EQ(stored, c.stored);
         EXPECT_LE(stored.size(), eif::kFileNameWidth);
     }
+}
+
+// A file's time stamp in the key's form, in UTC and in local time, on either side of a change to summer
+// time and in another century.
+TEST(MonitorNames, StampsAreWrittenInTheKeysForm)
+{
+    const test::ScopedEnv zone("TZ", q("Europe/Amsterdam"));
+    const qint64 moments[] = {0, 1774746000000 - 1, 1774746000000, 1777712410999, 4102444799000};
+    for (const qint64 ms : moments) {
+        SCOPED_TRACE(ms);
+        EXPECT_EQ(eif::utcStamp(ms),
+                  QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(q("yyyy/MM/dd HH:mm.ss")));
+        EXPECT_EQ(eif::localStamp(ms), QDateTime::fromMSecsSinceEpoch(ms).toString(q("yyyy/MM/dd HH:mm.ss")));
+    }
+    EXPECT_EQ(eif::utcStamp(1777712410999), q("2026/05/02 09:00.10"));
+    EXPECT_EQ(eif::localStamp(1777712410999), q("2026/05/02 11:00.10"));
 }
 
 TEST(MonitorNames, DurationMemoKeepsNineLines)
