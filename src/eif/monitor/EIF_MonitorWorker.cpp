@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 #include <algorithm>
 #include <condition_variable>
@@ -278,10 +279,13 @@ void waitForMonitorWorkers()
 {
     while (!closedWorkers().empty()) {
         MonitorWorker* worker = closedWorkers().front();
-        // Its last job's results and the end of its thread reach it as events of this thread.
+        const QPointer<MonitorWorker> alive(worker);
+        // Its last job's results and the end of its thread reach it as events of this thread; outside any
+        // event loop these include the delete that the end of its thread asked for.
         worker->m_thread->wait();
         QCoreApplication::sendPostedEvents(worker);
-        delete worker;
+        if (alive)
+            delete worker;
     }
 }
 

@@ -571,8 +571,8 @@ TEST_F(ImportScreensFitTest, AnEightLaneFinalIsWholeAndTheScreenKeepsItsSize)
         const QRect rightPanel = right->geometry();
         // The screen's monitor loads a file with a long name, and an athlete's name grows.
         post(q("3 200m F19 Spring Games final of the day.txt"), timeTronics("1\t3\t24.10\r\n"), 50);
-        ZEifMonitorForm()->tmrMonitorFilesTimer();
-        ZEifMonitorForm()->tmrMonitorFilesTimer();
+        tick(ZEifMonitorForm());
+        tick(ZEifMonitorForm());
         poke(q("update ATHLETE set SURNAME = 'Hlongwane-Vanderbijlpark' where NUMBER = '108'"));
         refresh();
         screen.pnlRefreshClick();
@@ -603,9 +603,10 @@ TEST_F(ImportScreensFitTest, EnterLeavesTheMonitorAlone)
         form.show();
         QCoreApplication::processEvents();
         TfrmEIF_ParseAndLoad* monitor = ZEifMonitorForm();
-        monitor->tmrMonitorFilesTimer();
-        monitor->tmrMonitorFilesTimer();
+        tick(monitor);
+        tick(monitor);
         QTest::keyClick(&form, Qt::Key_Return);
+        settleWork(monitor);
         EXPECT_EQ(monitor->lblQueue->text(), q("2"));
         EXPECT_TRUE(form.isVisible());
     });
