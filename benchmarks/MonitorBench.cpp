@@ -12,7 +12,6 @@ namespace {
 using bench::Meeting;
 using bench::kPosted;
 using bench::post;
-using bench::str;
 using bench::tenLineFile;
 
 void BM_OneFileFromStableTickToCommitted(benchmark::State& state)

@@ -18,7 +18,6 @@
 namespace {
 
 using bench::post;
-using bench::str;
 using bench::tenLineFile;
 
 // The longest gap between two beats of a 5 ms timer on this thread while the event loop runs, until done()

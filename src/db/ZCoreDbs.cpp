@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <utility>
 
-using dbs::CR;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "frame/ui/ZSlctFromBtns.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "frame/Zstring.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +39,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 using ui::Button;
 
 // One meeting database made per run; each test copies it.

@@ -30,10 +30,6 @@
 #include <set>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(int value) { return QString::number(value); }
 
 fb::Params raceParams(int raceNo) { return {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}; }

@@ -5,6 +5,7 @@
 #include "db/ZCoreDbs.h"
 #include "frame/Zpopup.h"
 #include "model/DmTolbekXlat.h"
+#include "frame/Zstring.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,10 +18,6 @@
 namespace eif {
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 bool has(const ui::BoxRequest& request, ui::Button button)
 {

@@ -25,15 +25,12 @@
 #include "frame/ui/ZPopupStl.h"
 #include "model/MeetingGlobals.h"
 #include "model/StdSqlSnippets.h"
+#include "frame/Zstring.h"
 
 #include <QTimer>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(int value) { return QString::number(value); }
-
-const QChar CR = QLatin1Char('\r');
 
 // A change of the race in one unit of work.
 bool change(const std::function<void()>& body) { return db::inOneTransaction(body, str("The file could not be changed:")); }

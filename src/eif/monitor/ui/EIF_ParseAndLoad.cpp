@@ -12,6 +12,7 @@
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -26,10 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 std::unique_ptr<TfrmEIF_ParseAndLoad>& monitorForm()
 {
