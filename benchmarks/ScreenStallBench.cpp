@@ -7,11 +7,16 @@
 #include "FbTestServer.h"
 #include "TcpProxy.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
+#include "db/ZDbUdfs.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/ui/EIF_LinkAndImport.h"
+#include "platform/Dialogs.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,6 +62,21 @@ public:
         return form;
     }
     const eif::MonitorFolders& folders() const { return m_folders; }
+    // Loads an 8-lane result file of the 100 m final and links it; its race number.
+    int loadFinal()
+    {
+        eif::FolderMonitor monitor(m_folders);
+        monitor.loadKnownKeys();
+        QByteArray bytes = "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n";
+        for (int place = 1; place <= 8; ++place)
+            bytes += QByteArray::number(place) + '\t' + QByteArray::number(9 - place) + "\t10." + QByteArray::number(50 + place)
+                     + "\r\n";
+        post(m_folders.importFolder + str("5 100m M19.txt"), bytes);
+        monitor.poll();
+        const eif::PollReport report = monitor.poll();
+        ZCmtTscView();
+        return report.raceNos.empty() ? 0 : report.raceNos.front();
+    }
 
 private:
     eif::MonitorFolders m_folders = bench::Meeting::folders(str("meeting"));
@@ -125,5 +145,65 @@ void BM_ScreenStallWhileAnotherConnectionHoldsTheMeetingRow(benchmark::State& st
     }
 }
 BENCHMARK(BM_ScreenStallWhileAnotherConnectionHoldsTheMeetingRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Answers every question Yes and every message Ok, as an operator who imports.
+class ImportingOperator final : public ui::DialogHost {
+public:
+    ui::Button box(const ui::BoxRequest& request) override
+    {
+        for (const ui::Button yes : {ui::Button::Yes, ui::Button::Ok})
+            if (std::find(request.buttons.begin(), request.buttons.end(), yes) != request.buttons.end())
+                return yes;
+        return request.defaultButton;
+    }
+    int exec(QDialog&) override { return 0; }
+    QString chooseFile(const ui::FileRequest&) override { return {}; }
+    void beep(ui::BoxKind) override {}
+    void window(const ui::WindowEvent&) override {}
+    void processEvents() override {}
+};
+
+// The import of an 8-lane final from the import screen, over the network: as it is (0), and with the network
+// going silent as the results are written (1).
+void BM_ScreenStallWhileAnEightLaneFinalIsImported(benchmark::State& state)
+{
+    const bool silent = state.range(0) == 1;
+    fbtest::TestServer server;
+    if (!server.ok()) {
+        state.SkipWithError("the Firebird server cannot start");
+        return;
+    }
+    fbtest::TcpProxy proxy(server.port());
+    Meeting meeting(server.folder(), [&](const QString& path) { return proxy.remoteName(path); },
+                    dbschema::Login{server.user(), server.password()}, 2000);
+    const int raceNo = meeting.loadFinal();
+    if (raceNo == 0) {
+        state.SkipWithError("the final was not loaded");
+        return;
+    }
+    std::unique_ptr<ui::DialogHost> before = ui::installDialogs(std::make_unique<ImportingOperator>());
+    for (auto _ : state) {
+        TfrmEIF_LinkAndImport screen;
+        screen.openRaceList();
+        for (int row = 0; row < int(screen.rows().size()); ++row)
+            if (screen.rows()[std::size_t(row)].raceNo == raceNo)
+                screen.setCurrentRow(row);
+        if (silent)
+            proxy.silenceWhenSent(QByteArray("E_PLACE=?"));
+        bool clicked = false;
+        QTimer::singleShot(0, &screen, [&] {
+            screen.btnImportFileClick();
+            clicked = true;
+        });
+        const qint64 gap = longestGap([&] { return clicked; }, 60000);
+        proxy.resume();
+        state.counters["longest_gap_ms"] = double(gap);
+        ZCmtTscView();
+        state.counters["imported"] = ZSqlNRecs(str("select STATUS as NRECS from EIF_RACE where RACENO = :R"),
+                                               {{str("R"), raceNo}}) == eif::RaceImported;
+    }
+    ui::installDialogs(std::move(before));
+}
+BENCHMARK(BM_ScreenStallWhileAnEightLaneFinalIsImported)->Arg(0)->Arg(1)->ArgName("silent")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

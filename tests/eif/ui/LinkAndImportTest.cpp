@@ -78,6 +78,14 @@ protected:
         return -1;
     }
     void key(QWidget& screen, Qt::Key k) { QTest::keyClick(&screen, k); }
+    // Runs an import command and waits until what it handed beside the screen (if anything) is done.
+    void imports(TfrmEIF_LinkAndImport& screen, const std::function<void()>& command)
+    {
+        QSignalSpy done(&screen, &TfrmEIF_LinkAndImport::importDone);
+        command();
+        if (screen.importing())
+            ASSERT_TRUE(done.wait(60000));
+    }
     // An athlete with a key far above the lanes, entered in the 800 m final.
     int longRunner(const char* number)
     {
@@ -112,7 +120,7 @@ TEST_F(LinkAndImportTest, AFileLoadedAndLinkedIsImportedWithItsPlaces)
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expect(q("\r4 lanes were Imported"));
-    key(screen, Qt::Key_I);
+    imports(screen, [&] { key(screen, Qt::Key_I); });
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(status(raceNo), eif::RaceImported);
     // Places recalculated at once; the Imported file has left the list.
@@ -165,7 +173,7 @@ TEST_F(LinkAndImportTest, ALongRaceTaggedByAthletesIsImported)
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expect(q("\r2 lanes were Imported"));
-    key(screen, Qt::Key_I);
+    imports(screen, [&] { key(screen, Qt::Key_I); });
     EXPECT_EQ(result("LOD____800M19", "901", true), q("1/2:01.05/0"));
     EXPECT_EQ(result("LOD____800M19", "902", true), q("2/2:03.40/0"));
     EXPECT_EQ(status(raceNo), eif::RaceImported);
@@ -209,7 +217,7 @@ TEST_F(LinkAndImportTest, AJoinedRaceOverTwoHeatsIsImportedWithTwoSummaryBlocks)
     refresh();
     dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes)
         .expect(q("\r=====1.1 100m M19\r1 lanes were Imported\r=====1.2 100m M19\r2 lanes were Imported"));
-    screen.pnlJoinImportFileClick();
+    imports(screen, [&] { screen.pnlJoinImportFileClick(); });
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(result("SHD____100M19", "101", false), q("1/10.85/0"));
     EXPECT_EQ(result("SHD____100M19", "105", false), q("1/10.95/0"));

@@ -1,0 +1,151 @@
+// The import screen's worker thread and the hand-over of its jobs' messages to the screen's thread.
+#include "eif/ui/EIF_ImportWorker.h"
+
+#include "db/ZCoreDbs.h"
+#include "frame/Zpopup.h"
+#include "model/DmTolbekXlat.h"
+#include "model/MeetingGlobals.h"
+
+#include <QThread>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+
+namespace eif {
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+}  // namespace
+
+// The thread: it waits for one job at a time and runs it on the module of its own.
+class ImportWorker::Thread final : public QThread {
+public:
+    Thread(ImportWorker* owner, fb::ConnectionLogin login, int connectTimeout)
+        : m_owner(owner), m_login(std::move(login)), m_connectTimeout(connectTimeout)
+    {
+    }
+    ~Thread() override
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_mutex);
+            m_stop = true;
+            m_wake.notify_one();
+        }
+        wait();
+    }
+
+    void post(std::function<void()> work)
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        m_job = Job{std::move(work), cm};
+        m_wake.notify_one();
+    }
+
+protected:
+    void run() override
+    {
+        // Made and freed here, so that the attachment and the queries on it are this thread's alone.
+        TdmdCoreDbsOfThread module;
+        const TdmdTolbekXlatOfThread xlat;
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> hold(m_mutex);
+                m_wake.wait(hold, [this] { return m_stop || m_job.has_value(); });
+                if (m_stop)
+                    break;
+                job = *std::exchange(m_job, std::nullopt);
+            }
+            std::vector<HeldReport> reports = run(job, module.module());
+            ImportWorker* owner = m_owner;
+            QMetaObject::invokeMethod(
+                owner, [owner, reports = std::move(reports)]() mutable { owner->jobDone(std::move(reports)); },
+                Qt::QueuedConnection);
+        }
+    }
+
+private:
+    struct Job {
+        std::function<void()> work;
+        TCurrentMeeting meeting;
+    };
+
+    std::vector<HeldReport> run(const Job& job, TdmdCoreDbs& module)
+    {
+        cm = job.meeting;
+        CollectingDialogs dialogs;
+        ui::DialogHost* const screens = ui::installThreadDialogs(&dialogs);
+        if (attach(module.dbsCore)) {
+            try {
+                job.work();
+            } catch (const std::exception& e) {
+                // Nothing may leave the thread; the units of work have undone what they began.
+                ZWarning(str("The import stopped:") + CR + QString::fromUtf8(e.what()));
+            }
+        }
+        ui::installThreadDialogs(screens);
+        return dialogs.take();
+    }
+
+    // Attaches at the first job, and at the next one after an attempt that failed; a connection lost later
+    // the import itself connects again.
+    bool attach(fb::Connection& connection)
+    {
+        if (connection.isConnected() || connection.isBroken())
+            return true;
+        try {
+            connection.setConnectTimeout(m_connectTimeout);
+            connection.setCallTimeLimit(m_login.callLimitMs);
+            connection.open(m_login.database, m_login.user, m_login.password);
+            return true;
+        } catch (const fb::Error& error) {
+            ZWarning(str("The import cannot reach the database:") + CR + m_login.database + CR + CR
+                     + error.message().section(QLatin1Char('\n'), 0, 0) + CR + CR
+                     + str("Nothing was imported: try again when it is back."));
+            return false;
+        }
+    }
+
+    ImportWorker* const m_owner;  // outlives the thread
+    const fb::ConnectionLogin m_login;
+    const int m_connectTimeout;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<Job> m_job;
+    bool m_stop = false;
+};
+
+ImportWorker::ImportWorker(fb::ConnectionLogin login, int connectTimeoutSeconds)
+    : m_thread(std::make_unique<Thread>(this, std::move(login), connectTimeoutSeconds))
+{
+    m_thread->start();
+}
+
+ImportWorker::~ImportWorker()
+{
+    m_thread.reset();
+}
+
+bool ImportWorker::run(std::function<void()> work, std::function<void(std::vector<HeldReport>)> done)
+{
+    if (m_busy)
+        return false;
+    m_busy = true;
+    m_done = std::move(done);
+    m_thread->post(std::move(work));
+    return true;
+}
+
+void ImportWorker::jobDone(std::vector<HeldReport> reports)
+{
+    m_busy = false;
+    if (const std::function<void(std::vector<HeldReport>)> done = std::exchange(m_done, {}))
+        done(std::move(reports));
+}
+
+}  // namespace eif
