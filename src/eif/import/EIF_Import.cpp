@@ -414,6 +414,9 @@ TEifImportContext ZEifImportContext(int raceNo, int programNo)
         return context;
     }
     const TEifEventRoundHeat erh = ZEifProgramEventRoundHeat(programNo);
+    // A connection lost in that read leaves nothing to look up; the loss was said.
+    if (ZDbsConnectionLost())
+        return context;
     context.eventNo = erh.eventNo;
     context.round = erh.round;
     context.heatNo = erh.heatNo;
