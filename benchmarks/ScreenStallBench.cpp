@@ -1,13 +1,13 @@
-// How long the screen stops answering while the folder monitor works: the longest gap of a timer that
-// fires every few milliseconds on the screen's thread, while 100 result files arrive at once, while the
-// network to the database server is silent, and while another connection holds the meeting's row. The
-// silent network runs with a call limit of 2 s and a connect timeout of 3 s (not 30 s and 15 s), so that
-// a stall it causes shows within a short run.
+// How long the screen stops answering while the folder monitor works and while it imports: the longest gap of
+// a timer that fires every few milliseconds on the screen's thread, while 100 result files arrive at once,
+// while the network to the database server is silent, while another connection holds the meeting's row, and
+// while an 8-lane final is imported from the import screen. The silent network runs with a call limit of 2 s
+// and a connect timeout of 3 s (not 30 s and 15 s), so that a stall it causes shows within a short run.
 #include "BenchMeeting.h"
 #include "FbTestServer.h"
 #include "TcpProxy.h"
-#include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "db/ZDbUdfs.h"
+#include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_LinkAndImport.h"
 #include "platform/Dialogs.h"
@@ -195,7 +195,8 @@ void BM_ScreenStallWhileAnEightLaneFinalIsImported(benchmark::State& state)
             screen.btnImportFileClick();
             clicked = true;
         });
-        const qint64 gap = longestGap([&] { return clicked; }, 60000);
+        // The click hands the writing beside the screen; the import is done once the screen takes commands again.
+        const qint64 gap = longestGap([&] { return clicked && !screen.importing(); }, 60000);
         proxy.resume();
         state.counters["longest_gap_ms"] = double(gap);
         ZCmtTscView();
