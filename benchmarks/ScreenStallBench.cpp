@@ -97,16 +97,32 @@ void BM_ScreenStallWhileHundredFilesArrive(benchmark::State& state)
 }
 BENCHMARK(BM_ScreenStallWhileHundredFilesArrive)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The demo meeting on a server of the benchmark's own, reached through a proxy that can go silent, with a call
+// limit of 2 s; no meeting (and the benchmark skipped) when the server cannot start.
+class MeetingOverNetwork {
+public:
+    explicit MeetingOverNetwork(benchmark::State& state)
+    {
+        if (!server.ok()) {
+            state.SkipWithError("the Firebird server cannot start");
+            return;
+        }
+        meeting = std::make_unique<Meeting>(server.folder(), [this](const QString& path) { return proxy.remoteName(path); },
+                                            dbschema::Login{server.user(), server.password()}, 2000);
+    }
+
+    fbtest::TestServer server;
+    fbtest::TcpProxy proxy{server.port()};
+    std::unique_ptr<Meeting> meeting;
+};
+
 void BM_ScreenStallWhileTheNetworkIsSilent(benchmark::State& state)
 {
-    fbtest::TestServer server;
-    if (!server.ok()) {
-        state.SkipWithError("the Firebird server cannot start");
+    MeetingOverNetwork network(state);
+    if (!network.meeting)
         return;
-    }
-    fbtest::TcpProxy proxy(server.port());
-    Meeting meeting(server.folder(), [&](const QString& path) { return proxy.remoteName(path); },
-                    dbschema::Login{server.user(), server.password()}, 2000);
+    Meeting& meeting = *network.meeting;
+    fbtest::TcpProxy& proxy = network.proxy;
     for (auto _ : state) {
         xEifFilesLoadedCount = 0;
         auto form = meeting.panel();
@@ -168,15 +184,11 @@ public:
 void BM_ScreenStallWhileAnEightLaneFinalIsImported(benchmark::State& state)
 {
     const bool silent = state.range(0) == 1;
-    fbtest::TestServer server;
-    if (!server.ok()) {
-        state.SkipWithError("the Firebird server cannot start");
+    MeetingOverNetwork network(state);
+    if (!network.meeting)
         return;
-    }
-    fbtest::TcpProxy proxy(server.port());
-    Meeting meeting(server.folder(), [&](const QString& path) { return proxy.remoteName(path); },
-                    dbschema::Login{server.user(), server.password()}, 2000);
-    const int raceNo = meeting.loadFinal();
+    fbtest::TcpProxy& proxy = network.proxy;
+    const int raceNo = network.meeting->loadFinal();
     if (raceNo == 0) {
         state.SkipWithError("the final was not loaded");
         return;

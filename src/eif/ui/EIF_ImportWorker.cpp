@@ -7,9 +7,7 @@
 #include "model/MeetingGlobals.h"
 
 #include <QThread>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <optional>
 
 namespace eif {
@@ -31,20 +29,11 @@ public:
     }
     ~Thread() override
     {
-        {
-            const std::lock_guard<std::mutex> hold(m_mutex);
-            m_stop = true;
-            m_wake.notify_one();
-        }
+        m_jobs.stop();
         wait();
     }
 
-    void post(std::function<void()> work)
-    {
-        const std::lock_guard<std::mutex> hold(m_mutex);
-        m_job = Job{std::move(work), cm};
-        m_wake.notify_one();
-    }
+    void post(std::function<void()> work) { m_jobs.post(Job{std::move(work), cm}); }
 
 protected:
     void run() override
@@ -52,16 +41,8 @@ protected:
         // Made and freed here, so that the attachment and the queries on it are this thread's alone.
         TdmdCoreDbsOfThread module;
         const TdmdTolbekXlatOfThread xlat;
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock<std::mutex> hold(m_mutex);
-                m_wake.wait(hold, [this] { return m_stop || m_job.has_value(); });
-                if (m_stop)
-                    break;
-                job = *std::exchange(m_job, std::nullopt);
-            }
-            std::vector<HeldReport> reports = run(job, module.module());
+        while (const std::optional<Job> job = m_jobs.next()) {
+            std::vector<HeldReport> reports = run(*job, module.module());
             ImportWorker* owner = m_owner;
             QMetaObject::invokeMethod(
                 owner, [owner, reports = std::move(reports)]() mutable { owner->jobDone(std::move(reports)); },
@@ -98,26 +79,17 @@ private:
     {
         if (connection.isConnected() || connection.isBroken())
             return true;
-        try {
-            connection.setConnectTimeout(m_connectTimeout);
-            connection.setCallTimeLimit(m_login.callLimitMs);
-            connection.open(m_login.database, m_login.user, m_login.password);
-            return true;
-        } catch (const fb::Error& error) {
-            ZWarning(str("The import cannot reach the database:") + CR + m_login.database + CR + CR
-                     + error.message().section(QLatin1Char('\n'), 0, 0) + CR + CR
+        const std::optional<QString> failure = attachBeside(connection, m_login, m_connectTimeout);
+        if (failure)
+            ZWarning(str("The import cannot reach the database:") + CR + m_login.database + CR + CR + *failure + CR + CR
                      + str("Nothing was imported: try again when it is back."));
-            return false;
-        }
+        return !failure;
     }
 
     ImportWorker* const m_owner;  // outlives the thread
     const fb::ConnectionLogin m_login;
     const int m_connectTimeout;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::optional<Job> m_job;
-    bool m_stop = false;
+    JobHandOver<Job> m_jobs;
 };
 
 ImportWorker::ImportWorker(fb::ConnectionLogin login, int connectTimeoutSeconds)

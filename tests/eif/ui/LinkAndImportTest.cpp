@@ -87,8 +87,9 @@ protected:
     {
         QSignalSpy done(&screen, &TfrmEIF_LinkAndImport::importDone);
         command();
-        if (screen.importing())
+        if (screen.importing()) {
             ASSERT_TRUE(done.wait(60000));
+        }
     }
     // An athlete with a key far above the lanes, entered in the 800 m final.
     int longRunner(const char* number)
@@ -610,6 +611,32 @@ TEST_F(ImportOverNetworkTest, AClickOnASilentNetworkSaysSoAndConnectsAgainWithPa
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
     imports(screen, [&] { screen.btnImportFileClick(); });
     EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+}
+
+// The worker cannot reach the database for its first import: it says so, nothing is written and the screen
+// takes commands again. The network's cut took the screen's own connection too, which its next click finds;
+// the click after connects again and the worker attaches for that import.
+TEST_F(ImportOverNetworkTest, AWorkerThatCannotAttachSaysSoAndAttachesAtTheNextImport)
+{
+    TfrmEIF_LinkAndImport screen;
+    const int raceNo = openOnRace(screen);
+    proxy->cutWhenSent(b("meeting.fdb"));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expectPrefix(q("The import cannot reach the database:"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(proxy->triggered());
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+
+    proxy->resume();
+    dialogs.expectPrefix(q("The connection to the database was lost:"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(results(), 2);
     EXPECT_EQ(status(raceNo), eif::RaceImported);
 }
 
