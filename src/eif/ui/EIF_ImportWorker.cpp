@@ -103,19 +103,14 @@ ImportWorker::~ImportWorker()
     m_thread.reset();
 }
 
-bool ImportWorker::run(std::function<void()> work, std::function<void(std::vector<HeldReport>)> done)
+void ImportWorker::run(std::function<void()> work, std::function<void(std::vector<HeldReport>)> done)
 {
-    if (m_busy)
-        return false;
-    m_busy = true;
     m_done = std::move(done);
     m_thread->post(std::move(work));
-    return true;
 }
 
 void ImportWorker::jobDone(std::vector<HeldReport> reports)
 {
-    m_busy = false;
     if (const std::function<void(std::vector<HeldReport>)> done = std::exchange(m_done, {}))
         done(std::move(reports));
 }

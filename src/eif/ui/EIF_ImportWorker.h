@@ -23,16 +23,15 @@ public:
     // Waits for the job at hand, whose `done` is then not called.
     ~ImportWorker() override;
 
-    bool busy() const { return m_busy; }
-    // Hands the work to the thread, when it is idle (false when it is at work).
-    bool run(std::function<void()> work, std::function<void(std::vector<HeldReport>)> done);
+    // Hands the work to the thread; only while it is idle, that is before the first job or after the last
+    // one's `done`.
+    void run(std::function<void()> work, std::function<void(std::vector<HeldReport>)> done);
 
 private:
     class Thread;
     void jobDone(std::vector<HeldReport> reports);
 
     std::unique_ptr<Thread> m_thread;
-    bool m_busy = false;
     std::function<void(std::vector<HeldReport>)> m_done;
 };
 
