@@ -408,6 +408,22 @@ TEST_F(ConnectTest, AFileOpenForAnotherUserIsReportedOnceWithoutFurtherAttempts)
     EXPECT_TRUE(fb::OtherUserError(path).message().contains(QStringLiteral("Firebird server")));
 }
 
+// The connection the screen works on is bounded as the settings say: each operation by the call limit, and each
+// attempt to reach the server (also when it connects again after a loss) by the connect timeout.
+TEST_F(ConnectTest, TheConnectionCarriesTheCallLimitAndTheConnectTimeoutOfTheSettings)
+{
+    const QString path = meetingCopy(QStringLiteral("Meet.gdb"));
+    ZRegWriteApp(kDbsCallTimeLimitKey, QStringLiteral("12"));
+    ZRegWriteApp(kDbsConnectTimeoutKey, QStringLiteral("7"));
+    recordAttempts({1});
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    ASSERT_TRUE(ZDbsConnect(connection, transaction, kDbsLocal, 0, path, {}));
+    EXPECT_EQ(attempts.size(), 2u);
+    EXPECT_EQ(connection.callTimeLimit(), 12000);
+    EXPECT_EQ(connection.connectTimeout(), 7);
+}
+
 TEST_F(ConnectTest, TheConnectTimeoutIsASettingWithADefault)
 {
     struct Case {

@@ -7,6 +7,7 @@
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
+#include "eif/ui/EIF_ImportWorker.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZForms.h"
 #include "model/MeetingGlobals.h"

@@ -298,6 +298,12 @@ void TfrmEIF_ParseAndLoad::btnRevertImportsClick()
         ZWarning(str("First set monitoring Off before you use this facility"));
         return;
     }
+    // Switched off, the worker may still be storing what its last look found.
+    if (working()) {
+        ZWarning(str("The folder monitor is still finishing its last look at the folder.") + CR
+                 + str("Try again in a moment."));
+        return;
+    }
     const eif::MonitorFolders& folders = m_monitor->folders();
     if (!ZAreYouSure(str("! ! ! THIS IS ONLY USED FOR TESTING ! ! !") + CR + CR
                      + str("Clear the Races imported into the database, and") + CR + str("delete the copied files from")
