@@ -13,6 +13,7 @@
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
+#include "frame/Zstring.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,8 +22,6 @@
 #include <functional>
 
 namespace bench {
-
-inline QString str(const char* text) { return QString::fromLatin1(text); }
 
 // A Time-Tronics file of ten result lines.
 inline QByteArray tenLineFile()

@@ -13,7 +13,6 @@ namespace {
 using bench::Meeting;
 using bench::kPosted;
 using bench::post;
-using bench::str;
 using bench::tenLineFile;
 
 // The floor: a read-write transaction committed with nothing in it, with one race row, and with the rows

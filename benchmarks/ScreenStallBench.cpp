@@ -1,24 +1,28 @@
-// How long the screen stops answering while the folder monitor works: the longest gap of a timer that
-// fires every few milliseconds on the screen's thread, while 100 result files arrive at once, while the
-// network to the database server is silent, and while another connection holds the meeting's row. The
-// silent network runs with a call limit of 2 s and a connect timeout of 3 s (not 30 s and 15 s), so that
-// a stall it causes shows within a short run.
+// How long the screen stops answering while the folder monitor works and while it imports: the longest gap of
+// a timer that fires every few milliseconds on the screen's thread, while 100 result files arrive at once,
+// while the network to the database server is silent, while another connection holds the meeting's row, and
+// while an 8-lane final is imported from the import screen. The silent network runs with a call limit of 2 s
+// and a connect timeout of 3 s (not 30 s and 15 s), so that a stall it causes shows within a short run.
 #include "BenchMeeting.h"
 #include "FbTestServer.h"
 #include "TcpProxy.h"
+#include "db/ZDbUdfs.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/ui/EIF_LinkAndImport.h"
+#include "platform/Dialogs.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using bench::post;
-using bench::str;
 using bench::tenLineFile;
 
 // The longest gap between two beats of a 5 ms timer on this thread while the event loop runs, until done()
@@ -57,6 +61,21 @@ public:
         return form;
     }
     const eif::MonitorFolders& folders() const { return m_folders; }
+    // Loads an 8-lane result file of the 100 m final and links it; its race number.
+    int loadFinal()
+    {
+        eif::FolderMonitor monitor(m_folders);
+        monitor.loadKnownKeys();
+        QByteArray bytes = "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n";
+        for (int place = 1; place <= 8; ++place)
+            bytes += QByteArray::number(place) + '\t' + QByteArray::number(9 - place) + "\t10." + QByteArray::number(50 + place)
+                     + "\r\n";
+        post(m_folders.importFolder + str("5 100m M19.txt"), bytes);
+        monitor.poll();
+        const eif::PollReport report = monitor.poll();
+        ZCmtTscView();
+        return report.raceNos.empty() ? 0 : report.raceNos.front();
+    }
 
 private:
     eif::MonitorFolders m_folders = bench::Meeting::folders(str("meeting"));
@@ -77,16 +96,32 @@ void BM_ScreenStallWhileHundredFilesArrive(benchmark::State& state)
 }
 BENCHMARK(BM_ScreenStallWhileHundredFilesArrive)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The demo meeting on a server of the benchmark's own, reached through a proxy that can go silent, with a call
+// limit of 2 s; no meeting (and the benchmark skipped) when the server cannot start.
+class MeetingOverNetwork {
+public:
+    explicit MeetingOverNetwork(benchmark::State& state)
+    {
+        if (!server.ok()) {
+            state.SkipWithError("the Firebird server cannot start");
+            return;
+        }
+        meeting = std::make_unique<Meeting>(server.folder(), [this](const QString& path) { return proxy.remoteName(path); },
+                                            dbschema::Login{server.user(), server.password()}, 2000);
+    }
+
+    fbtest::TestServer server;
+    fbtest::TcpProxy proxy{server.port()};
+    std::unique_ptr<Meeting> meeting;
+};
+
 void BM_ScreenStallWhileTheNetworkIsSilent(benchmark::State& state)
 {
-    fbtest::TestServer server;
-    if (!server.ok()) {
-        state.SkipWithError("the Firebird server cannot start");
+    MeetingOverNetwork network(state);
+    if (!network.meeting)
         return;
-    }
-    fbtest::TcpProxy proxy(server.port());
-    Meeting meeting(server.folder(), [&](const QString& path) { return proxy.remoteName(path); },
-                    dbschema::Login{server.user(), server.password()}, 2000);
+    Meeting& meeting = *network.meeting;
+    fbtest::TcpProxy& proxy = network.proxy;
     for (auto _ : state) {
         xEifFilesLoadedCount = 0;
         auto form = meeting.panel();
@@ -125,5 +160,62 @@ void BM_ScreenStallWhileAnotherConnectionHoldsTheMeetingRow(benchmark::State& st
     }
 }
 BENCHMARK(BM_ScreenStallWhileAnotherConnectionHoldsTheMeetingRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Answers every question Yes and every message Ok, as an operator who imports.
+class ImportingOperator final : public ui::DialogHost {
+public:
+    ui::Button box(const ui::BoxRequest& request) override
+    {
+        for (const ui::Button yes : {ui::Button::Yes, ui::Button::Ok})
+            if (std::find(request.buttons.begin(), request.buttons.end(), yes) != request.buttons.end())
+                return yes;
+        return request.defaultButton;
+    }
+    int exec(QDialog&) override { return 0; }
+    QString chooseFile(const ui::FileRequest&) override { return {}; }
+    void beep(ui::BoxKind) override {}
+    void window(const ui::WindowEvent&) override {}
+    void processEvents() override {}
+};
+
+// The import of an 8-lane final from the import screen, over the network: as it is (0), and with the network
+// going silent as the results are written (1).
+void BM_ScreenStallWhileAnEightLaneFinalIsImported(benchmark::State& state)
+{
+    const bool silent = state.range(0) == 1;
+    MeetingOverNetwork network(state);
+    if (!network.meeting)
+        return;
+    fbtest::TcpProxy& proxy = network.proxy;
+    const int raceNo = network.meeting->loadFinal();
+    if (raceNo == 0) {
+        state.SkipWithError("the final was not loaded");
+        return;
+    }
+    std::unique_ptr<ui::DialogHost> before = ui::installDialogs(std::make_unique<ImportingOperator>());
+    for (auto _ : state) {
+        TfrmEIF_LinkAndImport screen;
+        screen.openRaceList();
+        for (int row = 0; row < int(screen.rows().size()); ++row)
+            if (screen.rows()[std::size_t(row)].raceNo == raceNo)
+                screen.setCurrentRow(row);
+        if (silent)
+            proxy.silenceWhenSent(QByteArray("E_PLACE=?"));
+        bool clicked = false;
+        QTimer::singleShot(0, &screen, [&] {
+            screen.btnImportFileClick();
+            clicked = true;
+        });
+        // The click hands the writing beside the screen; the import is done once the screen takes commands again.
+        const qint64 gap = longestGap([&] { return clicked && !screen.importing(); }, 60000);
+        proxy.resume();
+        state.counters["longest_gap_ms"] = double(gap);
+        ZCmtTscView();
+        state.counters["imported"] = ZSqlNRecs(str("select STATUS as NRECS from EIF_RACE where RACENO = :R"),
+                                               {{str("R"), raceNo}}) == eif::RaceImported;
+    }
+    ui::installDialogs(std::move(before));
+}
+BENCHMARK(BM_ScreenStallWhileAnEightLaneFinalIsImported)->Arg(0)->Arg(1)->ArgName("silent")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

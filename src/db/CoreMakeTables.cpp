@@ -17,8 +17,6 @@
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
 QString& checkingAppOrMdlPrefix()
 {
     static QString prefix;

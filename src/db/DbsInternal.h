@@ -3,6 +3,7 @@
 #pragma once
 
 #include "db/fb/Fb.h"
+#include "frame/Zstring.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,6 @@ class TZSql;
 class TZTransaction;
 
 namespace dbs {
-
-inline const QChar CR = QLatin1Char('\r');
 
 // The lines of a text broken at carriage returns and line feeds.
 QStringList lines(const QString& text);

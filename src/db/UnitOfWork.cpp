@@ -6,14 +6,13 @@
 #include "db/ZDbUdfs.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <exception>
 
 namespace db {
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 TZTransaction& mdfy() { return dmdCoreDbs()->oTscMdfy; }
 

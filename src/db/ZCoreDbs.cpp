@@ -9,14 +9,15 @@
 #include "frame/ZDebugMark.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
+#include "platform/Clock.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
 #include <algorithm>
 #include <utility>
 
-using dbs::CR;
 
 namespace {
 
@@ -28,6 +29,44 @@ std::unique_ptr<TdmdCoreDbs>& moduleSlot()
 
 // The module of a thread beside the screen, which has an attachment of its own.
 thread_local TdmdCoreDbs* threadModule = nullptr;
+
+// A reconnect from the screen's thread waits for the server at most this many seconds, not the whole connect
+// timeout: the screen does not answer meanwhile. The threads beside the screen wait the whole timeout.
+constexpr int kScreenConnectTimeout = 2;
+// After a reconnect from the screen's thread failed in a wait for the server, the next waits this long, twice as
+// long after each further such failure up to the most; until then a click is told at once that the database
+// is still away. An attempt that was refused at once costs the screen nothing and pauses nothing.
+constexpr qint64 kScreenRetryFirstMs = 2000;
+constexpr qint64 kScreenRetryMostMs = 16000;
+constexpr qint64 kScreenWaitedMs = 500;
+
+struct ScreenRetry {
+    QDateTime last;  // the last attempt that failed after a wait; none since
+    qint64 pauseMs = 0;
+
+    // When the next attempt may start; now when none is paused, or when the clock went back since.
+    QDateTime due(const QDateTime& now) const
+    {
+        if (!last.isValid() || now < last)
+            return now;
+        return last.addMSecs(pauseMs);
+    }
+    void failed(const QDateTime& now, qint64 waitedMs)
+    {
+        if (waitedMs < kScreenWaitedMs) {
+            *this = {};
+            return;
+        }
+        last = now;
+        pauseMs = pauseMs == 0 ? kScreenRetryFirstMs : std::min(pauseMs * 2, kScreenRetryMostMs);
+    }
+};
+
+ScreenRetry& screenRetry()
+{
+    static ScreenRetry retry;
+    return retry;
+}
 
 template <typename T>
 void forget(std::vector<T*>& list, T* item)
@@ -394,6 +433,7 @@ bool ZCoreDbsCreate()
         return false;
     }
     ZSetDebugMarkStore(ZCreateDebugMarkStore(*moduleSlot()));
+    screenRetry() = {};
     return true;
 }
 
@@ -692,19 +732,40 @@ bool ZDbsReconnect()
         return false;
     if (module->dbsCore.isConnected() && !module->dbsCore.isBroken())
         return true;
+    // The process's own module is the screen's: its attempts are short and spaced out.
+    const bool screens = !threadModule;
+    ScreenRetry& retry = screenRetry();
+    const QDateTime now = platform::now();
+    if (screens && retry.due(now) > now)
+        return false;
     // Rows read on the old attachment are of no use on the new one.
     for (TZQuery* query : dbs::liveQueries())
         if (query->connection() == &module->dbsCore)
             query->close();
+    fb::Connection& connection = module->dbsCore;
+    const int timeout = connection.connectTimeout();
+    if (screens)
+        connection.setConnectTimeout(timeout > 0 ? std::min(timeout, kScreenConnectTimeout) : kScreenConnectTimeout);
+    bool back = true;
+    QElapsedTimer waited;
+    waited.start();
     try {
-        module->dbsCore.reconnect();
+        connection.reconnect();
         module->oTscView.start();
     } catch (const fb::Error&) {
         // Still away: the loss was said, and the next attempt comes at the next tick or click.
-        return false;
+        back = false;
     }
-    lossSaid() = false;
-    return true;
+    connection.setConnectTimeout(timeout);
+    if (screens) {
+        if (back)
+            retry = {};
+        else
+            retry.failed(now, waited.elapsed());
+    }
+    if (back)
+        lossSaid() = false;
+    return back;
 }
 
 bool ZDbsEnsureConnected(bool tellWhenStillLost)

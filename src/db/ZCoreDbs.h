@@ -238,6 +238,9 @@ bool ZDbsConnectionLost();
 void ZDbsCommitAnswerLost();
 // Attaches the core connection again after a loss and starts the read transaction; true when it is
 // usable. A failed attempt says nothing more (the loss was said), so it may be tried at every tick.
+// On the screen's thread (the process's own module) an attempt waits for the server 2 seconds at most, and
+// after one that failed in that wait the next comes only after a pause (2 seconds, doubled after each such
+// failure up to 16): before then it fails at once.
 bool ZDbsReconnect();
 // True when the core connection may be used, after reconnecting where it was lost. A user's command
 // asks to be told when the database is still away; a timer tick does not.

@@ -4,6 +4,7 @@
 #include "db/ZDbUdfs.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/Zpopup.h"
+#include "frame/Zstring.h"
 
 #include <QPalette>
 #include <QTimer>
@@ -11,8 +12,6 @@
 #include <exception>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 std::function<void()>& filesLoadedSlot()
 {

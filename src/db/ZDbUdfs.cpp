@@ -12,7 +12,6 @@
 #include <optional>
 #include <QElapsedTimer>
 
-using dbs::CR;
 
 namespace {
 

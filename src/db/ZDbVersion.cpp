@@ -3,9 +3,9 @@
 
 #include "db/ZDbUdfs.h"
 #include "frame/Zpopup.h"
+#include "frame/Zstring.h"
 
 namespace {
-const QChar CR = QLatin1Char('\r');
 }
 
 QString ZGetDatabaseVersion()

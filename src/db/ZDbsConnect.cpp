@@ -15,6 +15,7 @@
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "platform/Termination.h"
+#include "frame/Zstring.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,8 +28,6 @@
 #include <netinet/in.h>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 const QString kUseRemoteKey = QStringLiteral("USE_REMOTE_DATABASE");
 const QString kRemoteIpKey = QStringLiteral("REMOTE_IP_ADDRESS");

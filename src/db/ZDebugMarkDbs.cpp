@@ -2,10 +2,9 @@
 #include "db/ZDebugMarkDbs.h"
 
 #include "db/ZCoreDbs.h"
+#include "frame/Zstring.h"
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 class TableMarkStore final : public DebugMarkStore {
 public:

@@ -11,6 +11,7 @@
 #include "frame/ui/ZSlctFromBtns.h"
 #include "frame/ui/ZSlctFromStl.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 const QString kFieldSeparator = QStringLiteral(" # ");
 
 // The first field of a history line: the path before the last " #" (a path may hold " #" itself).

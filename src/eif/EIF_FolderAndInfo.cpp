@@ -24,8 +24,6 @@ std::atomic<bool> xEifModeCheckPending = false;
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
 const QString kMeetingNo = QStringLiteral("MEETINGNO");
 
 fb::Params meetingParams() { return {{kMeetingNo, cm.nMeetNo}}; }

@@ -6,13 +6,12 @@
 #include "frame/ZIniFile.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
+#include "frame/Zstring.h"
 
 #include <QFileInfo>
 #include <array>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 constexpr std::array<const char*, 4> kModeNames = {"NotAvailable", "Timetronix", "SprintTimer SA", "FinishLynx"};
 constexpr std::array<const char*, 4> kModeCaptions = {"Not available", "Time-Tronics", "SprintTimer", "Finish Lynx"};

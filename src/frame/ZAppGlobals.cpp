@@ -13,8 +13,6 @@
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
 struct AppRow {
     const char* code;
     const char* title;

@@ -7,8 +7,6 @@
 #include "platform/RangeError.h"
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 const QChar QUOTE = QLatin1Char('"');
 constexpr qsizetype kMaxText = 100000;
 

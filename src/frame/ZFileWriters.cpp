@@ -9,13 +9,12 @@
 #include "frame/Zpopup.h"
 #include "frame/Zprogres.h"
 #include "platform/RangeError.h"
+#include "frame/Zstring.h"
 
 #include <QSet>
 #include <QXmlStreamWriter>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 const QString HtmlProgressCaption = QStringLiteral("Print program to html");
 
 QString folderOf(const QString& name) { return name.left(name.lastIndexOf(QLatin1Char('/')) + 1); }

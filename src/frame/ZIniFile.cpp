@@ -22,7 +22,6 @@
 namespace {
 
 const QString kSection = QStringLiteral("AUTO_GENERATED");
-const QChar CR = QLatin1Char('\r');
 
 // The lines of a settings file and where the section's keys lie in it.
 class IniLines {

@@ -5,6 +5,7 @@
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "platform/Codec.h"
+#include "frame/Zstring.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +14,6 @@
 #include <cstring>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 QString folderOf(const QString& name) { return name.left(name.lastIndexOf(QLatin1Char('/')) + 1); }
 QString namePartOf(const QString& name) { return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1); }

@@ -4,6 +4,7 @@
 #include "frame/ZCounter.h"
 #include "frame/ZDateTime.h"
 #include "frame/Zpopup.h"
+#include "frame/Zstring.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <QTemporaryFile>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 constexpr qint64 CopyBufferSize = 8192;
 
 QString folderOf(const QString& name) { return name.left(name.lastIndexOf(QLatin1Char('/')) + 1); }

@@ -3,10 +3,9 @@
 
 #include "frame/ZAppGlobals.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 ui::BoxKind boxKind(ZDlgKind kind)
 {

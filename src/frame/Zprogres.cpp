@@ -4,12 +4,11 @@
 #include "frame/ZDateTime.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <cmath>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 struct Progress {
     bool exists = false;

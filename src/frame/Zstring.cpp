@@ -13,8 +13,6 @@
 #include <optional>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 const QString kDigits = QStringLiteral("0123456789");
 
 // Process-wide number formats as the text-to-number conversion sees them.

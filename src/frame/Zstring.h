@@ -6,6 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
+// The carriage return that breaks the lines of message texts, files and SQL texts.
+inline constexpr QChar CR = u'\r';
+// The text of a Latin-1 literal.
+inline QString str(const char* text) { return QString::fromLatin1(text); }
+
 // Texts count positions from 1. Narrow widths are part of the interface: a count or width
 // outside its range raises platform::RangeError.
 

@@ -10,7 +10,6 @@
 #include <exception>
 
 namespace {
-const QChar CR = QLatin1Char('\r');
 }
 
 int ZRoundCount(const QString& heatFormat) { return ZDelimCount(heatFormat, QStringLiteral("/"), true); }

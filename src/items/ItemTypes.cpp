@@ -15,8 +15,6 @@
 #include <exception>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 const QString SC = QStringLiteral(";");
 
 // A 1-based substring that stops quietly at the end of the text.

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
 // Set by the first kind asked for in the swimming programs, where the "W" mark is expected on every item.
 bool gWMarkChecked = false;
 

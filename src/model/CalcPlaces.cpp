@@ -26,10 +26,6 @@
 #include <vector>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(qint64 value) { return QString::number(value); }
 
 // The calculation runs as one unit of work; a failed statement is reported and undoes it.

@@ -21,8 +21,6 @@
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
 std::unique_ptr<TdmdTolbekXlat> s_module;
 // The module of a thread with a database module of its own.
 thread_local TdmdTolbekXlat* s_threadModule = nullptr;

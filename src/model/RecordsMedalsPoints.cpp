@@ -19,10 +19,6 @@
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
-
 // The record sets of a ";"-separated list of cm.
 std::vector<int> setsOf(const QString& list)
 {

@@ -7,6 +7,7 @@
 #include "frame/Zpopup.h"
 #include "frame/ui/ZForms.h"
 #include "frame/ui/ZShowPict.h"
+#include "frame/Zstring.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -19,8 +20,6 @@
 #include <exception>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 const QString kLogoFileKey = QStringLiteral("LOGO_FILE");
 
 QByteArray bitmapBytes(const QImage& image)

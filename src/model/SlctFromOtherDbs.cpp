@@ -11,6 +11,7 @@
 #include "model/MeetingGlobals.h"
 #include "platform/Dialogs.h"
 #include "platform/RangeError.h"
+#include "frame/Zstring.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,8 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 constexpr int kDesignWidth = 560;
 constexpr int kDesignHeight = 420;

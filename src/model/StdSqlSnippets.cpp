@@ -5,7 +5,6 @@
 #include "model/MeetingGlobals.h"
 
 namespace {
-const QChar CR = QLatin1Char('\r');
 }
 
 QString ZStdProgramSql(bool orderBySequence)

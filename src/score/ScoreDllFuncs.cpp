@@ -3,6 +3,7 @@
 
 #include "frame/Zpopup.h"
 #include "platform/RangeError.h"
+#include "frame/Zstring.h"
 
 #include <QStringList>
 
@@ -12,8 +13,6 @@
 #include <limits>
 
 namespace {
-
-const QChar CR(u'\r');
 
 // Characters from..to (1-based, inclusive) that exist in the code.
 QString chars(const QString& item, int from, int to) { return item.mid(from - 1, to - from + 1); }

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-
 // ---------------------------------------------------------------- altitude data
 
 // Seconds per metre of race and metre of height for sprints: 59/39000, kept in extended precision.

@@ -7,13 +7,12 @@
 #include "score/ScoreInputs.h"
 #include "score/SolvePolynomial.h"
 #include "scoresets/Tolbek2013APerfToScore.h"
+#include "frame/Zstring.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-const QChar CR(u'\r');
 constexpr int kLowIndex = 1;
 constexpr int kMiddleIndex = 60;
 constexpr int kHighIndex = 120;

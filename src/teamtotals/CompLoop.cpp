@@ -11,12 +11,11 @@
 #include "model/RecordsMedalsPoints.h"
 #include "teamtotals/TeamTotalsDb.h"
 #include "teamtotals/TopAthlete.h"
+#include "frame/Zstring.h"
 
 #include <QFileInfo>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 QString num(int value) { return QString::number(value); }
 

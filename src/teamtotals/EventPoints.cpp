@@ -23,10 +23,6 @@
 #include <cmath>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromUtf8(text); }
 QString num(int value) { return QString::number(value); }
 
 const QStringList kSplitNames{str("LEAGUE"), str("GENDER"), str("AGE"), str("SENIORITY"), str("T_OR_F")};

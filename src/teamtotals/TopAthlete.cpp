@@ -13,6 +13,7 @@
 #include "model/MeetingGlobals.h"
 #include "score/meeting/MeetingScore.h"
 #include "teamtotals/TeamTotalsDb.h"
+#include "frame/Zstring.h"
 
 #include <QHash>
 #include <algorithm>
@@ -21,10 +22,6 @@
 #include <optional>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromUtf8(text); }
 QString num(int value) { return QString::number(value); }
 // The English or the Afrikaans text.
 QString tr2(bool afrikaans, const char* english, const char* afrikaansText)

@@ -5,13 +5,12 @@
 #include "db/CoreMakeTables.h"
 #include "db/ZDbIntegrity.h"
 #include "db/ZDbVersion.h"
+#include "frame/Zstring.h"
 
 #include <stdexcept>
 #include <tuple>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 class ChainDataSteps : public test::ChainTest {
 protected:

@@ -8,6 +8,7 @@
 #include "db/schema/MeetingSchema.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ui/ZForms.h"
+#include "frame/Zstring.h"
 
 #include <QRegularExpression>
 
@@ -17,8 +18,6 @@
 using test::DbTest;
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 // A trigger's source with its blanks and line breaks collapsed and without a closing semicolon.
 QString layoutFree(QString source)

@@ -6,14 +6,13 @@
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/Zprogres.h"
+#include "frame/Zstring.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 class UnitOfWork : public test::DbTest {
 protected:

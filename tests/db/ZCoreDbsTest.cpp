@@ -5,12 +5,11 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "frame/ZDebugMark.h"
+#include "frame/Zstring.h"
 
 using test::DbTest;
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 class CoreDbs : public DbTest {
 protected:

@@ -5,6 +5,7 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbEvents.h"
 #include "frame/ZAppGlobals.h"
+#include "frame/Zstring.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -13,8 +14,6 @@
 using test::DbTest;
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 class DbEvents : public DbTest {
 protected:

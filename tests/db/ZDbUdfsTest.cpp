@@ -5,14 +5,13 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbEvents.h"
 #include "db/ZDbUdfs.h"
+#include "frame/Zstring.h"
 
 #include <set>
 
 using test::DbTest;
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 class SqlHelpers : public DbTest {
 protected:

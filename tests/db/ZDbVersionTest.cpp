@@ -3,12 +3,11 @@
 
 #include "db/ZDbVersion.h"
 #include "db/ZDbsConnect.h"
+#include "frame/Zstring.h"
 
 using test::DbTest;
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 QString warningText(const QString& appVersion, const QString& dbsName)
 {

@@ -15,6 +15,7 @@
 #include "frame/ui/ZSlctFromBtns.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "frame/Zstring.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +39,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 using ui::Button;
 
 // One meeting database made per run; each test copies it.
@@ -407,6 +406,22 @@ TEST_F(ConnectTest, AFileOpenForAnotherUserIsReportedOnceWithoutFurtherAttempts)
     EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsLocal, 0, path, {}));
     EXPECT_EQ(attempts.size(), 1u);
     EXPECT_TRUE(fb::OtherUserError(path).message().contains(QStringLiteral("Firebird server")));
+}
+
+// The connection the screen works on is bounded as the settings say: each operation by the call limit, and each
+// attempt to reach the server (also when it connects again after a loss) by the connect timeout.
+TEST_F(ConnectTest, TheConnectionCarriesTheCallLimitAndTheConnectTimeoutOfTheSettings)
+{
+    const QString path = meetingCopy(QStringLiteral("Meet.gdb"));
+    ZRegWriteApp(kDbsCallTimeLimitKey, QStringLiteral("12"));
+    ZRegWriteApp(kDbsConnectTimeoutKey, QStringLiteral("7"));
+    recordAttempts({1});
+    fb::Connection connection;
+    TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
+    ASSERT_TRUE(ZDbsConnect(connection, transaction, kDbsLocal, 0, path, {}));
+    EXPECT_EQ(attempts.size(), 2u);
+    EXPECT_EQ(connection.callTimeLimit(), 12000);
+    EXPECT_EQ(connection.connectTimeout(), 7);
 }
 
 TEST_F(ConnectTest, TheConnectTimeoutIsASettingWithADefault)

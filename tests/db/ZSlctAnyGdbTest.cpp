@@ -9,6 +9,7 @@
 #include "frame/ui/ZSlctFromStl.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "frame/Zstring.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 using ui::Button;
 
 class ChooserTest : public ::testing::Test {

@@ -21,7 +21,7 @@ namespace {
 
 using test::FileSizeLimit;
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 using Kind = ZDataSet::FieldKind;
 
 class WritersTest : public ::testing::Test {
@@ -75,17 +75,17 @@ TEST_F(WritersTest, TestTargetFile)
     EXPECT_FALSE(toAll);
 
     const QString missing = path("none/x.csv");
-    m_dialogs.expectErrorBox(773210, "The folder does not exist: " + CR + path("none/") + CR + CR);
+    m_dialogs.expectErrorBox(773210, "The folder does not exist: " + kCr + path("none/") + kCr + kCr);
     EXPECT_FALSE(ZTestTargetFile(missing, true, false, asked, toAll));
-    m_dialogs.expect("The folder does not exist: " + CR + path("none/"));
+    m_dialogs.expect("The folder does not exist: " + kCr + path("none/"));
     EXPECT_FALSE(ZTestTargetFile(missing, false, false, asked, toAll));
 
     put("old.csv", "old");
-    m_dialogs.expectErrorBox(773211, "The file already exist: " + CR + path("old.csv") + CR + CR);
+    m_dialogs.expectErrorBox(773211, "The file already exist: " + kCr + path("old.csv") + kCr + kCr);
     EXPECT_FALSE(ZTestTargetFile(path("old.csv"), true, false, asked, toAll));
     EXPECT_FALSE(asked);
 
-    const QString question = "The file already exist: " + CR + path("old.csv") + CR + CR + "Overwrite ?";
+    const QString question = "The file already exist: " + kCr + path("old.csv") + kCr + kCr + "Overwrite ?";
     m_dialogs.expect(question, ui::Button::No);
     EXPECT_FALSE(ZTestTargetFile(path("old.csv"), false, false, asked, toAll));
     EXPECT_TRUE(asked);
@@ -105,7 +105,7 @@ TEST_F(WritersTest, TestTargetFile)
 TEST_F(WritersTest, CsvHeadersAndLines)
 {
     EXPECT_EQ(ZCsvQuoteHeaders("Lane,Name"), QStringLiteral("\"Lane\",\"Name\""));
-    m_dialogs.expectErrorBox(239786, "The headers must have no \" in it" + CR + CR);
+    m_dialogs.expectErrorBox(239786, "The headers must have no \" in it" + kCr + kCr);
     EXPECT_EQ(ZCsvQuoteHeaders("Lane,Na\"me"), QStringLiteral("\"Lane\",\"Na\"\"me\""));
 
     ZMemDataSet data = teams();
@@ -197,7 +197,7 @@ TEST_F(WritersTest, CsvFileFromQueryAndList)
 TEST_F(WritersTest, CsvOverwriteIsAskedAndAFailedWriteKeepsTheOldFile)
 {
     put("q.csv", "old");
-    const QString question = "The file already exist: " + CR + path("q.csv") + CR + CR + "Overwrite ?";
+    const QString question = "The file already exist: " + kCr + path("q.csv") + kCr + kCr + "Overwrite ?";
     ZMemDataSet data = teams();
     m_dialogs.expect(question, ui::Button::No);
     EXPECT_FALSE(ZCsvWriteQry(path("q.csv"), data, "Lane", "LANE", false));
@@ -218,7 +218,7 @@ TEST_F(WritersTest, CsvOverwriteIsAskedAndAFailedWriteKeepsTheOldFile)
     EXPECT_TRUE(ZCsvWriteQry(path("q.csv"), data, "Lane", "LANE", false));
     EXPECT_EQ(get("q.csv"), QByteArray("\"Lane\"\r\n3\r\n4\r\n"));
 
-    m_dialogs.expect("The folder does not exist: " + CR + path("none/"));
+    m_dialogs.expect("The folder does not exist: " + kCr + path("none/"));
     EXPECT_FALSE(ZCsvWriteQry(path("none/q.csv"), data, "Lane", "LANE", false));
 }
 
@@ -257,8 +257,8 @@ TEST_F(WritersTest, HtmlPagesHoldEveryNameInTheCharsetTheyDeclare)
 TEST_F(WritersTest, HtmlHeaderAndFieldCountsThatDiffer)
 {
     ZMemDataSet data = teams();
-    m_dialogs.expectErrorBox(208030, "Header and qry fieldcount does not match" + CR + " (2 <> 3)" + CR
-                           + "Lane,Name" + CR + "LANE,NAME,TEAM" + CR + CR);
+    m_dialogs.expectErrorBox(208030, "Header and qry fieldcount does not match" + kCr + " (2 <> 3)" + kCr
+                           + "Lane,Name" + kCr + "LANE,NAME,TEAM" + kCr + kCr);
     EXPECT_TRUE(ZHtmlWriteQry("T", "", "Lane,Name", "LANE,NAME,TEAM", path("q.html"), data, false));
     const QByteArray page = get("q.html");
     EXPECT_TRUE(page.contains("<tr><td> Lane </td><td> Name </td></tr>\r\n"
@@ -282,7 +282,7 @@ TEST_F(WritersTest, HtmlPageOfAListOrAText)
     EXPECT_EQ(get("t.html"), QByteArray(PageTop) + "T\r\n</h2>\r\n<Font Size=\"4\">\r\n<br>S\r\n"
                                  "a &lt; b\r\n</body>\r\n</html>\r\n");
 
-    m_dialogs.expectErrorBox(373868, "Invalid mode:5" + CR + CR);
+    m_dialogs.expectErrorBox(373868, "Invalid mode:5" + kCr + kCr);
     EXPECT_FALSE(ZHtmlWriteFileAs("T", "", "", "", path("m.html"), nullptr, nullptr, "x", false, 5));
     EXPECT_EQ(get("m.html"), QByteArray(PageTop) + "T\r\n</h2>\r\n<Font Size=\"4\">\r\n</body>\r\n</html>\r\n");
 
@@ -318,7 +318,7 @@ TEST_F(WritersTest, XmlFileInUtf8WithEscapedValues)
     EXPECT_TRUE(get("o.xml").contains("      <A>ab \xf0\x9f\x8f\x83</A>\r\n"));
 
     ZMemDataSet none = empty();
-    m_dialogs.expect("The file already exist: " + CR + path("t.xml") + CR + CR + "Overwrite ?", ui::Button::Yes);
+    m_dialogs.expect("The file already exist: " + kCr + path("t.xml") + kCr + kCr + "Overwrite ?", ui::Button::Yes);
     EXPECT_TRUE(ZXmlWriteQry(path("t.xml"), "R", "H", "n", "G", "E", none, "A", "LANE"));
     EXPECT_EQ(get("t.xml"), QByteArray("<?xml version='1.0' encoding='utf-8'?>\r\n<R>\r\n  <H>\r\n    <name>n</name>\r\n"
                                        "  </H>\r\n  <G>\r\n  </G>\r\n</R>\r\n"));
@@ -329,9 +329,9 @@ TEST_F(WritersTest, XmlRecordWritesOneChildPerTag)
     ZMemDataSet data = teams();
     ZTextFile file;
     ASSERT_TRUE(ZRewriteTextFile(file, path("r.xml")));
-    m_dialogs.expectErrorBox(393509, "nHeaders differs from nFields: 3 <> 2" + CR + CR);
+    m_dialogs.expectErrorBox(393509, "nHeaders differs from nFields: 3 <> 2" + kCr + kCr);
     ZXmlRecord(file, "  ", "Team", data, "LANE,TEAM", "Lane,Team,Extra");
-    m_dialogs.expectErrorBox(393509, "nHeaders differs from nFields: 1 <> 2" + CR + CR);
+    m_dialogs.expectErrorBox(393509, "nHeaders differs from nFields: 1 <> 2" + kCr + kCr);
     ZXmlRecord(file, "", "T", data, "LANE,TEAM", "Lane");
     ASSERT_TRUE(ZCloseTextFile(file));
     EXPECT_EQ(get("r.xml"), QByteArray("  <Team>\r\n    <Lane>3</Lane>\r\n    <Team>Tigers</Team>\r\n"
@@ -350,7 +350,7 @@ TEST_F(WritersTest, DataSetToCsv)
     EXPECT_EQ(m_dialogs.windows().front().caption, QStringLiteral("Exporting "));
     EXPECT_EQ(m_dialogs.windows().front().total, 2);
 
-    const QString question = "The target already exists: " + CR + path("d.csv") + CR + "Overwrite ?";
+    const QString question = "The target already exists: " + kCr + path("d.csv") + kCr + "Overwrite ?";
     m_dialogs.expect(question, ui::Button::No);
     EXPECT_FALSE(ZDataSetToCsv(data, path("d.csv"), QString()));
     m_dialogs.expect(question, ui::Button::Yes);
@@ -358,7 +358,7 @@ TEST_F(WritersTest, DataSetToCsv)
     EXPECT_TRUE(get("d.csv").startsWith("My,Own,Header,Line\r\n1,"));
 
     data.setOpen(false);
-    m_dialogs.expectErrorBox(8742, "Query not open:qryAll" + CR + CR);
+    m_dialogs.expectErrorBox(8742, "Query not open:qryAll" + kCr + kCr);
     EXPECT_FALSE(ZDataSetToCsv(data, path("x.csv"), QString()));
     EXPECT_FALSE(QFile::exists(path("x.csv")));
 }
@@ -373,7 +373,7 @@ TEST_F(WritersTest, DataSetToCsvAsksBeforeLeavingOutBlobs)
         EXPECT_EQ(popup.lines(), (QStringList{"PIC", "LOGO"}));
     };
     const QString question =
-        "Do you want to continue despite the fact" + CR + "the 2 blob fields will not be exported ?";
+        "Do you want to continue despite the fact" + kCr + "the 2 blob fields will not be exported ?";
     m_dialogs.answerForm("TfrmPopupStl", QDialog::Accepted, blobList).expect(question, ui::Button::No);
     EXPECT_FALSE(ZDataSetToCsv(data, path("b.csv"), QString()));
     EXPECT_FALSE(QFile::exists(path("b.csv")));

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 
 // A window class taken by this process stays taken until the process ends, so its lock file lives in
 // a folder that outlasts every test.
@@ -101,16 +101,16 @@ TEST_F(FormsTest, TheRegionalCheckNamesEachProblemWithItsFix)
 {
     ZForceLocaleFormats();
     const QString head = QStringLiteral("The regional settings of this computer are incompatible with \"Tolbek\":");
-    const QString decimalProblem = CR + CR + "The \"Decimal Symbol\" should be  \".\" , not  \",\" ." + CR
-        + "This could give problems with the Release under Registration," + CR + "and entering Performances under During.";
-    const QString dateProblem = CR + CR + "The \"Short Date Format\" should be  \"yyyy/MM/dd\"  , not  \"dd/MM/yyyy\" ." + CR
+    const QString decimalProblem = kCr + kCr + "The \"Decimal Symbol\" should be  \".\" , not  \",\" ." + kCr
+        + "This could give problems with the Release under Registration," + kCr + "and entering Performances under During.";
+    const QString dateProblem = kCr + kCr + "The \"Short Date Format\" should be  \"yyyy/MM/dd\"  , not  \"dd/MM/yyyy\" ." + kCr
         + "It may cause problems with the Meeting Date or Athlete Dates.";
-    const QString decimalFix = CR + "Under \"Numbers\", set the \"Decimal symbol\" to  \".\" .";
-    const QString dateFix = CR + "Under \"Date\" -> \"Date formats\", set the \"Shortdate\" to  \"yyyy/MM/dd\" .";
+    const QString decimalFix = kCr + "Under \"Numbers\", set the \"Decimal symbol\" to  \".\" .";
+    const QString dateFix = kCr + "Under \"Date\" -> \"Date formats\", set the \"Shortdate\" to  \"yyyy/MM/dd\" .";
     const auto question = [&](const QString& problems, const QString& fixes) {
-        return head + problems + CR + CR + "To fix the problem, do the following:" + CR
+        return head + problems + kCr + kCr + "To fix the problem, do the following:" + kCr
             + "Open the desktop's \"Region & Language\" settings (or set LC_NUMERIC and LC_TIME)."
-            + fixes + CR + CR + "Do you want to continue anyway ?";
+            + fixes + kCr + kCr + "Do you want to continue anyway ?";
     };
     const struct {
         const char* name;
@@ -174,8 +174,8 @@ TEST_F(FormsTest, TheSupportLabelShowsTheContactAndItsClickTheDetails)
     EXPECT_EQ(label.text(), QStringLiteral("Support: Smith && Sons [...]"));
     EXPECT_EQ(ZCopyRight(), label.text());
 
-    dialogs.expect("Support by A&&B" + CR + CR + "Voice: " + support->phone + CR + "Voice: " + support->phone2 + CR
-                   + "E-mail: " + support->email + CR + "Web site: " + support->web);
+    dialogs.expect("Support by A&&B" + kCr + kCr + "Voice: " + support->phone + kCr + "Voice: " + support->phone2 + kCr
+                   + "E-mail: " + support->email + kCr + "Web site: " + support->web);
     QTest::mouseClick(&label, Qt::LeftButton);
     EXPECT_TRUE(dialogs.allUsed());
 }
@@ -207,7 +207,7 @@ TEST_F(FormsTest, TheSupportLabelsDesignIsTestedOnADeveloperMachineOnly)
     touchMarker(QStringLiteral("MoreMore.And"));
     QLabel bad(QStringLiteral("Some text"), &form);
     bad.setFont(font);
-    dialogs.expectErrorBox(1142, "frmSettings.lblCopyright already has text:" + CR + "Some text")
+    dialogs.expectErrorBox(1142, "frmSettings.lblCopyright already has text:" + kCr + "Some text")
         .expectErrorBox(1143, "frmSettings.lblCopyright not italic")
         .expectErrorBox(1144, "frmSettings.lblCopyright not bold")
         .expectErrorBox(1145, "frmSettings.lblCopyright.Size not 9")
@@ -428,7 +428,7 @@ TEST_F(FormsTest, FeedbackButtonsAreOnlyHidden)
 TEST_F(FormsTest, BracketLinesGetABlankAndAWarning)
 {
     QStringList lines{"[a]", "b", "", " [c]", "[d"};
-    dialogs.expect("There were 2 lines starting with \"[\"." + CR + "Spaces was inserted before them.");
+    dialogs.expect("There were 2 lines starting with \"[\"." + kCr + "Spaces was inserted before them.");
     EXPECT_EQ(ZIndentBracketLines(lines), 2);
     EXPECT_EQ(lines, (QStringList{" [a]", "b", "", " [c]", " [d"}));
     QStringList plain{"a", ""};
@@ -547,9 +547,9 @@ TEST_F(FolderTest, FileDialogFaultsAreReportedAndTheDialogStillRuns)
     save.ownerName = QStringLiteral("frmPopup");
     save.filter = QStringLiteral("Text|*.txt;*.csv");
     QString name = root + "A/Bad\r\nName.txt";
-    dialogs.expectErrorBox(6741, "No title " + CR + "frmPopup.dlgSave" + CR + CR
+    dialogs.expectErrorBox(6741, "No title " + kCr + "frmPopup.dlgSave" + kCr + kCr
                          + "This will not affect the running of the program at all");
-    dialogs.expectErrorBox(19112, "The filename contains #13 or #10 chars.  It will" + CR
+    dialogs.expectErrorBox(19112, "The filename contains #13 or #10 chars.  It will" + kCr
                          + "now be removed in order to continue the program");
     dialogs.expectFile(QString());
     EXPECT_FALSE(ZExecFileDialog(save, name, false));
@@ -583,9 +583,9 @@ TEST_F(FormsTest, AnotherInstancesWindowIsFoundWhateverItsCase)
 
     dialogs.expect(QStringLiteral("The application is already running"));
     EXPECT_TRUE(ZAlreadyRunning(QStringLiteral("TfrmImportOne"), false));
-    dialogs.expect("The program is already running." + CR + "Continue anyway ?", ui::Button::Yes);
+    dialogs.expect("The program is already running." + kCr + "Continue anyway ?", ui::Button::Yes);
     EXPECT_FALSE(ZAlreadyRunning(QStringLiteral("TfrmImportOne"), true));
-    dialogs.expect("The program is already running." + CR + "Continue anyway ?", ui::Button::No);
+    dialogs.expect("The program is already running." + kCr + "Continue anyway ?", ui::Button::No);
     EXPECT_TRUE(ZAlreadyRunning(QStringLiteral("TfrmImportOne"), true));
     other.unlock();
     EXPECT_FALSE(ZWindowClassExists(QStringLiteral("TfrmImportOne")));

@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 
 QStringList numbered(int count)
 {
@@ -147,11 +147,11 @@ TEST(PopupRules, IconsAndTheCsvNote)
     EXPECT_EQ(ZPopupStlIcon(pumError), TPopupIcon::Error);
     EXPECT_EQ(ZPopupStlIcon(pumHelp), TPopupIcon::None);
 
-    const QString head = QStringLiteral("This will save the message as comma delimited textfile.") + CR
+    const QString head = QStringLiteral("This will save the message as comma delimited textfile.") + kCr
         + QStringLiteral("It is not a spreadsheet, but if you ");
-    const QString tail = QStringLiteral("double click on it,") + CR
+    const QString tail = QStringLiteral("double click on it,") + kCr
         + QStringLiteral("the desktop opens it in its spreadsheet program (LibreOffice Calc, for one).");
-    const QString change = QStringLiteral("change the file extension to .CSV") + CR + QStringLiteral("and ");
+    const QString change = QStringLiteral("change the file extension to .CSV") + kCr + QStringLiteral("and ");
     EXPECT_EQ(ZPopupStlCsvNote(QStringLiteral("heats.Csv")), head + tail);
     EXPECT_EQ(ZPopupStlCsvNote(QStringLiteral("heats.txt")), head + change + tail);
     EXPECT_EQ(ZPopupStlCsvNote(QString()), head + change + tail);
@@ -270,18 +270,18 @@ TEST_F(Popups, ProgrammersFaultsAreReportedAndThePopupStillShows)
         QString report;
     } cases[] = {
         {QStringLiteral("Other"), QStringLiteral("t"), pumHelp, false, {},
-         QStringLiteral("ZError:295675  For help sMessage must be empty or \"Help\"") + CR},
+         QStringLiteral("ZError:295675  For help sMessage must be empty or \"Help\"") + kCr},
         {QStringLiteral("Help"), QStringLiteral("abc"), pumInfo, false, {},
-         QStringLiteral("ZError:206734  Programmer: Should this not be pumHelp? ") + CR + QStringLiteral("Help") + CR
-             + QStringLiteral("abc") + CR},
+         QStringLiteral("ZError:206734  Programmer: Should this not be pumHelp? ") + kCr + QStringLiteral("Help") + kCr
+             + QStringLiteral("abc") + kCr},
         {QStringLiteral("m"), QStringLiteral("Help"), pumWarning, false, {},
-         QStringLiteral("ZError:206734  Programmer: Should this not be pumHelp? ") + CR + QStringLiteral("m") + CR
-             + QStringLiteral("Help") + CR},
+         QStringLiteral("ZError:206734  Programmer: Should this not be pumHelp? ") + kCr + QStringLiteral("m") + kCr
+             + QStringLiteral("Help") + kCr},
         {QStringLiteral("m"), QStringLiteral("t"), 9, false, {},
-         QStringLiteral("ZError:5600  ZPopupStl:New message type") + CR},
+         QStringLiteral("ZError:5600  ZPopupStl:New message type") + kCr},
         {QStringLiteral("Lanes"), QStringLiteral("All lanes"), pumInfo, false, QStringLiteral("Lane,Name"),
-         QStringLiteral("ZError:33527  Your header will not be used") + CR + QStringLiteral("Lanes") + CR + CR
-             + QStringLiteral("All lanes") + CR + QStringLiteral("Headers apply only to browsing CSV") + CR},
+         QStringLiteral("ZError:33527  Your header will not be used") + kCr + QStringLiteral("Lanes") + kCr + kCr
+             + QStringLiteral("All lanes") + kCr + QStringLiteral("Headers apply only to browsing CSV") + kCr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report.toStdString());
@@ -296,7 +296,7 @@ TEST_F(Popups, ProgrammersFaultsAreReportedAndThePopupStillShows)
 TEST_F(Popups, SavingAsTextWritesTheCaptionTheMessageAndTheLines)
 {
     const QString target = path(QStringLiteral("popup.txt"));
-    dialogs.expectFile(target).expect(QStringLiteral("Message saved to ") + CR + target);
+    dialogs.expectFile(target).expect(QStringLiteral("Message saved to ") + kCr + target);
     answerPopup(QDialog::Accepted, [](TfrmPopupStl& f) { f.btnSaveTxtClick(); });
     ZPopupStlShow(QStringLiteral("Results"), QStringLiteral("Heat 1\rHeat 2"),
                   {QStringLiteral("1,Smith"), QStringLiteral("2,M\u00fcller")}, pumInfo, false, QString(),
@@ -313,7 +313,7 @@ TEST_F(Popups, SavingAsTextWritesTheCaptionTheMessageAndTheLines)
 
     // An existing file is kept when the user does not want it overwritten.
     dialogs.expectFile(target).expect(
-        QStringLiteral("The file already exists:") + CR + target + CR + CR + QStringLiteral("Overwrite ?"),
+        QStringLiteral("The file already exists:") + kCr + target + kCr + kCr + QStringLiteral("Overwrite ?"),
         ui::Button::No);
     answerPopup(QDialog::Accepted, [](TfrmPopupStl& f) { f.btnSaveTxtClick(); });
     ZPopupStlInfo(QStringLiteral("Other"), QStringLiteral("x"), numbered(1));
@@ -325,7 +325,7 @@ TEST_F(Popups, SavingAsCsvExplainsFirstAndWritesTheHeadersAndTheLines)
     const QString target = path(QStringLiteral("lanes.csv"));
     dialogs.expect(ZPopupStlCsvNote(QStringLiteral("lanes.txt")))
         .expectFile(target)
-        .expect(QStringLiteral("Message saved to ") + CR + target);
+        .expect(QStringLiteral("Message saved to ") + kCr + target);
     answerPopup(QDialog::Accepted, [](TfrmPopupStl& f) {
         EXPECT_EQ(f.mmoMsg->toPlainText(), QStringLiteral("Lanes\n\n\nThe columns below contains:\nLane,Name"));
         EXPECT_FALSE(f.btnSaveCsv->isHidden());
@@ -433,10 +433,10 @@ TEST_F(DataSetPopup, TheGridShowsTheRowsUnderTheTitlesAndWidthsGiven)
 TEST_F(DataSetPopup, FaultyHeaderAndWidthListsAreReported)
 {
     dialogs
-        .expectErrorBox(3284576, QStringLiteral("The Headers and Widths must be the same number: 3 <> 2") + CR
-                      + QStringLiteral("For what it is worth: the DataSet column-count is 3") + CR)
-        .expectErrorBox(438976, QStringLiteral("Col 2 is not an integer: wide") + CR + QStringLiteral("60,wide")
-                      + CR)
+        .expectErrorBox(3284576, QStringLiteral("The Headers and Widths must be the same number: 3 <> 2") + kCr
+                      + QStringLiteral("For what it is worth: the DataSet column-count is 3") + kCr)
+        .expectErrorBox(438976, QStringLiteral("Col 2 is not an integer: wide") + kCr + QStringLiteral("60,wide")
+                      + kCr)
         .expectPrefix(QStringLiteral("ZError:6762:"));
     answerGrid(QDialog::Rejected, [](TfrmPopupQry& f) {
         EXPECT_EQ(f.grdDst->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Club"));
@@ -451,7 +451,7 @@ TEST_F(DataSetPopup, FaultyHeaderAndWidthListsAreReported)
 TEST_F(DataSetPopup, SaveWritesTheDataSetAsCsvWithTheHeaders)
 {
     const QString target = path(QStringLiteral("starters.csv"));
-    dialogs.expectFile(target).expect(QStringLiteral("Exported to ") + CR + target);
+    dialogs.expectFile(target).expect(QStringLiteral("Exported to ") + kCr + target);
     answerGrid(QDialog::Accepted, [](TfrmPopupQry& f) {
         EXPECT_FALSE(f.btnSaveCsv->isHidden());
         f.btnSaveClick();
@@ -466,7 +466,7 @@ TEST_F(DataSetPopup, SaveWritesTheDataSetAsCsvWithTheHeaders)
 
     // A refused overwrite exports nothing.
     dialogs.expectFile(target)
-        .expect(QStringLiteral("The target already exists: ") + CR + target + CR + QStringLiteral("Overwrite ?"),
+        .expect(QStringLiteral("The target already exists: ") + kCr + target + kCr + QStringLiteral("Overwrite ?"),
                 ui::Button::No)
         .expect(QStringLiteral("Not exported"));
     answerGrid(QDialog::Accepted, [](TfrmPopupQry& f) { f.btnSaveClick(); });
@@ -522,7 +522,7 @@ TEST_F(Popups, DeveloperBoxesShowOnlyOnTheirMachines)
     QFile developer(settings.folder() + QStringLiteral("MoreMore.And"));
     ASSERT_TRUE(developer.open(QIODevice::WriteOnly));
     developer.close();
-    dialogs.expect(QStringLiteral("This Message only pops up during Developing") + CR + QStringLiteral("42") + CR
+    dialogs.expect(QStringLiteral("This Message only pops up during Developing") + kCr + QStringLiteral("42") + kCr
                    + QStringLiteral("Lane 9"));
     ZDevelopMessage(42, QStringLiteral("Lane 9"));
     EXPECT_EQ(dialogs.boxes().back().kind, ui::BoxKind::Error);

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 
 class SmallDialogsTest : public ::testing::Test {
 protected:
@@ -147,7 +147,7 @@ TEST_F(SmallDialogsTest, ChooseButtonGivesTheButtonsNumberAndZeroForCancelOrEsca
                 QTest::keyClick(&form, Qt::Key_Escape);
             EXPECT_EQ(form.result(), c.result);
         });
-        EXPECT_EQ(ZChooseButton(QStringLiteral("Save"), "Save the file" + CR + "now", captions, true, false, 0, false),
+        EXPECT_EQ(ZChooseButton(QStringLiteral("Save"), "Save the file" + kCr + "now", captions, true, false, 0, false),
                   c.expected);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(SmallDialogsTest, TheTipStyleGivesTheMessageTheScreenTipLook)
         form.btns[0]->click();
     });
     // A well-made tip reports no design fault (the scripted host would fail on a box).
-    EXPECT_EQ(ZChooseButton("Tip", "One" + CR + "Two", {"Ok"}, false, true, 1, true), 1);
+    EXPECT_EQ(ZChooseButton("Tip", "One" + kCr + "Two", {"Ok"}, false, true, 1, true), 1);
 }
 
 TEST_F(SmallDialogsTest, AnAccentedCharacterIsChosenAndTypedInWithoutTheClipboard)
@@ -503,7 +503,7 @@ TEST_F(SmallDialogsTest, TheNumberDialogShowsItsMessageAndGivesTheInteger)
     });
     int day = 1;
     EXPECT_TRUE(ZEditIntegerMsg(QStringLiteral("Print Startsheets for a day"),
-                                "Select a day" + CR + "for which to print Starters", QStringLiteral("Day to print"), day,
+                                "Select a day" + kCr + "for which to print Starters", QStringLiteral("Day to print"), day,
                                 3, false, false));
     EXPECT_EQ(day, 3);
 
@@ -710,7 +710,7 @@ TEST_F(SmallDialogsTest, TheMemoGivesItsLinesOnAcceptAndNothingOnCancel)
         QTest::mouseClick(form.btnAccept, Qt::LeftButton);
         EXPECT_EQ(form.result(), QDialog::Accepted);
     });
-    QString text = "one" + CR + "two\r\nthree";
+    QString text = "one" + kCr + "two\r\nthree";
     EXPECT_TRUE(ZEditMemo(QStringLiteral("~btnTest~frmSettings"), text));
     EXPECT_EQ(text, QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
 

@@ -18,7 +18,7 @@ namespace {
 
 using test::FileSizeLimit;
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 
 class SysFileTest : public ::testing::Test {
 protected:
@@ -136,18 +136,18 @@ TEST_F(SysFileTest, OpenFailuresExplainTheCause)
 
     m_dialogs
         .expectErrorBox(198765, QStringLiteral("Create the directory for x.txt before trying to assign/create it")
-                      + CR + path(QStringLiteral("nofolder/")) + CR + CR)
-        .expectPrefix(QStringLiteral("Windows error 3 encountered while creating") + CR + missingFolder + CR + CR
-                      + QStringLiteral("Windows error 3: Folder does not exist") + CR)
-        .expectPrefix(QStringLiteral("Windows error 2 encountered while creating") + CR + missingFile + CR + CR
-                      + QStringLiteral("Windows error 2: File not found") + CR)
-        .expectPrefix(QStringLiteral("Windows error 5 encountered while creating") + CR + aFolder + CR + CR
-                      + QStringLiteral("Windows error 5: The target file is readonly") + CR);
+                      + kCr + path(QStringLiteral("nofolder/")) + kCr + kCr)
+        .expectPrefix(QStringLiteral("Windows error 3 encountered while creating") + kCr + missingFolder + kCr + kCr
+                      + QStringLiteral("Windows error 3: Folder does not exist") + kCr)
+        .expectPrefix(QStringLiteral("Windows error 2 encountered while creating") + kCr + missingFile + kCr + kCr
+                      + QStringLiteral("Windows error 2: File not found") + kCr)
+        .expectPrefix(QStringLiteral("Windows error 5 encountered while creating") + kCr + aFolder + kCr + kCr
+                      + QStringLiteral("Windows error 5: The target file is readonly") + kCr);
     ZTextFile file;
     EXPECT_FALSE(ZRewriteTextFile(file, missingFolder));
     EXPECT_FALSE(ZResetTextFile(file, missingFile));
     EXPECT_FALSE(ZRewriteTextFile(file, aFolder));
-    EXPECT_TRUE(m_dialogs.boxes().back().text.endsWith(CR + CR + "It may be that the folder must still be created."));
+    EXPECT_TRUE(m_dialogs.boxes().back().text.endsWith(kCr + kCr + "It may be that the folder must still be created."));
 
     // Nothing is written through a file that did not open, and its close fails.
     file.writeLine(QStringLiteral("lost"));
@@ -163,8 +163,8 @@ TEST_F(SysFileTest, ARunningProgramCannotBeOpenedForWriting)
         ::close(probe);
         GTEST_SKIP() << "this kernel lets a running program be opened for writing";
     }
-    m_dialogs.expectPrefix(QStringLiteral("Windows error 32: The file is probably open in another program.") + CR
-                           + exe + CR + CR + QStringLiteral("Windows error 32: Sharing violation") + CR);
+    m_dialogs.expectPrefix(QStringLiteral("Windows error 32: The file is probably open in another program.") + kCr
+                           + exe + kCr + kCr + QStringLiteral("Windows error 32: Sharing violation") + kCr);
     ZTextFile file;
     EXPECT_FALSE(ZAppendTextFile(file, exe));
 }
@@ -235,9 +235,9 @@ TEST_F(SysFileTest, HeadersMustBeBracketed)
         EXPECT_EQ(ZIsHeader(QString::fromLatin1(c.header)), c.valid);
         EXPECT_TRUE(m_dialogs.allUsed());
     }
-    EXPECT_TRUE(m_dialogs.boxes()[0].text.startsWith("ZError:78517  The header has double brackets" + CR + "[[X]]"));
+    EXPECT_TRUE(m_dialogs.boxes()[0].text.startsWith("ZError:78517  The header has double brackets" + kCr + "[[X]]"));
     EXPECT_TRUE(
-        m_dialogs.boxes()[1].text.startsWith("ZError:78517  The header must include the square brackets" + CR + "X"));
+        m_dialogs.boxes()[1].text.startsWith("ZError:78517  The header must include the square brackets" + kCr + "X"));
 }
 
 TEST_F(SysFileTest, ReadSectionTakesTheLinesUpToTheNextHeader)

@@ -44,7 +44,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 
 // The frame's globals, the support label's holder, a settings folder and the scripted dialogs.
 class Viewers : public ::testing::Test {
@@ -122,7 +122,7 @@ TEST_F(ListingReport, APdfOfManyLinesRepeatsTheHeaderOnEveryPage)
         lines << QStringLiteral("Result line %1 of the listing").arg(i);
     lines[9] = QString();  // an empty line keeps its place
     const QString pdf = path("listing.pdf");
-    ASSERT_TRUE(ZPrintStlToPdf("Duplicate athletes", "Meeting of champions" + CR + "Second header line", lines,
+    ASSERT_TRUE(ZPrintStlToPdf("Duplicate athletes", "Meeting of champions" + kCr + "Second header line", lines,
                                QFont("Arial", 10), pdf));
 
     EXPECT_GE(pdfPages(pdf), 2);
@@ -203,7 +203,7 @@ TEST_F(ListingReport, AnUnknownPrinterIsReportedAndTheDefaultPrinterUsed)
     ZPrintStl("Listing", "", {"one"}, QFont("Arial", 10), true, "No Such Printer 42");
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_TRUE(
-        dialogs.boxes().front().text.contains("The select printer does not exist:" + CR + "No Such Printer 42"));
+        dialogs.boxes().front().text.contains("The select printer does not exist:" + kCr + "No Such Printer 42"));
     EXPECT_EQ(printerName, QPrinterInfo::defaultPrinterName());
 }
 
@@ -222,16 +222,16 @@ TEST_F(ListingReport, PreviewFailuresAreExplained)
 {
     dialogs.answerForm("QPrintPreviewDialog", QDialog::Rejected, [](QDialog& form) { previewPages(form); });
     {
-        dialogs.expect("There is no default printer" + CR + CR + "What probably happened is that you unplugged the"
-                       + CR + "printer that was selected as the default printer." + CR + CR
-                       + "Please select the default printer of this computer." + CR
-                       + "You can do this in the desktop's \"Printers\" settings" + CR
+        dialogs.expect("There is no default printer" + kCr + kCr + "What probably happened is that you unplugged the"
+                       + kCr + "printer that was selected as the default printer." + kCr + kCr
+                       + "Please select the default printer of this computer." + kCr
+                       + "You can do this in the desktop's \"Printers\" settings" + kCr
                        + "(or with lpoptions -d <printer>).");
         FailingReport report(false, "There is no default printer");
         ZPrintReport(report, false);
     }
     {
-        dialogs.expectErrorBox(420980, "QRP error" + CR + "Out of paper");
+        dialogs.expectErrorBox(420980, "QRP error" + kCr + "Out of paper");
         FailingReport report(false, "Out of paper");
         ZPrintReport(report, false);
     }
@@ -240,14 +240,14 @@ TEST_F(ListingReport, PreviewFailuresAreExplained)
 TEST_F(ListingReport, PrintFailuresAreExplained)
 {
     {
-        dialogs.expectPrefix("You reached an EInvalidGraphic error of the report printer." + CR);
+        dialogs.expectPrefix("You reached an EInvalidGraphic error of the report printer." + kCr);
         FailingReport report(true, "Bitmap image is not valid");
         EXPECT_FALSE(ZPrintReportToPdf(report, path("a.pdf")));
-        EXPECT_TRUE(dialogs.boxes().back().text.endsWith("raised:" + CR + CR + "Bitmap image is not valid"));
+        EXPECT_TRUE(dialogs.boxes().back().text.endsWith("raised:" + kCr + kCr + "Bitmap image is not valid"));
     }
     {
-        dialogs.expectErrorBox(6612, "Please exit the program entirely, then" + CR
-                             + "start the program again and try to print then." + CR + "Disk full");
+        dialogs.expectErrorBox(6612, "Please exit the program entirely, then" + kCr
+                             + "start the program again and try to print then." + kCr + "Disk full");
         FailingReport report(false, "Disk full");
         EXPECT_FALSE(ZPrintReportToPdf(report, path("b.pdf")));
     }
@@ -286,8 +286,8 @@ TEST_F(ListingReport, PrintingWithoutAnyPrinterIsReported)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "printers are installed here: the test would print a real page";
-    dialogs.expectErrorBox(6612, "Please exit the program entirely, then" + CR
-                         + "start the program again and try to print then." + CR + "No printer is installed");
+    dialogs.expectErrorBox(6612, "Please exit the program entirely, then" + kCr
+                         + "start the program again and try to print then." + kCr + "No printer is installed");
     ZPrintStl("Listing", "", {"one"}, QFont("Arial", 10), true);
 }
 
@@ -335,10 +335,10 @@ QStringList memoLines(QDialog& form, const char* name)
 
 TEST_F(ShowFile, AMissingOrEmptyFileIsReportedWithoutAWindow)
 {
-    dialogs.expect("The file does not exist" + CR + path("gone.txt"));
+    dialogs.expect("The file does not exist" + kCr + path("gone.txt"));
     ZShowFile("Caption", "Message", path("gone.txt"));
     writeFile("empty.txt", "");
-    dialogs.expect("The file exists, but is empty: No duplicate Items" + CR + path("empty.txt"));
+    dialogs.expect("The file exists, but is empty: No duplicate Items" + kCr + path("empty.txt"));
     ZShowFile("Caption", "Message", path("empty.txt"));
 }
 
@@ -361,7 +361,7 @@ TEST_F(ShowFile, OnlyTheFirstThousandLinesAreShownAndTheMessageSaysSo)
             message = memoLines(form, "mmoMsg");
             panelHeight = form.findChild<QWidget*>("pnlMsg")->height();
         });
-        ZShowFile("Duplicates", "Two lines" + CR + "of message", path("list.txt"));
+        ZShowFile("Duplicates", "Two lines" + kCr + "of message", path("list.txt"));
         EXPECT_EQ(caption, "Duplicates");
         ASSERT_EQ(shown.size(), std::min(c.lines, 1000));
         EXPECT_EQ(shown.first(), "    1: text 1");
@@ -469,18 +469,18 @@ TEST_F(RunProgram, TheParametersBecomeArgumentsWithoutAShell)
 
 TEST_F(RunProgram, AMissingFolderOrProgramIsReportedAndTheStartFails)
 {
-    dialogs.expectErrorBox(593411, "Dir not found " + path("gone/") + CR);
+    dialogs.expectErrorBox(593411, "Dir not found " + path("gone/") + kCr);
     dialogs.expectError(593477);
-    dialogs.expect("2: No such file or directory" + CR + "view.sh");
+    dialogs.expect("2: No such file or directory" + kCr + "view.sh");
     EXPECT_FALSE(ZRunFile(path("gone/view.sh"), "", true));
     EXPECT_TRUE(dialogs.boxes().at(1).text.startsWith("ZError:593477  Folder not found " + path("gone/")));
 
-    dialogs.expectErrorBox(593466, "File not found " + path("view.sh") + CR);
-    dialogs.expect("2: No such file or directory" + CR + "view.sh");
+    dialogs.expectErrorBox(593466, "File not found " + path("view.sh") + kCr);
+    dialogs.expect("2: No such file or directory" + kCr + "view.sh");
     EXPECT_FALSE(ZRunProgram(dir.path() + '/', "view.sh", "", false));
 
     writeFile("plain.txt", "not a program");
-    dialogs.expect("13: Permission denied" + CR + "plain.txt");
+    dialogs.expect("13: Permission denied" + kCr + "plain.txt");
     EXPECT_FALSE(ZRunFile(path("plain.txt"), "", true));
 }
 
@@ -618,7 +618,7 @@ TEST_F(Desktop, BrowsingChoosesAnyProgramAndAMissingFileShowsNoDialog)
     EXPECT_EQ(dialogs.files().front().caption, "Choose a viewer");
     EXPECT_EQ(ZRegReadApp("MY_VIEWER"), "");  // chosen, but nothing viewed yet
 
-    dialogs.expectErrorBox(242843, "The file does not exist:" + CR + path("gone.csv"));
+    dialogs.expectErrorBox(242843, "The file does not exist:" + kCr + path("gone.csv"));
     ZViewCsvFile(path("gone.csv"));
     EXPECT_EQ(buttons.messages.size(), 2);
 }
@@ -806,8 +806,8 @@ TEST_F(MilitaryAlphabet, TheWindowListsTheLettersWithTheirWords)
 
 TEST_F(MilitaryAlphabet, SpellExplainsThenSpellsTheTypedText)
 {
-    const QString explanation = "This facility will spell the text that you" + CR
-        + "type using the military alphabet, eg \"CAT\"" + CR + "is spelled \"Charlie, Alpha, Tango\".";
+    const QString explanation = "This facility will spell the text that you" + kCr
+        + "type using the military alphabet, eg \"CAT\"" + kCr + "is spelled \"Charlie, Alpha, Tango\".";
     TfrmZShowMilitaryAlphabet form;
     auto* spell = form.findChild<QPushButton*>("btnSpell");
     dialogs.expect(explanation);
@@ -816,7 +816,7 @@ TEST_F(MilitaryAlphabet, SpellExplainsThenSpellsTheTypedText)
         EXPECT_EQ(static_cast<TfrmEditVar&>(f).lblTitle->text(), "Text");
         static_cast<TfrmEditVar&>(f).edtText->setText("Cab 7");
     });
-    dialogs.expect("Cab 7" + CR + "is spelled" + CR + "Charlie, Alpha, Bravo, space, Seven");
+    dialogs.expect("Cab 7" + kCr + "is spelled" + kCr + "Charlie, Alpha, Bravo, space, Seven");
     spell->click();
 
     dialogs.expect(explanation);

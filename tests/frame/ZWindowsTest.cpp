@@ -17,7 +17,7 @@ namespace {
 using ui::WindowAction;
 using ui::WindowKind;
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 const QDateTime start(QDate(2024, 3, 14), QTime(14, 5, 30));
 
 class Windows : public ::testing::Test {
@@ -83,7 +83,7 @@ TEST_F(Windows, ProgressRefreshesOncePerInterval)
 
 TEST_F(Windows, ProgressWithTextAndStepsOfSeveral)
 {
-    ZProgressCreateText(QStringLiteral("Import"), QStringLiteral("Heat 1") + CR + QStringLiteral("Heat 2"), 8, false);
+    ZProgressCreateText(QStringLiteral("Import"), QStringLiteral("Heat 1") + kCr + QStringLiteral("Heat 2"), 8, false);
     EXPECT_TRUE(ZProgressStep(3));
     ZProgressSet(6);
     ZProgressFree();
@@ -99,13 +99,13 @@ TEST_F(Windows, ProgressWithTextAndStepsOfSeveral)
 
 TEST_F(Windows, ProgressWithoutStepsReportsStartStepsAndFree)
 {
-    dialogs.expectErrorBox(6624, QStringLiteral("No steps for ") + CR + QStringLiteral("Nothing") + CR
-                         + QStringLiteral("at all") + CR + CR);
+    dialogs.expectErrorBox(6624, QStringLiteral("No steps for ") + kCr + QStringLiteral("Nothing") + kCr
+                         + QStringLiteral("at all") + kCr + kCr);
     ZProgressStart(QStringLiteral("Nothing"), QStringLiteral("at all"), 0, 1, false);
-    dialogs.expectErrorBox(9631, QStringLiteral("Progress was not created") + CR);
+    dialogs.expectErrorBox(9631, QStringLiteral("Progress was not created") + kCr);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(ZProgressInc());
-    dialogs.expectErrorBox(2244, QStringLiteral("Progress did not exist") + CR);
+    dialogs.expectErrorBox(2244, QStringLiteral("Progress did not exist") + kCr);
     ZProgressFree();
     EXPECT_TRUE(dialogs.windows().empty());
 }
@@ -132,8 +132,8 @@ TEST_F(Windows, ANestedStartReconfiguresTheWindowWhichClosesWithTheOuterFree)
     dialogs.expectError(8205);
     ZProgressCreateText(QStringLiteral("Inner"), QStringLiteral("rows"), 4, true);
     ZProgressInc();
-    dialogs.expectErrorBox(5641, QStringLiteral("Because the last time a form was already created,") + CR
-                         + QStringLiteral("the form will now be left and not destroyed") + CR);
+    dialogs.expectErrorBox(5641, QStringLiteral("Because the last time a form was already created,") + kCr
+                         + QStringLiteral("the form will now be left and not destroyed") + kCr);
     ZProgressFree();
     EXPECT_TRUE(events(WindowAction::Close).empty());
     ZProgressFree();
@@ -196,7 +196,7 @@ TEST_F(Windows, ASecondCounterReusesTheOpenWindow)
 {
     ZCounterCreate(QStringLiteral("One"), QString(), 1);
     ZCounterInc(5, QString());
-    dialogs.expectErrorBox(8204, QStringLiteral("Counter already created") + CR);
+    dialogs.expectErrorBox(8204, QStringLiteral("Counter already created") + kCr);
     ZCounterCreate(QStringLiteral("Two"), QString(), 1);
     ZCounterInc(1, QString());
     ZCounterFree();
@@ -205,13 +205,13 @@ TEST_F(Windows, ASecondCounterReusesTheOpenWindow)
     EXPECT_EQ(events(WindowAction::Update).back().position, 1);
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);
 
-    dialogs.expectErrorBox(2245, QStringLiteral("Counter did not exist") + CR);
+    dialogs.expectErrorBox(2245, QStringLiteral("Counter did not exist") + kCr);
     EXPECT_EQ(ZCounterFree(), QString());
 }
 
 TEST_F(Windows, CountingWithoutACounterIsReportedOnce)
 {
-    dialogs.expectErrorBox(9030, QStringLiteral("Counter was not created") + CR);
+    dialogs.expectErrorBox(9030, QStringLiteral("Counter was not created") + kCr);
     for (int i = 0; i < 4; ++i)
         ZCounterInc(1, QStringLiteral("x"));
     EXPECT_TRUE(dialogs.windows().empty());
@@ -259,8 +259,8 @@ TEST_F(Windows, BatchFreedBeforeItsEstimateReportsBothCounts)
     ZBatchCreate(QStringLiteral("Upgrade"), 5, 1);
     for (int i = 0; i < 4; ++i)
         ZBatchStep();
-    dialogs.expectErrorBox(9813, QStringLiteral("Estimated 5 instead of 4 for ") + CR
-                         + QStringLiteral("Upgrade") + CR);
+    dialogs.expectErrorBox(9813, QStringLiteral("Estimated 5 instead of 4 for ") + kCr
+                         + QStringLiteral("Upgrade") + kCr);
     ZBatchFree();
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);
 }
@@ -268,26 +268,26 @@ TEST_F(Windows, BatchFreedBeforeItsEstimateReportsBothCounts)
 TEST_F(Windows, BatchFaults)
 {
     // Without a window every routine reports, the steps once each.
-    dialogs.expectErrorBox(69, QStringLiteral("Progress was not created") + CR);
+    dialogs.expectErrorBox(69, QStringLiteral("Progress was not created") + kCr);
     ZBatchTaskStart(QStringLiteral("Task"), 3);
-    dialogs.expectErrorBox(67, QStringLiteral("Progress was not created") + CR);
+    dialogs.expectErrorBox(67, QStringLiteral("Progress was not created") + kCr);
     ZBatchTaskStep();
     ZBatchTaskStep();
     ZBatchTaskStep();
     dialogs.expectError(2245);
     ZBatchFree();
-    dialogs.expectErrorBox(70, QStringLiteral("BatchProgress was not created") + CR);
+    dialogs.expectErrorBox(70, QStringLiteral("BatchProgress was not created") + kCr);
     ZBatchStep();
     ZBatchStep();
-    dialogs.expectErrorBox(2245, QStringLiteral("Batch did not exists") + CR);
+    dialogs.expectErrorBox(2245, QStringLiteral("Batch did not exists") + kCr);
     ZBatchFree();
     EXPECT_TRUE(dialogs.windows().empty());
 
     // A task of no steps is refused; a second create reuses the window.
     ZBatchCreate(QStringLiteral("First"), 1, 1);
-    dialogs.expectErrorBox(3721, QStringLiteral("Max cannot be 0") + CR);
+    dialogs.expectErrorBox(3721, QStringLiteral("Max cannot be 0") + kCr);
     ZBatchTaskStart(QStringLiteral("Empty"), 0);
-    dialogs.expectErrorBox(8214, QStringLiteral("Progress already created") + CR);
+    dialogs.expectErrorBox(8214, QStringLiteral("Progress already created") + kCr);
     ZBatchCreate(QStringLiteral("Second"), 1, 1);
     ZBatchStep();
     ZBatchFree();
@@ -314,7 +314,7 @@ TEST_F(Windows, GuardsCloseTheirWindowWhenAnExceptionPasses)
     EXPECT_EQ(closed[2].kind, WindowKind::Batch);
 
     // A progress guard without steps opened nothing and so closes nothing.
-    dialogs.expectErrorBox(6624, QStringLiteral("No steps for ") + CR + QStringLiteral("Nothing"));
+    dialogs.expectErrorBox(6624, QStringLiteral("No steps for ") + kCr + QStringLiteral("Nothing"));
     { TProgressScope none(QStringLiteral("Nothing"), QString(), 0, 1, false); }
     EXPECT_EQ(events(WindowAction::Close).size(), 3u);
 }
@@ -370,14 +370,14 @@ TEST_F(Windows, WaitWindowLines)
 TEST_F(Windows, ASecondWaiterReusesTheWindowAndAFreeWithoutOneIsReported)
 {
     ZWaiterStartText(QStringLiteral("One"), QStringLiteral("first"));
-    dialogs.expectErrorBox(4536, QStringLiteral("The waiter already exists") + CR);
+    dialogs.expectErrorBox(4536, QStringLiteral("The waiter already exists") + kCr);
     ZWaiterStart(QStringLiteral("Two"));
     QString message;
     ZWaiterFree(message);
     EXPECT_EQ(events(WindowAction::Open).size(), 2u);
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);
 
-    dialogs.expectErrorBox(8648, QStringLiteral("The waiter does not exists") + CR);
+    dialogs.expectErrorBox(8648, QStringLiteral("The waiter does not exists") + kCr);
     ZWaiterFree(message);
     EXPECT_TRUE(message.isEmpty());
     EXPECT_EQ(events(WindowAction::Close).size(), 1u);

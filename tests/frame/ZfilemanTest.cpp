@@ -17,7 +17,7 @@ namespace {
 
 using test::FileSizeLimit;
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 
 class FilemanTest : public ::testing::Test {
 protected:
@@ -74,13 +74,13 @@ TEST_F(FilemanTest, DeleteFile)
     EXPECT_TRUE(ZDeleteFile(path(QStringLiteral("a.txt"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("a.txt"))));
 
-    m_dialogs.expectErrorBox(54545, QStringLiteral("The file that you want to delete does not exist:") + CR
-                           + path(QStringLiteral("a.txt")) + CR + CR);
+    m_dialogs.expectErrorBox(54545, QStringLiteral("The file that you want to delete does not exist:") + kCr
+                           + path(QStringLiteral("a.txt")) + kCr + kCr);
     EXPECT_TRUE(ZDeleteFile(path(QStringLiteral("a.txt"))));
 
     // A file that exists but cannot be removed, whoever runs the test.
-    m_dialogs.expectErrorBox(46462, QStringLiteral("Could not delete") + CR + QStringLiteral("/proc/version")
-                           + CR + CR);
+    m_dialogs.expectErrorBox(46462, QStringLiteral("Could not delete") + kCr + QStringLiteral("/proc/version")
+                           + kCr + kCr);
     EXPECT_FALSE(ZDeleteFile(QStringLiteral("/proc/version")));
 }
 
@@ -184,8 +184,8 @@ TEST_F(FilemanTest, ForceDirectories)
 
     m_dialogs.expectError(3458);
     EXPECT_FALSE(ZForceDirectories(QString()));
-    m_dialogs.expectErrorBox(73665, QStringLiteral("Only supply the folders to ZForceDirectories:") + CR
-                           + path(QStringLiteral("x/y")) + CR + CR);
+    m_dialogs.expectErrorBox(73665, QStringLiteral("Only supply the folders to ZForceDirectories:") + kCr
+                           + path(QStringLiteral("x/y")) + kCr + kCr);
     EXPECT_FALSE(ZForceDirectories(path(QStringLiteral("x/y"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("x"))));
 
@@ -203,7 +203,7 @@ TEST_F(FilemanTest, CanWriteToFolderLeavesTheFolderAsItWas)
 
     const QString missing = path(QStringLiteral("none/"));
     EXPECT_FALSE(ZCanWriteToFolder(missing, false));
-    m_dialogs.expectPrefix(QStringLiteral("Cannot write to folder") + CR + missing + CR + QStringLiteral("Error message "));
+    m_dialogs.expectPrefix(QStringLiteral("Cannot write to folder") + kCr + missing + kCr + QStringLiteral("Error message "));
     EXPECT_FALSE(ZCanWriteToFolder(missing, true));
 }
 
@@ -276,8 +276,8 @@ TEST_F(FilemanTest, FreeNumberedNameGivesUpAfterOneThousand)
     put(QStringLiteral("race (1001).txt"));
     QString free = QStringLiteral("stale");
     int number = 3;
-    m_dialogs.expectErrorBox(520909, QStringLiteral("Could not find an available name after") + CR
-                           + QStringLiteral("race (999).txt") + CR + QStringLiteral("smaller than 1000.") + CR
+    m_dialogs.expectErrorBox(520909, QStringLiteral("Could not find an available name after") + kCr
+                           + QStringLiteral("race (999).txt") + kCr + QStringLiteral("smaller than 1000.") + kCr
                            + QStringLiteral("Abandoned search"));
     EXPECT_FALSE(ZFreeNumberedName(folder(), QStringLiteral("race (999).txt"), free, number));
     EXPECT_EQ(number, 3);
@@ -385,14 +385,14 @@ TEST_F(FindFilesTest, ReportsMisusedArgumentsAndGoesOn)
 {
     m_dialogs.expectError(10676);
     EXPECT_EQ(find("*.csv", false, true, "", false, false, false, false, false, "").size(), 1);
-    m_dialogs.expectErrorBox(10678, "You asked absolute path, but you sent the root-for-relative" + CR + "/r/");
+    m_dialogs.expectErrorBox(10678, "You asked absolute path, but you sent the root-for-relative" + kCr + "/r/");
     EXPECT_EQ(find("*.csv", true, false, "/r/", false, false, false, false, false, ""),
               QStringList({folder() + "c.csv"}));
-    m_dialogs.expectErrorBox(10677, "You asked no path, but you sent the root-for-relative" + CR + "/r/");
+    m_dialogs.expectErrorBox(10677, "You asked no path, but you sent the root-for-relative" + kCr + "/r/");
     EXPECT_EQ(find("*.csv", false, false, "/r/", false, false, false, false, false, ""), QStringList({"c.csv"}));
-    m_dialogs.expectErrorBox(309191, "_sSpecs must be empty for finding folders, not *.txt" + CR + folder());
+    m_dialogs.expectErrorBox(309191, "_sSpecs must be empty for finding folders, not *.txt" + kCr + folder());
     EXPECT_EQ(find("*.txt", false, false, "", true, false, false, false, false, "").size(), 2);
-    m_dialogs.expectErrorBox(18176, "Expected the folder" + CR + folder() + CR + " to start with the root" + CR
+    m_dialogs.expectErrorBox(18176, "Expected the folder" + kCr + folder() + kCr + " to start with the root" + kCr
                            + "/elsewhere/");
     EXPECT_EQ(find("*.csv", false, true, "/elsewhere/", false, false, false, false, false, "").size(), 1);
 

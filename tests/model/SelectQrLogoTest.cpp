@@ -8,6 +8,7 @@
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
 #include "model/SelectQrLogo.h"
+#include "frame/Zstring.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 class SelectQrLogoTest : public test::DbTest {
 protected:

@@ -9,9 +9,9 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString kCr = QStringLiteral("\r");
 
-QString dllBox(int number, const QString& text) { return QStringLiteral("ZDllError: ") + QString::number(number) + CR + text; }
+QString dllBox(int number, const QString& text) { return QStringLiteral("ZDllError: ") + QString::number(number) + kCr + text; }
 
 class DllFuncs : public ::testing::Test {
 protected:
@@ -137,7 +137,7 @@ TEST_F(DllFuncs, EveryRelayOfTheItemListHasTheModelsDistance)
 
 TEST_F(DllFuncs, TrackDistanceFailuresReportAndGiveZero)
 {
-    dialogs.expect(dllBox(3547, QStringLiteral("Not a track event:JMPLong___M19") + CR
+    dialogs.expect(dllBox(3547, QStringLiteral("Not a track event:JMPLong___M19") + kCr
                                     + QStringLiteral("Only get the distance for items that you know is track items.")));
     EXPECT_EQ(DllItemDistance(QStringLiteral("JMPLong___M19")), 0);
 

@@ -121,6 +121,7 @@ public:
     // At most this many seconds to reach a server and get its answer while connecting; 0 leaves
     // the engine's own limit. Takes effect at the next open.
     void setConnectTimeout(int seconds) { m_connectTimeout = seconds; }
+    int connectTimeout() const { return m_connectTimeout; }
     // At most this many milliseconds for each operation (a statement, a query with its rows, a start,
     // commit or rollback, the detach); 0, the default, sets no limit. An operation that runs over is
     // cancelled and fails with timedOut(); when even the cancel gets no answer, the attachment is cut.

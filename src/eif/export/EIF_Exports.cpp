@@ -18,16 +18,13 @@
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
 #include "model/StdSqlSnippets.h"
+#include "frame/Zstring.h"
 
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 // Runs a select on the view transaction and hands each row to the reader; false when it did not open.
 template <typename Reader>

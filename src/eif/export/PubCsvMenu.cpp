@@ -25,10 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(int value) { return QString::number(value); }
 
 int roundNumber(const QString& round)

@@ -12,14 +12,11 @@
 #include "items/ItemTypes.h"
 #include "items/ItemTypesTiny.h"
 #include "model/MeetingGlobals.h"
+#include "frame/Zstring.h"
 
 #include <QFileInfo>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 bool isFinalRound(const QString& round) { return round == QLatin1String("F"); }
 

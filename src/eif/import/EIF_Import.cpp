@@ -26,14 +26,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(int value) { return QString::number(value); }
 
 fb::Params raceParams(int raceNo) { return {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}; }
@@ -413,6 +410,9 @@ TEifImportContext ZEifImportContext(int raceNo, int programNo)
         return context;
     }
     const TEifEventRoundHeat erh = ZEifProgramEventRoundHeat(programNo);
+    // A connection lost in that read leaves nothing to look up; the loss was said.
+    if (ZDbsConnectionLost())
+        return context;
     context.eventNo = erh.eventNo;
     context.round = erh.round;
     context.heatNo = erh.heatNo;
@@ -479,14 +479,14 @@ QString ZEifCheckPerformance(const QString& itemCode, const QString& performance
 
 namespace {
 
-// One program row's results, and its places when a line was imported, in one transaction.
-TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bool withPlaces)
+// One program row's results, and its places when a line was imported and places is set (asked for before),
+// in one transaction.
+TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bool places)
 {
     const TEifImportContext context = ZEifImportContext(raceNo, programNo);
     TEifWriteCounts counts;
     if (context.eventNo == 0)
         return counts;
-    const bool places = withPlaces && ZCalcPlacesConfirm(programNo);
     TWritten written;
     const db::Outcome outcome = db::runUnit(
         [&] {
@@ -542,84 +542,133 @@ QString ZEifImportSummary(const TEifWriteCounts& counts)
     return text;
 }
 
-bool ZEifImportRace(int raceNo, int programNo)
+void ZEifRunImportHere(const std::function<void()>& write, const std::function<void()>& then)
+{
+    write();
+    then();
+}
+
+namespace {
+
+// A single race's import once its questions were answered: what the writing needs, and what it found.
+struct TSingleImport {
+    int raceNo = 0;
+    int programNo = 0;
+    TEifImportContext context;
+    bool places = false;
+    TEifWriteCounts counts;
+    bool committed = false;
+};
+
+// The checks and questions of a single race's import; none when it goes no further.
+std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
 {
     if (!ZDbsEnsureConnected(true))
-        return false;
+        return nullptr;
     if (programNo == 0) {
         ZError(416729, str("Empty nProgram"));
-        return false;
+        return nullptr;
     }
     const TEifImportContext context = ZEifImportContext(raceNo, programNo);
+    const int status = raceInt(raceNo, "STATUS");
+    // What was read over a connection that went away is nothing to ask about; the loss was said.
+    if (ZDbsConnectionLost())
+        return nullptr;
     bool confirmed = false;
-    if (raceInt(raceNo, "STATUS") == eif::RaceImported) {
+    if (status == eif::RaceImported) {
         if (!ZYesNo(str("This file was already imported.\rDo you really want to import it AGAIN !")))
-            return false;
+            return nullptr;
         confirmed = true;
     }
     if (context.perfCount > 0) {
         if (!ZYesNo(str("This Event already has ") + num(context.perfCount) + str(" performances.") + CR + str("Import anyway")))
-            return false;
+            return nullptr;
         confirmed = true;
     }
     if (!context.runsInLanes && context.taggedCount == 0) {
         ZError(462098, str("You still have to indicate the lanes.\rCheck lanes _BEFORE_ you get here: \r\rThis Item is long distance, that is, NOT run in lanes."));
-        return false;
+        return nullptr;
     }
     if (!confirmed && !ZYesNo(str("Import the Results to the matched Event")))
-        return false;
+        return nullptr;
     if (context.eventNo == 0)
-        return false;
-
+        return nullptr;
     // Asked before the transaction starts: nothing is asked while it holds the heat's rows.
     const bool places = ZCalcPlacesConfirm(programNo);
-    TEifWriteCounts counts;
+    if (ZDbsConnectionLost())
+        return nullptr;
+    return std::make_shared<TSingleImport>(TSingleImport{raceNo, programNo, context, places, {}, false});
+}
+
+// Results, wind, the status Imported and the places in one transaction; a commit that got no answer is
+// looked for after connecting again. What went wrong is said here; the summary is left to the caller.
+void writeSingle(TSingleImport& job)
+{
+    if (!ZDbsEnsureConnected(true))
+        return;
+    TEifWriteCounts& counts = job.counts;
     TWritten written;
     db::Outcome outcome = db::runUnit(
         [&] {
-            counts = writeRaceResults(raceNo, programNo, false, context, written);
+            counts = writeRaceResults(job.raceNo, job.programNo, false, job.context, written);
             if (counts.imported > 0) {
-                eif::unit::setRaceStatus(raceNo, eif::RaceImported);
+                eif::unit::setRaceStatus(job.raceNo, eif::RaceImported);
                 // With the results, so that no heat is ever left imported but not placed.
-                if (places)
-                    ZCalcPlacesForProgramInUnit(programNo);
+                if (job.places)
+                    ZCalcPlacesForProgramInUnit(job.programNo);
             }
         },
         str("The results could not be imported:"));
     if (outcome == db::Outcome::Unknown)
-        outcome = settleUnknown(counts, written, counts.imported > 0 ? raceNo : 0);
+        outcome = settleUnknown(counts, written, counts.imported > 0 ? job.raceNo : 0);
     if (outcome != db::Outcome::Committed) {
         if (!counts.outcome.isEmpty())
             ZWarning(counts.outcome);
         else if (!ZDbsConnectionLost())
             ZWarning(kUndone);
-        return false;
+        return;
     }
-    const QString summary = ZEifImportSummary(counts);
-    if (hasTrouble(counts))
+    job.committed = true;
+}
+
+void showSummary(const QString& summary, bool trouble)
+{
+    if (trouble)
         ZWarning(summary);
     else
         ZInfo(summary);
-    return counts.imported > 0;
 }
 
-bool ZEifImportJoinedRace(int raceNo)
+// A joined race's import once its questions were answered: the program rows with whether each is placed,
+// and what the writing found.
+struct TJoinedImport {
+    int raceNo = 0;
+    std::vector<std::pair<int, bool>> programs;
+    bool written = false;
+    QString summary;
+    bool trouble = false;
+    int imported = 0;
+};
+
+std::shared_ptr<TJoinedImport> askJoined(int raceNo)
 {
     if (!ZDbsEnsureConnected(true))
-        return false;
+        return nullptr;
     if (raceNo == 0) {
         ZError(449898, str("Race number not defined"));
-        return false;
+        return nullptr;
     }
     const int joins = ZSqlNRecs(str("select count(*) as NRECS from EIF_JOIN_PRGM where RACENO=:RACENO"), {{str("RACENO"), raceNo}});
+    if (ZDbsConnectionLost())
+        return nullptr;
     if (joins == 0) {
         ZError(889787, str("The target Event is not selected"));
-        return false;
+        return nullptr;
     }
     const int status = raceInt(raceNo, "STATUS");
     if (status == eif::RaceNew || status == eif::RaceIgnore || status == eif::RaceReplaced) {
         ZError(358201, str("Expected only Matched with Join"));
-        return false;
+        return nullptr;
     }
     bool yes = true;
     if (status == eif::RaceMatched)
@@ -629,36 +678,89 @@ bool ZEifImportJoinedRace(int raceNo)
     else
         ZError(447968, str("New option"));
     if (!yes)
-        return false;
+        return nullptr;
 
-    fb::Query programs;
-    {
-        ZQuery query = ZQryViewCreate(str("select j.PROGRAMNO from EIF_JOIN_PRGM j where j.RACENO=:RACENO order by j.JOINPRGMNO"),
-                                      false, false);
-        query->setParams({{str("RACENO"), raceNo}});
-        if (ZQryOpen(*query, true))
-            programs = query->rows();
-        ZQryFree(query);
+    auto job = std::make_shared<TJoinedImport>();
+    job->raceNo = raceNo;
+    ZQuery query = ZQryViewCreate(str("select j.PROGRAMNO from EIF_JOIN_PRGM j where j.RACENO=:RACENO order by j.JOINPRGMNO"),
+                                  false, false);
+    query->setParams({{str("RACENO"), raceNo}});
+    if (ZQryOpen(*query, true)) {
+        for (query->first(); !query->eof(); query->next())
+            job->programs.emplace_back(query->asInt(str("PROGRAMNO")), false);
+        ZQryClose(*query);
     }
-    QString summary;
-    bool trouble = false;
-    int imported = 0;
-    for (programs.first(); !programs.eof(); programs.next()) {
-        const int programNo = programs.asInt(str("PROGRAMNO"));
-        const TEifWriteCounts counts = writeInOneTransaction(raceNo, programNo, true, true);
+    ZQryFree(query);
+    // Every question comes before the first row is written.
+    for (auto& [programNo, places] : job->programs)
+        places = ZCalcPlacesConfirm(programNo);
+    if (ZDbsConnectionLost())
+        return nullptr;
+    return job;
+}
+
+// One transaction per program row, each with its places; the status Imported when a line was imported.
+void writeJoined(TJoinedImport& job)
+{
+    if (!ZDbsEnsureConnected(true))
+        return;
+    job.written = true;
+    for (const auto& [programNo, places] : job.programs) {
+        const TEifWriteCounts counts = writeInOneTransaction(job.raceNo, programNo, true, places);
         const TEifProgramInfo info = ZEifProgramInfo(programNo);
-        summary += CR + str("=====") + info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge;
+        job.summary += CR + str("=====") + info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge;
         if (!counts.committed && counts.outcome.isEmpty())
-            summary += CR + kUndone;
-        summary += ZEifImportSummary(counts);
-        trouble = trouble || hasTrouble(counts) || !counts.committed;
-        imported += counts.imported;
+            job.summary += CR + kUndone;
+        job.summary += ZEifImportSummary(counts);
+        job.trouble = job.trouble || hasTrouble(counts) || !counts.committed;
+        job.imported += counts.imported;
     }
-    if (imported > 0)
-        ZEifSetRaceStatus(raceNo, eif::RaceImported);
-    if (trouble)
-        ZWarning(summary);
-    else
-        ZInfo(summary);
-    return imported > 0;
+    if (job.imported > 0)
+        ZEifSetRaceStatus(job.raceNo, eif::RaceImported);
+}
+
+}  // namespace
+
+bool ZEifImportRace(int raceNo, int programNo, const TEifImportRunner& runner, std::function<void(bool)> finished)
+{
+    const std::shared_ptr<TSingleImport> job = askSingle(raceNo, programNo);
+    if (!job)
+        return false;
+    runner([job] { writeSingle(*job); },
+           [job, finished = std::move(finished)] {
+               if (job->committed)
+                   showSummary(ZEifImportSummary(job->counts), hasTrouble(job->counts));
+               if (finished)
+                   finished(job->committed && job->counts.imported > 0);
+           });
+    return true;
+}
+
+bool ZEifImportRace(int raceNo, int programNo)
+{
+    bool imported = false;
+    ZEifImportRace(raceNo, programNo, ZEifRunImportHere, [&](bool done) { imported = done; });
+    return imported;
+}
+
+bool ZEifImportJoinedRace(int raceNo, const TEifImportRunner& runner, std::function<void(bool)> finished)
+{
+    const std::shared_ptr<TJoinedImport> job = askJoined(raceNo);
+    if (!job)
+        return false;
+    runner([job] { writeJoined(*job); },
+           [job, finished = std::move(finished)] {
+               if (job->written)
+                   showSummary(job->summary, job->trouble);
+               if (finished)
+                   finished(job->imported > 0);
+           });
+    return true;
+}
+
+bool ZEifImportJoinedRace(int raceNo)
+{
+    bool imported = false;
+    ZEifImportJoinedRace(raceNo, ZEifRunImportHere, [&](bool done) { imported = done; });
+    return imported;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What an import of a race into a program row works with.
 struct TEifImportContext {
@@ -57,13 +58,26 @@ TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined);
 // The summary lines of one program row's counts.
 QString ZEifImportSummary(const TEifWriteCounts& counts);
 
+// Where the writing of an import runs. `write` holds its units of work and runs on any thread with a database
+// module of its own; `then` shows the outcome and runs on the calling thread once the writing is done, after
+// what the writing had to say was shown.
+using TEifImportRunner = std::function<void(const std::function<void()>& write, const std::function<void()>& then)>;
+// The writing here and now, then the rest.
+void ZEifRunImportHere(const std::function<void()>& write, const std::function<void()>& then);
+
 // Imports a single race after the checks and questions: results, wind, the status Imported and the places
 // of the heat or final in one transaction (status and places only when a line was imported), then the
 // summary. Every box of the transaction comes after it has ended. When the commit got no answer, the
 // database is asked again after connecting, and what it holds is said. True when results were written.
 bool ZEifImportRace(int raceNo, int programNo);
+// The same, with the checks and questions here and the writing handed to the runner; `finished` gets true
+// when results were written, after the summary. False, and `finished` is not called, when the checks or the
+// operator stopped the import before anything was handed on.
+bool ZEifImportRace(int raceNo, int programNo, const TEifImportRunner& runner, std::function<void(bool)> finished);
 
 // Imports a joined race into each of its joined program rows (one transaction per row, which also
 // recalculates the places of the row), sets the status Imported when a line was imported and shows one
 // summary block per row. The questions and refusals come first; false when nothing was written.
 bool ZEifImportJoinedRace(int raceNo);
+// The same through the runner, as ZEifImportRace with one.
+bool ZEifImportJoinedRace(int raceNo, const TEifImportRunner& runner, std::function<void(bool)> finished);

@@ -12,15 +12,12 @@
 #include "frame/Zprogres.h"
 #include "model/MeetingGlobals.h"
 #include "model/StdSqlSnippets.h"
+#include "frame/Zstring.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 template <typename Reader>
 void readRows(const QString& sql, const fb::Params& params, Reader reader)

@@ -5,6 +5,7 @@
 #include "eif/import/EIF_Globals.h"
 #include "eif/readers/EifCodes.h"
 #include "model/MeetingGlobals.h"
+#include "frame/Zstring.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,8 +13,6 @@
 namespace eif {
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 constexpr int kLaneSpan = 1000;
 constexpr int kLargestNumber = std::numeric_limits<int>::max() / kLaneSpan - 1;

@@ -11,14 +11,11 @@
 #include "frame/Zpopup.h"
 #include "items/PerfTexts.h"
 #include "model/MeetingGlobals.h"
+#include "frame/Zstring.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 // Runs a select on the read transaction and hands each row to the reader.
 template <typename Reader>

@@ -17,16 +17,13 @@
 #include "items/ItemTypes.h"
 #include "items/ItemTypesTiny.h"
 #include "model/MeetingGlobals.h"
+#include "frame/Zstring.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 using TSelect = std::function<fb::Query(const QString&, const fb::Params&)>;
 

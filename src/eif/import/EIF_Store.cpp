@@ -12,6 +12,7 @@
 #include "eif/readers/EifCodes.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
+#include "frame/Zstring.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -21,8 +22,6 @@
 #include <optional>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 // The key comes from the numbers view inside the insert: no round trip for a number per line. OLDNO keeps
 // what the file says of the line (its competitor number and lane), ATH_OR_LANE the key the import uses.

@@ -18,6 +18,7 @@
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
+#include "frame/Zstring.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -45,11 +46,7 @@ std::atomic<int> xEifFilesLoadedCount = 0;
 bool xEifFilesLoadedReset = false;
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 const QChar BAR = QLatin1Char('|');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 // On a programmer PC the readers of SprintTimer and FinishLynx files show themselves for a moment, where
 // there is a screen to show them on: never beside it.

@@ -5,21 +5,17 @@
 #include "db/ZCoreDbs.h"
 #include "frame/Zpopup.h"
 #include "model/DmTolbekXlat.h"
+#include "frame/Zstring.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 
 namespace eif {
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 bool has(const ui::BoxRequest& request, ui::Button button)
 {
@@ -34,6 +30,19 @@ std::vector<MonitorWorker*>& closedWorkers()
 }
 
 }  // namespace
+
+std::optional<QString> attachBeside(fb::Connection& connection, const fb::ConnectionLogin& login,
+                                    int connectTimeoutSeconds)
+{
+    try {
+        connection.setConnectTimeout(connectTimeoutSeconds);
+        connection.setCallTimeLimit(login.callLimitMs);
+        connection.open(login.database, login.user, login.password);
+        return std::nullopt;
+    } catch (const fb::Error& error) {
+        return error.message().section(QLatin1Char('\n'), 0, 0);
+    }
+}
 
 void showReport(const HeldReport& report)
 {
@@ -95,19 +104,9 @@ public:
     }
     ~Thread() override { wait(); }
 
-    void post(MonitorWork::Kind kind, const TCurrentMeeting& meeting)
-    {
-        const std::lock_guard<std::mutex> hold(m_mutex);
-        m_job = Job{kind, meeting};
-        m_wake.notify_one();
-    }
+    void post(MonitorWork::Kind kind, const TCurrentMeeting& meeting) { m_jobs.post(Job{kind, meeting}); }
     // The thread ends once the job handed to it is done.
-    void stop()
-    {
-        const std::lock_guard<std::mutex> hold(m_mutex);
-        m_stop = true;
-        m_wake.notify_one();
-    }
+    void stop() { m_jobs.stop(); }
 
 protected:
     void run() override
@@ -115,16 +114,8 @@ protected:
         // Made and freed here, so that the attachment and the queries on it are this thread's alone.
         TdmdCoreDbsOfThread module;
         const TdmdTolbekXlatOfThread xlat;
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock<std::mutex> hold(m_mutex);
-                m_wake.wait(hold, [this] { return m_stop || m_job.has_value(); });
-                if (!m_job)
-                    break;
-                job = *std::exchange(m_job, std::nullopt);
-            }
-            MonitorWork work = run(job, module.module());
+        while (const std::optional<Job> job = m_jobs.next()) {
+            MonitorWork work = run(*job, module.module());
             MonitorWorker* owner = m_owner;
             QMetaObject::invokeMethod(
                 owner, [owner, work = std::move(work)]() mutable { owner->jobDone(std::move(work)); },
@@ -178,21 +169,16 @@ private:
     {
         if (m_attached)
             return true;
-        try {
-            connection.setConnectTimeout(m_connectTimeout);
-            connection.setCallTimeLimit(m_login.callLimitMs);
-            connection.open(m_login.database, m_login.user, m_login.password);
-            m_attached = true;
-            m_attachSaid = false;
-            return true;
-        } catch (const fb::Error& error) {
+        if (const std::optional<QString> failure = attachBeside(connection, m_login, m_connectTimeout)) {
             if (!m_attachSaid)
                 ZWarning(str("The folder monitor cannot reach the database:") + CR + m_login.database + CR + CR
-                         + error.message().section(QLatin1Char('\n'), 0, 0) + CR + CR
-                         + str("It loads no files until it reaches it; it tries again at every tick."));
+                         + *failure + CR + CR + str("It loads no files until it reaches it; it tries again at every tick."));
             m_attachSaid = true;
             return false;
         }
+        m_attached = true;
+        m_attachSaid = false;
+        return true;
     }
 
     MonitorWorker* const m_owner;  // outlives the thread
@@ -201,10 +187,7 @@ private:
     const int m_connectTimeout;
     bool m_attached = false;
     bool m_attachSaid = false;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::optional<Job> m_job;
-    bool m_stop = false;
+    JobHandOver<Job> m_jobs;
 };
 
 MonitorWorker::MonitorWorker(std::shared_ptr<FolderMonitor> monitor, FolderMonitor::Printer printer,
@@ -278,10 +261,13 @@ void waitForMonitorWorkers()
 {
     while (!closedWorkers().empty()) {
         MonitorWorker* worker = closedWorkers().front();
-        // Its last job's results and the end of its thread reach it as events of this thread.
+        const QPointer<MonitorWorker> alive(worker);
+        // Its last job's results and the end of its thread reach it as events of this thread; outside any
+        // event loop these include the delete that the end of its thread asked for.
         worker->m_thread->wait();
         QCoreApplication::sendPostedEvents(worker);
-        delete worker;
+        if (alive)
+            delete worker;
     }
 }
 

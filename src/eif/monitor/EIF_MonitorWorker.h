@@ -8,9 +8,12 @@
 #include "platform/Dialogs.h"
 
 #include <QObject>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace eif {
@@ -45,6 +48,43 @@ private:
     std::vector<HeldReport> m_held;
     std::optional<ui::BoxKind> m_beep;
 };
+
+// The hand-over of jobs to a thread beside the screen, one at a time: the screen's thread posts a job while the
+// thread is idle, and the thread takes it; once stopped, the thread gets the job handed to it and then none.
+template <typename Job>
+class JobHandOver {
+public:
+    void post(Job job)
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        m_job = std::move(job);
+        m_wake.notify_one();
+    }
+    void stop()
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        m_stop = true;
+        m_wake.notify_one();
+    }
+    // Waits for the next job; none once stopped with no job left.
+    std::optional<Job> next()
+    {
+        std::unique_lock<std::mutex> hold(m_mutex);
+        m_wake.wait(hold, [this] { return m_stop || m_job.has_value(); });
+        return std::exchange(m_job, std::nullopt);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<Job> m_job;
+    bool m_stop = false;
+};
+
+// Opens the connection of a thread beside the screen with the login, its call limit and the connect timeout;
+// the first line of the engine's text when it cannot.
+std::optional<QString> attachBeside(fb::Connection& connection, const fb::ConnectionLogin& login,
+                                    int connectTimeoutSeconds);
 
 // What one job of the worker did.
 struct MonitorWork {

@@ -16,8 +16,6 @@
 #include <limits>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 const QChar TAB = QLatin1Char('\t');
 const QChar COMMA = QLatin1Char(',');
 const QChar QUOTE = QLatin1Char('"');

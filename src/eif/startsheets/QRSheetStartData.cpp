@@ -12,12 +12,11 @@
 #include "model/MeetingGlobals.h"
 #include "model/RecordsMedalsPoints.h"
 #include "score/ScoreGlobals.h"
+#include "frame/Zstring.h"
 
 #include <QTime>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 // The rows of a select on the read transaction; nullopt after the failure was reported.
 std::optional<fb::Query> readRows(const QString& sql, const fb::Params& params, const QString& name)

@@ -7,10 +7,12 @@
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
+#include "eif/ui/EIF_ImportWorker.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZForms.h"
 #include "model/MeetingGlobals.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,11 +30,7 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(int value) { return QString::number(value); }
-
-const QChar CR = QLatin1Char('\r');
 
 // The screen as designed: the least it opens with.
 constexpr QSize kDesignedSize(946, 642);

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "db/fb/Fb.h"
+#include "eif/import/EIF_Import.h"
 #include "eif/ui/EIF_LinkMonitorPanel.h"
 #include "eif/ui/EIF_RaceList.h"
 
 #include <QDialog>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -19,6 +22,10 @@ class QRadioButton;
 class QTableWidget;
 class QTimer;
 
+namespace eif {
+class ImportWorker;
+}
+
 class TfrmEIF_LinkAndImport : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +34,12 @@ public:
 
     // The screen that is open, or null.
     static TfrmEIF_LinkAndImport* current();
+
+    // True while an import is written beside the screen: the screen takes no command and does not close,
+    // and the wait window is up; importDone follows.
+    bool importing() const { return m_importing; }
+    // Refused while an import is written.
+    void reject() override;
 
     const std::vector<TEifRaceListRow>& rows() const { return m_rows; }
     const TEifRaceState& state() const { return m_state; }
@@ -104,6 +117,11 @@ public:
     QPlainTextEdit* mmoMonitoringFolder;
     QTimer* tmrElecFileLoadCounter;
 
+signals:
+    // An import handed beside the screen is done: its messages and summary were shown, the commands are
+    // back and the list was read again when results were written.
+    void importDone();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -119,6 +137,12 @@ private:
     void fillStarters();
     void tag(int choice);
     QString filter(fb::Params& params);
+    // Runs the import command with a runner that writes beside the screen; the list is read again once
+    // results were written.
+    void importBeside(const std::function<bool(const TEifImportRunner&, std::function<void(bool)>)>& import);
+    void writeBeside(const std::function<void()>& write, const std::function<void()>& then);
+    void setImporting(bool on);
+    void showWaitWindow(bool open);
 
     std::vector<TEifRaceListRow> m_rows;
     int m_current = -1;
@@ -126,6 +150,9 @@ private:
     bool m_listOpening = false;
     eif::screen::MonitorPanel m_panel;
     QWidget* m_right = nullptr;
+    std::unique_ptr<eif::ImportWorker> m_importWorker;  // made at the first import
+    bool m_importing = false;
+    bool m_importWrote = false;
 };
 
 // Opens the import screen modally with the folder monitor docked, and returns when it closes.

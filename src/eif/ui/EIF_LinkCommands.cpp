@@ -6,6 +6,8 @@
 #include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "db/ZDbsConnect.h"
+#include "db/fb/FbTwin.h"
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
@@ -21,19 +23,19 @@
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
+#include "eif/ui/EIF_ImportWorker.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZPopupStl.h"
 #include "model/MeetingGlobals.h"
 #include "model/StdSqlSnippets.h"
+#include "frame/Zstring.h"
+#include "platform/Dialogs.h"
 
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(int value) { return QString::number(value); }
-
-const QChar CR = QLatin1Char('\r');
 
 // A change of the race in one unit of work.
 bool change(const std::function<void()>& body) { return db::inOneTransaction(body, str("The file could not be changed:")); }
@@ -163,7 +165,7 @@ void TfrmEIF_LinkAndImport::btnReplaceClick()
 
 void TfrmEIF_LinkAndImport::btnImportFileClick()
 {
-    if (!hasRows())
+    if (m_importing || !hasRows())
         return;
     if (m_state.raceNo == 0)
         ZError(449898, str("Race number not defined"));
@@ -183,16 +185,77 @@ void TfrmEIF_LinkAndImport::btnImportFileClick()
     if (status == eif::RaceImported && !ZYesNo(str("The file was already imported !\r\rDo you import it AGAIN.")))
         return;
     // The import places the heat in its own transaction.
-    ZEifImportRace(m_state.raceNo, m_state.programNo);
-    refreshAfterCommand();
+    const int raceNo = m_state.raceNo;
+    const int programNo = m_state.programNo;
+    importBeside([&](const TEifImportRunner& runner, std::function<void(bool)> finished) {
+        return ZEifImportRace(raceNo, programNo, runner, std::move(finished));
+    });
 }
 
 void TfrmEIF_LinkAndImport::pnlJoinImportFileClick()
 {
-    if (!hasRows())
+    if (m_importing || !hasRows())
         return;
-    ZEifImportJoinedRace(m_state.raceNo);
-    refreshAfterCommand();
+    const int raceNo = m_state.raceNo;
+    importBeside([&](const TEifImportRunner& runner, std::function<void(bool)> finished) {
+        return ZEifImportJoinedRace(raceNo, runner, std::move(finished));
+    });
+}
+
+void TfrmEIF_LinkAndImport::importBeside(
+    const std::function<bool(const TEifImportRunner&, std::function<void(bool)>)>& import)
+{
+    m_importWrote = false;
+    import([this](const std::function<void()>& write, const std::function<void()>& then) { writeBeside(write, then); },
+           [this](bool wrote) { m_importWrote = wrote; });
+}
+
+void TfrmEIF_LinkAndImport::writeBeside(const std::function<void()>& write, const std::function<void()>& then)
+{
+    if (!m_importWorker) {
+        // The worker attaches as the screen's own connection was opened.
+        const TdmdCoreDbs* module = dmdCoreDbs();
+        m_importWorker = std::make_unique<eif::ImportWorker>(module ? fb::loginOf(module->dbsCore) : fb::ConnectionLogin{},
+                                                             ZDbsConnectTimeout());
+    }
+    setImporting(true);
+    m_importWorker->run(write, [this, then](const std::vector<eif::HeldReport>& reports) {
+        showWaitWindow(false);
+        for (const eif::HeldReport& report : reports)
+            eif::showReport(report);
+        then();
+        setImporting(false);
+        if (m_importWrote)
+            refreshAfterCommand();
+        emit importDone();
+    });
+}
+
+void TfrmEIF_LinkAndImport::setImporting(bool on)
+{
+    m_importing = on;
+    // Every command, the list and the docked monitor wait; the timers go on.
+    setEnabled(!on);
+    if (on)
+        showWaitWindow(true);
+    else
+        grdMatchRace->setFocus();
+}
+
+void TfrmEIF_LinkAndImport::showWaitWindow(bool open)
+{
+    ui::WindowEvent wait;
+    wait.kind = ui::WindowKind::Wait;
+    wait.action = open ? ui::WindowAction::Open : ui::WindowAction::Close;
+    wait.caption = str("Import");
+    wait.text = str("Importing the results, please wait");
+    ui::dialogs().window(wait);
+}
+
+void TfrmEIF_LinkAndImport::reject()
+{
+    if (!m_importing)
+        QDialog::reject();
 }
 
 void TfrmEIF_LinkAndImport::tag(int choice)

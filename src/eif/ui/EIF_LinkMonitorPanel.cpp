@@ -16,8 +16,6 @@
 
 namespace {
 
-QString str(const char* text) { return QString::fromLatin1(text); }
-
 }  // namespace
 
 namespace eif::screen {

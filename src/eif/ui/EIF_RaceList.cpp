@@ -11,6 +11,7 @@
 #include "items/PerfTexts.h"
 #include "model/MeetingGlobals.h"
 #include "model/MeetingWording.h"
+#include "frame/Zstring.h"
 
 #include <QHeaderView>
 #include <QPalette>
@@ -20,11 +21,7 @@
 #include <set>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(int value) { return QString::number(value); }
-
-const QChar CR = QLatin1Char('\r');
 
 const QColor kDuplicateResolved(255, 192, 0);
 const QColor kDuplicateOpen(237, 146, 155);

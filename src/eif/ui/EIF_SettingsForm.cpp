@@ -9,6 +9,7 @@
 #include "frame/ui/ZPrint.h"
 #include "model/MeetingGlobals.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 template <typename W>
 W* named(QWidget* parent, const char* name)

@@ -15,6 +15,7 @@
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QGroupBox>
 #include <QCloseEvent>
@@ -25,8 +26,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 constexpr int kFormWidth = 620;
 constexpr int kIconHeaderHeight = 110;

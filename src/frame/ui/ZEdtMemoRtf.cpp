@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Codec.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -26,8 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 }  // namespace
 

@@ -37,8 +37,6 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-
 // Owns the mouse-up handler of every screen-tip memo.
 class TScreenTipProc : public QObject {
 public:
@@ -233,13 +231,13 @@ bool ZCheckRegionalSettings(bool& stop)
     QString problems;
     QString fixes;
     if (wrongDecimal) {
-        problems += CR + CR + QStringLiteral("The \"Decimal Symbol\" should be  \".\" , not  \"") + decimal
+        problems += QString(2, CR) + QStringLiteral("The \"Decimal Symbol\" should be  \".\" , not  \"") + decimal
             + QStringLiteral("\" .") + CR + QStringLiteral("This could give problems with the Release under Registration,")
             + CR + QStringLiteral("and entering Performances under During.");
         fixes += CR + QStringLiteral("Under \"Numbers\", set the \"Decimal symbol\" to  \".\" .");
     }
     if (wrongDate) {
-        problems += CR + CR + QStringLiteral("The \"Short Date Format\" should be  \"yyyy/MM/dd\"  , not  \"") + shortDate
+        problems += QString(2, CR) + QStringLiteral("The \"Short Date Format\" should be  \"yyyy/MM/dd\"  , not  \"") + shortDate
             + QStringLiteral("\" .") + CR + QStringLiteral("It may cause problems with the Meeting Date or Athlete Dates.");
         fixes += CR + QStringLiteral("Under \"Date\" -> \"Date formats\", set the \"Shortdate\" to  \"yyyy/MM/dd\" .");
     }

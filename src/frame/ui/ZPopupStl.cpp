@@ -38,8 +38,6 @@
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
 // The outer frame of a window: what its outer size has beyond the client area.
 constexpr int frameWidth = 8;
 constexpr int frameHeight = 34;

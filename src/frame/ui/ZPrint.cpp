@@ -6,6 +6,7 @@
 #include "frame/ui/ZForms.h"
 #include "frame/ui/ZSlctFromStl.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QMarginsF>
 #include <QPageSize>
@@ -16,8 +17,6 @@
 #include <QPrinterInfo>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 // The one routine that paints a report, whatever the device: printer, preview page or PDF.
 std::optional<TReportFault> render(TReport& report, QPagedPaintDevice& device, const QString& failure)

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
 }  // namespace
 
 QStringList ZMilitaryAlphabetLines()

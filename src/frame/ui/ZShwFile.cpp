@@ -32,8 +32,6 @@
 #include <climits>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 constexpr int kMaxLines = 1000;
 
 // Enter and Escape close the viewer also while a memo has the focus.

@@ -670,8 +670,10 @@ TEST_F(FbWatchdog, ACancelThatComesBackAfterItsCallEndedStopsNoLaterCall)
     call.join();
     EXPECT_EQ(first, 1);
 
-    // The next call waits for the other held row until its own cancel is due.
-    w->db.setCallTimeLimit(1600);
+    // The next call waits for the other held row until its own cancel is due. Its limit shares the room
+    // a busy machine needs between its start and the first call's limit (its cancel must come before)
+    // and between its cancel and its own cut: a second each.
+    w->db.setCallTimeLimit(2000);
     int next = -1;
     std::thread nextCall([&] {
         try {

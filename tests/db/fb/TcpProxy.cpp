@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -129,10 +130,15 @@ struct TcpProxy::Impl {
                 if (client >= 0) {
                     ++accepted;
                     const int server = now == Mode::Cut ? -1 : connectLoopback(targetPort, SOCK_CLOEXEC);
-                    if (server < 0)
+                    if (server < 0) {
                         ::close(client);
-                    else
+                    } else {
+                        // Passed on as they come, as the engine sends them: no wait for more bytes.
+                        const int on = 1;
+                        for (const int fd : {client, server})
+                            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
                         pairs.push_back({client, server});
+                    }
                 }
             }
             for (size_t i = 2; i < fds.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "eif/import/ui/EIF_JoinSlctEvts.h"
 #include "eif/monitor/EIF_Monitor.h"
 #include "frame/ZIniFile.h"
+#include "frame/Zstring.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +24,6 @@
 namespace {
 
 QString q(const char* text) { return QString::fromLatin1(text); }
-const QChar CR = QLatin1Char('\r');
 
 class EifJoinTest : public test::EifTest {
 protected:

@@ -10,6 +10,7 @@
 #include "eif/import/ui/EIF_AsgnLanes.h"
 #include "eif/import/ui/EIF_EditLaneAndDisq.h"
 #include "frame/ZIniFile.h"
+#include "frame/Zstring.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +26,6 @@
 namespace {
 
 QString q(const char* text) { return QString::fromLatin1(text); }
-const QChar CR = QLatin1Char('\r');
 // The last lines of Exit's warning: how to settle an extra finisher, and the way out.
 // The refusal of a lane another place holds, with the way to swap two places' lanes.
 QString taken(int lane)

@@ -5,6 +5,7 @@
 #include "eif/import/EIF_Link.h"
 #include "eif/import/ui/EIF_AsgnLanes.h"
 #include "eif/import/ui/EIF_EditLaneAndDisq.h"
+#include "frame/Zstring.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +15,6 @@
 namespace {
 
 QString q(const char* text) { return QString::fromLatin1(text); }
-const QChar CR = QLatin1Char('\r');
 
 const QString kHowToSettle =
     q("A place whose lane no starter of the heat holds (an extra finisher): \"Edit Lane\", clear the Lane and "

@@ -15,7 +15,9 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
 #include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,7 +134,10 @@ TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
     EXPECT_TRUE(ZDbsConnectionLost());
 
     proxy->resume();
-    EXPECT_EQ(monitor->poll().loaded, 2);
+    // The cut store's attachment lives on in the server until it finds it gone: a file of the same heat
+    // waits for that without a word and is stored at a later poll, once.
+    int loaded = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (loaded += monitor->poll().loaded) == 2; }, 60000)) << loaded;
     EXPECT_EQ(races(), 2);
     EXPECT_EQ(ranks(), 2);
     EXPECT_TRUE(shown().isEmpty());

@@ -196,6 +196,37 @@ TEST_F(MonitorFormTest, ReportsOfATickAreShownOnceWhenTheScreenClosesFirst)
     }
 }
 
+// "Revert" removes the meeting's loaded races only with monitoring off and its worker idle: a worker still at the
+// tick it was given before monitoring was switched off may be storing a file at that moment.
+TEST_F(MonitorFormTest, RevertOnlyWithMonitoringOffAndItsWorkerIdle)
+{
+    post(q("1.1 100m M19.txt"), b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n"), 10);
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    ASSERT_TRUE(form->monitorOn());
+    tick(form);
+    tick(form);
+    ASSERT_EQ(races(), 1);
+    dialogs.expect(q("First set monitoring Off before you use this facility"));
+    form->btnRevertImports->click();
+
+    form->tmrMonitorFilesTimer();
+    form->monitorOff();
+    ASSERT_TRUE(form->working());
+    dialogs.expect(q("The folder monitor is still finishing its last look at the folder.\rTry again in a moment."));
+    form->btnRevertImports->click();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(races(), 1);
+
+    settleWork(form);
+    dialogs.expectPrefix(q("! ! ! THIS IS ONLY USED FOR TESTING ! ! !"), ui::Button::Yes)
+        .expectPrefix(q(" ! ! ! ARE YOU SURE ! ! !"), ui::Button::Yes)
+        .expectPrefix(q("Done: 1 Races and 1 places deleted"));
+    form->btnRevertImports->click();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(races(), 0);
+}
+
 // A form that a routine raises on the worker's thread (the failed-statement popup) is shown by the screen
 // after the job, and a question that came up there is answered No and shown.
 TEST_F(MonitorFormTest, FormsAndQuestionsRaisedBesideTheScreenAreShownByIt)

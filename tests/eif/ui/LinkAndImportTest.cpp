@@ -2,6 +2,10 @@
 // by the monitor, then listed, tagged, joined, settled and imported through the screen offscreen.
 #include "eif/monitor/MonitorFixture.h"
 
+#include "FbTestServer.h"
+#include "TcpProxy.h"
+#include "db/ZDbsConnect.h"
+
 #include "eif/import/EIF_Join.h"
 #include "eif/import/ui/EIF_DuplicateFiles.h"
 #include "eif/import/ui/EIF_JoinSlctEvts.h"
@@ -78,6 +82,15 @@ protected:
         return -1;
     }
     void key(QWidget& screen, Qt::Key k) { QTest::keyClick(&screen, k); }
+    // Runs an import command and waits until what it handed beside the screen (if anything) is done.
+    void imports(TfrmEIF_LinkAndImport& screen, const std::function<void()>& command)
+    {
+        QSignalSpy done(&screen, &TfrmEIF_LinkAndImport::importDone);
+        command();
+        if (screen.importing()) {
+            ASSERT_TRUE(done.wait(60000));
+        }
+    }
     // An athlete with a key far above the lanes, entered in the 800 m final.
     int longRunner(const char* number)
     {
@@ -112,7 +125,7 @@ TEST_F(LinkAndImportTest, AFileLoadedAndLinkedIsImportedWithItsPlaces)
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expect(q("\r4 lanes were Imported"));
-    key(screen, Qt::Key_I);
+    imports(screen, [&] { key(screen, Qt::Key_I); });
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(status(raceNo), eif::RaceImported);
     // Places recalculated at once; the Imported file has left the list.
@@ -165,7 +178,7 @@ TEST_F(LinkAndImportTest, ALongRaceTaggedByAthletesIsImported)
 
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expect(q("\r2 lanes were Imported"));
-    key(screen, Qt::Key_I);
+    imports(screen, [&] { key(screen, Qt::Key_I); });
     EXPECT_EQ(result("LOD____800M19", "901", true), q("1/2:01.05/0"));
     EXPECT_EQ(result("LOD____800M19", "902", true), q("2/2:03.40/0"));
     EXPECT_EQ(status(raceNo), eif::RaceImported);
@@ -209,7 +222,7 @@ TEST_F(LinkAndImportTest, AJoinedRaceOverTwoHeatsIsImportedWithTwoSummaryBlocks)
     refresh();
     dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes)
         .expect(q("\r=====1.1 100m M19\r1 lanes were Imported\r=====1.2 100m M19\r2 lanes were Imported"));
-    screen.pnlJoinImportFileClick();
+    imports(screen, [&] { screen.pnlJoinImportFileClick(); });
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(result("SHD____100M19", "101", false), q("1/10.85/0"));
     EXPECT_EQ(result("SHD____100M19", "105", false), q("1/10.95/0"));
@@ -488,6 +501,145 @@ TEST_F(LinkAndImportTest, PictureOfTheDuplicatesDialog)
     EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog.png")));
 }
 
+// The screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent,
+// with a call limit of 2 s and the default connect timeout on the screen's own connection.
+class ImportOverNetworkTest : public LinkAndImportTest {
+protected:
+    void SetUp() override
+    {
+        LinkAndImportTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!server.ok())
+            GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+        moveBehindProxy(server, proxy, q("meeting.fdb"));
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(2000);
+        dmdCoreDbs()->dbsCore.setConnectTimeout(kDbsDefaultConnectTimeout);
+    }
+    void TearDown() override
+    {
+        if (proxy)
+            proxy->resume();
+        LinkAndImportTest::TearDown();
+    }
+    // The screen on the race, which was loaded and linked with two result lines.
+    int openOnRace(TfrmEIF_LinkAndImport& screen)
+    {
+        const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t3\t10.85\r\n2\t4\t10.95\r\n"));
+        screen.openRaceList();
+        screen.setCurrentRow(rowOf(screen, raceNo));
+        return raceNo;
+    }
+    int results() { return count("select count(*) from HEATPART h join MYEVENT e on e.EVENTNO = h.EVENTNO"
+                                 " where e.MEETINGNO = :M and h.PERFORMANCE > ''"); }
+
+    fbtest::TestServer server;
+    std::unique_ptr<fbtest::TcpProxy> proxy;
+};
+
+// The network goes silent as the results are written: the screen has handed the writing to its worker and
+// waits with the wait window up, its commands off and its close refused, without reading anything itself.
+// The worker's call runs into the limit, the import is undone and said; after the network is back the
+// import goes through.
+TEST_F(ImportOverNetworkTest, TheScreenWaitsAnswerablyWhileTheWritingMeetsASilentNetwork)
+{
+    TfrmEIF_LinkAndImport screen;
+    const int raceNo = openOnRace(screen);
+    screen.show();
+    proxy->silenceWhenSent(b("E_PLACE=?"));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expectPrefix(q("The database stopped answering:"));
+    QSignalSpy done(&screen, &TfrmEIF_LinkAndImport::importDone);
+    screen.btnImportFileClick();
+    ASSERT_TRUE(screen.importing());
+    EXPECT_FALSE(screen.isEnabled());
+    ASSERT_FALSE(dialogs.windows().empty());
+    EXPECT_EQ(dialogs.windows().back().kind, ui::WindowKind::Wait);
+    EXPECT_EQ(dialogs.windows().back().action, ui::WindowAction::Open);
+    screen.reject();
+    key(screen, Qt::Key_I);
+    screen.btnImportFileClick();
+    EXPECT_TRUE(screen.isVisible());
+
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_TRUE(proxy->triggered());
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_FALSE(screen.importing());
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_EQ(dialogs.windows().back().action, ui::WindowAction::Close);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(results(), 0);
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+    // Nothing was written, so the list was not read again over the silent network.
+    EXPECT_FALSE(dmdCoreDbs()->dbsCore.isBroken());
+
+    proxy->resume();
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(results(), 2);
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+}
+
+// A click while the screen's own connection is silent: its reads before the questions end at the call limit
+// with the loss said, and nothing is asked. While the network stays silent a click tries to connect again
+// briefly, and a click right after that does not try at all; once the pause is over and the network back, the
+// import goes through.
+TEST_F(ImportOverNetworkTest, AClickOnASilentNetworkSaysSoAndConnectsAgainWithPauses)
+{
+    test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+    TfrmEIF_LinkAndImport screen;
+    const int raceNo = openOnRace(screen);
+    proxy->silence();
+    dialogs.expectPrefix(q("The database stopped answering:"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(dialogs.allUsed());
+
+    const QString stillAway = q("The database is still out of reach, so nothing was done:");
+    const int before = proxy->connections();
+    dialogs.expectPrefix(stillAway);
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_EQ(proxy->connections(), before + 1);
+    dialogs.expectPrefix(stillAway);
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_EQ(proxy->connections(), before + 1) << "an attempt within the pause";
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(dmdCoreDbs()->dbsCore.connectTimeout(), kDbsDefaultConnectTimeout);
+
+    proxy->resume();
+    clock.set(QDateTime(QDate(2026, 5, 2), QTime(9, 0, 3)));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+}
+
+// The worker cannot reach the database for its first import: it says so, nothing is written and the screen
+// takes commands again. The network's cut took the screen's own connection too, which its next click finds;
+// the click after connects again and the worker attaches for that import.
+TEST_F(ImportOverNetworkTest, AWorkerThatCannotAttachSaysSoAndAttachesAtTheNextImport)
+{
+    TfrmEIF_LinkAndImport screen;
+    const int raceNo = openOnRace(screen);
+    proxy->cutWhenSent(b("meeting.fdb"));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expectPrefix(q("The import cannot reach the database:"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(proxy->triggered());
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+
+    proxy->resume();
+    dialogs.expectPrefix(q("The connection to the database was lost:"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(results(), 2);
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+}
+
 // The screens as the operator opens them: every text fits at the size they open with, the grids show all
 // their columns, the size is fixed, and the timing system named is the meeting's own.
 class ImportScreensFitTest : public LinkAndImportTest {
@@ -571,8 +723,8 @@ TEST_F(ImportScreensFitTest, AnEightLaneFinalIsWholeAndTheScreenKeepsItsSize)
         const QRect rightPanel = right->geometry();
         // The screen's monitor loads a file with a long name, and an athlete's name grows.
         post(q("3 200m F19 Spring Games final of the day.txt"), timeTronics("1\t3\t24.10\r\n"), 50);
-        ZEifMonitorForm()->tmrMonitorFilesTimer();
-        ZEifMonitorForm()->tmrMonitorFilesTimer();
+        tick(ZEifMonitorForm());
+        tick(ZEifMonitorForm());
         poke(q("update ATHLETE set SURNAME = 'Hlongwane-Vanderbijlpark' where NUMBER = '108'"));
         refresh();
         screen.pnlRefreshClick();
@@ -603,9 +755,10 @@ TEST_F(ImportScreensFitTest, EnterLeavesTheMonitorAlone)
         form.show();
         QCoreApplication::processEvents();
         TfrmEIF_ParseAndLoad* monitor = ZEifMonitorForm();
-        monitor->tmrMonitorFilesTimer();
-        monitor->tmrMonitorFilesTimer();
+        tick(monitor);
+        tick(monitor);
         QTest::keyClick(&form, Qt::Key_Return);
+        settleWork(monitor);
         EXPECT_EQ(monitor->lblQueue->text(), q("2"));
         EXPECT_TRUE(form.isVisible());
     });

@@ -11,6 +11,7 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ui/ZSlctFromBtns.h"
 #include "model/SlctFromOtherDbs.h"
+#include "frame/Zstring.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,8 +26,6 @@
 namespace {
 
 using ui::Button;
-
-const QChar CR = QLatin1Char('\r');
 
 // A dialog host in which the forms that have a step queued are shown offscreen and driven by the step:
 // their result is what the clicks made of it. Everything else goes to the scripted dialogs.

@@ -14,6 +14,7 @@
 #include "model/MeetingGlobals.h"
 #include "model/RecordsMedalsPoints.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,10 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 template <typename W>
 W* named(QWidget* parent, const char* name)

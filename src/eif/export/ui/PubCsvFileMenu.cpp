@@ -12,6 +12,7 @@
 #include "frame/ui/ZSlctFromBtns.h"
 #include "model/MeetingWording.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,10 +31,6 @@
 #include <algorithm>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 QString num(int value) { return QString::number(value); }
 
 template <typename W>

@@ -12,6 +12,7 @@
 #include "items/PerfTexts.h"
 #include "model/DmTolbekXlat.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -26,10 +27,6 @@
 #include <map>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 QLabel* titleBar(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {

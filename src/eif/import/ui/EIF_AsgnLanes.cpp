@@ -10,6 +10,7 @@
 #include "items/PerfTexts.h"
 #include "model/DmTolbekXlat.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -23,15 +24,11 @@
 
 namespace {
 
-const QChar CR = QLatin1Char('\r');
-
 // What the operator can do about the errors that keep the dialog open.
 const QString kHowToSettle = QStringLiteral(
     "A place whose lane no starter of the heat holds (an extra finisher): \"Edit Lane\", clear the Lane and "
     "choose its status; a place without a lane is not imported.\r\"Cancel\" closes and puts back the lanes "
     "as they were when this window opened.");
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 QLabel* titleBar(QWidget* parent, const QString& name, const QString& text, int top, int width)
 {

@@ -16,6 +16,7 @@
 #include "model/MeetingGlobals.h"
 #include "model/StdSqlSnippets.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,10 +32,6 @@
 #include <functional>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
-
-const QChar CR = QLatin1Char('\r');
 
 using TCount = std::function<int(const QString&, const fb::Params&)>;
 

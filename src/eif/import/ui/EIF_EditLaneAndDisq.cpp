@@ -6,14 +6,13 @@
 #include "frame/ui/ZForms.h"
 #include "items/PerfTexts.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 }  // namespace
 

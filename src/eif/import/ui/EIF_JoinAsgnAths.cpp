@@ -13,6 +13,7 @@
 #include "frame/ui/ZPopupStl.h"
 #include "items/PerfTexts.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QPushButton>
 
@@ -20,10 +21,6 @@
 #include <map>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 }  // namespace
 

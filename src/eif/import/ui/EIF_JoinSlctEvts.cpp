@@ -5,6 +5,7 @@
 #include "frame/ui/ZForms.h"
 #include "frame/ui/ZPopupStl.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 QLineEdit* readOnlyEdit(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {

@@ -8,6 +8,7 @@
 #include "model/DmTolbekXlat.h"
 #include "items/ItemTypesTiny.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,8 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 struct TColumn {
     const char* title;

@@ -9,14 +9,13 @@
 #include "frame/ui/ZShowPict.h"
 #include "frame/ui/ZShwFile.h"
 #include "frame/Zpopup.h"
+#include "frame/Zstring.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
 
 // The path with its extension (the text from the last "." of the file name) left out.
 QString withoutExtension(const QString& path)

@@ -12,6 +12,7 @@
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
 #include "platform/Dialogs.h"
+#include "frame/Zstring.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -26,10 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-const QChar CR = QLatin1Char('\r');
-
-QString str(const char* text) { return QString::fromLatin1(text); }
 
 std::unique_ptr<TfrmEIF_ParseAndLoad>& monitorForm()
 {
@@ -299,6 +296,12 @@ void TfrmEIF_ParseAndLoad::btnRevertImportsClick()
 {
     if (m_active) {
         ZWarning(str("First set monitoring Off before you use this facility"));
+        return;
+    }
+    // Switched off, the worker may still be storing what its last look found.
+    if (working()) {
+        ZWarning(str("The folder monitor is still finishing its last look at the folder.") + CR
+                 + str("Try again in a moment."));
         return;
     }
     const eif::MonitorFolders& folders = m_monitor->folders();

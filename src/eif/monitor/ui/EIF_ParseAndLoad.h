@@ -44,7 +44,8 @@ public:
     int heldReports() const { return int(m_reports.size()); }
     // One poll on this thread, when the worker is idle; the number of files loaded.
     int pollHere();
-    // Testing aid: removes the meeting's loaded races and the copies, after two questions.
+    // Testing aid: removes the meeting's loaded races and the copies, after two questions; only while
+    // monitoring is off and the worker idle.
     void btnRevertImportsClick();
     // Shows the prefix panel only with the filter on.
     void showPrefix(bool on, const QString& prefix);
