@@ -236,9 +236,15 @@ std::vector<ListedFile> statFiles(const QString& folder, const QSet<QByteArray>&
     std::vector<ListedFile> files;
     const QByteArray path = QFile::encodeName(folder);
     for (const QByteArray& name : names) {
+        const QByteArray full = path + name;
         struct stat buffer {};
-        if (::stat((path + name).constData(), &buffer) == 0 && S_ISREG(buffer.st_mode))
-            files.push_back({QFile::decodeName(name), name, qint64(buffer.st_size), modifiedMs(buffer), false});
+        if (::lstat(full.constData(), &buffer) != 0)
+            continue;
+        const bool link = S_ISLNK(buffer.st_mode);
+        if (link && ::stat(full.constData(), &buffer) != 0)
+            continue;
+        if (S_ISREG(buffer.st_mode))
+            files.push_back({QFile::decodeName(name), name, qint64(buffer.st_size), modifiedMs(buffer), link});
     }
     return files;
 }
@@ -609,6 +615,12 @@ FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
     changed.unite(m_links);
     look.whole = false;
     look.files = statFiles(m_folders.importFolder, changed);
+    // A link made or replaced since the whole listing is looked at from now on.
+    for (const QByteArray& name : std::as_const(changed))
+        m_links.remove(name);
+    for (const ListedFile& file : look.files)
+        if (file.maybeLink)
+            m_links.insert(file.bytes);
     for (const QByteArray& name : std::as_const(changed))
         look.looked.insert(QFile::decodeName(name));
     return look;

@@ -611,6 +611,65 @@ TEST_F(MonitorTest, TwoFilesWithOneStoredNameAreBothStoredTheSecondAsTheNextCopy
     EXPECT_EQ(races(), 2);
 }
 
+// A folder is watched through notifications only where every change to it passes through this computer;
+// a share (which another PC writes unseen) or a file system not known is listed whole at every poll.
+TEST(MonitorWatch, OnlyFoldersOnThisComputersOwnFileSystemsAreWatched)
+{
+    const struct {
+        unsigned long type;
+        bool watched;
+    } cases[] = {{0xEF53, true},      {0x01021994, true}, {0x58465342, true}, {0x9123683E, true},
+                 {0x6969, false},     // NFS
+                 {0xFF534D42, false}, // CIFS
+                 {0xFE534D42, false}, // SMB2
+                 {0x517B, false},     // SMB
+                 {0x65735546, false}, // FUSE
+                 {0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(eif::changesNotifiedHere(long(c.type)), c.watched) << std::hex << c.type;
+}
+
+// Between whole listings a watched folder's polls look only at what they were told of: a new file, a file
+// reached through a link whose target is written where it lies (no notification of the folder tells of
+// that), and the files of a folder that took the watched one's place.
+TEST_F(MonitorTest, AWatchedFolderMissesNoChangeBetweenWholeListings)
+{
+    auto monitor = makeMonitor();
+    EXPECT_EQ(settle(*monitor).loaded, 0);
+    ASSERT_TRUE(monitor->notified()) << "the test's folders are on a local disk or in memory";
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    EXPECT_EQ(settle(*monitor).loaded, 1);
+
+    const QString target = home.path() + q("/elsewhere.txt");
+    const auto writeTarget = [&target](const QByteArray& bytes, int second) {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 5, 2), QTime(9, 0)).addSecs(second),
+                                     QFileDevice::FileModificationTime));
+    };
+    writeTarget(timeTronics("1\t4\t10.61\r\n"), 20);
+    ASSERT_TRUE(QFile::link(target, importFolder() + q("1.2 100m M19.txt")));
+    EXPECT_EQ(settle(*monitor).loaded, 1);
+    writeTarget(timeTronics("1\t4\t10.60\r\n2\t5\t10.70\r\n"), 30);
+    const eif::PollReport again = settle(*monitor);
+    ASSERT_EQ(again.loaded, 1);
+    EXPECT_EQ(rankRows(again.raceNos.front()).size(), 2u);
+
+    // The folder is moved away and another made at its path.
+    QString folder = importFolder();
+    folder.chop(1);
+    ASSERT_TRUE(QDir().rename(folder, folder + q(".old")));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    post(q("1.3 100m M19.txt"), timeTronics("1\t6\t10.80\r\n"), 40);
+    EXPECT_EQ(settle(*monitor).loaded, 1);
+    EXPECT_TRUE(monitor->notified());
+    EXPECT_EQ(settle(*monitor).loaded, 0);
+    EXPECT_EQ(races(), 4);
+}
+
 TEST_F(MonitorTest, EverySampleFinishLynxFileLoadsAsItsLinesSay)
 {
     setMode(eifFinishLynx);
