@@ -388,8 +388,23 @@ struct Input {
     MessageBuffer buffer;
 };
 
+// The input metadata last built for a statement's values, kept while the next values have the same types and
+// lengths: building it costs more than the rest of a binding.
+struct BoundMetadata {
+    struct Shape {
+        unsigned type = 0;
+        int subType = 0;
+        unsigned length = 0;
+        unsigned charSet = 0;
+        int scale = 0;
+        bool operator==(const Shape&) const = default;
+    };
+    std::vector<Shape> shape;
+    Ref<IMessageMetadata> metadata;
+};
+
 Input bindInput(IMessageMetadata* described, const QStringList& order, const Params& params, IAttachment* attachment,
-                ITransaction* transaction, const QString& sql)
+                ITransaction* transaction, const QString& sql, BoundMetadata& bound)
 {
     Status status;
     Input input;
@@ -409,19 +424,29 @@ Input bindInput(IMessageMetadata* described, const QStringList& order, const Par
         pieces.push_back(slotFor(described, i, params.value(order.at(int(i))), order.at(int(i)), attachment,
                                 transaction, sql));
 
-    Ref<IMetadataBuilder> builder(described->getBuilder(&status));
-    status.check(sql);
-    for (unsigned i = 0; i < count; ++i) {
-        const Slot& s = pieces[i];
-        builder->setType(&status, i, s.type | 1u);
-        builder->setSubType(&status, i, s.subType);
-        builder->setLength(&status, i, s.length);
-        builder->setCharSet(&status, i, s.charSet);
-        builder->setScale(&status, i, s.scale);
+    std::vector<BoundMetadata::Shape> shape;
+    shape.reserve(count);
+    for (const Slot& s : pieces)
+        shape.push_back({s.type | 1u, s.subType, s.length, s.charSet, s.scale});
+    if (!bound.metadata || shape != bound.shape) {
+        bound.metadata.reset();
+        Ref<IMetadataBuilder> builder(described->getBuilder(&status));
         status.check(sql);
+        for (unsigned i = 0; i < count; ++i) {
+            const BoundMetadata::Shape& s = shape[i];
+            builder->setType(&status, i, s.type);
+            builder->setSubType(&status, i, s.subType);
+            builder->setLength(&status, i, s.length);
+            builder->setCharSet(&status, i, s.charSet);
+            builder->setScale(&status, i, s.scale);
+            status.check(sql);
+        }
+        bound.metadata.reset(builder->getMetadata(&status));
+        status.check(sql);
+        bound.shape = std::move(shape);
     }
-    input.metadata.reset(builder->getMetadata(&status));
-    status.check(sql);
+    bound.metadata->addRef();
+    input.metadata.reset(bound.metadata.get());
     input.buffer = MessageBuffer(input.metadata->getMessageLength(&status));
     status.check(sql);
     for (unsigned i = 0; i < count; ++i) {
@@ -451,6 +476,7 @@ struct Prepared {
     QStringList givenNames;  // upper case, sorted: the names the translation was made for
     unsigned type = 0;
     quint64 epoch = 0;       // the attachment it was prepared on
+    BoundMetadata bound;
 };
 
 QStringList sortedUpper(const Params& params)
@@ -556,7 +582,7 @@ auto withPrepared(const Transaction& transaction, const Target& target, const QS
 
 int run(Prepared& p, Target target, const QString& sql, const Params& params)
 {
-    Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql);
+    Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql, p.bound);
     Status status;
     if (p.type == isc_info_sql_stmt_select || p.type == isc_info_sql_stmt_select_for_upd) {
         // A select run as a statement: its rows are not wanted.
@@ -788,7 +814,7 @@ void Query::open(Transaction& transaction, const QString& sql, const Params& par
             }
 
             std::vector<std::vector<QVariant>> rows;
-            Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql);
+            Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql, p.bound);
             MessageBuffer buffer(p.output->getMessageLength(&status));
             status.check(sql);
             auto readRow = [&] {
