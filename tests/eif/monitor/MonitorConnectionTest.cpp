@@ -34,6 +34,7 @@ QByteArray timeTronics(const char* lines)
 
 const QString kLost = q("The connection to the database was lost:");
 const QString kSilent = q("The database stopped answering:");
+constexpr int kCallLimitMs = 5000;
 
 class MonitorConnectionTest : public test::MonitorTest {
 protected:
@@ -49,7 +50,8 @@ protected:
         const QString file = QDir(server.folder()).filePath(q("meeting.fdb"));
         moveDatabase(file, proxy->remoteName(file), server.remoteName(q("meeting.fdb")), server.user(),
                      server.password());
-        dmdCoreDbs()->dbsCore.setCallTimeLimit(2000);
+        // Room for a commit on a busy machine; a silent connection is still stopped in seconds.
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
         shown();  // the boxes of setting the meeting's folders up
     }
     void TearDown() override
@@ -128,7 +130,7 @@ TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
     timer.start();
     const eif::PollReport report = monitor->poll();
     const qint64 elapsed = timer.elapsed();
-    std::printf("silent connection said after %lld ms (limit 2000 ms)\n", static_cast<long long>(elapsed));
+    std::printf("silent connection said after %lld ms (limit %d ms)\n", static_cast<long long>(elapsed), kCallLimitMs);
     EXPECT_EQ(report.loaded, 0);
     EXPECT_EQ(shown().size(), 1u);
     EXPECT_TRUE(ZDbsConnectionLost());

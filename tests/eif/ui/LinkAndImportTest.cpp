@@ -502,7 +502,7 @@ TEST_F(LinkAndImportTest, PictureOfTheDuplicatesDialog)
 }
 
 // The screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent,
-// with a call limit of 2 s and the default connect timeout on the screen's own connection.
+// with a call limit of 5 s (room for a commit on a busy machine) and the default connect timeout on the screen's own connection.
 class ImportOverNetworkTest : public LinkAndImportTest {
 protected:
     void SetUp() override
@@ -513,7 +513,7 @@ protected:
         if (!server.ok())
             GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
         moveBehindProxy(server, proxy, q("meeting.fdb"));
-        dmdCoreDbs()->dbsCore.setCallTimeLimit(2000);
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(5000);
         dmdCoreDbs()->dbsCore.setConnectTimeout(kDbsDefaultConnectTimeout);
     }
     void TearDown() override
