@@ -230,7 +230,7 @@ std::vector<ListedFile> listFiles(const QString& folder)
     return files;
 }
 
-// The named entries of the folder that are plain files, with one stat each.
+// The named entries of the folder that are plain files or links to one, each looked at where it lies.
 std::vector<ListedFile> statFiles(const QString& folder, const QSet<QByteArray>& names)
 {
     std::vector<ListedFile> files;

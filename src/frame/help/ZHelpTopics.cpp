@@ -1370,10 +1370,10 @@ constexpr Topic kTopics[] = {
     {"PRINT_FINALS_OF_HEATS", "PRINT FINALS OF HEATS",
      "Prints the final standing of events whose heats count as a final,\n"
      "over all heats together."},
-    {"PRINT_ITEM_SPECS", "PRINT ITEM SPECIFICATIONS",
-     "Prints the specifications of the events of the meeting, such as\n"
-     "the distances, hurdle heights and implement weights for each age\n"
-     "group.\n"
+    {"PRINT_ITEM_SPECS", "PRINT EVENT DETAILS",
+     "Prints what each event of the meeting is run or thrown with, such\n"
+     "as the distances, hurdle heights and implement weights for each\n"
+     "age group.\n"
      "\n"
      "Give it to the officials who set up the track and the field."},
     {"PRINT_PARTS_PER_ATH", "PRINT ENTRIES PER ATHLETE",
