@@ -68,6 +68,7 @@ struct TStarter {
     int athleteNo = 0;
     QString number;
     QString name;  // "Surname, First name"
+    QString compared;  // the number as the keys compare it
 };
 
 std::vector<TStarter> readStarters(const TEifImportContext& context)
@@ -88,7 +89,8 @@ std::vector<TStarter> readStarters(const TEifImportContext& context)
     for (rows.first(); !rows.eof(); rows.next())
         starters.push_back({rows.asInt(str("PK")), rows.asInt(str("LANE")), rows.asInt(str("ATHLETENO")),
                             rows.asString(str("NUMBER")).trimmed(),
-                            rows.asString(str("SURNAME")).trimmed() + str(", ") + rows.asString(str("FIRSTNAME")).trimmed()});
+                            rows.asString(str("SURNAME")).trimmed() + str(", ") + rows.asString(str("FIRSTNAME")).trimmed(),
+                            eif::numberText(rows.asString(str("NUMBER")))});
     return starters;
 }
 
@@ -112,17 +114,15 @@ struct TLine {
     int key = 0;  // ATH_OR_LANE, or the assigned athlete of a joined line
     QString performance;
     int status = 0;
-    eif::FileKey fileKey;  // what the file says of the line; nothing for lines stored without it
+    std::optional<eif::LineFacts> facts;  // what the file says of the line; none for joined lines and rows of others
+    bool keyStands() const { return !facts || facts->corrected; }
 };
 
 std::vector<TLine> readLines(int raceNo)
 {
-    fb::Query rows = db::select(str(" select r.PLACE, r.ATH_OR_LANE, r.PERFORMANCE, r.DISQ_STATUS, r.OLDNO \r   from EIF_RANK r where r.RACENO=:RACENO  order by r.PLACE, r.RANKNO "),
-                                {{str("RACENO"), raceNo}});
     std::vector<TLine> lines;
-    for (rows.first(); !rows.eof(); rows.next())
-        lines.push_back({rows.asInt(str("PLACE")), rows.asInt(str("ATH_OR_LANE")), rows.asString(str("PERFORMANCE")),
-                         rows.asInt(str("DISQ_STATUS")), eif::unpackFileKey(rows.asInt(str("OLDNO")))});
+    for (const eif::KeyedLine& line : eif::unit::raceLines(raceNo))
+        lines.push_back({line.place, line.key, line.performance, line.status, line.facts});
     return lines;
 }
 
@@ -164,7 +164,7 @@ std::vector<TLine> readJoinedLines(int raceNo, int programNo, QStringList& repea
             continue;
         }
         lines.push_back({place, rows.asInt(str("ATH_OR_LANE")), rows.asString(str("PERFORMANCE")),
-                         rows.asInt(str("DISQ_STATUS")), {}});
+                         rows.asInt(str("DISQ_STATUS")), std::nullopt});
     }
     return lines;
 }
@@ -179,38 +179,224 @@ std::vector<const TStarter*> startersWhere(const std::vector<TStarter>& starters
     return found;
 }
 
-// The starters a line names: by athlete number when keyed so, else by lane. The key is what the operator
-// left or set (a competitor number was made the lane when the file was loaded); 0 names nobody.
-std::vector<const TStarter*> startersOf(const TLine& line, bool byAthletes, const std::vector<TStarter>& starters)
+// The starters a key names: by athlete number when keyed so, else by lane; 0 names nobody.
+std::vector<const TStarter*> startersOfKey(int key, bool byAthletes, const std::vector<TStarter>& starters)
 {
-    if (line.key <= 0)
+    if (key <= 0)
         return {};
     if (byAthletes)
-        return startersWhere(starters, [&](const TStarter& s) { return s.athleteNo == line.key; });
-    return startersWhere(starters, [&](const TStarter& s) { return s.lane == line.key; });
+        return startersWhere(starters, [&](const TStarter& s) { return s.athleteNo == key; });
+    return startersWhere(starters, [&](const TStarter& s) { return s.lane == key; });
 }
 
+QString starterText(const TStarter& starter) { return str("number ") + starter.number + str(" (") + starter.name + str(")"); }
+
 // The keys above 0 that more than one line names, as the summary names them ("4, 7" or athletes by number
-// and name); empty when every key is named once.
+// and name), with the places the operator's keys name them at; empty when every key is named once.
 QString repeatedKeys(const std::vector<TLine>& lines, bool byAthletes, const std::vector<TStarter>& starters)
 {
-    std::map<int, int> count;
+    std::map<int, std::vector<const TLine*>> named;
     for (const TLine& line : lines)
         if (line.key > 0)
-            ++count[line.key];
+            named[line.key].push_back(&line);
     QString keys;
-    for (const auto& [key, n] : count) {
-        if (n < 2)
+    for (const auto& [key, by] : named) {
+        if (by.size() < 2)
             continue;
         QString name = num(key);
         if (byAthletes) {
             const auto found = std::find_if(starters.begin(), starters.end(),
                                             [key = key](const TStarter& s) { return s.athleteNo == key; });
-            name = found == starters.end() ? athleteText(key) : str("number ") + found->number + str(" ") + found->name;
+            name = found == starters.end() ? athleteText(key) : starterText(*found);
         }
+        QStringList corrected;
+        for (const TLine* line : by)
+            if (line->facts && line->facts->corrected)
+                corrected << num(line->place);
+        if (!corrected.isEmpty())
+            name += str(" (by the operator's key at place ") + corrected.join(str(", "))
+                    + str(", kept from an earlier copy or set by hand)");
         ZAddDelim(keys, str(", "), name);
     }
     return keys;
+}
+
+// Where a result line goes: the starter it is written to, or why nothing is written for it, and what the
+// operator should know of it.
+struct TLineMatch {
+    const TStarter* starter = nullptr;
+    QString refusal;  // why nothing is written, when starter is null
+    QString note;     // written, but said
+};
+
+// "place 3, number 105, lane 4" as the summary names a line.
+QString lineLabel(const TLine& line, bool withLane)
+{
+    QString label = str("place ") + num(line.place);
+    if (line.facts && !line.facts->file.number.isEmpty())
+        label += str(", number ") + line.facts->file.number;
+    if (withLane && line.facts && line.facts->file.lane > 0)
+        label += str(", lane ") + num(line.facts->file.lane);
+    return label;
+}
+
+QString startersText(const std::vector<const TStarter*>& starters)
+{
+    QStringList names;
+    for (const TStarter* starter : starters)
+        names << starterText(*starter) + (starter->lane > 0 ? str(" in lane ") + num(starter->lane) : QString());
+    return names.join(str(", "));
+}
+
+// The starter a line's number names among the heat's: its match against the heat and the meeting.
+struct TByNumber {
+    eif::NumberMatch match;
+    const TStarter* starter = nullptr;
+    std::vector<const TStarter*> holders;  // the heat's starters that hold it
+};
+
+TByNumber byNumber(const TLine& line, const std::vector<TStarter>& starters, const std::vector<eif::HeatStarter>& heat,
+                   const eif::MeetingNumbers& numbers)
+{
+    TByNumber found;
+    const QString number = line.facts ? line.facts->file.number : QString();
+    found.match = eif::matchNumber(number, heat, numbers);
+    if (!number.isEmpty())
+        found.holders = startersWhere(starters, [&](const TStarter& s) { return s.compared == number; });
+    if (found.match.kind == eif::NumberMatch::Kind::Starter && found.holders.size() == 1)
+        found.starter = found.holders.front();
+    return found;
+}
+
+// Why a line's number names no starter of the heat, after the line's label.
+QString numberRefusal(const TLine& line, const TByNumber& found, const TEifImportContext& context, bool withLane,
+                      const QString& before = QString())
+{
+    const QString label = lineLabel(line, withLane) + str(": ") + before;
+    switch (found.match.kind) {
+    case eif::NumberMatch::Kind::NoNumber:
+        return label + str("the line gives no competitor number");
+    case eif::NumberMatch::Kind::TwoStarters:
+        return label + str("more than one starter of this ") + (context.isFinal ? str("final") : str("heat"))
+               + str(" has this number (") + startersText(found.holders) + str(")");
+    case eif::NumberMatch::Kind::Nobody:
+        return label + str("no athlete of the meeting has this number");
+    case eif::NumberMatch::Kind::OtherHeat:
+    case eif::NumberMatch::Kind::Starter:
+        break;
+    }
+    const QString who = found.match.athleteNo > 0 ? athleteText(found.match.athleteNo)
+                                                  : str("number ") + line.facts->file.number;
+    return str("place ") + num(line.place) + str(": ") + before + noStarterText(who, context);
+}
+
+// The starters of a race kept by athletes: a key the operator set names its athlete, any other line the
+// starter of the heat its number names now.
+std::vector<TLineMatch> matchByAthletes(const std::vector<TLine>& lines, const std::vector<TStarter>& starters,
+                                        const TEifImportContext& context)
+{
+    std::vector<eif::HeatStarter> heat;
+    for (const TStarter& starter : starters)
+        heat.push_back({starter.athleteNo, starter.lane, starter.compared});
+    std::optional<eif::MeetingNumbers> numbers;
+    std::vector<TLineMatch> matches(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TLine& line = lines[i];
+        TLineMatch& match = matches[i];
+        if (line.keyStands()) {
+            if (line.key <= 0) {
+                match.refusal = lineLabel(line, false) + str(": the operator left this place without an athlete");
+                continue;
+            }
+            const std::vector<const TStarter*> found = startersOfKey(line.key, true, starters);
+            if (found.size() == 1)
+                match.starter = found.front();
+            else if (found.size() > 1)
+                match.refusal = lineLabel(line, false) + str(": matched more than one athlete (") + startersText(found)
+                                + str(")");
+            else
+                match.refusal = str("place ") + num(line.place) + str(": ") + noStarterText(athleteText(line.key), context);
+            continue;
+        }
+        if (!numbers)
+            numbers = eif::MeetingNumbers::read(db::select);
+        const TByNumber found = byNumber(line, starters, heat, *numbers);
+        if (found.starter)
+            match.starter = found.starter;
+        else
+            match.refusal = numberRefusal(line, found, context, false);
+    }
+    return matches;
+}
+
+// The starters of a race kept by lanes. The photo's lane wins: a lane a starter holds is his, whatever number
+// the line gives (a number that names another starter is said). A lane no starter holds, or a line without a
+// lane, goes by its number in a race run in lanes, to a starter who has no line of his own in the file.
+std::vector<TLineMatch> matchByLanes(const std::vector<TLine>& lines, const std::vector<TStarter>& starters,
+                                     const TEifImportContext& context)
+{
+    std::vector<TLineMatch> matches(lines.size());
+    std::set<int> ownLanes;
+    for (const TLine& line : lines)
+        if (line.key > 0 && !startersOfKey(line.key, false, starters).empty())
+            ownLanes.insert(line.key);
+    std::vector<eif::HeatStarter> heat;
+    for (const TStarter& starter : starters)
+        heat.push_back({starter.athleteNo, starter.lane, starter.compared});
+    std::optional<eif::MeetingNumbers> numbers;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TLine& line = lines[i];
+        TLineMatch& match = matches[i];
+        const QString label = lineLabel(line, true);
+        const bool corrected = line.facts && line.facts->corrected;
+        if (corrected && line.key <= 0) {
+            match.refusal = label + str(": the operator left this place without a lane");
+            continue;
+        }
+        const std::vector<const TStarter*> inLane = startersOfKey(line.key, false, starters);
+        if (inLane.size() > 1) {
+            match.refusal = label + str(": matched more than one athlete (") + startersText(inLane) + str(")");
+            continue;
+        }
+        const QString number = line.facts ? line.facts->file.number : QString();
+        if (inLane.size() == 1) {
+            match.starter = inLane.front();
+            if (context.runsInLanes && !number.isEmpty() && !inLane.front()->compared.isEmpty()
+                && inLane.front()->compared != number)
+                match.note = str("lane ") + num(line.key) + str(": the file names number ") + number
+                             + str(", the starter in lane ") + num(line.key) + str(" is ") + starterText(*inLane.front())
+                             + str("; the result went by the lane");
+            continue;
+        }
+        // No starter holds the lane (or the line gives none).
+        if (!corrected && context.runsInLanes && !number.isEmpty()) {
+            if (!numbers)
+                numbers = eif::MeetingNumbers::read(db::select);
+            const TByNumber found = byNumber(line, starters, heat, *numbers);
+            if (found.starter && found.starter->lane > 0 && ownLanes.count(found.starter->lane)) {
+                match.refusal = label + str(": no starter holds this lane, and ") + starterText(*found.starter)
+                                + str(" has his own line in lane ") + num(found.starter->lane);
+                continue;
+            }
+            if (found.starter) {
+                match.starter = found.starter;
+                if (line.key > 0)
+                    match.note = str("lane ") + num(line.key) + str(": no starter holds it; the result went to ")
+                                 + starterText(*found.starter)
+                                 + (found.starter->lane > 0 ? str(" in lane ") + num(found.starter->lane) : str(", who has no lane"))
+                                 + str(", as the file's number says");
+                continue;
+            }
+            match.refusal = numberRefusal(line, found, context, true,
+                                          line.key > 0 ? str("no starter holds this lane; ") : QString());
+            continue;
+        }
+        if (line.key <= 0)
+            match.refusal = label + str(": the line gives no lane") + (number.isEmpty() ? str(" and no number") : QString());
+        else
+            match.refusal = label + str(": no starter holds lane ") + num(line.key);
+    }
+    return matches;
 }
 
 // What a program row's import wrote, to be looked for in the database when its commit got no answer.
@@ -254,7 +440,8 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
     wrote = TWritten{};
     wrote.programNo = programNo;
     TEifWriteCounts counts;
-    const bool byAthletes = joined || context.byAthletes;
+    // The athletes follow the numbers and the entries as they are at this moment.
+    const bool byAthletes = joined || (eif::unit::settleRaceKeys(raceNo) == eif::AssignAthletes && !context.runsInLanes);
     const std::vector<TStarter> starters = readStarters(context);
     if (!byAthletes) {
         counts.duplicateLanes = doubledLanes(starters);
@@ -289,75 +476,38 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
     db::RowUpdate update(str(" update ") + table
                          + str(" \r    set E_PLACE=:E_PLACE, PERFORMANCE=:PERFORMANCE, DISQ_STATUS=:DISQ_STATUS, THIRD_DIGIT=:THIRD_DIGIT\r  where ")
                          + keyName + str("=:PK"));
-    std::optional<eif::MeetingNumbers> numbers;
-    std::set<int> written;
-    for (const TLine& line : lines) {
+    const std::vector<TLineMatch> matches =
+        byAthletes ? matchByAthletes(lines, starters, context) : matchByLanes(lines, starters, context);
+    std::map<int, const TLine*> writtenBy;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TLine& line = lines[i];
+        const TLineMatch& match = matches[i];
+        if (!match.starter) {
+            counts.unmatched << match.refusal;
+            continue;
+        }
+        // A starter is written once: a second line that finds him writes nothing.
+        const auto [earlier, first] = writtenBy.emplace(match.starter->key, &line);
+        if (!first) {
+            counts.unmatched << lineLabel(line, !byAthletes) + str(": matched more than one athlete: ")
+                                    + starterText(*match.starter)
+                                    + (match.starter->lane > 0 ? str(" in lane ") + num(match.starter->lane) : QString())
+                                    + str(" has the result of place ") + num(earlier->second->place) + str(" already");
+            continue;
+        }
+        if (!match.note.isEmpty())
+            counts.disagreements << match.note;
         const QString performance = ZEifCheckPerformance(context.itemCode, line.performance);
-        std::vector<const TStarter*> found = startersOf(line, byAthletes, starters);
-        if (line.key <= 0) {
-            // A number that names nobody of the meeting, or several of its athletes, names the starter of this
-            // heat that has it; when no starter has it, it is said as such, never left as an empty place.
-            bool unresolved = false;
-            if (byAthletes && !joined && line.fileKey.number > 0) {
-                if (!numbers)
-                    numbers = eif::MeetingNumbers::read(db::select);
-                unresolved = numbers->athleteOf(line.fileKey.number) <= 0;
-            }
-            if (!unresolved) {
-                ++counts.empty;
-                continue;
-            }
-            found = startersWhere(starters, [&](const TStarter& s) {
-                return eif::competitorNumber(s.number) == line.fileKey.number;
-            });
-            if (found.empty()) {
-                counts.unmatched << noStarterText(str("number ") + num(line.fileKey.number), context);
-                continue;
-            }
-        }
-        // In lanes, a lane that no starter holds goes by the number the file gives it, when one starter has it.
-        if (found.empty() && !byAthletes && context.runsInLanes && line.fileKey.number > 0) {
-            found = startersWhere(starters, [&](const TStarter& s) {
-                return eif::competitorNumber(s.number) == line.fileKey.number;
-            });
-            if (found.size() == 1)
-                counts.disagreements << str("lane ") + num(line.key) + str(": no starter holds it; the result went to number ")
-                                            + found.front()->number + str(" (") + found.front()->name + str(") in lane ")
-                                            + num(found.front()->lane) + str(", as the file's number says");
-            else
-                found.clear();
-        }
-        if (found.empty()) {
-            // An athlete the file names who does not run here is named; nobody else gets the result.
-            if (byAthletes)
-                counts.unmatched << noStarterText(athleteText(line.key), context);
-            else
-                ++counts.notFound;
-            continue;
-        }
-        // A starter that a number found here is written once: a second line that finds it is not written.
-        if (found.size() > 1 || !written.insert(found.front()->key).second) {
-            ++counts.ambiguous;
-            continue;
-        }
-        // The photo's lane wins in a race run in lanes; a number that says otherwise is named.
-        if (!byAthletes && context.runsInLanes && line.fileKey.number > 0) {
-            const int starterNumber = eif::competitorNumber(found.front()->number);
-            if (starterNumber > 0 && starterNumber != line.fileKey.number)
-                counts.disagreements << str("lane ") + num(line.key) + str(": the file names number ")
-                                            + num(line.fileKey.number) + str(", the starter in lane ") + num(line.key)
-                                            + str(" is number ") + found.front()->number + str(" (") + found.front()->name
-                                            + str("); the result went by the lane");
-        }
         // The thousandths digit lets the places tell 10.451 from 10.454, both written 10.46.
         const QString thirdDigit = performance.isEmpty() ? QString() : ZPerfThirdDigit(context.itemCode, line.performance);
         if (update.run({{str("E_PLACE"), line.place}, {str("PERFORMANCE"), performance}, {str("DISQ_STATUS"), line.status},
-                        {str("THIRD_DIGIT"), thirdDigit}, {str("PK"), found.front()->key}})
+                        {str("THIRD_DIGIT"), thirdDigit}, {str("PK"), match.starter->key}})
             == 1) {
             ++counts.imported;
-            wrote.rows.push_back({found.front()->key, line.place, performance, line.status});
+            wrote.rows.push_back({match.starter->key, line.place, performance, line.status});
         } else {
-            ++counts.notFound;
+            counts.unmatched << lineLabel(line, !byAthletes) + str(": the row of ") + starterText(*match.starter)
+                                    + str(" could not be found");
         }
     }
     return counts;
@@ -371,7 +521,7 @@ void addCount(QString& text, int count, const char* what)
 
 bool hasTrouble(const TEifWriteCounts& counts)
 {
-    return counts.empty + counts.notFound + counts.ambiguous > 0 || !counts.repeatedPlaces.isEmpty()
+    return !counts.repeatedPlaces.isEmpty()
            || !counts.unmatched.isEmpty() || !counts.disagreements.isEmpty()
            || !counts.duplicateLanes.isEmpty() || !counts.repeatedKeys.isEmpty();
 }
@@ -525,13 +675,10 @@ QString ZEifImportSummary(const TEifWriteCounts& counts)
     if (!counts.repeatedKeys.isEmpty())
         text += CR + str("Nothing was imported: the file names these ") + counts.repeatedKeyColumn
                 + str(" more than once: ") + counts.repeatedKeys;
-    addCount(text, counts.empty, " lanes were empty, ");
-    addCount(text, counts.notFound, " lanes could not be found, ");
-    addCount(text, counts.ambiguous, " lanes matched more than one athlete and were not imported, ");
     for (const QString& line : counts.unmatched)
-        text += CR + line + str(": nothing was written for it, ");
+        text += CR + line + str(": nothing was written for it");
     for (const QString& line : counts.disagreements)
-        text += CR + line + str(", ");
+        text += CR + line;
     if (!counts.repeatedPlaces.isEmpty()) {
         std::vector<int> places;
         for (const QString& place : counts.repeatedPlaces)
@@ -560,6 +707,14 @@ struct TSingleImport {
     bool committed = false;
 };
 
+// True when a line of the race gives a competitor number.
+bool raceGivesNumbers(int raceNo)
+{
+    return ZSqlNRecs(str("select count(*) as NRECS from EIF_RANK where RACENO=:RACENO and ") + eif::kLineGivesNumberSql,
+                     {{str("RACENO"), raceNo}})
+           > 0;
+}
+
 // The checks and questions of a single race's import; none when it goes no further.
 std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
 {
@@ -585,7 +740,8 @@ std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
             return nullptr;
         confirmed = true;
     }
-    if (!context.runsInLanes && context.taggedCount == 0) {
+    // Lines whose numbers name nobody here are named by the import; only a race with nothing to go by is refused.
+    if (!context.runsInLanes && context.taggedCount == 0 && !raceGivesNumbers(raceNo)) {
         ZError(462098, str("You still have to indicate the lanes.\rCheck lanes _BEFORE_ you get here: \r\rThis Item is long distance, that is, NOT run in lanes."));
         return nullptr;
     }

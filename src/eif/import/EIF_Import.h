@@ -23,14 +23,11 @@ struct TEifImportContext {
 // What writing one program row did. Nothing is written when committed is false.
 struct TEifWriteCounts {
     int imported = 0;
-    int notFound = 0;
-    int empty = 0;
-    int ambiguous = 0;         // lines whose key several starters hold: nothing written for them
     QStringList repeatedPlaces;  // joined files: places the file holds more than once, not written
     QString duplicateLanes;    // a lanes-keyed import refused because these lanes are doubled
     QString repeatedKeys;      // an import refused because the file names these keys more than once
     QString repeatedKeyColumn; // "lanes" or "athletes": what the repeated keys are
-    QStringList unmatched;     // lines whose number names no starter of the heat or final: nothing written
+    QStringList unmatched;     // each line that wrote nothing, with its place and why
     QStringList disagreements; // lines written by their photo lane whose number names another starter
     bool committed = false;
     QString outcome;           // what became of a write whose commit got no answer, as found afterwards

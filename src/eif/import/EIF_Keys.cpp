@@ -1,4 +1,4 @@
-// The keys of a loaded file's result lines and the athletes competitor numbers name.
+// The keys of a loaded file's result lines, the facts kept with them and the athletes numbers name.
 #include "eif/import/EIF_Keys.h"
 
 #include "db/UnitOfWork.h"
@@ -8,39 +8,142 @@
 #include "frame/Zstring.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace eif {
 
 namespace {
 
-constexpr int kLaneSpan = 1000;
-constexpr int kLargestNumber = std::numeric_limits<int>::max() / kLaneSpan - 1;
+// The facts of a line in 31 bits: bit 30 the operator's key, bits 22-29 the lane, bits 0-21 the number.
+constexpr int kCorrectedBit = 1 << 30;
+constexpr int kLaneShift = 22;
+constexpr int kNumberMask = (1 << kLaneShift) - 1;
+// The number codes: digits only, then digits and a letter, then a letter and digits.
+constexpr int kDigitsEnd = 1000000;
+constexpr int kSuffixFirst = kDigitsEnd;
+constexpr int kSuffixLargest = 99999;
+constexpr int kPrefixFirst = kSuffixFirst + (kSuffixLargest + 1) * 26;
+constexpr int kPrefixLargest = (kNumberMask - kPrefixFirst) / 26 - 1;
+static_assert(kPrefixFirst + (kPrefixLargest + 1) * 26 - 1 <= kNumberMask);
+
+// The race flags.
+constexpr int kLinkedByHand = 1;
+constexpr int kKindByOperator = 2;
+
+bool allDigits(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool isLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+
+// The digits as a number up to the largest; -1 for anything else (also a leading zero before a digit).
+int digitsValue(const QString& digits, int largest)
+{
+    if (!allDigits(digits) || digits.size() > 6 || (digits.size() > 1 && digits.front() == u'0'))
+        return -1;
+    const int value = digits.toInt();
+    return value <= largest ? value : -1;
+}
+
+int numberCode(const QString& number)
+{
+    if (number.isEmpty())
+        return 0;
+    if (allDigits(number)) {
+        const int value = digitsValue(number, kDigitsEnd - 1);
+        return value > 0 ? value : -1;
+    }
+    const QChar last = number.back();
+    if (isLetter(last)) {
+        const int value = digitsValue(number.chopped(1), kSuffixLargest);
+        if (value >= 0)
+            return kSuffixFirst + value * 26 + (last.unicode() - u'A');
+    }
+    const QChar first = number.front();
+    if (isLetter(first)) {
+        const int value = digitsValue(number.mid(1), kPrefixLargest);
+        if (value >= 0)
+            return kPrefixFirst + value * 26 + (first.unicode() - u'A');
+    }
+    return -1;
+}
+
+QString numberOfCode(int code)
+{
+    if (code <= 0)
+        return {};
+    if (code < kDigitsEnd)
+        return QString::number(code);
+    if (code < kPrefixFirst) {
+        const int rest = code - kSuffixFirst;
+        return QString::number(rest / 26) + QChar(char16_t(u'A' + rest % 26));
+    }
+    const int rest = code - kPrefixFirst;
+    return QChar(char16_t(u'A' + rest % 26)) + QString::number(rest / 26);
+}
+
+// The payload of a value of OLDNO that this program wrote; none for others.
+std::optional<int> ownPayload(const QVariant& oldNo)
+{
+    if (oldNo.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = oldNo.toLongLong(&ok);
+    if (!ok || value >= 0)
+        return std::nullopt;
+    return int(-1 - value);
+}
 
 }  // namespace
 
-int packFileKey(const FileKey& key)
+QString numberText(const QString& text)
 {
-    const int lane = key.lane > 0 && key.lane < kLaneSpan ? key.lane : 0;
-    const int number = key.number > 0 && key.number <= kLargestNumber ? key.number : 0;
-    return number * kLaneSpan + lane;
+    QString number = text.trimmed().toUpper();
+    qsizetype zeros = 0;
+    while (zeros + 1 < number.size() && number.at(zeros) == u'0' && number.at(zeros + 1).isDigit())
+        ++zeros;
+    number.remove(0, zeros);
+    return number == QLatin1String("0") ? QString() : number;
 }
 
-FileKey unpackFileKey(int packed)
+bool isKeptNumber(const QString& number) { return numberCode(number) >= 0; }
+
+int packLineFacts(const LineFacts& facts)
 {
-    if (packed <= 0)
+    const int code = std::max(numberCode(facts.file.number), 0);
+    const int lane = facts.file.lane > 0 && facts.file.lane <= kLargestKeptLane ? facts.file.lane : 0;
+    const int payload = (facts.corrected ? kCorrectedBit : 0) | (lane << kLaneShift) | code;
+    return -1 - payload;
+}
+
+std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo)
+{
+    const std::optional<int> payload = ownPayload(oldNo);
+    if (!payload)
+        return std::nullopt;
+    LineFacts facts;
+    facts.corrected = (*payload & kCorrectedBit) != 0;
+    facts.file.lane = (*payload >> kLaneShift) & 0xFF;
+    facts.file.number = numberOfCode(*payload & kNumberMask);
+    return facts;
+}
+
+const QString kLineGivesNumberSql = str("(OLDNO < 0 and bin_and(-1 - OLDNO, ") + QString::number(kNumberMask) + str(") > 0)");
+
+const QString kMarkCorrectedSql = str("iif(OLDNO < 0, -1 - bin_or(-1 - OLDNO, ") + QString::number(kCorrectedBit)
+                                  + str("), OLDNO)");
+
+int packRaceFlags(const RaceFlags& flags)
+{
+    return -1 - ((flags.linkedByHand ? kLinkedByHand : 0) | (flags.kindByOperator ? kKindByOperator : 0));
+}
+
+RaceFlags unpackRaceFlags(const QVariant& oldNo)
+{
+    const std::optional<int> payload = ownPayload(oldNo);
+    if (!payload)
         return {};
-    return {packed / kLaneSpan, packed % kLaneSpan};
-}
-
-int competitorNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 9
-        || !std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return 0;
-    const int value = trimmed.toInt();
-    return value <= kLargestNumber ? value : 0;
+    return {(*payload & kLinkedByHand) != 0, (*payload & kKindByOperator) != 0};
 }
 
 MeetingNumbers MeetingNumbers::read(const Select& select)
@@ -49,45 +152,86 @@ MeetingNumbers MeetingNumbers::read(const Select& select)
     const fb::Query rows = select(str("select ATHLETENO, NUMBER from ATHLETE where MEETINGNO=:MEETINGNO"),
                                   {{str("MEETINGNO"), cm.nMeetNo}});
     for (const auto& row : rows.rows()) {
-        const int number = competitorNumber(row.at(1).toString());
-        if (number <= 0)
-            continue;
-        // A number that two athletes hold names neither of them.
-        const auto held = numbers.m_athletes.constFind(number);
-        numbers.m_athletes.insert(number, held == numbers.m_athletes.constEnd() ? row.at(0).toInt() : -1);
+        const QString number = numberText(row.at(1).toString());
+        if (!number.isEmpty())
+            numbers.m_athletes[number].append(row.at(0).toInt());
     }
     return numbers;
 }
 
-int MeetingNumbers::athleteOf(int number) const { return number > 0 ? m_athletes.value(number, 0) : 0; }
+QList<int> MeetingNumbers::holders(const QString& number) const { return m_athletes.value(number); }
 
-int fileKeyOf(const FileKey& key, bool byAthletes, const MeetingNumbers& numbers)
+int MeetingNumbers::athleteOf(const QString& number) const
 {
-    if (!byAthletes)
-        return key.lane;
-    return std::max(numbers.athleteOf(key.number), 0);
+    const QList<int> held = holders(number);
+    return held.size() == 1 ? held.front() : 0;
 }
 
-bool keptByAthletes(bool runsInLanes, bool fileGivesNumbers) { return !runsInLanes && fileGivesNumbers; }
+std::vector<HeatStarter> heatStarters(const Select& select, int programNo)
+{
+    std::vector<HeatStarter> starters;
+    if (programNo <= 0)
+        return starters;
+    const fb::Query row = select(str("select EVENTNO, ROUND, HEATNO from PROGRAM where PROGRAMNO=:PROGRAMNO"),
+                                 {{str("PROGRAMNO"), programNo}});
+    if (row.isEmpty())
+        return starters;
+    const int eventNo = row.asInt(str("EVENTNO"));
+    const QString round = row.asString(str("ROUND")).trimmed();
+    const fb::Query rows =
+        round == QLatin1String("F")
+            ? select(str("select p.ATHLETENO, p.LANE, a.NUMBER from PARTICIPATE p left join ATHLETE a on a.ATHLETENO=p.ATHLETENO")
+                         + str(" where p.EVENTNO=:EVENTNO"),
+                     {{str("EVENTNO"), eventNo}})
+            : select(str("select p.ATHLETENO, p.LANE, a.NUMBER from HEATPART p left join ATHLETE a on a.ATHLETENO=p.ATHLETENO")
+                         + str(" where p.EVENTNO=:EVENTNO and p.ROUND=:ROUND and p.HEATNO=:HEATNO"),
+                     {{str("EVENTNO"), eventNo}, {str("ROUND"), round}, {str("HEATNO"), row.asInt(str("HEATNO"))}});
+    for (const auto& starter : rows.rows())
+        starters.push_back({starter.at(0).toInt(), starter.at(1).toInt(), numberText(starter.at(2).toString())});
+    return starters;
+}
 
-const QString kRaceLinesSql = QStringLiteral("select RANKNO, PLACE, PERFORMANCE, ATH_OR_LANE, OLDNO from EIF_RANK"
+NumberMatch matchNumber(const QString& number, const std::vector<HeatStarter>& starters, const MeetingNumbers& numbers)
+{
+    NumberMatch match;
+    if (number.isEmpty())
+        return match;
+    for (const HeatStarter& starter : starters)
+        if (starter.number == number && !match.holders.contains(starter.athleteNo))
+            match.holders.append(starter.athleteNo);
+    if (match.holders.size() == 1) {
+        match.kind = NumberMatch::Kind::Starter;
+        match.athleteNo = match.holders.front();
+        return match;
+    }
+    if (match.holders.size() > 1) {
+        match.kind = NumberMatch::Kind::TwoStarters;
+        return match;
+    }
+    match.holders = numbers.holders(number);
+    match.kind = match.holders.isEmpty() ? NumberMatch::Kind::Nobody : NumberMatch::Kind::OtherHeat;
+    match.athleteNo = match.holders.size() == 1 ? match.holders.front() : 0;
+    return match;
+}
+
+int derivedKey(const FileKey& file, bool byAthletes, const std::vector<HeatStarter>& starters,
+               const MeetingNumbers& numbers)
+{
+    if (!byAthletes)
+        return file.lane;
+    return matchNumber(file.number, starters, numbers).athleteNo;
+}
+
+const QString kRaceLinesSql = QStringLiteral("select RANKNO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE, OLDNO from EIF_RANK"
                                              " where RACENO=:RACENO order by PLACE, RANKNO");
 
 std::vector<KeyedLine> keyedLines(const fb::Query& rows)
 {
     std::vector<KeyedLine> lines;
-    for (const auto& row : rows.rows()) {
-        KeyedLine line{row.at(0).toInt(), row.at(1).toInt(), row.at(2).toString(), row.at(3).toInt(), std::nullopt};
-        if (!row.at(4).isNull())
-            line.fileKey = unpackFileKey(row.at(4).toInt());
-        lines.push_back(line);
-    }
+    for (const auto& row : rows.rows())
+        lines.push_back({row.at(0).toInt(), row.at(1).toInt(), row.at(2).toString(), row.at(3).toInt(), row.at(4).toInt(),
+                         unpackLineFacts(row.at(5))});
     return lines;
-}
-
-bool isCorrected(const KeyedLine& line, bool byAthletes, const MeetingNumbers& numbers)
-{
-    return line.fileKey && line.key != fileKeyOf(*line.fileKey, byAthletes, numbers);
 }
 
 }  // namespace eif
@@ -96,39 +240,83 @@ namespace eif::unit {
 
 std::vector<KeyedLine> raceLines(int raceNo) { return keyedLines(db::select(kRaceLinesSql, {{str("RACENO"), raceNo}})); }
 
-void settleRaceKeys(int raceNo, int programNo)
+RaceFlags raceFlags(int raceNo)
 {
-    if (programNo <= 0)
-        return;
-    const TEifEventRoundHeat erh = ZEifProgramEventRoundHeat(programNo);
-    if (erh.eventNo == 0)
-        return;
-    const bool inLanes = ZEifEventRunsInLanes(erh.eventNo);
-    const int assign = db::select(str("select ASSIGN_ATH_OR_LANE from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                                  {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}})
-                           .asInt(str("ASSIGN_ATH_OR_LANE"));
-    const bool toAthletes = !inLanes && assign == AssignNotChosen;
-    const bool toLanes = inLanes && assign == AssignAthletes;
-    if (!toAthletes && !toLanes)
-        return;
+    const fb::Query row = db::select(str("select OLDNO from EIF_RACE where RACENO=:RACENO"), {{str("RACENO"), raceNo}});
+    return row.isEmpty() ? RaceFlags{} : unpackRaceFlags(row.value(str("OLDNO")));
+}
+
+void setRaceFlags(int raceNo, const RaceFlags& flags)
+{
+    db::exec(str("update EIF_RACE set OLDNO=:OLDNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+             {{str("OLDNO"), packRaceFlags(flags)}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+}
+
+int settleRaceKeys(int raceNo)
+{
+    const fb::Query race = db::select(str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, MATCH, OLDNO from EIF_RACE")
+                                          + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                      {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+    if (race.isEmpty())
+        return AssignNotChosen;
+    if (race.asInt(str("MATCH")) == MatchJoin)
+        return race.asInt(str("ASSIGN_ATH_OR_LANE"));
+    const int programNo = race.asInt(str("PROGRAM_PROGNO"));
+    const int assign = race.asInt(str("ASSIGN_ATH_OR_LANE"));
+    const RaceFlags flags = unpackRaceFlags(race.value(str("OLDNO")));
     const std::vector<KeyedLine> lines = raceLines(raceNo);
     const bool numbered = std::any_of(lines.begin(), lines.end(),
-                                      [](const KeyedLine& l) { return l.fileKey && l.fileKey->number > 0; });
-    if (!numbered)
-        return;
-    const MeetingNumbers numbers = MeetingNumbers::read(db::select);
-    // Keys someone set by hand are the operator's word: such a race keeps its kind.
-    for (const KeyedLine& line : lines)
-        if (!line.fileKey || isCorrected(line, toLanes, numbers))
-            return;
-    db::RowUpdate update(str("update EIF_RANK set ATH_OR_LANE=:KEY where RANKNO=:RANKNO"));
-    for (const KeyedLine& line : lines)
-        update.run({{str("KEY"), fileKeyOf(*line.fileKey, toAthletes, numbers)}, {str("RANKNO"), line.rankNo}});
-    if (!db::execOne(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                     {{str("ASSIGN"), toAthletes ? AssignAthletes : AssignNotChosen},
-                      {str("MEETINGNO"), cm.nMeetNo},
-                      {str("RACENO"), raceNo}}))
-        throw db::Abort{};
+                                      [](const KeyedLine& l) { return l.facts && !l.facts->file.number.isEmpty(); });
+    // Keys the operator set, or keys of which nothing tells where they came from, are of the kind they are.
+    const bool standing = std::any_of(lines.begin(), lines.end(), [](const KeyedLine& l) { return l.keyStands(); });
+    int kind = assign;
+    // The kind follows the event the race is linked to, unless the operator chose it or set a key of it.
+    if (programNo > 0 && !flags.kindByOperator && !standing) {
+        const TEifEventRoundHeat erh = ZEifProgramEventRoundHeat(programNo);
+        if (erh.eventNo > 0) {
+            const bool athletes = !ZEifEventRunsInLanes(erh.eventNo) && numbered;
+            if (athletes)
+                kind = AssignAthletes;
+            else if (assign == AssignAthletes)
+                kind = AssignNotChosen;
+        }
+    }
+    const bool byAthletes = kind == AssignAthletes;
+    if (byAthletes) {
+        const std::vector<HeatStarter> starters = heatStarters(db::select, programNo);
+        const MeetingNumbers numbers = MeetingNumbers::read(db::select);
+        std::optional<db::RowUpdate> update;
+        for (const KeyedLine& line : lines) {
+            if (line.keyStands())
+                continue;
+            const int key = derivedKey(line.facts->file, true, starters, numbers);
+            if (key == line.key)
+                continue;
+            if (!update)
+                update.emplace(str("update EIF_RANK set ATH_OR_LANE=:KEY where RANKNO=:RANKNO"));
+            update->run({{str("KEY"), key}, {str("RANKNO"), line.rankNo}});
+        }
+    } else {
+        std::optional<db::RowUpdate> update;
+        for (const KeyedLine& line : lines) {
+            if (line.keyStands() || line.key == line.facts->file.lane)
+                continue;
+            if (!update)
+                update.emplace(str("update EIF_RANK set ATH_OR_LANE=:KEY where RANKNO=:RANKNO"));
+            update->run({{str("KEY"), line.facts->file.lane}, {str("RANKNO"), line.rankNo}});
+        }
+    }
+    if (kind != assign) {
+        if (!db::execOne(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                         {{str("ASSIGN"), kind}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
+            throw db::Abort{};
+    }
+    return kind;
 }
 
 }  // namespace eif::unit
+
+bool ZEifSettleRaceKeys(int raceNo)
+{
+    return db::inOneTransaction([&] { eif::unit::settleRaceKeys(raceNo); }, str("The places could not be settled:"));
+}

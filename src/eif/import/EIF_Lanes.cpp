@@ -111,8 +111,8 @@ TEifLaneCheck ZEifCheckLane(int raceNo, int rankNo, const TEifHeat& heat, int la
 
 bool ZEifSetRankLaneAndStatus(int raceNo, int rankNo, int lane, int status)
 {
-    return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS") + CR
-                         + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
+    return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS, OLDNO=") + eif::kMarkCorrectedSql
+                         + CR + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
                      {{str("LANE"), lane}, {str("STATUS"), status}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
 }
 
@@ -120,16 +120,25 @@ bool ZEifRetagRace(int raceNo, int assign)
 {
     return db::inOneTransaction(
         [&] {
-            const bool byAthletes = assign == eif::AssignAthletes;
+            // The kind is the operator's from now on; the keys of that kind are the program's again.
             const std::vector<eif::KeyedLine> lines = eif::unit::raceLines(raceNo);
-            const eif::MeetingNumbers numbers = eif::MeetingNumbers::read(db::select);
-            db::RowUpdate update(str("update EIF_RANK set ATH_OR_LANE=:KEY where RANKNO=:RANKNO"));
-            for (const eif::KeyedLine& line : lines)
-                update.run({{str("KEY"), line.fileKey ? eif::fileKeyOf(*line.fileKey, byAthletes, numbers) : 0},
-                            {str("RANKNO"), line.rankNo}});
+            // A line of which nothing is known but its key of the other kind is left without one.
+            db::RowUpdate update(str("update EIF_RANK set ATH_OR_LANE=:KEY, OLDNO=:OLDNO where RANKNO=:RANKNO"));
+            db::RowUpdate clear(str("update EIF_RANK set ATH_OR_LANE=0 where RANKNO=:RANKNO"));
+            for (const eif::KeyedLine& line : lines) {
+                if (line.facts)
+                    update.run({{str("KEY"), line.key}, {str("OLDNO"), eif::packLineFacts({line.facts->file, false})},
+                                {str("RANKNO"), line.rankNo}});
+                else
+                    clear.run({{str("RANKNO"), line.rankNo}});
+            }
             if (!db::execOne(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
                              {{str("ASSIGN"), assign}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
                 throw db::Abort{};
+            eif::RaceFlags flags = eif::unit::raceFlags(raceNo);
+            flags.kindByOperator = true;
+            eif::unit::setRaceFlags(raceNo, flags);
+            eif::unit::settleRaceKeys(raceNo);
         },
         str("The places could not be tagged anew:"));
 }
@@ -142,7 +151,8 @@ bool ZEifSetRankStatus(int raceNo, int rankNo, int status)
 
 bool ZEifSetRankAthlete(int raceNo, int rankNo, int athleteNo)
 {
-    return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:ATHLETENO where RACENO=:RACENO and RANKNO=:RANKNO"),
+    return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:ATHLETENO, OLDNO=") + eif::kMarkCorrectedSql
+                         + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
                      {{str("ATHLETENO"), athleteNo}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
 }
 

@@ -194,6 +194,11 @@ void disconnectRace(int raceNo)
 {
     const int oldProgram = raceProgram(mdfySelect, raceNo);
     exec1(str("update EIF_RACE set PROGRAM_PROGNO=0 where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), race(raceNo));
+    eif::RaceFlags flags = eif::unit::raceFlags(raceNo);
+    if (flags.linkedByHand) {
+        flags.linkedByHand = false;
+        eif::unit::setRaceFlags(raceNo, flags);
+    }
     setStatus(raceNo, eif::RaceNew);
     updateRaceLinkInfo(raceNo);
     if (oldProgram > 0)
@@ -211,8 +216,9 @@ void connectRace(int raceNo, int programNo)
           race(raceNo).set(str("PROGRAMNO"), programNo));
     updateRaceLinkInfo(raceNo);
     updateDuplicates(programNo);
-    // Whether the lines are kept by athletes or by lanes follows from the event once it is known.
-    eif::unit::settleRaceKeys(raceNo, programNo);
+    // Whether the lines are kept by athletes or by lanes follows from the event once it is known, and each
+    // line's athlete from the heat's starters.
+    eif::unit::settleRaceKeys(raceNo);
 }
 
 void setRaceStatus(int raceNo, int status)
@@ -231,6 +237,12 @@ namespace eif::unit {
 void connectRace(int raceNo, int programNo) { ::connectRace(raceNo, programNo); }
 void disconnectRace(int raceNo) { ::disconnectRace(raceNo); }
 void setRaceStatus(int raceNo, int status) { ::setRaceStatus(raceNo, status); }
+void markLinkedByHand(int raceNo)
+{
+    eif::RaceFlags flags = raceFlags(raceNo);
+    flags.linkedByHand = true;
+    setRaceFlags(raceNo, flags);
+}
 
 }  // namespace eif::unit
 
@@ -309,21 +321,25 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
                                           + str("from PROGRAM p, MYEVENT e ") + CR + str(" where p.SEQ=:SEQ") + CR
                                           + str("   and e.EVENTNO=p.EVENTNO") + str("   and e.MEETINGNO=:MEETINGNO"),
                                       {{str("SEQ"), parsed.sequence}, {str("MEETINGNO"), cm.nMeetNo}});
-    // The rows of the heat (all rows of the sequence for a name without heat), and the rows without heat
-    // (finals) that a name of heat 1 finds too: timing systems number a final's single heat 1.
+    // The rows of the heat, and the rows without heat (finals) that a name of heat 1 finds too: timing
+    // systems number a final's single heat 1. A name without heat is the final's where the sequence has
+    // one (a final that shares its sequence with its heats is named so), else any row of the sequence.
     std::vector<TSeqRow> ofHeat;
     std::vector<TSeqRow> finals;
+    std::vector<TSeqRow> ofSequence;
     for (const auto& values : rows.rows()) {
         TSeqRow row{values.at(0).toInt(), values.at(1).toInt(), parsed.sequence, values.at(2).toString().trimmed(),
                     values.at(3).toInt(), values.at(4).toString()};
-        if (parsed.heat == 0 || row.heatNo == parsed.heat)
+        if (parsed.heat == 0)
+            ofSequence.push_back(row);
+        if (row.heatNo == parsed.heat)
             ofHeat.push_back(row);
         else if (parsed.heat == 1 && row.heatNo == 0)
             finals.push_back(row);
     }
     std::optional<int> programNo = rowOfRound(ofHeat, round);
     if (!programNo)
-        programNo = rowOfRound(finals, round);
+        programNo = rowOfRound(parsed.heat == 0 ? ofSequence : finals, round);
     found.programNo = programNo.value_or(0);
     return found;
 }

@@ -64,6 +64,8 @@ namespace eif::unit {
 void connectRace(int raceNo, int programNo);
 void disconnectRace(int raceNo);
 void setRaceStatus(int raceNo, int status);
+// The operator linked the race by hand: a new copy of its file goes to the same row.
+void markLinkedByHand(int raceNo);
 }  // namespace eif::unit
 // Rewrites C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO and PROGRAM_INFO from the race's link
 // (or, unlinked, from its FILE_INFO). False when nothing was committed.

@@ -10,6 +10,7 @@
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
+#include "frame/ZDelimStr.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
 #include "frame/Zstring.h"
@@ -23,17 +24,17 @@
 
 namespace {
 
-// The key comes from the numbers view inside the insert: no round trip for a number per line. OLDNO keeps
-// what the file says of the line (its competitor number and lane), ATH_OR_LANE the key the import uses.
+// OLDNO keeps what the file says of the line (its competitor number and lane) and whether the key is the
+// operator's; ATH_OR_LANE the key as settled.
 const QString kInsertRank = str("insert into EIF_RANK ( \r RANKNO,RACENO,PLACE,ATH_OR_LANE,PERFORMANCE,DISQ_STATUS,OLDNO \r"
                                 " ) select NEXT_NO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS, :OLDNO"
                                 " from GEN_NEXT_GLOBAL_NO");
 
 const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_INFO, FILE_SIZE,"
                                 " STATUS, ASSIGN_ATH_OR_LANE, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, C_SEQ, C_HEAT,"
-                                " C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN)"
+                                " C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN, OLDNO)"
                                 " values (:RACENO, :MEETINGNO, :FILE_NAME, :FILE_DATE_TIME, :FILE_INFO, :FILE_SIZE,"
-                                " 0, :ASSIGN_ATH_OR_LANE, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_RUN_IN_LANES, :C_OVERWRITTEN)");
+                                " 0, :ASSIGN_ATH_OR_LANE, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_RUN_IN_LANES, :C_OVERWRITTEN, :OLDNO)");
 
 // A name in upper case as the database compares the stored names: cast to the column's own type first, so
 // that the upper case of a character the column holds is one it holds too.
@@ -117,7 +118,7 @@ bool holds(const QString& codec, const QString& character)
 // A result line as it is stored: what the file says of it and the key it is matched by.
 struct TStoredLine {
     eif::RankLine rank;
-    eif::FileKey fileKey;
+    eif::LineFacts facts;
     int key = 0;
 };
 
@@ -134,7 +135,7 @@ void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<TSt
                                          {str("ATH_OR_LANE"), line.key},
                                          {str("PERFORMANCE"), rank.performance.isNull() ? str("") : rank.performance},
                                          {str("DISQ_STATUS"), rank.status},
-                                         {str("OLDNO"), eif::packFileKey(line.fileKey)}});
+                                         {str("OLDNO"), eif::packLineFacts(line.facts)}});
         if (rows != 1)
             throw fb::Error(str("A result line was not stored."), 0, 0, kInsertRank);
     }
@@ -145,86 +146,99 @@ eif::Select selectOn(fb::Transaction& transaction)
     return [&transaction](const QString& sql, const fb::Params& params) { return fb::Query(transaction, sql, params); };
 }
 
-// The lines with their keys. A race not run in lanes whose file gives competitor numbers is kept by the
-// athletes the numbers name, whatever heat it is linked to later; any other race by the file's lanes.
-// Whether the race runs in lanes is known from the row its name gives; without one the race keeps the
-// file's lanes until it is linked.
+// The lines with what the file says of them and the keys the program derives: by the athletes the numbers
+// name among the meeting's athletes for a race kept by athletes, else the file's lanes. The link settles
+// them against its heat's starters.
 std::vector<TStoredLine> keyedLines(const std::vector<eif::RankLine>& ranks, bool byAthletes,
                                     const eif::MeetingNumbers& numbers)
 {
     std::vector<TStoredLine> lines;
     lines.reserve(ranks.size());
+    const std::vector<eif::HeatStarter> none;
     for (const eif::RankLine& rank : ranks) {
-        TStoredLine line{rank, {eif::competitorNumber(rank.number), rank.lane}, 0};
-        line.key = eif::fileKeyOf(line.fileKey, byAthletes, numbers);
+        TStoredLine line{rank, {{eif::numberText(rank.number), rank.lane}, false}, 0};
+        if (!eif::isKeptNumber(line.facts.file.number))
+            line.facts.file.number.clear();
+        line.key = eif::derivedKey(line.facts.file, byAthletes, none, numbers);
         lines.push_back(line);
     }
     return lines;
 }
 
-// The earlier copy of a file of the same name: the keys the operator set on it are carried over to the
-// lines of the new copy that did not change, and the places where it did change are named.
-struct TEarlierCopy {
+// The numbers of the lines that cannot be kept with them, joined by ", "; empty when every number can.
+QString unkeptNumbers(const std::vector<eif::RankLine>& ranks)
+{
+    QStringList unkept;
+    for (const eif::RankLine& rank : ranks) {
+        const QString number = eif::numberText(rank.number);
+        if (!eif::isKeptNumber(number) && !unkept.contains(number))
+            unkept << number;
+    }
+    return unkept.join(str(", "));
+}
+
+// A race stored before under the same name, as a new copy looks at it.
+struct TEarlierRace {
     int raceNo = 0;
-    bool byAthletes = false;
+    int programNo = 0;
     int assign = 0;
-    std::vector<eif::KeyedLine> lines;
+    eif::RaceFlags flags;
 };
 
-// The latest of the races of the name (highest copy number, then race number), read as it is now.
-std::optional<TEarlierCopy> earlierCopy(fb::Transaction& transaction, const std::vector<eif::StoredRace>& races)
+// The races of the name, latest first (highest copy number, then race number), read as they are now.
+std::vector<TEarlierRace> earlierRaces(fb::Transaction& transaction, const std::vector<eif::StoredRace>& races)
 {
-    if (races.empty())
-        return std::nullopt;
-    const int raceNo = races.back().raceNo;
-    const fb::Query race(transaction, str("select ASSIGN_ATH_OR_LANE from EIF_RACE where RACENO=:RACENO"),
-                         {{str("RACENO"), raceNo}});
-    if (race.isEmpty())
-        return std::nullopt;
-    TEarlierCopy copy;
-    copy.raceNo = raceNo;
-    copy.assign = race.asInt(str("ASSIGN_ATH_OR_LANE"));
-    copy.byAthletes = copy.assign == eif::AssignAthletes;
-    copy.lines = eif::keyedLines(fb::Query(transaction, eif::kRaceLinesSql, {{str("RACENO"), copy.raceNo}}));
-    return copy;
+    std::vector<TEarlierRace> earlier;
+    for (auto race = races.rbegin(); race != races.rend(); ++race) {
+        const fb::Query row(transaction, str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE where RACENO=:RACENO"),
+                            {{str("RACENO"), race->raceNo}});
+        if (!row.isEmpty())
+            earlier.push_back({race->raceNo, row.asInt(str("PROGRAM_PROGNO")), row.asInt(str("ASSIGN_ATH_OR_LANE")),
+                               eif::unpackRaceFlags(row.value(str("OLDNO")))});
+    }
+    return earlier;
+}
+
+// The row a new copy of a file goes to: the one the operator linked the latest copy to by hand, if so;
+// else the one its name gives.
+struct TCopyTarget {
+    int programNo = 0;
+    bool byHand = false;
+};
+TCopyTarget copyTarget(const std::vector<TEarlierRace>& earlier, int nameRow)
+{
+    if (!earlier.empty() && earlier.front().flags.linkedByHand && earlier.front().programNo > 0)
+        return {earlier.front().programNo, true};
+    return {nameRow, false};
 }
 
 // Carries the operator's keys of the earlier copy over to the new lines that did not change (same place,
-// same competitor number and lane, same performance) and gives the places the operator corrected where
-// the new copy differs. When the operator chose the other kind of keys for the earlier copy, the new copy
-// takes that kind too; its changed lines then get the keys of that kind the file gives.
-QList<int> carryOver(const TEarlierCopy& earlier, std::vector<TStoredLine>& lines, int& assign,
-                     const eif::MeetingNumbers& numbers)
+// competitor number, lane, performance and status) and gives the places the operator corrected where the
+// new copy differs.
+QList<int> carryOver(const std::vector<eif::KeyedLine>& earlier, std::vector<TStoredLine>& lines)
 {
-    QList<int> differing;
-    std::vector<const eif::KeyedLine*> corrected;
-    for (const eif::KeyedLine& line : earlier.lines)
-        if (eif::isCorrected(line, earlier.byAthletes, numbers))
-            corrected.push_back(&line);
-    if (corrected.empty())
-        return differing;
-    if (assign != earlier.assign && (assign == eif::AssignAthletes) != earlier.byAthletes) {
-        assign = earlier.assign;
-        for (TStoredLine& line : lines)
-            line.key = eif::fileKeyOf(line.fileKey, earlier.byAthletes, numbers);
-    }
-    const auto samePlace = [&](int place) {
-        std::vector<TStoredLine*> found;
-        for (TStoredLine& line : lines)
-            if (line.rank.place == place)
-                found.push_back(&line);
-        return found;
+    const auto same = [](const eif::KeyedLine& old, const TStoredLine& now) {
+        return now.rank.place == old.place && now.facts.file == old.facts->file && now.rank.status == old.status
+               && now.rank.performance.trimmed() == old.performance.trimmed();
     };
-    for (const eif::KeyedLine* old : corrected) {
-        const std::vector<TStoredLine*> now = samePlace(old->place);
-        const int oldCount = int(std::count_if(earlier.lines.begin(), earlier.lines.end(),
-                                               [&](const eif::KeyedLine& l) { return l.place == old->place; }));
-        const bool unchanged = now.size() == 1 && oldCount == 1 && now.front()->fileKey == *old->fileKey
-                               && now.front()->rank.performance.trimmed() == old->performance.trimmed();
-        if (unchanged)
-            now.front()->key = old->key;
-        else if (!differing.contains(old->place))
-            differing.append(old->place);
+    QList<int> differing;
+    for (const eif::KeyedLine& old : earlier) {
+        if (!old.facts || !old.facts->corrected)
+            continue;
+        std::vector<TStoredLine*> now;
+        for (TStoredLine& line : lines)
+            if (same(old, line))
+                now.push_back(&line);
+        const auto twins = std::count_if(earlier.begin(), earlier.end(), [&](const eif::KeyedLine& other) {
+            return other.facts && other.place == old.place && other.facts->file == old.facts->file
+                   && other.status == old.status && other.performance.trimmed() == old.performance.trimmed();
+        });
+        if (now.size() == 1 && twins == 1) {
+            now.front()->key = old.key;
+            now.front()->facts.corrected = true;
+        } else if (!differing.contains(old.place)) {
+            differing.append(old.place);
+        }
     }
     std::sort(differing.begin(), differing.end());
     return differing;
@@ -385,28 +399,53 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
     const QString fileName = row.fileName.left(kFileNameWidth);
     const QString fileDateTime = row.fileDateTime.left(kFileDateTimeWidth);
     const QString fileInfo = row.fileInfo.left(kInfoWidth);
-    const bool numbered = std::any_of(ranks.begin(), ranks.end(),
-                                      [](const RankLine& rank) { return competitorNumber(rank.number) > 0; });
+    const bool numbered = std::any_of(ranks.begin(), ranks.end(), [](const RankLine& rank) {
+        const QString number = numberText(rank.number);
+        return !number.isEmpty() && isKeptNumber(number);
+    });
     try {
         const std::vector<StoredRace> races = reads.racesNamed(fileName);
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;
         const int raceNo = ZNextNo();
-        // The row the automatic link takes after the store; it also tells whether the race runs in lanes.
-        const NameLink link = nameLink(raceNo, fileInfo, fileName);
+        // The row the automatic link takes after the store: the one the operator linked the latest copy of
+        // the file to by hand, else the one its name gives. It also tells whether the race runs in lanes.
+        const std::vector<TEarlierRace> earlier = races.empty() ? std::vector<TEarlierRace>{}
+                                                                : earlierRaces(reads.transaction(), races);
+        NameLink link = nameLink(raceNo, fileInfo, fileName);
+        const TCopyTarget target = copyTarget(earlier, link.linkTo());
+        if (target.byHand) {
+            link.programNo = target.programNo;
+            link.joinedByOther = ZEifProgramJoinedToOtherRace(raceNo, target.programNo);
+        }
         bool byAthletes = false;
-        if (numbered && link.programNo > 0) {
-            const int eventNo = ZEifProgramEventRoundHeat(link.programNo).eventNo;
-            byAthletes = eventNo > 0 && keptByAthletes(ZEifEventRunsInLanes(eventNo), numbered);
+        if (numbered && link.linkTo() > 0) {
+            const int eventNo = ZEifProgramEventRoundHeat(link.linkTo()).eventNo;
+            byAthletes = eventNo > 0 && !ZEifEventRunsInLanes(eventNo);
         }
         const MeetingNumbers none;
         const MeetingNumbers& numbers = numbered ? reads.numbers() : none;
         std::vector<TStoredLine> lines = ::keyedLines(ranks, byAthletes, numbers);
         int assign = byAthletes ? AssignAthletes : AssignNotChosen;
+        RaceFlags flags;
+        flags.linkedByHand = target.byHand;
         QList<int> differing;
-        if (const std::optional<TEarlierCopy> earlier = earlierCopy(reads.transaction(), races))
-            differing = carryOver(*earlier, lines, assign, numbers);
+        // What the operator did to the latest copy linked to the same row is carried over: the kind of keys
+        // chosen and the keys set where the lines did not change.
+        const auto sameRow = std::find_if(earlier.begin(), earlier.end(), [&](const TEarlierRace& race) {
+            return link.linkTo() > 0 && race.programNo == link.linkTo();
+        });
+        if (sameRow != earlier.end()) {
+            if (sameRow->flags.kindByOperator && sameRow->assign != assign) {
+                assign = sameRow->assign;
+                for (TStoredLine& line : lines)
+                    line.key = derivedKey(line.facts.file, assign == AssignAthletes, {}, numbers);
+            }
+            flags.kindByOperator = sameRow->flags.kindByOperator;
+            differing = carryOver(keyedLines(fb::Query(reads.transaction(), kRaceLinesSql, {{str("RACENO"), sameRow->raceNo}})),
+                                  lines);
+        }
         // A race its name links to no row gets the link columns the automatic link would write: it is
         // not waiting for a link, and no second transaction writes them.
         QVariant inLanes;
@@ -432,7 +471,8 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
                                       {str("C_HEAT"), heat},
                                       {str("C_RUN_IN_LANES"), inLanes},
                                       {str("C_OVERWRITTEN"), row.copyNo},
-                                      {str("ASSIGN_ATH_OR_LANE"), assign}});
+                                      {str("ASSIGN_ATH_OR_LANE"), assign},
+                                      {str("OLDNO"), flags == RaceFlags{} ? QVariant() : QVariant(packRaceFlags(flags))}});
         if (rows != 1)
             throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
         insertRanks(claim, raceNo, lines);
@@ -450,6 +490,10 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         result.linkTo = link.linkTo();
         if (!differing.isEmpty())
             result.note = differingPlacesNote(fileName, differing);
+        if (const QString unkept = unkeptNumbers(ranks); !unkept.isEmpty())
+            ZAddDelim(result.note, CR, str("The result file ") + fileName + str(" gives competitor numbers that cannot be")
+                                           + str(" matched to athletes (more than six digits, or letters other than one")
+                                           + str(" at either end): ") + unkept + str(". Tag those places by hand."));
         return result;
     } catch (const fb::Error& error) {
         if (isLockConflict(error) && !error.timedOut() && !error.connectionLost()) {

@@ -51,12 +51,10 @@ struct TEifStoreResult {
 // stamp in either form and size; the occurrence-th of them), and never waits for another PC: while
 // another transaction holds a new row of the file's heat, it gives way at once (busy). It locks no row
 // that other programs write.
-// Each line keeps what the file says of it (its competitor number and lane). When the file's name gives a
-// track heat or final not run in lanes and the file gives competitor numbers, the race is kept by athletes:
-// each line's key is the athlete of the meeting its number names (0 when it names nobody), whatever heat
-// the file is linked to later. Otherwise a line's key is the file's lane. A new copy of a file stored before
-// takes over the keys the operator set on the earlier copy where its lines did not change; the note names
-// the corrected places where they did.
+// Each line keeps what the file says of it (its competitor number and lane). A new copy of a file goes to the
+// row the operator linked its latest copy to by hand, else to the row its name gives; from the latest copy
+// linked to that row it takes the kind of keys the operator chose and the keys the operator set where its
+// lines did not change; the note names the corrected places where they did.
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks);
 
 namespace eif {

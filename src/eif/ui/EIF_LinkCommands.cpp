@@ -73,6 +73,7 @@ void TfrmEIF_LinkAndImport::btnSelectClick()
         if (m_state.programNo > 0)
             eif::unit::disconnectRace(r.raceNo);
         eif::unit::connectRace(r.raceNo, programNo);
+        eif::unit::markLinkedByHand(r.raceNo);
         eif::unit::setRaceStatus(r.raceNo, eif::RaceMatched);
     });
     refreshAfterCommand();

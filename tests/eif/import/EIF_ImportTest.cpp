@@ -222,7 +222,8 @@ TEST_F(EifImportTest, EmptyAndUnknownLanesMakeTheSummaryAWarning)
     rank(raceNo, 2, 0, "10.60");
     rank(raceNo, 3, 9, "10.70");
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\r1 lanes were empty, \r1 lanes could not be found, \r1 lanes were Imported"));
+        .expect(q("\rplace 2: the line gives no lane and no number: nothing was written for it"
+                  "\rplace 3: no starter holds lane 9: nothing was written for it\r1 lanes were Imported"));
     EXPECT_TRUE(ZEifImportRace(raceNo, final100));
     EXPECT_EQ(dialogs.boxes().back().kind, ui::BoxKind::Warning);
     EXPECT_EQ(result(hundred, "101", true), q("1/10.50/0"));
@@ -311,7 +312,8 @@ TEST_F(EifImportTest, AKeyThatSeveralStartersHoldWritesNothingForThatLine)
     rank(raceNo, 1, twice, "2:01.00");
     rank(raceNo, 2, once, "2:02.00");
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\r1 lanes matched more than one athlete and were not imported, \r1 lanes were Imported"));
+        .expect(q("\rplace 1: matched more than one athlete (number 901 (Runner, 901), number 901 (Runner, 901) in lane 5):"
+                  " nothing was written for it\r1 lanes were Imported"));
     EXPECT_TRUE(ZEifImportRace(raceNo, final800));
     EXPECT_EQ(peek(q("select count(*) from PARTICIPATE where EVENTNO=:E and ATHLETENO=:A and PERFORMANCE>''"),
                    {{"E", eight}, {"A", twice}})
@@ -360,7 +362,7 @@ TEST_F(EifImportTest, AFileThatNamesAKeyTwiceIsRefusedNamingTheKey)
     rank(longRace, 2, other, "2:02.00");
     rank(longRace, 3, runner, "2:03.00");
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rNothing was imported: the file names these athletes more than once: number 901 Runner, 901"));
+        .expect(q("\rNothing was imported: the file names these athletes more than once: number 901 (Runner, 901)"));
     EXPECT_FALSE(ZEifImportRace(longRace, final800));
     EXPECT_EQ(peek(q("select count(*) from PARTICIPATE where EVENTNO=:E and E_PLACE>0"), {{"E", eight}}).toInt(), 0);
 }
@@ -397,7 +399,7 @@ TEST_F(EifImportTest, NothingFoundLeavesTheRaceMatched)
 {
     const int raceNo = linkedRace(heat1);
     rank(raceNo, 1, 8, "10.85");
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r1 lanes could not be found, "));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\rplace 1: no starter holds lane 8: nothing was written for it"));
     EXPECT_FALSE(ZEifImportRace(raceNo, heat1));
     EXPECT_EQ(status(raceNo), eif::RaceMatched);
 }

@@ -699,9 +699,11 @@ TEST_F(MonitorTest, EverySampleFinishLynxFileLoadsAsItsLinesSay)
         for (size_t i = 0; i < stored.size(); ++i) {
             const QStringList fields = eif::lynxFields(lines[qsizetype(i) + 1]);
             SCOPED_TRACE(lines[qsizetype(i) + 1].toStdString());
-            const eif::FileKey fileKey = eif::unpackFileKey(fileKeys[qsizetype(i)].toInt());
-            EXPECT_EQ(fileKey.lane, fields.value(2).toInt());
-            EXPECT_EQ(fileKey.number, eif::competitorNumber(fields.value(1)));
+            const std::optional<eif::LineFacts> facts = eif::unpackLineFacts(fileKeys[qsizetype(i)]);
+            ASSERT_TRUE(facts.has_value());
+            EXPECT_FALSE(facts->corrected);
+            EXPECT_EQ(facts->file.lane, fields.value(2).toInt());
+            EXPECT_EQ(facts->file.number, eif::numberText(fields.value(1)));
             const QString first = fields.value(0).toUpper();
             if (first == q("DNF") || first == q("DNS") || first == q("DQ") || first == q("SCR")) {
                 EXPECT_EQ(stored[i].place, 0);

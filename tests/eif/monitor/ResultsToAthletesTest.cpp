@@ -116,7 +116,8 @@ TEST_F(ResultsToAthletes, TheOperatorsLanesWinOverTheCompetitorNumbers)
     refresh();
     EXPECT_EQ(ZEifLanesExitErrors(raceNo, heat), QString());
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\r1 lanes were empty, \r3 lanes were Imported"));
+        .expect(q("\rplace 4, number 103, lane 4: the operator left this place without a lane: nothing was written for it"
+                  "\r3 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(raceNo, final800));
     EXPECT_EQ(finalRows(), q("101:1/2:01.46/0 103:0//0 105:2/2:02.30/0 107:3/2:03.00/0"));
 }
@@ -154,7 +155,7 @@ TEST_F(ResultsToAthletes, InLanesThePhotoLaneWinsAndADisagreeingNumberIsNamed)
     EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignNotChosen);
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expect(q("\rlane 3: the file names number 102, the starter in lane 3 is number 101 (Adams, Peter); the result"
-                  " went by the lane, \r2 lanes were Imported"));
+                  " went by the lane\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
     refresh();
     EXPECT_EQ(peek(q("select h.E_PLACE from HEATPART h join ATHLETE a on a.ATHLETENO = h.ATHLETENO"
@@ -259,10 +260,10 @@ TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
 
     // Imported into the heat the name gives, none of them starts there: nothing is written, each is named.
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rnumber 7003 (R7003, Runner) is no starter of this heat: nothing was written for it, "
-                  "\rnumber 7001 (R7001, Runner) is no starter of this heat: nothing was written for it, "
-                  "\rnumber 9999 is no starter of this heat: nothing was written for it, "
-                  "\rnumber 7002 (R7002, Runner) is no starter of this heat: nothing was written for it, "));
+        .expect(q("\rplace 1: number 7003 (R7003, Runner) is no starter of this heat: nothing was written for it"
+                  "\rplace 2: number 7001 (R7001, Runner) is no starter of this heat: nothing was written for it"
+                  "\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
+                  "\rplace 4: number 7002 (R7002, Runner) is no starter of this heat: nothing was written for it"));
     EXPECT_FALSE(ZEifImportRace(raceNo, programs[1]));
     EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:0/ 1709:0/"));
 
@@ -272,7 +273,8 @@ TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
     ASSERT_TRUE(ZEifSetRaceStatus(raceNo, eif::RaceMatched));
     refresh();
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rnumber 9999 is no starter of this heat: nothing was written for it, \r3 lanes were Imported"));
+        .expect(q("\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
+                  "\r3 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(raceNo, programs[2]));
     EXPECT_EQ(heatRows(2), q("7001:2/04:02.20 7002:4/04:04.40 7003:1/04:01.10 7004:0/"));
     EXPECT_TRUE(dialogs.allUsed());

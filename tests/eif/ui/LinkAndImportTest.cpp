@@ -162,8 +162,11 @@ TEST_F(LinkAndImportTest, ALongRaceTaggedByAthletesIsImported)
     // Athletes: the tagging is written, then the dialog gives the places their athletes.
     dialogs.answerForm(q("TfrmEIF_AsgnAths"), QDialog::Accepted, [&](QDialog&) {
         EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
-        poke(q("update EIF_RANK set ATH_OR_LANE=:A where RACENO=:R and PLACE=1"), {{q("A"), first}, {q("R"), raceNo}});
-        poke(q("update EIF_RANK set ATH_OR_LANE=:A where RACENO=:R and PLACE=2"), {{q("A"), second}, {q("R"), raceNo}});
+        for (const auto& [place, athlete] : {std::pair{1, first}, {2, second}})
+            ASSERT_TRUE(ZEifSetRankAthlete(raceNo, peek(q("select RANKNO from EIF_RANK where RACENO=:R and PLACE=:P"),
+                                                        {{q("R"), raceNo}, {q("P"), place}})
+                                                       .toInt(),
+                                           athlete));
         refresh();
     });
     key(screen, Qt::Key_A);
@@ -468,7 +471,7 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
     const int longRace = load("004-1-0.LIF", b("4,1,0,Boys 800,,,,,,800,10:30:00.1\r\n1,103,7,Carter,Liam,X,2:01.234\r\n"
                                                  "2,,3,Evans,Mark,X,2:02.50\r\nDNF,107,4,Green,Daniel,X,DNF\r\n"));
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\r1 lanes were empty, \r2 lanes were Imported"));
+        .expect(q("\rplace 2: the line gives no competitor number: nothing was written for it\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(longRace, programOf(4, 0)));
     // Placed with the import; thousandths round up.
     EXPECT_EQ(result("LOD____800M19", "103", true), q("1/2:01.24/0"));
@@ -479,7 +482,7 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
                                                "2,101,3,Adams,Peter,X,10.90\r\n"), 20);
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expect(q("\rlane 9: no starter holds it; the result went to number 104 (Dlamini, Sipho) in lane 6, as the"
-                  " file's number says, \r2 lanes were Imported"));
+                  " file's number says\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(sprint, programOf(1, 1)));
     ZCalcPlacesForProgram(programOf(1, 1));
     EXPECT_EQ(result("SHD____100M19", "104", false), q("1/10.80/0"));

@@ -1,6 +1,8 @@
 // The "Edit Athletes" dialog and the layout it shares with the joined-file dialog.
 #include "eif/import/ui/EIF_AsgnAths.h"
 
+#include "eif/import/EIF_Keys.h"
+
 #include "db/ZCoreDbs.h"
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
@@ -426,6 +428,9 @@ void TfrmEIF_AsgnAths::load()
     m_loading = false;
     if (m_raceNo == 0)
         ZError(4466709, str("No race number"));
+    // The athletes the program gives follow the file's numbers and the entries as they are now.
+    else if (m_programNo > 0)
+        ZEifSettleRaceKeys(m_raceNo);
     reread(0, 0);
     if (places().empty())
         ZError(442212, str("No ranking"));

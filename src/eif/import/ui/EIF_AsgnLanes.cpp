@@ -1,6 +1,8 @@
 // The "Edit Lanes" dialog.
 #include "eif/import/ui/EIF_AsgnLanes.h"
 
+#include "eif/import/EIF_Keys.h"
+
 #include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "eif/import/EIF_Link.h"
@@ -119,6 +121,9 @@ TfrmEIF_AsgnLanes::TfrmEIF_AsgnLanes(int raceNo, QWidget* parent)
         ZError(443298, str("No Program selected"));
     m_heat = ZEifHeatOfProgram(m_programNo);
     lblProgram->setText(ZXlatProgramText(m_programNo));
+    // The lanes the program gives follow the file and the heat as they are now.
+    if (m_programNo > 0)
+        ZEifSettleRaceKeys(raceNo);
     readRanking(0);
     m_opening = m_rows;
 }
@@ -127,14 +132,15 @@ void TfrmEIF_AsgnLanes::readRanking(int rankNo)
 {
     m_rows.clear();
     const QString order = rbLane->isChecked() ? str("ATH_OR_LANE, PLACE, RANKNO") : str("PLACE, RANKNO");
-    ZQuery query = ZQryViewCreate(str("select RANKNO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS from EIF_RANK")
+    ZQuery query = ZQryViewCreate(str("select RANKNO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO from EIF_RANK")
                                       + CR + str(" where RACENO=:RACENO order by ") + order,
                                   false, false);
     query->setParam(str("RACENO"), m_raceNo);
     if (ZQryOpen(*query, true)) {
         for (query->first(); !query->eof(); query->next())
             m_rows.push_back({query->asInt(str("RANKNO")), query->asInt(str("PLACE")), query->asInt(str("ATH_OR_LANE")),
-                              query->asString(str("PERFORMANCE")), query->asInt(str("DISQ_STATUS"))});
+                              query->asString(str("PERFORMANCE")), query->asInt(str("DISQ_STATUS")),
+                              query->value(str("OLDNO"))});
     }
     ZQryFree(query);
 
@@ -246,9 +252,10 @@ void TfrmEIF_AsgnLanes::btnCancelClick()
         [this] {
             for (const TEifRankRow& line : m_opening)
                 if (m_changed.count(line.rankNo))
-                    db::exec(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS where RACENO=:RACENO and RANKNO=:RANKNO"),
-                             {{str("LANE"), line.athOrLane}, {str("STATUS"), line.status}, {str("RACENO"), m_raceNo},
-                              {str("RANKNO"), line.rankNo}});
+                    db::exec(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS, OLDNO=:OLDNO")
+                                 + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
+                             {{str("LANE"), line.athOrLane}, {str("STATUS"), line.status}, {str("OLDNO"), line.oldNo},
+                              {str("RACENO"), m_raceNo}, {str("RANKNO"), line.rankNo}});
         },
         str("The lanes could not be put back:"));
     if (!restored) {

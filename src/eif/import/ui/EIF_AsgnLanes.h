@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QVariant>
 #include <set>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct TEifRankRow {
     int athOrLane = 0;
     QString performance;
     int status = 0;
+    QVariant oldNo;  // what is kept of the line's file and whether its lane is the operator's
 };
 
 class TfrmEIF_AsgnLanes : public QDialog {

@@ -168,8 +168,10 @@ bool ZEifWriteDuplicateMarks(int dialogProgram, const std::vector<TRace>& races)
                     }
                     if (unlink)
                         eif::unit::disconnectRace(race.raceNo);
-                    if (race.newProgram > 0)
+                    if (race.newProgram > 0) {
                         eif::unit::connectRace(race.raceNo, race.newProgram);
+                        eif::unit::markLinkedByHand(race.raceNo);
+                    }
                 }
                 if (race.newStatus != -1)
                     eif::unit::setRaceStatus(race.raceNo, race.newStatus);
