@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1227,6 +1228,126 @@ TEST(Ape2012Track, GroupCurvesAndSteps)
                 EXPECT_GT(v[i] - v[i + 1], 0) << i;
                 EXPECT_LE((v[i + 1] - v[i + 2]) - (v[i] - v[i + 1]), g.growth) << i;
             }
+        }
+    }
+}
+
+
+// The boys' track groups of 15 to 19: the reference's stated ratios, every table within the group's deviation of
+// the reference's curve (the 4x100 m relay of 19 within 5 over its whole tenths, 10 to 35, and within 1
+// elsewhere), each older age faster (the 400 m of 16 equal to the 400 m of 15); the events that share a curve
+// within its stated deviation; steps shrinking: never growing by more than 1, and in the tables whose smallest
+// step is above 50 narrower at every index than the one before.
+TEST(Ape2012Track, OlderBoysGroupCurvesAndSteps)
+{
+    const struct {
+        const char* event;  // with the gender
+        std::vector<const char*> ages;
+        std::vector<double> ratios;  // of the youngest age
+        int deviation;
+    } groups[] = {
+        {"SHD____100M", {"15", "16", "17", "19"}, {1.5384, 1.3915, 1.2670, 1.1628, 1.0745, 1.0, 0.9378, 0.8857, 0.8430, 0.8075, 0.7786}, 2},
+        {"SHD____200M", {"15", "16", "17", "19"}, {1.6189, 1.4464, 1.3031, 1.1835, 1.0834, 1.0, 0.9304, 0.8726, 0.8254, 0.7867, 0.7555}, 2},
+        {"SHD____400M", {"15", "16", "17", "19"}, {1.7038, 1.5043, 1.3402, 1.2047, 1.0926, 1.0, 0.9233, 0.8602, 0.8087, 0.7671, 0.7336}, 1},
+        {"REL4X100__M", {"15", "16", "17", "19"}, {1.6651, 1.4781, 1.3235, 1.1950, 1.0884, 1.0, 0.9264, 0.8658, 0.8160, 0.7758, 0.7433}, 5},
+        {"REL4X400__M", {"19"}, {1.6653, 1.4783, 1.3235, 1.1952, 1.0885, 1.0, 0.9265, 0.8659, 0.8161, 0.7759, 0.7434}, 0},
+        {"REL4_3_2_1M", {"16", "17", "19"}, {1.5379, 1.3908, 1.2669, 1.1624, 1.0743, 1.0, 0.9376, 0.8855, 0.8424, 0.8072, 0.7786}, 1},
+        {"HDL____300M", {"15"}, {1.5379, 1.3906, 1.2669, 1.1624, 1.0741, 1.0, 0.9376, 0.8856, 0.8424, 0.8072, 0.7785}, 0},
+        {"HDL____400M", {"16", "17", "19"}, {1.5379, 1.3908, 1.2668, 1.1624, 1.0742, 1.0, 0.9377, 0.8856, 0.8425, 0.8072, 0.7786}, 1},
+        {"LOD____800M", {"15", "16", "17", "19"}, {1.3855, 1.2839, 1.1963, 1.1207, 1.0558, 1.0, 0.9524, 0.9120, 0.8782, 0.8503, 0.8273}, 1},
+        {"LOD___1500M", {"15", "16", "17", "19"}, {1.7476, 1.5339, 1.3591, 1.2155, 1.0973, 1.0, 0.9199, 0.8542, 0.8006, 0.7575, 0.7228}, 2},
+        {"LOD___3000M", {"15", "16", "17", "19"}, {2.0805, 1.7532, 1.4957, 1.2919, 1.1296, 1.0, 0.8962, 0.8131, 0.7469, 0.6946, 0.6531}, 2},
+        {"LOD___5000M", {"19"}, {2.1848, 1.8202, 1.5365, 1.3142, 1.1389, 1.0, 0.8897, 0.8020, 0.7325, 0.6779, 0.6348}, 0},
+        {"LOD__10000M", {"19"}, {2.1848, 1.8202, 1.5365, 1.3142, 1.1389, 1.0, 0.8897, 0.8020, 0.7325, 0.6779, 0.6348}, 0},
+        {"STP___1500M", {"15"}, {2.2386, 1.8544, 1.5572, 1.3254, 1.1435, 1.0, 0.8865, 0.7965, 0.7255, 0.6697, 0.6259}, 0},
+        {"STP___2000M", {"16", "17"}, {2.2385, 1.8544, 1.5572, 1.3254, 1.1435, 1.0, 0.8864, 0.7965, 0.7254, 0.6697, 0.6259}, 1},
+        {"STP___3000M", {"19"}, {5.9155, 3.9052, 2.6563, 1.8615, 1.3442, 1.0, 0.7665, 0.6054, 0.4926, 0.4130, 0.3557}, 0},
+        {"WLK___5000M", {"15"}, {4.7709, 3.3118, 2.3602, 1.7267, 1.2969, 1.0, 0.7916, 0.6433, 0.5367, 0.4596, 0.4031}, 0},
+        {"WLK__10000M", {"16", "17", "19"}, {4.7709, 3.3118, 2.3602, 1.7267, 1.2969, 1.0, 0.7916, 0.6433, 0.5367, 0.4596, 0.4031}, 1},
+        {"WLK__20000M", {"19"}, {4.7709, 3.3118, 2.3602, 1.7267, 1.2969, 1.0, 0.7916, 0.6433, 0.5367, 0.4596, 0.4031}, 0},
+    };
+    // The tables whose smallest step is above 50: the 4x400 m relay, the 1500 m and longer runs, the
+    // steeplechase and the walks.
+    const std::set<std::string> wide = {
+        "REL4X400__M19", "LOD___1500M15", "LOD___1500M16", "LOD___1500M17", "LOD___1500M19", "LOD___3000M15",
+        "LOD___3000M16", "LOD___3000M17", "LOD___3000M19", "LOD___5000M19", "LOD__10000M19", "STP___1500M15",
+        "STP___2000M16", "STP___2000M17", "STP___3000M19", "WLK___5000M15", "WLK__10000M16", "WLK__10000M17",
+        "WLK__10000M19", "WLK__20000M19"};
+    int smallest = INT_MAX;
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.event);
+        const std::string event = g.event;
+        const std::vector<int> ref = entries(event + g.ages.front());
+        EXPECT_EQ(tenthRatios(ref), g.ratios);
+        std::vector<int> younger;
+        for (const char* age : g.ages) {
+            const std::string item = event + age;
+            SCOPED_TRACE(item);
+            const std::vector<int> v = entries(item);
+            const bool relay19 = item == "REL4X100__M19";
+            for (int i = 0; i <= 100; ++i) {
+                const bool tenths = relay19 && i >= 10 && i <= 35;
+                EXPECT_LE(std::abs(v[i] - std::lround(double(v[50]) * ref[i] / ref[50])),
+                          relay19 && !tenths ? 1 : g.deviation)
+                    << i;
+                if (!younger.empty()) {
+                    if (item == "SHD____400M16") {
+                        EXPECT_EQ(v[i], younger[i]) << i;
+                    } else {
+                        EXPECT_LT(v[i], younger[i]) << i;
+                    }
+                }
+            }
+            int least = INT_MAX;
+            for (int i = 0; i < 100; ++i)
+                least = std::min(least, v[i] - v[i + 1]);
+            smallest = std::min(smallest, least);
+            EXPECT_EQ(least > 50, wide.count(item) == 1) << least;
+            for (int i = 0; i + 2 <= 100; ++i) {
+                const int step = v[i] - v[i + 1], next = v[i + 1] - v[i + 2];
+                if (relay19 && i >= 9 && i <= 35)
+                    continue;
+                if (least > 50) {
+                    EXPECT_LT(next, step) << i;
+                } else {
+                    EXPECT_LE(next - step, 1) << i;
+                }
+            }
+            younger = v;
+        }
+    }
+    EXPECT_EQ(smallest, 3);
+    // Events that share one curve, against the named reference.
+    const struct {
+        const char* reference;
+        std::vector<const char*> items;
+        int deviation;
+    } shared[] = {
+        {"REL4_3_2_1M16",
+         {"SHD____100M15", "SHD____100M16", "SHD____100M17", "SHD____100M19", "HDL____300M15", "HDL____400M16",
+          "HDL____400M17", "HDL____400M19", "REL4_3_2_1M16", "REL4_3_2_1M17", "REL4_3_2_1M19"},
+         1},
+        {"REL4X400__M19", {"REL4X100__M15", "REL4X100__M16", "REL4X100__M17", "REL4X400__M19"}, 1},
+        {"LOD__10000M19", {"LOD___5000M19", "LOD__10000M19"}, 1},
+        {"STP___2000M16", {"STP___1500M15", "STP___2000M16", "STP___2000M17"}, 1},
+        {"WLK__20000M19", {"WLK___5000M15", "WLK__10000M16", "WLK__10000M17", "WLK__10000M19", "WLK__20000M19"}, 2},
+    };
+    for (const auto& c : shared) {
+        const std::vector<int> ref = entries(c.reference);
+        for (const char* item : c.items)
+            EXPECT_LE(offCurve(entries(item), ref), c.deviation) << item << " on " << c.reference;
+    }
+}
+
+// The younger boys' walks: from index 90 on each step is about 3.0 % wider than the next.
+TEST(Ape2012Track, YoungerBoysWalksNarrowByAboutThreePerCentFromNinety)
+{
+    for (const char* item : {"WLK___1500M12", "WLK___1500M13", "WLK___3000M14"}) {
+        const std::vector<int> v = entries(item);
+        for (int i = 90; i + 2 <= 100; ++i) {
+            const double wider = double(v[i] - v[i + 1]) / (v[i + 1] - v[i + 2]) - 1;
+            EXPECT_GE(wider, 0.027) << item << " at " << i;
+            EXPECT_LE(wider, 0.033) << item << " at " << i;
         }
     }
 }

@@ -1,10 +1,11 @@
 """groupfill: the group statements of scorefill (tables that share one curve at different scales).
 
     group NAME ref=CODE [S=S0,S10,...,S100] at=I:V,... deviation=N [shape=CODE | curve=A,K,C,P] [knee=I]
-          [held=tenths] [meet=R0,...,R100] [R=R0,...,R100] [scale=I]
+          [held=tenths] [meet=R0,...,R100] [R=R0,...,R100] [scale=I] [ends=trend]
           [mean=M0,...,M100 mean_of=CODE,... [within=W] [pairwise=P]] [shrink=N]
     group NAME ref=CODE deviation=N [scale=I] ...   (the reference: a table above, taken whole)
-    member CODE group=NAME given=I:V,... [held=tenths] [twin=CODE higher=N] [curve=R0,...,R100] [jolt=N]
+    member CODE group=NAME given=I:V,... [held=tenths] [twin=CODE higher=N] [curve=R0,...,R100] [S=S0,...,S100]
+          [jolt=N] [fall=strict]
     check CODE group=NAME [deviation=N]
 
 A group is a set of tables that follow one curve: every member is its own entry at 50 (at I with scale=I)
@@ -19,12 +20,15 @@ constants, bent through the entries by a smooth residual. Where several whole en
 entries), the one nearest to the shape is taken, or with meet=R0,...,R100 the one nearest to those ratios
 (another table's, that must stay near this one). With knee=I the reference has two pieces that meet between
 I and I + 1: the cubic runs up to I, and above I + 1 the steps narrow evenly in a power of the index so that
-the last is top=T (0.725 unless given) times the knee's step.
+the last is top=T (0.725 unless given) times the knee's step. ends=trend: the cubic's end slopes carry on the
+change of slope of its two end pieces, so steps that shrink from knot to knot keep shrinking up to both ends.
 
 A member is the reference scaled and bent through its own given entries by a smooth residual; an entry that
 still lies further from the scaled reference than the deviation is moved to its edge. curve gives its ratios
 to its entry at 100 at every tenth index to three decimals (the entry nearest to the scaled reference is
-taken). jolt=N lets a falling member's step outgrow the one before by N at most (1, or 10 when held to tenths).
+taken); S gives its ratios to its entry at 50 at every tenth index to four decimals (the same way). jolt=N lets
+a falling member's step outgrow the one before by N at most (1, or 10 when held to tenths); fall=strict makes
+every step of a falling member narrower than the one before (the reference's too, given on the group).
 With twin=CODE the member is an earlier member of the group raised by 1 (lowered, N below 0) at its given
 entries that differ and then at the indexes whose scaled curve lies nearest to the next whole entry, until N
 entries differ. mean gives, at every tenth index, the mean over the tables mean_of (a table may count twice)
@@ -126,8 +130,9 @@ class Groups:
                 values[i] = shape[i] * math.exp(fillmath.pchip(below, residual, i, straight=True))
         else:
             logs = [math.log(knots[i]) for i in below]
+            trend = settings.get('ends') == 'trend'
             for i in range(101):
-                values[i] = math.exp(fillmath.pchip(below, logs, i, straight=True))
+                values[i] = math.exp(fillmath.pchip(below, logs, i, straight=True, trend=trend))
         if knee is not None and not all(i in knots for i in range(knee + 2, 101)):
             # Above the knee: the given first step (knee to knee + 1), then steps that narrow as (j / n)^p, the
             # power chosen so that the last step is the share "top" of the first and the steps reach the entry
@@ -152,7 +157,7 @@ class Groups:
             values[i] = float(v)
         out = [round_entry(v, tenths) for v in values]
         unit = 10 if tenths else 1
-        repair(out, list(out), unit, knee, set(knots), unit)
+        repair(out, list(out), unit, knee, set(knots), unit, strict=settings.get('fall') == 'strict')
         if 'fit' in settings:
             fit_reference(ref, out, values, knots, settings['fit'], int(settings['deviation']), scale)
         self.groups[name] = {'ref': ref, 'values': out, 'smooth': values, 'deviation': int(settings['deviation']),
@@ -298,6 +303,10 @@ class Groups:
                     if not found:
                         raise SystemExit('%s: no entry has the ratio %s at %d' % (code, c, 10 * k))
                     given[10 * k] = min(found, key=lambda v: abs(v - scaled[10 * k]))
+            for k, c in enumerate(float(v) for v in settings['S'].split(',')) if 'S' in settings else []:
+                # Ratios to the entry at 50 stated to four decimals at every tenth index, the same way.
+                if 10 * k not in given:
+                    given[10 * k] = entry_of_ratio(c, given[50], tenths, scaled[10 * k])
             xs = sorted(given)
             residual = [math.log(given[i] / scaled[i]) for i in xs]
             out = [round_entry(scaled[i] * math.exp(fillmath.pchip(xs, residual, i, straight=True)), tenths)
@@ -314,7 +323,7 @@ class Groups:
                     out[i] = min(max(out[i], low), high)
             centres = [math.floor(middle * ref[i] / ref[at] + 0.5) for i in range(101)]
             repair(out, centres, group['deviation'], group['knee'], set(given), 10 if tenths else 1,
-                   int(settings.get('jolt', 10 if tenths else 1)))
+                   int(settings.get('jolt', 10 if tenths else 1)), strict=settings.get('fall') == 'strict')
         return out
 
     def twin(self, code, settings, group):
@@ -427,16 +436,16 @@ def fit_reference(ref, out, smooth, knots, spec, limit, at):
         raise SystemExit('%s: the fitted reference turns back' % ref)
 
 
-def shape_faults(out, knee, shrink=None, jolt=1):
-    # Breaks of the step pattern: a falling table's step may outgrow the one before by 1 at most; a rising
-    # table's with a knee may shrink by 1 at most below it and is narrowest at the bottom, and may grow by 1 at
-    # most above it.
+def shape_faults(out, knee, shrink=None, jolt=1, strict=False):
+    # Breaks of the step pattern: a falling table's step may outgrow the one before by 1 at most (strict: must
+    # be narrower than the one before); a rising table's with a knee may shrink by 1 at most below it and is
+    # narrowest at the bottom, and may grow by 1 at most above it.
     steps = [out[i + 1] - out[i] for i in range(100)]
     faults = 0
     for i in range(99):
         change = steps[i + 1] - steps[i]
         if out[100] < out[0]:
-            faults += change < -jolt
+            faults += change <= 0 if strict else change < -jolt
         elif knee is not None and i + 1 <= knee - 1:
             faults += change < -1
         elif knee is not None and i >= knee:
@@ -450,19 +459,19 @@ def shape_faults(out, knee, shrink=None, jolt=1):
     return faults
 
 
-def repair(out, centres, limit, knee, fixed, unit, jolt=1):
+def repair(out, centres, limit, knee, fixed, unit, jolt=1, strict=False):
     # Rounding may leave a break of the step pattern: move single entries by one unit, within the limit from
     # their centres, while that removes breaks.
     better = True
-    while better and shape_faults(out, knee, None, jolt):
+    while better and shape_faults(out, knee, None, jolt, strict):
         better = False
         for i in range(101):
             if i in fixed:
                 continue
             for move in (unit, -unit):
-                before = shape_faults(out, knee, None, jolt)
+                before = shape_faults(out, knee, None, jolt, strict)
                 out[i] += move
-                if abs(out[i] - centres[i]) <= limit and shape_faults(out, knee, None, jolt) < before:
+                if abs(out[i] - centres[i]) <= limit and shape_faults(out, knee, None, jolt, strict) < before:
                     better = True
                     break
                 out[i] -= move
