@@ -551,8 +551,8 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
     EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.90/0"));
 }
 
-// The duplicates dialog of a working meeting: the first heat of the 100 m posted twice. Offscreen picture
-// to TOLBEK_SCREENS_DIR when it is set.
+// The duplicates dialog of a working meeting: the first heat of the 100 m posted twice, as it opens and with
+// the files settled. Offscreen pictures to TOLBEK_SCREENS_DIR when it is set.
 TEST_F(LinkAndImportTest, PictureOfTheDuplicatesDialog)
 {
     const QString folder = qEnvironmentVariable("TOLBEK_SCREENS_DIR");
@@ -564,6 +564,13 @@ TEST_F(LinkAndImportTest, PictureOfTheDuplicatesDialog)
     duplicates.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&duplicates));
     EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog.png")));
+    // The earlier copy marked Replaced: the files are settled.
+    dialogs.expect(q("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\". ?"), Button::Yes);
+    duplicates.setCurrentRow(0);
+    duplicates.btnReplaceClick();
+    ASSERT_EQ(duplicates.edtDupDtaus->text(), q("Ok"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog-ok.png")));
 }
 
 // The screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent,
