@@ -5,6 +5,7 @@
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/ui/EIF_FileTimes.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
 #include "frame/Zpopup.h"
@@ -18,7 +19,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <climits>
 #include <set>
+#include <tuple>
 
 namespace {
 QString num(int value) { return QString::number(value); }
@@ -40,6 +44,10 @@ constexpr int kProgramSeqColumn = 9;
 // The grid property that keeps the columns' designed widths, the least each column gets.
 constexpr const char* kDesignedWidths = "designedWidths";
 constexpr int kMatchColumn = 7;
+constexpr int kFileTimeColumn = 5;
+// The widest time of day a timing system writes into its result files: FinishLynx gives ten-thousandths
+// of a second ("10:28:03.1767"), SprintTimer thousandths, Time-Tronics whole seconds.
+const QString kWidestFileTime = QStringLiteral("00:00:00.0000");
 
 // A grid of the import screen. It asks for the width of all its columns as they are sized now and for the
 // height of its header and the rows it should show whole; its least width stays that of its designed
@@ -82,6 +90,21 @@ QTableWidget* makeGrid(QWidget* parent, const char* name, const TColumn (&column
     eif::screen::fitColumns(*grid);
     grid->setMinimumWidth(grid->sizeHint().width());
     return grid;
+}
+
+// Makes room in the column for its widest text from the start: the column is never narrower than that.
+void reserveWidth(QTableWidget& grid, int column, const QString& widest)
+{
+    const int rows = grid.rowCount();
+    grid.insertRow(rows);
+    grid.setItem(rows, column, new QTableWidgetItem(widest));
+    grid.resizeColumnToContents(column);
+    QVariantList designed = grid.property(kDesignedWidths).toList();
+    designed[column] = std::max(designed[column].toInt(), grid.columnWidth(column));
+    grid.setProperty(kDesignedWidths, designed);
+    grid.removeRow(rows);
+    eif::screen::fitColumns(grid);
+    grid.setMinimumWidth(grid.sizeHint().width());
 }
 
 void setCell(QTableWidget* grid, int row, int column, const QString& text)
@@ -143,7 +166,10 @@ void fitColumns(QTableWidget& grid)
 
 QTableWidget* makeRaceGrid(QWidget* parent, int minimumHeight)
 {
-    return makeGrid(parent, "grdMatchRace", kRaceColumns, minimumHeight, 0);
+    QTableWidget* grid = makeGrid(parent, "grdMatchRace", kRaceColumns, minimumHeight, 0);
+    // Whatever a timing system writes, the file's time keeps the columns after it (Status last) in view.
+    reserveWidth(*grid, kFileTimeColumn, kWidestFileTime);
+    return grid;
 }
 
 QTableWidget* makeRanksGrid(QWidget* parent, int minimumHeight, int shownRows)
@@ -180,6 +206,8 @@ std::vector<TEifRaceListRow> readRaceRows(const QString& sql, const fb::Params& 
             r.fileName = query->asString(str("FILE_NAME"));
             r.fileInfo = query->asString(str("FILE_INFO"));
             r.fileDateTime = query->asString(str("FILE_DATE_TIME"));
+            r.cSeq = query->asInt(str("C_SEQ"));
+            r.cHeat = query->asInt(str("C_HEAT"));
             r.status = query->asInt(str("STATUS"));
             r.match = query->asInt(str("MATCH"));
             r.assign = query->asInt(str("ASSIGN_ATH_OR_LANE"));
@@ -191,8 +219,15 @@ std::vector<TEifRaceListRow> readRaceRows(const QString& sql, const fb::Params& 
         }
     }
     ZQryFree(query);
-    for (TEifRaceListRow& r : rows)
+    for (TEifRaceListRow& r : rows) {
         r.nJoined = ZEifJoinCount(r.raceNo);
+        r.fileWritten = eif::storedFileMoment(r.fileDateTime, eif::loadedCopyWritten(r.fileName, r.copyNo));
+    }
+    // A stamp that is no date and time keeps its place before those that are.
+    const auto written = [](const TEifRaceListRow& r) { return r.fileWritten.isValid() ? r.fileWritten.toMSecsSinceEpoch() : LLONG_MIN; };
+    std::stable_sort(rows.begin(), rows.end(), [&](const TEifRaceListRow& a, const TEifRaceListRow& b) {
+        return std::tuple(a.cSeq, a.cHeat, written(a)) < std::tuple(b.cSeq, b.cHeat, written(b));
+    });
     return rows;
 }
 
@@ -213,7 +248,8 @@ void fillRaceGrid(QTableWidget& grid, const std::vector<TEifRaceListRow>& rows)
         } else {
             program = {QString(), QString(), QString(), QString(), QString()};
         }
-        const QStringList cells = QStringList{r.fileName, file.seqHeat, file.item, file.genderAge, file.count, file.time,
+        // A re-posted copy is named as its copy is: "name (N)".
+        const QStringList cells = QStringList{ZEifLoadedCopyName(r.fileName, r.copyNo), file.seqHeat, file.item, file.genderAge, file.count, file.time,
                                               file.wind, ZEifMatchName(r.match), QString()}
                                   + program + QStringList{ZEifStatusName(r.status)};
         for (int c = 0; c < cells.size(); ++c)

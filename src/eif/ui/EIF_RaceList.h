@@ -6,6 +6,7 @@
 #include "eif/import/EIF_Import.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -23,7 +24,10 @@ struct TEifRaceListRow {
     int raceNo = 0;
     QString fileName;
     QString fileInfo;
-    QString fileDateTime;
+    QString fileDateTime;  // as stored
+    QDateTime fileWritten;  // the moment fileDateTime names
+    int cSeq = 0;
+    int cHeat = 0;
     int status = 0;
     int match = 0;
     int assign = 0;
@@ -67,10 +71,12 @@ void fitColumns(QTableWidget& grid);
 
 // The race list's query: the races without joins once, the joined races once per joined program row.
 QString raceListSql(const QString& where);
-// The rows of the query, each with its number of joins.
+// The rows of the query, each with its number of joins, in the query's order but with the races of one
+// heat in the order their files were written (their stored times are in UTC or, stored before, in local
+// time, and sort as texts only among their own kind).
 std::vector<TEifRaceListRow> readRaceRows(const QString& sql, const fb::Params& params);
 
-// Fills the race grid from the rows.
+// Fills the race grid from the rows; a re-posted copy shows its copy number in its name, "name (N)".
 void fillRaceGrid(QTableWidget& grid, const std::vector<TEifRaceListRow>& rows);
 // Fills the grid with the current race's result lines and the athletes they name.
 void fillRanks(QTableWidget& grid, const TEifRaceState& state);

@@ -17,6 +17,7 @@
 #include "eif/import/ui/EIF_EditLaneAndDisq.h"
 #include "eif/import/ui/EIF_SelectEvent.h"
 #include "model/StdSqlSnippets.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TextFit.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -56,6 +58,19 @@ protected:
     {
         auto monitor = makeMonitor();
         post(q(name), bytes, second);
+        const eif::PollReport report = settle(*monitor);
+        EXPECT_EQ(report.loaded, 1);
+        refresh();
+        return report.raceNos.empty() ? 0 : report.raceNos.front();
+    }
+    // Posts the file as written at the moment and lets a monitor load and link it; the race number.
+    int loadWritten(const char* name, const QByteArray& bytes, const QDateTime& written)
+    {
+        auto monitor = makeMonitor();
+        post(q(name), bytes, 0);
+        QFile file(importFolder() + q(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+        file.close();
         const eif::PollReport report = settle(*monitor);
         EXPECT_EQ(report.loaded, 1);
         refresh();
@@ -266,6 +281,56 @@ TEST_F(LinkAndImportTest, ARepostedFileIsSettledInTheDuplicatesDialog)
     EXPECT_EQ(status(first), eif::RaceReplaced);
     EXPECT_EQ(status(second), eif::RaceMatched);
     EXPECT_EQ(raceColumn(second, "C_DUPLICATE").toInt(), eif::DuplicateResolved);
+}
+
+// Re-posts of one file look alike in the list but for their names, which are those of their copies.
+TEST_F(LinkAndImportTest, EachCopyOfAFileIsListedUnderTheNameOfItsCopy)
+{
+    const int races[] = {load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"), 10),
+                         load("1.1 100m M19.txt", timeTronics("1\t3\t10.53\r\n"), 20),
+                         load("1.1 100m M19.txt", timeTronics("1\t3\t10.54\r\n"), 30)};
+    const char* names[] = {"1.1 100m M19.txt", "1.1 100m M19 (2).txt", "1.1 100m M19 (3).txt"};
+    TfrmEIF_LinkAndImport screen;
+    screen.chkIncludeIgnoredReplacedImported->click();
+    ASSERT_EQ(screen.rows().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        const int row = rowOf(screen, races[i]);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(screen.grdMatchRace->item(row, 0)->text(), q(names[i]));
+        const QString copy = raceColumn(races[i], "C_OVERWRITTEN").toInt() > 0 ? replacedFolder() : copyFolder();
+        EXPECT_TRUE(QFile::exists(copy + q(names[i])));
+    }
+}
+
+// On a PC east of UTC a heat's file stored before (its time in local time) and its re-post (in UTC, whose
+// text sorts first) are listed in the order they were written, and the duplicates dialog shows both times
+// on the PC's clock.
+TEST_F(LinkAndImportTest, FileTimesOnAPcEastOfUtcAreOnItsClockAndCopiesListInTheOrderWritten)
+{
+    const test::ScopedTimeZone athens("Europe/Athens");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QDateTime firstWritten = QDateTime::fromSecsSinceEpoch(now - 120);
+    const QDateTime repostWritten = QDateTime::fromSecsSinceEpoch(now - 60);
+    const QString stampFormat = q("yyyy/MM/dd HH:mm.ss");
+    const int first = loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"), firstWritten);
+    poke(q("update EIF_RACE set FILE_DATE_TIME = :S where RACENO = :R"),
+         {{q("S"), firstWritten.toLocalTime().toString(stampFormat)}, {q("R"), first}});
+    const int repost = loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.53\r\n"), repostWritten);
+    refresh();
+    ASSERT_EQ(raceColumn(repost, "FILE_DATE_TIME").toString(), repostWritten.toUTC().toString(stampFormat));
+    ASSERT_LT(raceColumn(repost, "FILE_DATE_TIME").toString(), raceColumn(first, "FILE_DATE_TIME").toString());
+
+    TfrmEIF_LinkAndImport screen;
+    screen.chkIncludeIgnoredReplacedImported->click();
+    ASSERT_EQ(screen.rows().size(), 2u);
+    EXPECT_EQ(screen.rows()[0].raceNo, first);
+    EXPECT_EQ(screen.rows()[1].raceNo, repost);
+
+    TfrmEIF_DuplicateFiles duplicates(raceColumn(first, "PROGRAM_PROGNO").toInt(), raceColumn(first, "PROGRAM_INFO").toString(), true);
+    ASSERT_EQ(duplicates.grdRace->rowCount(), 2);
+    EXPECT_EQ(duplicates.grdRace->item(0, 5)->text(), firstWritten.toLocalTime().toString(stampFormat));
+    EXPECT_EQ(duplicates.grdRace->item(1, 5)->text(), repostWritten.toLocalTime().toString(stampFormat));
 }
 
 TEST_F(LinkAndImportTest, CommandsOnTheCurrentRace)
@@ -489,8 +554,8 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
     EXPECT_EQ(result("SHD____100M19", "101", false), q("2/10.90/0"));
 }
 
-// The duplicates dialog of a working meeting: the first heat of the 100 m posted twice. Offscreen picture
-// to TOLBEK_SCREENS_DIR when it is set.
+// The duplicates dialog of a working meeting: the first heat of the 100 m posted twice, as it opens and with
+// the files settled. Offscreen pictures to TOLBEK_SCREENS_DIR when it is set.
 TEST_F(LinkAndImportTest, PictureOfTheDuplicatesDialog)
 {
     const QString folder = qEnvironmentVariable("TOLBEK_SCREENS_DIR");
@@ -502,6 +567,13 @@ TEST_F(LinkAndImportTest, PictureOfTheDuplicatesDialog)
     duplicates.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&duplicates));
     EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog.png")));
+    // The earlier copy marked Replaced: the files are settled.
+    dialogs.expect(q("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\". ?"), Button::Yes);
+    duplicates.setCurrentRow(0);
+    duplicates.btnReplaceClick();
+    ASSERT_EQ(duplicates.edtDupDtaus->text(), q("Ok"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(duplicates.grab().save(folder + q("/duplicates-dialog-ok.png")));
 }
 
 // The screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent,
@@ -747,6 +819,36 @@ TEST_F(ImportScreensFitTest, AnEightLaneFinalIsWholeAndTheScreenKeepsItsSize)
         const auto misfits = test::findTextMisfits(screen);
         EXPECT_TRUE(misfits.empty()) << test::describeMisfits(misfits).toStdString();
         xEifFilesLoadedCount = 0;
+    });
+    ZEifLinkAndImport();
+}
+
+// Opened with no files, the screen is as wide as its columns then; a FinishLynx file's time (to the
+// ten-thousandth) arriving later leaves the Status column in view, without a sideways scroll bar.
+TEST_F(ImportScreensFitTest, AFinishLynxTimeArrivingOnAnEmptyScreenLeavesTheStatusInView)
+{
+    setMode(eifFinishLynx);
+    QFile sample(q(EIF_SAMPLES_DIR "/017-1-05.lif"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sample.readAll();
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
+        ASSERT_TRUE(screen.rows().empty());
+        screen.placeIn(QRect(0, 0, 1600, 1000));
+        screen.show();
+        QCoreApplication::processEvents();
+        post(q("017-1-05.lif"), bytes, 10);
+        tick(ZEifMonitorForm());
+        tick(ZEifMonitorForm());
+        screen.pnlRefreshClick();
+        ASSERT_EQ(screen.rows().size(), 1u);
+        QCoreApplication::processEvents();
+        const QTableWidget& grid = *screen.grdMatchRace;
+        EXPECT_EQ(grid.item(0, 5)->text(), q("15:59:17.8276"));
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+        const QRect status = grid.visualRect(grid.model()->index(0, 14));
+        EXPECT_TRUE(grid.viewport()->rect().contains(status)) << status.x() << " + " << status.width() << " in "
+                                                              << grid.viewport()->width();
     });
     ZEifLinkAndImport();
 }

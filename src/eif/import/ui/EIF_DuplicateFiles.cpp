@@ -6,6 +6,7 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/ui/EIF_FileTimes.h"
 #include "eif/import/ui/EIF_SelectEvent.h"
 #include "eif/import/ui/EIF_Viewers.h"
 #include "eif/readers/EifCodes.h"
@@ -66,7 +67,7 @@ struct TColumn {
     const char* title;
     int width;
 };
-// The last column tells apart two postings of one file name.
+// The last column tells apart two postings of one file name: the time each was written, on this PC's clock.
 constexpr TColumn kColumns[] = {{"File", 241},       {"Time", 45},       {"Aths", 29},
                                 {"Old Status", 55}, {"New Status", 60}, {"File Date-Time", 120}};
 constexpr int kColumnCount = int(std::size(kColumns));
@@ -295,7 +296,8 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
         grdRace->setItem(r, 2, new QTableWidgetItem(file.count));
         grdRace->setItem(r, 3, new QTableWidgetItem(ZEifStatusName(row.status)));
         grdRace->setItem(r, 4, new QTableWidgetItem());
-        grdRace->setItem(r, 5, new QTableWidgetItem(row.fileDateTime));
+        grdRace->setItem(r, 5, new QTableWidgetItem(eif::storedFileTimeText(row.fileDateTime,
+                                                                             eif::loadedCopyWritten(row.fileName, row.copyNo))));
     }
     showMarks();
     setCurrentRow(0);

@@ -25,7 +25,7 @@ struct TEifDuplicateRow {
     int raceNo = 0;
     QString fileName;
     QString fileInfo;
-    QString fileDateTime;
+    QString fileDateTime;  // as stored; eif::storedFileTimeText shows it
     int programNo = 0;
     int status = 0;
     int copyNo = 0;  // C_OVERWRITTEN
