@@ -50,6 +50,14 @@ bool missing(int number, const QString& text)
     return true;
 }
 
+// Lets the screen draw the window, except inside a unit of work, which lets no events in: the host then
+// draws the window as it is told of a step.
+void letScreenDraw()
+{
+    if (!ui::inUnit())
+        ui::dialogs().processEvents();
+}
+
 }  // namespace
 
 void ZBatchCreate(const QString& caption, int batches, int interval)
@@ -82,7 +90,7 @@ void ZBatchStep()
     e.position = b.batchPosition;
     e.total = b.batchMax;
     ui::dialogs().window(e);
-    ui::dialogs().processEvents();
+    letScreenDraw();
 }
 
 void ZBatchTaskStart(const QString& caption, int steps)
@@ -104,7 +112,7 @@ void ZBatchTaskStart(const QString& caption, int steps)
     e.total = steps;
     e.started = ZStartedText(ZNow());
     ui::dialogs().window(e);
-    ui::dialogs().processEvents();
+    letScreenDraw();
 }
 
 void ZBatchTaskStep()
@@ -120,7 +128,7 @@ void ZBatchTaskStep()
     e.position = b.taskPosition;
     e.total = b.taskMax;
     ui::dialogs().window(e);
-    ui::dialogs().processEvents();
+    letScreenDraw();
     b.unshown = 0;
 }
 

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Opens the batch window for n batches; the task bar refreshes every interval steps. When it is
-// open already (error 8214) the same window starts again.
+// open already (error 8214) the same window starts again. A unit of work may step a window opened
+// before it: the steps are shown without letting events in.
 void ZBatchCreate(const QString& caption, int batches, int interval);
 // Moves the batch bar one on. Without a window: error 70, once.
 void ZBatchStep();

@@ -339,7 +339,9 @@ void medalsWithXcld(const TRace& race)
 
 // ---------------------------------------------------------------- final places
 
-bool finalPlaces(const TRace& race)
+// The final places of a race. With showTask the batch window, opened before the unit, counts the rows
+// on its task bar.
+bool finalPlaces(const TRace& race, bool showTask)
 {
     if (!race.found)
         return true;
@@ -365,6 +367,8 @@ bool finalPlaces(const TRace& race)
                             race.params);
     bool result = true;
     if (!rows.isEmpty()) {
+        if (showTask)
+            ZBatchTaskStart(str("Renumber") + str(" final places"), rows.recordCount());
         // Each row's place and the rows that share it are worked out first and written once.
         struct TPlaced {
             int key;
@@ -381,6 +385,8 @@ bool finalPlaces(const TRace& race)
         int league = -1;
         int age = -1;
         for (rows.first(); !rows.eof(); rows.next()) {
+            if (showTask)
+                ZBatchTaskStep();
             if (cm.bHasFailStds && ZFailsStandard(rows.asString(str("PERFORMANCE")).trimmed(), race.itemCode))
                 continue;  // its place was cleared above; the next row takes the place it would have had
             const int rowLeague = rows.asInt(str("LEAGUE"));
@@ -422,14 +428,14 @@ bool finalPlaces(const TRace& race)
 }
 
 // The final places of a race, or of a combined group as one competition or event by event.
-void finalPlacesDispatch(int programNo, int combinedNo)
+void finalPlacesDispatch(int programNo, int combinedNo, bool showTask)
 {
     if (combinedNo <= 0) {
-        finalPlaces(raceOfProgram(programNo));
+        finalPlaces(raceOfProgram(programNo), showTask);
         return;
     }
     if (cm.COMBINED_RESULTS_IS_ONE == 1) {
-        finalPlaces(raceOfCombined(combinedNo));
+        finalPlaces(raceOfCombined(combinedNo), showTask);
         return;
     }
     fb::Query rows = select(str("select p.PROGRAMNO, p.ROUND, p.HEATNO, e.ITEMCODE from PROGRAM p, MYEVENT e"
@@ -449,7 +455,7 @@ void finalPlacesDispatch(int programNo, int combinedNo)
             ZError(21100, str("Round and Heat (") + round + num(heat) + str(") should be F0: ")
                               + rows.asString(str("ITEMCODE")));
         programs.push_back(rows.asInt(str("PROGRAMNO")));
-        if (!finalPlaces(raceOfProgram(programs.back())))
+        if (!finalPlaces(raceOfProgram(programs.back()), showTask))
             result = false;
     }
     for (const int program : programs)
@@ -655,14 +661,14 @@ std::optional<TPlacesPlan> placesPlan(int programNo, bool ask)
     return plan;
 }
 
-// The calculation itself, inside a unit of work.
-void placeProgram(const TPlacesPlan& plan)
+// The calculation itself, inside a unit of work; showTask as for the final places.
+void placeProgram(const TPlacesPlan& plan, bool showTask)
 {
     if (plan.finalNotRun && (plan.round == QLatin1String("F") || plan.nAthlon > 0) && !fillFinalNotRun(plan.eventNo))
         throw TAbort{};
     eventPlaces(plan.combinedNo >= 1 ? raceOfCombined(plan.combinedNo) : raceOfProgram(plan.programNo));
     if (!ZItemIsVerticalJump(plan.item))
-        finalPlacesDispatch(plan.programNo, plan.combinedNo);
+        finalPlacesDispatch(plan.programNo, plan.combinedNo, showTask);
 }
 
 }  // namespace
@@ -672,13 +678,14 @@ void ZCalcPlacesForProgram(int programNo)
     const std::optional<TPlacesPlan> plan = placesPlan(programNo, true);
     if (!plan)
         return;
-    // The window is shown before the unit starts: a unit of work processes no events.
+    // The window is opened before the unit starts, as a unit of work processes no events; the unit
+    // then only moves its task bar on.
     std::optional<TBatchScope> batch;
     if (!ZItemIsVerticalJump(plan->item)) {
         batch.emplace(str("Calculating final places"), 1, 1);
         ZBatchStep();
     }
-    inOneTransaction([&] { placeProgram(*plan); });
+    inOneTransaction([&] { placeProgram(*plan, batch.has_value()); });
 }
 
 bool ZCalcPlacesConfirm(int programNo)
@@ -690,7 +697,7 @@ bool ZCalcPlacesConfirm(int programNo)
 void ZCalcPlacesForProgramInUnit(int programNo)
 {
     if (const std::optional<TPlacesPlan> plan = placesPlan(programNo, false))
-        placeProgram(*plan);
+        placeProgram(*plan, false);
 }
 
 bool ZReleasedCheck(int eventNo, const QString& round, bool results)
@@ -723,7 +730,7 @@ bool ZCalcFinalPlaces(int number, bool combined)
     bool result = false;
     TBatchScope batch(str("Calculating final places"), 1, 1);
     ZBatchStep();
-    const bool done = inOneTransaction([&] { result = finalPlaces(raceOf(number, number, combined)); });
+    const bool done = inOneTransaction([&] { result = finalPlaces(raceOf(number, number, combined), true); });
     return done && result;
 }
 

@@ -9,6 +9,7 @@
 #include "frame/ZFileWriters.h"
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
+#include "frame/Zprogres.h"
 #include "frame/Zstring.h"
 #include "items/ItemTypes.h"
 #include "items/PerfTexts.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 QString num(int value) { return QString::number(value); }
@@ -156,130 +158,171 @@ void writeSums(std::vector<Sum>& sums, const QStringList& list)
     }
 }
 
-// The collection, the totals per group and the sums, in one unit of work; the placed sums of the meeting
-// are read back into rows. False when fewer than two performances are placed or the unit failed.
-bool calculate(const TEvtpntsSplits& splits, std::vector<SumRow>* rows)
+// One row of T_SCORETOTALS: a run of rows with the same group key, and its total.
+struct GroupTotal {
+    int league = 0;
+    QString abrv;
+    QString name;
+    int teamNo = 0;
+    QString gender;
+    int age = 0;
+    QString seniority;
+    QString tOrF;
+    double total = 0;
+};
+
+// The collection of placed final performances, read under the wait window; none (after its warning)
+// when fewer than two are placed or the read failed.
+std::optional<fb::Query> collect()
 {
-    if (!ZTeamScoreBasisDefined(cm.TEAMSCOREBASIS, 2))
-        return false;
+    QString sql = str("select  t.LEAGUE, t.TEAMNO, t.TEAMABRV, t.TEAMNAME, \r"
+                      "        a.N_ATHLON, a.GENDER, a.AGE, \r"
+                      "        e.ITEMCODE, e.EXCLUDEPOINTS, p.EVENTNO, p.PERFORMANCE, \r"
+                      "        p.ATHLETENO, p.DISQ_STATUS, p.WIND_SPEED, \r"
+                      "        p.PARTNO, p.PLACE, p.PLACESHARECOUNT \r"
+                      " from TEAM t, ATHLETE a, PARTICIPATE p, MYEVENT e \r"
+                      "where (e.MEETINGNO = :MEETINGNO) \r");
+    const QString masters = ZMastersItemFilter(str("e."), 1);
+    if (!masters.isEmpty())
+        sql += masters + CR;
+    sql += str("  and ( (not e.EXCLUDEPOINTS='X') or (e.EXCLUDEPOINTS is null) ) \r"
+               "  and (  ( e.N_ATHLON=0) or (e.ITEMCODE like 'NTH%')  ) \r"
+               "  and (e.EVENTNO = p.EVENTNO) \r"
+               "  and (p.PLACE > 0) \r"
+               "  and (p.ATHLETENO = a.ATHLETENO) \r"
+               "  and (a.TEAMNO = t.TEAMNO) \r"
+               " order by t.LEAGUE, t.TEAMNO, a.GENDER, a.AGE, e.ITEMCODE, p.PLACE ");
+    std::optional<fb::Query> q;
+    {
+        TWaiterScope waiter(str("Collect data"));
+        q = teamtotals::readRows(sql, {{str("MEETINGNO"), cm.nMeetNo}});
+    }
+    if (!q)
+        return std::nullopt;
+    const int count = q->recordCount();
+    if (count == 0) {
+        ZWarning(str("There are no Athletes Placed in Finals yet"));
+        return std::nullopt;
+    }
+    if (count == 1) {
+        ZWarning(str("There is only one value to sum for team\rThe TeamTotal report do not work\r"
+                     "correctly for only one value to sum"));
+        return std::nullopt;
+    }
+    return q;
+}
+
+// The totals per group of the collection, in its order, and the sums per team and split, worked out under
+// the progress window, one step per row.
+void totalGroups(const fb::Query& q, const QStringList& list, std::vector<GroupTotal>& groups, std::vector<Sum>& sums)
+{
     const int basis = cm.TEAMSCOREBASIS;
     const int places = cm.TEAMSCOREPLACES;
     // Decided once: every basis but 1 and 2 sums the best scores of each group.
     const bool scoreList = ZTeamScoreBasisInvalid(basis);
-    const QStringList list = ZEvtpntsSplitList(splits);
+    PlacePointsScope placePoints;
+    TProgressScope progress(str("Collecting all totals"), QString(), q.recordCount(), 1, false);
 
-    bool enough = false;
+    float total = 0;
+    QStringList scores;
+    const std::vector<std::vector<QVariant>>& data = q.rows();
+    const auto at = [&](std::size_t row, const char* field) { return data[row].at(std::size_t(q.fieldIndex(str(field)))); };
+    const auto keyOf = [&](std::size_t row) {
+        const QString gender = at(row, "GENDER").toString().trimmed() == str("M") ? str("Male") : str("Female");
+        return num(at(row, "LEAGUE").toInt()) + str("#") + num(at(row, "TEAMNO").toInt()) + str("#") + gender
+            + str("#") + ZIntToStrZeros(at(row, "AGE").toInt(), 2) + str("#")
+            + (ZItemFieldOrTrack(at(row, "ITEMCODE").toString().trimmed()) == str("T") ? str("Track")
+                                                                                    : str("Field"));
+    };
+    for (std::size_t r = 0; r < data.size(); ++r) {
+        const QString item = at(r, "ITEMCODE").toString().trimmed();
+        const int place = at(r, "PLACE").toInt();
+        const int league = at(r, "LEAGUE").toInt();
+        if (basis == 1) {
+            const double points = ZPlacePointsOf(cm.COMP_PLACEPOINTS_HAS_SETS == 1 ? league : 0, place,
+                                                 at(r, "PLACESHARECOUNT").toInt(), item,
+                                                 at(r, "EXCLUDEPOINTS").toString().trimmed(),
+                                                 at(r, "PERFORMANCE").toString(), at(r, "DISQ_STATUS").toInt());
+            total = float((double(total) * 10000.0 + std::nearbyint(points * 10000.0)) / 10000.0);
+        } else {
+            const int score = eventScore(at(r, "EVENTNO").toInt(), item, at(r, "PERFORMANCE").toString(),
+                                         at(r, "ATHLETENO").toInt(), at(r, "N_ATHLON").toInt(), at(r, "PARTNO").toInt());
+            if (scoreList)
+                scores << ZIntToStrZeros(score, 4);
+            else if (basis == 2 && places >= place)
+                total += float(score);
+        }
+        ZProgressInc();
+        if (r + 1 < data.size() && keyOf(r + 1) == keyOf(r))
+            continue;
+
+        // The end of a group: its best scores, then one row.
+        if (scoreList) {
+            std::sort(scores.begin(), scores.end());
+            const int first = std::max(int(scores.size()) - places + 1, 1);
+            for (int i = first; i <= int(scores.size()); ++i)
+                total += float(scores.at(i - 1).toInt());
+        }
+        GroupTotal group;
+        group.league = league;
+        group.abrv = at(r, "TEAMABRV").toString();
+        group.name = at(r, "TEAMNAME").toString();
+        group.teamNo = at(r, "TEAMNO").toInt();
+        group.gender = at(r, "GENDER").toString().trimmed() == str("M") ? str("Male") : str("Female");
+        group.age = at(r, "AGE").toInt();
+        group.seniority = ZItemJuniorSenior(item, cm.OLDERSTARTAGE);
+        group.tOrF = ZItemFieldOrTrack(item) == str("T") ? str("Track") : str("Field");
+        group.total = double(total);
+        groups.push_back(group);
+
+        QStringList values;
+        for (const QString& field : list)
+            values << splitValue(field, league, group.gender, group.age, group.seniority, group.tOrF);
+        auto it = std::find_if(sums.begin(), sums.end(), [&](const Sum& s) {
+            return s.teamNo == group.teamNo && s.splitValues == values;
+        });
+        if (it == sums.end()) {
+            sums.push_back({group.teamNo, group.abrv, group.name, values, league, 0});
+            it = sums.end() - 1;
+        }
+        it->points += group.total;
+        scores.clear();
+        total = 0;
+    }
+}
+
+// The collection and the totals per group, worked out with their windows before the unit of work, which
+// processes no events; the unit then writes the totals and the placed sums of the meeting, which are read
+// back into rows. False when fewer than two performances are placed or the unit failed.
+bool calculate(const TEvtpntsSplits& splits, std::vector<SumRow>* rows)
+{
+    if (!ZTeamScoreBasisDefined(cm.TEAMSCOREBASIS, 2))
+        return false;
+    const QStringList list = ZEvtpntsSplitList(splits);
+    const std::optional<fb::Query> collection = collect();
+    if (!collection)
+        return false;
+    std::vector<GroupTotal> groups;
+    std::vector<Sum> sums;
+    totalGroups(*collection, list, groups, sums);
+
     const auto body = [&] {
         teamtotals::lockMeeting();
-        QString sql = str("select  t.LEAGUE, t.TEAMNO, t.TEAMABRV, t.TEAMNAME, \r"
-                          "        a.N_ATHLON, a.GENDER, a.AGE, \r"
-                          "        e.ITEMCODE, e.EXCLUDEPOINTS, p.EVENTNO, p.PERFORMANCE, \r"
-                          "        p.ATHLETENO, p.DISQ_STATUS, p.WIND_SPEED, \r"
-                          "        p.PARTNO, p.PLACE, p.PLACESHARECOUNT \r"
-                          " from TEAM t, ATHLETE a, PARTICIPATE p, MYEVENT e \r"
-                          "where (e.MEETINGNO = :MEETINGNO) \r");
-        const QString masters = ZMastersItemFilter(str("e."), 1);
-        if (!masters.isEmpty())
-            sql += masters + CR;
-        sql += str("  and ( (not e.EXCLUDEPOINTS='X') or (e.EXCLUDEPOINTS is null) ) \r"
-                   "  and (  ( e.N_ATHLON=0) or (e.ITEMCODE like 'NTH%')  ) \r"
-                   "  and (e.EVENTNO = p.EVENTNO) \r"
-                   "  and (p.PLACE > 0) \r"
-                   "  and (p.ATHLETENO = a.ATHLETENO) \r"
-                   "  and (a.TEAMNO = t.TEAMNO) \r"
-                   " order by t.LEAGUE, t.TEAMNO, a.GENDER, a.AGE, e.ITEMCODE, p.PLACE ");
-        const fb::Query q = db::select(sql, {{str("MEETINGNO"), cm.nMeetNo}});
-        const int count = q.recordCount();
-        if (count == 0) {
-            ZWarning(str("There are no Athletes Placed in Finals yet"));
-            return;
-        }
-        if (count == 1) {
-            ZWarning(str("There is only one value to sum for team\rThe TeamTotal report do not work\r"
-                         "correctly for only one value to sum"));
-            return;
-        }
-        enough = true;
-
         const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
         db::exec(str("delete from T_SCORETOTALS where ") + teamtotals::meetingTeamsFilter(), meeting);
         db::RowUpdate insert(str("insert into T_SCORETOTALS (\rLEAGUE,TEAM_ABRV,TEAM_NAME,TEAMNO,GENDER,AGE,SENIORITY,"
                                  "T_OR_F,POINTS\r)values(\r:nLeague,:sTeamAbrv,:sTeamName,:nTeam,:sGender,\r"
                                  ":nAge,:sSeniority,:sTorF,:nTotal)"));
-        std::vector<Sum> sums;
-        PlacePointsScope placePoints;
-
-        float total = 0;
-        QStringList scores;
-        const std::vector<std::vector<QVariant>>& data = q.rows();
-        const auto at = [&](std::size_t row, const char* field) { return data[row].at(std::size_t(q.fieldIndex(str(field)))); };
-        const auto keyOf = [&](std::size_t row) {
-            const QString gender = at(row, "GENDER").toString().trimmed() == str("M") ? str("Male") : str("Female");
-            return num(at(row, "LEAGUE").toInt()) + str("#") + num(at(row, "TEAMNO").toInt()) + str("#") + gender
-                + str("#") + ZIntToStrZeros(at(row, "AGE").toInt(), 2) + str("#")
-                + (ZItemFieldOrTrack(at(row, "ITEMCODE").toString().trimmed()) == str("T") ? str("Track")
-                                                                                        : str("Field"));
-        };
-        for (std::size_t r = 0; r < data.size(); ++r) {
-            const QString item = at(r, "ITEMCODE").toString().trimmed();
-            const int place = at(r, "PLACE").toInt();
-            const int league = at(r, "LEAGUE").toInt();
-            if (basis == 1) {
-                const double points = ZPlacePointsOf(cm.COMP_PLACEPOINTS_HAS_SETS == 1 ? league : 0, place,
-                                                     at(r, "PLACESHARECOUNT").toInt(), item,
-                                                     at(r, "EXCLUDEPOINTS").toString().trimmed(),
-                                                     at(r, "PERFORMANCE").toString(), at(r, "DISQ_STATUS").toInt());
-                total = float((double(total) * 10000.0 + std::nearbyint(points * 10000.0)) / 10000.0);
-            } else {
-                const int score = eventScore(at(r, "EVENTNO").toInt(), item, at(r, "PERFORMANCE").toString(),
-                                             at(r, "ATHLETENO").toInt(), at(r, "N_ATHLON").toInt(),
-                                             at(r, "PARTNO").toInt());
-                if (scoreList)
-                    scores << ZIntToStrZeros(score, 4);
-                else if (basis == 2 && places >= place)
-                    total += float(score);
-            }
-            if (r + 1 < data.size() && keyOf(r + 1) == keyOf(r))
-                continue;
-
-            // The end of a group: its best scores, then one row.
-            if (scoreList) {
-                std::sort(scores.begin(), scores.end());
-                const int first = std::max(int(scores.size()) - places + 1, 1);
-                for (int i = first; i <= int(scores.size()); ++i)
-                    total += float(scores.at(i - 1).toInt());
-            }
-            const QString gender = at(r, "GENDER").toString().trimmed() == str("M") ? str("Male") : str("Female");
-            const int age = at(r, "AGE").toInt();
-            const QString seniority = ZItemJuniorSenior(item, cm.OLDERSTARTAGE);
-            const QString tOrF = ZItemFieldOrTrack(item) == str("T") ? str("Track") : str("Field");
-            const int teamNo = at(r, "TEAMNO").toInt();
-            const QString abrv = at(r, "TEAMABRV").toString();
-            const QString name = at(r, "TEAMNAME").toString();
-            insert.run({{str("nLeague"), league},
-                        {str("sTeamAbrv"), abrv},
-                        {str("sTeamName"), name},
-                        {str("nTeam"), teamNo},
-                        {str("sGender"), gender},
-                        {str("nAge"), age},
-                        {str("sSeniority"), seniority},
-                        {str("sTorF"), tOrF},
-                        {str("nTotal"), double(total)}});
-
-            QStringList values;
-            for (const QString& field : list)
-                values << splitValue(field, league, gender, age, seniority, tOrF);
-            auto it = std::find_if(sums.begin(), sums.end(), [&](const Sum& s) {
-                return s.teamNo == teamNo && s.splitValues == values;
-            });
-            if (it == sums.end()) {
-                sums.push_back({teamNo, abrv, name, values, league, 0});
-                it = sums.end() - 1;
-            }
-            it->points += double(total);
-            scores.clear();
-            total = 0;
-        }
+        for (const GroupTotal& group : groups)
+            insert.run({{str("nLeague"), group.league},
+                        {str("sTeamAbrv"), group.abrv},
+                        {str("sTeamName"), group.name},
+                        {str("nTeam"), group.teamNo},
+                        {str("sGender"), group.gender},
+                        {str("nAge"), group.age},
+                        {str("sSeniority"), group.seniority},
+                        {str("sTorF"), group.tOrF},
+                        {str("nTotal"), group.total}});
         writeSums(sums, list);
 
         if (rows) {
@@ -296,10 +339,7 @@ bool calculate(const TEvtpntsSplits& splits, std::vector<SumRow>* rows)
             }
         }
     };
-    // The window is shown before the unit starts: a unit of work processes no events.
-    TWaiterScope waiter(str("Collect data"));
-    const bool done = db::inOneTransaction(body, str("The team totals could not be calculated"));
-    return done && enough;
+    return db::inOneTransaction(body, str("The team totals could not be calculated"));
 }
 
 // The state of one print run, kept for the loop's step.

@@ -1,5 +1,6 @@
 // Tests of the places of a heat or final: race places, final places, medals with excluded teams,
 // releases, a final that was not run and combined events.
+#include "db/UnitOfWork.h"
 #include "items/PerfTexts.h"
 #include "model/CalcPlaces.h"
 #include "model/DefaultAges.h"
@@ -253,6 +254,38 @@ TEST_F(PlacesTest, AthleteFailingTheStandardGetsNoPlaceAndTheNextMovesUp)
     ZCalcPlacesForProgram(programNo);
     EXPECT_EQ(column("E_PLACE", keys), (V{1, 4, 2, 3}));
     EXPECT_EQ(column("PLACE", keys), (V{1, 0, 2, 3}));
+}
+
+// The batch window is opened before the unit of work; inside it the final places move its task bar on,
+// one step per placed row, without letting events in.
+TEST_F(PlacesTest, TheBatchWindowCountsTheRowsOfTheFinalPlacesOnItsTaskBar)
+{
+    const int eventNo = event(k100m);
+    const int programNo = program(eventNo);
+    const std::vector<int> keys = entries(eventNo, {{"10.3"}, {"10.1"}, {"10.2", "", 0, 0, 1}});
+    ZCalcPlacesForProgram(programNo);
+    EXPECT_EQ(column("PLACE", keys), (V{2, 1, 1}));
+
+    std::vector<std::string> seen;
+    for (const ui::WindowEvent& e : dialogs.windows()) {
+        if (e.kind != ui::WindowKind::Batch)
+            continue;
+        const QString action = e.action == ui::WindowAction::Open     ? q("open")
+                               : e.action == ui::WindowAction::Update ? q("step")
+                                                                      : q("close");
+        const int count = e.action == ui::WindowAction::Open ? e.total : e.position;
+        seen.push_back(QStringList{action, e.task ? q("task ") + e.text : e.caption, QString::number(count)}
+                           .join(QLatin1Char(' '))
+                           .toStdString());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"open Calculating final places 1", "step  1",
+                                              "open task Renumber final places 3", "step task  1", "step task  2",
+                                              "step task  3", "close  0"}));
+
+    // Inside a caller's unit no window is open, and none is stepped.
+    const std::size_t before = dialogs.windows().size();
+    EXPECT_TRUE(db::inOneTransaction([&] { ZCalcPlacesForProgramInUnit(programNo); }, q("places")));
+    EXPECT_EQ(dialogs.windows().size(), before);
 }
 
 // ---------------------------------------------------------------- medals

@@ -68,6 +68,34 @@ TEST_F(EventPoints, PlacePointsAreSummedPerTeamAndEqualTotalsSharePlaces)
                      14.0);
 }
 
+// The collection is read under its wait window and the totals are worked out under their progress window,
+// one step per placed performance, both before the unit of work that writes them.
+TEST_F(EventPoints, TheWindowsOfTheCollectionAndTheTotals)
+{
+    addPlacedFinals();
+    const std::size_t before = dialogs.windows().size();
+    ASSERT_TRUE(ZEvtpntsCalculate(TEvtpntsSplits{}));
+    std::vector<std::string> seen;
+    for (std::size_t i = before; i < dialogs.windows().size(); ++i) {
+        const ui::WindowEvent& e = dialogs.windows()[i];
+        const char* kind = e.kind == ui::WindowKind::Wait       ? "wait"
+                           : e.kind == ui::WindowKind::Progress ? "progress"
+                                                                : "other";
+        const char* action = e.action == ui::WindowAction::Open     ? "open"
+                             : e.action == ui::WindowAction::Update ? "step"
+                                                                    : "close";
+        const int count = e.action == ui::WindowAction::Open ? e.total : e.position;
+        seen.push_back(std::string(kind) + " " + action + " " + e.caption.toStdString() + " " + std::to_string(count));
+    }
+    std::vector<std::string> expected{"wait open Collect data 0", "wait close  0",
+                                      "progress open Collecting all totals 12"};
+    for (int step = 1; step <= 12; ++step)
+        expected.push_back("progress step  " + std::to_string(step));
+    expected.push_back("progress close  0");
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(peek(S("select count(*) from T_SCORETOTALS_SUM")).toInt(), 4);
+}
+
 TEST_F(EventPoints, TeamNamesThatStartLikeAFormulaAreTextInTheCsvFile)
 {
     addPlacedFinals();

@@ -16,30 +16,6 @@ struct Topic {
     std::string_view lines;
 };
 
-// The overview topics that the suite's smaller programs share word for word.
-constexpr std::string_view kSmallProgramEssentials =
-    "This is one of the smaller programs of the suite. Like all of\n"
-    "them, it works on the meeting database that Tolbek prepares.\n"
-    "\n"
-    "Connect it to the same database and meeting as Tolbek, so that\n"
-    "what it reads and writes belongs to the right meeting. Make a\n"
-    "backup of the database before any large change.";
-constexpr std::string_view kSmallProgramQuickStart =
-    "A quick start:\n"
-    "\n"
-    "- connect to the same meeting database as Tolbek;\n"
-    "- select the current meeting;\n"
-    "- check the settings of the program before the meeting;\n"
-    "- then work through the screens you need. Each has a help topic of\n"
-    "  its own.";
-constexpr std::string_view kSmallProgramFunctionality =
-    "What this program does is offered on its own screens, each with a\n"
-    "help topic of its own.\n"
-    "\n"
-    "Whatever it changes in the meeting database is seen at once by\n"
-    "Tolbek and the other programs of the suite that work on the same\n"
-    "meeting.";
-
 // Every topic of the library, in ascending order of key (distinct; a key names one topic).
 constexpr Topic kTopics[] = {
     {"ABOUT_FEEDBACK", "ABOUT FEEDBACK",
@@ -1034,8 +1010,28 @@ constexpr Topic kTopics[] = {
      "- connect each device to its station and test it;\n"
      "- during the meeting, keep the current event and athlete of each\n"
      "  station right and watch the stations."},
-    {"KETM_ESSENTIALS", "KETM ESSENTIALS", kSmallProgramEssentials},
-    {"KETM_QUICKSTART", "KETM QUICK START", kSmallProgramQuickStart},
+    {"KETM_ESSENTIALS", "TEAM ENTRIES ESSENTIALS",
+     "Team Entries is the program of a team manager. It fills in the team\n"
+     "file that the meeting sent to the team: the team's athletes and the\n"
+     "events each of them enters.\n"
+     "\n"
+     "It needs no meeting database. The team file holds the events that\n"
+     "the team can enter, with their ages and genders, so the entries fit\n"
+     "the meeting from the start.\n"
+     "\n"
+     "Send the filled team file back to the meeting, which imports it.\n"
+     "Import a team file once; send a new file when entries change, and\n"
+     "say what changed."},
+    {"KETM_QUICKSTART", "TEAM ENTRIES QUICK START",
+     "A quick start with Team Entries:\n"
+     "\n"
+     "- open the team file that the meeting sent you;\n"
+     "- check the name and abbreviation of your team;\n"
+     "- add your athletes, with name, gender and birth date or age, and\n"
+     "  their numbers where the meeting gives numbers;\n"
+     "- tick the events each athlete enters; only events of the athlete's\n"
+     "  age and gender are offered;\n"
+     "- save the file and send it back to the meeting."},
     {"KGAI_ALTERNATIVE_TEAMS", "ALTERNATIVE TEAMS",
      "The same team can appear under different names or abbreviations in\n"
      "different meetings.\n"
@@ -1112,17 +1108,120 @@ constexpr Topic kTopics[] = {
     {"KGAI_SELECT_MEETINGS", "SELECT ARCHIVE MEETINGS",
      "Chooses the meetings of the archive that the next step works on,\n"
      "such as a report or an identification."},
-    {"KIVT_ESSENTIALS", "KIVT ESSENTIALS", kSmallProgramEssentials},
-    {"KIVT_QUICKSTART", "KIVT QUICK START", kSmallProgramQuickStart},
-    {"KQLT_ESSENTIALS", "KQLT ESSENTIALS", kSmallProgramEssentials},
-    {"KQLT_FUNCTIONALITY", "KQLT FUNCTIONALITY", kSmallProgramFunctionality},
-    {"KQLT_QUICKSTART", "KQLT QUICK START", kSmallProgramQuickStart},
-    {"KQTM_ESSENTIALS", "KQTM ESSENTIALS", kSmallProgramEssentials},
-    {"KQTM_FUNCTIONALITY", "KQTM FUNCTIONALITY", kSmallProgramFunctionality},
-    {"KQTM_QUICKSTART", "KQTM QUICK START", kSmallProgramQuickStart},
-    {"KRSE_ESSENTIALS", "KRSE ESSENTIALS", kSmallProgramEssentials},
-    {"KRSE_FUNCTIONALITY", "KRSE FUNCTIONALITY", kSmallProgramFunctionality},
-    {"KRSE_QUICKSTART", "KRSE QUICK START", kSmallProgramQuickStart},
+    {"KIVT_ESSENTIALS", "INVITATIONS ESSENTIALS",
+     "Invitations keeps the athletes invited to a meeting apart from the\n"
+     "entries of the teams: name, gender and age, notes on each of them,\n"
+     "the events each one is invited to and the best performance before\n"
+     "the meeting, which helps to seed the draw.\n"
+     "\n"
+     "It works on the same meeting database as Tolbek. Connect it to the\n"
+     "same database and meeting.\n"
+     "\n"
+     "Once the list is settled, the invited athletes are entered into the\n"
+     "meeting under a team chosen for them. From then on they take part\n"
+     "like every other athlete; the invitation remembers the athlete and\n"
+     "the entries it made, so they are not entered twice."},
+    {"KIVT_QUICKSTART", "INVITATIONS QUICK START",
+     "A quick start with invitations:\n"
+     "\n"
+     "- connect to the meeting database and select the current meeting;\n"
+     "- make sure the events of the meeting are in;\n"
+     "- add each invited athlete with name, gender and age;\n"
+     "- choose the events each athlete is invited to, with the best\n"
+     "  performance before the meeting;\n"
+     "- choose the team that invited athletes are entered for;\n"
+     "- enter them into the meeting before the draw is made."},
+    {"KQLT_ESSENTIALS", "QUALIFIERS ESSENTIALS",
+     "Qualifiers picks from the results of a meeting the athletes who\n"
+     "qualify for the next meeting of a series, and writes them to team\n"
+     "files for that meeting.\n"
+     "\n"
+     "It works on the same meeting database as Tolbek and reads the final\n"
+     "places and scores there, so calculate the places of every final\n"
+     "before you select. Connect it to the same database and meeting.\n"
+     "\n"
+     "The results of the meeting stay as they are: the selection goes to\n"
+     "the team files only."},
+    {"KQLT_FUNCTIONALITY", "QUALIFIERS FUNCTIONALITY",
+     "What Qualifiers does:\n"
+     "\n"
+     "- it lists the placed performances of each event by gender and age,\n"
+     "  with the athlete's final place, best performance and score;\n"
+     "- it selects athletes by final place, by score, or by meeting the\n"
+     "  qualifying standard of the event;\n"
+     "- selected athletes can be added or taken off by hand;\n"
+     "- it writes the selected athletes, with the events they qualified\n"
+     "  in, to the team file of their team."},
+    {"KQLT_QUICKSTART", "QUALIFIERS QUICK START",
+     "A quick start with Qualifiers:\n"
+     "\n"
+     "- connect to the meeting database and select the meeting whose\n"
+     "  results count;\n"
+     "- check that every final has its places calculated;\n"
+     "- choose the teams whose athletes are selected;\n"
+     "- select by place, by score or by standard, then check the list;\n"
+     "- write the team files and send them on to the next meeting."},
+    {"KQTM_ESSENTIALS", "TEAM AVERAGES ESSENTIALS",
+     "Team Averages places the teams of an event by the average of the\n"
+     "best performances of their athletes in it, for instance for a team\n"
+     "competition that is run inside an ordinary event.\n"
+     "\n"
+     "It works on the same meeting database as Tolbek and reads the\n"
+     "results there. Connect it to the same database and meeting.\n"
+     "\n"
+     "For each event you choose how many of a team's best performances\n"
+     "make up its average. A team with fewer performances than that does\n"
+     "not get an average."},
+    {"KQTM_FUNCTIONALITY", "TEAM AVERAGES FUNCTIONALITY",
+     "What Team Averages does:\n"
+     "\n"
+     "- it keeps the events that are scored by team average, each with the\n"
+     "  number of performances that count;\n"
+     "- it keeps the teams of each event with the number they show on the\n"
+     "  list, and the athletes whose performances count;\n"
+     "- it calculates each team's average performance and places the\n"
+     "  teams by it;\n"
+     "- it prints the placed teams of each event."},
+    {"KQTM_QUICKSTART", "TEAM AVERAGES QUICK START",
+     "A quick start with team averages:\n"
+     "\n"
+     "- connect to the meeting database and select the current meeting;\n"
+     "- choose the events that are scored by team average;\n"
+     "- set for each how many performances make up a team's average;\n"
+     "- once the results of an event are in, calculate the averages;\n"
+     "- check the places of the teams, then print them. Calculate again\n"
+     "  whenever a result of the event changes."},
+    {"KRSE_ESSENTIALS", "RECORD SET EDITOR ESSENTIALS",
+     "The Record Set Editor keeps the record sets of the database: sets of\n"
+     "records such as meeting, regional or national records, and sets of\n"
+     "qualifying standards.\n"
+     "\n"
+     "A record set has a name, a short abbreviation that shows on results,\n"
+     "and a record for each event: its performance, holder, team and date.\n"
+     "\n"
+     "It works on the same meeting database as Tolbek. A meeting chooses\n"
+     "the record sets it checks its performances against; a set can be\n"
+     "used by many meetings, so a change to it is seen by all of them."},
+    {"KRSE_FUNCTIONALITY", "RECORD SET EDITOR FUNCTIONALITY",
+     "What the Record Set Editor does:\n"
+     "\n"
+     "- it makes, copies and removes record sets;\n"
+     "- it adds, changes and removes the records of a set;\n"
+     "- it reads records from a text file, and exports a record set to a\n"
+     "  transfer file for another database;\n"
+     "- it chooses, for the current meeting, the record sets and their\n"
+     "  order, which set holds qualifying standards, and the bonus points\n"
+     "  that a record earns;\n"
+     "- it brings up to date the holders' teams of new records."},
+    {"KRSE_QUICKSTART", "RECORD SET EDITOR QUICK START",
+     "A quick start with the Record Set Editor:\n"
+     "\n"
+     "- connect to the meeting database and select the current meeting;\n"
+     "- make a record set, or copy one, with a name and abbreviation;\n"
+     "- enter its records, or read them from a text file;\n"
+     "- choose the record sets of the meeting and their order;\n"
+     "- mark the set of qualifying standards, where the meeting has one;\n"
+     "- after the meeting, check the new records and their teams."},
     {"KSCD_ESSENTIALS", "SCHEDULER ESSENTIALS",
      "The scheduler helps to make the time programme of a meeting: when\n"
      "and at which station each event takes place.\n"

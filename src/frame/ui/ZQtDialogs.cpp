@@ -233,6 +233,10 @@ void QtDialogs::window(const WindowEvent& event)
             m_batch->showBatch(event.position);
         break;
     }
+    // A unit of work lets no events in, so a window it moves on is drawn here and now.
+    if (inUnit() && !close)
+        if (QWidget* shown = openWindow(event.kind))
+            shown->repaint();
 }
 
 void QtDialogs::processEvents()

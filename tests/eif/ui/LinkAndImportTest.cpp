@@ -261,7 +261,7 @@ TEST_F(LinkAndImportTest, ARepostedFileIsSettledInTheDuplicatesDialog)
     EXPECT_TRUE(screen.chkIncludeIgnoredReplacedImported->isChecked());
     ASSERT_EQ(screen.rows().size(), 2u);
     screen.setCurrentRow(rowOf(screen, first));
-    dialogs.expect(q("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\". ?"), Button::Yes)
+    dialogs.expect(q("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\"."), Button::Yes)
         .expect(q("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\". ?"),
                 Button::Yes);
     bool timersStopped = false;

@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -97,12 +98,14 @@ TEST_F(Help, ATopicShownTwiceIsShownTwiceWithItsTitleAndLines)
     EXPECT_EQ(captions.first(), "Help: " + title);
 }
 
-// Every topic carries its own plain text: a capital title, 1 to 71 lines that fit the popup, no stand-in text.
+// Every topic carries its own plain text: a capital title, 1 to 71 lines that fit the popup, no stand-in text,
+// and no text that another topic shares.
 TEST_F(Help, EveryTopicHasItsOwnPlainTextThatFitsThePopup)
 {
     const QRegularExpression plain(QStringLiteral("^[ -~]*$"));
     const QRegularExpression placeholder(QStringLiteral("another program|not part of this program|TODO|TBD"),
                                          QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, QString> keyOfText;
     for (const QString& key : ZHelpTopicKeys()) {
         SCOPED_TRACE(key.toStdString());
         QString title;
@@ -118,6 +121,9 @@ TEST_F(Help, EveryTopicHasItsOwnPlainTextThatFitsThePopup)
         EXPECT_FALSE(lines.last().trimmed().isEmpty());
         const QString text = lines.join('\n');
         EXPECT_FALSE(text.contains(placeholder)) << text.toStdString();
+        const QString sharedWith = keyOfText.value(text);
+        EXPECT_TRUE(sharedWith.isEmpty()) << "the same text as " << sharedWith.toStdString();
+        keyOfText.insert(text, key);
         EXPECT_FALSE(text.contains("\n\n\n")) << "two empty lines in a row";
         for (const QString& line : lines) {
             EXPECT_LE(line.size(), 70) << line.toStdString();

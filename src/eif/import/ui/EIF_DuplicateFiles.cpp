@@ -358,7 +358,14 @@ void TfrmEIF_DuplicateFiles::btnIgnoreClick()
 void TfrmEIF_DuplicateFiles::btnReplaceClick()
 {
     TRace* race = currentRace();
-    if (race && ZYesNo(str("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\"."))) {
+    if (!race)
+        return;
+    // The question ends with its own full stop, so it is asked as it stands rather than through ZYesNo,
+    // which adds a question mark.
+    ZBeep();
+    if (ZMessageDlgCentered(str("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\"."),
+                            mtConfirmation, ZDlgButtons::YesNo)
+        == mrYes) {
         race->newStatus = eif::RaceReplaced;
         race->newProgram = -1;
         showMarks();
