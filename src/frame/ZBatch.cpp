@@ -62,6 +62,8 @@ void letScreenDraw()
 
 void ZBatchCreate(const QString& caption, int batches, int interval)
 {
+    // The window opens before a unit of work; the unit may only move it on.
+    ui::refuseInUnit(QStringLiteral("a batch window was to be shown"));
     Batch& b = batch();
     // A second window would be left behind for ever; the open one starts again instead.
     if (b.exists)

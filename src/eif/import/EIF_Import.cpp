@@ -192,9 +192,12 @@ std::vector<const TStarter*> startersOfKey(int key, bool byAthletes, const std::
 QString starterText(const TStarter& starter) { return str("number ") + starter.number + str(" (") + starter.name + str(")"); }
 
 // The keys above 0 that more than one line names, as the summary names them ("4, 7" or athletes by number
-// and name), with the places the operator's keys name them at; empty when every key is named once.
-QString repeatedKeys(const std::vector<TLine>& lines, bool byAthletes, const std::vector<TStarter>& starters)
+// and name), with the places where the operator's keys name them; empty when every key is named once.
+// byOperator: a key the operator set (by hand, or kept from an earlier copy) is one of them.
+QString repeatedKeys(const std::vector<TLine>& lines, bool byAthletes, const std::vector<TStarter>& starters,
+                     bool& byOperator)
 {
+    byOperator = false;
     std::map<int, std::vector<const TLine*>> named;
     for (const TLine& line : lines)
         if (line.key > 0)
@@ -213,9 +216,10 @@ QString repeatedKeys(const std::vector<TLine>& lines, bool byAthletes, const std
         for (const TLine* line : by)
             if (line->facts && line->facts->corrected)
                 corrected << num(line->place);
-        if (!corrected.isEmpty())
-            name += str(" (by the operator's key at place ") + corrected.join(str(", "))
-                    + str(", kept from an earlier copy or set by hand)");
+        if (!corrected.isEmpty()) {
+            byOperator = true;
+            name += str(" (the operator's key at place ") + corrected.join(str(", ")) + str(")");
+        }
         ZAddDelim(keys, str(", "), name);
     }
     return keys;
@@ -451,7 +455,7 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
 
     const std::vector<TLine> lines = joined ? readJoinedLines(raceNo, programNo, counts.repeatedPlaces) : readLines(raceNo);
     // A key named twice would let the second line overwrite the first: nothing is written, not even the wind.
-    counts.repeatedKeys = repeatedKeys(lines, byAthletes, starters);
+    counts.repeatedKeys = repeatedKeys(lines, byAthletes, starters, counts.repeatedByOperator);
     if (!counts.repeatedKeys.isEmpty()) {
         counts.repeatedKeyColumn = byAthletes ? str("athletes") : str("lanes");
         return counts;
@@ -673,8 +677,13 @@ QString ZEifImportSummary(const TEifWriteCounts& counts)
     if (!counts.duplicateLanes.isEmpty())
         text += CR + str("Nothing was imported: these lanes are held by more than one athlete: ") + counts.duplicateLanes;
     if (!counts.repeatedKeys.isEmpty())
-        text += CR + str("Nothing was imported: the file names these ") + counts.repeatedKeyColumn
-                + str(" more than once: ") + counts.repeatedKeys;
+        text += CR
+                + (counts.repeatedByOperator
+                       ? str("Nothing was imported: the operator's keys (set by hand, or kept from an earlier copy of the file)")
+                             + str(" and the file name these ") + counts.repeatedKeyColumn + str(" more than once: ")
+                       : str("Nothing was imported: the file names these ") + counts.repeatedKeyColumn
+                             + str(" more than once: "))
+                + counts.repeatedKeys;
     for (const QString& line : counts.unmatched)
         text += CR + line + str(": nothing was written for it");
     for (const QString& line : counts.disagreements)

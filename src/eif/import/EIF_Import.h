@@ -27,6 +27,7 @@ struct TEifWriteCounts {
     QString duplicateLanes;    // a lanes-keyed import refused because these lanes are doubled
     QString repeatedKeys;      // an import refused because the file names these keys more than once
     QString repeatedKeyColumn; // "lanes" or "athletes": what the repeated keys are
+    bool repeatedByOperator = false;  // a key the operator set is one of the repeated ones
     QStringList unmatched;     // each line that wrote nothing, with its place and why
     QStringList disagreements; // lines written by their photo lane whose number names another starter
     bool committed = false;

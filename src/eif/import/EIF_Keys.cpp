@@ -28,6 +28,7 @@ static_assert(kPrefixFirst + (kPrefixLargest + 1) * 26 - 1 <= kNumberMask);
 // The race flags.
 constexpr int kLinkedByHand = 1;
 constexpr int kKindByOperator = 2;
+constexpr int kStampInUtc = 4;
 
 bool allDigits(const QString& text)
 {
@@ -135,7 +136,8 @@ const QString kMarkCorrectedSql = str("iif(OLDNO < 0, -1 - bin_or(-1 - OLDNO, ")
 
 int packRaceFlags(const RaceFlags& flags)
 {
-    return -1 - ((flags.linkedByHand ? kLinkedByHand : 0) | (flags.kindByOperator ? kKindByOperator : 0));
+    return -1 - ((flags.linkedByHand ? kLinkedByHand : 0) | (flags.kindByOperator ? kKindByOperator : 0)
+                 | (flags.stampInUtc ? kStampInUtc : 0));
 }
 
 RaceFlags unpackRaceFlags(const QVariant& oldNo)
@@ -143,7 +145,7 @@ RaceFlags unpackRaceFlags(const QVariant& oldNo)
     const std::optional<int> payload = ownPayload(oldNo);
     if (!payload)
         return {};
-    return {(*payload & kLinkedByHand) != 0, (*payload & kKindByOperator) != 0};
+    return {(*payload & kLinkedByHand) != 0, (*payload & kKindByOperator) != 0, (*payload & kStampInUtc) != 0};
 }
 
 MeetingNumbers MeetingNumbers::read(const Select& select)
@@ -284,7 +286,13 @@ int settleRaceKeys(int raceNo)
     const bool byAthletes = kind == AssignAthletes;
     if (byAthletes) {
         const std::vector<HeatStarter> starters = heatStarters(db::select, programNo);
-        const MeetingNumbers numbers = MeetingNumbers::read(db::select);
+        // The meeting's athletes are read only for a number that no starter of the heat holds.
+        const bool elsewhere = std::any_of(lines.begin(), lines.end(), [&](const KeyedLine& line) {
+            return !line.keyStands() && !line.facts->file.number.isEmpty()
+                   && std::none_of(starters.begin(), starters.end(),
+                                   [&](const HeatStarter& s) { return s.number == line.facts->file.number; });
+        });
+        const MeetingNumbers numbers = elsewhere ? MeetingNumbers::read(db::select) : MeetingNumbers{};
         std::optional<db::RowUpdate> update;
         for (const KeyedLine& line : lines) {
             if (line.keyStands())

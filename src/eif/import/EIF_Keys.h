@@ -58,6 +58,7 @@ extern const QString kMarkCorrectedSql;
 struct RaceFlags {
     bool linkedByHand = false;
     bool kindByOperator = false;
+    bool stampInUtc = false;  // FILE_DATE_TIME is in UTC (races stored before may hold local time)
     bool operator==(const RaceFlags&) const = default;
 };
 // EIF_RACE.OLDNO for the flags: below 0.

@@ -344,6 +344,17 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
     return found;
 }
 
+bool ZEifLinkByHand(int raceNo, int programNo)
+{
+    return ZEifChangeLink(raceNo, programNo, [&] {
+        if (raceProgram(mdfySelect, raceNo) > 0)
+            disconnectRace(raceNo);
+        connectRace(raceNo, programNo);
+        eif::unit::markLinkedByHand(raceNo);
+        setRaceStatus(raceNo, eif::RaceMatched);
+    });
+}
+
 bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body)
 {
     const db::Outcome outcome = db::runUnit(body, str("The link could not be changed:"));

@@ -52,6 +52,10 @@ bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body
 // (422934, its old row's duplicate codes recomputed); then the link columns and the new row's duplicate
 // codes are written. Program 0 reports 419786 and does nothing. False when nothing was committed.
 bool ZEifConnectRace(int raceNo, int programNo);
+// Links the race to the program row as the operator chose it, Matched, in one transaction (an already linked
+// race is unlinked from its row first): a new copy of its file goes to the same row. False when nothing was
+// committed.
+bool ZEifLinkByHand(int raceNo, int programNo);
 // Unlinks the race in one transaction: status New, link columns rewritten, the old row's duplicate codes
 // recomputed. False when nothing was committed.
 bool ZEifDisconnectRace(int raceNo);

@@ -430,6 +430,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         int assign = byAthletes ? AssignAthletes : AssignNotChosen;
         RaceFlags flags;
         flags.linkedByHand = target.byHand;
+        flags.stampInUtc = true;
         QList<int> differing;
         // What the operator did to the latest copy linked to the same row is carried over: the kind of keys
         // chosen and the keys set where the lines did not change.
@@ -472,7 +473,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
                                       {str("C_RUN_IN_LANES"), inLanes},
                                       {str("C_OVERWRITTEN"), row.copyNo},
                                       {str("ASSIGN_ATH_OR_LANE"), assign},
-                                      {str("OLDNO"), flags == RaceFlags{} ? QVariant() : QVariant(packRaceFlags(flags))}});
+                                      {str("OLDNO"), packRaceFlags(flags)}});
         if (rows != 1)
             throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
         insertRanks(claim, raceNo, lines);

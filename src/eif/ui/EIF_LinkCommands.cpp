@@ -69,13 +69,7 @@ void TfrmEIF_LinkAndImport::btnSelectClick()
         return;
     if (programNo <= 0)
         return;
-    ZEifChangeLink(r.raceNo, programNo, [&] {
-        if (m_state.programNo > 0)
-            eif::unit::disconnectRace(r.raceNo);
-        eif::unit::connectRace(r.raceNo, programNo);
-        eif::unit::markLinkedByHand(r.raceNo);
-        eif::unit::setRaceStatus(r.raceNo, eif::RaceMatched);
-    });
+    ZEifLinkByHand(r.raceNo, programNo);
     refreshAfterCommand();
 }
 

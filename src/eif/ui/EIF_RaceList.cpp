@@ -5,6 +5,7 @@
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/EIF_Keys.h"
 #include "eif/import/ui/EIF_FileTimes.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
@@ -184,7 +185,7 @@ QTableWidget* makeStartersGrid(QWidget* parent, int minimumHeight, int shownRows
 
 QString raceListSql(const QString& where)
 {
-    const QString columns = str(" r.C_SEQ, r.C_HEAT, r.FILE_DATE_TIME, \r r.RACENO, r.FILE_NAME, r.FILE_INFO, r.FILE_SIZE, \r r.MATCH, r.STATUS, r.ASSIGN_ATH_OR_LANE, \r r.PROGRAM_INFO, \r r.C_DUPLICATE, r.C_OVERWRITTEN, r.C_RUN_IN_LANES \r");
+    const QString columns = str(" r.C_SEQ, r.C_HEAT, r.FILE_DATE_TIME, \r r.RACENO, r.FILE_NAME, r.FILE_INFO, r.FILE_SIZE, \r r.MATCH, r.STATUS, r.ASSIGN_ATH_OR_LANE, \r r.PROGRAM_INFO, \r r.C_DUPLICATE, r.C_OVERWRITTEN, r.C_RUN_IN_LANES, r.OLDNO \r");
     return str("select r.PROGRAM_PROGNO, 0 as nJoinProg, ") + columns + str(" from EIF_RACE r ") + CR + str(" where ") + where
            + str(" and ( not (select count(*) from EIF_JOIN_PRGM j where r.RACENO=j.RACENO ) > 0 )") + CR + CR + str(" union all ")
            + CR + CR + str("select 0 as PROGRAM_PROGNO, j.PROGRAMNO as nJoinProg, ") + columns
@@ -215,13 +216,14 @@ std::vector<TEifRaceListRow> readRaceRows(const QString& sql, const fb::Params& 
             r.duplicate = query->asInt(str("C_DUPLICATE"));
             r.copyNo = query->asInt(str("C_OVERWRITTEN"));
             r.runInLanes = query->asInt(str("C_RUN_IN_LANES"));
+            r.stampInUtc = eif::unpackRaceFlags(query->value(str("OLDNO"))).stampInUtc;
             rows.push_back(r);
         }
     }
     ZQryFree(query);
     for (TEifRaceListRow& r : rows) {
         r.nJoined = ZEifJoinCount(r.raceNo);
-        r.fileWritten = eif::storedFileMoment(r.fileDateTime, eif::loadedCopyWritten(r.fileName, r.copyNo));
+        r.fileWritten = eif::storedFileMoment(r.fileDateTime, eif::loadedCopyWritten(r.fileName, r.copyNo), r.stampInUtc);
     }
     // A stamp that is no date and time keeps its place before those that are.
     const auto written = [](const TEifRaceListRow& r) { return r.fileWritten.isValid() ? r.fileWritten.toMSecsSinceEpoch() : LLONG_MIN; };

@@ -34,6 +34,7 @@ struct TEifRaceListRow {
     QString programInfo;
     int duplicate = 0;
     int copyNo = 0;
+    bool stampInUtc = false;  // known from the race's own row
     int runInLanes = 0;
     int nJoined = 0;
 };

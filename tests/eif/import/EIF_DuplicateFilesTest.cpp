@@ -70,7 +70,7 @@ TEST_F(EifDuplicatesTest, ReplaceAndUseOneFileOnTheFormThenAccept)
         return test::contrastRatio(box.palette().color(QPalette::Text), box.palette().color(QPalette::Base)) >= 4.5;
     };
     dialogs.expect(q("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\"."), Button::Yes)
-        .expect(q("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\". ?"),
+        .expect(q("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\"."),
                 Button::Yes);
     dialogs.answerForm(q("TfrmEIF_DuplicateFiles"), QDialog::Accepted, [&](QDialog& form) {
         TfrmEIF_DuplicateFiles& d = dialog(form);

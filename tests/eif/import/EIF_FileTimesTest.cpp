@@ -49,6 +49,18 @@ TEST(EifFileTimes, AStampInUtcOrInLocalTimeIsShownOnThisPcsClock)
     }
 }
 
+TEST(EifFileTimes, AStampKnownToBeInUtcIsReadSoWhateverTheCopySays)
+{
+    // Written at 16:20:58 UTC and copied six hours later on a PC west of UTC: read without the mark, the
+    // stamp would pass for local time.
+    const test::ScopedTimeZone zone("America/New_York");
+    const QDateTime written(QDate(2026, 12, 14), QTime(16, 20, 58), QTimeZone::utc());
+    const QDateTime copy = written.addSecs(6 * 3600).toLocalTime();
+    EXPECT_NE(eif::storedFileMoment(q("2026/12/14 16:20.58"), copy), written);
+    EXPECT_EQ(eif::storedFileMoment(q("2026/12/14 16:20.58"), copy, true), written);
+    EXPECT_EQ(eif::storedFileTimeText(q("2026/12/14 16:20.58"), copy, true), q("2026/12/14 11:20.58"));
+}
+
 TEST(EifFileTimes, AStampThatIsNoTimeIsShownAsItIs)
 {
     const test::ScopedTimeZone zone("Europe/Athens");

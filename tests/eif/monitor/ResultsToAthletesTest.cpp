@@ -241,6 +241,28 @@ protected:
     {
         return QByteArray("6,1,1,Boys 1500,,,,,,1500,12:00:00.0\r\n") + lines;
     }
+    // "number:place/performance/status" of every starter of the heat, by number.
+    QString heatRowsWithStatus(int heat)
+    {
+        refresh();
+        return peek(q("select list(a.NUMBER || ':' || h.E_PLACE || '/' || coalesce(h.PERFORMANCE, '') || '/' || h.DISQ_STATUS,"
+                      " ' ') from (select * from HEATPART where EVENTNO = :E and HEATNO = :H order by ATHLETENO) h"
+                      " join ATHLETE a on a.ATHLETENO = h.ATHLETENO"),
+                    {{q("E"), event}, {q("H"), heat}})
+            .toString();
+    }
+    // The operator gives the place's line the athlete (0: clears it), as Edit Athletes does.
+    void assign(int raceNo, int place, int number)
+    {
+        ASSERT_TRUE(ZEifSetRankAthlete(raceNo, rankNo(raceNo, place), number == 0 ? 0 : athleteOf(number)));
+        refresh();
+    }
+    void importInto(int raceNo, int heat, const QString& summary, bool written = true)
+    {
+        dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(summary);
+        EXPECT_EQ(ZEifImportRace(raceNo, programs[heat]), written);
+        EXPECT_TRUE(dialogs.allUsed());
+    }
 
     int event = 0;
     std::map<int, int> programs;
@@ -316,6 +338,234 @@ TEST_F(LongRaceHeats, TheOperatorsCorrectionSurvivesARepostOfTheSameResult)
               athleteOf(1702));
     EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 2"), {{q("R"), third}}).toInt(),
               athleteOf(1702));
+}
+
+TEST_F(LongRaceHeats, ResultsFollowTheEntriesAsTheyAreAtTheImport)
+{
+    const QByteArray result = heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
+                                       "3,1799,3,R1703,Runner,X,4:03.30\r\n4,1705,4,Late,Runner,X,4:04.40\r\n");
+    const int raceNo = load("006-1-01.lif", result);
+    // After the store: 1701 and 1702 swap their numbers, R1703's number is put right to the 1799 the timer
+    // gave him, and 1705 is entered late.
+    poke(q("update ATHLETE set NUMBER = iif(NUMBER = '1701', '1702', '1701') where MEETINGNO = :M"
+           " and NUMBER in ('1701', '1702')"),
+         {{q("M"), demo.meetingNo}});
+    poke(q("update ATHLETE set NUMBER = '1799' where MEETINGNO = :M and NUMBER = '1703'"), {{q("M"), demo.meetingNo}});
+    addStarter(1705, 1, 4);
+    refresh();
+    importInto(raceNo, 1, q("\r4 lanes were Imported"));
+    // By athlete: R1701 holds 1702 now, R1702 holds 1701, R1703 holds 1799.
+    const QString expected = q("1702:1/04:01.10 1701:2/04:02.20 1799:3/04:03.30 1705:4/04:04.40");
+    EXPECT_EQ(heatRows(1), expected);
+
+    // The same result again: nothing of the keys the first copy had is taken for the operator's.
+    const int again = load("006-1-01.lif", result, 20);
+    dialogs.expect(q("This Event already has 4 performances.\rImport anyway ?"), Button::Yes).expect(q("\r4 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(again, programs[1]));
+    EXPECT_EQ(heatRows(1), expected);
+}
+
+TEST_F(LongRaceHeats, ANewCopyStaysWithTheLinkByHandAndTakesNothingFromAnotherHeat)
+{
+    // Heat 2's result in a file named for heat 1; the operator links it to heat 2 and swaps places 1 and 2.
+    const QByteArray heat2 = heatFile("1,7001,1,R7001,Runner,X,4:01.10\r\n2,7002,2,R7002,Runner,X,4:02.20\r\n"
+                                      "3,7003,3,R7003,Runner,X,4:03.30\r\n");
+    const int first = load("006-1-01.lif", heat2);
+    ASSERT_EQ(raceColumn(first, "PROGRAM_PROGNO").toInt(), programs[1]);
+    ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
+    assign(first, 1, 0);
+    assign(first, 2, 7001);
+    assign(first, 1, 7002);
+    importInto(first, 2, q("\r3 lanes were Imported"));
+    const QString heat2Rows = q("7001:2/04:02.20 7002:1/04:01.10 7003:3/04:03.30 7004:0/");
+    EXPECT_EQ(heatRows(2), heat2Rows);
+
+    // The timer saves heat 2's result again: the copy goes to heat 2 with the operator's swap.
+    const int second = load("006-1-01.lif", heat2, 20);
+    EXPECT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), programs[2]);
+    EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 1"), {{q("R"), second}}).toInt(),
+              athleteOf(7002));
+
+    // Heat 1's own file of that name: it stays with the operator's link, its lines differ from the corrected
+    // ones (said once), and nothing of it is written onto heat 2's athletes.
+    dialogs.expect(q("The new copy of 006-1-01.lif differs from the earlier copy at places the operator had corrected: "
+                     "1, 2\rThe corrections of these places were not carried over: check them before importing."));
+    const int third = load("006-1-01.lif", heatFile("1,1703,3,R1703,Runner,X,4:00.10\r\n2,1701,1,R1701,Runner,X,4:00.20\r\n"
+                                                    "3,1702,2,R1702,Runner,X,4:00.30\r\n"),
+                           30);
+    EXPECT_EQ(raceColumn(third, "PROGRAM_PROGNO").toInt(), programs[2]);
+    dialogs.expect(q("This Event already has 3 performances.\rImport anyway ?"), Button::Yes)
+        .expect(q("\rplace 1: number 1703 (R1703, Runner) is no starter of this heat: nothing was written for it"
+                  "\rplace 2: number 1701 (R1701, Runner) is no starter of this heat: nothing was written for it"
+                  "\rplace 3: number 1702 (R1702, Runner) is no starter of this heat: nothing was written for it"));
+    EXPECT_FALSE(ZEifImportRace(third, programs[2]));
+    EXPECT_EQ(heatRows(2), heat2Rows);
+
+    // Linked by hand to heat 1, it goes there whole.
+    ASSERT_TRUE(ZEifLinkByHand(third, programs[1]));
+    importInto(third, 1, q("\r3 lanes were Imported"));
+    EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
+    EXPECT_EQ(heatRows(2), heat2Rows);
+}
+
+TEST_F(LongRaceHeats, ANumberAlsoHeldInAnotherEventGoesToTheHeatsOwnHolderUnlessTheOperatorClearedIt)
+{
+    // Every number of the file is held by an athlete of another event as well.
+    for (const int number : {1701, 1702, 1703})
+        poke(q("insert into ATHLETE (ATHLETENO, MEETINGNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
+               " values (:A, :M, 'Other', 'Event', 'F', 19, :N)"),
+             {{q("A"), nextKey()}, {q("M"), demo.meetingNo}, {q("N"), QString::number(number)}});
+    refresh();
+    const int raceNo = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
+                                                    "3,1703,3,R1703,Runner,X,4:03.30\r\n"));
+    // The photo shows that the third place was no runner of this heat: the operator clears it.
+    assign(raceNo, 3, 0);
+    importInto(raceNo, 1,
+               q("\rplace 3, number 1703: the operator left this place without an athlete: nothing was written for it"
+                 "\r2 lanes were Imported"));
+    EXPECT_EQ(heatRows(1), q("1701:2/04:02.20 1702:1/04:01.10 1703:0/"));
+}
+
+TEST_F(LongRaceHeats, ACorrectedCopyKeepsTheOperatorsKeysOfItsStatusLinesAndTakesItsNewLine)
+{
+    addStarter(1704, 1, 0);
+    refresh();
+    const QByteArray lines = "1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
+                             "DNF,1798,3,R1703,Runner,X,DNF\r\n";
+    const int first = load("006-1-01.lif", heatFile(lines.constData()));
+    // The timer gave R1703 a wrong number on his DNF line: the operator gives the line to him.
+    ASSERT_TRUE(ZEifSetRankAthlete(first, peek(q("select RANKNO from EIF_RANK where RACENO = :R and PLACE = 0"),
+                                               {{q("R"), first}})
+                                              .toInt(),
+                                   athleteOf(1703)));
+    refresh();
+    // A corrected copy adds 1704, who did not start.
+    const int second = load("006-1-01.lif", heatFile((lines + "DNS,1704,4,R1704,Runner,X,DNS\r\n").constData()), 20);
+    importInto(second, 1, q("\r4 lanes were Imported"));
+    EXPECT_EQ(heatRowsWithStatus(1), q("1701:2/04:02.20/0 1702:1/04:01.10/0 1703:0//4 1704:0//3"));
+}
+
+TEST_F(LongRaceHeats, ACarriedCorrectionThatNamesAnAthleteTwiceIsSaidSo)
+{
+    const int first = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"));
+    // The photo shows 1701 first.
+    assign(first, 1, 1701);
+    // A new copy whose second place names 1701 as well.
+    const int second = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.25\r\n"),
+                            20);
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rNothing was imported: the operator's keys (set by hand, or kept from an earlier copy of the file) and"
+                  " the file name these athletes more than once: number 1701 (R1701, Runner) (the operator's key at"
+                  " place 1)"));
+    EXPECT_FALSE(ZEifImportRace(second, programs[1]));
+    EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:0/"));
+}
+
+TEST_F(ResultsToAthletes, ARepostOfAFileLinkedByHandStaysWithThatLink)
+{
+    // Heat 2's 100 m (105 in lane 3, 106 in lane 4) in a file named for heat 1; linked by hand to heat 2.
+    const QByteArray heat2 = "1,1,2,Boys 100,+0.4,m/s,,,,100,09:05:03.1\r\n1,105,3,A,B,C,10.51\r\n2,106,4,A,B,C,10.60\r\n";
+    const int first = load("001-1-01.lif", heat2);
+    const int heat1 = programOf(1, 1);
+    const int heat2Row = programOf(1, 2);
+    ASSERT_EQ(raceColumn(first, "PROGRAM_PROGNO").toInt(), heat1);
+    ASSERT_TRUE(ZEifLinkByHand(first, heat2Row));
+
+    const int second = load("001-1-01.lif", heat2, 20);
+    ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), heat2Row);
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(second, heat2Row));
+    refresh();
+    EXPECT_EQ(peek(q("select list(a.NUMBER || ':' || h.E_PLACE || '/' || h.PERFORMANCE, ' ') from HEATPART h"
+                     " join ATHLETE a on a.ATHLETENO = h.ATHLETENO where h.PERFORMANCE > ''")),
+              q("105:1/10.51 106:2/10.60"));
+}
+
+TEST_F(ResultsToAthletes, TheOperatorsSwitchToLanesIsCarriedByARepost)
+{
+    const int first = load("004-1-00.lif", kLongRace);
+    ASSERT_EQ(raceColumn(first, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+    // The numbers are not to be trusted: the operator takes the photo's start positions, line by line as
+    // the file gives them.
+    ASSERT_TRUE(ZEifRetagRace(first, eif::AssignLanes));
+    const int second = load("004-1-00.lif", kLongRace, 20);
+    EXPECT_EQ(raceColumn(second, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignLanes);
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r4 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(second, final800));
+    EXPECT_EQ(finalRows(), q("101:1/2:01.46/0 103:2/2:02.30/0 105:3/2:03.00/0 107:4/2:04.00/0"));
+}
+
+TEST_F(ResultsToAthletes, InLanesAStartersOwnLaneBeatsAnotherLanesNumber)
+{
+    // Heat 1 of the 100 m: 101 in lane 3, 102 in lane 4. The line of lane 7, which nobody holds, names 101,
+    // whose own lane has a line of its own.
+    const int raceNo = load("001-1-01.lif", "1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n"
+                                            "1,101,7,A,B,C,10.50\r\n2,101,3,A,B,C,10.60\r\n3,102,4,A,B,C,10.70\r\n");
+    const int heat1 = programOf(1, 1);
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rplace 1, number 101, lane 7: no starter holds this lane, and number 101 (Adams, Peter) has his own"
+                  " line in lane 3: nothing was written for it\r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
+    refresh();
+    EXPECT_EQ(peek(q("select list(a.NUMBER || ':' || h.PERFORMANCE, ' ') from HEATPART h"
+                     " join ATHLETE a on a.ATHLETENO = h.ATHLETENO where h.PERFORMANCE > ''")),
+              q("101:10.60 102:10.70"));
+}
+
+TEST_F(ResultsToAthletes, AStarterWithoutALaneIsFoundByHisNumberAsText)
+{
+    // A late starter of heat 1 of the 100 m, numbered 12A and drawn no lane: the starter file gave him an
+    // empty lane, and so does the timer's line.
+    const int athlete = peek(q("select NEXT_NO from GEN_NEXT_GLOBAL_NO")).toInt();
+    poke(q("insert into ATHLETE (ATHLETENO, MEETINGNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
+           " values (:A, :M, 'Late', 'Lou', 'M', 19, '12A')"),
+         {{q("A"), athlete}, {q("M"), demo.meetingNo}});
+    poke(q("insert into HEATPART (HEATPARTNO, MEETINGNO, EVENTNO, ROUND, HEATNO, ATHLETENO, LANE, PERFORMANCE, PLACE,"
+           " DISQ_STATUS, E_PLACE, THIRD_DIGIT) select NEXT_NO, :M, EVENTNO, 'A', 1, :A, 0, '', 0, 0, 0, ''"
+           " from GEN_NEXT_GLOBAL_NO, PROGRAM where PROGRAMNO = :P"),
+         {{q("M"), demo.meetingNo}, {q("A"), athlete}, {q("P"), programOf(1, 1)}});
+    refresh();
+    const int raceNo = load("001-1-01.lif", "1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n"
+                                            "1,12a,,A,B,C,10.50\r\n2,101,3,A,B,C,10.60\r\n");
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(raceNo, programOf(1, 1)));
+    refresh();
+    EXPECT_EQ(peek(q("select list(a.NUMBER || ':' || h.PERFORMANCE, ' ') from HEATPART h"
+                     " join ATHLETE a on a.ATHLETENO = h.ATHLETENO where h.PERFORMANCE > ''")),
+              q("101:10.60 12A:10.50"));
+}
+
+TEST_F(ResultsToAthletes, AKeyThatAnotherProgramCopiedIntoOldNoIsNoFileFact)
+{
+    const int raceNo = load("001-1-01.lif", "1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n"
+                                            "1,101,3,A,B,C,10.50\r\n2,102,4,A,B,C,10.60\r\n");
+    // The meeting was moved by another program of the suite: OLDNO holds each row's key in the database it
+    // came from, which read as this program's facts would name number 102 in lane 4 and 101 in lane 3.
+    poke(q("update EIF_RANK set OLDNO = iif(PLACE = 1, 102004, 101003) where RACENO = :R"), {{q("R"), raceNo}});
+    refresh();
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(raceNo, programOf(1, 1)));
+    refresh();
+    EXPECT_EQ(peek(q("select list(a.NUMBER || ':' || h.PERFORMANCE, ' ') from HEATPART h"
+                     " join ATHLETE a on a.ATHLETENO = h.ATHLETENO where h.PERFORMANCE > ''")),
+              q("101:10.50 102:10.60"));
+}
+
+TEST_F(ResultsToAthletes, TheSuggestedNameOfAFinalThatSharesItsSequenceWithItsHeatsLinksToTheFinal)
+{
+    setMode(eif::ModeTimeTronics);
+    // The 100 m final run as sequence 1, as its two heats are.
+    const int final100 = programOf(5, 0);
+    poke(q("update PROGRAM set SEQ = 1 where PROGRAMNO = :P"), {{q("P"), final100}});
+    refresh();
+    const int hundred = peek(q("select EVENTNO from PROGRAM where PROGRAMNO = :P"), {{q("P"), final100}}).toInt();
+    const QString suggested = ZEifNamedSeqHeatItemText(hundred, 1, q("F"), 0, q("SHD____100M19"));
+    EXPECT_EQ(suggested, q("1 100m M19"));
+    const int raceNo = load((suggested + q(".txt")).toLatin1().constData(),
+                            "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:30:12\r\nunread\r\n1\t1\t10.52\r\n");
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), final100);
+    // Each heat keeps its own name.
+    EXPECT_EQ(ZEifFindProgramBySeqHeat(q("1.2")).programNo, programOf(1, 2));
 }
 
 }  // namespace

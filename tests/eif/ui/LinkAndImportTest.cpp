@@ -262,7 +262,7 @@ TEST_F(LinkAndImportTest, ARepostedFileIsSettledInTheDuplicatesDialog)
     ASSERT_EQ(screen.rows().size(), 2u);
     screen.setCurrentRow(rowOf(screen, first));
     dialogs.expect(q("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\"."), Button::Yes)
-        .expect(q("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\". ?"),
+        .expect(q("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\"."),
                 Button::Yes);
     bool timersStopped = false;
     dialogs.answerForm(q("TfrmEIF_DuplicateFiles"), QDialog::Accepted, [&](QDialog& form) {
@@ -314,7 +314,8 @@ TEST_F(LinkAndImportTest, FileTimesOnAPcEastOfUtcAreOnItsClockAndCopiesListInThe
     const QDateTime repostWritten = QDateTime::fromSecsSinceEpoch(now - 60);
     const QString stampFormat = q("yyyy/MM/dd HH:mm.ss");
     const int first = loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"), firstWritten);
-    poke(q("update EIF_RACE set FILE_DATE_TIME = :S where RACENO = :R"),
+    // Stored as an earlier version of the program did: in local time, with nothing kept of the stamp's form.
+    poke(q("update EIF_RACE set FILE_DATE_TIME = :S, OLDNO = null where RACENO = :R"),
          {{q("S"), firstWritten.toLocalTime().toString(stampFormat)}, {q("R"), first}});
     const int repost = loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.53\r\n"), repostWritten);
     refresh();

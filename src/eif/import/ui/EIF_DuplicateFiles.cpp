@@ -6,6 +6,7 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/EIF_Keys.h"
 #include "eif/import/ui/EIF_FileTimes.h"
 #include "eif/import/ui/EIF_SelectEvent.h"
 #include "eif/import/ui/EIF_Viewers.h"
@@ -99,14 +100,15 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
 std::vector<TEifDuplicateRow> ZEifDuplicateRaces(int programNo)
 {
     std::vector<TEifDuplicateRow> rows;
-    ZQuery query = ZQryViewCreate(str(" select RACENO, FILE_NAME, FILE_INFO, FILE_DATE_TIME, PROGRAM_PROGNO, \r        STATUS, C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN \r   from EIF_RACE \r  where  MEETINGNO=:MEETINGNO and PROGRAM_PROGNO=:PROGRAMNO order by RACENO"),
+    ZQuery query = ZQryViewCreate(str(" select RACENO, FILE_NAME, FILE_INFO, FILE_DATE_TIME, PROGRAM_PROGNO, \r        STATUS, C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN, OLDNO \r   from EIF_RACE \r  where  MEETINGNO=:MEETINGNO and PROGRAM_PROGNO=:PROGRAMNO order by RACENO"),
                                   false, false);
     query->setParams({{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
     if (ZQryOpen(*query, true)) {
         for (query->first(); !query->eof(); query->next())
             rows.push_back({query->asInt(str("RACENO")), query->asString(str("FILE_NAME")), query->asString(str("FILE_INFO")),
                             query->asString(str("FILE_DATE_TIME")), query->asInt(str("PROGRAM_PROGNO")),
-                            query->asInt(str("STATUS")), query->asInt(str("C_OVERWRITTEN"))});
+                            query->asInt(str("STATUS")), query->asInt(str("C_OVERWRITTEN")),
+                            eif::unpackRaceFlags(query->value(str("OLDNO"))).stampInUtc});
     }
     ZQryFree(query);
     return rows;
@@ -297,7 +299,8 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
         grdRace->setItem(r, 3, new QTableWidgetItem(ZEifStatusName(row.status)));
         grdRace->setItem(r, 4, new QTableWidgetItem());
         grdRace->setItem(r, 5, new QTableWidgetItem(eif::storedFileTimeText(row.fileDateTime,
-                                                                             eif::loadedCopyWritten(row.fileName, row.copyNo))));
+                                                                             eif::loadedCopyWritten(row.fileName, row.copyNo),
+                                                                             row.stampInUtc)));
     }
     showMarks();
     setCurrentRow(0);
@@ -376,7 +379,13 @@ void TfrmEIF_DuplicateFiles::btnImportClick()
 {
     // Marks the file to use; its results are imported later from the import screen.
     TRace* race = currentRace();
-    if (race && ZYesNo(str("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\"."))) {
+    if (!race)
+        return;
+    // As the Replace question: it ends with its own full stop.
+    ZBeep();
+    if (ZMessageDlgCentered(str("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\"."),
+                            mtConfirmation, ZDlgButtons::YesNo)
+        == mrYes) {
         race->newStatus = eif::RaceMatched;
         race->newProgram = -1;
         showMarks();

@@ -29,6 +29,7 @@ struct TEifDuplicateRow {
     int programNo = 0;
     int status = 0;
     int copyNo = 0;  // C_OVERWRITTEN
+    bool stampInUtc = false;  // known from the race's own row
 };
 
 // The state box: the duplicate code of the races that stay with the program row, its text and colour, and

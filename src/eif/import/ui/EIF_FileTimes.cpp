@@ -17,7 +17,7 @@ constexpr qint64 kClocksApartMs = 5 * 60 * 1000;
 
 namespace eif {
 
-QDateTime storedFileMoment(const QString& stamp, const QDateTime& copyWritten)
+QDateTime storedFileMoment(const QString& stamp, const QDateTime& copyWritten, bool knownUtc)
 {
     const QString text = stamp.trimmed();
     const QDate date = QDate::fromString(text.left(10), str("yyyy/MM/dd"));
@@ -26,7 +26,7 @@ QDateTime storedFileMoment(const QString& stamp, const QDateTime& copyWritten)
         return {};
     const QDateTime utc(date, time, QTimeZone::utc());
     const QDateTime local(date, time, Qt::LocalTime);
-    if (!copyWritten.isValid() || !local.isValid() || utc == local)
+    if (knownUtc || !copyWritten.isValid() || !local.isValid() || utc == local)
         return utc;
     const QDateTime latestPossible = copyWritten.addMSecs(kClocksApartMs);
     const QDateTime& later = utc > local ? utc : local;
@@ -34,9 +34,9 @@ QDateTime storedFileMoment(const QString& stamp, const QDateTime& copyWritten)
     return later <= latestPossible ? later : earlier;
 }
 
-QString storedFileTimeText(const QString& stamp, const QDateTime& copyWritten)
+QString storedFileTimeText(const QString& stamp, const QDateTime& copyWritten, bool knownUtc)
 {
-    const QDateTime moment = storedFileMoment(stamp, copyWritten);
+    const QDateTime moment = storedFileMoment(stamp, copyWritten, knownUtc);
     return moment.isValid() ? moment.toLocalTime().toString(kStampFormat) : stamp;
 }
 
