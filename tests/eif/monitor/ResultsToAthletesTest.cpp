@@ -7,6 +7,7 @@
 #include "eif/import/EIF_Import.h"
 #include "eif/import/EIF_Lanes.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/ui/EIF_AsgnAths.h"
 #include "eif/readers/EifCodes.h"
 #include "items/PerfTexts.h"
 
@@ -227,29 +228,20 @@ protected:
              {{q("K"), nextKey()}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("H"), heat}, {q("A"), athlete},
               {q("L"), lane}});
     }
-    // "number:place/performance" of every starter of the heat, by number.
-    QString heatRows(int heat)
+    // "number:place/performance" (and "/status" when asked) of every starter of the heat, by number.
+    QString heatRows(int heat, bool withStatus = false)
     {
         refresh();
-        return peek(q("select list(a.NUMBER || ':' || h.E_PLACE || '/' || coalesce(h.PERFORMANCE, ''), ' ') from"
-                      " (select * from HEATPART where EVENTNO = :E and HEATNO = :H order by ATHLETENO) h"
-                      " join ATHLETE a on a.ATHLETENO = h.ATHLETENO"),
+        return peek(q("select list(a.NUMBER || ':' || h.E_PLACE || '/' || coalesce(h.PERFORMANCE, '')")
+                        + (withStatus ? q(" || '/' || h.DISQ_STATUS") : QString())
+                        + q(", ' ') from (select * from HEATPART where EVENTNO = :E and HEATNO = :H order by ATHLETENO) h"
+                            " join ATHLETE a on a.ATHLETENO = h.ATHLETENO"),
                     {{q("E"), event}, {q("H"), heat}})
             .toString();
     }
     static QByteArray heatFile(const char* lines)
     {
         return QByteArray("6,1,1,Boys 1500,,,,,,1500,12:00:00.0\r\n") + lines;
-    }
-    // "number:place/performance/status" of every starter of the heat, by number.
-    QString heatRowsWithStatus(int heat)
-    {
-        refresh();
-        return peek(q("select list(a.NUMBER || ':' || h.E_PLACE || '/' || coalesce(h.PERFORMANCE, '') || '/' || h.DISQ_STATUS,"
-                      " ' ') from (select * from HEATPART where EVENTNO = :E and HEATNO = :H order by ATHLETENO) h"
-                      " join ATHLETE a on a.ATHLETENO = h.ATHLETENO"),
-                    {{q("E"), event}, {q("H"), heat}})
-            .toString();
     }
     // The operator gives the place's line the athlete (0: clears it), as Edit Athletes does.
     void assign(int raceNo, int place, int number)
@@ -442,7 +434,7 @@ TEST_F(LongRaceHeats, ACorrectedCopyKeepsTheOperatorsKeysOfItsStatusLinesAndTake
     // A corrected copy adds 1704, who did not start.
     const int second = load("006-1-01.lif", heatFile((lines + "DNS,1704,4,R1704,Runner,X,DNS\r\n").constData()), 20);
     importInto(second, 1, q("\r4 lanes were Imported"));
-    EXPECT_EQ(heatRowsWithStatus(1), q("1701:2/04:02.20/0 1702:1/04:01.10/0 1703:0//4 1704:0//3"));
+    EXPECT_EQ(heatRows(1, true), q("1701:2/04:02.20/0 1702:1/04:01.10/0 1703:0//4 1704:0//3"));
 }
 
 TEST_F(LongRaceHeats, ACarriedCorrectionThatNamesAnAthleteTwiceIsSaidSo)
@@ -566,6 +558,19 @@ TEST_F(ResultsToAthletes, TheSuggestedNameOfAFinalThatSharesItsSequenceWithItsHe
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), final100);
     // Each heat keeps its own name.
     EXPECT_EQ(ZEifFindProgramBySeqHeat(q("1.2")).programNo, programOf(1, 2));
+}
+
+TEST_F(LongRaceHeats, TheDialogsShowThePlacesAsTheEntriesAreWhenTheyOpen)
+{
+    const int raceNo = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1705,4,Late,Runner,X,4:02.20\r\n"));
+    // 1705 is entered after the file came in.
+    addStarter(1705, 1, 4);
+    refresh();
+    TfrmEIF_AsgnAths athletes(raceNo, programs[1], ZEifHeatOfProgram(programs[1]), true, q("ATHLETENO"));
+    athletes.load();
+    ASSERT_EQ(athletes.places().size(), 2u);
+    EXPECT_EQ(athletes.places()[0].athOrLane, athleteOf(1702));
+    EXPECT_EQ(athletes.places()[1].athOrLane, athleteOf(1705));
 }
 
 }  // namespace

@@ -358,38 +358,38 @@ void TfrmEIF_DuplicateFiles::btnIgnoreClick()
     }
 }
 
-void TfrmEIF_DuplicateFiles::btnReplaceClick()
+namespace {
+
+// A question that ends with its own full stop: asked as it stands rather than through ZYesNo, which adds a
+// question mark.
+bool confirmed(const QString& question)
+{
+    ZBeep();
+    return ZMessageDlgCentered(question, mtConfirmation, ZDlgButtons::YesNo) == mrYes;
+}
+
+}  // namespace
+
+void TfrmEIF_DuplicateFiles::markCurrent(int status, const QString& question)
 {
     TRace* race = currentRace();
-    if (!race)
+    if (!race || !confirmed(question))
         return;
-    // The question ends with its own full stop, so it is asked as it stands rather than through ZYesNo,
-    // which adds a question mark.
-    ZBeep();
-    if (ZMessageDlgCentered(str("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\"."),
-                            mtConfirmation, ZDlgButtons::YesNo)
-        == mrYes) {
-        race->newStatus = eif::RaceReplaced;
-        race->newProgram = -1;
-        showMarks();
-    }
+    race->newStatus = status;
+    race->newProgram = -1;
+    showMarks();
+}
+
+void TfrmEIF_DuplicateFiles::btnReplaceClick()
+{
+    markCurrent(eif::RaceReplaced, str("Tag this Race as \"Replaced\".  The File will be tagged when you click \"Accept\"."));
 }
 
 void TfrmEIF_DuplicateFiles::btnImportClick()
 {
     // Marks the file to use; its results are imported later from the import screen.
-    TRace* race = currentRace();
-    if (!race)
-        return;
-    // As the Replace question: it ends with its own full stop.
-    ZBeep();
-    if (ZMessageDlgCentered(str("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you \"Accept\" this screen;\rthen import it with \"Import\"."),
-                            mtConfirmation, ZDlgButtons::YesNo)
-        == mrYes) {
-        race->newStatus = eif::RaceMatched;
-        race->newProgram = -1;
-        showMarks();
-    }
+    markCurrent(eif::RaceMatched, str("Tag this file as the one to use for this Event (\"Matched\").\rIt will be tagged when you")
+                                      + str(" \"Accept\" this screen;\rthen import it with \"Import\"."));
 }
 
 void TfrmEIF_DuplicateFiles::btnSelectEventClick()

@@ -93,6 +93,8 @@ public:
     QPushButton* btnCancel;
 
 private:
+    // Marks the current race with the status once the operator confirms the question.
+    void markCurrent(int status, const QString& question);
     TRace* currentRace();
     // Works out the state box again and refreshes the grid.
     void showMarks();
