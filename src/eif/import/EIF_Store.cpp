@@ -19,6 +19,7 @@
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -185,19 +186,41 @@ struct TEarlierRace {
     eif::RaceFlags flags;
 };
 
-// The races of the name, latest first (highest copy number, then race number), read as they are now.
-std::vector<TEarlierRace> earlierRaces(fb::Transaction& transaction, const std::vector<eif::StoredRace>& races)
-{
-    std::vector<TEarlierRace> earlier;
-    for (auto race = races.rbegin(); race != races.rend(); ++race) {
-        const fb::Query row(transaction, str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE where RACENO=:RACENO"),
-                            {{str("RACENO"), race->raceNo}});
-        if (!row.isEmpty())
-            earlier.push_back({race->raceNo, row.asInt(str("PROGRAM_PROGNO")), row.asInt(str("ASSIGN_ATH_OR_LANE")),
-                               eif::unpackRaceFlags(row.value(str("OLDNO")))});
+// The races of the name, latest first (highest copy number, then race number), each read as it is now
+// when it is first asked for: most new copies need only the latest.
+class TEarlierRaces {
+public:
+    TEarlierRaces(fb::Transaction& transaction, const std::vector<eif::StoredRace>& races)
+        : m_transaction(transaction), m_races(races)
+    {
     }
-    return earlier;
-}
+    // The latest race that passes the test.
+    std::optional<TEarlierRace> latest(const std::function<bool(const TEarlierRace&)>& test)
+    {
+        for (std::size_t i = 0; i < m_races.size(); ++i) {
+            if (i == m_read.size())
+                m_read.push_back(read(m_races[m_races.size() - 1 - i].raceNo));
+            if (m_read[i] && test(*m_read[i]))
+                return m_read[i];
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<TEarlierRace> read(int raceNo)
+    {
+        const fb::Query row(m_transaction, str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE where RACENO=:RACENO"),
+                            {{str("RACENO"), raceNo}});
+        if (row.isEmpty())
+            return std::nullopt;
+        return TEarlierRace{raceNo, row.asInt(str("PROGRAM_PROGNO")), row.asInt(str("ASSIGN_ATH_OR_LANE")),
+                            eif::unpackRaceFlags(row.value(str("OLDNO")))};
+    }
+
+    fb::Transaction& m_transaction;
+    const std::vector<eif::StoredRace>& m_races;
+    std::vector<std::optional<TEarlierRace>> m_read;
+};
 
 // The row a new copy of a file goes to: the one the operator linked the latest copy to by hand, if so;
 // else the one its name gives.
@@ -205,10 +228,11 @@ struct TCopyTarget {
     int programNo = 0;
     bool byHand = false;
 };
-TCopyTarget copyTarget(const std::vector<TEarlierRace>& earlier, int nameRow)
+TCopyTarget copyTarget(TEarlierRaces& earlier, int nameRow)
 {
-    if (!earlier.empty() && earlier.front().flags.linkedByHand && earlier.front().programNo > 0)
-        return {earlier.front().programNo, true};
+    const std::optional<TEarlierRace> latest = earlier.latest([](const TEarlierRace&) { return true; });
+    if (latest && latest->flags.linkedByHand && latest->programNo > 0)
+        return {latest->programNo, true};
     return {nameRow, false};
 }
 
@@ -411,8 +435,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         const int raceNo = ZNextNo();
         // The row the automatic link takes after the store: the one the operator linked the latest copy of
         // the file to by hand, else the one its name gives. It also tells whether the race runs in lanes.
-        const std::vector<TEarlierRace> earlier = races.empty() ? std::vector<TEarlierRace>{}
-                                                                : earlierRaces(reads.transaction(), races);
+        TEarlierRaces earlier(reads.transaction(), races);
         NameLink link = nameLink(raceNo, fileInfo, fileName);
         const TCopyTarget target = copyTarget(earlier, link.linkTo());
         if (target.byHand) {
@@ -434,10 +457,10 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         QList<int> differing;
         // What the operator did to the latest copy linked to the same row is carried over: the kind of keys
         // chosen and the keys set where the lines did not change.
-        const auto sameRow = std::find_if(earlier.begin(), earlier.end(), [&](const TEarlierRace& race) {
-            return link.linkTo() > 0 && race.programNo == link.linkTo();
-        });
-        if (sameRow != earlier.end()) {
+        const std::optional<TEarlierRace> sameRow =
+            link.linkTo() > 0 ? earlier.latest([&](const TEarlierRace& race) { return race.programNo == link.linkTo(); })
+                              : std::nullopt;
+        if (sameRow) {
             if (sameRow->flags.kindByOperator && sameRow->assign != assign) {
                 assign = sameRow->assign;
                 for (TStoredLine& line : lines)
