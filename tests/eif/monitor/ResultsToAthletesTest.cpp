@@ -76,6 +76,17 @@ protected:
         refresh();
     }
 
+    // "number:performance" (or "number:place/performance") of every heat starter with a performance, by number.
+    QString writtenHeatRows(bool withPlace = false)
+    {
+        refresh();
+        return peek(q("select list(n, ' ') from (select a.NUMBER || ':'")
+                    + (withPlace ? q(" || h.E_PLACE || '/'") : QString())
+                    + q(" || h.PERFORMANCE as n from HEATPART h join ATHLETE a on a.ATHLETENO = h.ATHLETENO"
+                        " where h.PERFORMANCE > '' order by a.NUMBER)"))
+            .toString();
+    }
+
     int final800 = 0;
     int eight = 0;
 };
@@ -467,10 +478,7 @@ TEST_F(ResultsToAthletes, ARepostOfAFileLinkedByHandStaysWithThatLink)
     ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), heat2Row);
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(second, heat2Row));
-    refresh();
-    EXPECT_EQ(peek(q("select list(a.NUMBER || ':' || h.E_PLACE || '/' || h.PERFORMANCE, ' ') from HEATPART h"
-                     " join ATHLETE a on a.ATHLETENO = h.ATHLETENO where h.PERFORMANCE > ''")),
-              q("105:1/10.51 106:2/10.60"));
+    EXPECT_EQ(writtenHeatRows(true), q("105:1/10.51 106:2/10.60"));
 }
 
 TEST_F(ResultsToAthletes, TheOperatorsSwitchToLanesIsCarriedByARepost)
@@ -498,10 +506,7 @@ TEST_F(ResultsToAthletes, InLanesAStartersOwnLaneBeatsAnotherLanesNumber)
         .expect(q("\rplace 1, number 101, lane 7: no starter holds this lane, and number 101 (Adams, Peter) has his own"
                   " line in lane 3: nothing was written for it\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
-    refresh();
-    EXPECT_EQ(peek(q("select list(a.NUMBER || ':' || h.PERFORMANCE, ' ') from HEATPART h"
-                     " join ATHLETE a on a.ATHLETENO = h.ATHLETENO where h.PERFORMANCE > ''")),
-              q("101:10.60 102:10.70"));
+    EXPECT_EQ(writtenHeatRows(), q("101:10.60 102:10.70"));
 }
 
 TEST_F(ResultsToAthletes, AStarterWithoutALaneIsFoundByHisNumberAsText)
@@ -521,10 +526,7 @@ TEST_F(ResultsToAthletes, AStarterWithoutALaneIsFoundByHisNumberAsText)
                                             "1,12a,,A,B,C,10.50\r\n2,101,3,A,B,C,10.60\r\n");
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(raceNo, programOf(1, 1)));
-    refresh();
-    EXPECT_EQ(peek(q("select list(a.NUMBER || ':' || h.PERFORMANCE, ' ') from HEATPART h"
-                     " join ATHLETE a on a.ATHLETENO = h.ATHLETENO where h.PERFORMANCE > ''")),
-              q("101:10.60 12A:10.50"));
+    EXPECT_EQ(writtenHeatRows(), q("101:10.60 12A:10.50"));
 }
 
 TEST_F(ResultsToAthletes, AKeyThatAnotherProgramCopiedIntoOldNoIsNoFileFact)
@@ -537,10 +539,7 @@ TEST_F(ResultsToAthletes, AKeyThatAnotherProgramCopiedIntoOldNoIsNoFileFact)
     refresh();
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(raceNo, programOf(1, 1)));
-    refresh();
-    EXPECT_EQ(peek(q("select list(a.NUMBER || ':' || h.PERFORMANCE, ' ') from HEATPART h"
-                     " join ATHLETE a on a.ATHLETENO = h.ATHLETENO where h.PERFORMANCE > ''")),
-              q("101:10.50 102:10.60"));
+    EXPECT_EQ(writtenHeatRows(), q("101:10.50 102:10.60"));
 }
 
 TEST_F(ResultsToAthletes, TheSuggestedNameOfAFinalThatSharesItsSequenceWithItsHeatsLinksToTheFinal)
