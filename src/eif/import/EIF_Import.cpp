@@ -608,6 +608,13 @@ int ZEifRaceTaggedCount(int raceNo)
     return tagged;
 }
 
+bool ZEifRaceGivesNumbers(int raceNo)
+{
+    return ZSqlNRecs(str("select count(*) as NRECS from EIF_RANK where RACENO=:RACENO and ") + eif::kLineGivesNumberSql,
+                     {{str("RACENO"), raceNo}})
+           > 0;
+}
+
 QString ZEifCheckPerformance(const QString& itemCode, const QString& performance)
 {
     if (ZIsEmpty(performance)) {
@@ -716,14 +723,6 @@ struct TSingleImport {
     bool committed = false;
 };
 
-// True when a line of the race gives a competitor number.
-bool raceGivesNumbers(int raceNo)
-{
-    return ZSqlNRecs(str("select count(*) as NRECS from EIF_RANK where RACENO=:RACENO and ") + eif::kLineGivesNumberSql,
-                     {{str("RACENO"), raceNo}})
-           > 0;
-}
-
 // The checks and questions of a single race's import; none when it goes no further.
 std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
 {
@@ -750,7 +749,7 @@ std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
         confirmed = true;
     }
     // Lines whose numbers name nobody here are named by the import; only a race with nothing to go by is refused.
-    if (!context.runsInLanes && context.taggedCount == 0 && !raceGivesNumbers(raceNo)) {
+    if (!context.runsInLanes && context.taggedCount == 0 && !ZEifRaceGivesNumbers(raceNo)) {
         ZError(462098, str("You still have to indicate the lanes.\rCheck lanes _BEFORE_ you get here: \r\rThis Item is long distance, that is, NOT run in lanes."));
         return nullptr;
     }

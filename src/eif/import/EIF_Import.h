@@ -41,6 +41,9 @@ int ZEifProgramPerfCount(int programNo);
 // The result lines of the race with ATH_OR_LANE above 0; warns (385648, 385632) when the values
 // contradict the race's ASSIGN_ATH_OR_LANE.
 int ZEifRaceTaggedCount(int raceNo);
+// True when a line of the race gives a competitor number, by which the import finds its athlete even
+// when no place is tagged yet.
+bool ZEifRaceGivesNumbers(int raceNo);
 // The performance to write for the item: emptied (blank, not a performance, below two hundredths) or
 // normalised, each after its warning. A track time's thousandths round up to the next hundredth (10.451 ->
 // 10.46); that is no adjustment and warns not.

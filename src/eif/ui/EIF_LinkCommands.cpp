@@ -173,7 +173,9 @@ void TfrmEIF_LinkAndImport::btnImportFileClick()
         ZWarning(str("You cannot import a file with status \"") + ZEifStatusName(status));
         return;
     }
-    if (status == eif::RaceMatched && !m_state.context.runsInLanes && m_state.context.taggedCount == 0) {
+    // Lines with competitor numbers find their athletes at the import, also those entered since the link.
+    if (status == eif::RaceMatched && !m_state.context.runsInLanes && m_state.context.taggedCount == 0
+        && !ZEifRaceGivesNumbers(m_state.raceNo)) {
         ZWarning(str("You still have to indicate the lanes.\r\rThis Item is long distance: means _NOT_ run in lanes."));
         return;
     }

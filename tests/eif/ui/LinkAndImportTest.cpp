@@ -528,6 +528,25 @@ TEST_F(LinkAndImportTest, TheSampleFinishLynxFilesImportWithTheirPlacesTimesAndS
     }
 }
 
+TEST_F(LinkAndImportTest, ALongRaceWhoseRunnersWereEnteredAfterItsFileImportsFromTheScreen)
+{
+    setMode(eifFinishLynx);
+    // Both numbers name nobody when the file comes in and is linked: no place is tagged.
+    const int raceNo = load("004-1-0.LIF", b("4,1,0,Boys 800,,,,,,800,10:30:00.1\r\n1,901,7,Runner,A,X,2:01.05\r\n"
+                                               "2,902,3,Runner,B,X,2:03.40\r\n"));
+    ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(4, 0));
+    longRunner("901");
+    longRunner("902");
+    TfrmEIF_LinkAndImport screen;
+    screen.openRaceList();
+    screen.setCurrentRow(rowOf(screen, raceNo));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    imports(screen, [&] { key(screen, Qt::Key_I); });
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(result("LOD____800M19", "901", true), q("1/2:01.05/0"));
+    EXPECT_EQ(result("LOD____800M19", "902", true), q("2/2:03.40/0"));
+}
+
 TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
 {
     setMode(eifFinishLynx);
