@@ -279,6 +279,9 @@ QString numberRefusal(const TLine& line, const TByNumber& found, const TEifImpor
     const QString label = lineLabel(line, withLane) + str(": ") + before;
     switch (found.match.kind) {
     case eif::NumberMatch::Kind::NoNumber:
+        if (line.facts && line.facts->file.unkept)
+            return label + str("its competitor number cannot be matched to an athlete (more than six digits, or letters")
+                   + str(" other than one at either end)");
         return label + str("the line gives no competitor number");
     case eif::NumberMatch::Kind::TwoStarters:
         return label + str("more than one starter of this ") + (context.isFinal ? str("final") : str("heat"))

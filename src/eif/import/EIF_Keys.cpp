@@ -23,7 +23,9 @@ constexpr int kSuffixFirst = kDigitsEnd;
 constexpr int kSuffixLargest = 99999;
 constexpr int kPrefixFirst = kSuffixFirst + (kSuffixLargest + 1) * 26;
 constexpr int kPrefixLargest = (kNumberMask - kPrefixFirst) / 26 - 1;
-static_assert(kPrefixFirst + (kPrefixLargest + 1) * 26 - 1 <= kNumberMask);
+// The code of a number that cannot be kept.
+constexpr int kUnkeptCode = kNumberMask;
+static_assert(kPrefixFirst + (kPrefixLargest + 1) * 26 - 1 < kUnkeptCode);
 
 // The race flags.
 constexpr int kLinkedByHand = 1;
@@ -111,7 +113,8 @@ bool isKeptNumber(const QString& number) { return numberCode(number) >= 0; }
 
 int packLineFacts(const LineFacts& facts)
 {
-    const int code = std::max(numberCode(facts.file.number), 0);
+    const int number = numberCode(facts.file.number);
+    const int code = facts.file.unkept || number < 0 ? kUnkeptCode : number;
     const int lane = facts.file.lane > 0 && facts.file.lane <= kLargestKeptLane ? facts.file.lane : 0;
     const int payload = (facts.corrected ? kCorrectedBit : 0) | (lane << kLaneShift) | code;
     return -1 - payload;
@@ -125,7 +128,10 @@ std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo)
     LineFacts facts;
     facts.corrected = (*payload & kCorrectedBit) != 0;
     facts.file.lane = (*payload >> kLaneShift) & 0xFF;
-    facts.file.number = numberOfCode(*payload & kNumberMask);
+    const int code = *payload & kNumberMask;
+    facts.file.unkept = code == kUnkeptCode;
+    if (!facts.file.unkept)
+        facts.file.number = numberOfCode(code);
     return facts;
 }
 

@@ -31,6 +31,8 @@ QString numberText(const QString& text);
 struct FileKey {
     QString number;
     int lane = 0;
+    // The line gives a number that cannot be kept (isKeptNumber): it names nobody, and is said so.
+    bool unkept = false;
     bool operator==(const FileKey&) const = default;
 };
 
@@ -45,7 +47,7 @@ constexpr int kLargestKeptLane = 255;
 // True when the number text (numberText) can be kept with the line: digits only up to 999999, up to five
 // digits followed by one letter, or one letter followed by a number up to 22856.
 bool isKeptNumber(const QString& number);
-// EIF_RANK.OLDNO for the facts: always below 0. A number that cannot be kept is kept as none.
+// EIF_RANK.OLDNO for the facts: always below 0. A number that cannot be kept is kept as such, without its text.
 int packLineFacts(const LineFacts& facts);
 // The facts of an EIF_RANK.OLDNO that this program wrote; none for null or a value of 0 or above.
 std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo);

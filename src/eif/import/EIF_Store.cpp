@@ -158,8 +158,10 @@ std::vector<TStoredLine> keyedLines(const std::vector<eif::RankLine>& ranks, boo
     const std::vector<eif::HeatStarter> none;
     for (const eif::RankLine& rank : ranks) {
         TStoredLine line{rank, {{eif::numberText(rank.number), rank.lane}, false}, 0};
-        if (!eif::isKeptNumber(line.facts.file.number))
+        if (!eif::isKeptNumber(line.facts.file.number)) {
             line.facts.file.number.clear();
+            line.facts.file.unkept = true;
+        }
         line.key = eif::derivedKey(line.facts.file, byAthletes, none, numbers);
         lines.push_back(line);
     }

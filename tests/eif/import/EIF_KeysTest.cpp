@@ -41,7 +41,7 @@ TEST(EifKeys, TheFactsOfALineComeBackAsTheyWereKept)
         {"105", 3, false, "105", 3},   {"", 0, false, "", 0},          {"999999", 255, true, "999999", 255},
         {"12A", 0, true, "12A", 0},    {"A12", 8, false, "A12", 8},    {"0Z", 1, false, "0Z", 1},
         {"Z22856", 9, false, "Z22856", 9},
-        // A lane beyond what is kept, and a number that cannot be kept, are kept as none.
+        // A lane beyond what is kept is kept as none; a number that cannot be kept as one without its text.
         {"17", 256, false, "17", 0},   {"12AB", 4, false, "", 4},
     };
     for (const auto& c : cases) {
@@ -52,6 +52,7 @@ TEST(EifKeys, TheFactsOfALineComeBackAsTheyWereKept)
         ASSERT_TRUE(facts.has_value());
         EXPECT_EQ(facts->file.number, q(c.numberBack));
         EXPECT_EQ(facts->file.lane, c.laneBack);
+        EXPECT_EQ(facts->file.unkept, !eif::isKeptNumber(q(c.number)));
         EXPECT_EQ(facts->corrected, c.corrected);
     }
 }

@@ -572,4 +572,19 @@ TEST_F(LongRaceHeats, TheDialogsShowThePlacesAsTheEntriesAreWhenTheyOpen)
     EXPECT_EQ(athletes.places()[1].athOrLane, athleteOf(1705));
 }
 
+TEST_F(ResultsToAthletes, ANumberThatCannotBeMatchedIsSaidOnceAndItsPlaceIsNamedAtTheImport)
+{
+    dialogs.expect(q("The result file 004-1-00.lif gives competitor numbers that cannot be matched to athletes (more than"
+                     " six digits, or letters other than one at either end): 12AB. Tag those places by hand."));
+    const int raceNo = load("004-1-00.lif", "4,1,0,Boys 800 Meter Run,,,,,,800,10:35:00.0000\r\n"
+                                            "1,105,1,E,Runner,Team,2:01.451,,2:01.451\r\n"
+                                            "2,12AB,2,A,Runner,Team,2:02.300,,0.849\r\n");
+    EXPECT_TRUE(dialogs.allUsed());
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
+        .expect(q("\rplace 2: its competitor number cannot be matched to an athlete (more than six digits, or letters other"
+                  " than one at either end): nothing was written for it\r1 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(raceNo, final800));
+    EXPECT_EQ(finalRows(), q("101:0//0 103:0//0 105:1/2:01.46/0 107:0//0"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -49,9 +50,11 @@ TfrmEIF_JoinSlctEvts::TfrmEIF_JoinSlctEvts(int raceNo, const QString& fileName, 
     QFont fixed(str("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     lstEvents->setFont(fixed);
+    // Rows as tight as the list was drawn, but never lower than the monospace font the PC has.
+    const int rowHeight = std::max(15, QFontMetrics(fixed).height());
     for (const TEvent& event : m_events) {
         auto* item = new QListWidgetItem(ZEifJoinEventText(event, raceNo), lstEvents);
-        item->setSizeHint(QSize(0, 15));
+        item->setSizeHint(QSize(0, rowHeight));
         const bool other = event.raceNo > 0 && event.raceNo != raceNo;
         // A row of another file cannot be ticked.
         item->setFlags(other ? Qt::ItemFlags(Qt::NoItemFlags)
