@@ -252,6 +252,16 @@ QString startersText(const std::vector<const TStarter*>& starters)
     return names.join(str(", "));
 }
 
+// The starters as the keys see them.
+std::vector<eif::HeatStarter> heatOf(const std::vector<TStarter>& starters)
+{
+    std::vector<eif::HeatStarter> heat;
+    heat.reserve(starters.size());
+    for (const TStarter& starter : starters)
+        heat.push_back({starter.athleteNo, starter.lane, starter.compared});
+    return heat;
+}
+
 // The starter a line's number names among the heat's: its match against the heat and the meeting.
 struct TByNumber {
     eif::NumberMatch match;
@@ -302,9 +312,7 @@ QString numberRefusal(const TLine& line, const TByNumber& found, const TEifImpor
 std::vector<TLineMatch> matchByAthletes(const std::vector<TLine>& lines, const std::vector<TStarter>& starters,
                                         const TEifImportContext& context)
 {
-    std::vector<eif::HeatStarter> heat;
-    for (const TStarter& starter : starters)
-        heat.push_back({starter.athleteNo, starter.lane, starter.compared});
+    const std::vector<eif::HeatStarter> heat = heatOf(starters);
     std::optional<eif::MeetingNumbers> numbers;
     std::vector<TLineMatch> matches(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -347,9 +355,7 @@ std::vector<TLineMatch> matchByLanes(const std::vector<TLine>& lines, const std:
     for (const TLine& line : lines)
         if (line.key > 0 && !startersOfKey(line.key, false, starters).empty())
             ownLanes.insert(line.key);
-    std::vector<eif::HeatStarter> heat;
-    for (const TStarter& starter : starters)
-        heat.push_back({starter.athleteNo, starter.lane, starter.compared});
+    const std::vector<eif::HeatStarter> heat = heatOf(starters);
     std::optional<eif::MeetingNumbers> numbers;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TLine& line = lines[i];

@@ -290,35 +290,25 @@ int settleRaceKeys(int raceNo)
         }
     }
     const bool byAthletes = kind == AssignAthletes;
-    if (byAthletes) {
-        const std::vector<HeatStarter> starters = heatStarters(db::select, programNo);
-        // The meeting's athletes are read only for a number that no starter of the heat holds.
-        const bool elsewhere = std::any_of(lines.begin(), lines.end(), [&](const KeyedLine& line) {
-            return !line.keyStands() && !line.facts->file.number.isEmpty()
-                   && std::none_of(starters.begin(), starters.end(),
-                                   [&](const HeatStarter& s) { return s.number == line.facts->file.number; });
-        });
-        const MeetingNumbers numbers = elsewhere ? MeetingNumbers::read(db::select) : MeetingNumbers{};
-        std::optional<db::RowUpdate> update;
-        for (const KeyedLine& line : lines) {
-            if (line.keyStands())
-                continue;
-            const int key = derivedKey(line.facts->file, true, starters, numbers);
-            if (key == line.key)
-                continue;
-            if (!update)
-                update.emplace(str("update EIF_RANK set ATH_OR_LANE=:KEY where RANKNO=:RANKNO"));
-            update->run({{str("KEY"), key}, {str("RANKNO"), line.rankNo}});
-        }
-    } else {
-        std::optional<db::RowUpdate> update;
-        for (const KeyedLine& line : lines) {
-            if (line.keyStands() || line.key == line.facts->file.lane)
-                continue;
-            if (!update)
-                update.emplace(str("update EIF_RANK set ATH_OR_LANE=:KEY where RANKNO=:RANKNO"));
-            update->run({{str("KEY"), line.facts->file.lane}, {str("RANKNO"), line.rankNo}});
-        }
+    // Kept by athletes, the numbers name the heat's starters; the meeting's athletes are read only for a
+    // number that no starter of the heat holds.
+    const std::vector<HeatStarter> starters = byAthletes ? heatStarters(db::select, programNo) : std::vector<HeatStarter>{};
+    const bool elsewhere = byAthletes && std::any_of(lines.begin(), lines.end(), [&](const KeyedLine& line) {
+        return !line.keyStands() && !line.facts->file.number.isEmpty()
+               && std::none_of(starters.begin(), starters.end(),
+                               [&](const HeatStarter& s) { return s.number == line.facts->file.number; });
+    });
+    const MeetingNumbers numbers = elsewhere ? MeetingNumbers::read(db::select) : MeetingNumbers{};
+    std::optional<db::RowUpdate> update;
+    for (const KeyedLine& line : lines) {
+        if (line.keyStands())
+            continue;
+        const int key = derivedKey(line.facts->file, byAthletes, starters, numbers);
+        if (key == line.key)
+            continue;
+        if (!update)
+            update.emplace(str("update EIF_RANK set ATH_OR_LANE=:KEY where RANKNO=:RANKNO"));
+        update->run({{str("KEY"), key}, {str("RANKNO"), line.rankNo}});
     }
     if (kind != assign) {
         if (!db::execOne(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),

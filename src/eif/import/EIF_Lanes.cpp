@@ -123,12 +123,12 @@ bool ZEifRetagRace(int raceNo, int assign)
             // The kind is the operator's from now on; the keys of that kind are the program's again.
             const std::vector<eif::KeyedLine> lines = eif::unit::raceLines(raceNo);
             // A line of which nothing is known but its key of the other kind is left without one.
-            db::RowUpdate update(str("update EIF_RANK set ATH_OR_LANE=:KEY, OLDNO=:OLDNO where RANKNO=:RANKNO"));
+            // The keys of the lines with facts are derived anew below.
+            db::RowUpdate derived(str("update EIF_RANK set OLDNO=:OLDNO where RANKNO=:RANKNO"));
             db::RowUpdate clear(str("update EIF_RANK set ATH_OR_LANE=0 where RANKNO=:RANKNO"));
             for (const eif::KeyedLine& line : lines) {
                 if (line.facts)
-                    update.run({{str("KEY"), line.key}, {str("OLDNO"), eif::packLineFacts({line.facts->file, false})},
-                                {str("RANKNO"), line.rankNo}});
+                    derived.run({{str("OLDNO"), eif::packLineFacts({line.facts->file, false})}, {str("RANKNO"), line.rankNo}});
                 else
                     clear.run({{str("RANKNO"), line.rankNo}});
             }

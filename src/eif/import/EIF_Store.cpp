@@ -169,12 +169,12 @@ std::vector<TStoredLine> keyedLines(const std::vector<eif::RankLine>& ranks, boo
 }
 
 // The numbers of the lines that cannot be kept with them, joined by ", "; empty when every number can.
-QString unkeptNumbers(const std::vector<eif::RankLine>& ranks)
+QString unkeptNumbers(const std::vector<TStoredLine>& lines)
 {
     QStringList unkept;
-    for (const eif::RankLine& rank : ranks) {
-        const QString number = eif::numberText(rank.number);
-        if (!eif::isKeptNumber(number) && !unkept.contains(number))
+    for (const TStoredLine& line : lines) {
+        const QString number = eif::numberText(line.rank.number);
+        if (line.facts.file.unkept && !unkept.contains(number))
             unkept << number;
     }
     return unkept.join(str(", "));
@@ -243,9 +243,11 @@ TCopyTarget copyTarget(TEarlierRaces& earlier, int nameRow)
 // new copy differs.
 QList<int> carryOver(const std::vector<eif::KeyedLine>& earlier, std::vector<TStoredLine>& lines)
 {
-    const auto same = [](const eif::KeyedLine& old, const TStoredLine& now) {
-        return now.rank.place == old.place && now.facts.file == old.facts->file && now.rank.status == old.status
-               && now.rank.performance.trimmed() == old.performance.trimmed();
+    // A line as the comparison sees it: place, what the file says of it, status and performance.
+    const auto sameLine = [](const eif::KeyedLine& old, int place, const eif::FileKey& file, int status,
+                             const QString& performance) {
+        return place == old.place && file == old.facts->file && status == old.status
+               && performance.trimmed() == old.performance.trimmed();
     };
     QList<int> differing;
     for (const eif::KeyedLine& old : earlier) {
@@ -253,11 +255,10 @@ QList<int> carryOver(const std::vector<eif::KeyedLine>& earlier, std::vector<TSt
             continue;
         std::vector<TStoredLine*> now;
         for (TStoredLine& line : lines)
-            if (same(old, line))
+            if (sameLine(old, line.rank.place, line.facts.file, line.rank.status, line.rank.performance))
                 now.push_back(&line);
         const auto twins = std::count_if(earlier.begin(), earlier.end(), [&](const eif::KeyedLine& other) {
-            return other.facts && other.place == old.place && other.facts->file == old.facts->file
-                   && other.status == old.status && other.performance.trimmed() == old.performance.trimmed();
+            return other.facts && sameLine(old, other.place, other.facts->file, other.status, other.performance);
         });
         if (now.size() == 1 && twins == 1) {
             now.front()->key = old.key;
@@ -516,7 +517,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         result.linkTo = link.linkTo();
         if (!differing.isEmpty())
             result.note = differingPlacesNote(fileName, differing);
-        if (const QString unkept = unkeptNumbers(ranks); !unkept.isEmpty())
+        if (const QString unkept = unkeptNumbers(lines); !unkept.isEmpty())
             ZAddDelim(result.note, CR, str("The result file ") + fileName + str(" gives competitor numbers that cannot be")
                                            + str(" matched to athletes (more than six digits, or letters other than one")
                                            + str(" at either end): ") + unkept + str(". Tag those places by hand."));

@@ -76,6 +76,13 @@ protected:
         refresh();
     }
 
+    // Imports the race into the program row, answering the question Yes and expecting the summary.
+    bool importAsked(int raceNo, int programNo, const QString& summary)
+    {
+        dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(summary);
+        return ZEifImportRace(raceNo, programNo);
+    }
+
     // "number:performance" (or "number:place/performance") of every heat starter with a performance, by number.
     QString writtenHeatRows(bool withPlace = false)
     {
@@ -95,8 +102,7 @@ TEST_F(ResultsToAthletes, TheSameImportGivesTheSameRowsWithoutTheFilesCopy)
 {
     const int raceNo = load("004-1-00.lif", kLongRace);
     ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), final800);
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r4 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(raceNo, final800));
+    ASSERT_TRUE(importAsked(raceNo, final800, q("\r4 lanes were Imported")));
     const QString withCopy = finalRows();
     // Each place went to the competitor number the file names.
     EXPECT_EQ(withCopy, q("101:2/2:02.30/0 103:4/2:04.00/0 105:1/2:01.46/0 107:3/2:03.00/0"));
@@ -127,10 +133,9 @@ TEST_F(ResultsToAthletes, TheOperatorsLanesWinOverTheCompetitorNumbers)
     ASSERT_TRUE(ZEifSetRankLaneAndStatus(raceNo, places[3], 0, 4));
     refresh();
     EXPECT_EQ(ZEifLanesExitErrors(raceNo, heat), QString());
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rplace 4, number 103, lane 4: the operator left this place without a lane: nothing was written for it"
-                  "\r3 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(raceNo, final800));
+    ASSERT_TRUE(importAsked(raceNo, final800,
+                            q("\rplace 4, number 103, lane 4: the operator left this place without a lane: nothing was written for it"
+                              "\r3 lanes were Imported")));
     EXPECT_EQ(finalRows(), q("101:1/2:01.46/0 103:0//0 105:2/2:02.30/0 107:3/2:03.00/0"));
 }
 
@@ -142,8 +147,7 @@ TEST_F(ResultsToAthletes, ThousandthsAreStoredRoundedUpWithTheirThirdDigitAndDec
                                             "1,101,3,A,B,C,10.451\r\n");
     const int heat1 = programOf(1, 1);
     ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), heat1);
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
+    ASSERT_TRUE(importAsked(raceNo, heat1, q("\r2 lanes were Imported")));
     refresh();
     const auto stored = [&](const char* number) {
         return peek(q("select h.PERFORMANCE || '/' || coalesce(h.THIRD_DIGIT, '') || '/' || h.PLACE from HEATPART h"
@@ -165,10 +169,9 @@ TEST_F(ResultsToAthletes, InLanesThePhotoLaneWinsAndADisagreeingNumberIsNamed)
                                             "2,102,4,A,B,C,10.60\r\n");
     const int heat1 = programOf(1, 1);
     EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignNotChosen);
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rlane 3: the file names number 102, the starter in lane 3 is number 101 (Adams, Peter); the result"
-                  " went by the lane\r2 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
+    ASSERT_TRUE(importAsked(raceNo, heat1,
+                            q("\rlane 3: the file names number 102, the starter in lane 3 is number 101 (Adams, Peter); the result"
+                              " went by the lane\r2 lanes were Imported")));
     refresh();
     EXPECT_EQ(peek(q("select h.E_PLACE from HEATPART h join ATHLETE a on a.ATHLETENO = h.ATHLETENO"
                      " where h.EVENTNO = (select EVENTNO from PROGRAM where PROGRAMNO = :P) and a.NUMBER = '101'"
@@ -262,8 +265,7 @@ protected:
     }
     void importInto(int raceNo, int heat, const QString& summary, bool written = true)
     {
-        dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(summary);
-        EXPECT_EQ(ZEifImportRace(raceNo, programs[heat]), written);
+        EXPECT_EQ(importAsked(raceNo, programs[heat], summary), written);
         EXPECT_TRUE(dialogs.allUsed());
     }
 
@@ -284,12 +286,11 @@ TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
     refresh();
 
     // Imported into the heat the name gives, none of them starts there: nothing is written, each is named.
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rplace 1: number 7003 (R7003, Runner) is no starter of this heat: nothing was written for it"
-                  "\rplace 2: number 7001 (R7001, Runner) is no starter of this heat: nothing was written for it"
-                  "\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
-                  "\rplace 4: number 7002 (R7002, Runner) is no starter of this heat: nothing was written for it"));
-    EXPECT_FALSE(ZEifImportRace(raceNo, programs[1]));
+    EXPECT_FALSE(importAsked(raceNo, programs[1],
+                             q("\rplace 1: number 7003 (R7003, Runner) is no starter of this heat: nothing was written for it"
+                               "\rplace 2: number 7001 (R7001, Runner) is no starter of this heat: nothing was written for it"
+                               "\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
+                               "\rplace 4: number 7002 (R7002, Runner) is no starter of this heat: nothing was written for it")));
     EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:0/ 1709:0/"));
 
     // Linked by hand to heat 2, whose starters have no lanes: each result follows its number.
@@ -297,10 +298,9 @@ TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
     ASSERT_TRUE(ZEifConnectRace(raceNo, programs[2]));
     ASSERT_TRUE(ZEifSetRaceStatus(raceNo, eif::RaceMatched));
     refresh();
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
-                  "\r3 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(raceNo, programs[2]));
+    ASSERT_TRUE(importAsked(raceNo, programs[2],
+                            q("\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
+                              "\r3 lanes were Imported")));
     EXPECT_EQ(heatRows(2), q("7001:2/04:02.20 7002:4/04:04.40 7003:1/04:01.10 7004:0/"));
     EXPECT_TRUE(dialogs.allUsed());
 }
@@ -317,8 +317,7 @@ TEST_F(LongRaceHeats, TheOperatorsCorrectionSurvivesARepostOfTheSameResult)
     ASSERT_TRUE(ZEifSetRankAthlete(first, place2, athleteOf(1702)));
     ASSERT_TRUE(ZEifSetRankAthlete(first, place1, athleteOf(1701)));
     refresh();
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r3 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(first, programs[1]));
+    ASSERT_TRUE(importAsked(first, programs[1], q("\r3 lanes were Imported")));
     EXPECT_EQ(heatRows(1), q("1701:1/04:01.10 1702:2/04:02.20 1703:3/04:03.30"));
 
     // The timing system saves the same result again: the new copy keeps the operator's athletes.
@@ -456,11 +455,10 @@ TEST_F(LongRaceHeats, ACarriedCorrectionThatNamesAnAthleteTwiceIsSaidSo)
     // A new copy whose second place names 1701 as well.
     const int second = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.25\r\n"),
                             20);
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rNothing was imported: the operator's keys (set by hand, or kept from an earlier copy of the file) and"
-                  " the file name these athletes more than once: number 1701 (R1701, Runner) (the operator's key at"
-                  " place 1)"));
-    EXPECT_FALSE(ZEifImportRace(second, programs[1]));
+    EXPECT_FALSE(importAsked(second, programs[1],
+                             q("\rNothing was imported: the operator's keys (set by hand, or kept from an earlier copy of the file) and"
+                               " the file name these athletes more than once: number 1701 (R1701, Runner) (the operator's key at"
+                               " place 1)")));
     EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:0/"));
 }
 
@@ -476,8 +474,7 @@ TEST_F(ResultsToAthletes, ARepostOfAFileLinkedByHandStaysWithThatLink)
 
     const int second = load("001-1-01.lif", heat2, 20);
     ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), heat2Row);
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(second, heat2Row));
+    ASSERT_TRUE(importAsked(second, heat2Row, q("\r2 lanes were Imported")));
     EXPECT_EQ(writtenHeatRows(true), q("105:1/10.51 106:2/10.60"));
 }
 
@@ -490,8 +487,7 @@ TEST_F(ResultsToAthletes, TheOperatorsSwitchToLanesIsCarriedByARepost)
     ASSERT_TRUE(ZEifRetagRace(first, eif::AssignLanes));
     const int second = load("004-1-00.lif", kLongRace, 20);
     EXPECT_EQ(raceColumn(second, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignLanes);
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r4 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(second, final800));
+    ASSERT_TRUE(importAsked(second, final800, q("\r4 lanes were Imported")));
     EXPECT_EQ(finalRows(), q("101:1/2:01.46/0 103:2/2:02.30/0 105:3/2:03.00/0 107:4/2:04.00/0"));
 }
 
@@ -502,10 +498,9 @@ TEST_F(ResultsToAthletes, InLanesAStartersOwnLaneBeatsAnotherLanesNumber)
     const int raceNo = load("001-1-01.lif", "1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n"
                                             "1,101,7,A,B,C,10.50\r\n2,101,3,A,B,C,10.60\r\n3,102,4,A,B,C,10.70\r\n");
     const int heat1 = programOf(1, 1);
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rplace 1, number 101, lane 7: no starter holds this lane, and number 101 (Adams, Peter) has his own"
-                  " line in lane 3: nothing was written for it\r2 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
+    ASSERT_TRUE(importAsked(raceNo, heat1,
+                            q("\rplace 1, number 101, lane 7: no starter holds this lane, and number 101 (Adams, Peter) has his own"
+                              " line in lane 3: nothing was written for it\r2 lanes were Imported")));
     EXPECT_EQ(writtenHeatRows(), q("101:10.60 102:10.70"));
 }
 
@@ -580,10 +575,9 @@ TEST_F(ResultsToAthletes, ANumberThatCannotBeMatchedIsSaidOnceAndItsPlaceIsNamed
                                             "1,105,1,E,Runner,Team,2:01.451,,2:01.451\r\n"
                                             "2,12AB,2,A,Runner,Team,2:02.300,,0.849\r\n");
     EXPECT_TRUE(dialogs.allUsed());
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rplace 2: its competitor number cannot be matched to an athlete (more than six digits, or letters other"
-                  " than one at either end): nothing was written for it\r1 lanes were Imported"));
-    ASSERT_TRUE(ZEifImportRace(raceNo, final800));
+    ASSERT_TRUE(importAsked(raceNo, final800,
+                            q("\rplace 2: its competitor number cannot be matched to an athlete (more than six digits, or letters other"
+                              " than one at either end): nothing was written for it\r1 lanes were Imported")));
     EXPECT_EQ(finalRows(), q("101:0//0 103:0//0 105:1/2:01.46/0 107:0//0"));
 }
 
