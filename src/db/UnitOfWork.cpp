@@ -16,14 +16,41 @@ namespace {
 
 TZTransaction& mdfy() { return dmdCoreDbs()->oTscMdfy; }
 
+thread_local ExpectConflicts* expected = nullptr;
+
+// Reports the failed statement, unless it met a conflict that is expected; the unit is undone either way.
+[[noreturn]] void reportOrAbort(const fb::Error& error, const std::function<void()>& report)
+{
+    if (expected && isConflict(error) && !error.connectionLost())
+        expected->noteConflict();
+    else
+        report();
+    throw Abort{};
+}
+
 void reportStatement(const QString& sql, const fb::Error& error)
 {
-    ZStatement statement = ZSqlMdfyCreate(sql, false);
-    ZSqlError(*statement, error.message());
-    ZSqlFree(statement);
+    reportOrAbort(error, [&] {
+        ZStatement statement = ZSqlMdfyCreate(sql, false);
+        ZSqlError(*statement, error.message());
+        ZSqlFree(statement);
+    });
 }
 
 }  // namespace
+
+bool isConflict(const fb::Error& error)
+{
+    // isc_deadlock, isc_lock_conflict, isc_update_conflict, isc_lock_timeout
+    for (const intptr_t code : {intptr_t(335544336), intptr_t(335544345), intptr_t(335544451), intptr_t(335544510)})
+        if (error.hasGdsCode(code))
+            return true;
+    return false;
+}
+
+ExpectConflicts::ExpectConflicts() : m_outer(expected) { expected = this; }
+
+ExpectConflicts::~ExpectConflicts() { expected = m_outer; }
 
 Outcome runUnit(const std::function<void()>& body, const QString& failureText)
 {
@@ -72,10 +99,11 @@ fb::Query select(const QString& sql, const fb::Params& params)
     try {
         return fb::Query(mdfy(), sql, params);
     } catch (const fb::Error& error) {
-        ZQuery query = ZQryCreate(dmdCoreDbs()->dbsCore, mdfy(), sql, false, false);
-        ZSqlError(*query, error.message());
-        ZQryFree(query);
-        throw Abort{};
+        reportOrAbort(error, [&] {
+            ZQuery query = ZQryCreate(dmdCoreDbs()->dbsCore, mdfy(), sql, false, false);
+            ZSqlError(*query, error.message());
+            ZQryFree(query);
+        });
     }
 }
 

@@ -26,6 +26,27 @@ Outcome runUnit(const std::function<void()>& body, const QString& failureText);
 // The same; true only when the unit was committed.
 bool inOneTransaction(const std::function<void()>& body, const QString& failureText);
 
+// True for the engine's answer that another transaction holds a change of the same rows (a lock or update
+// conflict, a deadlock, a lock wait that ran out).
+bool isConflict(const fb::Error& error);
+
+// For its life on this thread, a statement of a unit that meets another transaction's change of the same
+// rows is not reported: the unit is undone, and conflicted() tells so. For work where two PCs meeting is
+// expected and is tried again later.
+class ExpectConflicts {
+public:
+    ExpectConflicts();
+    ~ExpectConflicts();
+    ExpectConflicts(const ExpectConflicts&) = delete;
+    ExpectConflicts& operator=(const ExpectConflicts&) = delete;
+    bool conflicted() const { return m_conflicted; }
+    void noteConflict() { m_conflicted = true; }
+
+private:
+    ExpectConflicts* m_outer;
+    bool m_conflicted = false;
+};
+
 // After a unit whose outcome is not known: connects again and asks `written` whether the unit's changes
 // are in the database (it reads on the read transaction, which then sees all that was committed).
 // Committed or Undone as found; Unknown when the database is still out of reach.

@@ -2,6 +2,7 @@
 // the first-line check of a loaded result file.
 #include "eif/EIF_FolderAndInfo.h"
 
+#include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_Settings.h"
@@ -104,14 +105,7 @@ ClaimOutcome claimFolderName(const QString& fresh, const QString& old)
 
 namespace eif {
 
-bool isLockConflict(const fb::Error& error)
-{
-    // isc_deadlock, isc_lock_conflict, isc_update_conflict, isc_lock_timeout
-    for (const intptr_t code : {intptr_t(335544336), intptr_t(335544345), intptr_t(335544451), intptr_t(335544510)})
-        if (error.hasGdsCode(code))
-            return true;
-    return false;
-}
+bool isLockConflict(const fb::Error& error) { return db::isConflict(error); }
 
 }  // namespace eif
 

@@ -341,6 +341,10 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
     if (!programNo)
         programNo = rowOfRound(parsed.heat == 0 ? ofSequence : finals, round);
     found.programNo = programNo.value_or(0);
+    for (const std::vector<TSeqRow>* rowsOf : {&ofHeat, &finals, &ofSequence})
+        for (const TSeqRow& row : *rowsOf)
+            if (row.programNo == found.programNo && found.programNo > 0)
+                found.rowHeat = row.heatNo;
     return found;
 }
 

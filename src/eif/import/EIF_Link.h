@@ -19,6 +19,7 @@ struct TEifSeqHeatProgram {
     int programNo = 0;  // 0 when not exactly one track row matches
     int sequence = 0;
     int heat = 0;
+    int rowHeat = 0;    // HEATNO of the row found (0 for a final, which a name of heat 1 finds too)
 };
 
 // The race's FILE_INFO; empty when the meeting has no such race.

@@ -46,13 +46,14 @@ const QString kFoldedName = str("upper(cast(:FILE_NAME as type of column EIF_RAC
 // (no record versions), so that a store never waits for another PC and two PCs never both store it.
 const fb::TxParams kClaimTx{fb::Access::ReadWrite, fb::Isolation::ReadCommittedNoRecordVersion, false, std::nullopt};
 
-// The copies of the same file as the key compares it: the name without regard to case, the time stamp in
-// either of its forms and the size; the heat first, so that only the races of its heat are looked at.
-const QString kSameFile = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN from EIF_RACE")
-                          + str(" where MEETINGNO = :MEETINGNO")
-                          + str(" and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT and RACENO <> :RACENO")
-                          + str(" and FILE_SIZE = :FILE_SIZE and FILE_DATE_TIME in (:FILE_DATE_TIME, :LOCAL_DATE_TIME)")
-                          + str(" and upper(FILE_NAME) = ") + kFoldedName + str(" order by C_OVERWRITTEN, RACENO");
+// The other races of the name (without regard to case) in the heat the file is stored in and the heat its
+// link moves it to: another PC stores the same file in the same heat and links it to the same row. The
+// heats come first, so that only the races of these heats are looked at.
+const QString kSameName = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN from EIF_RACE")
+                          + str(" where ((MEETINGNO = :MEETINGNO and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT)")
+                          + str(" or (MEETINGNO = :MEETINGNO and C_SEQ = :LINK_SEQ and C_HEAT = :LINK_HEAT))")
+                          + str(" and RACENO <> :RACENO and upper(FILE_NAME) = ") + kFoldedName
+                          + str(" order by C_OVERWRITTEN, RACENO");
 
 // The races of a name given in upper case, and those of the whole meeting with their names in upper case,
 // as StoredRace holds them.
@@ -287,18 +288,11 @@ QString localStampOf(const TEifRaceRow& row, const QString& fileDateTime)
     return row.localDateTime.isEmpty() ? fileDateTime : row.localDateTime.left(eif::kFileDateTimeWidth);
 }
 
-// The params that name the file among the races of its heat; raceNo is the one not to count.
-fb::Params sameFileParams(const TEifRaceRow& row, const QString& fileName, const QString& fileDateTime, int raceNo)
-{
-    return {{str("MEETINGNO"), cm.nMeetNo},
-            {str("RACENO"), raceNo},
-            {str("FILE_NAME"), fileName},
-            {str("FILE_DATE_TIME"), fileDateTime},
-            {str("LOCAL_DATE_TIME"), localStampOf(row, fileDateTime)},
-            {str("FILE_SIZE"), row.fileSize},
-            {str("C_SEQ"), row.cSeq},
-            {str("C_HEAT"), row.cHeat}};
-}
+// A sequence and heat as EIF_RACE keeps them.
+struct THeat {
+    int sequence = 0;
+    int heat = 0;
+};
 
 // The stored copy that is this file, when the meeting holds as many copies of it as the file's
 // occurrence in the folder counts: the occurrence-th of them.
@@ -408,8 +402,11 @@ void StoreReads::add(const QString& name, const StoredRace& race)
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
 {
     NameLink link;
-    link.programNo =
-        ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, ZEifFileNameRound(fileName)).programNo;
+    const TEifSeqHeatProgram found =
+        ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, ZEifFileNameRound(fileName));
+    link.programNo = found.programNo;
+    link.sequence = found.sequence;
+    link.heat = found.rowHeat;
     // A row that another file has joined is not linked a second time.
     link.joinedByOther = link.programNo > 0 && ZEifProgramJoinedToOtherRace(raceNo, link.programNo);
     return link;
@@ -430,12 +427,13 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         const QString number = numberText(rank.number);
         return !number.isEmpty() && isKeptNumber(number);
     });
+    int raceNo = 0;
     try {
         const std::vector<StoredRace> races = reads.racesNamed(fileName);
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;
-        const int raceNo = ZNextNo();
+        raceNo = ZNextNo();
         // The row the automatic link takes after the store: the one the operator linked the latest copy of
         // the file to by hand, else the one its name gives. It also tells whether the race runs in lanes.
         TEarlierRaces earlier(reads.transaction(), races);
@@ -444,6 +442,12 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         if (target.byHand) {
             link.programNo = target.programNo;
             link.joinedByOther = ZEifProgramJoinedToOtherRace(raceNo, target.programNo);
+            const fb::Query heat(reads.transaction(), str("select SEQ, HEATNO from PROGRAM where PROGRAMNO=:PROGRAMNO"),
+                                 {{str("PROGRAMNO"), target.programNo}});
+            if (!heat.isEmpty()) {
+                link.sequence = heat.asInt(str("SEQ"));
+                link.heat = heat.asInt(str("HEATNO"));
+            }
         }
         bool byAthletes = false;
         if (numbered && link.linkTo() > 0) {
@@ -475,15 +479,16 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         }
         // A race its name links to no row gets the link columns the automatic link would write: it is
         // not waiting for a link, and no second transaction writes them.
+        // The heat the race is stored in, and the one its link moves it to: a copy of the file that another
+        // PC stored is in one of them.
         QVariant inLanes;
-        int sequence = row.cSeq;
-        int heat = row.cHeat;
+        THeat stored{row.cSeq, row.cHeat};
         if (link.linkTo() == 0) {
             const UnlinkedColumns columns = unlinkedColumns(fileInfo);
-            sequence = columns.sequence;
-            heat = columns.heat;
+            stored = {columns.sequence, columns.heat};
             inLanes = columns.inLanes ? 1 : 0;
         }
+        const THeat linked = link.linkTo() > 0 ? THeat{link.sequence, link.heat} : stored;
 
         fb::Transaction claim(module->dbsCore, kClaimTx);
         fb::Scope scope(claim);
@@ -494,8 +499,8 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
                                       {str("FILE_DATE_TIME"), fileDateTime},
                                       {str("FILE_INFO"), fileInfo},
                                       {str("FILE_SIZE"), row.fileSize},
-                                      {str("C_SEQ"), sequence},
-                                      {str("C_HEAT"), heat},
+                                      {str("C_SEQ"), stored.sequence},
+                                      {str("C_HEAT"), stored.heat},
                                       {str("C_RUN_IN_LANES"), inLanes},
                                       {str("C_OVERWRITTEN"), row.copyNo},
                                       {str("ASSIGN_ATH_OR_LANE"), assign},
@@ -505,10 +510,31 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         insertRanks(claim, raceNo, lines);
         // Another PC that stored the file first has committed it (this one gives way) or still holds it
         // (a conflict: this one gives way now and tries again later).
-        if (const auto stored = storedCopy(copiesIn(fb::Query(claim, kSameFile, sameFileParams(row, fileName, fileDateTime, raceNo))),
-                                           row.occurrence)) {
-            reads.add(fileName, {stored->raceNo, fileDateTime, row.fileSize, stored->copyNo});
-            return *stored;
+        const std::vector<StoredRace> named = copiesIn(fb::Query(claim, kSameName,
+                                                                 {{str("MEETINGNO"), cm.nMeetNo},
+                                                                  {str("RACENO"), raceNo},
+                                                                  {str("FILE_NAME"), fileName},
+                                                                  {str("C_SEQ"), stored.sequence},
+                                                                  {str("C_HEAT"), stored.heat},
+                                                                  {str("LINK_SEQ"), linked.sequence},
+                                                                  {str("LINK_HEAT"), linked.heat}}));
+        if (const auto copy = storedCopy(copiesOfFile(named, row, fileDateTime), row.occurrence)) {
+            reads.add(fileName, {copy->raceNo, fileDateTime, row.fileSize, copy->copyNo});
+            return *copy;
+        }
+        // A race of the name stored since the name's races were read (by another PC): this file's copy
+        // number and folder were taken without it. It is stored at the next poll, which reads them anew.
+        bool unread = false;
+        for (const StoredRace& race : named) {
+            if (std::none_of(races.begin(), races.end(), [&](const StoredRace& known) { return known.raceNo == race.raceNo; })) {
+                reads.add(fileName, race);
+                unread = true;
+            }
+        }
+        if (unread) {
+            result.busy = true;
+            result.failure = str("Another PC of the meeting has just stored a file of this name.");
+            return result;
         }
         scope.commit();
         reads.add(fileName, {raceNo, fileDateTime, row.fileSize, row.copyNo});
@@ -528,6 +554,10 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
             result.failure = str("Another PC of the meeting is storing this file right now.");
         } else {
             result.failure = error.message();
+            if (error.commitUnknown()) {
+                result.commitUnknown = true;
+                result.unknownRaceNo = raceNo;
+            }
         }
         return result;
     }

@@ -37,6 +37,9 @@ struct TEifStoreResult {
     QString failure;
     bool alreadyStored = false;
     bool busy = false;
+    // The commit was sent but its answer was lost: unknownRaceNo is the race that may or may not be stored.
+    bool commitUnknown = false;
+    int unknownRaceNo = 0;
     int copyNo = 0;
     QString note;  // what the operator must know of the stored file (shown once)
     // The program row the new race's name links it to, for the automatic link; 0 when it links to none
@@ -104,6 +107,9 @@ private:
 struct NameLink {
     int programNo = 0;
     bool joinedByOther = false;
+    // The sequence and heat the link writes into the race (those of the program row).
+    int sequence = 0;
+    int heat = 0;
     // The row the automatic link takes; 0 for none.
     int linkTo() const { return joinedByOther ? 0 : programNo; }
 };

@@ -19,6 +19,7 @@
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
 #include "frame/Zstring.h"
+#include "items/ItemTypesTiny.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QThread>
 #include <QTimeZone>
 #include <algorithm>
@@ -260,17 +262,19 @@ bool isResultName(const QString& name, const QString& ownExtension, bool prefixF
     return extensionOk && (!prefixFilter || name.startsWith(prefix, Qt::CaseInsensitive));
 }
 
-// A file that is no result file, by its own name, size and time: refused until it changes.
-QString refusedKey(const QString& name, const eif::StoredFileKey& key)
+// A file that is no result file, by its name's own bytes, size and time: refused until it changes.
+QString refusedKey(const QByteArray& bytes, const eif::StoredFileKey& key)
 {
-    return name + BAR + QString::number(key.size) + BAR + key.stamp;
+    return QString::fromLatin1(bytes) + BAR + QString::number(key.size) + BAR + key.stamp;
 }
 
 // Links the race to the program row and makes it Matched in one transaction; a race that another monitor
-// linked meanwhile is left as it is. False when it was not linked.
-bool autoLink(int raceNo, int programNo)
+// linked meanwhile is left as it is. False when it was not linked; conflicted when another PC or
+// connection held a change of the heat's races (nothing said: it is tried again).
+bool autoLink(int raceNo, int programNo, bool& conflicted)
 {
     bool linked = false;
+    const db::ExpectConflicts expected;
     const bool done = db::inOneTransaction(
         [&] {
             const fb::Query race = db::select(str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO")
@@ -283,6 +287,7 @@ bool autoLink(int raceNo, int programNo)
             linked = true;
         },
         str("The file could not be linked:"));
+    conflicted = expected.conflicted();
     return done && linked;
 }
 
@@ -401,7 +406,7 @@ private:
 struct FolderMonitor::Look {
     std::vector<ListedFile> files;
     bool whole = true;
-    QSet<QString> looked;  // not whole: the names looked at
+    QSet<QByteArray> looked;  // not whole: the names looked at, as their bytes
 };
 
 QString storedFileName(const QString& name, const QString& charset)
@@ -491,6 +496,10 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
     result.busy = stored.busy;
     result.copyNo = stored.copyNo;
     result.note = stored.note;
+    result.commitUnknown = stored.commitUnknown;
+    result.unknownRaceNo = stored.unknownRaceNo;
+    if (race.seqHeat.sequence > 0)
+        result.heat = ZSeqHeatText(race.seqHeat.sequence, race.seqHeat.heat);
     if (stored.raceNo == 0)
         result.failure = str("The database did not take it:") + CR + stored.failure;
     return result;
@@ -621,8 +630,7 @@ FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
     for (const ListedFile& file : look.files)
         if (file.maybeLink)
             m_links.insert(file.bytes);
-    for (const QByteArray& name : std::as_const(changed))
-        look.looked.insert(QFile::decodeName(name));
+    look.looked = std::move(changed);
     return look;
 }
 
@@ -647,7 +655,66 @@ bool FolderMonitor::resumeAfterLoss()
     // its copy gets its name, and a copy whose store did not arrive is removed.
     loadKnownKeys();
     m_settlePending = true;
+    settleUnknownStores();
     return true;
+}
+
+void FolderMonitor::settleUnknownStores()
+{
+    std::vector<UnknownStore> unsettled;
+    for (const UnknownStore& store : m_unknownStores) {
+        const QString found = ZSqlXlatS(str("select count(*) as NRECS from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                        str("NRECS"), {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), store.raceNo}});
+        if (found.isEmpty()) {
+            unsettled.push_back(store);
+            continue;
+        }
+        ZWarning(found.toInt() > 0
+                     ? str("The result file \"") + store.name + str("\" was stored, as the database showed after connecting again.")
+                     : str("The result file \"") + store.name
+                           + str("\" was not stored, as the database showed after connecting again: it is stored now."));
+    }
+    m_unknownStores = std::move(unsettled);
+}
+
+void FolderMonitor::noteHeld(const QString& heat, const QString& file)
+{
+    const QString key = heat.isEmpty() ? file : heat;
+    Held& held = m_held[key];
+    if (held.pollNo == 0)
+        held.since = m_clock();
+    held.pollNo = m_pollNo;
+    if (!held.files.contains(file))
+        held.files << file;
+}
+
+void FolderMonitor::tellHeld(PollReport& report)
+{
+    for (auto held = m_held.begin(); held != m_held.end();) {
+        // A heat no longer held this poll is stored, linked or gone from the folder.
+        if (held->pollNo != m_pollNo) {
+            held = m_held.erase(held);
+            continue;
+        }
+        const qint64 waited = m_clock() - held->since;
+        if (!held->told && waited >= kHeldTellMs) {
+            held->told = true;
+            QStringList files;
+            for (const QString& file : std::as_const(held->files))
+                files << QLatin1Char('"') + file + QLatin1Char('"');
+            const bool named = held->files.size() == 1 && held->files.front() == held.key();
+            ZWarning((named ? str("The result file \"") + held.key() + str("\" has")
+                            : str("The result files of heat ") + held.key() + str(" have"))
+                     + str(" waited ") + QString::number(waited / 1000)
+                     + str(" seconds for another PC or connection of the meeting: it holds an unfinished change of")
+                     + str(" this heat's files in the database. A PC whose network went silent holds it until the")
+                     + str(" database server drops its connection.") + CR + str("Waiting: ") + files.join(str(", ")) + CR
+                     + str("They are stored and linked as soon as it is released; nothing is lost meanwhile."));
+        }
+        if (held->told)
+            report.heldHeats << held.key();
+        ++held;
+    }
 }
 
 void FolderMonitor::failOnce(const QString& reportKey, const QString& text)
@@ -723,7 +790,7 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     for (const int raceNo : waiting) {
         seen.insert(raceNo);
         if (!onlyLongWaiting || m_waitingRaces.contains(raceNo))
-            linked += ZEifAutoMatch(raceNo) ? 1 : 0;
+            linked += autoMatch(raceNo) == Linked::Yes ? 1 : 0;
     }
     m_waitingRaces = std::move(seen);
     return linked;
@@ -770,14 +837,14 @@ PollReport FolderMonitor::poll()
     Look look = lookAtFolder(ownExtension);
     // A settled file is in the folder as it was when the poll found it so, or, not looked at, was told of
     // no change.
-    const auto stillSettled = [&](QHash<QString, Seen>::const_iterator settled) {
+    const auto stillSettled = [&](QHash<QByteArray, Seen>::const_iterator settled) {
         return settled->pollNo == m_pollNo || (!look.whole && !look.looked.contains(settled.key()));
     };
     std::vector<ListedFile> fresh;
     for (ListedFile& file : look.files) {
         if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
             continue;
-        const auto settledAt = m_settled.find(file.name);
+        const auto settledAt = m_settled.find(file.bytes);
         if (settledAt != m_settled.end() && settledAt->size == file.size && settledAt->modified == file.modified) {
             settledAt->pollNo = m_pollNo;
             continue;
@@ -799,34 +866,36 @@ PollReport FolderMonitor::poll()
     // Files found unchanged since the last poll are loaded now. A few look their names up one by one; for a
     // burst the stored names of the whole meeting are read once.
     const auto unchanged = std::count_if(fresh.begin(), fresh.end(), [this](const ListedFile& file) {
-        const auto seen = m_pending.constFind(file.name);
+        const auto seen = m_pending.constFind(file.bytes);
         return seen != m_pending.constEnd() && seen->size == file.size && seen->modified == file.modified;
     });
     StoreReads reads(unchanged > 2);
-    QHash<QString, Seen> pending;
+    QHash<QByteArray, Seen> pending;
     QHash<QString, int> freshOfKey;
+    bool backedOff = false;
     for (const ListedFile& file : fresh) {
         const QString& name = file.name;
+        const QByteArray& bytes = file.bytes;
         StoredFileKey key{storedFileName(name, m_nameCharset), utcStamp(file.modified), localStamp(file.modified),
                           file.size, 1};
         const QString upper = loadedFileKey(key.stamp, key.size, key.name).toUpper();
         // The files of the folder known to be stored come first among those of their key.
         key.occurrence = settledKnown.value(upper) + ++freshOfKey[upper];
         Seen now{file.size, file.modified, m_pollNo, m_clock(), false, upper, file.bytes};
-        if (m_refused.contains(refusedKey(name, key))) {
-            m_settled.insert(name, now);
+        if (m_refused.contains(refusedKey(bytes, key))) {
+            m_settled.insert(bytes, now);
             continue;
         }
         const int stored = storedCopies(key);
         if (key.occurrence <= stored) {
             now.known = true;
-            m_settled.insert(name, now);
+            m_settled.insert(bytes, now);
             continue;
         }
-        const auto seen = m_pending.constFind(name);
+        const auto seen = m_pending.constFind(bytes);
         if (seen == m_pending.constEnd() || seen->size != now.size || seen->modified != now.modified) {
             // Seen for the first time, or still growing: the timing system may be writing it.
-            pending.insert(name, now);
+            pending.insert(bytes, now);
             ++report.waiting;
             continue;
         }
@@ -836,19 +905,27 @@ PollReport FolderMonitor::poll()
         // too for the files of its key before it, so that each is stored as the copy its place gives it.
         if (m_lost || ZDbsConnectionLost() || key.occurrence > stored + 1) {
             m_lost = m_lost || ZDbsConnectionLost();
-            pending.insert(name, now);
+            pending.insert(bytes, now);
             ++report.waiting;
             continue;
         }
+        // Two PCs whose polls run in step would give way to each other again at once: a file given way
+        // waits a random moment first, so that one of them stores it and the other finds it stored.
+        if (seen->gaveWay && !backedOff) {
+            backedOff = true;
+            QThread::msleep(QRandomGenerator::global()->bounded(kGiveWayBackOffMs));
+        }
         const int refusedBefore = report.refused;
+        const int givenWayBefore = report.givenWay;
         const int before = report.loaded + report.refused + report.alreadyStored;
         loadStable(path, name, key, m_clock() - seen->since, reads, report);
         struct stat buffer {};
         if (report.loaded + report.refused + report.alreadyStored > before) {
             now.known = report.refused == refusedBefore;
-            m_settled.insert(name, now);
+            m_settled.insert(bytes, now);
         } else if (::stat(path.constData(), &buffer) == 0) {
-            pending.insert(name, now);
+            now.gaveWay = report.givenWay > givenWayBefore;
+            pending.insert(bytes, now);
         }
     }
     // Files that left the folder are forgotten.
@@ -857,13 +934,14 @@ PollReport FolderMonitor::poll()
         for (auto it = m_settled.begin(); it != m_settled.end();)
             it = it->pollNo == m_pollNo ? std::next(it) : m_settled.erase(it);
     } else {
-        for (const QString& name : std::as_const(look.looked)) {
+        for (const QByteArray& name : std::as_const(look.looked)) {
             const auto settled = m_settled.find(name);
             if (settled != m_settled.end() && settled->pollNo != m_pollNo)
                 m_settled.erase(settled);
         }
     }
     linkWaitingRaces(true);
+    tellHeld(report);
     return report;
 }
 
@@ -896,7 +974,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     const QString reason = notTextReason(bytes);
     if (!reason.isEmpty()) {
         ++report.refused;
-        m_refused.insert(refusedKey(name, key));
+        m_refused.insert(refusedKey(path.mid(path.lastIndexOf('/') + 1), key));
         if (reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes)))
             ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + reason
                      + CR + str("It stays in the folder and is not loaded."));
@@ -958,6 +1036,15 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     m_diskFullReported = false;
 
     const LoadResult loaded = loadRaceFile(loading, key, copyNo, m_prefixFilter, m_prefix, reads);
+    if (loaded.commitUnknown) {
+        // The store may have reached the database before the answer was lost: said so, and looked for
+        // after connecting again. The copy stays under its loading name until then.
+        ++report.failed;
+        m_lost = true;
+        m_unknownStores.push_back({loaded.unknownRaceNo, name});
+        ZDbsCommitAnswerLost();
+        return;
+    }
     if (loaded.raceNo == 0 && ZDbsConnectionLost()) {
         // Said once as a lost connection. The copy stays under its loading name: the store may have
         // reached the database before the answer was lost, which is settled after reconnecting.
@@ -966,9 +1053,11 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
         return;
     }
     if (loaded.busy) {
-        // Another PC is storing it right now: it is known or stored at a later poll, without a word.
+        // Another PC is storing it right now: it is known or stored at a later poll, without a word
+        // unless the heat waits long.
         QFile::remove(loading);
         ++report.givenWay;
+        noteHeld(loaded.heat, name);
         return;
     }
     if (loaded.raceNo == 0) {
@@ -1014,8 +1103,13 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     if (m_autoPrint && m_printer)
         m_printer(storedName, copyNo);
     ++xEifFilesLoadedCount;
-    if (loaded.linkTo > 0)
-        autoLink(loaded.raceNo, loaded.linkTo);
+    if (loaded.linkTo > 0) {
+        bool conflicted = false;
+        autoLink(loaded.raceNo, loaded.linkTo, conflicted);
+        // The race waits for its link, which is tried again at the next poll.
+        if (conflicted)
+            noteHeld(loaded.heat, name);
+    }
 }
 
 void FolderMonitor::keepCopyAs(const QString& copy, const QString& storedName, int copyNo)
@@ -1056,7 +1150,25 @@ eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString&
     return replaced;
 }
 
-bool ZEifAutoMatch(int raceNo)
+namespace eif {
+
+FolderMonitor::Linked FolderMonitor::autoMatch(int raceNo)
+{
+    bool conflicted = false;
+    const bool linked = ZEifAutoMatch(raceNo, &conflicted);
+    if (conflicted) {
+        const QString fileInfo = ZEifRaceFileInfo(raceNo);
+        noteHeld(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat,
+                 ZSqlXlatS(str("select FILE_NAME from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                           str("FILE_NAME"), {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}));
+        return Linked::Held;
+    }
+    return linked ? Linked::Yes : Linked::No;
+}
+
+}  // namespace eif
+
+bool ZEifAutoMatch(int raceNo, bool* conflicted)
 {
     const int programNo =
         eif::nameLink(raceNo, ZEifRaceFileInfo(raceNo),
@@ -1070,5 +1182,9 @@ bool ZEifAutoMatch(int raceNo)
         return false;
     }
     // Linked and Matched together, so that no run leaves the race linked but New.
-    return autoLink(raceNo, programNo);
+    bool held = false;
+    const bool linked = autoLink(raceNo, programNo, held);
+    if (conflicted)
+        *conflicted = held;
+    return linked;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,10 @@ struct LoadResult {
     QString failure;
     bool alreadyStored = false;
     bool busy = false;  // another PC was storing the file at that moment: nothing stored, try again later
+    // The commit was sent but its answer was lost: unknownRaceNo may or may not be stored.
+    bool commitUnknown = false;
+    int unknownRaceNo = 0;
+    QString heat;       // the sequence and heat the file's name gives ("1.2"); empty when it gives none
     int copyNo = 0;
     QString note;  // what the operator must know of the stored file
     int linkTo = 0;  // the program row the automatic link takes; 0: none, the race's link columns are written
@@ -115,7 +120,16 @@ struct PollReport {
     std::vector<int> raceNos;
     bool locked = true;  // false: another monitor of the meeting holds the lock, nothing was looked at
     bool paused = false; // the connection to the database is lost and could not be made again
+    // The heats whose files have waited kHeldTellMs and more for another PC or connection, as the operator
+    // was told ("1.2", or a file's name where the name gives no heat); shown until they are stored.
+    QStringList heldHeats;
 };
+
+// How long the files of a heat wait for another PC or connection before the operator is told.
+inline constexpr qint64 kHeldTellMs = 25000;
+// Files given way to another PC are tried again after a random wait of up to this, so that two PCs whose
+// polls run in step do not give way to each other again.
+inline constexpr int kGiveWayBackOffMs = 1000;
 
 // The monitor of one meeting's import folder. Where the folder's file system notifies every change, a poll
 // looks only at the files it was told of and the files still waiting, and lists the folder whole at the
@@ -182,6 +196,19 @@ private:
         bool known = false;  // settled as stored (not as refused)
         QString key;         // upper-case loaded-file key with the UTC stamp
         QByteArray bytes;    // the name's bytes
+        bool gaveWay = false;  // its last store gave way to another PC
+    };
+    // A heat whose files wait for another PC or connection: since when, the files, whether it was told.
+    struct Held {
+        qint64 since = 0;
+        quint64 pollNo = 0;
+        QStringList files;
+        bool told = false;
+    };
+    // A store whose commit got no answer, looked for after connecting again.
+    struct UnknownStore {
+        int raceNo = 0;
+        QString name;
     };
     class Watch;
     struct Look;
@@ -189,6 +216,11 @@ private:
     void loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
                     StoreReads& reads, PollReport& report);
     void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
+    enum class Linked { Yes, No, Held };
+    Linked autoMatch(int raceNo);
+    void noteHeld(const QString& heat, const QString& file);
+    void tellHeld(PollReport& report);
+    void settleUnknownStores();
     void failOnce(const QString& reportKey, const QString& text);
     bool settleInterruptedCopies();
     bool resumeAfterLoss();
@@ -200,9 +232,12 @@ private:
     QHash<QString, int> m_known;       // upper-case keys of stored files, with their number of races
     bool m_keysLoaded = false;
     bool m_settlePending = false;      // copies left under their loading names are to be settled
-    QSet<QString> m_refused;           // files that are no result files: name, size and time
-    QHash<QString, Seen> m_pending;    // files seen once, by name
-    QHash<QString, Seen> m_settled;    // files found known or refused, by name: not looked at while unchanged
+    QSet<QString> m_refused;           // files that are no result files: name's bytes, size and time
+    // By the name's own bytes: two names that differ only in a byte that is no UTF-8 are two files.
+    QHash<QByteArray, Seen> m_pending;  // files seen once
+    QHash<QByteArray, Seen> m_settled;  // files found known or refused: not looked at while unchanged
+    QMap<QString, Held> m_held;         // heats waiting for another PC or connection, by heat
+    std::vector<UnknownStore> m_unknownStores;
     QSet<int> m_waitingRaces;          // races found waiting for their link at the last look
     bool m_prefixFilter = false;
     QString m_prefix;
@@ -229,5 +264,6 @@ eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString&
 // Links the race to the one track heat or final its name gives (for FinishLynx names with the round
 // telling rounds of one sequence and heat apart) and makes it Matched in one transaction; false when the
 // name gives none or another file has joined that row (the race stays New, its link columns written), or
-// the link failed.
-bool ZEifAutoMatch(int raceNo);
+// the link failed. A link that met another PC's or connection's change of the heat's races is undone
+// without a word and sets *conflicted: it is tried again later.
+bool ZEifAutoMatch(int raceNo, bool* conflicted = nullptr);

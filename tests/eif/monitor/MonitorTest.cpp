@@ -3,6 +3,8 @@
 // are no text, and the three timing systems end to end against the demo meeting.
 #include "MonitorFixture.h"
 
+#include "FbTestServer.h"
+#include "db/ZDbUdfs.h"
 #include "db/schema/MeetingSchema.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Link.h"
@@ -50,7 +52,34 @@ TEST(MonitorChild, DISABLED_PollsUntilKilled)
     ADD_FAILURE() << "the monitor should have been killed before it ended";
 }
 
-using test::MonitorTest;
+// What the two PCs of a two-PC run said: the files each loaded and the longest run of its polls that gave
+// way to the other.
+struct TwoPcs {
+    int loaded = 0;
+    int longestGivingWay[2] = {0, 0};
+};
+
+class MonitorTest : public test::MonitorTest {
+protected:
+    // Runs two PCs (child processes) on the meeting and its import folder until each knows the files,
+    // with the settings given to both.
+    void runTwoPcs(int files, const std::vector<std::pair<QString, QString>>& settings, TwoPcs& run);
+    // Moves the meeting onto the test server, which the two PCs then reach over the network.
+    bool moveToServer()
+    {
+        server = std::make_unique<fbtest::TestServer>();
+        if (!server->ok())
+            return false;
+        const QString name = QStringLiteral("meeting.fdb");
+        moveDatabase(QDir(server->folder()).filePath(name), server->remoteName(name), server->remoteName(name),
+                     server->user(), server->password());
+        m_childDb = server->remoteName(name);
+        return true;
+    }
+
+    std::unique_ptr<fbtest::TestServer> server;
+    QString m_childDb;  // the database the PCs open; the test's file when empty
+};
 
 QString q(const char* text) { return QString::fromLatin1(text); }
 QByteArray b(const char* text) { return QByteArray(text); }
@@ -611,6 +640,32 @@ TEST_F(MonitorTest, TwoFilesWithOneStoredNameAreBothStoredTheSecondAsTheNextCopy
     EXPECT_EQ(races(), 2);
 }
 
+// Two files whose names differ only in a byte that is no UTF-8 (one stored name), of one size and time
+// stamp: both are stored, the second as the next copy, and the next monitor knows both.
+TEST_F(MonitorTest, TwoNamesThatDifferOnlyInAByteThatIsNoUtf8AreTwoFiles)
+{
+    const QByteArray names[] = {QByteArray("910.1 100m M19;\xE8.txt"), QByteArray("910.1 100m M19;\xE9.txt")};
+    for (const QByteArray& name : names)
+        postRawTo(importFolder(), name, timeTronics("1\t3\t10.52\r\n"), 10);
+    auto monitor = makeMonitor();
+    monitor->poll();
+    const QString shown = QFile::decodeName(names[0]);
+    dialogs.expectPrefix(q("The name of the result file \"") + shown)
+        .expectPrefix(q("The name of the result file \"") + shown)
+        .expectPrefix(q("The result file \"") + shown + q("\" is stored under the same name, size and time"));
+    int loaded = 0;
+    for (int poll = 0; poll < 3; ++poll)
+        loaded += monitor->poll().loaded;
+    EXPECT_EQ(loaded, 2);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(count("select count(*) from EIF_RACE where MEETINGNO = :M and FILE_NAME = '910.1 100m M19;_.txt'"), 2);
+    EXPECT_TRUE(ZEifLoadedFilePath(q("910.1 100m M19;_.txt"), 2).found);
+    monitor.reset();
+    auto next = makeMonitor();
+    EXPECT_EQ(next->poll().waiting + next->poll().loaded, 0);
+    EXPECT_EQ(races(), 2);
+}
+
 // A folder is watched through notifications only where every change to it passes through this computer;
 // a share (which another PC writes unseen) or a file system not known is listed whole at every poll.
 TEST(MonitorWatch, OnlyFoldersOnThisComputersOwnFileSystemsAreWatched)
@@ -855,10 +910,28 @@ TEST(MonitorChild, DISABLED_WatchesUntilItKnowsEveryFile)
     monitor.loadKnownKeys();
     int loaded = monitor.poll().loaded;
     step("seen");
-    for (int poll = 0; poll < 1000 && monitor.knownCount() < files; ++poll)
-        loaded += monitor.poll().loaded;
-    std::cout << "folder " << ZEifMeetingFolderCode().toStdString() << " loaded " << loaded << std::endl;
+    // With a pace, the polls start on the wall clock's multiples of it, so that the two PCs poll in step.
+    const int pace = qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_PACE_MS");
+    const bool linked = qEnvironmentVariableIntValue("EIF_MONITOR_CHILD_LINKED") == 1;
+    const auto linkedRaces = [] {
+        return ZSqlXlatI(QStringLiteral("select count(*) as NRECS from EIF_RACE where MEETINGNO=:M and STATUS=3"),
+                         QStringLiteral("NRECS"), {{QStringLiteral("M"), cm.nMeetNo}});
+    };
+    int givingWay = 0;
+    int longestGivingWay = 0;
+    for (int poll = 0; poll < 1000 && (monitor.knownCount() < files || (linked && linkedRaces() < files)); ++poll) {
+        if (pace > 0)
+            QThread::msleep(ulong(pace - QDateTime::currentMSecsSinceEpoch() % pace));
+        const eif::PollReport report = monitor.poll();
+        loaded += report.loaded;
+        givingWay = report.givenWay > 0 ? givingWay + 1 : 0;
+        longestGivingWay = std::max(longestGivingWay, givingWay);
+    }
+    std::cout << "folder " << ZEifMeetingFolderCode().toStdString() << " loaded " << loaded << " gave way "
+              << longestGivingWay << std::endl;
     EXPECT_EQ(monitor.knownCount(), files);
+    if (linked)
+        EXPECT_EQ(linkedRaces(), files);
     EXPECT_TRUE(dialogs.allUsed());
     ZXlatFree();
     ZScreenTipProcFree();
@@ -876,6 +949,56 @@ TEST_F(MonitorTest, TwoPcsOnOneImportFolderStoreEveryFileOnce)
     setStoredFolder(QVariant());
     for (int k = 1; k <= files; ++k)
         post(q("Race ") + QString::number(k) + q(".txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), k);
+    TwoPcs run;
+    ASSERT_NO_FATAL_FAILURE(runTwoPcs(files, {}, run));
+    EXPECT_EQ(run.loaded, files);
+    EXPECT_EQ(races(), files);
+    EXPECT_EQ(count("select count(distinct FILE_NAME) from EIF_RACE where MEETINGNO = :M"), files);
+    EXPECT_EQ(ranks(), 2 * files);
+}
+
+// A burst of files of finals whose names give heat 1 (the link moves each race to the final's heat 0),
+// several files to one final, posted at once to two PCs: each is stored once and linked, and neither PC
+// shows a box, also where their links of one final's races meet. Then files posted to two PCs that poll in
+// step: after giving way to each other once, one of them stores the file at the next poll.
+TEST_F(MonitorTest, TwoPcsStoreAndLinkEveryFileOnceAlsoWhereTheLinkMovesItsHeatOrTheyPollInStep)
+{
+    setStoredFolder(QVariant());
+    if (!moveToServer())
+        GTEST_SKIP() << "the Firebird server cannot start: " << server->reason().toStdString();
+    const struct {
+        const char* name;
+        int files;
+        int paceMs;
+    } cases[] = {{"a burst of finals", 40, 0}, {"in step", 20, 300}};
+    const char* const finals[] = {"3.1 200m F19", "4.1 800m M19", "5.1 100m M19"};
+    int stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 1; k <= c.files; ++k)
+            post(QString::fromLatin1(finals[k % 3]) + q(";") + q(c.name).left(1) + QString::number(k) + q(".txt"),
+                 timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), k);
+        stored += c.files;
+        TwoPcs run;
+        ASSERT_NO_FATAL_FAILURE(runTwoPcs(stored,
+                                          {{q("EIF_MONITOR_CHILD_LINKED"), q("1")},
+                                           {q("EIF_MONITOR_CHILD_PACE_MS"), QString::number(c.paceMs)}},
+                                          run));
+        EXPECT_EQ(run.loaded, c.files);
+        EXPECT_EQ(races(), stored);
+        EXPECT_EQ(count("select count(distinct FILE_NAME) from EIF_RACE where MEETINGNO = :M"), stored);
+        EXPECT_EQ(count("select count(*) from EIF_RACE where MEETINGNO = :M and STATUS = 3 and PROGRAM_PROGNO > 0"
+                        " and C_HEAT = 0"),
+                  stored);
+        EXPECT_EQ(ranks(), 2 * stored);
+        if (c.paceMs > 0)
+            for (const int run_ : run.longestGivingWay)
+                EXPECT_LE(run_, 3);
+    }
+}
+
+void MonitorTest::runTwoPcs(int files, const std::vector<std::pair<QString, QString>>& settings, TwoPcs& run)
+{
     QTemporaryDir homes[2];
     QProcess pcs[2];
     for (int i = 0; i < 2; ++i) {
@@ -885,11 +1008,17 @@ TEST_F(MonitorTest, TwoPcsOnOneImportFolderStoreEveryFileOnce)
         env.insert(q("HOME"), homes[i].path());
         env.insert(q("TOLBEK_SETTINGS_DIR"), homes[i].path() + q("/settings"));
         env.insert(q("TOLBEK_MARKER_DIR"), homes[i].path() + q("/settings"));
-        env.insert(q("EIF_MONITOR_CHILD_DB"), path);
+        env.insert(q("EIF_MONITOR_CHILD_DB"), m_childDb.isEmpty() ? path : m_childDb);
+        if (!m_childDb.isEmpty()) {
+            env.insert(q("ISC_USER"), server->user());
+            env.insert(q("ISC_PASSWORD"), server->password());
+        }
         env.insert(q("EIF_MONITOR_CHILD_MEETING"), QString::number(demo.meetingNo));
         env.insert(q("EIF_MONITOR_CHILD_IMPORT"), importFolder());
         env.insert(q("EIF_MONITOR_CHILD_FILES"), QString::number(files));
         env.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+        for (const auto& [key, value] : settings)
+            env.insert(key, value);
         pcs[i].setProcessEnvironment(env);
         pcs[i].setProcessChannelMode(QProcess::MergedChannels);
         pcs[i].start(QCoreApplication::applicationFilePath(),
@@ -903,25 +1032,24 @@ TEST_F(MonitorTest, TwoPcsOnOneImportFolderStoreEveryFileOnce)
                 output[i] += QString::fromLocal8Bit(pcs[i].readAll());
             ASSERT_TRUE(output[i].contains(q(step))) << output[i].toStdString();
         }
+        // Written out to both before either is waited for, so that they go on together.
         for (QProcess& pc : pcs)
             pc.write("go\n");
+        for (QProcess& pc : pcs)
+            pc.waitForBytesWritten(10000);
     }
-    int loaded = 0;
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(pcs[i].waitForFinished(300000));
+        EXPECT_TRUE(pcs[i].waitForFinished(300000));
         output[i] += QString::fromLocal8Bit(pcs[i].readAll());
         SCOPED_TRACE(output[i].toStdString());
         EXPECT_EQ(pcs[i].exitCode(), 0);
         const QRegularExpressionMatch said =
-            QRegularExpression(q("folder (\\S+) loaded (\\d+)")).match(output[i]);
-        ASSERT_TRUE(said.hasMatch());
+            QRegularExpression(q("folder (\\S+) loaded (\\d+) gave way (\\d+)")).match(output[i]);
+        EXPECT_TRUE(said.hasMatch());
         EXPECT_EQ(said.captured(1), storedFolder());
-        loaded += said.captured(2).toInt();
+        run.loaded += said.captured(2).toInt();
+        run.longestGivingWay[i] = said.captured(3).toInt();
     }
-    EXPECT_EQ(loaded, files);
-    EXPECT_EQ(races(), files);
-    EXPECT_EQ(count("select count(distinct FILE_NAME) from EIF_RACE where MEETINGNO = :M"), files);
-    EXPECT_EQ(ranks(), 2 * files);
 }
 
 }  // namespace

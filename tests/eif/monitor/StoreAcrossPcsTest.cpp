@@ -162,4 +162,115 @@ TEST_F(StoreAcrossPcs, AFileIsTheSameFileOnPcsOfOtherTimeZones)
     EXPECT_EQ(raceColumn(report.raceNos.front(), "FILE_DATE_TIME").toString(), utc);
 }
 
+// Another PC stores and links a file of this poll's burst after the poll read the stored names: its link
+// moved the race from the heat its name gives (a final named "3.1") to the final's. The same file is found
+// there and not stored again; another file of its name makes this one the next copy, at the next poll.
+TEST_F(StoreAcrossPcs, AFileAnotherPcStoredAndLinkedDuringTheBurstIsFoundInTheHeatItsLinkMovedItTo)
+{
+    const QByteArray bytes = timeTronics("1\t3\t10.52\r\n");
+    const struct {
+        const char* name;
+        qint64 otherSize;  // of the other PC's file of the name
+        int races;         // of the name after this poll
+        int copyNo;        // of this PC's file of the name, stored at the next poll; -1: none
+    } cases[] = {{"the same file", bytes.size(), 1, -1}, {"another file of the name", bytes.size() + 1, 1, 2}};
+    const int final3 = programOf(3, 0);
+    ASSERT_GT(final3, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        poke(q("delete from EIF_RACE"));
+        for (const QString& posted : QDir(importFolder()).entryList(QDir::Files))
+            QFile::remove(importFolder() + posted);
+        const QString prefix = q("3.1 200m F19;") + q(c.name).left(1);
+        for (const char* file : {"a", "b", "c"})
+            post(prefix + q(file) + q(".txt"), bytes, 10);
+        // The other PC's file b, stored and linked to the final, committed just as this PC stores file a.
+        poke(q("create trigger T_OTHER_PC for EIF_RACE after insert as begin if (new.FILE_NAME = '") + prefix
+             + q("a.txt') then in autonomous transaction do insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME,"
+                 " FILE_DATE_TIME, FILE_SIZE, FILE_INFO, STATUS, MATCH, PROGRAM_PROGNO, C_SEQ, C_HEAT, C_DUPLICATE,"
+                 " C_OVERWRITTEN) values (900001, ") + QString::number(demo.meetingNo) + q(", '") + prefix
+             + q("b.txt', '") + stampAt(10, QTimeZone::utc()) + q("', ") + QString::number(c.otherSize)
+             + q(", '', 3, 2, ") + QString::number(final3) + q(", 3, 0, 1, 0); end"));
+        auto monitor = makeMonitor();
+        monitor->poll();
+        const eif::PollReport report = monitor->poll();
+        poke(q("drop trigger T_OTHER_PC"));
+        EXPECT_EQ(report.loaded, 2);
+        const QString b = prefix + q("b.txt");
+        EXPECT_EQ(peek(q("select count(*) from EIF_RACE where FILE_NAME = :N"), {{q("N"), b}}).toInt(), c.races);
+        const eif::PollReport next = monitor->poll();
+        EXPECT_EQ(next.loaded, c.copyNo < 0 ? 0 : 1);
+        EXPECT_EQ(monitor->poll().loaded, 0);
+        EXPECT_EQ(peek(q("select count(*) from EIF_RACE where FILE_NAME = :N"), {{q("N"), b}}).toInt(),
+                  c.copyNo < 0 ? 1 : 2);
+        if (c.copyNo >= 0)
+            EXPECT_EQ(raceColumn(next.raceNos.front(), "C_OVERWRITTEN").toInt(), c.copyNo);
+        EXPECT_EQ(races(), 3 + (c.copyNo < 0 ? 0 : 1));
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// Another PC or connection holds back a heat: a silent PC's unfinished store of the heat, or an unfinished
+// change of a race linked to the final (its heat as an older schedule numbered it). The files of the heat
+// wait without a word at each poll, the operator is told once which heat waits and why within about 30 s,
+// the panel's report names the heat until it is released, and then each file is stored and linked.
+TEST_F(StoreAcrossPcs, AHeatHeldBackByAnotherConnectionIsToldOnceAndStoredWhenReleased)
+{
+    const int final5 = programOf(5, 0);
+    ASSERT_GT(final5, 0);
+    const struct {
+        const char* holder;
+        bool linkedRace;  // a change of a linked race, else a store of the heat
+    } cases[] = {{"a silent PC's store", false}, {"a change of a linked race", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holder);
+        poke(q("delete from EIF_RACE"));
+        for (const QString& posted : QDir(importFolder()).entryList(QDir::Files))
+            QFile::remove(importFolder() + posted);
+        std::unique_ptr<fb::Transaction> theirs;
+        if (c.linkedRace) {
+            poke(q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE, FILE_INFO, STATUS,"
+                   " MATCH, PROGRAM_PROGNO, C_SEQ, C_HEAT, C_DUPLICATE, C_OVERWRITTEN)"
+                   " values (900002, :M, 'old.txt', 'x', 1, '', 3, 2, :P, 99, 0, 1, 0)"),
+                 {{q("M"), demo.meetingNo}, {q("P"), final5}});
+            theirs = std::make_unique<fb::Transaction>(other(), fb::TxParams::modify());
+            theirs->start();
+            fb::execute(*theirs, q("update EIF_RACE set STATUS = STATUS where RACENO = 900002"));
+        } else {
+            theirs = storing(900001, q("5.1 100m M19;other.txt"), q("x"), 10, 5, 1);
+        }
+        const QString name = q("5.1 100m M19.txt");
+        post(name, timeTronics("1\t3\t10.52\r\n"), 10);
+        m_now = 0;
+        auto monitor = makeMonitor();
+        monitor->poll();
+        const size_t before = dialogs.boxes().size();
+        for (m_now = 3000; m_now <= 21000; m_now += 3000)
+            EXPECT_TRUE(monitor->poll().heldHeats.isEmpty());
+        EXPECT_EQ(dialogs.boxes().size(), before);
+        m_now = 30000;
+        dialogs.expectPrefix(q("The result files of heat 5.1 have waited 27 seconds for another PC or connection"));
+        EXPECT_EQ(monitor->poll().heldHeats, QStringList{q("5.1")});
+        ASSERT_EQ(dialogs.boxes().size(), before + 1);
+        const QString told = dialogs.boxes().back().text;
+        EXPECT_TRUE(told.contains(q("for another PC or connection of the meeting"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(q("Waiting: \"5.1 100m M19.txt\""))) << told.toStdString();
+        m_now = 33000;
+        EXPECT_EQ(monitor->poll().heldHeats, QStringList{q("5.1")});
+        EXPECT_EQ(dialogs.boxes().size(), before + 1);
+
+        theirs->rollback();
+        m_now = 36000;
+        monitor->poll();
+        m_now = 39000;
+        EXPECT_TRUE(monitor->poll().heldHeats.isEmpty());
+        EXPECT_EQ(peek(q("select count(*) from EIF_RACE where FILE_NAME = :N and STATUS = 3 and PROGRAM_PROGNO = :P"),
+                       {{q("N"), name}, {q("P"), final5}})
+                      .toInt(),
+                  1);
+        EXPECT_EQ(dialogs.boxes().size(), before + 1);
+    }
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 }  // namespace
