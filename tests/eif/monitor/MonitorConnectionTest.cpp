@@ -7,6 +7,7 @@
 #include "FbTestServer.h"
 #include "TcpProxy.h"
 #include "db/ZDbsConnect.h"
+#include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Import.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
@@ -115,6 +116,46 @@ TEST_F(MonitorConnectionTest, AStoreCutMidwayIsSaidOnceAndCompletesAfterTheConne
     EXPECT_EQ(ranks(), 4);
     EXPECT_EQ(count("select count(distinct FILE_NAME) from EIF_RACE where MEETINGNO = :M"), 3);
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// The commit of a store, or the server's answer to it, is lost: the operator is told that it is not known
+// whether the file was stored (never that it was undone), and after connecting again what the database
+// holds: the file is stored exactly once either way.
+TEST_F(MonitorConnectionTest, AStoreWhoseCommitGotNoAnswerIsLookedForAfterConnectingAgain)
+{
+    using Lose = fbtest::TcpProxy::Lose;
+    const struct {
+        Lose lose;
+        const char* found;
+    } cases[] = {
+        {Lose::Request, "\" was not stored, as the database showed after connecting again: it is stored now."},
+        {Lose::Answer, "\" was stored, as the database showed after connecting again."},
+    };
+    int second = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.found);
+        const QString name = c.lose == Lose::Request ? q("1.1 100m M19.txt") : q("1.2 100m M19.txt");
+        auto monitor = makeMonitor();
+        post(name, timeTronics("1\t3\t10.52\r\n"), ++second);
+        EXPECT_EQ(monitor->poll().waiting, 1);
+        proxy->loseCommit(c.lose);
+        dialogs.expectPrefix(kLost).whenShown([this] {
+            const QString text = dialogs.boxes().back().text;
+            EXPECT_TRUE(text.contains(q("it is not known whether it was written"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(q("undone"))) << text.toStdString();
+        });
+        EXPECT_EQ(monitor->poll().loaded, 0);
+        EXPECT_TRUE(proxy->triggered());
+        EXPECT_TRUE(dialogs.allUsed());
+        dialogs.expect(q("The result file \"") + name + q(c.found));
+        int loaded = 0;
+        for (int poll = 0; poll < 3; ++poll)
+            loaded += monitor->poll().loaded;
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(loaded, c.lose == Lose::Request ? 1 : 0);
+        EXPECT_EQ(peek(q("select count(*) from EIF_RACE where FILE_NAME = :N"), {{q("N"), name}}).toInt(), 1);
+        EXPECT_TRUE(ZEifLoadedFilePath(name, 0).found);
+    }
 }
 
 TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)

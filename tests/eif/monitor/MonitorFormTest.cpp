@@ -12,6 +12,7 @@
 #include "support/TextFit.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -138,6 +139,42 @@ TEST_F(MonitorFormTest, RaceStoredByAnotherRunIsLinkedAtTheNextTick)
     refresh();
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(3, 0));
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
+}
+
+// Another connection holds an unfinished store of a heat: once its file has waited long enough the
+// panel names the heat (beside the one box that tells why), until the heat is released and its file stored.
+TEST_F(MonitorFormTest, APanelNamesTheHeatHeldBackByAnotherConnectionUntilItIsReleased)
+{
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    ASSERT_TRUE(form->monitorOn());
+    settleWork(form);
+    fb::Transaction theirs(other(), fb::TxParams::modify());
+    theirs.start();
+    fb::execute(theirs,
+                q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE, FILE_INFO, STATUS,"
+                  " MATCH, PROGRAM_PROGNO, C_SEQ, C_HEAT, C_DUPLICATE, C_OVERWRITTEN)"
+                  " values (900001, :M, '1.2 other.txt', 'x', 1, '', 0, 0, 0, 1, 2, 0, 0)"),
+                {{q("M"), demo.meetingNo}});
+    post(q("1.2 100m M19.txt"), b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t5\t10.52\r\n"), 10);
+    auto* held = child<QLabel>(form, "lblHeldHeats");
+    dialogs.expectPrefix(q("The result files of heat 1.2 have waited"));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < eif::kHeldTellMs + 3000 && !held->isVisibleTo(form)) {
+        tick(form);
+        QTest::qWait(1000);
+    }
+    EXPECT_TRUE(held->isVisibleTo(form));
+    EXPECT_EQ(held->text(), q("waiting for another PC: 1.2"));
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
+
+    theirs.rollback();
+    tick(form);
+    tick(form);
+    EXPECT_FALSE(held->isVisibleTo(form));
+    EXPECT_EQ(races(), 1);
 }
 
 TEST_F(MonitorFormTest, RefusedFileIsShownAfterTheTickOnceAcrossOpeningsOfTheScreen)

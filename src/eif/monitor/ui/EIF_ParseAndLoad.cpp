@@ -80,6 +80,11 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     lblConnection->setStyleSheet(str("color: red;"));
     lblConnection->setWordWrap(true);
     lblConnection->hide();
+    lblHeldHeats = new QLabel(grpMonitor);
+    lblHeldHeats->setObjectName(str("lblHeldHeats"));
+    lblHeldHeats->setStyleSheet(str("color: red;"));
+    lblHeldHeats->setWordWrap(true);
+    lblHeldHeats->hide();
     grpLoaded = new QGroupBox(str("Loaded"), grpMonitor);
     grpLoaded->setObjectName(str("grpLoaded"));
     lblLoadedCount = new QLabel(str("0"), grpLoaded);
@@ -125,6 +130,7 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     auto* box = new QVBoxLayout(grpMonitor);
     box->addLayout(state);
     box->addWidget(lblConnection);
+    box->addWidget(lblHeldHeats);
     box->addWidget(grpLoaded);
     box->addWidget(lblLoadDurations);
     box->addWidget(mmoLoadDurations);
@@ -250,6 +256,8 @@ void TfrmEIF_ParseAndLoad::workDone(const eif::MonitorWork& work)
         lblLoadedCount->setText(QString::number(lblLoadedCount->text().toInt() + work.report.loaded));
         QStringList lines = mmoLoadDurations->toPlainText().split(QLatin1Char('\n'));
         mmoLoadDurations->setPlainText(eif::appendDuration(lines, work.duration).join(QLatin1Char('\n')));
+        lblHeldHeats->setText(str("waiting for another PC: ") + work.report.heldHeats.join(str(", ")));
+        lblHeldHeats->setVisible(!work.report.heldHeats.isEmpty());
     }
     lblConnection->setVisible(work.connectionLost || work.report.paused);
     for (const eif::HeldReport& report : work.reports)

@@ -60,6 +60,7 @@ public:
     QPushButton* btnMonitorDeactivate;
     QLabel* lblQueue;
     QLabel* lblConnection;  // "connection lost, reconnecting", while the worker's connection is lost
+    QLabel* lblHeldHeats;   // the heats whose files wait for another PC or connection, once told
     QGroupBox* grpLoaded;
     QLabel* lblLoadedCount;
     QPushButton* btnRevertImports;
