@@ -117,13 +117,13 @@ TProgramRow programRow(const TSelect& select, int programNo)
     return row;
 }
 
-int matchQuality(const TSelect& select, int raceNo, int programNo, const TEifProgramInfo& info)
+int matchQuality(const QString& fileInfo, int programNo, const TEifProgramInfo& info)
 {
     if (programNo == 0) {
         ZError(410742, str("Filter out no program number begore you get here"));
         return eif::MatchNothing;
     }
-    const eif::InfoValues file = ZEifSplitInfo(raceFileInfo(select, raceNo));
+    const eif::InfoValues file = ZEifSplitInfo(fileInfo);
     const bool agrees = ZEifIsItemDescription(file.item) && ZEifIsGenderAge(file.genderAge)
                         && (file.item.isEmpty() || file.item == info.item)
                         && (file.genderAge.isEmpty() || file.genderAge == info.genderAge)
@@ -131,56 +131,78 @@ int matchQuality(const TSelect& select, int raceNo, int programNo, const TEifPro
     return agrees ? eif::MatchAuto : eif::MatchUnique;
 }
 
+// The link columns of a race with the FILE_INFO given linked to the program row, or of none (0).
+eif::LinkColumns linkColumnsOf(const TSelect& select, int programNo, const QString& fileInfo)
+{
+    eif::LinkColumns columns;
+    columns.programNo = programNo;
+    if (programNo > 0) {
+        const TProgramRow row = programRow(select, programNo);
+        columns.inLanes = ZItemIsShortTrack(row.itemCode);
+        if (ZEifIsSeqHeat(row.info.seqHeat)) {
+            const eif::SeqHeat parsed = ZEifParseSeqHeat(row.info.seqHeat);
+            columns.sequence = parsed.sequence;
+            columns.heat = parsed.heat;
+        }
+        columns.programInfo = ZEifMakeInfo(row.info.seqHeat, row.info.item, row.info.genderAge, row.info.count,
+                                           row.info.time, QString());
+        columns.match = matchQuality(fileInfo, programNo, row.info);
+    } else {
+        const eif::UnlinkedColumns unlinked = eif::unlinkedColumns(fileInfo);
+        columns.sequence = unlinked.sequence;
+        columns.heat = unlinked.heat;
+        columns.inLanes = unlinked.inLanes;
+    }
+    if (columns.programInfo.isNull())
+        columns.programInfo = str("");
+    return columns;
+}
+
 // The link columns of the race from its current PROGRAM_PROGNO.
 void updateRaceLinkInfo(int raceNo)
 {
-    const int programNo = raceProgram(mdfySelect, raceNo);
-    int sequence = 0;
-    int heat = 0;
-    bool inLanes = false;
-    int match = eif::MatchNothing;
-    QString programInfo;
-    if (programNo > 0) {
-        const TProgramRow row = programRow(mdfySelect, programNo);
-        inLanes = ZItemIsShortTrack(row.itemCode);
-        if (ZEifIsSeqHeat(row.info.seqHeat)) {
-            const eif::SeqHeat parsed = ZEifParseSeqHeat(row.info.seqHeat);
-            sequence = parsed.sequence;
-            heat = parsed.heat;
-        }
-        programInfo = ZEifMakeInfo(row.info.seqHeat, row.info.item, row.info.genderAge, row.info.count,
-                                   row.info.time, QString());
-        match = matchQuality(mdfySelect, raceNo, programNo, row.info);
-    } else {
-        const eif::UnlinkedColumns columns = eif::unlinkedColumns(raceFileInfo(mdfySelect, raceNo));
-        sequence = columns.sequence;
-        heat = columns.heat;
-        inLanes = columns.inLanes;
-    }
+    const eif::LinkColumns columns =
+        linkColumnsOf(mdfySelect, raceProgram(mdfySelect, raceNo), raceFileInfo(mdfySelect, raceNo));
     exec1(str("update EIF_RACE set C_SEQ=:C_SEQ, C_HEAT=:C_HEAT, C_RUN_IN_LANES=:C_RUN_IN_LANES,") + CR
               + str("       MATCH=:MATCH, PROGRAM_PROGNO=:PROGRAM_PROGNO, PROGRAM_INFO=:PROGRAM_INFO") + CR
               + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
           race(raceNo)
-              .set(str("C_SEQ"), sequence)
-              .set(str("C_HEAT"), heat)
-              .set(str("C_RUN_IN_LANES"), inLanes ? 1 : 0)
-              .set(str("MATCH"), match)
-              .set(str("PROGRAM_PROGNO"), programNo)
-              .set(str("PROGRAM_INFO"), programInfo.isNull() ? str("") : programInfo));
+              .set(str("C_SEQ"), columns.sequence)
+              .set(str("C_HEAT"), columns.heat)
+              .set(str("C_RUN_IN_LANES"), columns.inLanes ? 1 : 0)
+              .set(str("MATCH"), columns.match)
+              .set(str("PROGRAM_PROGNO"), columns.programNo)
+              .set(str("PROGRAM_INFO"), columns.programInfo));
+}
+
+// The races linked to the program row with their statuses, as the select sees them.
+std::vector<std::pair<int, int>> linkedRaces(const TSelect& select, int programNo)
+{
+    std::vector<std::pair<int, int>> races;
+    const fb::Query rows = select(str("select RACENO, STATUS from EIF_RACE where MEETINGNO=:MEETINGNO")
+                                      + str(" and PROGRAM_PROGNO=:PROGRAMNO"),
+                                  program(programNo));
+    for (const std::vector<QVariant>& row : rows.rows())
+        races.emplace_back(row.at(0).toInt(), row.at(1).toInt());
+    return races;
+}
+
+// C_DUPLICATE of the races linked to one program row, from their statuses.
+int duplicateCodeOf(const std::vector<std::pair<int, int>>& races)
+{
+    const auto matched = std::count_if(races.begin(), races.end(), [](const auto& r) { return r.second == 3 || r.second == 4; });
+    const auto replaced = std::count_if(races.begin(), races.end(), [](const auto& r) { return r.second == 2; });
+    return ZEifDuplicateCode(int(matched), int(replaced), int(races.size()));
 }
 
 void updateDuplicates(int programNo)
 {
-    const QString base = str("select count(*) as NRECS from EIF_RACE ") + CR + str(" where MEETINGNO=:MEETINGNO") + CR
-                         + str("  and PROGRAM_PROGNO=:PROGRAMNO") + CR;
-    const int total = firstInt(mdfySelect(base, program(programNo)), "NRECS");
-    if (total == 0)
+    const std::vector<std::pair<int, int>> races = linkedRaces(mdfySelect, programNo);
+    if (races.empty())
         return;
-    const int matched = firstInt(mdfySelect(base + str("  and STATUS in (3,4)"), program(programNo)), "NRECS");
-    const int replaced = firstInt(mdfySelect(base + str("  and STATUS=2"), program(programNo)), "NRECS");
     exec(str("update EIF_RACE set C_DUPLICATE=:C_DUPLICATE") + CR + str(" where MEETINGNO=:MEETINGNO") + CR
              + str("  and PROGRAM_PROGNO=:PROGRAMNO"),
-         program(programNo).set(str("C_DUPLICATE"), ZEifDuplicateCode(matched, replaced, total)));
+         program(programNo).set(str("C_DUPLICATE"), duplicateCodeOf(races)));
 }
 
 void setStatus(int raceNo, int status)
@@ -231,6 +253,22 @@ void setRaceStatus(int raceNo, int status)
 }
 
 }  // namespace
+
+namespace eif {
+
+LinkColumns linkColumns(const Select& select, int programNo, const QString& fileInfo)
+{
+    return linkColumnsOf(select, programNo, fileInfo);
+}
+
+std::vector<std::pair<int, int>> racesLinkedTo(const Select& select, int programNo)
+{
+    return linkedRaces(select, programNo);
+}
+
+int duplicateCode(const std::vector<std::pair<int, int>>& races) { return duplicateCodeOf(races); }
+
+}  // namespace eif
 
 namespace eif::unit {
 
@@ -341,10 +379,6 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
     if (!programNo)
         programNo = rowOfRound(parsed.heat == 0 ? ofSequence : finals, round);
     found.programNo = programNo.value_or(0);
-    for (const std::vector<TSeqRow>* rowsOf : {&ofHeat, &finals, &ofSequence})
-        for (const TSeqRow& row : *rowsOf)
-            if (row.programNo == found.programNo && found.programNo > 0)
-                found.rowHeat = row.heatNo;
     return found;
 }
 
@@ -425,8 +459,8 @@ bool ZEifUpdateDuplicates(int programNo)
 int ZEifMatchQuality(int raceNo, int programNo)
 {
     if (programNo == 0)
-        return matchQuality(viewSelect, raceNo, programNo, {});
-    return matchQuality(viewSelect, raceNo, programNo, programRow(viewSelect, programNo).info);
+        return matchQuality(raceFileInfo(viewSelect, raceNo), programNo, {});
+    return matchQuality(raceFileInfo(viewSelect, raceNo), programNo, programRow(viewSelect, programNo).info);
 }
 
 bool ZEifDescRunsInLanes(const QString& description)

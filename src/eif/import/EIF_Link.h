@@ -2,8 +2,12 @@
 // final by its sequence and heat, linking, unlinking, race status, link columns and duplicate codes.
 #pragma once
 
+#include "eif/import/EIF_Keys.h"
+
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // What a program row tells about itself for comparison with a file.
 struct TEifProgramInfo {
@@ -19,7 +23,6 @@ struct TEifSeqHeatProgram {
     int programNo = 0;  // 0 when not exactly one track row matches
     int sequence = 0;
     int heat = 0;
-    int rowHeat = 0;    // HEATNO of the row found (0 for a final, which a name of heat 1 finds too)
 };
 
 // The race's FILE_INFO; empty when the meeting has no such race.
@@ -78,6 +81,21 @@ bool ZEifUpdateRaceLinkInfo(int raceNo);
 namespace eif {
 // The link columns of a race linked to no program row, from its FILE_INFO: the sequence and heat it gives
 // (0 and 0 for none) and whether its item runs in lanes; MATCH is 0 and PROGRAM_INFO empty.
+// The link columns (C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO, PROGRAM_INFO) of a race with the
+// FILE_INFO given when it is linked to the program row, or to none (0); read through the select.
+struct LinkColumns {
+    int programNo = 0;
+    int sequence = 0;
+    int heat = 0;
+    bool inLanes = false;
+    int match = 0;
+    QString programInfo;
+};
+LinkColumns linkColumns(const Select& select, int programNo, const QString& fileInfo);
+// The races linked to the program row, each with its STATUS, and the C_DUPLICATE they all get from them.
+std::vector<std::pair<int, int>> racesLinkedTo(const Select& select, int programNo);
+int duplicateCode(const std::vector<std::pair<int, int>>& races);
+
 struct UnlinkedColumns {
     int sequence = 0;
     int heat = 0;

@@ -35,7 +35,10 @@ const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_N
                                 " STATUS, ASSIGN_ATH_OR_LANE, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, C_SEQ, C_HEAT,"
                                 " C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN, OLDNO)"
                                 " values (:RACENO, :MEETINGNO, :FILE_NAME, :FILE_DATE_TIME, :FILE_INFO, :FILE_SIZE,"
-                                " 0, :ASSIGN_ATH_OR_LANE, 0, 0, '', :C_SEQ, :C_HEAT, 0, :C_RUN_IN_LANES, :C_OVERWRITTEN, :OLDNO)");
+                                " :STATUS, :ASSIGN_ATH_OR_LANE, :MATCH, :PROGRAM_PROGNO, :PROGRAM_INFO, :C_SEQ, :C_HEAT,"
+                                " :C_DUPLICATE, :C_RUN_IN_LANES, :C_OVERWRITTEN, :OLDNO)");
+
+const QString kMarkDuplicate = str("update EIF_RACE set C_DUPLICATE = :C_DUPLICATE where RACENO = :RACENO");
 
 // A name in upper case as the database compares the stored names: cast to the column's own type first, so
 // that the upper case of a character the column holds is one it holds too.
@@ -405,14 +408,12 @@ NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
     const TEifSeqHeatProgram found =
         ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, ZEifFileNameRound(fileName));
     link.programNo = found.programNo;
-    link.sequence = found.sequence;
-    link.heat = found.rowHeat;
     // A row that another file has joined is not linked a second time.
     link.joinedByOther = link.programNo > 0 && ZEifProgramJoinedToOtherRace(raceNo, link.programNo);
     return link;
 }
 
-TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& ranks, StoreReads& reads)
+TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& ranks, StoreReads& reads, bool linkNow)
 {
     TEifStoreResult result;
     TdmdCoreDbs* module = dmdCoreDbs();
@@ -442,12 +443,6 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         if (target.byHand) {
             link.programNo = target.programNo;
             link.joinedByOther = ZEifProgramJoinedToOtherRace(raceNo, target.programNo);
-            const fb::Query heat(reads.transaction(), str("select SEQ, HEATNO from PROGRAM where PROGRAMNO=:PROGRAMNO"),
-                                 {{str("PROGRAMNO"), target.programNo}});
-            if (!heat.isEmpty()) {
-                link.sequence = heat.asInt(str("SEQ"));
-                link.heat = heat.asInt(str("HEATNO"));
-            }
         }
         bool byAthletes = false;
         if (numbered && link.linkTo() > 0) {
@@ -477,18 +472,33 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
             differing = carryOver(keyedLines(fb::Query(reads.transaction(), kRaceLinesSql, {{str("RACENO"), sameRow->raceNo}})),
                                   lines);
         }
-        // A race its name links to no row gets the link columns the automatic link would write: it is
-        // not waiting for a link, and no second transaction writes them.
-        // The heat the race is stored in, and the one its link moves it to: a copy of the file that another
-        // PC stored is in one of them.
-        QVariant inLanes;
-        THeat stored{row.cSeq, row.cHeat};
-        if (link.linkTo() == 0) {
-            const UnlinkedColumns columns = unlinkedColumns(fileInfo);
-            stored = {columns.sequence, columns.heat};
-            inLanes = columns.inLanes ? 1 : 0;
+        // The link columns: those of the row it is linked to with the store, else those of none, so that a race
+        // its name links to no row is not waiting for a link and no second transaction writes them.
+        const Select view = selectOn(reads.transaction());
+        const bool linking = linkNow && link.linkTo() > 0;
+        const LinkColumns columns = linkColumns(view, linking ? link.linkTo() : 0, fileInfo);
+        // The heat the race is stored in, and the other one a copy of the file may be in: the heat its name
+        // gives and the one its link moves it to.
+        const LinkColumns byName = linking ? linkColumns(view, 0, fileInfo) : columns;
+        const THeat stored{columns.sequence, columns.heat};
+        THeat other{byName.sequence, byName.heat};
+        if (!linking && link.linkTo() > 0) {
+            const LinkColumns moved = linkColumns(view, link.linkTo(), fileInfo);
+            other = {moved.sequence, moved.heat};
         }
-        const THeat linked = link.linkTo() > 0 ? THeat{link.sequence, link.heat} : stored;
+        // Kept by athletes, each line's athlete is settled against the heat's starters now.
+        std::vector<std::pair<int, int>> duplicates;
+        if (linking) {
+            if (assign == AssignAthletes) {
+                const std::vector<HeatStarter> starters = heatStarters(view, link.linkTo());
+                for (TStoredLine& line : lines)
+                    if (!line.facts.corrected)
+                        line.key = derivedKey(line.facts.file, true, starters, numbers);
+            }
+            duplicates = racesLinkedTo(view, link.linkTo());
+            duplicates.emplace_back(raceNo, RaceMatched);
+        }
+        const int code = linking ? duplicateCode(duplicates) : 0;
 
         fb::Transaction claim(module->dbsCore, kClaimTx);
         fb::Scope scope(claim);
@@ -499,15 +509,29 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
                                       {str("FILE_DATE_TIME"), fileDateTime},
                                       {str("FILE_INFO"), fileInfo},
                                       {str("FILE_SIZE"), row.fileSize},
+                                      {str("STATUS"), linking ? RaceMatched : RaceNew},
+                                      {str("MATCH"), columns.match},
+                                      {str("PROGRAM_PROGNO"), columns.programNo},
+                                      {str("PROGRAM_INFO"), columns.programInfo},
                                       {str("C_SEQ"), stored.sequence},
                                       {str("C_HEAT"), stored.heat},
-                                      {str("C_RUN_IN_LANES"), inLanes},
+                                      {str("C_DUPLICATE"), code},
+                                      // A race waiting for its link has none yet.
+                                      {str("C_RUN_IN_LANES"), link.linkTo() > 0 && !linking ? QVariant() : QVariant(columns.inLanes ? 1 : 0)},
                                       {str("C_OVERWRITTEN"), row.copyNo},
                                       {str("ASSIGN_ATH_OR_LANE"), assign},
                                       {str("OLDNO"), packRaceFlags(flags)}});
         if (rows != 1)
             throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
         insertRanks(claim, raceNo, lines);
+        // The other races of the row get the duplicate code that counts this one; each is changed by its
+        // number, so that only a change of one of them that another PC holds meets this store.
+        if (duplicates.size() > 1) {
+            fb::Statement mark(claim, kMarkDuplicate);
+            for (const auto& [other, status] : duplicates)
+                if (other != raceNo)
+                    mark.execute({{str("C_DUPLICATE"), code}, {str("RACENO"), other}});
+        }
         // Another PC that stored the file first has committed it (this one gives way) or still holds it
         // (a conflict: this one gives way now and tries again later).
         const std::vector<StoredRace> named = copiesIn(fb::Query(claim, kSameName,
@@ -516,8 +540,8 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
                                                                   {str("FILE_NAME"), fileName},
                                                                   {str("C_SEQ"), stored.sequence},
                                                                   {str("C_HEAT"), stored.heat},
-                                                                  {str("LINK_SEQ"), linked.sequence},
-                                                                  {str("LINK_HEAT"), linked.heat}}));
+                                                                  {str("LINK_SEQ"), other.sequence},
+                                                                  {str("LINK_HEAT"), other.heat}}));
         if (const auto copy = storedCopy(copiesOfFile(named, row, fileDateTime), row.occurrence)) {
             reads.add(fileName, {copy->raceNo, fileDateTime, row.fileSize, copy->copyNo});
             return *copy;
@@ -541,6 +565,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         result.raceNo = raceNo;
         result.copyNo = row.copyNo;
         result.linkTo = link.linkTo();
+        result.linked = linking;
         if (!differing.isEmpty())
             result.note = differingPlacesNote(fileName, differing);
         if (const QString unkept = unkeptNumbers(lines); !unkept.isEmpty())

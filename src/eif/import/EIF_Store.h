@@ -45,6 +45,7 @@ struct TEifStoreResult {
     // The program row the new race's name links it to, for the automatic link; 0 when it links to none
     // (its link columns are written already, as the automatic link writes them).
     int linkTo = 0;
+    bool linked = false;  // linked to linkTo with the store
 };
 
 // Inserts the race row (New, not linked; a race its name links to no program row with the link columns the
@@ -107,16 +108,16 @@ private:
 struct NameLink {
     int programNo = 0;
     bool joinedByOther = false;
-    // The sequence and heat the link writes into the race (those of the program row).
-    int sequence = 0;
-    int heat = 0;
     // The row the automatic link takes; 0 for none.
     int linkTo() const { return joinedByOther ? 0 : programNo; }
 };
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
 
-// ZEifStoreRace with the reads given.
-TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& ranks, StoreReads& reads);
+// ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of its latest copy)
+// links to a program row is linked in the same transaction: Matched, its keys settled against the heat's
+// starters and the duplicate codes of the row's races written, all in one commit.
+TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& ranks, StoreReads& reads,
+                          bool linkNow = false);
 
 // The character set of EIF_RACE.FILE_NAME as the database declares it ("WIN1252", "UTF8", ...); empty
 // when it cannot be read.

@@ -489,7 +489,7 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
     row.cSeq = race.seqHeat.sequence;
     row.cHeat = race.seqHeat.heat;
     row.copyNo = copyNo;
-    const TEifStoreResult stored = storeRace(row, race.ranks, reads);
+    const TEifStoreResult stored = storeRace(row, race.ranks, reads, true);
     result.raceNo = stored.raceNo;
     result.linkTo = stored.linkTo;
     result.alreadyStored = stored.alreadyStored;
@@ -1103,13 +1103,6 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     if (m_autoPrint && m_printer)
         m_printer(storedName, copyNo);
     ++xEifFilesLoadedCount;
-    if (loaded.linkTo > 0) {
-        bool conflicted = false;
-        autoLink(loaded.raceNo, loaded.linkTo, conflicted);
-        // The race waits for its link, which is tried again at the next poll.
-        if (conflicted)
-            noteHeld(loaded.heat, name);
-    }
 }
 
 void FolderMonitor::keepCopyAs(const QString& copy, const QString& storedName, int copyNo)

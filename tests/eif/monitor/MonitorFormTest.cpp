@@ -92,13 +92,17 @@ TEST_F(MonitorFormTest, SecondPanelOfTheMeetingStaysOff)
     EXPECT_TRUE(dialogs.allUsed());
 }
 
-TEST_F(MonitorFormTest, RaceLeftUnlinkedByAKilledRunIsLinkedWhenTheMonitorStarts)
+// A file is stored and linked in one commit; a race that a run stored without its link (as runs did that
+// stored and linked apart) is linked when the monitor starts.
+TEST_F(MonitorFormTest, RaceLeftUnlinkedByAnEarlierRunIsLinkedWhenTheMonitorStarts)
 {
-    post(q("1.1 100m M19.txt"), b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n"), 10);
-    // The run is killed inside the link, after the file's rows were committed.
-    armKillTrigger("before update", "new.PROGRAM_PROGNO > 0 and old.PROGRAM_PROGNO = 0");
-    ASSERT_TRUE(pollInChildUntilMarked());
-    const int raceNo = peek(q("select RACENO from EIF_RACE where MEETINGNO = :M"), {{q("M"), demo.meetingNo}}).toInt();
+    TEifRaceRow row;
+    row.fileName = q("1.1 100m M19.txt");
+    row.fileDateTime = q("2026/05/02 09:00.10");
+    row.fileInfo = ZEifMakeInfo(q("1.1"), QString(), QString(), 1, q("10:00:00"), QString());
+    row.cSeq = 1;
+    row.cHeat = 1;
+    const int raceNo = ZEifStoreRace(row, {{1, 3, q("10.52"), 0}}).raceNo;
     ASSERT_GT(raceNo, 0);
     ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
 

@@ -640,6 +640,26 @@ TEST_F(MonitorTest, TwoFilesWithOneStoredNameAreBothStoredTheSecondAsTheNextCopy
     EXPECT_EQ(races(), 2);
 }
 
+// A file its name links to a heat is stored and linked in one transaction (one commit, and no moment in
+// which it is stored but not linked), with its keys settled and the duplicate codes of the heat's races.
+TEST_F(MonitorTest, AFileIsStoredAndLinkedInOneTransaction)
+{
+    poke(q("create table TX_LOG (TX bigint)"));
+    poke(q("create trigger T_TX_LOG for EIF_RACE after insert or update as begin"
+           " insert into TX_LOG (TX) values (current_transaction); end"));
+    auto monitor = makeMonitor();
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    post(q("1.1 100m M19 again.txt"), timeTronics("1\t3\t10.53\r\n"), 11);
+    const eif::PollReport report = settle(*monitor);
+    ASSERT_EQ(report.loaded, 2);
+    EXPECT_EQ(count("select count(distinct TX) from TX_LOG where :M > 0"), 2);
+    for (const int raceNo : report.raceNos) {
+        EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+        EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
+        EXPECT_EQ(raceColumn(raceNo, "C_DUPLICATE").toInt(), ZEifDuplicateCode(2, 0, 2));
+    }
+}
+
 // Two files whose names differ only in a byte that is no UTF-8 (one stored name), of one size and time
 // stamp: both are stored, the second as the next copy, and the next monitor knows both.
 TEST_F(MonitorTest, TwoNamesThatDifferOnlyInAByteThatIsNoUtf8AreTwoFiles)
