@@ -361,6 +361,9 @@ QString StoreReads::folded(const QString& name)
     const auto known = m_folded.constFind(name);
     if (known != m_folded.constEnd())
         return *known;
+    // Every character set of the engine folds the letters of ASCII as ASCII does.
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return *m_folded.insert(name, compared(name.toUpper()));
     const fb::Query upper(transaction(), str("select ") + kFoldedName + str(" from RDB$DATABASE"),
                           {{str("FILE_NAME"), name}});
     return *m_folded.insert(name, compared(upper.rows().front().at(0).toString()));
@@ -404,9 +407,13 @@ void StoreReads::add(const QString& name, const StoredRace& race)
 
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
 {
+    return nameLinkOfRound(raceNo, fileInfo, ZEifFileNameRound(fileName));
+}
+
+NameLink nameLinkOfRound(int raceNo, const QString& fileInfo, int nameRound)
+{
     NameLink link;
-    const TEifSeqHeatProgram found =
-        ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, ZEifFileNameRound(fileName));
+    const TEifSeqHeatProgram found = ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound);
     link.programNo = found.programNo;
     // A row that another file has joined is not linked a second time.
     link.joinedByOther = link.programNo > 0 && ZEifProgramJoinedToOtherRace(raceNo, link.programNo);
@@ -438,7 +445,8 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         // The row the automatic link takes after the store: the one the operator linked the latest copy of
         // the file to by hand, else the one its name gives. It also tells whether the race runs in lanes.
         TEarlierRaces earlier(reads.transaction(), races);
-        NameLink link = nameLink(raceNo, fileInfo, fileName);
+        NameLink link = row.nameRound < 0 ? nameLink(raceNo, fileInfo, fileName)
+                                          : nameLinkOfRound(raceNo, fileInfo, row.nameRound);
         const TCopyTarget target = copyTarget(earlier, link.linkTo());
         if (target.byHand) {
             link.programNo = target.programNo;

@@ -23,6 +23,8 @@ struct TEifRaceRow {
     int cSeq = 0;
     int cHeat = 0;
     int copyNo = 0;        // C_OVERWRITTEN
+    // The round its name states (ZEifFileNameRound); -1: read from the name with the meeting's settings.
+    int nameRound = -1;
     // Which of the folder's files with this name, time stamp and size this is (1 for the first): a
     // meeting that holds as many copies of them already holds this one.
     int occurrence = 1;
@@ -112,6 +114,8 @@ struct NameLink {
     int linkTo() const { return joinedByOther ? 0 : programNo; }
 };
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
+// The same with the round the name states given.
+NameLink nameLinkOfRound(int raceNo, const QString& fileInfo, int nameRound);
 
 // ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of its latest copy)
 // links to a program row is linked in the same transaction: Matched, its keys settled against the heat's

@@ -489,6 +489,7 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
     row.cSeq = race.seqHeat.sequence;
     row.cHeat = race.seqHeat.heat;
     row.copyNo = copyNo;
+    row.nameRound = fileNameRound(key.name, prefixFilter, prefix, cm.ELEC_TIME_MODE);
     const TEifStoreResult stored = storeRace(row, race.ranks, reads, true);
     result.raceNo = stored.raceNo;
     result.linkTo = stored.linkTo;
