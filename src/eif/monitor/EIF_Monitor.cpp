@@ -47,6 +47,16 @@
 std::atomic<int> xEifFilesLoadedCount = 0;
 bool xEifFilesLoadedReset = false;
 
+// A file of the folder with its size and modification time (milliseconds). The name's bytes are kept
+// as they are, since a name that is no UTF-8 does not come back from its text.
+struct eif::FolderMonitor::ListedFile {
+    QString name;
+    QByteArray bytes;
+    qint64 size = 0;
+    qint64 modified = 0;
+    bool maybeLink = false;  // a link, or an entry whose kind the listing did not say
+};
+
 namespace {
 const QChar BAR = QLatin1Char('|');
 
@@ -196,15 +206,7 @@ QString reportKey(const QString& folder, const QString& name, const QString& key
 
 bool endsWithLineBreak(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
 
-// A file of the folder with its size and modification time (milliseconds). The name's bytes are kept
-// as they are, since a name that is no UTF-8 does not come back from its text.
-struct ListedFile {
-    QString name;
-    QByteArray bytes;
-    qint64 size = 0;
-    qint64 modified = 0;
-    bool maybeLink = false;  // a link, or an entry whose kind the listing did not say
-};
+using ListedFile = eif::FolderMonitor::ListedFile;
 
 qint64 modifiedMs(const struct stat& buffer)
 {
@@ -797,50 +799,40 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     return linked;
 }
 
-PollReport FolderMonitor::poll()
+bool FolderMonitor::readyToPoll(PollReport& report)
 {
-    PollReport report;
     const int mode = cm.ELEC_TIME_MODE;
     if (!ZEifModeAvailable(mode)) {
         if (!m_modeReported)
             ZError(472309, str("Invalid mode"));
         m_modeReported = true;
-        return report;
+        return false;
     }
     m_modeReported = false;
     // Only the monitor that holds the meeting's lock loads, so no file is stored twice from this PC.
     QString reason;
     if (!lock(reason)) {
         report.locked = false;
-        return report;
+        return false;
     }
     if (!resumeAfterLoss()) {
         report.paused = true;
-        return report;
+        return false;
     }
-    // A burst of files runs the same few statements for each file: each is prepared once per poll.
-    std::optional<fb::StatementReuse> reuse;
-    if (TdmdCoreDbs* module = dmdCoreDbs())
-        reuse.emplace(module->dbsCore);
     // Without the keys of the stored files nothing is decided; the next poll reads them again.
     if (!m_keysLoaded)
         loadKnownKeys();
     if (!m_keysLoaded) {
         report.paused = ZDbsConnectionLost();
-        return report;
+        return false;
     }
     if (m_settlePending && settleInterruptedCopies())
         m_settlePending = false;
+    return true;
+}
 
-    // Known and refused files that stay as they were cost one lookup; only the others are looked at.
-    ++m_pollNo;
-    const QString ownExtension = ZEifFileExtension(mode, eifResults);
-    Look look = lookAtFolder(ownExtension);
-    // A settled file is in the folder as it was when the poll found it so, or, not looked at, was told of
-    // no change.
-    const auto stillSettled = [&](QHash<QByteArray, Seen>::const_iterator settled) {
-        return settled->pollNo == m_pollNo || (!look.whole && !look.looked.contains(settled.key()));
-    };
+std::vector<FolderMonitor::ListedFile> FolderMonitor::freshFiles(Look& look, const QString& ownExtension)
+{
     std::vector<ListedFile> fresh;
     for (ListedFile& file : look.files) {
         if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
@@ -852,18 +844,67 @@ PollReport FolderMonitor::poll()
         }
         fresh.push_back(std::move(file));
     }
-    // The files of the folder known to be stored, counted only when there is something new to place among them.
-    QHash<QString, int> settledKnown;
-    if (!fresh.empty())
-        for (auto settled = m_settled.constBegin(); settled != m_settled.constEnd(); ++settled)
-            if (settled->known && stillSettled(settled))
-                ++settledKnown[settled->key];
     // Files posted together load in a foreseeable order, which also tells files of one key apart.
     std::sort(fresh.begin(), fresh.end(), [](const ListedFile& a, const ListedFile& b) {
         const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
         return byName != 0 ? byName < 0 : a.bytes < b.bytes;
     });
+    return fresh;
+}
 
+QHash<QString, int> FolderMonitor::settledKnownKeys(const Look& look) const
+{
+    // A settled file is in the folder as it was when the poll found it so, or, not looked at, was told of
+    // no change.
+    QHash<QString, int> known;
+    for (auto settled = m_settled.constBegin(); settled != m_settled.constEnd(); ++settled)
+        if (settled->known && (settled->pollNo == m_pollNo || (!look.whole && !look.looked.contains(settled.key()))))
+            ++known[settled->key];
+    return known;
+}
+
+void FolderMonitor::forgetGone(const Look& look)
+{
+    if (look.whole) {
+        for (auto it = m_settled.begin(); it != m_settled.end();)
+            it = it->pollNo == m_pollNo ? std::next(it) : m_settled.erase(it);
+        return;
+    }
+    for (const QByteArray& name : std::as_const(look.looked)) {
+        const auto settled = m_settled.find(name);
+        if (settled != m_settled.end() && settled->pollNo != m_pollNo)
+            m_settled.erase(settled);
+    }
+}
+
+PollReport FolderMonitor::poll()
+{
+    PollReport report;
+    if (!readyToPoll(report))
+        return report;
+    // A burst of files runs the same few statements for each file: each is prepared once per poll.
+    std::optional<fb::StatementReuse> reuse;
+    if (TdmdCoreDbs* module = dmdCoreDbs())
+        reuse.emplace(module->dbsCore);
+
+    // Known and refused files that stay as they were cost one lookup; only the others are looked at.
+    ++m_pollNo;
+    const QString ownExtension = ZEifFileExtension(cm.ELEC_TIME_MODE, eifResults);
+    Look look = lookAtFolder(ownExtension);
+    const std::vector<ListedFile> fresh = freshFiles(look, ownExtension);
+    if (!fresh.empty())
+        storeFresh(fresh, settledKnownKeys(look), report);
+    else
+        m_pending.clear();
+    forgetGone(look);
+    linkWaitingRaces(true);
+    tellHeld(report);
+    return report;
+}
+
+void FolderMonitor::storeFresh(const std::vector<ListedFile>& fresh, const QHash<QString, int>& settledKnown,
+                               PollReport& report)
+{
     // Files found unchanged since the last poll are loaded now. A few look their names up one by one; for a
     // burst the stored names of the whole meeting are read once.
     const auto unchanged = std::count_if(fresh.begin(), fresh.end(), [this](const ListedFile& file) {
@@ -931,36 +972,23 @@ PollReport FolderMonitor::poll()
     }
     // Files that left the folder are forgotten.
     m_pending = std::move(pending);
-    if (look.whole) {
-        for (auto it = m_settled.begin(); it != m_settled.end();)
-            it = it->pollNo == m_pollNo ? std::next(it) : m_settled.erase(it);
-    } else {
-        for (const QByteArray& name : std::as_const(look.looked)) {
-            const auto settled = m_settled.find(name);
-            if (settled != m_settled.end() && settled->pollNo != m_pollNo)
-                m_settled.erase(settled);
-        }
-    }
-    linkWaitingRaces(true);
-    tellHeld(report);
-    return report;
 }
 
-void FolderMonitor::loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
-                               StoreReads& reads, PollReport& report)
+std::optional<QByteArray> FolderMonitor::readStable(const QByteArray& path, const QString& name,
+                                                    const StoredFileKey& key, qint64 stableFor, PollReport& report)
 {
     const QString upper = loadedFileKey(key.stamp, key.size, key.name).toUpper();
-    const QString reported = reportKey(m_folders.importFolder, name, upper);
     // Opened by the name's bytes: a name that is no UTF-8 is read as well as any other.
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
             ++report.failed;
-            failOnce(reported, str("The result file \"") + name + str("\" cannot be opened for reading: ")
-                                   + QString::fromLocal8Bit(std::strerror(errno)) + CR
-                                   + str("It stays in the import folder and is tried again."));
+            failOnce(reportKey(m_folders.importFolder, name, upper),
+                     str("The result file \"") + name + str("\" cannot be opened for reading: ")
+                         + QString::fromLocal8Bit(std::strerror(errno)) + CR
+                         + str("It stays in the import folder and is tried again."));
         }
-        return;
+        return std::nullopt;
     }
     QFile source;
     source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
@@ -970,7 +998,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     if (bytes.size() != qMin(key.size, kMaxResultFileBytes + 1)) {
         // Changed between the listing and the read: wait until it stays as it is.
         ++report.waiting;
-        return;
+        return std::nullopt;
     }
     const QString reason = notTextReason(bytes);
     if (!reason.isEmpty()) {
@@ -979,64 +1007,83 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
         if (reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes)))
             ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + reason
                      + CR + str("It stays in the folder and is not loaded."));
-        return;
+        return std::nullopt;
     }
     // A last line without its line break may be a line the timing system is still writing.
-    const bool terminated = endsWithLineBreak(bytes);
-    if (!terminated && stableFor < kUnterminatedWaitMs) {
+    if (!endsWithLineBreak(bytes) && stableFor < kUnterminatedWaitMs) {
         ++report.waiting;
-        return;
+        return std::nullopt;
     }
+    return bytes;
+}
 
-    const QString& storedName = key.name;
-    QString targetFolder = m_folders.copyFolder;
-    QString targetName = storedName;
-    int copyNo = 0;
+std::optional<FolderMonitor::CopyPlace> FolderMonitor::copyPlace(const QString& name, const StoredFileKey& key,
+                                                                StoreReads& reads, PollReport& report)
+{
+    const QString reported = reportKey(m_folders.importFolder, name, loadedFileKey(key.stamp, key.size, key.name).toUpper());
+    CopyPlace place{m_folders.copyFolder, key.name, 0};
     // Without the answer the copy could overwrite an earlier file's copy.
     bool earlier = false;
     try {
-        earlier = !reads.racesNamed(storedName).empty();
+        earlier = !reads.racesNamed(key.name).empty();
     } catch (const fb::Error& error) {
         if (ZDbsConnectionLost())
-            return;  // said once as a lost connection; the file waits for it to come back
+            return std::nullopt;  // said once as a lost connection; the file waits for it to come back
         ++report.failed;
         failOnce(reported, str("The result file \"") + name + str("\" could not be loaded:") + CR + error.message() + CR
                                + str("It stays in the import folder and is tried again."));
-        return;
+        return std::nullopt;
     }
-    if (earlier) {
-        const ReplacedName replaced = replacedName(m_folders.replacedFolder, storedName);
-        if (replaced.name.isEmpty()) {
-            ++report.failed;
-            if (reportedFiles().first(reported))
-                ZEifReplacedName(m_folders.replacedFolder, storedName);
-            return;
-        }
-        targetFolder = m_folders.replacedFolder;
-        targetName = replaced.name;
-        copyNo = replaced.copyNo;
+    if (!earlier)
+        return place;
+    const ReplacedName replaced = replacedName(m_folders.replacedFolder, key.name);
+    if (replaced.name.isEmpty()) {
+        ++report.failed;
+        if (reportedFiles().first(reported))
+            ZEifReplacedName(m_folders.replacedFolder, key.name);
+        return std::nullopt;
     }
+    return CopyPlace{m_folders.replacedFolder, replaced.name, replaced.copyNo};
+}
 
+bool FolderMonitor::writeLoadingCopy(const QString& name, const QString& reported, const QString& target,
+                                     const QByteArray& bytes, PollReport& report)
+{
+    const WriteFailure copyFailure = writeWhole(target + kLoadingSuffix, bytes);
+    if (copyFailure.reason.isEmpty()) {
+        m_diskFullReported = false;
+        return true;
+    }
+    ++report.failed;
+    const QString text = str("The result file \"") + name + str("\" could not be copied to") + CR + target + CR
+                         + copyFailure.reason + CR + str("It stays in the import folder and is tried again.");
+    // A full disk stops every file alike: said once until a copy is made again.
+    if (!copyFailure.diskFull)
+        failOnce(reported, text);
+    else if (!m_diskFullReported)
+        ZWarning(text);
+    m_diskFullReported = m_diskFullReported || copyFailure.diskFull;
+    return false;
+}
+
+void FolderMonitor::loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
+                               StoreReads& reads, PollReport& report)
+{
+    const std::optional<QByteArray> bytes = readStable(path, name, key, stableFor, report);
+    if (!bytes)
+        return;
+    const std::optional<CopyPlace> place = copyPlace(name, key, reads, report);
+    if (!place)
+        return;
     // The copy holds exactly the bytes that were checked. It lies under its loading name until its rows are
     // committed, so a run that ends in between leaves no copy that takes a name or a number.
-    const QString target = targetFolder + targetName;
+    const QString upper = loadedFileKey(key.stamp, key.size, key.name).toUpper();
+    const QString reported = reportKey(m_folders.importFolder, name, upper);
+    const QString target = place->folder + place->name;
     const QString loading = target + kLoadingSuffix;
-    const WriteFailure copyFailure = writeWhole(loading, bytes);
-    if (!copyFailure.reason.isEmpty()) {
-        ++report.failed;
-        const QString text = str("The result file \"") + name + str("\" could not be copied to") + CR + target + CR
-                             + copyFailure.reason + CR + str("It stays in the import folder and is tried again.");
-        // A full disk stops every file alike: said once until a copy is made again.
-        if (!copyFailure.diskFull)
-            failOnce(reported, text);
-        else if (!m_diskFullReported)
-            ZWarning(text);
-        m_diskFullReported = m_diskFullReported || copyFailure.diskFull;
+    if (!writeLoadingCopy(name, reported, target, *bytes, report))
         return;
-    }
-    m_diskFullReported = false;
-
-    const LoadResult loaded = loadRaceFile(loading, key, copyNo, m_prefixFilter, m_prefix, reads);
+    const LoadResult loaded = loadRaceFile(loading, key, place->copyNo, m_prefixFilter, m_prefix, reads);
     if (loaded.commitUnknown) {
         // The store may have reached the database before the answer was lost: said so, and looked for
         // after connecting again. The copy stays under its loading name until then.
@@ -1077,11 +1124,23 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
         // Another PC of the meeting stored this file first; its copy here goes where that race's
         // number says, so that it can be viewed and printed on this PC too.
         m_known[upper] += std::max(0, key.occurrence - storedCopies(key));
-        keepCopyAs(target, storedName, loaded.copyNo);
+        keepCopyAs(target, key.name, loaded.copyNo);
         ++report.alreadyStored;
         return;
     }
     ++m_known[upper];
+    tellStored(name, key, place->name, loaded, endsWithLineBreak(*bytes));
+    ++report.loaded;
+    report.raceNos.push_back(loaded.raceNo);
+    if (m_autoPrint && m_printer)
+        m_printer(key.name, place->copyNo);
+    ++xEifFilesLoadedCount;
+}
+
+void FolderMonitor::tellStored(const QString& name, const StoredFileKey& key, const QString& copyName,
+                               const LoadResult& loaded, bool terminated)
+{
+    const QString& storedName = key.name;
     if (heldFileName(name, m_nameCharset) != name)
         ZWarning(str("The name of the result file \"") + name + str("\" holds characters that the database cannot store.")
                  + CR + str("It is stored and copied as \"") + storedName + str("\"."));
@@ -1092,18 +1151,13 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     if (key.occurrence > 1)
         ZWarning(str("The result file \"") + name + str("\" is stored under the same name, size and time as another file")
                  + str(" of the import folder: \"") + storedName + str("\".") + CR
-                 + str("It was loaded as a copy of its own: \"") + targetName + str("\"."));
+                 + str("It was loaded as a copy of its own: \"") + copyName + str("\"."));
     if (!loaded.note.isEmpty())
         ZWarning(loaded.note);
-    ++report.loaded;
-    report.raceNos.push_back(loaded.raceNo);
     if (!terminated)
         ZWarning(str("The result file \"") + name + str("\" ends in a line without a line break.") + CR
                  + str("It was loaded as it stood after ") + QString::number(kUnterminatedWaitMs / 1000)
                  + str(" seconds without a change: check its last line against the timing system."));
-    if (m_autoPrint && m_printer)
-        m_printer(storedName, copyNo);
-    ++xEifFilesLoadedCount;
 }
 
 void FolderMonitor::keepCopyAs(const QString& copy, const QString& storedName, int copyNo)

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLockFile;
@@ -187,6 +188,8 @@ public:
     // True while the import folder is watched through notifications (since the last poll).
     bool notified() const;
 
+    struct ListedFile;  // a file of the folder as a poll lists it
+
 private:
     struct Seen {
         qint64 size = -1;
@@ -213,8 +216,31 @@ private:
     class Watch;
     struct Look;
     Look lookAtFolder(const QString& ownExtension);
+    // The steps of a poll: whether it can look at all; the listed result files not settled, in the order
+    // they are stored in; the keys of the settled files known to be stored; the store of the files that
+    // stay as they were; the settled files that left the folder forgotten.
+    bool readyToPoll(PollReport& report);
+    std::vector<ListedFile> freshFiles(Look& look, const QString& ownExtension);
+    QHash<QString, int> settledKnownKeys(const Look& look) const;
+    void storeFresh(const std::vector<ListedFile>& fresh, const QHash<QString, int>& settledKnown, PollReport& report);
+    void forgetGone(const Look& look);
+    // The store of one file that stayed as it was: its bytes read and checked, the place of its copy, the
+    // copy written under its loading name, the store, and the copy named and the file reported.
     void loadStable(const QByteArray& path, const QString& name, const StoredFileKey& key, qint64 stableFor,
                     StoreReads& reads, PollReport& report);
+    std::optional<QByteArray> readStable(const QByteArray& path, const QString& name, const StoredFileKey& key,
+                                         qint64 stableFor, PollReport& report);
+    struct CopyPlace {
+        QString folder;
+        QString name;
+        int copyNo = 0;
+    };
+    std::optional<CopyPlace> copyPlace(const QString& name, const StoredFileKey& key, StoreReads& reads,
+                                       PollReport& report);
+    bool writeLoadingCopy(const QString& name, const QString& reported, const QString& target, const QByteArray& bytes,
+                          PollReport& report);
+    void tellStored(const QString& name, const StoredFileKey& key, const QString& copyName, const LoadResult& loaded,
+                    bool terminated);
     void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
     enum class Linked { Yes, No, Held };
     Linked autoMatch(int raceNo);
