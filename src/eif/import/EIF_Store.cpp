@@ -420,6 +420,152 @@ NameLink nameLinkOfRound(int raceNo, const QString& fileInfo, int nameRound)
     return link;
 }
 
+namespace {
+
+// What a new race goes into the database with, settled before its transaction starts.
+struct TPreparedRace {
+    int raceNo = 0;
+    NameLink link;
+    bool linking = false;  // linked with the store
+    int assign = AssignNotChosen;
+    RaceFlags flags;
+    std::vector<TStoredLine> lines;
+    QList<int> differing;  // places the operator corrected where the new copy differs
+    LinkColumns columns;
+    THeat stored;          // the heat the race is stored in
+    THeat other;           // the other heat a copy of the file may be in
+    std::vector<std::pair<int, int>> duplicates;  // the row's races with their statuses, this one included
+    int duplicateCode = 0;
+};
+
+// The row the race goes to, its lines' keys and the operator's corrections carried over from the latest
+// copy linked to that row, all read as committed. Throws fb::Error.
+TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const QString& fileInfo,
+                          const std::vector<RankLine>& ranks, const std::vector<StoredRace>& races, StoreReads& reads,
+                          bool linkNow)
+{
+    TPreparedRace race;
+    race.raceNo = ZNextNo();
+    const bool numbered = std::any_of(ranks.begin(), ranks.end(), [](const RankLine& rank) {
+        const QString number = numberText(rank.number);
+        return !number.isEmpty() && isKeptNumber(number);
+    });
+    // The row the race is linked to: the one the operator linked the latest copy of the file to by hand,
+    // else the one its name gives. It also tells whether the race runs in lanes.
+    TEarlierRaces earlier(reads.transaction(), races);
+    NameLink& link = race.link;
+    link = row.nameRound < 0 ? nameLink(race.raceNo, fileInfo, fileName) : nameLinkOfRound(race.raceNo, fileInfo, row.nameRound);
+    const TCopyTarget target = copyTarget(earlier, link.linkTo());
+    if (target.byHand) {
+        link.programNo = target.programNo;
+        link.joinedByOther = ZEifProgramJoinedToOtherRace(race.raceNo, target.programNo);
+    }
+    bool byAthletes = false;
+    if (numbered && link.linkTo() > 0) {
+        const int eventNo = ZEifProgramEventRoundHeat(link.linkTo()).eventNo;
+        byAthletes = eventNo > 0 && !ZEifEventRunsInLanes(eventNo);
+    }
+    const MeetingNumbers none;
+    const MeetingNumbers& numbers = numbered ? reads.numbers() : none;
+    race.lines = ::keyedLines(ranks, byAthletes, numbers);
+    race.assign = byAthletes ? AssignAthletes : AssignNotChosen;
+    race.flags.linkedByHand = target.byHand;
+    race.flags.stampInUtc = true;
+    // What the operator did to the latest copy linked to the same row is carried over: the kind of keys
+    // chosen and the keys set where the lines did not change.
+    const std::optional<TEarlierRace> sameRow =
+        link.linkTo() > 0 ? earlier.latest([&](const TEarlierRace& other) { return other.programNo == link.linkTo(); })
+                          : std::nullopt;
+    if (sameRow) {
+        if (sameRow->flags.kindByOperator && sameRow->assign != race.assign) {
+            race.assign = sameRow->assign;
+            for (TStoredLine& line : race.lines)
+                line.key = derivedKey(line.facts.file, race.assign == AssignAthletes, {}, numbers);
+        }
+        race.flags.kindByOperator = sameRow->flags.kindByOperator;
+        race.differing = carryOver(
+            keyedLines(fb::Query(reads.transaction(), kRaceLinesSql, {{str("RACENO"), sameRow->raceNo}})), race.lines);
+    }
+    // The link columns: those of the row it is linked to with the store, else those of none, so that a race
+    // its name links to no row is not waiting for a link and no second transaction writes them.
+    const Select view = selectOn(reads.transaction());
+    race.linking = linkNow && link.linkTo() > 0;
+    race.columns = linkColumns(view, race.linking ? link.linkTo() : 0, fileInfo);
+    // The heat the race is stored in, and the other one a copy of the file may be in: the heat its name
+    // gives and the one its link moves it to.
+    race.stored = {race.columns.sequence, race.columns.heat};
+    const LinkColumns otherColumns = race.linking           ? linkColumns(view, 0, fileInfo)
+                                     : link.linkTo() > 0    ? linkColumns(view, link.linkTo(), fileInfo)
+                                                            : race.columns;
+    race.other = {otherColumns.sequence, otherColumns.heat};
+    if (race.linking) {
+        // Kept by athletes, each line's athlete is settled against the heat's starters now.
+        if (race.assign == AssignAthletes) {
+            const std::vector<HeatStarter> starters = heatStarters(view, link.linkTo());
+            for (TStoredLine& line : race.lines)
+                if (!line.facts.corrected)
+                    line.key = derivedKey(line.facts.file, true, starters, numbers);
+        }
+        race.duplicates = racesLinkedTo(view, link.linkTo());
+        race.duplicates.emplace_back(race.raceNo, RaceMatched);
+        race.duplicateCode = duplicateCode(race.duplicates);
+    }
+    return race;
+}
+
+// The race row, its lines and the duplicate codes of the row's other races, on the claim. Throws fb::Error.
+void insertRace(fb::Transaction& claim, const TEifRaceRow& row, const QString& fileName, const QString& fileDateTime,
+                const QString& fileInfo, const TPreparedRace& race)
+{
+    const bool waiting = race.link.linkTo() > 0 && !race.linking;
+    const int rows = fb::execute(claim, kInsertRace,
+                                 {{str("RACENO"), race.raceNo},
+                                  {str("MEETINGNO"), cm.nMeetNo},
+                                  {str("FILE_NAME"), fileName},
+                                  {str("FILE_DATE_TIME"), fileDateTime},
+                                  {str("FILE_INFO"), fileInfo},
+                                  {str("FILE_SIZE"), row.fileSize},
+                                  {str("STATUS"), race.linking ? RaceMatched : RaceNew},
+                                  {str("MATCH"), race.columns.match},
+                                  {str("PROGRAM_PROGNO"), race.columns.programNo},
+                                  {str("PROGRAM_INFO"), race.columns.programInfo},
+                                  {str("C_SEQ"), race.stored.sequence},
+                                  {str("C_HEAT"), race.stored.heat},
+                                  {str("C_DUPLICATE"), race.duplicateCode},
+                                  // A race waiting for its link has none yet.
+                                  {str("C_RUN_IN_LANES"), waiting ? QVariant() : QVariant(race.columns.inLanes ? 1 : 0)},
+                                  {str("C_OVERWRITTEN"), row.copyNo},
+                                  {str("ASSIGN_ATH_OR_LANE"), race.assign},
+                                  {str("OLDNO"), packRaceFlags(race.flags)}});
+    if (rows != 1)
+        throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
+    insertRanks(claim, race.raceNo, race.lines);
+    // The other races of the row get the duplicate code that counts this one; each is changed by its
+    // number, so that only a change of one of them that another PC holds meets this store.
+    if (race.duplicates.size() > 1) {
+        fb::Statement mark(claim, kMarkDuplicate);
+        for (const auto& [other, status] : race.duplicates)
+            if (other != race.raceNo)
+                mark.execute({{str("C_DUPLICATE"), race.duplicateCode}, {str("RACENO"), other}});
+    }
+}
+
+// The other races of the name in the two heats, read on the claim after its own row went in: another
+// transaction's uncommitted race there is a conflict (fb::Error). Throws fb::Error.
+std::vector<StoredRace> racesOfNameInHeats(fb::Transaction& claim, const QString& fileName, const TPreparedRace& race)
+{
+    return copiesIn(fb::Query(claim, kSameName,
+                              {{str("MEETINGNO"), cm.nMeetNo},
+                               {str("RACENO"), race.raceNo},
+                               {str("FILE_NAME"), fileName},
+                               {str("C_SEQ"), race.stored.sequence},
+                               {str("C_HEAT"), race.stored.heat},
+                               {str("LINK_SEQ"), race.other.sequence},
+                               {str("LINK_HEAT"), race.other.heat}}));
+}
+
+}  // namespace
+
 TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& ranks, StoreReads& reads, bool linkNow)
 {
     TEifStoreResult result;
@@ -431,125 +577,21 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
     const QString fileName = row.fileName.left(kFileNameWidth);
     const QString fileDateTime = row.fileDateTime.left(kFileDateTimeWidth);
     const QString fileInfo = row.fileInfo.left(kInfoWidth);
-    const bool numbered = std::any_of(ranks.begin(), ranks.end(), [](const RankLine& rank) {
-        const QString number = numberText(rank.number);
-        return !number.isEmpty() && isKeptNumber(number);
-    });
     int raceNo = 0;
     try {
         const std::vector<StoredRace> races = reads.racesNamed(fileName);
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;
-        raceNo = ZNextNo();
-        // The row the automatic link takes after the store: the one the operator linked the latest copy of
-        // the file to by hand, else the one its name gives. It also tells whether the race runs in lanes.
-        TEarlierRaces earlier(reads.transaction(), races);
-        NameLink link = row.nameRound < 0 ? nameLink(raceNo, fileInfo, fileName)
-                                          : nameLinkOfRound(raceNo, fileInfo, row.nameRound);
-        const TCopyTarget target = copyTarget(earlier, link.linkTo());
-        if (target.byHand) {
-            link.programNo = target.programNo;
-            link.joinedByOther = ZEifProgramJoinedToOtherRace(raceNo, target.programNo);
-        }
-        bool byAthletes = false;
-        if (numbered && link.linkTo() > 0) {
-            const int eventNo = ZEifProgramEventRoundHeat(link.linkTo()).eventNo;
-            byAthletes = eventNo > 0 && !ZEifEventRunsInLanes(eventNo);
-        }
-        const MeetingNumbers none;
-        const MeetingNumbers& numbers = numbered ? reads.numbers() : none;
-        std::vector<TStoredLine> lines = ::keyedLines(ranks, byAthletes, numbers);
-        int assign = byAthletes ? AssignAthletes : AssignNotChosen;
-        RaceFlags flags;
-        flags.linkedByHand = target.byHand;
-        flags.stampInUtc = true;
-        QList<int> differing;
-        // What the operator did to the latest copy linked to the same row is carried over: the kind of keys
-        // chosen and the keys set where the lines did not change.
-        const std::optional<TEarlierRace> sameRow =
-            link.linkTo() > 0 ? earlier.latest([&](const TEarlierRace& race) { return race.programNo == link.linkTo(); })
-                              : std::nullopt;
-        if (sameRow) {
-            if (sameRow->flags.kindByOperator && sameRow->assign != assign) {
-                assign = sameRow->assign;
-                for (TStoredLine& line : lines)
-                    line.key = derivedKey(line.facts.file, assign == AssignAthletes, {}, numbers);
-            }
-            flags.kindByOperator = sameRow->flags.kindByOperator;
-            differing = carryOver(keyedLines(fb::Query(reads.transaction(), kRaceLinesSql, {{str("RACENO"), sameRow->raceNo}})),
-                                  lines);
-        }
-        // The link columns: those of the row it is linked to with the store, else those of none, so that a race
-        // its name links to no row is not waiting for a link and no second transaction writes them.
-        const Select view = selectOn(reads.transaction());
-        const bool linking = linkNow && link.linkTo() > 0;
-        const LinkColumns columns = linkColumns(view, linking ? link.linkTo() : 0, fileInfo);
-        // The heat the race is stored in, and the other one a copy of the file may be in: the heat its name
-        // gives and the one its link moves it to.
-        const LinkColumns byName = linking ? linkColumns(view, 0, fileInfo) : columns;
-        const THeat stored{columns.sequence, columns.heat};
-        THeat other{byName.sequence, byName.heat};
-        if (!linking && link.linkTo() > 0) {
-            const LinkColumns moved = linkColumns(view, link.linkTo(), fileInfo);
-            other = {moved.sequence, moved.heat};
-        }
-        // Kept by athletes, each line's athlete is settled against the heat's starters now.
-        std::vector<std::pair<int, int>> duplicates;
-        if (linking) {
-            if (assign == AssignAthletes) {
-                const std::vector<HeatStarter> starters = heatStarters(view, link.linkTo());
-                for (TStoredLine& line : lines)
-                    if (!line.facts.corrected)
-                        line.key = derivedKey(line.facts.file, true, starters, numbers);
-            }
-            duplicates = racesLinkedTo(view, link.linkTo());
-            duplicates.emplace_back(raceNo, RaceMatched);
-        }
-        const int code = linking ? duplicateCode(duplicates) : 0;
+        const TPreparedRace race = prepareRace(row, fileName, fileInfo, ranks, races, reads, linkNow);
+        raceNo = race.raceNo;
 
         fb::Transaction claim(module->dbsCore, kClaimTx);
         fb::Scope scope(claim);
-        const int rows = fb::execute(claim, kInsertRace,
-                                     {{str("RACENO"), raceNo},
-                                      {str("MEETINGNO"), cm.nMeetNo},
-                                      {str("FILE_NAME"), fileName},
-                                      {str("FILE_DATE_TIME"), fileDateTime},
-                                      {str("FILE_INFO"), fileInfo},
-                                      {str("FILE_SIZE"), row.fileSize},
-                                      {str("STATUS"), linking ? RaceMatched : RaceNew},
-                                      {str("MATCH"), columns.match},
-                                      {str("PROGRAM_PROGNO"), columns.programNo},
-                                      {str("PROGRAM_INFO"), columns.programInfo},
-                                      {str("C_SEQ"), stored.sequence},
-                                      {str("C_HEAT"), stored.heat},
-                                      {str("C_DUPLICATE"), code},
-                                      // A race waiting for its link has none yet.
-                                      {str("C_RUN_IN_LANES"), link.linkTo() > 0 && !linking ? QVariant() : QVariant(columns.inLanes ? 1 : 0)},
-                                      {str("C_OVERWRITTEN"), row.copyNo},
-                                      {str("ASSIGN_ATH_OR_LANE"), assign},
-                                      {str("OLDNO"), packRaceFlags(flags)}});
-        if (rows != 1)
-            throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
-        insertRanks(claim, raceNo, lines);
-        // The other races of the row get the duplicate code that counts this one; each is changed by its
-        // number, so that only a change of one of them that another PC holds meets this store.
-        if (duplicates.size() > 1) {
-            fb::Statement mark(claim, kMarkDuplicate);
-            for (const auto& [other, status] : duplicates)
-                if (other != raceNo)
-                    mark.execute({{str("C_DUPLICATE"), code}, {str("RACENO"), other}});
-        }
+        insertRace(claim, row, fileName, fileDateTime, fileInfo, race);
         // Another PC that stored the file first has committed it (this one gives way) or still holds it
         // (a conflict: this one gives way now and tries again later).
-        const std::vector<StoredRace> named = copiesIn(fb::Query(claim, kSameName,
-                                                                 {{str("MEETINGNO"), cm.nMeetNo},
-                                                                  {str("RACENO"), raceNo},
-                                                                  {str("FILE_NAME"), fileName},
-                                                                  {str("C_SEQ"), stored.sequence},
-                                                                  {str("C_HEAT"), stored.heat},
-                                                                  {str("LINK_SEQ"), other.sequence},
-                                                                  {str("LINK_HEAT"), other.heat}}));
+        const std::vector<StoredRace> named = racesOfNameInHeats(claim, fileName, race);
         if (const auto copy = storedCopy(copiesOfFile(named, row, fileDateTime), row.occurrence)) {
             reads.add(fileName, {copy->raceNo, fileDateTime, row.fileSize, copy->copyNo});
             return *copy;
@@ -557,9 +599,9 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         // A race of the name stored since the name's races were read (by another PC): this file's copy
         // number and folder were taken without it. It is stored at the next poll, which reads them anew.
         bool unread = false;
-        for (const StoredRace& race : named) {
-            if (std::none_of(races.begin(), races.end(), [&](const StoredRace& known) { return known.raceNo == race.raceNo; })) {
-                reads.add(fileName, race);
+        for (const StoredRace& other : named) {
+            if (std::none_of(races.begin(), races.end(), [&](const StoredRace& known) { return known.raceNo == other.raceNo; })) {
+                reads.add(fileName, other);
                 unread = true;
             }
         }
@@ -572,11 +614,11 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         reads.add(fileName, {raceNo, fileDateTime, row.fileSize, row.copyNo});
         result.raceNo = raceNo;
         result.copyNo = row.copyNo;
-        result.linkTo = link.linkTo();
-        result.linked = linking;
-        if (!differing.isEmpty())
-            result.note = differingPlacesNote(fileName, differing);
-        if (const QString unkept = unkeptNumbers(lines); !unkept.isEmpty())
+        result.linkTo = race.link.linkTo();
+        result.linked = race.linking;
+        if (!race.differing.isEmpty())
+            result.note = differingPlacesNote(fileName, race.differing);
+        if (const QString unkept = unkeptNumbers(race.lines); !unkept.isEmpty())
             ZAddDelim(result.note, CR, str("The result file ") + fileName + str(" gives competitor numbers that cannot be")
                                            + str(" matched to athletes (more than six digits, or letters other than one")
                                            + str(" at either end): ") + unkept + str(". Tag those places by hand."));
