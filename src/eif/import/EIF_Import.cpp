@@ -446,29 +446,40 @@ bool holdsWritten(const TWritten& written)
     });
 }
 
-// The body of one program row's import; runs inside a unit of work and notes what it writes.
-TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const TEifImportContext& context,
-                                 TWritten& wrote)
-{
-    wrote = TWritten{};
-    wrote.programNo = programNo;
-    TEifWriteCounts counts;
-    // The athletes follow the numbers and the entries as they are at this moment.
-    const bool byAthletes = joined || (eif::unit::settleRaceKeys(raceNo) == eif::AssignAthletes && !context.runsInLanes);
-    const std::vector<TStarter> starters = readStarters(context);
-    if (!byAthletes) {
-        counts.duplicateLanes = doubledLanes(starters);
-        if (!counts.duplicateLanes.isEmpty())
-            return counts;
-    }
+// A race ready to be written: the heat's starters, the race's lines, and whether the lines name athletes.
+struct TRace {
+    bool byAthletes = false;
+    std::vector<TStarter> starters;
+    std::vector<TLine> lines;
+};
 
-    const std::vector<TLine> lines = joined ? readJoinedLines(raceNo, programNo, counts.repeatedPlaces) : readLines(raceNo);
-    // A key named twice would let the second line overwrite the first: nothing is written, not even the wind.
-    counts.repeatedKeys = repeatedKeys(lines, byAthletes, starters, counts.repeatedByOperator);
-    if (!counts.repeatedKeys.isEmpty()) {
-        counts.repeatedKeyColumn = byAthletes ? str("athletes") : str("lanes");
-        return counts;
+// Settles the race's keys and reads its heat and its lines; none when a lane or a key is held twice, which
+// counts names.
+std::optional<TRace> readRace(int raceNo, int programNo, bool joined, const TEifImportContext& context,
+                              TEifWriteCounts& counts)
+{
+    TRace race;
+    // The athletes follow the numbers and the entries as they are at this moment.
+    race.byAthletes = joined || (eif::unit::settleRaceKeys(raceNo) == eif::AssignAthletes && !context.runsInLanes);
+    race.starters = readStarters(context);
+    if (!race.byAthletes) {
+        counts.duplicateLanes = doubledLanes(race.starters);
+        if (!counts.duplicateLanes.isEmpty())
+            return std::nullopt;
     }
+    race.lines = joined ? readJoinedLines(raceNo, programNo, counts.repeatedPlaces) : readLines(raceNo);
+    // A key named twice would let the second line overwrite the first: nothing is written, not even the wind.
+    counts.repeatedKeys = repeatedKeys(race.lines, race.byAthletes, race.starters, counts.repeatedByOperator);
+    if (!counts.repeatedKeys.isEmpty()) {
+        counts.repeatedKeyColumn = race.byAthletes ? str("athletes") : str("lanes");
+        return std::nullopt;
+    }
+    return race;
+}
+
+// Writes the wind the race's file gives to the program row, and notes it in wrote.
+void writeWind(int raceNo, int programNo, TWritten& wrote)
+{
     const QString wind = ZEifInfoWind(
         db::select(str("select FILE_INFO from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), raceParams(raceNo))
             .asString(str("FILE_INFO")));
@@ -481,19 +492,54 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
             throw db::Abort{};
         wrote.wind = wind.trimmed();
     }
+}
 
+// The statement that writes a result to a starter's row of the heat or final; its table and key are noted in
+// wrote. It is prepared once, when it first runs.
+db::RowUpdate resultUpdate(const TEifImportContext& context, TWritten& wrote)
+{
     const QString table = context.isFinal ? str("PARTICIPATE") : str("HEATPART");
     const QString keyName = context.isFinal ? str("PARTNO") : str("HEATPARTNO");
     wrote.table = table;
     wrote.keyName = keyName;
-    db::RowUpdate update(str(" update ") + table
+    return db::RowUpdate(str(" update ") + table
                          + str(" \r    set E_PLACE=:E_PLACE, PERFORMANCE=:PERFORMANCE, DISQ_STATUS=:DISQ_STATUS, THIRD_DIGIT=:THIRD_DIGIT\r  where ")
                          + keyName + str("=:PK"));
-    const std::vector<TLineMatch> matches =
-        byAthletes ? matchByAthletes(lines, starters, context) : matchByLanes(lines, starters, context);
+}
+
+// Why a line that finds a starter another line was written to writes nothing.
+QString writtenAlreadyText(const TLine& line, const TStarter& starter, const TLine& earlier, bool byAthletes)
+{
+    return lineLabel(line, !byAthletes) + str(": matched more than one athlete: ") + starterText(starter)
+           + (starter.lane > 0 ? str(" in lane ") + num(starter.lane) : QString()) + str(" has the result of place ")
+           + num(earlier.place) + str(" already");
+}
+
+// Writes a line's result to the starter's row with the given key and notes it in wrote; false when the row
+// is not there.
+bool writeLine(db::RowUpdate& update, const TLine& line, int key, const QString& itemCode, TWritten& wrote)
+{
+    const QString performance = ZEifCheckPerformance(itemCode, line.performance);
+    // The thousandths digit lets the places tell 10.451 from 10.454, both written 10.46.
+    const QString thirdDigit = performance.isEmpty() ? QString() : ZPerfThirdDigit(itemCode, line.performance);
+    if (update.run({{str("E_PLACE"), line.place}, {str("PERFORMANCE"), performance}, {str("DISQ_STATUS"), line.status},
+                    {str("THIRD_DIGIT"), thirdDigit}, {str("PK"), key}})
+        != 1)
+        return false;
+    wrote.rows.push_back({key, line.place, performance, line.status});
+    return true;
+}
+
+// Writes each line to the starter it matches; counts names the lines not written and why, and what the
+// operator should know of the others.
+void writeResults(const TRace& race, const TEifImportContext& context, TEifWriteCounts& counts, TWritten& wrote)
+{
+    db::RowUpdate update = resultUpdate(context, wrote);
+    const std::vector<TLineMatch> matches = race.byAthletes ? matchByAthletes(race.lines, race.starters, context)
+                                                            : matchByLanes(race.lines, race.starters, context);
     std::map<int, const TLine*> writtenBy;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const TLine& line = lines[i];
+    for (std::size_t i = 0; i < race.lines.size(); ++i) {
+        const TLine& line = race.lines[i];
         const TLineMatch& match = matches[i];
         if (!match.starter) {
             counts.unmatched << match.refusal;
@@ -502,27 +548,31 @@ TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const T
         // A starter is written once: a second line that finds him writes nothing.
         const auto [earlier, first] = writtenBy.emplace(match.starter->key, &line);
         if (!first) {
-            counts.unmatched << lineLabel(line, !byAthletes) + str(": matched more than one athlete: ")
-                                    + starterText(*match.starter)
-                                    + (match.starter->lane > 0 ? str(" in lane ") + num(match.starter->lane) : QString())
-                                    + str(" has the result of place ") + num(earlier->second->place) + str(" already");
+            counts.unmatched << writtenAlreadyText(line, *match.starter, *earlier->second, race.byAthletes);
             continue;
         }
         if (!match.note.isEmpty())
             counts.disagreements << match.note;
-        const QString performance = ZEifCheckPerformance(context.itemCode, line.performance);
-        // The thousandths digit lets the places tell 10.451 from 10.454, both written 10.46.
-        const QString thirdDigit = performance.isEmpty() ? QString() : ZPerfThirdDigit(context.itemCode, line.performance);
-        if (update.run({{str("E_PLACE"), line.place}, {str("PERFORMANCE"), performance}, {str("DISQ_STATUS"), line.status},
-                        {str("THIRD_DIGIT"), thirdDigit}, {str("PK"), match.starter->key}})
-            == 1) {
+        if (writeLine(update, line, match.starter->key, context.itemCode, wrote))
             ++counts.imported;
-            wrote.rows.push_back({match.starter->key, line.place, performance, line.status});
-        } else {
-            counts.unmatched << lineLabel(line, !byAthletes) + str(": the row of ") + starterText(*match.starter)
+        else
+            counts.unmatched << lineLabel(line, !race.byAthletes) + str(": the row of ") + starterText(*match.starter)
                                     + str(" could not be found");
-        }
     }
+}
+
+// The body of one program row's import; runs inside a unit of work and notes what it writes.
+TEifWriteCounts writeRaceResults(int raceNo, int programNo, bool joined, const TEifImportContext& context,
+                                 TWritten& wrote)
+{
+    wrote = TWritten{};
+    wrote.programNo = programNo;
+    TEifWriteCounts counts;
+    const std::optional<TRace> race = readRace(raceNo, programNo, joined, context, counts);
+    if (!race)
+        return counts;
+    writeWind(raceNo, programNo, wrote);
+    writeResults(*race, context, counts, wrote);
     return counts;
 }
 
