@@ -252,8 +252,8 @@ void TfrmEIF_ParseAndLoad::workDone(const eif::MonitorWork& work)
         mmoLoadDurations->setPlainText(eif::appendDuration(lines, work.duration).join(QLatin1Char('\n')));
     }
     lblConnection->setVisible(work.connectionLost || work.report.paused);
-    for (const eif::HeldReport& report : work.reports)
-        if (!report.box || !eif::holdsBox(m_reports, *report.box))
+    for (const ui::HeldReport& report : work.reports)
+        if (!report.box || !ui::holdsBox(m_reports, *report.box))
             m_reports.push_back(report);
     if (!m_active && m_unlockPending) {
         m_unlockPending = false;
@@ -285,9 +285,9 @@ void TfrmEIF_ParseAndLoad::showReports()
         return;
     m_showingReports = true;
     while (!m_reports.empty()) {
-        const eif::HeldReport report = m_reports.front();
+        const ui::HeldReport report = m_reports.front();
         m_reports.erase(m_reports.begin());
-        eif::showReport(report);
+        ui::showReport(report);
     }
     m_showingReports = false;
 }
