@@ -85,6 +85,7 @@ void MonitorWorker::work(MonitorWork& work, const beside::Thread::Attach& attach
         // an attempt succeeds.
         m_attachSaid = false;
         FolderMonitor& monitor = *m_monitor;
+        const FolderMonitor::Hold held(monitor);
         std::optional<PrinterInPlace> printer;
         if (monitor.autoPrint())
             printer.emplace(monitor, [&work](const QString& fileName, int copyNo) { work.prints.push_back({fileName, copyNo}); });

@@ -193,6 +193,8 @@ bool TfrmEIF_ParseAndLoad::monitorOn()
     // switched off while its worker was at work holds it still.
     if (m_unlockPending) {
         m_unlockPending = false;
+    } else if (working()) {
+        // Switched on again while on: the worker's job holds the monitor, which monitoring has locked already.
     } else if (!m_monitor->lock(reason) && !eif::monitorWorkersEnding()) {
         ZWarning(reason);
         m_active = false;
