@@ -29,6 +29,15 @@ std::unique_ptr<TdmdCoreDbs>& moduleSlot()
 
 // The module of a thread beside the screen, which has an attachment of its own.
 thread_local TdmdCoreDbs* threadModule = nullptr;
+// The job at hand on this thread has its meeting set (db::markJobMeeting).
+thread_local bool jobMeetingMarked = false;
+
+// The statement check of a thread's own module: a job beside the screen states its meeting.
+void requireJobMeeting()
+{
+    if (!jobMeetingMarked)
+        throw fb::Error(QStringLiteral("A statement beside the screen was refused: its job has no meeting set."));
+}
 
 // A reconnect from the screen's thread waits for the server at most this many seconds, not the whole connect
 // timeout: the screen does not answer meanwhile. The threads beside the screen wait the whole timeout.
@@ -403,6 +412,7 @@ TdmdCoreDbs* dmdCoreDbs() { return threadModule ? threadModule : moduleSlot().ge
 TdmdCoreDbsOfThread::TdmdCoreDbsOfThread()
     : m_module(std::make_unique<TdmdCoreDbs>()), m_marks(ZCreateDebugMarkStore(*m_module))
 {
+    m_module->dbsCore.setStatementCheck(&requireJobMeeting);
     m_previousModule = std::exchange(threadModule, m_module.get());
     m_previousMarks = ZSetThreadDebugMarkStore(m_marks.get());
 }
@@ -419,6 +429,12 @@ TdmdCoreDbsOfThread::~TdmdCoreDbsOfThread()
     m_module.reset();
     threadModule = m_previousModule;
 }
+
+namespace db {
+
+bool markJobMeeting(bool set) { return std::exchange(jobMeetingMarked, set); }
+
+}  // namespace db
 
 bool ZCoreDbsCreate()
 {

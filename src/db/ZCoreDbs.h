@@ -184,7 +184,8 @@ class DebugMarkStore;
 // A module of the calling thread's own, not connected, for work beside the screen: while it lives,
 // dmdCoreDbs() and the error marks of this thread use it, so the routines of the program run there
 // unchanged on an attachment of their own. Made, used and freed on that one thread; freeing it closes
-// its connection.
+// its connection. Its statements and queries are refused (fb::Error) while the thread's job has no meeting
+// set (db::markJobMeeting), so that a job that forgot it fails instead of working on meeting 0.
 class TdmdCoreDbsOfThread {
 public:
     TdmdCoreDbsOfThread();
@@ -199,6 +200,12 @@ private:
     TdmdCoreDbs* m_previousModule = nullptr;
     DebugMarkStore* m_previousMarks = nullptr;
 };
+
+namespace db {
+// Marks that the calling thread's job has its meeting set, or no longer has; gives the mark before. The
+// meeting's own scope sets it (model: TJobMeeting); the statements of a thread's own module need it.
+bool markJobMeeting(bool set);
+}  // namespace db
 
 // Creates the module (not connected) and makes it the store of error marks; false when it exists
 // already (82388) or cannot be created (7867).

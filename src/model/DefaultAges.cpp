@@ -10,35 +10,52 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace {
 
-std::unique_ptr<TMeetingAges>& ages()
+// The table as its last load left it; a load puts a new one in its place, so a reader on another thread
+// keeps the one it took whole.
+struct Ages {
+    std::mutex mutex;
+    std::shared_ptr<const TMeetingAges> table;
+};
+
+Ages& ages()
 {
-    static std::unique_ptr<TMeetingAges> table;
-    return table;
+    static Ages slot;
+    return slot;
 }
 
 const QString kCr = QStringLiteral("\r");
 
 }  // namespace
 
-TMeetingAges* oMeetingAges() { return ages().get(); }
+std::shared_ptr<const TMeetingAges> oMeetingAges()
+{
+    const std::lock_guard hold(ages().mutex);
+    return ages().table;
+}
 
 void ZMeetingAgesCreate()
 {
-    if (ages()) {
+    std::unique_lock hold(ages().mutex);
+    if (ages().table) {
+        hold.unlock();
         ZError(3749, QStringLiteral("ZMeetingAgesCreate already called"));
         return;
     }
-    ages() = std::make_unique<TMeetingAges>();
+    ages().table = std::make_shared<const TMeetingAges>();
 }
 
 void ZMeetingAgesFree()
 {
-    if (!ages())
+    std::unique_lock hold(ages().mutex);
+    const bool existed = ages().table != nullptr;
+    ages().table.reset();
+    hold.unlock();
+    if (!existed)
         ZError(1253, QStringLiteral("ZMeetingAgesFree already called"));
-    ages().reset();
 }
 
 QString ZMeetingAgeMax(const QString& list)
@@ -54,12 +71,10 @@ QString ZMeetingAgeMax(const QString& list)
 
 void ZMeetingAgesLoad(int meetingNo)
 {
-    TMeetingAges* table = oMeetingAges();
-    if (!table)
+    if (!oMeetingAges())
         return;
     TWaiterScope waiting(QStringLiteral("Collecting the Gender-Ages for the Items of the Meeting"));
-    table->femaleAges.clear();
-    table->maleAges.clear();
+    auto table = std::make_shared<TMeetingAges>();
     ZQuery query = ZQryViewCreate(QStringLiteral(" select distinct e.C_GENDER, e.C_AGE ") + kCr
                                       + QStringLiteral(" from MYEVENT e ") + kCr
                                       + QStringLiteral(" where (e.MEETINGNO=:MEETINGNO) ") + kCr
@@ -88,4 +103,8 @@ void ZMeetingAgesLoad(int meetingNo)
     ZQryFree(query);
     table->femaleMax = ZMeetingAgeMax(table->femaleAges);
     table->maleMax = ZMeetingAgeMax(table->maleAges);
+    // Unless the table was freed meanwhile.
+    const std::lock_guard hold(ages().mutex);
+    if (ages().table)
+        ages().table = std::move(table);
 }

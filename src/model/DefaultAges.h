@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 // The age classes of the selected events of one meeting; the lists are ";"-lists of two-digit ages.
 class TMeetingAges {
@@ -12,8 +13,9 @@ public:
     QString maleMax;     // the largest male age class, likewise
 };
 
-// The process-wide table while it exists, else nullptr.
-TMeetingAges* oMeetingAges();
+// The process-wide table while it exists, else nullptr: as the last load left it, whole (a load puts a new
+// table in its place), so that it may be read on any thread while another loads it.
+std::shared_ptr<const TMeetingAges> oMeetingAges();
 // Creates the table; error 3749 when it exists already.
 void ZMeetingAgesCreate();
 // Frees the table; error 1253 when there is none.

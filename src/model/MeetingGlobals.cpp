@@ -17,8 +17,20 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 thread_local TCurrentMeeting cm;
+
+TJobMeeting::TJobMeeting(const TCurrentMeeting& meeting)
+    : m_before(std::exchange(cm, meeting)), m_markedBefore(db::markJobMeeting(true))
+{
+}
+
+TJobMeeting::~TJobMeeting()
+{
+    db::markJobMeeting(m_markedBefore);
+    cm = std::move(m_before);
+}
 
 namespace {
 

@@ -124,6 +124,21 @@ struct TCurrentMeeting {
 // is given when it starts its work (so the screen's thread never shares it).
 extern thread_local TCurrentMeeting cm;
 
+// The current meeting of one job beside the screen, for the scope's lifetime on the calling thread: cm is the
+// copy the job was handed, and the job counts as having its meeting set, which the statements of a thread
+// with a database module of its own require (TdmdCoreDbsOfThread). Both are as before once it ends.
+class TJobMeeting {
+public:
+    explicit TJobMeeting(const TCurrentMeeting& meeting);
+    ~TJobMeeting();
+    TJobMeeting(const TJobMeeting&) = delete;
+    TJobMeeting& operator=(const TJobMeeting&) = delete;
+
+private:
+    TCurrentMeeting m_before;
+    bool m_markedBefore;
+};
+
 // Loads meeting meetingNo into cm; failed is set when a column could not be read (error 4524 each).
 // Meeting 0 only clears the number; a number without a row makes the current meeting 0.
 void ZLoadCurrentMeeting(int meetingNo, bool& failed);

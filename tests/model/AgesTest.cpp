@@ -5,6 +5,10 @@
 #include "items/AgeDescTypes.h"
 #include "model/DefaultAges.h"
 
+#include <QStringList>
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using test::DbTest;
@@ -88,7 +92,7 @@ TEST_F(AgeTexts, MeetingAgeTableCreatingOrFreeingTwiceIsReportedAndHarmless)
 {
     ASSERT_EQ(oMeetingAges(), nullptr);
     ZMeetingAgesCreate();
-    TMeetingAges* table = oMeetingAges();
+    const auto table = oMeetingAges();
     ASSERT_NE(table, nullptr);
     dialogs.expectError(3749);
     ZMeetingAgesCreate();
@@ -139,11 +143,11 @@ TEST_F(MeetingAgesLoad, CollectsTheAgesOfSelectedEventsPerGender)
     addEvent(8, "F", "18");       // another meeting
     dialogs.expectError(8617);
     ZMeetingAgesLoad(7);
-    const TMeetingAges& table = *oMeetingAges();
-    EXPECT_EQ(table.femaleAges, "10;12");
-    EXPECT_EQ(table.femaleMax, "12");
-    EXPECT_EQ(table.maleAges, "14;12");
-    EXPECT_EQ(table.maleMax, "14");
+    const auto table = oMeetingAges();
+    EXPECT_EQ(table->femaleAges, "10;12");
+    EXPECT_EQ(table->femaleMax, "12");
+    EXPECT_EQ(table->maleAges, "14;12");
+    EXPECT_EQ(table->maleMax, "14");
     EXPECT_TRUE(dialogs.boxes().back().text.contains(QStringLiteral("Incorrect gender\rX")));
 }
 
@@ -157,6 +161,35 @@ TEST_F(MeetingAgesLoad, AMeetingWithoutSelectedEventsEmptiesTheTable)
     EXPECT_EQ(oMeetingAges()->maleAges, "");
     EXPECT_EQ(oMeetingAges()->femaleMax, "");
     EXPECT_EQ(oMeetingAges()->maleMax, "");
+}
+
+// A reader on another thread, as the places of an import beside the screen read the table, sees each load
+// whole: the lists and their largest ages of one meeting together, never a list half filled.
+TEST_F(MeetingAgesLoad, AReaderOnAnotherThreadSeesEachLoadWhole)
+{
+    addEvent(7, "F", "12");
+    addEvent(7, "M", "14");
+    addEvent(8, "F", "10");
+    addEvent(8, "F", "16");
+    ZMeetingAgesLoad(7);
+    std::atomic<bool> loading{true};
+    int reads = 0;
+    QStringList torn;
+    std::thread reader([&] {
+        while (loading) {
+            const auto table = oMeetingAges();
+            const QString seen = table->femaleAges + '|' + table->femaleMax + '|' + table->maleAges + '|' + table->maleMax;
+            ++reads;
+            if (seen != QStringLiteral("12|12|14|14") && seen != QStringLiteral("10;16|16||") && torn.size() < 5)
+                torn << seen;
+        }
+    });
+    for (int load = 0; load < 100; ++load)
+        ZMeetingAgesLoad(load % 2 == 0 ? 8 : 7);
+    loading = false;
+    reader.join();
+    EXPECT_GT(reads, 0);
+    EXPECT_TRUE(torn.isEmpty()) << torn.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

@@ -438,6 +438,21 @@ bool Connection::isBroken() const
     return m_impl->broken;
 }
 
+void Connection::stop()
+{
+    detail::stopCalls(*m_impl);
+}
+
+bool Connection::isStopped() const
+{
+    return m_impl->stopped;
+}
+
+void Connection::setStatementCheck(std::function<void()> check)
+{
+    m_impl->statementCheck = std::move(check);
+}
+
 QString Connection::brokenReason() const
 {
     return m_impl->brokenReason;
@@ -459,6 +474,11 @@ void Connection::open(const QString& database, const QString& user, const QStrin
 {
     if (isConnected())
         throw Error(QStringLiteral("The connection is open already: ") + m_database);
+    if (m_impl->stopped) {
+        Error refused(detail::stoppedText());
+        refused.setStopped(true);
+        throw refused;
+    }
     m_database = database;
     m_impl->user = user;
     m_impl->password = password;
@@ -493,6 +513,11 @@ void Connection::create(const QString& database, const QString& user, const QStr
 {
     if (isConnected())
         throw Error(QStringLiteral("The connection is open already: ") + m_database);
+    if (m_impl->stopped) {
+        Error refused(detail::stoppedText());
+        refused.setStopped(true);
+        throw refused;
+    }
     m_database = database;
     Dpb dpb;
     fillConnectDpb(dpb, user, password);
@@ -529,11 +554,14 @@ void Connection::close()
     IAttachment* attachment = m_impl->attachment;
     std::optional<Error> failure;
     try {
-        detail::watched(m_impl.get(), [&] {
-            Status status;
-            attachment->detach(&status);
-            status.check();
-        });
+        detail::watched(
+            m_impl.get(),
+            [&] {
+                Status status;
+                attachment->detach(&status);
+                status.check();
+            },
+            0, detail::Call::Undo);
     } catch (const Error& error) {
         failure = error;
     }
@@ -595,7 +623,7 @@ void Transaction::Impl::rollbackQuietly()
 {
     if (!transaction)
         return;
-    detail::Watch watch(connection);
+    detail::Watch watch(connection, 0, detail::Call::Undo);
     Status status;
     transaction->rollback(&status);
     if (status.failed()) {
@@ -697,15 +725,18 @@ void Transaction::commit()
 void Transaction::rollback()
 {
     ITransaction* transaction = m_impl->checkedTransaction();
-    detail::watched(m_impl->connection, [&] {
-        Status status;
-        transaction->rollback(&status);
-        if (status.failed()) {
-            transaction->release();
-            m_impl->transaction = nullptr;
-            status.throwError();
-        }
-    });
+    detail::watched(
+        m_impl->connection,
+        [&] {
+            Status status;
+            transaction->rollback(&status);
+            if (status.failed()) {
+                transaction->release();
+                m_impl->transaction = nullptr;
+                status.throwError();
+            }
+        },
+        0, detail::Call::Undo);
     m_impl->transaction = nullptr;
 }
 

@@ -41,12 +41,15 @@ public:
     // True for a failed commit whose request may have reached the database before the connection was
     // lost or went silent: whether it was written is not known.
     bool commitUnknown() const { return m_commitUnknown; }
+    // True when the operation was cancelled or refused because its connection was stopped (Connection::stop).
+    bool stopped() const { return m_stopped; }
 
     void setSql(const QString& sql) { m_sql = sql; }
     void setGdsCodes(std::vector<intptr_t> codes) { m_codes = std::move(codes); }
     const std::vector<intptr_t>& gdsCodes() const { return m_codes; }
     void setTimedOut(bool timedOut) { m_timedOut = timedOut; }
     void setCommitUnknown(bool unknown) { m_commitUnknown = unknown; }
+    void setStopped(bool stopped) { m_stopped = stopped; }
 
 private:
     QString m_message;
@@ -56,6 +59,7 @@ private:
     std::vector<intptr_t> m_codes;
     bool m_timedOut = false;
     bool m_commitUnknown = false;
+    bool m_stopped = false;
 };
 
 // Named parameters: name -> value: QVariant() for NULL (a null QString is the empty text), int, qint64,
@@ -134,6 +138,17 @@ public:
     bool isBroken() const;
     // The engine's text of the failure that made the connection broken.
     QString brokenReason() const;
+    // Stops the connection's work, from any thread while the connection exists: for a thread that must end now
+    // although a call of it may be waiting for the database. The call under way is cancelled at once and its
+    // attachment cut a moment later when the cancel gets no answer; every later call fails at once, but for
+    // the rollbacks and the detach of closing, which get a moment before they are cut short the same way. It
+    // cannot be opened again. Nothing here waits for the engine. Such calls fail with Error::stopped(), and the
+    // connection counts as broken.
+    void stop();
+    bool isStopped() const;
+    // A check run before every statement and query on the connection (not before the start, commit or
+    // rollback of a transaction, nor the detach); it refuses one by throwing.
+    void setStatementCheck(std::function<void()> check);
     // Lets the old attachment go (its transactions are undone by the engine) and attaches again with
     // the name and credentials of the last open(). Throws as open() does; the connection then stays
     // broken and closed.

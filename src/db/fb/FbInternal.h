@@ -7,6 +7,7 @@
 #include <firebird/Interface.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -96,9 +97,14 @@ struct Connection::Impl {
     int callLimitMs = 0;     // the watchdog's limit of one operation; 0 none
     bool broken = false;     // an operation found the attachment lost or silent
     QString brokenReason;
+    // Set by Connection::stop from any thread, under the watchdog's lock; read without it here.
+    std::atomic<bool> stopped{false};
+    std::function<void()> statementCheck;  // run before every statement and query; throws to refuse
     // The watchdog's cancel of an operation that ended before the cancel was known to be back: the next
     // operation settles it first, so that it stops nothing after its own.
     std::shared_ptr<detail::CancelState> pendingCancel;
+    // The watchdog's state of this connection's calls, used again for the next call while nobody else holds it.
+    std::shared_ptr<detail::CancelState> spareCall;
     StatementReuse::Cache* reuse = nullptr;  // the preparations kept while a StatementReuse lives
     QString user;            // what the last open used, for reconnecting; never shown
     QString password;
@@ -129,13 +135,18 @@ struct Transaction::Impl : detail::Dependent {
 
 namespace fb::detail {
 
+// What a watched operation does: work (a statement, a start or commit) or the undoing that lets go of
+// what was begun (a rollback, the detach). On a stopped connection work is refused, while the undoing is let
+// through for a moment.
+enum class Call { Work, Undo };
+
 // Watches one operation on a connection: while it runs, a remote call counts as a blocking call (a
 // termination signal ends the process at once), and with a time limit the watchdog cancels it when it
 // runs over, and cuts the attachment when the cancel gets no answer either. An operation that may wait
-// on a lock (lockWaitMs) gets that wait on top of the limit.
+// on a lock (lockWaitMs) gets that wait on top of the limit. On a stopped connection it is cut short.
 class Watch {
 public:
-    explicit Watch(Connection::Impl* connection, int lockWaitMs = 0);
+    explicit Watch(Connection::Impl* connection, int lockWaitMs = 0, Call call = Call::Work);
     ~Watch();
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
@@ -148,19 +159,20 @@ public:
     void succeeded();
 
 private:
-    struct State;
-    void start(Connection::Impl& connection, int lockWaitMs);
+    void start(Connection::Impl& connection, int lockWaitMs, Call call);
     int finish();
     Connection::Impl* m_connection;
-    std::unique_ptr<State> m_state;
+    std::shared_ptr<CancelState> m_call;
+    int m_limitMs = 0;  // the limit of this call, with its lock wait
+    int m_stage = 0;
     std::optional<platform::BlockingCall> m_blocking;
 };
 
 // Runs the body of one operation under a Watch of the connection (null: unwatched).
 template <typename F>
-auto watched(Connection::Impl* connection, F&& body, int lockWaitMs = 0) -> decltype(body())
+auto watched(Connection::Impl* connection, F&& body, int lockWaitMs = 0, Call call = Call::Work) -> decltype(body())
 {
-    Watch watch(connection, lockWaitMs);
+    Watch watch(connection, lockWaitMs, call);
     try {
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
@@ -176,11 +188,19 @@ auto watched(Connection::Impl* connection, F&& body, int lockWaitMs = 0) -> decl
     }
 }
 
-// The same for a statement of the transaction: it may wait on locks as long as the transaction asks.
+// The same for a statement of the transaction: it may wait on locks as long as the transaction asks. The
+// connection's statement check comes first.
 template <typename F>
 auto watched(const Transaction::Impl& transaction, F&& body) -> decltype(body())
 {
+    if (transaction.connection && transaction.connection->statementCheck)
+        transaction.connection->statementCheck();
     return watched(transaction.connection, std::forward<F>(body), transaction.lockWaitMs);
 }
+
+// Cancels the calls of the connection under way and marks it stopped (Connection::stop).
+void stopCalls(Connection::Impl& connection);
+// The text of a call refused or cancelled because its connection was stopped.
+QString stoppedText();
 
 }  // namespace fb::detail

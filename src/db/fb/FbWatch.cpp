@@ -1,5 +1,6 @@
 // The watchdog of the Firebird layer: every operation on a connection with a time limit is cancelled when
-// it runs over the limit, and its attachment is cut when even the cancel gets no answer.
+// it runs over the limit, and its attachment is cut when even the cancel gets no answer; the operations of a
+// connection stopped from another thread are cut short the same way.
 #include "db/fb/FbInternal.h"
 
 #include "platform/Termination.h"
@@ -31,8 +32,10 @@ constexpr std::chrono::milliseconds kEndingCheck{100};
 }  // namespace
 
 // One watched call and the cancels sent for it. Shared with the threads that carry the cancels to the
-// engine, which may come back after the call has ended.
+// engine, which may come back after the call has ended; used again for the connection's next call once
+// nobody else holds it. Its fields are touched under the watchdog's lock.
 struct CancelState {
+    const Connection::Impl* owner = nullptr;
     IAttachment* attachment = nullptr;
     Clock::time_point started;
     Clock::time_point deadline;  // the next step: the cancel, then the cut; max() without a limit
@@ -65,21 +68,42 @@ public:
         return *dog;
     }
 
-    std::shared_ptr<CancelState> add(IAttachment* attachment, bool remote, Clock::time_point started,
-                                     Clock::time_point cancelAt, Clock::time_point cutAt)
+    // Watches the call with the state given (fresh or the connection's spare). The watchdog's thread is woken
+    // only when the call is due before the moment it sleeps until.
+    void add(const std::shared_ptr<CancelState>& call, const Connection::Impl& owner, bool remote,
+             Clock::time_point started, Clock::time_point cancelAt, Clock::time_point cutAt, Call kind)
     {
         std::unique_lock lock(m_mutex);
         if (!m_thread.joinable())
             m_thread = std::thread([this] { run(); });
-        auto call = std::make_shared<CancelState>();
-        call->attachment = attachment;
+        *call = CancelState{};
+        call->owner = &owner;
+        call->attachment = owner.attachment;
         call->started = started;
         call->deadline = cancelAt;
         call->cutAt = cutAt;
         call->remote = remote;
+        // A stop that came since the caller looked: the call is cut short as the stop cuts the others.
+        if (owner.stopped)
+            cutShort(*call, started, kind);
         m_calls.push_back(call);
-        m_wake.notify_all();
-        return call;
+        const Clock::time_point wake = remote ? std::min(call->due(), started + kEndingCheck) : call->due();
+        if (wake < m_sleepUntil)
+            m_wake.notify_one();
+    }
+
+    // The connection is stopped: its calls under way are cancelled now and cut a moment later.
+    void stop(Connection::Impl& owner)
+    {
+        std::unique_lock lock(m_mutex);
+        owner.stopped = true;
+        const Clock::time_point now = Clock::now();
+        for (const std::shared_ptr<CancelState>& call : m_calls)
+            if (call->owner == &owner && call->stage < 2)
+                cutShort(*call, now, Call::Work);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
     }
 
     // The call is over: no cancel is sent for it any more. A cut on its way is let finish (for a moment
@@ -112,10 +136,24 @@ public:
 private:
     Watchdog() = default;
 
+    // Work is cancelled at once, the undoing gets a moment first; either is cut a moment after its cancel.
+    static void cutShort(CancelState& call, Clock::time_point now, Call kind)
+    {
+        const Clock::time_point cancelAt = kind == Call::Work ? now : now + kEndingLimit;
+        if (call.stage == 0) {
+            call.deadline = std::min(call.deadline, cancelAt);
+            call.cutAt = std::min(call.cutAt, cancelAt + kEndingLimit);
+        } else {
+            call.deadline = std::min(call.deadline, now + kEndingLimit);
+        }
+    }
+
     void run()
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
+            // Awake: a call added now is seen by the look below, with no need to wake the thread.
+            m_sleepUntil = Clock::time_point::min();
             const Clock::time_point now = Clock::now();
             Clock::time_point next = Clock::time_point::max();
             std::shared_ptr<CancelState> due;
@@ -131,6 +169,7 @@ private:
                     next = std::min(next, call->due());
             }
             if (!due) {
+                m_sleepUntil = next;
                 if (next == Clock::time_point::max())
                     m_wake.wait(lock);
                 else
@@ -186,6 +225,8 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_back;
     std::vector<std::shared_ptr<CancelState>> m_calls;
+    // What the thread sleeps until (max: until woken); min while it is awake and looks at the calls.
+    Clock::time_point m_sleepUntil = Clock::time_point::min();
     std::thread m_thread;
     CancelHook m_hook;
 };
@@ -217,27 +258,30 @@ void settle(Connection::Impl& connection, const std::shared_ptr<CancelState>& pe
 
 }  // namespace
 
-struct Watch::State {
-    std::shared_ptr<CancelState> call;
-    int limitMs = 0;  // the limit of this call, with its lock wait
-    int stage = 0;
-};
+QString stoppedText()
+{
+    return QStringLiteral("The operation was cancelled: the work it belonged to is ending.");
+}
 
-Watch::Watch(Connection::Impl* connection, int lockWaitMs) : m_connection(connection), m_state(std::make_unique<State>())
+Watch::Watch(Connection::Impl* connection, int lockWaitMs, Call call) : m_connection(connection)
 {
     if (!connection || !connection->attachment)
         return;
+    if (connection->stopped && call == Call::Work) {
+        connection->markBroken(stoppedText());
+        Error refused(stoppedText());
+        refused.setStopped(true);
+        throw refused;
+    }
     // The call is watched from the start, also while it waits for an earlier call's cancel.
     const std::shared_ptr<CancelState> pending = std::move(connection->pendingCancel);
-    start(*connection, lockWaitMs);
+    start(*connection, lockWaitMs, call);
     if (pending)
         settle(*connection, pending);
 }
 
-void Watch::start(Connection::Impl& connection, int lockWaitMs)
+void Watch::start(Connection::Impl& connection, int lockWaitMs, Call call)
 {
-    if (!connection.remote && connection.callLimitMs <= 0)
-        return;
     // A remote call may wait for a server that does not answer: a termination signal during it ends the
     // process at once, and one that came just before it cuts it short.
     if (connection.remote)
@@ -251,9 +295,14 @@ void Watch::start(Connection::Impl& connection, int lockWaitMs)
         const std::chrono::milliseconds lockWait(std::max(lockWaitMs, 0));
         cutAt = now + lockWait + limit;
         cancelAt = cutAt - std::min<std::chrono::milliseconds>(kCancelGrace, limit / 2);
-        m_state->limitMs = int((lockWait + limit).count());
+        m_limitMs = int((lockWait + limit).count());
     }
-    m_state->call = Watchdog::instance().add(connection.attachment, connection.remote, now, cancelAt, cutAt);
+    // Every call is watched, also one without a limit, so that a stop of its connection reaches it. The state
+    // of the connection's last call is used again when no cancel holds it any more.
+    if (!connection.spareCall || connection.spareCall.use_count() > 1)
+        connection.spareCall = std::make_shared<CancelState>();
+    m_call = connection.spareCall;
+    Watchdog::instance().add(m_call, connection, connection.remote, now, cancelAt, cutAt, call);
 }
 
 Watch::~Watch()
@@ -263,23 +312,33 @@ Watch::~Watch()
 
 int Watch::finish()
 {
-    if (!m_state->call)
-        return m_state->stage;
-    m_state->stage = Watchdog::instance().remove(m_state->call);
+    if (!m_call)
+        return m_stage;
+    m_stage = Watchdog::instance().remove(m_call);
     // A polite cancel sent for the call may land after it: the next operation settles it first.
-    if (m_state->stage == 1 && m_connection && m_connection->attachment)
-        m_connection->pendingCancel = m_state->call;
-    m_state->call.reset();
-    return m_state->stage;
+    if (m_stage == 1 && m_connection && m_connection->attachment)
+        m_connection->pendingCancel = m_call;
+    m_call.reset();
+    return m_stage;
 }
 
 void Watch::failed(Error& error)
 {
+    const bool stopped = m_call && m_connection && m_connection->stopped;
     const int stage = finish();
     if (!m_connection)
         return;
+    if (stopped && stage > 0) {
+        Error cancelled(stoppedText() + QLatin1Char('\n') + error.message(), error.sqlCode(), error.gdsCode(),
+                        error.sql());
+        cancelled.setGdsCodes(error.gdsCodes());
+        cancelled.setStopped(true);
+        error = cancelled;
+        m_connection->markBroken(stoppedText());
+        return;
+    }
     if (stage > 0) {
-        Error timedOut(silentText(m_state->limitMs) + QLatin1Char('\n') + error.message(), error.sqlCode(),
+        Error timedOut(silentText(m_limitMs) + QLatin1Char('\n') + error.message(), error.sqlCode(),
                        error.gdsCode(), error.sql());
         timedOut.setGdsCodes(error.gdsCodes());
         timedOut.setTimedOut(true);
@@ -293,7 +352,12 @@ void Watch::succeeded()
 {
     // An answer that came after the cut is the last one of that attachment.
     if (finish() >= 2 && m_connection)
-        m_connection->markBroken(silentText(m_state->limitMs));
+        m_connection->markBroken(m_connection->stopped ? stoppedText() : silentText(m_limitMs));
+}
+
+void stopCalls(Connection::Impl& connection)
+{
+    Watchdog::instance().stop(connection);
 }
 
 }  // namespace fb::detail

@@ -512,12 +512,10 @@ FolderMonitor::FolderMonitor(MonitorFolders folders, Clock clock)
     : m_folders(std::move(folders)), m_clock(std::move(clock)), m_watch(std::make_unique<Watch>())
 {
     if (!m_clock) {
-        m_clock = [] {
-            static QElapsedTimer timer;
-            if (!timer.isValid())
-                timer.start();
-            return timer.elapsed();
-        };
+        // Started here, on the thread that makes the monitor, and the monitor's own.
+        auto timer = std::make_shared<QElapsedTimer>();
+        timer->start();
+        m_clock = [timer] { return timer->elapsed(); };
     }
 }
 
@@ -525,6 +523,7 @@ FolderMonitor::~FolderMonitor() = default;
 
 bool FolderMonitor::lock(QString& reason)
 {
+    m_claim.check("FolderMonitor::lock");
     if (m_lock && m_lock->isLocked())
         return true;
     if (m_folders.meetingFolder.isEmpty()) {
@@ -547,12 +546,21 @@ bool FolderMonitor::lock(QString& reason)
     return false;
 }
 
-void FolderMonitor::unlock() { m_lock.reset(); }
+void FolderMonitor::unlock()
+{
+    m_claim.check("FolderMonitor::unlock");
+    m_lock.reset();
+}
 
-bool FolderMonitor::isLocked() const { return m_lock && m_lock->isLocked(); }
+bool FolderMonitor::isLocked() const
+{
+    m_claim.check("FolderMonitor::isLocked");
+    return m_lock && m_lock->isLocked();
+}
 
 void FolderMonitor::loadKnownKeys()
 {
+    m_claim.check("FolderMonitor::loadKnownKeys");
     m_known.clear();
     m_settled.clear();
     m_listWhole = true;
@@ -572,6 +580,7 @@ void FolderMonitor::loadKnownKeys()
 
 int FolderMonitor::knownCount() const
 {
+    m_claim.check("FolderMonitor::knownCount");
     int known = 0;
     for (const int races : m_known)
         known += races;
@@ -587,6 +596,7 @@ int FolderMonitor::storedCopies(const StoredFileKey& key) const
 
 void FolderMonitor::setPrefixFilter(bool on, const QString& prefix)
 {
+    m_claim.check("FolderMonitor::setPrefixFilter");
     m_prefixFilter = on;
     m_prefix = on ? prefix : QString();
     m_settled.clear();
@@ -595,13 +605,22 @@ void FolderMonitor::setPrefixFilter(bool on, const QString& prefix)
 
 void FolderMonitor::setAutoPrint(bool on, Printer printer)
 {
+    m_claim.check("FolderMonitor::setAutoPrint");
     m_autoPrint = on;
     m_printer = std::move(printer);
 }
 
-FolderMonitor::Printer FolderMonitor::exchangePrinter(Printer printer) { return std::exchange(m_printer, std::move(printer)); }
+FolderMonitor::Printer FolderMonitor::exchangePrinter(Printer printer)
+{
+    m_claim.check("FolderMonitor::exchangePrinter");
+    return std::exchange(m_printer, std::move(printer));
+}
 
-bool FolderMonitor::notified() const { return m_watch->active(); }
+bool FolderMonitor::notified() const
+{
+    m_claim.check("FolderMonitor::notified");
+    return m_watch->active();
+}
 
 FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
 {
@@ -639,6 +658,7 @@ FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
 
 FolderMonitor::Tick FolderMonitor::tick()
 {
+    m_claim.check("FolderMonitor::tick");
     const qint64 start = m_clock();
     Tick tick;
     tick.report = poll();
@@ -777,6 +797,7 @@ bool FolderMonitor::settleInterruptedCopies()
 
 int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
 {
+    m_claim.check("FolderMonitor::linkWaitingRaces");
     std::vector<int> waiting;
     ZQuery query = ZQryViewCreate(str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
                                       + str("   and STATUS=0 and PROGRAM_PROGNO=0 and C_SEQ>0 and C_RUN_IN_LANES is null")
@@ -879,6 +900,7 @@ void FolderMonitor::forgetGone(const Look& look)
 
 PollReport FolderMonitor::poll()
 {
+    m_claim.check("FolderMonitor::poll");
     PollReport report;
     if (!readyToPoll(report))
         return report;

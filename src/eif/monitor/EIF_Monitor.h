@@ -2,6 +2,8 @@
 // complete, its copy and its replacement name, loading and storing one file, and the automatic link.
 #pragma once
 
+#include "platform/ThreadClaim.h"
+
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -139,7 +141,9 @@ inline constexpr int kGiveWayBackOffMs = 1000;
 // has stayed the same for kUnterminatedWaitMs. A file that fails is not marked known, so it is tried
 // again. What the monitor reports about a file it reports once per file and content in the process.
 // Two files of the folder whose stored name, size and time stamp are the same are two files: the second
-// is stored as the next copy of the name. A monitor is used by one thread at a time.
+// is stored as the next copy of the name. A monitor is used by one thread at a time: a thread that works on it
+// for a while (its worker's job) holds it, and a call from another thread meanwhile is reported as a
+// programming error.
 class FolderMonitor {
 public:
     using Clock = std::function<qint64()>;  // milliseconds, for the poll durations
@@ -151,6 +155,15 @@ public:
     FolderMonitor& operator=(const FolderMonitor&) = delete;
 
     const MonitorFolders& folders() const { return m_folders; }
+
+    // Holds the monitor for the calling thread while it lives.
+    class Hold {
+    public:
+        explicit Hold(const FolderMonitor& monitor) : m_hold(monitor.m_claim) {}
+
+    private:
+        platform::ThreadClaim::Hold m_hold;
+    };
 
     // Takes the meeting folder's monitor lock; false with the reason when another monitor holds it. After
     // taking it, the next poll names the copies left under their loading names by a run that ended before
@@ -166,7 +179,11 @@ public:
     int knownCount() const;
     void setPrefixFilter(bool on, const QString& prefix);
     void setAutoPrint(bool on, Printer printer);
-    bool autoPrint() const { return m_autoPrint; }
+    bool autoPrint() const
+    {
+        m_claim.check("FolderMonitor::autoPrint");
+        return m_autoPrint;
+    }
     // Puts another printer in place for auto-print; the one before.
     Printer exchangePrinter(Printer printer);
 
@@ -252,6 +269,7 @@ private:
     bool resumeAfterLoss();
     int storedCopies(const StoredFileKey& key) const;
 
+    platform::ThreadClaim m_claim;
     MonitorFolders m_folders;
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;

@@ -3,36 +3,34 @@
 #pragma once
 
 #include "db/fb/FbTwin.h"
-#include "eif/monitor/EIF_MonitorWorker.h"
+#include "model/BesideThread.h"
+#include "platform/HeldReports.h"
 
 #include <QObject>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace eif {
 
-// Made and used on the screen's thread. Its thread attaches to the database (with the login, call limit and
-// connect timeout given) at its first job, and works on that attachment alone, apart from the monitor's: an
-// import and a poll of the folder may run at once. Each job gets a copy of the current meeting; what it
-// would have shown is held (as beside the monitor) and handed to `done` on the screen's thread.
+// Made and used on the screen's thread. Its thread (beside::Thread) attaches to the database (with the
+// login, call limit and connect timeout given) at its first job, and works on that attachment alone, apart
+// from the monitor's: an import and a poll of the folder may run at once. Each job gets a copy of the current
+// meeting; what it would have shown is held (as beside the monitor) and handed to `done` on the screen's thread.
 class ImportWorker : public QObject {
     Q_OBJECT
 public:
     ImportWorker(fb::ConnectionLogin login, int connectTimeoutSeconds);
-    // Waits for the job at hand, whose `done` is then not called.
+    // Waits for the job at hand, whose `done` is then not called: a moment, and then its database call is
+    // cancelled, with a window saying that the program is finishing.
     ~ImportWorker() override;
 
     // Hands the work to the thread; only while it is idle, that is before the first job or after the last
     // one's `done`.
-    void run(std::function<void()> work, std::function<void(std::vector<HeldReport>)> done);
+    void run(std::function<void()> work, std::function<void(std::vector<ui::HeldReport>)> done);
 
 private:
-    class Thread;
-    void jobDone(std::vector<HeldReport> reports);
-
-    std::unique_ptr<Thread> m_thread;
-    std::function<void(std::vector<HeldReport>)> m_done;
+    const QString m_database;
+    beside::Thread m_thread;
 };
 
 }  // namespace eif

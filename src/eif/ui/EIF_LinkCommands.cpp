@@ -216,10 +216,10 @@ void TfrmEIF_LinkAndImport::writeBeside(const std::function<void()>& write, cons
                                                              ZDbsConnectTimeout());
     }
     setImporting(true);
-    m_importWorker->run(write, [this, then](const std::vector<eif::HeldReport>& reports) {
+    m_importWorker->run(write, [this, then](const std::vector<ui::HeldReport>& reports) {
         showWaitWindow(false);
-        for (const eif::HeldReport& report : reports)
-            eif::showReport(report);
+        for (const ui::HeldReport& report : reports)
+            ui::showReport(report);
         then();
         setImporting(false);
         if (m_importWrote)

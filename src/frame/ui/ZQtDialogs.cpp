@@ -233,8 +233,9 @@ void QtDialogs::window(const WindowEvent& event)
             m_batch->showBatch(event.position);
         break;
     }
-    // A unit of work lets no events in, so a window it moves on is drawn here and now.
-    if (inUnit() && !close)
+    // A unit of work lets no events in, nor does the screen's wait for a thread at the end, so a window
+    // opened or moved on there is drawn here and now.
+    if ((inUnit() || open) && !close)
         if (QWidget* shown = openWindow(event.kind))
             shown->repaint();
 }

@@ -763,4 +763,62 @@ TEST_F(FbWatchdog, AWaitForALockAsLongAsTheTransactionAsksIsNoSilence)
     EXPECT_EQ(fb::execute(*w->tx, QStringLiteral("update T set ID = ID where 1 = 0")), 0);
 }
 
+// A connection stopped from another thread while its call waits for a row, on a limit of minutes: the call
+// is cancelled at once and says so, a later call is refused before it reaches the engine, and the rollback
+// and the detach of closing still go through. It does not open again.
+TEST_F(FbWatchdog, AStoppedConnectionCancelsItsCallAndRefusesTheNextButCloses)
+{
+    std::atomic<int> raises{0};
+    hook([&raises](fb::CancelKind kind, const std::function<void()>& cancel) {
+        raises += kind == fb::CancelKind::Raise ? 1 : 0;
+        cancel();
+    });
+    auto w = waiter(600000);
+    std::optional<fb::Error> failure;
+    std::thread call([&] {
+        try {
+            fb::execute(*w->tx, QStringLiteral("update T set ID = 3"));
+        } catch (const fb::Error& e) {
+            failure = e;
+        }
+    });
+    // The update waits for the held row.
+    const auto waiting = [this] {
+        fb::Transaction look(m_holder, fb::TxParams::view());
+        look.start();
+        return fb::Query(look, QStringLiteral("select count(*) N from MON$STATEMENTS where MON$STATE = 1"
+                                              " and MON$ATTACHMENT_ID <> current_connection and MON$SQL_TEXT containing 'ID = 3'"))
+                   .asInt(QStringLiteral("N"))
+            > 0;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(waiting, 60000));
+    w->db.stop();
+    call.join();
+    ASSERT_TRUE(failure.has_value()) << "the call got the row";
+    EXPECT_TRUE(failure->stopped()) << failure->what();
+    EXPECT_FALSE(failure->timedOut());
+    EXPECT_EQ(raises, 1);
+    EXPECT_TRUE(w->db.isStopped());
+    EXPECT_TRUE(w->db.isBroken());
+
+    try {
+        fb::execute(*w->tx, QStringLiteral("update T set ID = 4 where 1 = 0"));
+        ADD_FAILURE() << "a statement ran on the stopped connection";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.stopped()) << e.what();
+    }
+    EXPECT_EQ(raises, 1) << "the refused call reached no engine";
+    w->tx->rollback();
+    EXPECT_NO_THROW(w->db.close());
+    EXPECT_FALSE(w->db.isConnected());
+    try {
+        w->db.open(m_path, kUser, {});
+        ADD_FAILURE() << "the stopped connection opened again";
+    } catch (const fb::Error& e) {
+        EXPECT_TRUE(e.stopped()) << e.what();
+    }
+    release();
+    EXPECT_EQ(count(QStringLiteral("T where ID = 1")), 1);
+}
+
 }  // namespace

@@ -260,6 +260,43 @@ TEST_F(MonitorConnectionTest, ThePanelShowsTheLostConnectionWhileItsWorkerReconn
     ZEifFreeMonitor();
 }
 
+// The program ends while the panel's worker stores a file over a network gone silent, on a call limit of a
+// minute: the end gives the worker a moment, then cancels its call (the cancel cannot pass the silence, so the
+// attachment is cut) and says that the program is finishing, and waits no longer. The cut store says nothing
+// and stores nothing.
+TEST_F(MonitorConnectionTest, TheEndCancelsTheWorkersCallOnASilentNetwork)
+{
+    constexpr int kLimitMs = 60000;
+    // The worker attaches with the screen's login and its limit.
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kLimitMs);
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    ASSERT_TRUE(form->monitorOn());
+    settleWork(form);
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    tick(form);
+    proxy->silenceWhenSent(b("EIF_RANK"));
+    form->tmrMonitorFilesTimer();
+    ASSERT_TRUE(form->working());
+    ASSERT_TRUE(proxy->waitUntilTriggered(60000));
+    ZEifFreeMonitor();
+    const size_t windows = dialogs.windows().size();
+    QElapsedTimer ending;
+    ending.start();
+    eif::waitForMonitorWorkers();
+    const qint64 ended = ending.elapsed();
+    std::printf("the monitor's worker ended %lld ms after the end began (limit %d ms)\n", static_cast<long long>(ended),
+                kLimitMs);
+    EXPECT_LT(ended, kLimitMs / 2) << "the end waited for the call limit";
+    ASSERT_EQ(dialogs.windows().size(), windows + 2);
+    EXPECT_EQ(dialogs.windows()[windows].action, ui::WindowAction::Open);
+    EXPECT_EQ(dialogs.windows()[windows].text, q("Finishing: waiting for the folder monitor to end its database call..."));
+    EXPECT_EQ(dialogs.windows()[windows + 1].action, ui::WindowAction::Close);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(races(), 0);
+}
+
 TEST(DbsCallTimeLimit, SettingWithItsDefault)
 {
     test::TempSettings settings;

@@ -272,7 +272,7 @@ TEST_F(MonitorFormTest, RevertOnlyWithMonitoringOffAndItsWorkerIdle)
 // after the job, and a question that came up there is answered No and shown.
 TEST_F(MonitorFormTest, FormsAndQuestionsRaisedBesideTheScreenAreShownByIt)
 {
-    eif::CollectingDialogs collecting;
+    ui::CollectingDialogs collecting;
     bool answeredYes = true;
     std::thread beside([&] {
         ui::installThreadDialogs(&collecting);
@@ -284,13 +284,13 @@ TEST_F(MonitorFormTest, FormsAndQuestionsRaisedBesideTheScreenAreShownByIt)
     });
     beside.join();
     EXPECT_FALSE(answeredYes);
-    const std::vector<eif::HeldReport> held = collecting.take();
+    const std::vector<ui::HeldReport> held = collecting.take();
     ASSERT_EQ(held.size(), 3u);
     int popups = 0;
     dialogs.answerForm(QStringLiteral("TfrmPopupStl"), QDialog::Accepted, [&](QDialog&) { ++popups; });
     dialogs.expect(QStringLiteral("Store it ?"), ui::Button::Yes).expect(QStringLiteral("Said once"));
-    for (const eif::HeldReport& report : held)
-        eif::showReport(report);
+    for (const ui::HeldReport& report : held)
+        ui::showReport(report);
     EXPECT_EQ(popups, 1);
     EXPECT_TRUE(dialogs.allUsed());
 }

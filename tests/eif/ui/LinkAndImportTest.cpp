@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,7 @@
 #include "items/PerfTexts.h"
 #include "model/CalcPlaces.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -332,6 +334,45 @@ TEST_F(LinkAndImportTest, FileTimesOnAPcEastOfUtcAreOnItsClockAndCopiesListInThe
     ASSERT_EQ(duplicates.grdRace->rowCount(), 2);
     EXPECT_EQ(duplicates.grdRace->item(0, 5)->text(), firstWritten.toLocalTime().toString(stampFormat));
     EXPECT_EQ(duplicates.grdRace->item(1, 5)->text(), repostWritten.toLocalTime().toString(stampFormat));
+}
+
+// The screen is closed while its worker's statement runs on in the database (a trigger that does not end), on
+// a call limit of a minute: the worker's end gives it a moment, then cancels the call and says that the
+// program is finishing, and waits no longer. Nothing of the import is written or said.
+TEST_F(LinkAndImportTest, ClosingTheScreenWhileItsImportRunsOnInTheDatabaseCancelsTheCall)
+{
+    constexpr int kLimitMs = 60000;
+    const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t3\t10.85\r\n2\t4\t10.95\r\n"));
+    poke(q("create table BUSY_MARK (N integer)"));
+    poke(q("create trigger T_BUSY for HEATPART before update as declare i bigint = 0; begin"
+           " in autonomous transaction do insert into BUSY_MARK (N) values (1);"
+           " while (i < 100000000000) do i = i + 1; end"));
+    // The worker attaches with the screen's login and its limit.
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kLimitMs);
+    auto screen = std::make_unique<TfrmEIF_LinkAndImport>();
+    screen->openRaceList();
+    screen->setCurrentRow(rowOf(*screen, raceNo));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes);
+    screen->btnImportFileClick();
+    ASSERT_TRUE(screen->importing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peek(q("select count(*) from BUSY_MARK")).toInt() > 0; }, 60000));
+    const size_t windows = dialogs.windows().size();
+    QElapsedTimer closing;
+    closing.start();
+    screen.reset();
+    const qint64 closed = closing.elapsed();
+    std::printf("the screen closed in %lld ms while its import ran on in the database (limit %d ms)\n",
+                static_cast<long long>(closed), kLimitMs);
+    EXPECT_LT(closed, kLimitMs / 2) << "the end waited for the call limit";
+    ASSERT_EQ(dialogs.windows().size(), windows + 2);
+    EXPECT_EQ(dialogs.windows()[windows].action, ui::WindowAction::Open);
+    EXPECT_EQ(dialogs.windows()[windows].text, q("Finishing: waiting for the import to end its database call..."));
+    EXPECT_EQ(dialogs.windows()[windows + 1].action, ui::WindowAction::Close);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(count("select count(*) from HEATPART h join MYEVENT e on e.EVENTNO = h.EVENTNO"
+                    " where e.MEETINGNO = :M and h.PERFORMANCE > ''"),
+              0);
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
 }
 
 TEST_F(LinkAndImportTest, CommandsOnTheCurrentRace)

@@ -199,6 +199,8 @@ bool TfrmEIF_ParseAndLoad::monitorOn()
     // switched off while its worker was at work holds it still.
     if (m_unlockPending) {
         m_unlockPending = false;
+    } else if (working()) {
+        // Switched on again while on: the worker's job holds the monitor, which monitoring has locked already.
     } else if (!m_monitor->lock(reason) && !eif::monitorWorkersEnding()) {
         ZWarning(reason);
         m_active = false;
@@ -260,8 +262,8 @@ void TfrmEIF_ParseAndLoad::workDone(const eif::MonitorWork& work)
         lblHeldHeats->setVisible(!work.report.heldHeats.isEmpty());
     }
     lblConnection->setVisible(work.connectionLost || work.report.paused);
-    for (const eif::HeldReport& report : work.reports)
-        if (!report.box || !eif::holdsBox(m_reports, *report.box))
+    for (const ui::HeldReport& report : work.reports)
+        if (!report.box || !ui::holdsBox(m_reports, *report.box))
             m_reports.push_back(report);
     if (!m_active && m_unlockPending) {
         m_unlockPending = false;
@@ -293,9 +295,9 @@ void TfrmEIF_ParseAndLoad::showReports()
         return;
     m_showingReports = true;
     while (!m_reports.empty()) {
-        const eif::HeldReport report = m_reports.front();
+        const ui::HeldReport report = m_reports.front();
         m_reports.erase(m_reports.begin());
-        eif::showReport(report);
+        ui::showReport(report);
     }
     m_showingReports = false;
 }

@@ -88,7 +88,7 @@ private:
     int m_ticks = 0;
     bool m_startPending = false;   // the start is handed to the worker once its job at hand is done
     bool m_unlockPending = false;  // switched off while the worker was at work: unlocked when it is done
-    std::vector<eif::HeldReport> m_reports;
+    std::vector<ui::HeldReport> m_reports;
     bool m_showingReports = false;
 };
 
