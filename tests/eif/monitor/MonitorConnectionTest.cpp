@@ -71,6 +71,17 @@ protected:
         return texts;
     }
 
+    // The monitor's panel switched on, with a file posted and seen by its first tick.
+    void startPanelWithAFile(TfrmEIF_ParseAndLoad*& form)
+    {
+        ZEifCreateMonitor();
+        form = ZEifMonitorForm();
+        ASSERT_TRUE(form->monitorOn());
+        settleWork(form);
+        post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+        tick(form);
+    }
+
     fbtest::TestServer server;
     std::unique_ptr<fbtest::TcpProxy> proxy;
 
@@ -230,12 +241,8 @@ TEST_F(MonitorConnectionTest, AnImportCutMidwayUndoesItselfAndWorksAgainAfterThe
 // said once, and once the connection is back the file is stored and the panel says nothing more.
 TEST_F(MonitorConnectionTest, ThePanelShowsTheLostConnectionWhileItsWorkerReconnects)
 {
-    ZEifCreateMonitor();
-    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
-    ASSERT_TRUE(form->monitorOn());
-    settleWork(form);
-    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
-    tick(form);
+    TfrmEIF_ParseAndLoad* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startPanelWithAFile(form));
     EXPECT_FALSE(form->lblConnection->isVisibleTo(form));
 
     proxy->cut();
@@ -269,12 +276,8 @@ TEST_F(MonitorConnectionTest, TheEndCancelsTheWorkersCallOnASilentNetwork)
     constexpr int kLimitMs = 60000;
     // The worker attaches with the screen's login and its limit.
     dmdCoreDbs()->dbsCore.setCallTimeLimit(kLimitMs);
-    ZEifCreateMonitor();
-    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
-    ASSERT_TRUE(form->monitorOn());
-    settleWork(form);
-    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
-    tick(form);
+    TfrmEIF_ParseAndLoad* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startPanelWithAFile(form));
     proxy->silenceWhenSent(b("EIF_RANK"));
     form->tmrMonitorFilesTimer();
     ASSERT_TRUE(form->working());
