@@ -287,6 +287,8 @@ void BM_BurstOf500FilesFromPostedToLinked(benchmark::State& state)
         qint64 now = 0;
         eif::FolderMonitor monitor(meeting->folders(str("burst")), [&now] { return now; });
         monitor.loadKnownKeys();  // as the screen does when it starts the monitor
+        now += kTickMs;
+        monitor.poll();  // the monitor runs already: its first look at the empty folder
         for (int i = 0; i < bench::kProgramHeats; ++i)
             postHeat(monitor, i);
         const Polled polled = pollUntilLinked(monitor, now, bench::kProgramHeats);
@@ -324,7 +326,8 @@ void BM_OneFileFromStableTickToLinked(benchmark::State& state)
     qint64 now = 0;
     eif::FolderMonitor monitor(meeting->folders(str("one")), [&now] { return now; });
     monitor.loadKnownKeys();
-    monitor.poll();  // the first look at the empty folder
+    now += kTickMs;
+    monitor.poll();  // the monitor runs already: its first look at the empty folder
     Floor floor(*meeting);
     double totalMs = 0;
     int polls = 0, files = 0;
