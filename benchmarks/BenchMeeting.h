@@ -46,17 +46,26 @@ inline void post(const QString& path, const QByteArray& bytes)
 
 // The demo meeting in a fresh database file of the folder (a folder of its own when none is given) as the
 // current meeting, in Time-Tronics mode, with settings of its own. The module reaches the file under the
-// name nameOf gives (a server's name for it), with the login and the call limit (none unless given).
+// name nameOf gives (a server's name for it), with the login and the call limit (none unless given). What
+// extend adds to the meeting (more events, heats, athletes) is written before the meeting is loaded.
 class Meeting {
 public:
+    using Extend = std::function<void(fb::Connection&, int meetingNo)>;
     explicit Meeting(const QString& folder = {}, const std::function<QString(const QString&)>& nameOf = {},
-                     const dbschema::Login& login = dbschema::loginFromEnvironment(), int callLimitMs = 0)
+                     const dbschema::Login& login = dbschema::loginFromEnvironment(), int callLimitMs = 0,
+                     const Extend& extend = {})
     {
         qputenv("TOLBEK_SETTINGS_DIR", QFile::encodeName(m_settings.path()));
         qputenv("TOLBEK_MARKER_DIR", QFile::encodeName(m_settings.path()));
         m_path = QDir(folder.isEmpty() ? m_dir.path() : folder).filePath(str("bench.fdb"));
         dbschema::createMeetingDatabase(m_path, login);
         const dbschema::DemoMeeting demo = dbschema::addDemoMeeting(m_path, login);
+        if (extend) {
+            fb::Connection own;
+            own.open(m_path, login.user, login.password);
+            extend(own, demo.meetingNo);
+            own.close();
+        }
         ZCreateAppGlobals(str("MPFL"), 1);
         ZCopyRightCreate();
         ZRegWriteApp(kDbsConnectTimeoutKey, str("3"));

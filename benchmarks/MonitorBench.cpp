@@ -1,125 +1,445 @@
-// How fast the folder monitor brings result files into the database, on the embedded engine: one 10-line
-// file from the tick that finds it complete to its rows committed, 500 files posted at once, and a tick
-// over a folder of 5000 files that are all loaded already; and, as the floor of a file's store, the
-// engine's own commit on this disk.
+// How long the folder monitor makes the user wait, on the embedded engine with the database on this disk, in a
+// meeting whose 500 heats each have the FinishLynx file that links to it by its name:
+// - a burst of 500 files, from the moment they are in the import folder until every one is stored and linked,
+//   over every poll it takes (the first that sees them too);
+// - one file, from the tick that finds it complete until it is stored and linked;
+// - each beside the engine's floor for the same rows in the same run: the race row and its result lines with
+//   keys from the key source, one commit per file that goes through to the disk, as the store writes them and
+//   as they end after the link (what a store that links in its own commit could reach); "x_floor" is the
+//   time per file over the latter;
+// - a tick at the program's pace of 3 s over 5000 files that are all stored, the monitor's clock moving with
+//   it, so that the folder is listed whole every 30 s as in the program: the mean and the worst tick.
+// The monitor's clock is driven by hand: no benchmark sleeps through the program's pauses between polls, and
+// "polls" says how many of them a user waits through.
 #include "BenchMeeting.h"
+#include "BenchProgram.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
+#include "platform/Dialogs.h"
 
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
-using bench::Meeting;
 using bench::kPosted;
 using bench::post;
-using bench::tenLineFile;
 
-// The floor: a read-write transaction committed with nothing in it, with one race row, and with the rows
-// of a 10-line file (a race row and ten result rows), written straight; every commit goes through to the
-// disk.
-void BM_CommitFloor(benchmark::State& state)
+constexpr qint64 kTickMs = 3000;  // the monitor's timer in the program
+
+double msSince(std::chrono::steady_clock::time_point start)
 {
-    Meeting meeting;
-    fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::modify());
-    fb::Statement race(tx, str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE,"
-                               " STATUS, MATCH, PROGRAM_PROGNO) values (:R, :M, 'x.txt', '2026/05/02 09:00.00', 1, 0, 0, 0)"));
-    fb::Statement rank(tx, str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS)"
-                               " values (:K, :R, :P, :P, '10.11', 0)"));
-    const int lines = state.range(0) == 2 ? 10 : 0;
-    int n = 2000000;
-    for (auto _ : state) {
-        tx.start();
-        if (state.range(0) > 0) {
-            const int raceNo = ++n;
-            race.execute({{str("R"), raceNo}, {str("M"), cm.nMeetNo}});
-            for (int place = 1; place <= lines; ++place)
-                rank.execute({{str("K"), ++n}, {str("R"), raceNo}, {str("P"), place}});
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Counts what the monitor would show. A run in which it showed anything (a file it could not read as it
+// should, a failure) measured something else than the normal path and is reported as an error.
+class CountingDialogs final : public ui::DialogHost {
+public:
+    ui::Button box(const ui::BoxRequest& request) override
+    {
+        if (first.isEmpty())
+            first = request.text;
+        ++boxes;
+        return request.defaultButton;
+    }
+    int exec(QDialog&) override { return 0; }
+    QString chooseFile(const ui::FileRequest&) override { return {}; }
+    void beep(ui::BoxKind) override {}
+    void window(const ui::WindowEvent&) override {}
+    void processEvents() override {}
+
+    int boxes = 0;
+    QString first;
+};
+
+// Installs the counting host for the benchmark's life.
+class Shown {
+public:
+    Shown()
+    {
+        auto host = std::make_unique<CountingDialogs>();
+        m_host = host.get();
+        ui::installDialogs(std::move(host));
+    }
+    ~Shown() { ui::installDialogs(nullptr); }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+    // False, with the benchmark marked failed, when anything was shown.
+    bool nothing(benchmark::State& state) const
+    {
+        if (m_host->boxes == 0)
+            return true;
+        state.SkipWithError(("the monitor showed a box: " + m_host->first.left(200)).toStdString().c_str());
+        return false;
+    }
+
+private:
+    CountingDialogs* m_host = nullptr;
+};
+
+// The demo meeting with the 500 heats of the bench program, in FinishLynx mode.
+void openLynxMeeting(std::optional<bench::Meeting>& meeting)
+{
+    meeting.reset();
+    meeting.emplace(QString(), nullptr, dbschema::loginFromEnvironment(), 0, bench::addProgram);
+    cm.ELEC_TIME_MODE = eif::ModeFinishLynx;
+}
+
+// Writes the result file of the heat of the index into the import folder.
+void postHeat(const eif::FolderMonitor& monitor, int index)
+{
+    const bench::ProgramHeat heat = bench::programHeat(index);
+    post(monitor.folders().importFolder + bench::lynxFileName(heat), bench::lynxFile(heat));
+}
+
+// The meeting's races that are stored and linked, Matched, each to a program row of its own, as committed.
+int linkedRaces()
+{
+    fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::view());
+    fb::Scope scope(tx);
+    const fb::Query rows(tx, str("select count(distinct PROGRAM_PROGNO) as N from EIF_RACE where MEETINGNO = :M"
+                                 " and STATUS = :S and PROGRAM_PROGNO > 0"),
+                         {{str("M"), cm.nMeetNo}, {str("S"), int(eif::RaceMatched)}});
+    return rows.asInt(str("N"));
+}
+
+// Polls at the program's pace until `linked` races of the meeting are stored and linked (done), at most
+// maxPolls times; the time the polls took, in milliseconds. The checks between polls are not timed.
+struct Polled {
+    double ms = 0;
+    int polls = 0;
+    bool done = false;
+    std::vector<int> raceNos;
+};
+Polled pollUntilLinked(eif::FolderMonitor& monitor, qint64& now, int linked, int maxPolls = 10)
+{
+    Polled polled;
+    while (polled.polls < maxPolls) {
+        now += kTickMs;
+        const auto start = std::chrono::steady_clock::now();
+        const eif::PollReport report = monitor.poll();
+        polled.ms += msSince(start);
+        ++polled.polls;
+        polled.raceNos.insert(polled.raceNos.end(), report.raceNos.begin(), report.raceNos.end());
+        if (linkedRaces() >= linked) {
+            polled.done = true;
+            break;
         }
-        tx.commit();
     }
-    state.SetLabel(state.range(0) == 0 ? "empty" : state.range(0) == 1 ? "a race row" : "a race row and ten lines");
+    return polled;
 }
-BENCHMARK(BM_CommitFloor)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(500);
 
-void BM_OneFileFromStableTickToCommitted(benchmark::State& state)
+// ---- The floor ------------------------------------------------------------------------------------------
+
+const QStringList kRaceColumns = {str("OLDNO"),          str("MEETINGNO"),    str("FILE_NAME"),
+                                  str("FILE_INFO"),      str("FILE_DATE_TIME"), str("FILE_SIZE"),
+                                  str("PROGRAM_PROGNO"), str("PROGRAM_INFO"), str("ASSIGN_ATH_OR_LANE"),
+                                  str("STATUS"),         str("MATCH"),        str("C_SEQ"),
+                                  str("C_HEAT"),         str("C_DUPLICATE"),  str("C_RUN_IN_LANES"),
+                                  str("C_OVERWRITTEN")};
+const QStringList kRankColumns = {str("OLDNO"), str("PLACE"), str("PERFORMANCE"), str("DISQ_STATUS"), str("ATH_OR_LANE")};
+
+// What the monitor stored of a file, as it stands after the link: the race row and its result lines.
+struct StoredFile {
+    fb::Params race;
+    std::vector<fb::Params> ranks;
+};
+
+fb::Params paramsOf(const QStringList& columns, const std::vector<QVariant>& row)
 {
-    Meeting meeting;
-    eif::FolderMonitor monitor(meeting.folders(str("one")));
-    monitor.loadKnownKeys();
-    const QByteArray bytes = tenLineFile();
-    int n = 0;
+    fb::Params params;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        params.set(columns.at(i), row.at(size_t(i)));
+    return params;
+}
+
+std::vector<StoredFile> storedFiles(const std::vector<int>& raceNos)
+{
+    std::vector<StoredFile> files;
+    fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::view());
+    fb::Scope scope(tx);
+    for (const int raceNo : raceNos) {
+        const fb::Query race(tx, str("select ") + kRaceColumns.join(str(", ")) + str(" from EIF_RACE where RACENO = :R"),
+                             {{str("R"), raceNo}});
+        const fb::Query ranks(tx, str("select ") + kRankColumns.join(str(", ")) + str(" from EIF_RANK where RACENO = :R order by RANKNO"),
+                              {{str("R"), raceNo}});
+        if (race.isEmpty())
+            continue;
+        StoredFile file{paramsOf(kRaceColumns, race.rows().front()), {}};
+        for (const std::vector<QVariant>& row : ranks.rows())
+            file.ranks.push_back(paramsOf(kRankColumns, row));
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+// The engine's floor for the files: their rows written straight, one file per transaction that goes through to
+// the disk, the race number and every line's number taken from the key source by the statements the store
+// takes them with. Each file is written twice, as the store writes it (New, not linked) and as the link
+// leaves it, the two in turn so that both meet the disk as it is at that moment. It works on an attachment of
+// its own with its statements prepared once, and its rows belong to no meeting, so that the monitor never
+// sees them.
+class Floor {
+public:
+    explicit Floor(const bench::Meeting& meeting)
+    {
+        const dbschema::Login login = dbschema::loginFromEnvironment();
+        m_connection.open(meeting.path(), login.user, login.password);
+        m_reuse = std::make_unique<fb::StatementReuse>(m_connection);
+        m_tx = std::make_unique<fb::Transaction>(m_connection, fb::TxParams::modify());
+        QStringList values;
+        for (const QString& column : kRaceColumns)
+            values << QLatin1Char(':') + column;
+        m_race = std::make_unique<fb::Statement>(*m_tx, str("insert into EIF_RACE (RACENO, ") + kRaceColumns.join(str(", "))
+                                                            + str(") values (:RACENO, ") + values.join(str(", ")) + str(")"));
+        m_rank = std::make_unique<fb::Statement>(
+            *m_tx, str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)"
+                       " select NEXT_NO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS, :OLDNO"
+                       " from GEN_NEXT_GLOBAL_NO"));
+    }
+    ~Floor()
+    {
+        m_rank.reset();
+        m_race.reset();
+        m_tx.reset();
+        m_reuse.reset();
+        m_connection.close();
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    // Writes the rows of the monitor's races again, each file in both forms.
+    void write(const std::vector<int>& raceNos)
+    {
+        for (const StoredFile& file : storedFiles(raceNos)) {
+            const bool linkedFirst = m_files % 2 == 1;
+            (linkedFirst ? m_linkedMs : m_storeMs) += writeFile(file, linkedFirst);
+            (linkedFirst ? m_storeMs : m_linkedMs) += writeFile(file, !linkedFirst);
+            ++m_files;
+        }
+    }
+    // Mean milliseconds per file.
+    double storeMs() const { return m_files > 0 ? m_storeMs / m_files : 0; }
+    double linkedMs() const { return m_files > 0 ? m_linkedMs / m_files : 0; }
+
+private:
+    double writeFile(const StoredFile& file, bool linked)
+    {
+        fb::Params row = file.race;
+        row.set(str("MEETINGNO"), 0);
+        if (!linked)
+            row.set(str("STATUS"), int(eif::RaceNew))
+                .set(str("MATCH"), 0)
+                .set(str("PROGRAM_PROGNO"), 0)
+                .set(str("PROGRAM_INFO"), str(""))
+                .set(str("C_DUPLICATE"), 0);
+        const auto start = std::chrono::steady_clock::now();
+        m_tx->start();
+        const int raceNo = fb::Query(*m_tx, str("select NEXT_NO from GEN_NEXT_GLOBAL_NO")).asInt(str("NEXT_NO"));
+        m_race->execute(row.set(str("RACENO"), raceNo));
+        for (fb::Params line : file.ranks)
+            m_rank->execute(line.set(str("RACENO"), raceNo));
+        m_tx->commit();
+        return msSince(start);
+    }
+
+    fb::Connection m_connection;
+    std::unique_ptr<fb::StatementReuse> m_reuse;
+    std::unique_ptr<fb::Transaction> m_tx;
+    std::unique_ptr<fb::Statement> m_race;
+    std::unique_ptr<fb::Statement> m_rank;
+    double m_storeMs = 0;
+    double m_linkedMs = 0;
+    int m_files = 0;
+};
+
+// The floor beside the monitor's time per file: milliseconds for the rows as the store writes them and as the
+// link leaves them, and the monitor's time over the latter.
+void reportFloor(benchmark::State& state, double perFileMs, double storeFloorMs, double linkedFloorMs)
+{
+    state.counters["per_file_ms"] = perFileMs;
+    state.counters["floor_store_ms"] = storeFloorMs;
+    state.counters["floor_ms"] = linkedFloorMs;
+    state.counters["x_floor"] = linkedFloorMs > 0 ? perFileMs / linkedFloorMs : 0;
+}
+
+// ---- The benchmarks -------------------------------------------------------------------------------------
+
+// 500 files posted at once, one for each heat of a fresh meeting: from the moment they are written until the
+// last is stored and linked, over every poll.
+void BM_BurstOf500FilesFromPostedToLinked(benchmark::State& state)
+{
+    const Shown shown;
+    std::optional<bench::Meeting> meeting;
+    double totalMs = 0, storeFloorMs = 0, linkedFloorMs = 0;
+    int polls = 0, rounds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        post(monitor.folders().importFolder + str("1.1 100m M19;run %1.txt").arg(++n), bytes);
-        monitor.poll();  // sees it
-        state.ResumeTiming();
-        if (monitor.poll().loaded != 1)
-            state.SkipWithError("the file was not loaded");
+        openLynxMeeting(meeting);
+        if (!meeting->ok) {
+            state.SkipWithError("the meeting did not load");
+            break;
+        }
+        qint64 now = 0;
+        eif::FolderMonitor monitor(meeting->folders(str("burst")), [&now] { return now; });
+        monitor.loadKnownKeys();  // as the screen does when it starts the monitor
+        now += kTickMs;
+        monitor.poll();  // the monitor runs already: its first look at the empty folder
+        for (int i = 0; i < bench::kProgramHeats; ++i)
+            postHeat(monitor, i);
+        const Polled polled = pollUntilLinked(monitor, now, bench::kProgramHeats);
+        if (!polled.done) {
+            state.SkipWithError("not every file was stored and linked");
+            break;
+        }
+        state.SetIterationTime(polled.ms / 1000);
+        totalMs += polled.ms;
+        polls += polled.polls;
+        ++rounds;
+        Floor floor(*meeting);
+        floor.write(polled.raceNos);
+        storeFloorMs += floor.storeMs();
+        linkedFloorMs += floor.linkedMs();
     }
+    if (rounds == 0 || !shown.nothing(state))
+        return;
+    reportFloor(state, totalMs / rounds / bench::kProgramHeats, storeFloorMs / rounds, linkedFloorMs / rounds);
+    state.counters["polls"] = double(polls) / rounds;
 }
-BENCHMARK(BM_OneFileFromStableTickToCommitted)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_BurstOf500FilesFromPostedToLinked)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_FiveHundredFilesQueuedToCommitted(benchmark::State& state)
+// One file at a time, each for a heat of its own: from the tick that finds it complete (the tick before saw it
+// first) until it is stored and linked.
+void BM_OneFileFromStableTickToLinked(benchmark::State& state)
 {
-    Meeting meeting;
-    const QByteArray bytes = tenLineFile();
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        eif::FolderMonitor monitor(meeting.folders(str("many%1").arg(++round)));
-        monitor.loadKnownKeys();
-        for (int i = 1; i <= 500; ++i)
-            post(monitor.folders().importFolder + str("%1 100m M19.txt").arg(round * 1000 + i), bytes);
-        monitor.poll();
-        state.ResumeTiming();
-        if (monitor.poll().loaded != 500)
-            state.SkipWithError("not every file was loaded");
+    const Shown shown;
+    std::optional<bench::Meeting> meeting;
+    openLynxMeeting(meeting);
+    if (!meeting->ok) {
+        state.SkipWithError("the meeting did not load");
+        return;
     }
-}
-BENCHMARK(BM_FiveHundredFilesQueuedToCommitted)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-// Arg 0: the ticks between whole listings, told by notifications what changed; 1: every tick lists the
-// folder whole (the monitor's clock runs a whole-listing pace per look), as at the slower pace and on a share.
-void BM_TickOverFiveThousandKnownFiles(benchmark::State& state)
-{
-    Meeting meeting;
     qint64 now = 0;
-    const bool whole = state.range(0) == 1;
-    eif::FolderMonitor monitor(meeting.folders(str("known")),
-                               [&now, whole] { return whole ? now += eif::kWholeListingMs : now; });
-    const QByteArray bytes = tenLineFile();
-    // The 5000 files and their stored rows, written straight in one transaction.
+    eif::FolderMonitor monitor(meeting->folders(str("one")), [&now] { return now; });
+    monitor.loadKnownKeys();
+    now += kTickMs;
+    monitor.poll();  // the monitor runs already: its first look at the empty folder
+    Floor floor(*meeting);
+    double totalMs = 0;
+    int polls = 0, files = 0;
+    for (auto _ : state) {
+        if (files == bench::kProgramHeats) {
+            state.SkipWithError("more files than heats");
+            break;
+        }
+        postHeat(monitor, files++);
+        now += kTickMs;
+        monitor.poll();  // sees it
+        const Polled polled = pollUntilLinked(monitor, now, files);
+        if (!polled.done) {
+            state.SkipWithError("the file was not stored and linked");
+            break;
+        }
+        state.SetIterationTime(polled.ms / 1000);
+        totalMs += polled.ms;
+        polls += polled.polls;
+        floor.write(polled.raceNos);
+    }
+    if (files == 0 || !shown.nothing(state))
+        return;
+    reportFloor(state, totalMs / files, floor.storeMs(), floor.linkedMs());
+    state.counters["polls"] = double(polls) / files;
+}
+BENCHMARK(BM_OneFileFromStableTickToLinked)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Ticks every 3 s of the monitor's clock over an import folder of 5000 result files that the meeting holds
+// already (its races written straight, linked and imported), nothing changing: 100 ticks per iteration,
+// among them the whole listings every 30 s. first_tick_ms: the first tick of a monitor that starts on the
+// folder, which lists it and finds every file known.
+void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
+{
+    constexpr int kFiles = 5000;
+    constexpr int kTicks = 100;
+    const Shown shown;
+    std::optional<bench::Meeting> meeting;
+    openLynxMeeting(meeting);
+    if (!meeting->ok) {
+        state.SkipWithError("the meeting did not load");
+        return;
+    }
+    qint64 now = 0;
+    eif::FolderMonitor monitor(meeting->folders(str("known")), [&now] { return now; });
     {
         fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::modify());
         fb::Scope scope(tx);
-        fb::Statement insert(tx, str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE,"
-                                     " STATUS, MATCH, PROGRAM_PROGNO) values (:R, :M, :N, :D, :S, 0, 0, 0)"));
-        const QString stamp = kPosted.toString(str("yyyy/MM/dd HH:mm.ss"));
-        for (int i = 1; i <= 5000; ++i) {
-            const QString name = str("%1 100m M19.txt").arg(i);
+        const std::vector<std::vector<QVariant>> programs =
+            fb::Query(tx, str("select PROGRAMNO, SEQ, HEATNO from PROGRAM where MEETINGNO = :M and SEQ >= :S order by SEQ, HEATNO"),
+                      {{str("M"), cm.nMeetNo}, {str("S"), bench::kFirstSequence}})
+                .rows();
+        fb::Statement insert(tx, str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_INFO, FILE_DATE_TIME, FILE_SIZE,"
+                                     " STATUS, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, ASSIGN_ATH_OR_LANE, C_SEQ, C_HEAT,"
+                                     " C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN) select NEXT_NO, :M, :N, :I, :D, :Z,"
+                                     " 4, 2, :P, :PI, 0, :S, :H, 0, 1, 0 from GEN_NEXT_GLOBAL_NO"));
+        const QString stamp = eif::utcStamp(kPosted.toMSecsSinceEpoch());
+        for (int i = 0; i < kFiles; ++i) {
+            // Ten copies' worth of names: the heats' own and those of later rounds of the same events.
+            const bench::ProgramHeat heat = bench::programHeat(i % bench::kProgramHeats);
+            const QString name = QString::asprintf("%03d-%d-%02d.lif", heat.sequence, 1 + i / bench::kProgramHeats, heat.heat);
+            const QByteArray bytes = bench::lynxFile(heat);
+            const QString seqHeat = QString::number(heat.sequence) + QLatin1Char('.') + QString::number(heat.heat);
+            const QString item = heat.distance == 800 ? str("800m") : QString::number(heat.distance) + str("m");
             post(monitor.folders().importFolder + name, bytes);
-            insert.execute({{str("R"), 1000000 + i}, {str("M"), cm.nMeetNo}, {str("N"), name}, {str("D"), stamp},
-                            {str("S"), bytes.size()}});
+            const std::vector<QVariant>& program = programs.at(size_t(i % bench::kProgramHeats));
+            insert.execute({{str("M"), cm.nMeetNo},
+                            {str("N"), name},
+                            {str("I"), ZEifMakeInfo(seqHeat, QString(), QString(), bench::kLanes, str("09:00"), str("+0.4"))},
+                            {str("PI"), ZEifMakeInfo(seqHeat, item, bench::itemCode(heat).mid(10, 3), bench::kLanes, str("09:00"), QString())},
+                            {str("D"), stamp},
+                            {str("Z"), bytes.size()},
+                            {str("P"), program.at(0)},
+                            {str("S"), program.at(1)},
+                            {str("H"), program.at(2)}});
         }
         scope.commit();
     }
     ZCmtTscView();
     monitor.loadKnownKeys();
-    const qint64 first = [&] {
-        QElapsedTimer timer;
-        timer.start();
+    const double firstMs = [&] {
+        now += kTickMs;
+        const auto start = std::chrono::steady_clock::now();
         monitor.poll();
-        return timer.elapsed();
+        return msSince(start);
     }();
+    double totalMs = 0, worstMs = 0;
+    int ticks = 0;
     for (auto _ : state) {
-        const eif::PollReport report = monitor.poll();
-        if (report.loaded != 0 || report.waiting != 0)
-            state.SkipWithError("a known file was taken for a new one");
+        double iterationMs = 0;
+        for (int t = 0; t < kTicks; ++t) {
+            now += kTickMs;
+            const auto start = std::chrono::steady_clock::now();
+            const eif::PollReport report = monitor.poll();
+            const double ms = msSince(start);
+            if (report.loaded != 0 || report.waiting != 0) {
+                state.SkipWithError("a known file was taken for a new one");
+                return;
+            }
+            iterationMs += ms;
+            worstMs = std::max(worstMs, ms);
+        }
+        state.SetIterationTime(iterationMs / 1000);
+        totalMs += iterationMs;
+        ticks += kTicks;
     }
-    state.counters["first_tick_ms"] = double(first);
-    state.SetLabel(whole ? "listed whole" : "notified");
+    if (ticks == 0 || !shown.nothing(state))
+        return;
+    state.counters["mean_tick_ms"] = totalMs / ticks;
+    state.counters["worst_tick_ms"] = worstMs;
+    state.counters["first_tick_ms"] = firstMs;
 }
-BENCHMARK(BM_TickOverFiveThousandKnownFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickEvery3sOver5000KnownFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
