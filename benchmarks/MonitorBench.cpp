@@ -82,12 +82,16 @@ private:
     CountingDialogs* m_host = nullptr;
 };
 
-// The demo meeting with the 500 heats of the bench program, in FinishLynx mode.
-void openLynxMeeting(std::optional<bench::Meeting>& meeting)
+// The demo meeting with the 500 heats of the bench program, in FinishLynx mode; false after the benchmark
+// was told that it did not load.
+bool openLynxMeeting(std::optional<bench::Meeting>& meeting, benchmark::State& state)
 {
     meeting.reset();
     meeting.emplace(QString(), nullptr, dbschema::loginFromEnvironment(), 0, bench::addProgram);
     cm.ELEC_TIME_MODE = eif::ModeFinishLynx;
+    if (!meeting->ok)
+        state.SkipWithError("the meeting did not load");
+    return meeting->ok;
 }
 
 // Writes the result file of the heat of the index into the import folder.
@@ -279,11 +283,8 @@ void BM_BurstOf500FilesFromPostedToLinked(benchmark::State& state)
     double totalMs = 0, storeFloorMs = 0, linkedFloorMs = 0;
     int polls = 0, rounds = 0;
     for (auto _ : state) {
-        openLynxMeeting(meeting);
-        if (!meeting->ok) {
-            state.SkipWithError("the meeting did not load");
+        if (!openLynxMeeting(meeting, state))
             break;
-        }
         qint64 now = 0;
         eif::FolderMonitor monitor(meeting->folders(str("burst")), [&now] { return now; });
         monitor.loadKnownKeys();  // as the screen does when it starts the monitor
@@ -318,11 +319,8 @@ void BM_OneFileFromStableTickToLinked(benchmark::State& state)
 {
     const Shown shown;
     std::optional<bench::Meeting> meeting;
-    openLynxMeeting(meeting);
-    if (!meeting->ok) {
-        state.SkipWithError("the meeting did not load");
+    if (!openLynxMeeting(meeting, state))
         return;
-    }
     qint64 now = 0;
     eif::FolderMonitor monitor(meeting->folders(str("one")), [&now] { return now; });
     monitor.loadKnownKeys();
@@ -366,11 +364,8 @@ void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
     constexpr int kTicks = 100;
     const Shown shown;
     std::optional<bench::Meeting> meeting;
-    openLynxMeeting(meeting);
-    if (!meeting->ok) {
-        state.SkipWithError("the meeting did not load");
+    if (!openLynxMeeting(meeting, state))
         return;
-    }
     qint64 now = 0;
     eif::FolderMonitor monitor(meeting->folders(str("known")), [&now] { return now; });
     {
