@@ -28,7 +28,8 @@ thread_local ExpectConflicts* expected = nullptr;
     throw Abort{};
 }
 
-void reportStatement(const QString& sql, const fb::Error& error)
+// Reports the failed statement (unless its conflict is expected) and undoes the unit.
+[[noreturn]] void reportStatement(const QString& sql, const fb::Error& error)
 {
     reportOrAbort(error, [&] {
         ZStatement statement = ZSqlMdfyCreate(sql, false);
@@ -113,7 +114,6 @@ int exec(const QString& sql, const fb::Params& params)
         return fb::execute(mdfy(), sql, params);
     } catch (const fb::Error& error) {
         reportStatement(sql, error);
-        throw Abort{};
     }
 }
 
@@ -143,7 +143,6 @@ int RowUpdate::run(const fb::Params& params)
         return m_statement->execute(params);
     } catch (const fb::Error& error) {
         reportStatement(m_sql, error);
-        throw Abort{};
     }
 }
 

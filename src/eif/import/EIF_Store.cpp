@@ -614,8 +614,6 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         reads.add(fileName, {raceNo, fileDateTime, row.fileSize, row.copyNo});
         result.raceNo = raceNo;
         result.copyNo = row.copyNo;
-        result.linkTo = race.link.linkTo();
-        result.linked = race.linking;
         if (!race.differing.isEmpty())
             result.note = differingPlacesNote(fileName, race.differing);
         if (const QString unkept = unkeptNumbers(race.lines); !unkept.isEmpty())

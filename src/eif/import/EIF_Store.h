@@ -44,10 +44,6 @@ struct TEifStoreResult {
     int unknownRaceNo = 0;
     int copyNo = 0;
     QString note;  // what the operator must know of the stored file (shown once)
-    // The program row the new race's name links it to, for the automatic link; 0 when it links to none
-    // (its link columns are written already, as the automatic link writes them).
-    int linkTo = 0;
-    bool linked = false;  // linked to linkTo with the store
 };
 
 // Inserts the race row (New, not linked; a race its name links to no program row with the link columns the

@@ -494,7 +494,6 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
     row.nameRound = fileNameRound(key.name, prefixFilter, prefix, cm.ELEC_TIME_MODE);
     const TEifStoreResult stored = storeRace(row, race.ranks, reads, true);
     result.raceNo = stored.raceNo;
-    result.linkTo = stored.linkTo;
     result.alreadyStored = stored.alreadyStored;
     result.busy = stored.busy;
     result.copyNo = stored.copyNo;

@@ -76,7 +76,6 @@ struct LoadResult {
     QString heat;       // the sequence and heat the file's name gives ("1.2"); empty when it gives none
     int copyNo = 0;
     QString note;  // what the operator must know of the stored file
-    int linkTo = 0;  // the program row the automatic link takes; 0: none, the race's link columns are written
 };
 
 // What names a listed file in the meeting: its stored name, its time stamp in both forms, its size, and
