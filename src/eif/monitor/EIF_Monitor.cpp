@@ -797,17 +797,53 @@ bool FolderMonitor::settleInterruptedCopies()
 int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
 {
     m_claim.check("FolderMonitor::linkWaitingRaces");
+    // A race waits for its link from its store on, and its store took its key number before it committed.
+    // Every kWholeListingMs (and at the start) the meeting's races are looked at whole; between, only the
+    // races numbered since the whole look before, through the key's own index, and those found waiting.
+    // So a store that took its number longer ago and commits only now is linked at the next whole look.
+    const bool whole = !onlyLongWaiting || m_waitFrom == 0 || m_clock() - m_waitLookedAt >= kWholeListingMs;
+    int from = 0;
+    int nextFrom = 0;
+    if (whole) {
+        try {
+            nextFrom = ZNextNo();
+        } catch (const fb::Error&) {
+            return 0;  // no connection: the next poll looks again
+        }
+    } else {
+        from = m_waitFrom;
+        for (const int raceNo : std::as_const(m_waitingRaces))
+            from = std::min(from, raceNo);
+    }
     std::vector<int> waiting;
-    ZQuery query = ZQryViewCreate(str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
-                                      + str("   and STATUS=0 and PROGRAM_PROGNO=0 and C_SEQ>0 and C_RUN_IN_LANES is null")
-                                      + CR + str(" order by RACENO"),
-                                  false, false);
-    query->setParams({{str("MEETINGNO"), cm.nMeetNo}});
-    if (ZQryOpen(*query, true)) {
+    // Between whole looks the meeting's and sequence's indices are kept out of the plan: the key's own
+    // index reads only the races numbered since.
+    ZQuery query = ZQryViewCreate(
+        whole ? str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
+                    + str("   and STATUS=0 and PROGRAM_PROGNO=0 and C_SEQ>0 and C_RUN_IN_LANES is null") + CR
+                    + str(" order by RACENO")
+              : str("select RACENO from EIF_RACE where RACENO>=:FROMNO and MEETINGNO+0=:MEETINGNO") + CR
+                    + str("   and STATUS=0 and PROGRAM_PROGNO=0 and C_SEQ+0>0 and C_RUN_IN_LANES is null") + CR
+                    + str(" order by RACENO"),
+        false, false);
+    fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
+    if (!whole)
+        params.set(str("FROMNO"), from);
+    query->setParams(params);
+    const bool read = ZQryOpen(*query, true);
+    if (read) {
         for (query->first(); !query->eof(); query->next())
             waiting.push_back(query->asInt(str("RACENO")));
     }
     ZQryFree(query);
+    if (!read)
+        return 0;
+    if (whole) {
+        // Races numbered before the last whole look's number and committed since are in this look.
+        m_waitFrom = m_waitNextFrom > 0 ? m_waitNextFrom : nextFrom;
+        m_waitNextFrom = nextFrom;
+        m_waitLookedAt = m_clock();
+    }
     QSet<int> seen;
     int linked = 0;
     for (const int raceNo : waiting) {

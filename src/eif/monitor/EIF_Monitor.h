@@ -282,6 +282,9 @@ private:
     QMap<QString, Held> m_held;         // heats waiting for another PC or connection, by heat
     std::vector<UnknownStore> m_unknownStores;
     QSet<int> m_waitingRaces;          // races found waiting for their link at the last look
+    int m_waitFrom = 0;                // the lowest key number a look between whole looks reads
+    int m_waitNextFrom = 0;            // the key number taken at the last whole look
+    qint64 m_waitLookedAt = 0;         // the clock at the last whole look for waiting races
     bool m_prefixFilter = false;
     QString m_prefix;
     bool m_autoPrint = false;

@@ -351,6 +351,41 @@ TEST_F(MonitorTest, AFileItsNameLinksToNoRowIsStoredAsTried)
     EXPECT_EQ(monitor->linkWaitingRaces(), 0);
 }
 
+// Between its looks at the whole meeting a poll reads only the races numbered since the look before.
+// A store that took its number before the monitor's first look and committed only afterwards is found
+// by the next whole look, and linked at the poll after it.
+TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWholeLook)
+{
+    const int early = ZNextNo();
+    auto monitor = makeMonitor();
+    EXPECT_EQ(monitor->linkWaitingRaces(), 0);
+    TEifRaceRow row;
+    row.fileName = q("1.1 100m M19.txt");
+    row.fileDateTime = q("2026/05/02 09:00.10");
+    row.fileInfo = ZEifMakeInfo(q("1.1"), QString(), QString(), 1, q("10:00:00"), QString());
+    row.cSeq = 1;
+    row.cHeat = 1;
+    const int stored = ZEifStoreRace(row, {{1, 3, q("10.52"), 0, {}, {}}}).raceNo;
+    ASSERT_GT(stored, early);
+    poke(q("update EIF_RANK set RACENO = :E where RACENO = :R"), {{q("E"), early}, {q("R"), stored}});
+    poke(q("update EIF_RACE set RACENO = :E where RACENO = :R"), {{q("E"), early}, {q("R"), stored}});
+    monitor->poll();
+    monitor->poll();
+    m_now += eif::kWholeListingMs;
+    monitor->poll();
+    monitor->poll();
+    refresh();
+    EXPECT_EQ(raceColumn(early, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+    EXPECT_EQ(raceColumn(early, "STATUS").toInt(), int(eif::RaceMatched));
+
+    // A race numbered after the whole look is found by the looks between.
+    const int later = ZEifStoreRace(row, {{1, 3, q("10.52"), 0, {}, {}}}).raceNo;
+    monitor->poll();
+    monitor->poll();
+    refresh();
+    EXPECT_EQ(raceColumn(later, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+}
+
 TEST_F(MonitorTest, RepostKilledBeforeItsCommitLeavesNoCopyAndTakesNoNumber)
 {
     const QString name = q("1.1 100m M19.txt");
