@@ -82,9 +82,21 @@ struct TProgramRow {
     QString itemCode;
 };
 
-TProgramRow programRow(const TSelect& select, int programNo)
+// The row's details for comparison with a file, its heat or final having count starters with a lane.
+TProgramRow programRowOf(const eif::ProgramRowFacts& facts, int count)
 {
     TProgramRow row;
+    row.itemCode = facts.itemCode;
+    row.info.time = facts.time.isValid() ? facts.time.toString(str("hh:mm")) : QString();
+    row.info.seqHeat = ZSeqHeatText(facts.sequence, facts.heatNo);
+    row.info.item = ZItemTinyName(row.itemCode, false);
+    row.info.genderAge = row.itemCode.mid(10, 3);
+    row.info.count = count;
+    return row;
+}
+
+TProgramRow programRow(const TSelect& select, int programNo)
+{
     fb::Query rows = select(str("select e.EVENTNO, e.FINAL_NOT_RUN, e.ITEMCODE, p.SEQ, p.ROUND, p.HEATNO, p.THETIME ")
                                 + CR + str("  from PROGRAM p, MYEVENT e ") + CR
                                 + str(" where p.PROGRAMNO=:PROGRAMNO") + CR + str("   and p.EVENTNO = e.EVENTNO ")
@@ -94,27 +106,28 @@ TProgramRow programRow(const TSelect& select, int programNo)
         ZError(411210, str("Not 1 record, but ") + QString::number(rows.recordCount()) + CR + str("Program=")
                            + QString::number(programNo));
     if (rows.isEmpty())
-        return row;
+        return {};
     rows.first();
-    row.itemCode = rows.asString(str("ITEMCODE"));
-    const QString round = rows.asString(str("ROUND")).trimmed();
-    const QTime time = rows.asTime(str("THETIME"));
-    row.info.time = time.isValid() ? time.toString(str("hh:mm")) : QString();
-    row.info.seqHeat = ZSeqHeatText(rows.asInt(str("SEQ")), rows.asInt(str("HEATNO")));
-    row.info.item = ZItemTinyName(row.itemCode, false);
-    row.info.genderAge = row.itemCode.mid(10, 3);
-    const bool final = round == QLatin1String("F");
-    fb::Params params{{str("EVENTNO"), rows.asInt(str("EVENTNO"))}};
+    eif::ProgramRowFacts facts;
+    facts.programNo = programNo;
+    facts.eventNo = rows.asInt(str("EVENTNO"));
+    facts.itemCode = rows.asString(str("ITEMCODE"));
+    facts.round = rows.asString(str("ROUND")).trimmed();
+    facts.time = rows.asTime(str("THETIME"));
+    facts.sequence = rows.asInt(str("SEQ"));
+    facts.heatNo = rows.asInt(str("HEATNO"));
+    const bool final = facts.round == QLatin1String("F");
+    fb::Params params{{str("EVENTNO"), facts.eventNo}};
     QString filter;
     if (!final) {
         filter = CR + str(" and ROUND=:ROUND  and HEATNO=:HEATNO");
-        params.set(str("ROUND"), round).set(str("HEATNO"), rows.asInt(str("HEATNO")));
+        params.set(str("ROUND"), facts.round).set(str("HEATNO"), facts.heatNo);
     }
-    row.info.count = firstInt(select(str("select count(*) as NRECS from ") + (final ? str("PARTICIPATE") : str("HEATPART"))
-                                         + str(" where EVENTNO=:EVENTNO") + filter + CR + str("  and LANE>0 "),
-                                     params),
-                              "NRECS");
-    return row;
+    const int count = firstInt(select(str("select count(*) as NRECS from ") + (final ? str("PARTICIPATE") : str("HEATPART"))
+                                          + str(" where EVENTNO=:EVENTNO") + filter + CR + str("  and LANE>0 "),
+                                      params),
+                               "NRECS");
+    return programRowOf(facts, count);
 }
 
 int matchQuality(const QString& fileInfo, int programNo, const TEifProgramInfo& info)
@@ -131,30 +144,36 @@ int matchQuality(const QString& fileInfo, int programNo, const TEifProgramInfo& 
     return agrees ? eif::MatchAuto : eif::MatchUnique;
 }
 
-// The link columns of a race with the FILE_INFO given linked to the program row, or of none (0).
-eif::LinkColumns linkColumnsOf(const TSelect& select, int programNo, const QString& fileInfo)
+// The link columns of a race with the FILE_INFO given linked to the program row as read.
+eif::LinkColumns columnsOfRow(const TProgramRow& row, int programNo, const QString& fileInfo)
 {
     eif::LinkColumns columns;
     columns.programNo = programNo;
-    if (programNo > 0) {
-        const TProgramRow row = programRow(select, programNo);
-        columns.inLanes = ZItemIsShortTrack(row.itemCode);
-        if (ZEifIsSeqHeat(row.info.seqHeat)) {
-            const eif::SeqHeat parsed = ZEifParseSeqHeat(row.info.seqHeat);
-            columns.sequence = parsed.sequence;
-            columns.heat = parsed.heat;
-        }
-        columns.programInfo = ZEifMakeInfo(row.info.seqHeat, row.info.item, row.info.genderAge, row.info.count,
-                                           row.info.time, QString());
-        columns.match = matchQuality(fileInfo, programNo, row.info);
-    } else {
-        const eif::UnlinkedColumns unlinked = eif::unlinkedColumns(fileInfo);
-        columns.sequence = unlinked.sequence;
-        columns.heat = unlinked.heat;
-        columns.inLanes = unlinked.inLanes;
+    columns.inLanes = ZItemIsShortTrack(row.itemCode);
+    if (ZEifIsSeqHeat(row.info.seqHeat)) {
+        const eif::SeqHeat parsed = ZEifParseSeqHeat(row.info.seqHeat);
+        columns.sequence = parsed.sequence;
+        columns.heat = parsed.heat;
     }
+    columns.programInfo = ZEifMakeInfo(row.info.seqHeat, row.info.item, row.info.genderAge, row.info.count,
+                                       row.info.time, QString());
+    columns.match = matchQuality(fileInfo, programNo, row.info);
     if (columns.programInfo.isNull())
         columns.programInfo = str("");
+    return columns;
+}
+
+// The link columns of a race with the FILE_INFO given linked to the program row, or of none (0).
+eif::LinkColumns linkColumnsOf(const TSelect& select, int programNo, const QString& fileInfo)
+{
+    if (programNo > 0)
+        return columnsOfRow(programRow(select, programNo), programNo, fileInfo);
+    eif::LinkColumns columns;
+    const eif::UnlinkedColumns unlinked = eif::unlinkedColumns(fileInfo);
+    columns.sequence = unlinked.sequence;
+    columns.heat = unlinked.heat;
+    columns.inLanes = unlinked.inLanes;
+    columns.programInfo = str("");
     return columns;
 }
 
@@ -302,45 +321,78 @@ int ZEifFileNameRound(const QString& fileName)
 
 namespace {
 
-// A program row of the sequence a name gives.
-struct TSeqRow {
-    int programNo = 0;
-    int eventNo = 0;
-    int seq = 0;
-    QString round;
-    int heatNo = 0;
-    QString itemCode;
+using TSeqRow = eif::ProgramRowFacts;
+
+// What the choice among a sequence's rows asks of the event's other rows.
+struct TRoundFacts {
+    std::function<int(int eventNo, const QString& round)> roundIndex;  // as ZEifEventRoundIndex
+    std::function<bool(const TSeqRow& row)> namedRound;                 // ZEifNamedRound is not empty
 };
 
 // The round of the row as a name states it (ZEifFileNameRound): the round's index among its event's
 // rounds in FinishLynx mode, the code of its round letter in the other modes.
-int nameRoundOf(const TSeqRow& row)
+int nameRoundOf(const TSeqRow& row, const TRoundFacts& facts)
 {
     if (cm.ELEC_TIME_MODE == eif::ModeFinishLynx)
-        return ZEifEventRoundIndex(row.eventNo, row.round);
+        return facts.roundIndex(row.eventNo, row.round);
     return ZEifRoundLetterCode(row.round);
 }
 
 // The one track row among these that the name's round (0: none stated) points at: none when no row
 // answers to the round, 0 when several rows or a field row do.
-std::optional<int> rowOfRound(const std::vector<TSeqRow>& rows, int round)
+std::optional<int> rowOfRound(const std::vector<const TSeqRow*>& rows, int round, const TRoundFacts& facts)
 {
     std::vector<const TSeqRow*> answering;
-    for (const TSeqRow& row : rows)
-        if (round == 0 || nameRoundOf(row) == round)
-            answering.push_back(&row);
+    for (const TSeqRow* row : rows)
+        if (round == 0 || nameRoundOf(*row, facts) == round)
+            answering.push_back(row);
     if (answering.empty())
         return std::nullopt;
     if (answering.size() > 1 && round == 0) {
         // Rounds of an event that share the sequence and heat: a name without a round is the one of the
         // round whose names carry none.
-        std::erase_if(answering, [](const TSeqRow* row) {
-            return !ZEifNamedRound(row->eventNo, row->seq, row->round, row->heatNo).isEmpty();
-        });
+        std::erase_if(answering, [&facts](const TSeqRow* row) { return facts.namedRound(*row); });
     }
     if (answering.size() != 1)
         return 0;
     return ZItemIsTrack(answering.front()->itemCode) ? answering.front()->programNo : 0;
+}
+
+// The row of the parsed sequence and heat among the sequence's rows.
+int rowOfSeqHeat(const eif::SeqHeat& parsed, const std::vector<const TSeqRow*>& rows, int round,
+                 const TRoundFacts& facts)
+{
+    // The rows of the heat, and the rows without heat (finals) that a name of heat 1 finds too: timing
+    // systems number a final's single heat 1. A name without heat is the final's where the sequence has
+    // one (a final that shares its sequence with its heats is named so), else any row of the sequence.
+    std::vector<const TSeqRow*> ofHeat;
+    std::vector<const TSeqRow*> finals;
+    std::vector<const TSeqRow*> ofSequence;
+    for (const TSeqRow* row : rows) {
+        if (parsed.heat == 0)
+            ofSequence.push_back(row);
+        if (row->heatNo == parsed.heat)
+            ofHeat.push_back(row);
+        else if (parsed.heat == 1 && row->heatNo == 0)
+            finals.push_back(row);
+    }
+    std::optional<int> programNo = rowOfRound(ofHeat, round, facts);
+    if (!programNo)
+        programNo = rowOfRound(parsed.heat == 0 ? ofSequence : finals, round, facts);
+    return programNo.value_or(0);
+}
+
+// The sequence and heat of the text; none for a text that names no sequence above 0.
+std::optional<eif::SeqHeat> parsedSeqHeat(const QString& seqHeat, TEifSeqHeatProgram& found)
+{
+    if (!ZEifIsSeqHeat(seqHeat))
+        return std::nullopt;
+    const eif::SeqHeat parsed = ZEifParseSeqHeat(seqHeat);
+    found.sequence = parsed.sequence;
+    found.heat = parsed.heat;
+    if (parsed.sequence == 0)
+        return std::nullopt;
+    return parsed;
 }
 
 }  // namespace
@@ -348,39 +400,103 @@ std::optional<int> rowOfRound(const std::vector<TSeqRow>& rows, int round)
 TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
 {
     TEifSeqHeatProgram found;
-    if (!ZEifIsSeqHeat(seqHeat))
-        return found;
-    const eif::SeqHeat parsed = ZEifParseSeqHeat(seqHeat);
-    found.sequence = parsed.sequence;
-    found.heat = parsed.heat;
-    if (parsed.sequence == 0)
+    const std::optional<eif::SeqHeat> parsed = parsedSeqHeat(seqHeat, found);
+    if (!parsed)
         return found;
     const fb::Query rows = viewSelect(str("select p.PROGRAMNO, p.EVENTNO, p.ROUND, p.HEATNO, e.ITEMCODE ")
                                           + str("from PROGRAM p, MYEVENT e ") + CR + str(" where p.SEQ=:SEQ") + CR
                                           + str("   and e.EVENTNO=p.EVENTNO") + str("   and e.MEETINGNO=:MEETINGNO"),
-                                      {{str("SEQ"), parsed.sequence}, {str("MEETINGNO"), cm.nMeetNo}});
-    // The rows of the heat, and the rows without heat (finals) that a name of heat 1 finds too: timing
-    // systems number a final's single heat 1. A name without heat is the final's where the sequence has
-    // one (a final that shares its sequence with its heats is named so), else any row of the sequence.
-    std::vector<TSeqRow> ofHeat;
-    std::vector<TSeqRow> finals;
-    std::vector<TSeqRow> ofSequence;
+                                      {{str("SEQ"), parsed->sequence}, {str("MEETINGNO"), cm.nMeetNo}});
+    std::vector<TSeqRow> sequenceRows;
     for (const auto& values : rows.rows()) {
-        TSeqRow row{values.at(0).toInt(), values.at(1).toInt(), parsed.sequence, values.at(2).toString().trimmed(),
-                    values.at(3).toInt(), values.at(4).toString()};
-        if (parsed.heat == 0)
-            ofSequence.push_back(row);
-        if (row.heatNo == parsed.heat)
-            ofHeat.push_back(row);
-        else if (parsed.heat == 1 && row.heatNo == 0)
-            finals.push_back(row);
+        TSeqRow row;
+        row.programNo = values.at(0).toInt();
+        row.eventNo = values.at(1).toInt();
+        row.sequence = parsed->sequence;
+        row.round = values.at(2).toString().trimmed();
+        row.heatNo = values.at(3).toInt();
+        row.itemCode = values.at(4).toString();
+        sequenceRows.push_back(row);
     }
-    std::optional<int> programNo = rowOfRound(ofHeat, round);
-    if (!programNo)
-        programNo = rowOfRound(parsed.heat == 0 ? ofSequence : finals, round);
-    found.programNo = programNo.value_or(0);
+    std::vector<const TSeqRow*> pointers;
+    for (const TSeqRow& row : sequenceRows)
+        pointers.push_back(&row);
+    const TRoundFacts facts{ZEifEventRoundIndex, [](const TSeqRow& row) {
+                                return !ZEifNamedRound(row.eventNo, row.sequence, row.round, row.heatNo).isEmpty();
+                            }};
+    found.programNo = rowOfSeqHeat(*parsed, pointers, round, facts);
     return found;
 }
+
+namespace eif {
+
+MeetingProgram MeetingProgram::read(const Select& select)
+{
+    MeetingProgram program;
+    const fb::Query rows = select(str("select p.PROGRAMNO, p.EVENTNO, p.SEQ, p.ROUND, p.HEATNO, p.THETIME, e.ITEMCODE")
+                                      + str(" from PROGRAM p, MYEVENT e where e.EVENTNO=p.EVENTNO and e.MEETINGNO=:MEETINGNO"),
+                                  {{str("MEETINGNO"), cm.nMeetNo}});
+    for (const std::vector<QVariant>& values : rows.rows()) {
+        ProgramRowFacts row;
+        row.programNo = values.at(0).toInt();
+        row.eventNo = values.at(1).toInt();
+        row.sequence = values.at(2).toInt();
+        if (!values.at(3).isNull())
+            row.round = values.at(3).toString().trimmed();
+        row.heatNo = values.at(4).toInt();
+        row.heatKnown = !values.at(4).isNull();
+        row.time = values.at(5).typeId() == QMetaType::QDateTime ? values.at(5).toDateTime().time() : values.at(5).toTime();
+        row.itemCode = values.at(6).toString();
+        program.m_byProgram.insert(row.programNo, program.m_rows.size());
+        if (!values.at(2).isNull())
+            program.m_bySequence[row.sequence].push_back(program.m_rows.size());
+        program.m_rows.push_back(std::move(row));
+    }
+    return program;
+}
+
+const ProgramRowFacts* MeetingProgram::row(int programNo) const
+{
+    const auto at = m_byProgram.constFind(programNo);
+    return at == m_byProgram.constEnd() ? nullptr : &m_rows[*at];
+}
+
+TEifSeqHeatProgram MeetingProgram::findBySeqHeat(const QString& seqHeat, int round) const
+{
+    TEifSeqHeatProgram found;
+    const std::optional<SeqHeat> parsed = parsedSeqHeat(seqHeat, found);
+    if (!parsed)
+        return found;
+    std::vector<const ProgramRowFacts*> rows;
+    for (const std::size_t at : m_bySequence.value(parsed->sequence))
+        rows.push_back(&m_rows[at]);
+    // The event's rounds and its rows, as the database gives them one by one.
+    const auto roundIndex = [this](int eventNo, const QString& round) {
+        QStringList rounds;
+        for (const ProgramRowFacts& row : m_rows)
+            if (row.eventNo == eventNo && !rounds.contains(row.round))
+                rounds << row.round;
+        return ZEifRoundRunIndex(round, rounds);
+    };
+    const auto namedRound = [this, roundIndex](const ProgramRowFacts& named) {
+        if (named.eventNo <= 0)
+            return false;
+        const bool shared = std::any_of(m_rows.begin(), m_rows.end(), [&](const ProgramRowFacts& row) {
+            return row.eventNo == named.eventNo && row.sequence == named.sequence && row.heatKnown
+                   && row.heatNo == named.heatNo && !row.round.isNull() && row.round != named.round;
+        });
+        return shared && roundIndex(named.eventNo, named.round) > 1;
+    };
+    found.programNo = rowOfSeqHeat(*parsed, rows, round, TRoundFacts{roundIndex, namedRound});
+    return found;
+}
+
+LinkColumns linkColumnsOfRow(const ProgramRowFacts& row, int starterCount, const QString& fileInfo)
+{
+    return columnsOfRow(programRowOf(row, starterCount), row.programNo, fileInfo);
+}
+
+}  // namespace eif
 
 bool ZEifLinkByHand(int raceNo, int programNo)
 {

@@ -4,7 +4,9 @@
 
 #include "eif/import/EIF_Keys.h"
 
+#include <QHash>
 #include <QString>
+#include <QTime>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -92,6 +94,40 @@ struct LinkColumns {
     QString programInfo;
 };
 LinkColumns linkColumns(const Select& select, int programNo, const QString& fileInfo);
+
+// A program row of the meeting as the link reads it, with its event's item code.
+struct ProgramRowFacts {
+    int programNo = 0;
+    int eventNo = 0;
+    int sequence = 0;
+    QString round;      // trimmed; null when the row has none
+    int heatNo = 0;
+    bool heatKnown = false;  // HEATNO not null
+    QTime time;
+    QString itemCode;
+};
+
+// The meeting's program rows read at once (one pass over PROGRAM): what the links of a poll's files ask
+// of the program, as ZEifFindProgramBySeqHeat, ZEifProgramEventRoundHeat, ZEifEventRoundIndex and
+// ZEifNamedRound read it row by row.
+class MeetingProgram {
+public:
+    // Throws fb::Error.
+    static MeetingProgram read(const Select& select);
+    // The row; none when the meeting has no such row.
+    const ProgramRowFacts* row(int programNo) const;
+    // The single track row of the sequence and heat the text gives, as ZEifFindProgramBySeqHeat finds it.
+    TEifSeqHeatProgram findBySeqHeat(const QString& seqHeat, int round) const;
+
+private:
+    std::vector<ProgramRowFacts> m_rows;
+    QHash<int, std::size_t> m_byProgram;
+    QHash<int, std::vector<std::size_t>> m_bySequence;
+};
+
+// The link columns of a race with the FILE_INFO given linked to the program row, whose heat or final
+// has starterCount starters with a lane above 0: as linkColumns reads them.
+LinkColumns linkColumnsOfRow(const ProgramRowFacts& row, int starterCount, const QString& fileInfo);
 // The races linked to the program row, each with its STATUS, and the C_DUPLICATE they all get from them.
 std::vector<std::pair<int, int>> racesLinkedTo(const Select& select, int programNo);
 int duplicateCode(const std::vector<std::pair<int, int>>& races);

@@ -12,6 +12,7 @@
 #include "eif/readers/EifCodes.h"
 #include "frame/ZDelimStr.h"
 #include "frame/Zpopup.h"
+#include "items/ItemTypes.h"
 #include "model/MeetingGlobals.h"
 #include "frame/Zstring.h"
 
@@ -151,22 +152,21 @@ eif::Select selectOn(fb::Transaction& transaction)
     return [&transaction](const QString& sql, const fb::Params& params) { return fb::Query(transaction, sql, params); };
 }
 
-// The lines with what the file says of them and the keys the program derives: by the athletes the numbers
-// name among the meeting's athletes for a race kept by athletes, else the file's lanes. The link settles
-// them against its heat's starters.
+// The lines with what the file says of them and the keys the program derives: for a race kept by athletes
+// by the athletes the numbers name among the heat's starters (none: not linked) and the meeting's athletes,
+// else the file's lanes.
 std::vector<TStoredLine> keyedLines(const std::vector<eif::RankLine>& ranks, bool byAthletes,
-                                    const eif::MeetingNumbers& numbers)
+                                    const std::vector<eif::HeatStarter>& starters, const eif::MeetingNumbers& numbers)
 {
     std::vector<TStoredLine> lines;
     lines.reserve(ranks.size());
-    const std::vector<eif::HeatStarter> none;
     for (const eif::RankLine& rank : ranks) {
         TStoredLine line{rank, {{eif::numberText(rank.number), rank.lane}, false}, 0};
         if (!eif::isKeptNumber(line.facts.file.number)) {
             line.facts.file.number.clear();
             line.facts.file.unkept = true;
         }
-        line.key = eif::derivedKey(line.facts.file, byAthletes, none, numbers);
+        line.key = eif::derivedKey(line.facts.file, byAthletes, starters, numbers);
         lines.push_back(line);
     }
     return lines;
@@ -394,6 +394,57 @@ const MeetingNumbers& StoreReads::numbers()
     return *m_numbers;
 }
 
+const MeetingProgram& StoreReads::program()
+{
+    if (!m_program)
+        m_program = MeetingProgram::read(selectOn(transaction()));
+    return *m_program;
+}
+
+const std::vector<HeatStarter>& StoreReads::starters(int programNo)
+{
+    const auto known = m_starters.constFind(programNo);
+    if (known != m_starters.constEnd())
+        return *known;
+    const ProgramRowFacts* row = m_wholeMeeting ? program().row(programNo) : nullptr;
+    if (!row)
+        return *m_starters.insert(programNo, heatStarters(selectOn(transaction()), programNo));
+    // A burst reads the starters of the meeting's heats at its first heat, and of its finals at its first final.
+    const Select select = selectOn(transaction());
+    const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
+    if (row->round == QLatin1String("F")) {
+        if (!m_finalStarters) {
+            m_finalStarters.emplace();
+            const fb::Query rows = select(
+                str("select p.EVENTNO, p.ATHLETENO, p.LANE, a.NUMBER from PARTICIPATE p left join ATHLETE a on a.ATHLETENO=p.ATHLETENO")
+                    + str(" where p.EVENTNO in (select e.EVENTNO from MYEVENT e where e.MEETINGNO=:MEETINGNO)"),
+                meeting);
+            for (const std::vector<QVariant>& starter : rows.rows())
+                (*m_finalStarters)[starter.at(0).toInt()].push_back(
+                    {starter.at(1).toInt(), starter.at(2).toInt(), numberText(starter.at(3).toString())});
+        }
+        return *m_starters.insert(programNo, m_finalStarters->value(row->eventNo));
+    }
+    const auto heatKey = [](const QVariant& eventNo, const QString& round, const QVariant& heatNo) {
+        return eventNo.toString() + QLatin1Char('|') + round + QLatin1Char('|') + heatNo.toString();
+    };
+    if (!m_heatStarters) {
+        m_heatStarters.emplace();
+        const fb::Query rows = select(
+            str("select p.EVENTNO, p.ROUND, p.HEATNO, p.ATHLETENO, p.LANE, a.NUMBER from HEATPART p left join ATHLETE a")
+                + str(" on a.ATHLETENO=p.ATHLETENO where p.EVENTNO in (select e.EVENTNO from MYEVENT e where e.MEETINGNO=:MEETINGNO)"),
+            meeting);
+        for (const std::vector<QVariant>& starter : rows.rows()) {
+            // A starter without round or heat is in no heat, as the heat's own select sees it.
+            if (starter.at(1).isNull() || starter.at(2).isNull())
+                continue;
+            (*m_heatStarters)[heatKey(starter.at(0), starter.at(1).toString().trimmed(), starter.at(2))].push_back(
+                {starter.at(3).toInt(), starter.at(4).toInt(), numberText(starter.at(5).toString())});
+        }
+    }
+    return *m_starters.insert(programNo, m_heatStarters->value(heatKey(row->eventNo, row->round, row->heatNo)));
+}
+
 void StoreReads::add(const QString& name, const StoredRace& race)
 {
     const QString upper = folded(name);
@@ -412,9 +463,13 @@ NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
 
 NameLink nameLinkOfRound(int raceNo, const QString& fileInfo, int nameRound)
 {
+    return linkOfProgram(raceNo, ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
+}
+
+NameLink linkOfProgram(int raceNo, int programNo)
+{
     NameLink link;
-    const TEifSeqHeatProgram found = ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound);
-    link.programNo = found.programNo;
+    link.programNo = programNo;
     // A row that another file has joined is not linked a second time.
     link.joinedByOther = link.programNo > 0 && ZEifProgramJoinedToOtherRace(raceNo, link.programNo);
     return link;
@@ -452,22 +507,16 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     });
     // The row the race is linked to: the one the operator linked the latest copy of the file to by hand,
     // else the one its name gives. It also tells whether the race runs in lanes.
+    const MeetingProgram& program = reads.program();
     TEarlierRaces earlier(reads.transaction(), races);
     NameLink& link = race.link;
-    link = row.nameRound < 0 ? nameLink(race.raceNo, fileInfo, fileName) : nameLinkOfRound(race.raceNo, fileInfo, row.nameRound);
+    const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
+    link = linkOfProgram(race.raceNo, program.findBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
     const TCopyTarget target = copyTarget(earlier, link.linkTo());
-    if (target.byHand) {
-        link.programNo = target.programNo;
-        link.joinedByOther = ZEifProgramJoinedToOtherRace(race.raceNo, target.programNo);
-    }
-    bool byAthletes = false;
-    if (numbered && link.linkTo() > 0) {
-        const int eventNo = ZEifProgramEventRoundHeat(link.linkTo()).eventNo;
-        byAthletes = eventNo > 0 && !ZEifEventRunsInLanes(eventNo);
-    }
-    const MeetingNumbers none;
-    const MeetingNumbers& numbers = numbered ? reads.numbers() : none;
-    race.lines = ::keyedLines(ranks, byAthletes, numbers);
+    if (target.byHand)
+        link = linkOfProgram(race.raceNo, target.programNo);
+    const ProgramRowFacts* linkRow = link.linkTo() > 0 ? program.row(link.linkTo()) : nullptr;
+    const bool byAthletes = numbered && linkRow && linkRow->eventNo > 0 && !ZItemIsShortTrack(linkRow->itemCode);
     race.assign = byAthletes ? AssignAthletes : AssignNotChosen;
     race.flags.linkedByHand = target.byHand;
     race.flags.stampInUtc = true;
@@ -477,35 +526,48 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
         link.linkTo() > 0 ? earlier.latest([&](const TEarlierRace& other) { return other.programNo == link.linkTo(); })
                           : std::nullopt;
     if (sameRow) {
-        if (sameRow->flags.kindByOperator && sameRow->assign != race.assign) {
+        if (sameRow->flags.kindByOperator)
             race.assign = sameRow->assign;
-            for (TStoredLine& line : race.lines)
-                line.key = derivedKey(line.facts.file, race.assign == AssignAthletes, {}, numbers);
-        }
         race.flags.kindByOperator = sameRow->flags.kindByOperator;
+    }
+    race.linking = linkNow && link.linkTo() > 0;
+    // Kept by athletes, each line's athlete is settled against the heat's starters when it is linked with
+    // the store, and among the meeting's athletes where they do not hold its number (or it is not linked).
+    const std::vector<HeatStarter> none;
+    const std::vector<HeatStarter>& starters = race.linking ? reads.starters(link.linkTo()) : none;
+    const bool keptByAthletes = race.assign == AssignAthletes;
+    const MeetingNumbers noNumbers;
+    const bool askNumbers = keptByAthletes && std::any_of(ranks.begin(), ranks.end(), [&](const RankLine& rank) {
+        const QString number = numberText(rank.number);
+        return !number.isEmpty() && isKeptNumber(number)
+               && std::none_of(starters.begin(), starters.end(), [&](const HeatStarter& s) { return s.number == number; });
+    });
+    const MeetingNumbers& numbers = askNumbers ? reads.numbers() : noNumbers;
+    race.lines = ::keyedLines(ranks, keptByAthletes, starters, numbers);
+    if (sameRow)
         race.differing = carryOver(
             keyedLines(fb::Query(reads.transaction(), kRaceLinesSql, {{str("RACENO"), sameRow->raceNo}})), race.lines);
-    }
     // The link columns: those of the row it is linked to with the store, else those of none, so that a race
-    // its name links to no row is not waiting for a link and no second transaction writes them.
+    // its name links to no row is not waiting for a link and no second transaction writes them. A row read
+    // with the program gets the count of its starters from them.
     const Select view = selectOn(reads.transaction());
-    race.linking = linkNow && link.linkTo() > 0;
-    race.columns = linkColumns(view, race.linking ? link.linkTo() : 0, fileInfo);
+    const auto columnsOf = [&](int programNo) {
+        const ProgramRowFacts* facts = programNo > 0 ? program.row(programNo) : nullptr;
+        if (!facts)
+            return linkColumns(view, programNo, fileInfo);
+        const std::vector<HeatStarter>& heat = reads.starters(programNo);
+        const int count = int(std::count_if(heat.begin(), heat.end(), [](const HeatStarter& s) { return s.lane > 0; }));
+        return linkColumnsOfRow(*facts, count, fileInfo);
+    };
+    race.columns = columnsOf(race.linking ? link.linkTo() : 0);
     // The heat the race is stored in, and the other one a copy of the file may be in: the heat its name
     // gives and the one its link moves it to.
     race.stored = {race.columns.sequence, race.columns.heat};
-    const LinkColumns otherColumns = race.linking           ? linkColumns(view, 0, fileInfo)
-                                     : link.linkTo() > 0    ? linkColumns(view, link.linkTo(), fileInfo)
+    const LinkColumns otherColumns = race.linking           ? columnsOf(0)
+                                     : link.linkTo() > 0    ? columnsOf(link.linkTo())
                                                             : race.columns;
     race.other = {otherColumns.sequence, otherColumns.heat};
     if (race.linking) {
-        // Kept by athletes, each line's athlete is settled against the heat's starters now.
-        if (race.assign == AssignAthletes) {
-            const std::vector<HeatStarter> starters = heatStarters(view, link.linkTo());
-            for (TStoredLine& line : race.lines)
-                if (!line.facts.corrected)
-                    line.key = derivedKey(line.facts.file, true, starters, numbers);
-        }
         race.duplicates = racesLinkedTo(view, link.linkTo());
         race.duplicates.emplace_back(race.raceNo, RaceMatched);
         race.duplicateCode = duplicateCode(race.duplicates);
@@ -653,7 +715,7 @@ bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks)
     }
     try {
         fb::Scope scope(module->oTscMdfy);
-        insertRanks(module->oTscMdfy, raceNo, keyedLines(ranks, false, eif::MeetingNumbers{}));
+        insertRanks(module->oTscMdfy, raceNo, keyedLines(ranks, false, {}, eif::MeetingNumbers{}));
         scope.commit();
         return true;
     } catch (const fb::Error& error) {

@@ -3,6 +3,7 @@
 
 #include "db/fb/Fb.h"
 #include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/readers/EifReaders.h"
 
 #include <QHash>
@@ -70,9 +71,10 @@ struct StoredRace {
 };
 
 // What stores read of the meeting besides their own file, read as committed at the first store that needs
-// it: the stored races of a name and the athletes' numbers. For a burst of files (wholeMeeting) the races
-// of the whole meeting are read once rather than each name's on its own. What is read is kept for the
-// object's life, with the races stored through it; a monitor's poll makes one for its files.
+// it: the stored races of a name, the program, the starters of a heat or final and the athletes' numbers.
+// For a burst of files (wholeMeeting) the races and starters of the whole meeting are read once rather
+// than each name's and heat's on its own. What is read is kept for the object's life, with the races stored
+// through it; a monitor's poll makes one for its files.
 class StoreReads {
 public:
     explicit StoreReads(bool wholeMeeting = false);
@@ -85,6 +87,10 @@ public:
     std::vector<StoredRace> racesNamed(const QString& name);
     // Throws fb::Error.
     const MeetingNumbers& numbers();
+    // The meeting's program rows. Throws fb::Error.
+    const MeetingProgram& program();
+    // The starters of the program row's heat or final (heatStarters). Throws fb::Error.
+    const std::vector<HeatStarter>& starters(int programNo);
     // The read-only transaction of these reads, started. Throws fb::Error.
     fb::Transaction& transaction();
     // A race of the name stored (or found stored) since.
@@ -99,6 +105,11 @@ private:
     QHash<QString, std::vector<StoredRace>> m_races;  // by the database's upper case of their name
     QHash<QString, QString> m_folded;                 // names in the database's upper case
     std::optional<MeetingNumbers> m_numbers;
+    std::optional<MeetingProgram> m_program;
+    QHash<int, std::vector<HeatStarter>> m_starters;  // by program row
+    // For a burst: the meeting's heat starters by event, round and heat, and its finals' by event.
+    std::optional<QHash<QString, std::vector<HeatStarter>>> m_heatStarters;
+    std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
 };
 
 // What a stored race's name links it to: the program row its FILE_INFO's sequence and heat and its
@@ -112,6 +123,8 @@ struct NameLink {
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
 // The same with the round the name states given.
 NameLink nameLinkOfRound(int raceNo, const QString& fileInfo, int nameRound);
+// The link of a race to the program row (0: none), unless another file has joined the row.
+NameLink linkOfProgram(int raceNo, int programNo);
 
 // ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of its latest copy)
 // links to a program row is linked in the same transaction: Matched, its keys settled against the heat's

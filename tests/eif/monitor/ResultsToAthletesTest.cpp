@@ -428,6 +428,57 @@ TEST_F(LongRaceHeats, ANumberAlsoHeldInAnotherEventGoesToTheHeatsOwnHolderUnless
     EXPECT_EQ(heatRows(1), q("1701:2/04:02.20 1702:1/04:01.10 1703:0/"));
 }
 
+// Files posted together are stored with the program and the starters of the whole meeting read once: each
+// line goes to the athlete it goes to when its file comes alone, and each row counts its own starters.
+TEST_F(LongRaceHeats, FilesPostedTogetherGoToTheAthletesTheirOwnHeatsAndFinalsName)
+{
+    std::map<int, int> athlete;
+    for (const int number : {1701, 1702, 7001, 7002, 7003, 101, 103, 105, 107})
+        athlete[number] = athleteOf(number);
+    // 1701 is held by an athlete of another event too: heat 1's own holder takes it.
+    poke(q("insert into ATHLETE (ATHLETENO, MEETINGNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
+           " values (:A, :M, 'Other', 'Event', 'F', 19, '1701')"),
+         {{q("A"), nextKey()}, {q("M"), demo.meetingNo}});
+    refresh();
+    auto monitor = makeMonitor();
+    post(q("006-1-01.lif"), heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
+                                     "3,7003,3,R7003,Runner,X,4:03.30\r\n4,9999,4,Who,Else,X,4:04.40\r\n"), 10);
+    post(q("006-1-02.lif"), heatFile("1,7002,1,R7002,Runner,X,4:05.10\r\n2,7001,2,R7001,Runner,X,4:06.20\r\n"), 10);
+    post(q("004-1-00.lif"), kLongRace, 10);
+    const eif::PollReport report = settle(*monitor);
+    ASSERT_EQ(report.loaded, 3);
+    refresh();
+    const auto keys = [this](int raceNo) {
+        std::vector<int> keys;
+        for (int place = 1; place <= 4; ++place)
+            if (const int rank = rankNo(raceNo, place); rank > 0)
+                keys.push_back(peek(q("select ATH_OR_LANE from EIF_RANK where RANKNO = :K"), {{q("K"), rank}}).toInt());
+        return keys;
+    };
+    std::map<QString, int> races;
+    for (const int raceNo : report.raceNos)
+        races[raceColumn(raceNo, "FILE_NAME").toString()] = raceNo;
+    const struct {
+        const char* name;
+        int programNo;
+        std::vector<int> keys;
+        const char* count;
+    } expected[] = {
+        {"006-1-01.lif", programs[1], {athlete[1702], athlete[1701], athlete[7003], 0}, "3"},
+        {"006-1-02.lif", programs[2], {athlete[7002], athlete[7001]}, "0"},
+        {"004-1-00.lif", final800, {athlete[105], athlete[101], athlete[107], athlete[103]}, "4"},
+    };
+    for (const auto& file : expected) {
+        SCOPED_TRACE(file.name);
+        const int raceNo = races[q(file.name)];
+        ASSERT_GT(raceNo, 0);
+        EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), file.programNo);
+        EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+        EXPECT_EQ(keys(raceNo), file.keys);
+        EXPECT_EQ(ZEifSplitInfo(raceColumn(raceNo, "PROGRAM_INFO").toString()).count, q(file.count));
+    }
+}
+
 TEST_F(LongRaceHeats, ACorrectedCopyKeepsTheOperatorsKeysOfItsStatusLinesAndTakesItsNewLine)
 {
     addStarter(1704, 1, 0);
