@@ -329,6 +329,14 @@ struct TRoundFacts {
     std::function<bool(const TSeqRow& row)> namedRound;                 // ZEifNamedRound is not empty
 };
 
+// The event's other rows as the database gives them, row by row.
+TRoundFacts roundFactsAsRead()
+{
+    return {ZEifEventRoundIndex, [](const TSeqRow& row) {
+                return !ZEifNamedRound(row.eventNo, row.sequence, row.round, row.heatNo).isEmpty();
+            }};
+}
+
 // The round of the row as a name states it (ZEifFileNameRound): the round's index among its event's
 // rounds in FinishLynx mode, the code of its round letter in the other modes.
 int nameRoundOf(const TSeqRow& row, const TRoundFacts& facts)
@@ -403,39 +411,37 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round)
     const std::optional<eif::SeqHeat> parsed = parsedSeqHeat(seqHeat, found);
     if (!parsed)
         return found;
-    const fb::Query rows = viewSelect(str("select p.PROGRAMNO, p.EVENTNO, p.ROUND, p.HEATNO, e.ITEMCODE ")
-                                          + str("from PROGRAM p, MYEVENT e ") + CR + str(" where p.SEQ=:SEQ") + CR
-                                          + str("   and e.EVENTNO=p.EVENTNO") + str("   and e.MEETINGNO=:MEETINGNO"),
-                                      {{str("SEQ"), parsed->sequence}, {str("MEETINGNO"), cm.nMeetNo}});
-    std::vector<TSeqRow> sequenceRows;
-    for (const auto& values : rows.rows()) {
-        TSeqRow row;
-        row.programNo = values.at(0).toInt();
-        row.eventNo = values.at(1).toInt();
-        row.sequence = parsed->sequence;
-        row.round = values.at(2).toString().trimmed();
-        row.heatNo = values.at(3).toInt();
-        row.itemCode = values.at(4).toString();
-        sequenceRows.push_back(row);
-    }
-    std::vector<const TSeqRow*> pointers;
-    for (const TSeqRow& row : sequenceRows)
-        pointers.push_back(&row);
-    const TRoundFacts facts{ZEifEventRoundIndex, [](const TSeqRow& row) {
-                                return !ZEifNamedRound(row.eventNo, row.sequence, row.round, row.heatNo).isEmpty();
-                            }};
-    found.programNo = rowOfSeqHeat(*parsed, pointers, round, facts);
-    return found;
+    return eif::MeetingProgram::readSequence(viewSelect, parsed->sequence).findBySeqHeat(seqHeat, round);
 }
 
 namespace eif {
 
 MeetingProgram MeetingProgram::read(const Select& select)
 {
+    return readWhere(select, QString(), {{str("MEETINGNO"), cm.nMeetNo}});
+}
+
+MeetingProgram MeetingProgram::readSequence(const Select& select, int sequence)
+{
+    MeetingProgram program = readWhere(select, str(" and p.SEQ=:SEQ"), {{str("MEETINGNO"), cm.nMeetNo}, {str("SEQ"), sequence}});
+    program.m_whole = false;
+    return program;
+}
+
+MeetingProgram MeetingProgram::readRow(const Select& select, int programNo)
+{
+    MeetingProgram program = readWhere(select, str(" and p.PROGRAMNO=:PROGRAMNO"), {{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
+    program.m_whole = false;
+    return program;
+}
+
+MeetingProgram MeetingProgram::readWhere(const Select& select, const QString& filter, const fb::Params& params)
+{
     MeetingProgram program;
     const fb::Query rows = select(str("select p.PROGRAMNO, p.EVENTNO, p.SEQ, p.ROUND, p.HEATNO, p.THETIME, e.ITEMCODE")
-                                      + str(" from PROGRAM p, MYEVENT e where e.EVENTNO=p.EVENTNO and e.MEETINGNO=:MEETINGNO"),
-                                  {{str("MEETINGNO"), cm.nMeetNo}});
+                                      + str(" from PROGRAM p, MYEVENT e where e.EVENTNO=p.EVENTNO and e.MEETINGNO=:MEETINGNO")
+                                      + filter,
+                                  params);
     for (const std::vector<QVariant>& values : rows.rows()) {
         ProgramRowFacts row;
         row.programNo = values.at(0).toInt();
@@ -487,7 +493,7 @@ TEifSeqHeatProgram MeetingProgram::findBySeqHeat(const QString& seqHeat, int rou
         });
         return shared && roundIndex(named.eventNo, named.round) > 1;
     };
-    found.programNo = rowOfSeqHeat(*parsed, rows, round, TRoundFacts{roundIndex, namedRound});
+    found.programNo = rowOfSeqHeat(*parsed, rows, round, m_whole ? TRoundFacts{roundIndex, namedRound} : roundFactsAsRead());
     return found;
 }
 

@@ -109,17 +109,23 @@ struct ProgramRowFacts {
 
 // The meeting's program rows read at once (one pass over PROGRAM): what the links of a poll's files ask
 // of the program, as ZEifFindProgramBySeqHeat, ZEifProgramEventRoundHeat, ZEifEventRoundIndex and
-// ZEifNamedRound read it row by row.
+// ZEifNamedRound read it row by row. Or the rows of one sequence only, for a file or two: what their
+// choice asks of the event's other rows is then read as it is needed.
 class MeetingProgram {
 public:
     // Throws fb::Error.
     static MeetingProgram read(const Select& select);
+    static MeetingProgram readSequence(const Select& select, int sequence);
+    static MeetingProgram readRow(const Select& select, int programNo);
     // The row; none when the meeting has no such row.
     const ProgramRowFacts* row(int programNo) const;
     // The single track row of the sequence and heat the text gives, as ZEifFindProgramBySeqHeat finds it.
     TEifSeqHeatProgram findBySeqHeat(const QString& seqHeat, int round) const;
 
 private:
+    static MeetingProgram readWhere(const Select& select, const QString& filter, const fb::Params& params);
+
+    bool m_whole = true;
     std::vector<ProgramRowFacts> m_rows;
     QHash<int, std::size_t> m_byProgram;
     QHash<int, std::vector<std::size_t>> m_bySequence;

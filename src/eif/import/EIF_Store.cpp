@@ -394,11 +394,33 @@ const MeetingNumbers& StoreReads::numbers()
     return *m_numbers;
 }
 
-const MeetingProgram& StoreReads::program()
+TEifSeqHeatProgram StoreReads::findProgram(const QString& seqHeat, int round)
 {
-    if (!m_program)
-        m_program = MeetingProgram::read(selectOn(transaction()));
-    return *m_program;
+    if (m_wholeMeeting) {
+        if (!m_program)
+            m_program = MeetingProgram::read(selectOn(transaction()));
+        return m_program->findBySeqHeat(seqHeat, round);
+    }
+    if (!ZEifIsSeqHeat(seqHeat))
+        return MeetingProgram().findBySeqHeat(seqHeat, round);
+    const int sequence = ZEifParseSeqHeat(seqHeat).sequence;
+    auto known = m_sequences.find(sequence);
+    if (known == m_sequences.end())
+        known = m_sequences.insert(sequence, MeetingProgram::readSequence(selectOn(transaction()), sequence));
+    return known->findBySeqHeat(seqHeat, round);
+}
+
+const ProgramRowFacts* StoreReads::programRow(int programNo)
+{
+    if (m_program)
+        return m_program->row(programNo);
+    for (const MeetingProgram& sequence : std::as_const(m_sequences))
+        if (const ProgramRowFacts* row = sequence.row(programNo))
+            return row;
+    auto known = m_rows.find(programNo);
+    if (known == m_rows.end())
+        known = m_rows.insert(programNo, MeetingProgram::readRow(selectOn(transaction()), programNo));
+    return known->row(programNo);
 }
 
 const std::vector<HeatStarter>& StoreReads::starters(int programNo)
@@ -406,7 +428,7 @@ const std::vector<HeatStarter>& StoreReads::starters(int programNo)
     const auto known = m_starters.constFind(programNo);
     if (known != m_starters.constEnd())
         return *known;
-    const ProgramRowFacts* row = m_wholeMeeting ? program().row(programNo) : nullptr;
+    const ProgramRowFacts* row = m_wholeMeeting ? programRow(programNo) : nullptr;
     if (!row)
         return *m_starters.insert(programNo, heatStarters(selectOn(transaction()), programNo));
     // A burst reads the starters of the meeting's heats at its first heat, and of its finals at its first final.
@@ -507,15 +529,14 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     });
     // The row the race is linked to: the one the operator linked the latest copy of the file to by hand,
     // else the one its name gives. It also tells whether the race runs in lanes.
-    const MeetingProgram& program = reads.program();
     TEarlierRaces earlier(reads.transaction(), races);
     NameLink& link = race.link;
     const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
-    link = linkOfProgram(race.raceNo, program.findBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
+    link = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
     const TCopyTarget target = copyTarget(earlier, link.linkTo());
     if (target.byHand)
         link = linkOfProgram(race.raceNo, target.programNo);
-    const ProgramRowFacts* linkRow = link.linkTo() > 0 ? program.row(link.linkTo()) : nullptr;
+    const ProgramRowFacts* linkRow = link.linkTo() > 0 ? reads.programRow(link.linkTo()) : nullptr;
     const bool byAthletes = numbered && linkRow && linkRow->eventNo > 0 && !ZItemIsShortTrack(linkRow->itemCode);
     race.assign = byAthletes ? AssignAthletes : AssignNotChosen;
     race.flags.linkedByHand = target.byHand;
@@ -552,7 +573,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     // with the program gets the count of its starters from them.
     const Select view = selectOn(reads.transaction());
     const auto columnsOf = [&](int programNo) {
-        const ProgramRowFacts* facts = programNo > 0 ? program.row(programNo) : nullptr;
+        const ProgramRowFacts* facts = programNo > 0 ? reads.programRow(programNo) : nullptr;
         if (!facts)
             return linkColumns(view, programNo, fileInfo);
         const std::vector<HeatStarter>& heat = reads.starters(programNo);

@@ -87,8 +87,10 @@ public:
     std::vector<StoredRace> racesNamed(const QString& name);
     // Throws fb::Error.
     const MeetingNumbers& numbers();
-    // The meeting's program rows. Throws fb::Error.
-    const MeetingProgram& program();
+    // The program row of the sequence and heat (ZEifFindProgramBySeqHeat). Throws fb::Error.
+    TEifSeqHeatProgram findProgram(const QString& seqHeat, int round);
+    // A program row of the meeting; none when the meeting has no such row. Throws fb::Error.
+    const ProgramRowFacts* programRow(int programNo);
     // The starters of the program row's heat or final (heatStarters). Throws fb::Error.
     const std::vector<HeatStarter>& starters(int programNo);
     // The read-only transaction of these reads, started. Throws fb::Error.
@@ -105,7 +107,9 @@ private:
     QHash<QString, std::vector<StoredRace>> m_races;  // by the database's upper case of their name
     QHash<QString, QString> m_folded;                 // names in the database's upper case
     std::optional<MeetingNumbers> m_numbers;
-    std::optional<MeetingProgram> m_program;
+    std::optional<MeetingProgram> m_program;          // a burst's: the whole meeting's
+    QHash<int, MeetingProgram> m_sequences;           // else each sequence's asked for
+    QHash<int, MeetingProgram> m_rows;                // and each row asked for outside them
     QHash<int, std::vector<HeatStarter>> m_starters;  // by program row
     // For a burst: the meeting's heat starters by event, round and heat, and its finals' by event.
     std::optional<QHash<QString, std::vector<HeatStarter>>> m_heatStarters;

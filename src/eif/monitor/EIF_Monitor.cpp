@@ -798,10 +798,11 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
 {
     m_claim.check("FolderMonitor::linkWaitingRaces");
     // A race waits for its link from its store on, and its store took its key number before it committed.
-    // Every kWholeListingMs (and at the start) the meeting's races are looked at whole; between, only the
+    // Every kWholeWaitLookMs (and at the start) the meeting's races are looked at whole; between, only the
     // races numbered since the whole look before, through the key's own index, and those found waiting.
-    // So a store that took its number longer ago and commits only now is linked at the next whole look.
-    const bool whole = !onlyLongWaiting || m_waitFrom == 0 || m_clock() - m_waitLookedAt >= kWholeListingMs;
+    // So a store that took its number longer ago and commits only now is linked after the next whole look.
+    // Stores link in their own commit: races wait only where a run of another kind stored them.
+    const bool whole = !onlyLongWaiting || m_waitFrom == 0 || m_clock() - m_waitLookedAt >= kWholeWaitLookMs;
     int from = 0;
     int nextFrom = 0;
     if (whole) {

@@ -102,6 +102,9 @@ bool changesNotifiedHere(long fileSystemType);
 // How often a folder watched through notifications is listed whole all the same, for a change that no
 // notification told of.
 inline constexpr qint64 kWholeListingMs = 30000;
+// How often the monitor looks at all of the meeting's races for those waiting for their link; between,
+// it looks only at the races numbered since the look before.
+inline constexpr qint64 kWholeWaitLookMs = 300000;
 
 // The folders a monitor works with, fixed when it is made.
 struct MonitorFolders {

@@ -371,7 +371,7 @@ TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWh
     poke(q("update EIF_RACE set RACENO = :E where RACENO = :R"), {{q("E"), early}, {q("R"), stored}});
     monitor->poll();
     monitor->poll();
-    m_now += eif::kWholeListingMs;
+    m_now += eif::kWholeWaitLookMs;
     monitor->poll();
     monitor->poll();
     refresh();
