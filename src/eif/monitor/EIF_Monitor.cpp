@@ -802,7 +802,8 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     // races numbered since the whole look before, through the key's own index, and those found waiting.
     // So a store that took its number longer ago and commits only now is linked after the next whole look.
     // Stores link in their own commit: races wait only where a run of another kind stored them.
-    const bool whole = !onlyLongWaiting || m_waitFrom == 0 || m_clock() - m_waitLookedAt >= kWholeWaitLookMs;
+    const bool whole = !onlyLongWaiting || m_waitFrom == 0
+                       || (m_clock() - m_waitLookedAt >= kWholeWaitLookMs && !m_wholeWaitLookDeferred);
     int from = 0;
     int nextFrom = 0;
     if (whole) {
@@ -955,7 +956,10 @@ PollReport FolderMonitor::poll()
     else
         m_pending.clear();
     forgetGone(look);
+    // A poll that listed the folder whole leaves the whole look for waiting races to the next one.
+    m_wholeWaitLookDeferred = look.whole;
     linkWaitingRaces(true);
+    m_wholeWaitLookDeferred = false;
     tellHeld(report);
     return report;
 }

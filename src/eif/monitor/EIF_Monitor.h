@@ -288,6 +288,7 @@ private:
     int m_waitFrom = 0;                // the lowest key number a look between whole looks reads
     int m_waitNextFrom = 0;            // the key number taken at the last whole look
     qint64 m_waitLookedAt = 0;         // the clock at the last whole look for waiting races
+    bool m_wholeWaitLookDeferred = false;  // this poll listed the folder whole
     bool m_prefixFilter = false;
     QString m_prefix;
     bool m_autoPrint = false;

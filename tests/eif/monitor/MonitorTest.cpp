@@ -371,9 +371,10 @@ TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWh
     poke(q("update EIF_RACE set RACENO = :E where RACENO = :R"), {{q("E"), early}, {q("R"), stored}});
     monitor->poll();
     monitor->poll();
+    // The poll that lists the folder whole leaves the whole look to the next; the one after links.
     m_now += eif::kWholeWaitLookMs;
-    monitor->poll();
-    monitor->poll();
+    for (int poll = 0; poll < 3; ++poll)
+        monitor->poll();
     refresh();
     EXPECT_EQ(raceColumn(early, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
     EXPECT_EQ(raceColumn(early, "STATUS").toInt(), int(eif::RaceMatched));
