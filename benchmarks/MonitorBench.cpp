@@ -356,8 +356,8 @@ BENCHMARK(BM_OneFileFromStableTickToLinked)->UseManualTime()->Unit(benchmark::kM
 
 // Ticks every 3 s of the monitor's clock over an import folder of 5000 result files that the meeting holds
 // already (its races written straight, linked and imported), nothing changing: 100 ticks per iteration,
-// among them the whole listings every 30 s. first_tick_ms: the first tick of a monitor that starts on the
-// folder, which lists it and finds every file known.
+// among them the whole listings every 30 s; median_tick_ms is the tick between them. first_tick_ms: the
+// first tick of a monitor that starts on the folder, which lists it and finds every file known.
 void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
 {
     constexpr int kFiles = 5000;
@@ -411,6 +411,7 @@ void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
     }();
     double totalMs = 0, worstMs = 0;
     int ticks = 0;
+    std::vector<double> all;
     for (auto _ : state) {
         double iterationMs = 0;
         for (int t = 0; t < kTicks; ++t) {
@@ -424,6 +425,7 @@ void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
             }
             iterationMs += ms;
             worstMs = std::max(worstMs, ms);
+            all.push_back(ms);
         }
         state.SetIterationTime(iterationMs / 1000);
         totalMs += iterationMs;
@@ -433,6 +435,9 @@ void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
         return;
     state.counters["mean_tick_ms"] = totalMs / ticks;
     state.counters["worst_tick_ms"] = worstMs;
+    // The tick between whole listings: half of the ticks take longer.
+    std::nth_element(all.begin(), all.begin() + all.size() / 2, all.end());
+    state.counters["median_tick_ms"] = all[all.size() / 2];
     state.counters["first_tick_ms"] = firstMs;
 }
 BENCHMARK(BM_TickEvery3sOver5000KnownFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
