@@ -798,53 +798,64 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
 {
     m_claim.check("FolderMonitor::linkWaitingRaces");
     // A race waits for its link from its store on, and its store took its key number before it committed.
-    // Every kWholeWaitLookMs (and at the start) the meeting's races are looked at whole; between, only the
-    // races numbered since the whole look before, through the key's own index, and those found waiting.
+    // At the start and every kWholeWaitLookMs the meeting's races are looked at whole. Between, a poll
+    // reads through the key's own index only the races numbered since a look at least kWholeListingMs ago
+    // (a number read then was taken before it, so a later store has a higher one) and those found waiting.
     // So a store that took its number longer ago and commits only now is linked after the next whole look.
     // Stores link in their own commit: races wait only where a run of another kind stored them.
+    const qint64 now = m_clock();
     const bool whole = !onlyLongWaiting || m_waitFrom == 0
-                       || (m_clock() - m_waitLookedAt >= kWholeWaitLookMs && !m_wholeWaitLookDeferred);
-    int from = 0;
-    int nextFrom = 0;
+                       || (now - m_waitLookedAt >= kWholeWaitLookMs && !m_wholeWaitLookDeferred);
+    int highest = 0;  // the highest key number known taken by now
     if (whole) {
         try {
-            nextFrom = ZNextNo();
+            highest = ZNextNo();
         } catch (const fb::Error&) {
             return 0;  // no connection: the next poll looks again
         }
-    } else {
-        from = m_waitFrom;
-        for (const int raceNo : std::as_const(m_waitingRaces))
-            from = std::min(from, raceNo);
     }
+    int from = m_waitFrom;
+    for (const int raceNo : std::as_const(m_waitingRaces))
+        from = std::min(from, raceNo);
     std::vector<int> waiting;
-    // Between whole looks the meeting's and sequence's indices are kept out of the plan: the key's own
-    // index reads only the races numbered since.
     ZQuery query = ZQryViewCreate(
         whole ? str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
                     + str("   and STATUS=0 and PROGRAM_PROGNO=0 and C_SEQ>0 and C_RUN_IN_LANES is null") + CR
                     + str(" order by RACENO")
-              : str("select RACENO from EIF_RACE where RACENO>=:FROMNO and MEETINGNO+0=:MEETINGNO") + CR
-                    + str("   and STATUS=0 and PROGRAM_PROGNO=0 and C_SEQ+0>0 and C_RUN_IN_LANES is null") + CR
-                    + str(" order by RACENO"),
+              : str("select RACENO, MEETINGNO, STATUS, PROGRAM_PROGNO, C_SEQ, C_RUN_IN_LANES from EIF_RACE")
+                    + str(" where RACENO>=:FROMNO order by RACENO"),
         false, false);
-    fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
-    if (!whole)
-        params.set(str("FROMNO"), from);
-    query->setParams(params);
+    query->setParams(whole ? fb::Params{{str("MEETINGNO"), cm.nMeetNo}} : fb::Params{{str("FROMNO"), from}});
     const bool read = ZQryOpen(*query, true);
     if (read) {
-        for (query->first(); !query->eof(); query->next())
-            waiting.push_back(query->asInt(str("RACENO")));
+        for (const std::vector<QVariant>& row : query->rows().rows()) {
+            const int raceNo = row.at(0).toInt();
+            if (!whole) {
+                highest = std::max(highest, raceNo);
+                // MEETINGNO, STATUS, PROGRAM_PROGNO, C_SEQ and C_RUN_IN_LANES as the whole look asks them.
+                const auto is = [&row](int at, int value) { return !row.at(at).isNull() && row.at(at).toInt() == value; };
+                const bool waits = is(1, cm.nMeetNo) && is(2, 0) && is(3, 0) && !row.at(4).isNull() && row.at(4).toInt() > 0
+                                   && row.at(5).isNull();
+                if (!waits)
+                    continue;
+            }
+            waiting.push_back(raceNo);
+        }
     }
     ZQryFree(query);
     if (!read)
         return 0;
     if (whole) {
-        // Races numbered before the last whole look's number and committed since are in this look.
-        m_waitFrom = m_waitNextFrom > 0 ? m_waitNextFrom : nextFrom;
-        m_waitNextFrom = nextFrom;
-        m_waitLookedAt = m_clock();
+        m_waitLookedAt = now;
+        m_numberSamples.clear();
+        if (m_waitFrom == 0)
+            m_waitFrom = highest;
+    }
+    if (highest > 0)
+        m_numberSamples.emplace_back(now, highest);
+    while (!m_numberSamples.empty() && now - m_numberSamples.front().first >= kWholeListingMs) {
+        m_waitFrom = std::max(m_waitFrom, m_numberSamples.front().second);
+        m_numberSamples.pop_front();
     }
     QSet<int> seen;
     int linked = 0;

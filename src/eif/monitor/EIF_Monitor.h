@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -286,7 +287,7 @@ private:
     std::vector<UnknownStore> m_unknownStores;
     QSet<int> m_waitingRaces;          // races found waiting for their link at the last look
     int m_waitFrom = 0;                // the lowest key number a look between whole looks reads
-    int m_waitNextFrom = 0;            // the key number taken at the last whole look
+    std::deque<std::pair<qint64, int>> m_numberSamples;  // the clock and the highest key number a look knew
     qint64 m_waitLookedAt = 0;         // the clock at the last whole look for waiting races
     bool m_wholeWaitLookDeferred = false;  // this poll listed the folder whole
     bool m_prefixFilter = false;
