@@ -50,7 +50,8 @@ bool xEifFilesLoadedReset = false;
 // A file of the folder with its size and modification time (milliseconds). The name's bytes are kept
 // as they are, since a name that is no UTF-8 does not come back from its text.
 struct eif::FolderMonitor::ListedFile {
-    QString name;
+    QString name;  // null until the poll looks at it: a settled file is known by its bytes
+
     QByteArray bytes;
     qint64 size = 0;
     qint64 modified = 0;
@@ -227,8 +228,8 @@ std::vector<ListedFile> listFiles(const QString& folder)
         struct stat buffer {};
         if (::fstatat(fd, entry->d_name, &buffer, 0) != 0 || !S_ISREG(buffer.st_mode))
             continue;
-        files.push_back({QFile::decodeName(entry->d_name), QByteArray(entry->d_name), qint64(buffer.st_size),
-                         modifiedMs(buffer), entry->d_type != DT_REG});
+        files.push_back({QString(), QByteArray(entry->d_name), qint64(buffer.st_size), modifiedMs(buffer),
+                         entry->d_type != DT_REG});
     }
     ::closedir(dir);
     return files;
@@ -628,6 +629,8 @@ FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
     QSet<QByteArray> changed;
     // Taken before a whole listing too: what changes after it is told at the next poll.
     const bool complete = watch == Watch::State::Watching && m_watch->take(changed);
+    if (ownExtension != m_listedExtension)
+        m_settled.clear();
     if (!complete || m_listWhole || ownExtension != m_listedExtension || m_clock() - m_listedAt >= kWholeListingMs) {
         look.files = listFiles(m_folders.importFolder);
         m_listWhole = false;
@@ -904,13 +907,17 @@ std::vector<FolderMonitor::ListedFile> FolderMonitor::freshFiles(Look& look, con
 {
     std::vector<ListedFile> fresh;
     for (ListedFile& file : look.files) {
-        if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
-            continue;
+        // A settled file passed the name test under the extension and prefix it was settled under (a change
+        // of either forgets the settled files).
         const auto settledAt = m_settled.find(file.bytes);
         if (settledAt != m_settled.end() && settledAt->size == file.size && settledAt->modified == file.modified) {
             settledAt->pollNo = m_pollNo;
             continue;
         }
+        if (file.name.isNull())
+            file.name = QFile::decodeName(file.bytes);
+        if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
+            continue;
         fresh.push_back(std::move(file));
     }
     // Files posted together load in a foreseeable order, which also tells files of one key apart.

@@ -4,6 +4,7 @@
 
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
+#include "eif/import/EIF_Store.h"
 #include "eif/monitor/EIF_Monitor.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifReaders.h"
@@ -45,6 +46,19 @@ protected:
         auto monitor = std::make_unique<eif::FolderMonitor>(folders(), [this] { return m_now; });
         monitor->loadKnownKeys();
         return monitor;
+    }
+
+    // Stores a race of one line as a run that did not link it (ZEifStoreRace); its number.
+    static int storeUnlinked(const char* name, const char* seqHeat, int sequence, int heat, const char* performance)
+    {
+        TEifRaceRow row;
+        row.fileName = QString::fromLatin1(name);
+        row.fileDateTime = QString::fromLatin1("2026/05/02 09:00.10");
+        row.fileInfo = ZEifMakeInfo(QString::fromLatin1(seqHeat), QString(), QString(), 1, QString::fromLatin1("10:00:00"),
+                                    QString());
+        row.cSeq = sequence;
+        row.cHeat = heat;
+        return ZEifStoreRace(row, {{1, 3, QString::fromLatin1(performance), 0, {}, {}}}).raceNo;
     }
 
     // Writes the file into the import folder with a time stamp of its own (seconds after a fixed moment).

@@ -96,13 +96,7 @@ TEST_F(MonitorFormTest, SecondPanelOfTheMeetingStaysOff)
 // stored and linked apart) is linked when the monitor starts.
 TEST_F(MonitorFormTest, RaceLeftUnlinkedByAnEarlierRunIsLinkedWhenTheMonitorStarts)
 {
-    TEifRaceRow row;
-    row.fileName = q("1.1 100m M19.txt");
-    row.fileDateTime = q("2026/05/02 09:00.10");
-    row.fileInfo = ZEifMakeInfo(q("1.1"), QString(), QString(), 1, q("10:00:00"), QString());
-    row.cSeq = 1;
-    row.cHeat = 1;
-    const int raceNo = ZEifStoreRace(row, {{1, 3, q("10.52"), 0}}).raceNo;
+    const int raceNo = storeUnlinked("1.1 100m M19.txt", "1.1", 1, 1, "10.52");
     ASSERT_GT(raceNo, 0);
     ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
 
@@ -128,12 +122,7 @@ TEST_F(MonitorFormTest, RaceStoredByAnotherRunIsLinkedAtTheNextTick)
     ASSERT_TRUE(ZEifMonitorForm()->monitorOn());
     settleWork(ZEifMonitorForm());
     // Stored as a monitor stores a file, by a run that did not live to link it.
-    TEifRaceRow row;
-    row.fileName = q("3.txt");
-    row.fileDateTime = q("2026/05/02 09:00.10");
-    row.fileInfo = ZEifMakeInfo(q("3"), QString(), QString(), 1, q("10:00:00"), QString());
-    row.cSeq = 3;
-    const int raceNo = ZEifStoreRace(row, {{1, 3, q("2:01.10"), 0}}).raceNo;
+    const int raceNo = storeUnlinked("3.txt", "3", 3, 0, "2:01.10");
     ASSERT_GT(raceNo, 0);
     // The first tick leaves it to a monitor that may be linking it right now; the next links it.
     tick(ZEifMonitorForm());

@@ -359,13 +359,7 @@ TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWh
     const int early = ZNextNo();
     auto monitor = makeMonitor();
     EXPECT_EQ(monitor->linkWaitingRaces(), 0);
-    TEifRaceRow row;
-    row.fileName = q("1.1 100m M19.txt");
-    row.fileDateTime = q("2026/05/02 09:00.10");
-    row.fileInfo = ZEifMakeInfo(q("1.1"), QString(), QString(), 1, q("10:00:00"), QString());
-    row.cSeq = 1;
-    row.cHeat = 1;
-    const int stored = ZEifStoreRace(row, {{1, 3, q("10.52"), 0, {}, {}}}).raceNo;
+    const int stored = storeUnlinked("1.1 100m M19.txt", "1.1", 1, 1, "10.52");
     ASSERT_GT(stored, early);
     poke(q("update EIF_RANK set RACENO = :E where RACENO = :R"), {{q("E"), early}, {q("R"), stored}});
     poke(q("update EIF_RACE set RACENO = :E where RACENO = :R"), {{q("E"), early}, {q("R"), stored}});
@@ -380,7 +374,8 @@ TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWh
     EXPECT_EQ(raceColumn(early, "STATUS").toInt(), int(eif::RaceMatched));
 
     // A race numbered after the whole look is found by the looks between.
-    const int later = ZEifStoreRace(row, {{1, 3, q("10.52"), 0, {}, {}}}).raceNo;
+    const int later = storeUnlinked("1.1 100m M19 again.txt", "1.1", 1, 1, "10.53");
+    ASSERT_GT(later, early);
     monitor->poll();
     monitor->poll();
     refresh();
