@@ -425,12 +425,12 @@ const ProgramRowFacts* StoreReads::programRow(int programNo)
 
 const std::vector<HeatStarter>& StoreReads::starters(int programNo)
 {
-    const auto known = m_starters.constFind(programNo);
-    if (known != m_starters.constEnd())
-        return *known;
+    const auto known = m_starters.find(programNo);
+    if (known != m_starters.end())
+        return known->second;
     const ProgramRowFacts* row = m_wholeMeeting ? programRow(programNo) : nullptr;
     if (!row)
-        return *m_starters.insert(programNo, heatStarters(selectOn(transaction()), programNo));
+        return m_starters[programNo] = heatStarters(selectOn(transaction()), programNo);
     // A burst reads the starters of the meeting's heats at its first heat, and of its finals at its first final.
     const Select select = selectOn(transaction());
     const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
@@ -445,7 +445,7 @@ const std::vector<HeatStarter>& StoreReads::starters(int programNo)
                 (*m_finalStarters)[starter.at(0).toInt()].push_back(
                     {starter.at(1).toInt(), starter.at(2).toInt(), numberText(starter.at(3).toString())});
         }
-        return *m_starters.insert(programNo, m_finalStarters->value(row->eventNo));
+        return m_starters[programNo] = m_finalStarters->value(row->eventNo);
     }
     const auto heatKey = [](const QVariant& eventNo, const QString& round, const QVariant& heatNo) {
         return eventNo.toString() + QLatin1Char('|') + round + QLatin1Char('|') + heatNo.toString();
@@ -464,7 +464,7 @@ const std::vector<HeatStarter>& StoreReads::starters(int programNo)
                 {starter.at(3).toInt(), starter.at(4).toInt(), numberText(starter.at(5).toString())});
         }
     }
-    return *m_starters.insert(programNo, m_heatStarters->value(heatKey(row->eventNo, row->round, row->heatNo)));
+    return m_starters[programNo] = m_heatStarters->value(heatKey(row->eventNo, row->round, row->heatNo));
 }
 
 void StoreReads::add(const QString& name, const StoredRace& race)

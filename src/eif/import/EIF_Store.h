@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // What the EIF_RACE row of a loaded file holds besides its number and the link columns.
@@ -110,7 +111,8 @@ private:
     std::optional<MeetingProgram> m_program;          // a burst's: the whole meeting's
     QHash<int, MeetingProgram> m_sequences;           // else each sequence's asked for
     QHash<int, MeetingProgram> m_rows;                // and each row asked for outside them
-    QHash<int, std::vector<HeatStarter>> m_starters;  // by program row
+    // By program row; a node map, so that the starters handed out stay where they are as others come in.
+    std::unordered_map<int, std::vector<HeatStarter>> m_starters;
     // For a burst: the meeting's heat starters by event, round and heat, and its finals' by event.
     std::optional<QHash<QString, std::vector<HeatStarter>>> m_heatStarters;
     std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
