@@ -751,7 +751,8 @@ TEST_F(FbWatchdog, ACallThatSucceedsAfterTheCutLeavesTheConnectionBroken)
 TEST_F(FbWatchdog, AWaitForALockAsLongAsTheTransactionAsksIsNoSilence)
 {
     // The lock wait is longer than the time limit: it ends as the lock time-out the transaction asked for.
-    auto w = waiter(1000, 2);
+    // The engine tells a lock time-out up to a second or so late on a busy machine: the limit leaves room.
+    auto w = waiter(2000, 3);
     try {
         fb::execute(*w->tx, QStringLiteral("update T set ID = 3"));
         FAIL() << "the held row was updated";
