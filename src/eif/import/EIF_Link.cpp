@@ -485,7 +485,8 @@ TEifSeqHeatProgram MeetingProgram::findBySeqHeat(const QString& seqHeat, int rou
         return ZEifRoundRunIndex(round, rounds);
     };
     const auto namedRound = [this, roundIndex](const ProgramRowFacts& named) {
-        if (named.eventNo <= 0)
+        // A row without round compares with no other round, as the select's ROUND<>:ROUND does.
+        if (named.eventNo <= 0 || named.round.isNull())
             return false;
         const bool shared = std::any_of(m_rows.begin(), m_rows.end(), [&](const ProgramRowFacts& row) {
             return row.eventNo == named.eventNo && row.sequence == named.sequence && row.heatKnown

@@ -478,16 +478,9 @@ void StoreReads::add(const QString& name, const StoredRace& race)
     std::sort(races.begin(), races.end(), storedBefore);
 }
 
-NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
-{
-    return nameLinkOfRound(raceNo, fileInfo, ZEifFileNameRound(fileName));
-}
+namespace {
 
-NameLink nameLinkOfRound(int raceNo, const QString& fileInfo, int nameRound)
-{
-    return linkOfProgram(raceNo, ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
-}
-
+// The link of a race to the program row (0: none), unless another file has joined the row.
 NameLink linkOfProgram(int raceNo, int programNo)
 {
     NameLink link;
@@ -495,6 +488,14 @@ NameLink linkOfProgram(int raceNo, int programNo)
     // A row that another file has joined is not linked a second time.
     link.joinedByOther = link.programNo > 0 && ZEifProgramJoinedToOtherRace(raceNo, link.programNo);
     return link;
+}
+
+}  // namespace
+
+NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
+{
+    return linkOfProgram(
+        raceNo, ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, ZEifFileNameRound(fileName)).programNo);
 }
 
 namespace {

@@ -127,10 +127,6 @@ struct NameLink {
     int linkTo() const { return joinedByOther ? 0 : programNo; }
 };
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
-// The same with the round the name states given.
-NameLink nameLinkOfRound(int raceNo, const QString& fileInfo, int nameRound);
-// The link of a race to the program row (0: none), unless another file has joined the row.
-NameLink linkOfProgram(int raceNo, int programNo);
 
 // ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of its latest copy)
 // links to a program row is linked in the same transaction: Matched, its keys settled against the heat's

@@ -51,7 +51,6 @@ bool xEifFilesLoadedReset = false;
 // as they are, since a name that is no UTF-8 does not come back from its text.
 struct eif::FolderMonitor::ListedFile {
     QString name;  // null until the poll looks at it: a settled file is known by its bytes
-
     QByteArray bytes;
     qint64 size = 0;
     qint64 modified = 0;
@@ -850,7 +849,6 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
         return 0;
     if (whole) {
         m_waitLookedAt = now;
-        m_numberSamples.clear();
         if (m_waitFrom == 0)
             m_waitFrom = highest;
     }

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,7 +104,7 @@ bool changesNotifiedHere(long fileSystemType);
 // notification told of.
 inline constexpr qint64 kWholeListingMs = 30000;
 // How often the monitor looks at all of the meeting's races for those waiting for their link; between,
-// it looks only at the races numbered since the look before.
+// it looks only at the races numbered since a look at least kWholeListingMs before, and those found waiting.
 inline constexpr qint64 kWholeWaitLookMs = 300000;
 
 // The folders a monitor works with, fixed when it is made.
