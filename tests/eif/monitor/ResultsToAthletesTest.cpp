@@ -10,6 +10,7 @@
 #include "eif/import/ui/EIF_AsgnAths.h"
 #include "eif/readers/EifCodes.h"
 #include "items/PerfTexts.h"
+#include "model/DmTolbekXlat.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST_F(ResultsToAthletes, TheOperatorsLanesWinOverTheCompetitorNumbers)
     refresh();
     EXPECT_EQ(ZEifLanesExitErrors(raceNo, heat), QString());
     ASSERT_TRUE(importAsked(raceNo, final800,
-                            q("\rplace 4, number 103, lane 4: the operator left this place without a lane: nothing was written for it"
+                            q("\rplace 4, number 103, lane 4, DNF: the operator left this place without a lane: nothing was written for it"
                               "\r3 lanes were Imported")));
     EXPECT_EQ(finalRows(), q("101:1/2:01.46/0 103:0//0 105:2/2:02.30/0 107:3/2:03.00/0"));
 }
@@ -287,10 +288,10 @@ TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
 
     // Imported into the heat the name gives, none of them starts there: nothing is written, each is named.
     EXPECT_FALSE(importAsked(raceNo, programs[1],
-                             q("\rplace 1: number 7003 (R7003, Runner) is no starter of this heat: nothing was written for it"
-                               "\rplace 2: number 7001 (R7001, Runner) is no starter of this heat: nothing was written for it"
-                               "\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
-                               "\rplace 4: number 7002 (R7002, Runner) is no starter of this heat: nothing was written for it")));
+                             q("\rplace 1, position 1: number 7003 (R7003, Runner) is no starter of this heat: nothing was written for it"
+                               "\rplace 2, position 2: number 7001 (R7001, Runner) is no starter of this heat: nothing was written for it"
+                               "\rplace 3, number 9999, position 3: no athlete of the meeting has this number: nothing was written for it"
+                               "\rplace 4, position 4: number 7002 (R7002, Runner) is no starter of this heat: nothing was written for it")));
     EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:0/ 1709:0/"));
 
     // Linked by hand to heat 2, whose starters have no lanes: each result follows its number.
@@ -299,7 +300,7 @@ TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
     ASSERT_TRUE(ZEifSetRaceStatus(raceNo, eif::RaceMatched));
     refresh();
     ASSERT_TRUE(importAsked(raceNo, programs[2],
-                            q("\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
+                            q("\rplace 3, number 9999, position 3: no athlete of the meeting has this number: nothing was written for it"
                               "\r3 lanes were Imported")));
     EXPECT_EQ(heatRows(2), q("7001:2/04:02.20 7002:4/04:04.40 7003:1/04:01.10 7004:0/"));
     EXPECT_TRUE(dialogs.allUsed());
@@ -367,7 +368,7 @@ TEST_F(LongRaceHeats, ResultsFollowTheEntriesAsTheyAreAtTheImport)
     EXPECT_EQ(heatRows(1), expected);
 }
 
-TEST_F(LongRaceHeats, ANewCopyStaysWithTheLinkByHandAndTakesNothingFromAnotherHeat)
+TEST_F(LongRaceHeats, ANewCopyFollowsALinkByHandOnlyWhenItIsThatRaceAgain)
 {
     // Heat 2's result in a file named for heat 1; the operator links it to heat 2 and swaps places 1 and 2.
     const QByteArray heat2 = heatFile("1,7001,1,R7001,Runner,X,4:01.10\r\n2,7002,2,R7002,Runner,X,4:02.20\r\n"
@@ -382,29 +383,26 @@ TEST_F(LongRaceHeats, ANewCopyStaysWithTheLinkByHandAndTakesNothingFromAnotherHe
     const QString heat2Rows = q("7001:2/04:02.20 7002:1/04:01.10 7003:3/04:03.30 7004:0/");
     EXPECT_EQ(heatRows(2), heat2Rows);
 
-    // The timer saves heat 2's result again: the copy goes to heat 2 with the operator's swap.
+    // The timer saves heat 2's result again: the copy goes to heat 2 with the operator's swap, and says why.
+    dialogs.expect(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[2])
+                   + q(", where the operator linked its copy \"006-1-01.lif\" by hand: most of its lines are that copy's."
+                       " If it belongs elsewhere, link it by hand."));
     const int second = load("006-1-01.lif", heat2, 20);
     EXPECT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), programs[2]);
     EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 1"), {{q("R"), second}}).toInt(),
               athleteOf(7002));
 
-    // Heat 1's own file of that name: it stays with the operator's link, its lines differ from the corrected
-    // ones (said once), and nothing of it is written onto heat 2's athletes.
-    dialogs.expect(q("The new copy of 006-1-01.lif differs from the earlier copy at places the operator had corrected: "
-                     "1, 2\rThe corrections of these places were not carried over: check them before importing."));
+    // Heat 1's own file of that name is another race: it goes where its name says, takes nothing of heat 2's
+    // corrections, and says where it went; nothing of it is written onto heat 2's athletes.
+    dialogs.expect(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[1])
+                   + q(", as its name says, not to ") + ZXlatProgramText(programs[2])
+                   + q(", where the operator linked its copy \"006-1-01 (2).lif\" by hand: its lines are not that copy's."
+                       " If it belongs there, link it by hand."));
     const int third = load("006-1-01.lif", heatFile("1,1703,3,R1703,Runner,X,4:00.10\r\n2,1701,1,R1701,Runner,X,4:00.20\r\n"
                                                     "3,1702,2,R1702,Runner,X,4:00.30\r\n"),
                            30);
-    EXPECT_EQ(raceColumn(third, "PROGRAM_PROGNO").toInt(), programs[2]);
-    dialogs.expect(q("This Event already has 3 performances.\rImport anyway ?"), Button::Yes)
-        .expect(q("\rplace 1: number 1703 (R1703, Runner) is no starter of this heat: nothing was written for it"
-                  "\rplace 2: number 1701 (R1701, Runner) is no starter of this heat: nothing was written for it"
-                  "\rplace 3: number 1702 (R1702, Runner) is no starter of this heat: nothing was written for it"));
-    EXPECT_FALSE(ZEifImportRace(third, programs[2]));
-    EXPECT_EQ(heatRows(2), heat2Rows);
-
-    // Linked by hand to heat 1, it goes there whole.
-    ASSERT_TRUE(ZEifLinkByHand(third, programs[1]));
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(raceColumn(third, "PROGRAM_PROGNO").toInt(), programs[1]);
     importInto(third, 1, q("\r3 lanes were Imported"));
     EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
     EXPECT_EQ(heatRows(2), heat2Rows);
@@ -423,7 +421,7 @@ TEST_F(LongRaceHeats, ANumberAlsoHeldInAnotherEventGoesToTheHeatsOwnHolderUnless
     // The photo shows that the third place was no runner of this heat: the operator clears it.
     assign(raceNo, 3, 0);
     importInto(raceNo, 1,
-               q("\rplace 3, number 1703: the operator left this place without an athlete: nothing was written for it"
+               q("\rplace 3, number 1703, position 3: the operator left this place without an athlete: nothing was written for it"
                  "\r2 lanes were Imported"));
     EXPECT_EQ(heatRows(1), q("1701:2/04:02.20 1702:1/04:01.10 1703:0/"));
 }
@@ -523,6 +521,10 @@ TEST_F(ResultsToAthletes, ARepostOfAFileLinkedByHandStaysWithThatLink)
     ASSERT_EQ(raceColumn(first, "PROGRAM_PROGNO").toInt(), heat1);
     ASSERT_TRUE(ZEifLinkByHand(first, heat2Row));
 
+    // The same race again: it follows the link by hand, and says so.
+    dialogs.expect(q("The new copy of 001-1-01.lif was linked to ") + ZXlatProgramText(heat2Row)
+                   + q(", where the operator linked its copy \"001-1-01.lif\" by hand: most of its lines are that copy's."
+                       " If it belongs elsewhere, link it by hand."));
     const int second = load("001-1-01.lif", heat2, 20);
     ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), heat2Row);
     ASSERT_TRUE(importAsked(second, heat2Row, q("\r2 lanes were Imported")));
@@ -627,7 +629,7 @@ TEST_F(ResultsToAthletes, ANumberThatCannotBeMatchedIsSaidOnceAndItsPlaceIsNamed
                                             "2,12AB,2,A,Runner,Team,2:02.300,,0.849\r\n");
     EXPECT_TRUE(dialogs.allUsed());
     ASSERT_TRUE(importAsked(raceNo, final800,
-                            q("\rplace 2: its competitor number cannot be matched to an athlete (more than six digits, or letters other"
+                            q("\rplace 2, number 12AB, position 2: its competitor number cannot be matched to an athlete (more than six digits, or letters other"
                               " than one at either end): nothing was written for it\r1 lanes were Imported")));
     EXPECT_EQ(finalRows(), q("101:0//0 103:0//0 105:1/2:01.46/0 107:0//0"));
 }
