@@ -171,9 +171,6 @@ void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, co
 
 const QString kLineGivesNumberSql = str("(OLDNO < 0 and bin_and(-1 - OLDNO, ") + QString::number(kNumberMask) + str(") > 0)");
 
-const QString kMarkCorrectedSql = str("iif(OLDNO < 0, -1 - bin_or(-1 - OLDNO, ") + QString::number(kCorrectedBit)
-                                  + str("), OLDNO)");
-
 int packRaceFlags(const RaceFlags& flags)
 {
     const int row = flags.row > 0 && flags.row <= kLargestRow ? flags.row : 0;

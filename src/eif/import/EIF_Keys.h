@@ -75,8 +75,6 @@ int packFurtherFacts(const LineFacts& facts);
 void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text);
 // The SQL condition on EIF_RANK that holds when this program kept a competitor number with the line.
 extern const QString kLineGivesNumberSql;
-// The SQL value of OLDNO with the line marked corrected (only when it holds this program's facts).
-extern const QString kMarkCorrectedSql;
 
 // What the operator did to a race as a whole, kept in EIF_RACE.OLDNO.
 struct RaceFlags {
