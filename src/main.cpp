@@ -26,6 +26,11 @@
 
 int main(int argc, char** argv)
 {
+    // Without a display the windows cannot open: said at once, before anything is read or made.
+    if (zapp::noDisplayNamed(argc, argv)) {
+        zapp::sayNoDisplay();
+        return zapp::kNoDisplayExit;
+    }
     ZApplication app(argc, argv);
     // The launcher's windows come and go while the launcher form stays hidden: the run ends when the
     // launcher says so, not when its last window closes.

@@ -463,6 +463,11 @@ void ZCoreDbsFree()
     {
         TWaiterScope waiting(QStringLiteral("Closing the database"));
         if (module->dbsCore.isConnected()) {
+            // The end never waits a call limit for a server gone silent: the rollbacks and the detach get a
+            // moment each and are cut short after it. What was committed is in the database; what was not is
+            // undone, by the rollback or by the server with the attachment that went.
+            if (fb::isRemote(module->dbsCore.databaseName()))
+                module->dbsCore.stop();
             try {
                 module->dbsCore.close();
             } catch (const fb::Error& e) {

@@ -1,5 +1,5 @@
 // The program itself ends on SIGTERM and SIGINT: while it waits for the user, and while it is stuck
-// connecting to a server that never answers.
+// connecting to a server that never answers; and it stops at once, plainly, without a display.
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -45,14 +45,18 @@ protected:
         QFile file(settings + QStringLiteral("/MPFL.ini"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
-    void start()
+    QProcessEnvironment environment()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), dir.path());
         env.insert(QStringLiteral("TOLBEK_SETTINGS_DIR"), settings);
         env.insert(QStringLiteral("TOLBEK_MARKER_DIR"), settings);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
+        return env;
+    }
+    void start()
+    {
+        program.setProcessEnvironment(environment());
         program.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted(30000));
     }
@@ -104,6 +108,44 @@ TEST_F(ProgramEnd, WhileConnectingToAServerThatNeverAnswers)
     endWith(SIGTERM);
     ::close(connection);
     ::close(listener);
+}
+
+// No display to open the windows on: no display named at all, an X display out of reach, or only a Wayland
+// display, which the program does not draw on. The program says "could not connect to display" and stops with
+// a plain error status (not by a signal) before it reads or writes any setting.
+TEST_F(ProgramEnd, WithoutADisplayItSaysSoAndStopsAtOnce)
+{
+    writeSettings({QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=YES")});
+    const QString settingsBefore = settingsText();
+    const struct {
+        const char* display;
+        const char* wayland;
+        const char* said;
+    } cases[] = {
+        {nullptr, nullptr, "could not connect to display\n"},
+        {":4711", nullptr, "could not connect to display :4711\n"},
+        {nullptr, "tolbek-no-such-display", "could not connect to display tolbek-no-such-display\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        QProcessEnvironment env = environment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        if (c.display)
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        if (c.wayland)
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(c.wayland));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), {});
+        ASSERT_TRUE(run.waitForFinished(30000)) << "the program did not stop";
+        const QString said = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << said.toStdString();
+        EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
+        EXPECT_EQ(said.toStdString(), c.said) << "Qt's own words about its platform plugins were said";
+        EXPECT_EQ(settingsText(), settingsBefore);
+        EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("Tolbek"))) << "the user folders were made";
+    }
 }
 
 }  // namespace

@@ -702,12 +702,23 @@ void FolderMonitor::settleUnknownStores()
             unsettled.push_back(store);
             continue;
         }
-        ZWarning(found.toInt() > 0
-                     ? str("The result file \"") + store.name + str("\" was stored, as the database showed after connecting again.")
-                     : str("The result file \"") + store.name
-                           + str("\" was not stored, as the database showed after connecting again: it is stored now."));
+        if (found.toInt() > 0) {
+            ZWarning(str("The result file \"") + store.name
+                     + str("\" was stored, as the database showed after connecting again."));
+        } else if (storedCopies(store.key) >= store.key.occurrence) {
+            tellStoredAgain(store.name);  // another PC stored it meanwhile
+        } else {
+            // Said once it is stored: its next store may give way to another PC, or fail.
+            m_storeAgain.insert(loadedFileKey(store.key.stamp, store.key.size, store.key.name).toUpper(), store.name);
+        }
     }
     m_unknownStores = std::move(unsettled);
+}
+
+void FolderMonitor::tellStoredAgain(const QString& name)
+{
+    ZWarning(str("The result file \"") + name
+             + str("\" was not stored, as the database showed after connecting again: it is stored now."));
 }
 
 void FolderMonitor::noteHeld(const QString& heat, const QString& file)
@@ -1176,7 +1187,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
         // after connecting again. The copy stays under its loading name until then.
         ++report.failed;
         m_lost = true;
-        m_unknownStores.push_back({loaded.unknownRaceNo, name});
+        m_unknownStores.push_back({loaded.unknownRaceNo, name, key});
         ZDbsCommitAnswerLost();
         return;
     }
@@ -1207,6 +1218,8 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
         failOnce(reported, str("The copy of the result file \"") + name + str("\" could not be named") + CR + target + CR
                                + renameFailure + CR + str("It was stored; it is named when the monitor starts again."));
     reportedFiles().forget(reported);
+    if (m_storeAgain.contains(upper))
+        tellStoredAgain(m_storeAgain.take(upper));
     if (loaded.alreadyStored) {
         // Another PC of the meeting stored this file first; its copy here goes where that race's
         // number says, so that it can be viewed and printed on this PC too.

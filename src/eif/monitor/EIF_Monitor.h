@@ -232,6 +232,7 @@ private:
     struct UnknownStore {
         int raceNo = 0;
         QString name;
+        StoredFileKey key;
     };
     class Watch;
     struct Look;
@@ -267,6 +268,7 @@ private:
     void noteHeld(const QString& heat, const QString& file);
     void tellHeld(PollReport& report);
     void settleUnknownStores();
+    void tellStoredAgain(const QString& name);
     void failOnce(const QString& reportKey, const QString& text);
     bool settleInterruptedCopies();
     bool resumeAfterLoss();
@@ -285,6 +287,8 @@ private:
     QHash<QByteArray, Seen> m_settled;  // files found known or refused: not looked at while unchanged
     QMap<QString, Held> m_held;         // heats waiting for another PC or connection, by heat
     std::vector<UnknownStore> m_unknownStores;
+    // Such stores that the database did not hold: said once their file is stored, by upper-case loaded-file key.
+    QHash<QString, QString> m_storeAgain;
     QSet<int> m_waitingRaces;          // races found waiting for their link at the last look
     int m_waitFrom = 0;                // the lowest key number a look between whole looks reads
     std::deque<std::pair<qint64, int>> m_numberSamples;  // the clock and the highest key number a look knew

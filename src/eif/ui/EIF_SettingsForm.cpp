@@ -109,8 +109,8 @@ TfrmEIF_Settings::TfrmEIF_Settings(QWidget* parent) : QDialog(parent)
     {
         auto* box = new QVBoxLayout(grpExportEtFolder);
         mmoScreenTip1 = screenTip(grpExportEtFolder, "mmoScreenTip1",
-                                  {QStringLiteral("Select the Root Folder for the files to the Electronic Timer."),
-                                   QStringLiteral("A subfolder is used for each Meeting.")});
+                                  {QStringLiteral("Select the Folder for the files to the Electronic Timer."),
+                                   QStringLiteral("They go straight into it, not into a subfolder per Meeting.")});
         box->addWidget(mmoScreenTip1);
         auto* row = new QHBoxLayout;
         edtExportEtFolder = folderMemo(grpExportEtFolder, "edtExportEtFolder");

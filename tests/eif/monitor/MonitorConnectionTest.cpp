@@ -169,6 +169,73 @@ TEST_F(MonitorConnectionTest, AStoreWhoseCommitGotNoAnswerIsLookedForAfterConnec
     }
 }
 
+// The commit of a store is lost and the database does not hold the file after connecting again, and its store
+// then does not go through at once: another PC holds the heat's files, or the store fails. The operator is told
+// that the file is stored only once it is, and it is stored exactly once.
+TEST_F(MonitorConnectionTest, AStoreFoundMissingAfterConnectingAgainIsSaidStoredOnlyOnceItIs)
+{
+    poke(q("create table STORE_REFUSED (N integer)"));
+    poke(q("create exception E_STORE_REFUSED 'The store is refused.'"));
+    poke(q("create trigger T_STORE_REFUSED for EIF_RACE before insert as begin"
+           " if (exists (select * from STORE_REFUSED)) then exception E_STORE_REFUSED; end"));
+    const struct {
+        const char* holdUp;
+        bool anotherPc;  // else the store fails
+        int heat;
+    } cases[] = {{"another PC holds the heat", true, 1}, {"the store fails", false, 2}};
+    int second = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holdUp);
+        const QString name = q("1.") + QString::number(c.heat) + q(" 100m M19.txt");
+        auto monitor = makeMonitor();
+        post(name, timeTronics("1\t3\t10.52\r\n"), ++second);
+        EXPECT_EQ(monitor->poll().waiting, 1);
+        proxy->loseCommit(fbtest::TcpProxy::Lose::Request);
+        dialogs.expectPrefix(kLost);
+        EXPECT_EQ(monitor->poll().loaded, 0);
+        EXPECT_TRUE(proxy->triggered());
+        EXPECT_TRUE(dialogs.allUsed());
+        shown();
+
+        std::unique_ptr<fb::Transaction> theirs;
+        if (c.anotherPc) {
+            // Another PC's store of a file of the heat, not committed yet.
+            theirs = std::make_unique<fb::Transaction>(other(), fb::TxParams::modify());
+            theirs->start();
+            fb::execute(*theirs,
+                        q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE, FILE_INFO,"
+                          " STATUS, MATCH, PROGRAM_PROGNO, C_SEQ, C_HEAT, C_DUPLICATE, C_OVERWRITTEN)"
+                          " values (900001, :M, 'other.txt', 'x', 1, '', 0, 0, 0, 1, :H, 0, 0)"),
+                        {{q("M"), demo.meetingNo}, {q("H"), c.heat}});
+        } else {
+            poke(q("insert into STORE_REFUSED (N) values (1)"));
+            dialogs.expectPrefix(q("The result file \"") + name + q("\" could not be loaded:"));
+        }
+        for (int poll = 0; poll < 3; ++poll) {
+            const eif::PollReport report = monitor->poll();
+            EXPECT_EQ(report.loaded, 0);
+            EXPECT_EQ(report.givenWay + report.failed, 1);
+        }
+        EXPECT_TRUE(dialogs.allUsed());
+        for (const QString& text : shown())
+            EXPECT_FALSE(text.contains(q("stored now"))) << text.toStdString();
+        EXPECT_EQ(peek(q("select count(*) from EIF_RACE where FILE_NAME = :N"), {{q("N"), name}}).toInt(), 0);
+
+        if (theirs)
+            theirs->rollback();
+        else
+            poke(q("delete from STORE_REFUSED"));
+        dialogs.expect(q("The result file \"") + name
+                       + q("\" was not stored, as the database showed after connecting again: it is stored now."));
+        EXPECT_EQ(monitor->poll().loaded, 1);
+        EXPECT_EQ(monitor->poll().loaded, 0);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(shown().size(), 1u);
+        EXPECT_EQ(peek(q("select count(*) from EIF_RACE where FILE_NAME = :N"), {{q("N"), name}}).toInt(), 1);
+        EXPECT_TRUE(ZEifLoadedFilePath(name, 0).found);
+    }
+}
+
 TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
 {
     auto monitor = makeMonitor();

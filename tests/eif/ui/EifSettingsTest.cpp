@@ -218,6 +218,16 @@ TEST_F(SettingsTest, ModeNoneIsAcceptedWithoutFolders)
     EXPECT_EQ(storedMode(), 0);
 }
 
+// The note above the export folder says what happens: the files for the timing system go straight into the
+// folder chosen; the meeting's own folder is the program's transfer folder, which is not chosen here.
+TEST_F(SettingsTest, TheNoteAboveTheExportFolderSaysTheFilesGoStraightIntoIt)
+{
+    auto form = open();
+    EXPECT_EQ(child<QPlainTextEdit>(*form, "mmoScreenTip1")->toPlainText().toStdString(),
+              "Select the Folder for the files to the Electronic Timer.\n"
+              "They go straight into it, not into a subfolder per Meeting.");
+}
+
 TEST_F(SettingsTest, TheHelpButtonsShowTheirTopics)
 {
     ZRegWriteApp(kEifImportFolderKey, importFolder());

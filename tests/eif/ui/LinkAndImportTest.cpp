@@ -5,6 +5,8 @@
 #include "FbTestServer.h"
 #include "TcpProxy.h"
 #include "db/ZDbsConnect.h"
+#include "frame/ui/LaunchMoreWrapperAny.h"
+#include "model/ModelServices.h"
 
 #include "eif/import/EIF_Join.h"
 #include "eif/import/ui/EIF_DuplicateFiles.h"
@@ -774,6 +776,73 @@ TEST_F(ImportOverNetworkTest, AWorkerThatCannotAttachSaysSoAndAttachesAtTheNextI
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(results(), 2);
     EXPECT_EQ(status(raceNo), eif::RaceImported);
+}
+
+// The network goes silent while the import screen is open and its monitor stores a file; the operator closes the
+// screen and ends the program, on a call limit of 30 s. The monitor's worker is cut short in a moment, and so is
+// the closing of the database: its rollbacks and its detach wait for no call limit. Nothing is lost: the file
+// stored before the silence stays stored, the one cut short is not stored, and the change the screen's
+// connection left open is undone.
+TEST_F(ImportOverNetworkTest, ClosingTheScreenAndTheProgramOnASilentNetworkWaitsForNoCallLimit)
+{
+    constexpr int kLimitMs = 30000;
+    const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t3\t10.85\r\n2\t4\t10.95\r\n"));
+    ASSERT_EQ(status(raceNo), eif::RaceMatched);
+    // The worker attaches with the screen's login and its limit.
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kLimitMs);
+    QElapsedTimer closing;
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog&) {
+        TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+        ASSERT_NE(form, nullptr);
+        settleWork(form);
+        post(q("5 100m M19.txt"), timeTronics("1\t3\t10.40\r\n"), 20);
+        tick(form);
+        // A change left open on the screen's own connection.
+        TdmdCoreDbs& core = *dmdCoreDbs();
+        core.oTscMdfy.start();
+        fb::execute(core.oTscMdfy, q("update EIF_RACE set STATUS = :S where RACENO = :R"),
+                    {{q("S"), int(eif::RaceImported)}, {q("R"), raceNo}});
+        proxy->silenceWhenSent(b("EIF_RANK"));
+        form->tmrMonitorFilesTimer();
+        ASSERT_TRUE(form->working());
+        ASSERT_TRUE(proxy->waitUntilTriggered(60000));
+        closing.start();
+    });
+    ZEifLinkAndImport();
+    ASSERT_TRUE(closing.isValid());
+    // The end of the main loop and of the launcher.
+    eif::waitForMonitorWorkers();
+    ZRegisterDbsLaunch();
+    ZRegisterModelLaunch();
+    TLaunchState state;
+    LaunchDisconnect(state);
+    const qint64 closed = closing.elapsed();
+    std::printf("the screen and the program closed in %lld ms on a silent network (limit %d ms)\n",
+                static_cast<long long>(closed), kLimitMs);
+    EXPECT_LT(closed, 10000) << "the end waited for the call limit";
+    EXPECT_EQ(dmdCoreDbs(), nullptr);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_TRUE(dialogs.boxes().empty());
+
+    proxy->resume();
+    // Once the server has let go of the attachment that went, the row the open change held is free again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            try {
+                poke(q("update EIF_RACE set FILE_SIZE = FILE_SIZE where RACENO = :R"), {{q("R"), raceNo}});
+                return true;
+            } catch (const fb::Error&) {
+                return false;
+            }
+        },
+        60000));
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+    EXPECT_EQ(races(), 1);
+    EXPECT_EQ(ranks(), 2);
+    // The fixture ends with a module and its translation module of its own.
+    ASSERT_TRUE(ZCoreDbsCreate());
+    dmdCoreDbs()->dbsCore.open(server.remoteName(q("meeting.fdb")), server.user(), server.password());
+    ASSERT_TRUE(ZXlatCreate(false));
 }
 
 // The screens as the operator opens them: every text fits at the size they open with, the grids show all
