@@ -76,6 +76,16 @@ protected:
         monitor.poll();
         return monitor.poll();
     }
+    // Posts the file and lets a monitor load and link it; the race number.
+    int load(const char* name, const QByteArray& bytes, int second = 10)
+    {
+        auto monitor = makeMonitor();
+        post(q(name), bytes, second);
+        const eif::PollReport report = settle(*monitor);
+        EXPECT_EQ(report.loaded, 1);
+        refresh();
+        return report.raceNos.empty() ? 0 : report.raceNos.front();
+    }
 
     // Waits until the job the panel's worker is at (if any) is done and shown.
     static void settleWork(TfrmEIF_ParseAndLoad* form)

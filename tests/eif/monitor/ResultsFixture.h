@@ -34,16 +34,6 @@ protected:
         final800 = programOf(4, 0);
         eight = peek(q("select EVENTNO from PROGRAM where PROGRAMNO = :P"), {{q("P"), final800}}).toInt();
     }
-    // Posts the file and lets the monitor load and link it.
-    int load(const char* name, const QByteArray& bytes, int second = 10)
-    {
-        auto monitor = makeMonitor();
-        post(q(name), bytes, second);
-        const eif::PollReport report = settle(*monitor);
-        EXPECT_EQ(report.loaded, 1);
-        refresh();
-        return report.raceNos.empty() ? 0 : report.raceNos.front();
-    }
     int rankNo(int raceNo, int place)
     {
         return peek(q("select RANKNO from EIF_RANK where RACENO = :R and PLACE = :P"), {{q("R"), raceNo}, {q("P"), place}})

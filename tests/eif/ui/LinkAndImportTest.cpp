@@ -57,16 +57,6 @@ QByteArray timeTronics(const char* lines)
 
 class LinkAndImportTest : public test::MonitorTest {
 protected:
-    // Posts the file and lets a monitor load and link it; the race number.
-    int load(const char* name, const QByteArray& bytes, int second = 10)
-    {
-        auto monitor = makeMonitor();
-        post(q(name), bytes, second);
-        const eif::PollReport report = settle(*monitor);
-        EXPECT_EQ(report.loaded, 1);
-        refresh();
-        return report.raceNos.empty() ? 0 : report.raceNos.front();
-    }
     // Posts the file as written at the moment and lets a monitor load and link it; the race number.
     int loadWritten(const char* name, const QByteArray& bytes, const QDateTime& written)
     {
