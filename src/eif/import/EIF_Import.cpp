@@ -233,16 +233,27 @@ struct TLineMatch {
     QString note;     // written, but said
 };
 
-// "place 3, number 105, lane 4" as the summary names a line.
-QString lineLabel(const TLine& line, bool withLane)
+// "place 3, number 105, lane 4, DNF" as the summary names a line: the number the file gives (without
+// withNumber, left to the text that follows), its lane (its start position where the race is kept by
+// athletes) and its status.
+QString lineLabel(const TLine& line, bool byAthletes, bool withNumber = true)
 {
     QString label = str("place ") + num(line.place);
-    if (line.facts && !line.facts->file.number.isEmpty())
-        label += str(", number ") + line.facts->file.number;
-    if (withLane && line.facts && line.facts->file.lane > 0)
-        label += str(", lane ") + num(line.facts->file.lane);
+    if (withNumber && line.facts) {
+        if (!line.facts->file.number.isEmpty())
+            label += str(", number ") + line.facts->file.number;
+        else if (line.facts->file.unkept && !line.facts->file.unkeptText.isEmpty())
+            label += str(", number ") + line.facts->file.unkeptText;
+    }
+    if (line.facts && line.facts->file.lane > 0)
+        label += (byAthletes ? str(", position ") : str(", lane ")) + num(line.facts->file.lane);
+    if (line.status > 0)
+        label += str(", ") + ZStatusText(line.status);
     return label;
 }
+
+const QString kUnkeptNumber = str("its competitor number cannot be matched to an athlete (more than six digits, or letters")
+                              + str(" other than one at either end)");
 
 QString startersText(const std::vector<const TStarter*>& starters)
 {
@@ -283,15 +294,14 @@ TByNumber byNumber(const TLine& line, const std::vector<TStarter>& starters, con
 }
 
 // Why a line's number names no starter of the heat, after the line's label.
-QString numberRefusal(const TLine& line, const TByNumber& found, const TEifImportContext& context, bool withLane,
+QString numberRefusal(const TLine& line, const TByNumber& found, const TEifImportContext& context, bool byAthletes,
                       const QString& before = QString())
 {
-    const QString label = lineLabel(line, withLane) + str(": ") + before;
+    const QString label = lineLabel(line, byAthletes) + str(": ") + before;
     switch (found.match.kind) {
     case eif::NumberMatch::Kind::NoNumber:
         if (line.facts && line.facts->file.unkept)
-            return label + str("its competitor number cannot be matched to an athlete (more than six digits, or letters")
-                   + str(" other than one at either end)");
+            return label + kUnkeptNumber;
         return label + str("the line gives no competitor number");
     case eif::NumberMatch::Kind::TwoStarters:
         return label + str("more than one starter of this ") + (context.isFinal ? str("final") : str("heat"))
@@ -304,7 +314,7 @@ QString numberRefusal(const TLine& line, const TByNumber& found, const TEifImpor
     }
     const QString who = found.match.athleteNo > 0 ? athleteText(found.match.athleteNo)
                                                   : str("number ") + line.facts->file.number;
-    return str("place ") + num(line.place) + str(": ") + before + noStarterText(who, context);
+    return lineLabel(line, byAthletes, false) + str(": ") + before + noStarterText(who, context);
 }
 
 // The starters of a race kept by athletes: a key the operator set names its athlete, any other line the
@@ -320,17 +330,17 @@ std::vector<TLineMatch> matchByAthletes(const std::vector<TLine>& lines, const s
         TLineMatch& match = matches[i];
         if (line.keyStands()) {
             if (line.key <= 0) {
-                match.refusal = lineLabel(line, false) + str(": the operator left this place without an athlete");
+                match.refusal = lineLabel(line, true) + str(": the operator left this place without an athlete");
                 continue;
             }
             const std::vector<const TStarter*> found = startersOfKey(line.key, true, starters);
             if (found.size() == 1)
                 match.starter = found.front();
             else if (found.size() > 1)
-                match.refusal = lineLabel(line, false) + str(": matched more than one athlete (") + startersText(found)
+                match.refusal = lineLabel(line, true) + str(": matched more than one athlete (") + startersText(found)
                                 + str(")");
             else
-                match.refusal = str("place ") + num(line.place) + str(": ") + noStarterText(athleteText(line.key), context);
+                match.refusal = lineLabel(line, true, false) + str(": ") + noStarterText(athleteText(line.key), context);
             continue;
         }
         if (!numbers)
@@ -339,7 +349,7 @@ std::vector<TLineMatch> matchByAthletes(const std::vector<TLine>& lines, const s
         if (found.starter)
             match.starter = found.starter;
         else
-            match.refusal = numberRefusal(line, found, context, false);
+            match.refusal = numberRefusal(line, found, context, true);
     }
     return matches;
 }
@@ -360,7 +370,7 @@ std::vector<TLineMatch> matchByLanes(const std::vector<TLine>& lines, const std:
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TLine& line = lines[i];
         TLineMatch& match = matches[i];
-        const QString label = lineLabel(line, true);
+        const QString label = lineLabel(line, false);
         const bool corrected = line.facts && line.facts->corrected;
         if (corrected && line.key <= 0) {
             match.refusal = label + str(": the operator left this place without a lane");
@@ -400,11 +410,16 @@ std::vector<TLineMatch> matchByLanes(const std::vector<TLine>& lines, const std:
                                  + str(", as the file's number says");
                 continue;
             }
-            match.refusal = numberRefusal(line, found, context, true,
+            match.refusal = numberRefusal(line, found, context, false,
                                           line.key > 0 ? str("no starter holds this lane; ") : QString());
             continue;
         }
-        if (line.key <= 0)
+        const bool unkept = line.facts && line.facts->file.unkept;
+        if (line.key <= 0 && line.facts && line.facts->file.lane > eif::kLargestLane)
+            match.refusal = label + str(": no starter can hold a lane beyond ") + num(eif::kLargestLane);
+        else if (line.key <= 0 && unkept)
+            match.refusal = label + str(": the line gives no lane, and ") + kUnkeptNumber;
+        else if (line.key <= 0)
             match.refusal = label + str(": the line gives no lane") + (number.isEmpty() ? str(" and no number") : QString());
         else
             match.refusal = label + str(": no starter holds lane ") + num(line.key);
@@ -510,7 +525,7 @@ db::RowUpdate resultUpdate(const TEifImportContext& context, TWritten& wrote)
 // Why a line that finds a starter another line was written to writes nothing.
 QString writtenAlreadyText(const TLine& line, const TStarter& starter, const TLine& earlier, bool byAthletes)
 {
-    return lineLabel(line, !byAthletes) + str(": matched more than one athlete: ") + starterText(starter)
+    return lineLabel(line, byAthletes) + str(": matched more than one athlete: ") + starterText(starter)
            + (starter.lane > 0 ? str(" in lane ") + num(starter.lane) : QString()) + str(" has the result of place ")
            + num(earlier.place) + str(" already");
 }
@@ -556,7 +571,7 @@ void writeResults(const TRace& race, const TEifImportContext& context, TEifWrite
         if (writeLine(update, line, match.starter->key, context.itemCode, wrote))
             ++counts.imported;
         else
-            counts.unmatched << lineLabel(line, !race.byAthletes) + str(": the row of ") + starterText(*match.starter)
+            counts.unmatched << lineLabel(line, race.byAthletes) + str(": the row of ") + starterText(*match.starter)
                                     + str(" could not be found");
     }
 }

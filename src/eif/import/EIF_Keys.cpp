@@ -8,6 +8,7 @@
 #include "frame/Zstring.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace eif {
 
@@ -27,10 +28,16 @@ constexpr int kPrefixLargest = (kNumberMask - kPrefixFirst) / 26 - 1;
 constexpr int kUnkeptCode = kNumberMask;
 static_assert(kPrefixFirst + (kPrefixLargest + 1) * 26 - 1 < kUnkeptCode);
 
-// The race flags.
+// The further facts of a line in 21 bits: bit 20 the operator's status, bits 0-19 the lane.
+constexpr int kFurtherLaneMask = (1 << 20) - 1;
+constexpr int kStatusCorrectedBit = 1 << 20;
+
+// The race flags in bits 0-2, the row of its corrections in bits 3-30.
 constexpr int kLinkedByHand = 1;
 constexpr int kKindByOperator = 2;
 constexpr int kStampInUtc = 4;
+constexpr int kRowShift = 3;
+constexpr int kLargestRow = (1 << (31 - kRowShift)) - 1;
 
 bool allDigits(const QString& text)
 {
@@ -115,12 +122,12 @@ int packLineFacts(const LineFacts& facts)
 {
     const int number = numberCode(facts.file.number);
     const int code = facts.file.unkept || number < 0 ? kUnkeptCode : number;
-    const int lane = facts.file.lane > 0 && facts.file.lane <= kLargestKeptLane ? facts.file.lane : 0;
+    const int lane = facts.file.lane > 0 && facts.file.lane <= kLargestPackedLane ? facts.file.lane : 0;
     const int payload = (facts.corrected ? kCorrectedBit : 0) | (lane << kLaneShift) | code;
     return -1 - payload;
 }
 
-std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo)
+std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo, int status)
 {
     const std::optional<int> payload = ownPayload(oldNo);
     if (!payload)
@@ -128,6 +135,7 @@ std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo)
     LineFacts facts;
     facts.corrected = (*payload & kCorrectedBit) != 0;
     facts.file.lane = (*payload >> kLaneShift) & 0xFF;
+    facts.file.status = status;
     const int code = *payload & kNumberMask;
     facts.file.unkept = code == kUnkeptCode;
     if (!facts.file.unkept)
@@ -135,15 +143,39 @@ std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo)
     return facts;
 }
 
-const QString kLineGivesNumberSql = str("(OLDNO < 0 and bin_and(-1 - OLDNO, ") + QString::number(kNumberMask) + str(") > 0)");
+bool needsFurtherFacts(const LineFacts& facts)
+{
+    return facts.file.lane > kLargestPackedLane || facts.statusCorrected
+           || (facts.file.unkept && !facts.file.unkeptText.isEmpty());
+}
 
-const QString kMarkCorrectedSql = str("iif(OLDNO < 0, -1 - bin_or(-1 - OLDNO, ") + QString::number(kCorrectedBit)
-                                  + str("), OLDNO)");
+int packFurtherFacts(const LineFacts& facts)
+{
+    const int lane = std::clamp(facts.file.lane, 0, kFurtherLaneMask);
+    return -1 - ((facts.statusCorrected ? kStatusCorrectedBit : 0) | lane);
+}
+
+void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text)
+{
+    const std::optional<int> payload = ownPayload(oldNo);
+    if (!payload)
+        return;
+    if (const int lane = *payload & kFurtherLaneMask; lane > 0)
+        facts.file.lane = lane;
+    facts.statusCorrected = (*payload & kStatusCorrectedBit) != 0;
+    if (facts.statusCorrected)
+        facts.file.status = fileStatus;
+    if (facts.file.unkept)
+        facts.file.unkeptText = text.trimmed();
+}
+
+const QString kLineGivesNumberSql = str("(OLDNO < 0 and bin_and(-1 - OLDNO, ") + QString::number(kNumberMask) + str(") > 0)");
 
 int packRaceFlags(const RaceFlags& flags)
 {
+    const int row = flags.row > 0 && flags.row <= kLargestRow ? flags.row : 0;
     return -1 - ((flags.linkedByHand ? kLinkedByHand : 0) | (flags.kindByOperator ? kKindByOperator : 0)
-                 | (flags.stampInUtc ? kStampInUtc : 0));
+                 | (flags.stampInUtc ? kStampInUtc : 0) | (row << kRowShift));
 }
 
 RaceFlags unpackRaceFlags(const QVariant& oldNo)
@@ -151,7 +183,8 @@ RaceFlags unpackRaceFlags(const QVariant& oldNo)
     const std::optional<int> payload = ownPayload(oldNo);
     if (!payload)
         return {};
-    return {(*payload & kLinkedByHand) != 0, (*payload & kKindByOperator) != 0, (*payload & kStampInUtc) != 0};
+    return {(*payload & kLinkedByHand) != 0, (*payload & kKindByOperator) != 0, (*payload & kStampInUtc) != 0,
+            *payload >> kRowShift};
 }
 
 MeetingNumbers MeetingNumbers::read(const Select& select)
@@ -226,27 +259,182 @@ int derivedKey(const FileKey& file, bool byAthletes, const std::vector<HeatStart
                const MeetingNumbers& numbers)
 {
     if (!byAthletes)
-        return file.lane;
+        return file.lane <= kLargestLane ? file.lane : 0;
     return matchNumber(file.number, starters, numbers).athleteNo;
 }
 
-const QString kRaceLinesSql = QStringLiteral("select RANKNO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE, OLDNO from EIF_RANK"
-                                             " where RACENO=:RACENO order by PLACE, RANKNO");
+const QString kRaceLinesSql = QStringLiteral("select RANKNO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE, OLDNO, RACENO"
+                                             " from EIF_RANK where RACENO=:RACENO or RACENO=:FURTHERNO order by PLACE, RANKNO");
+
+fb::Params raceLinesParams(int raceNo) { return {{str("RACENO"), raceNo}, {str("FURTHERNO"), -raceNo}}; }
 
 std::vector<KeyedLine> keyedLines(const fb::Query& rows)
 {
     std::vector<KeyedLine> lines;
-    for (const auto& row : rows.rows())
-        lines.push_back({row.at(0).toInt(), row.at(1).toInt(), row.at(2).toString(), row.at(3).toInt(), row.at(4).toInt(),
-                         unpackLineFacts(row.at(5))});
+    // A row of further facts, by the RANKNO of its line: OLDNO, DISQ_STATUS and PERFORMANCE.
+    QHash<int, std::tuple<QVariant, int, QString>> further;
+    for (const auto& row : rows.rows()) {
+        if (row.at(6).toInt() < 0) {
+            further.insert(row.at(4).toInt(), {row.at(5), row.at(3).toInt(), row.at(2).toString()});
+            continue;
+        }
+        const int status = row.at(3).toInt();
+        lines.push_back({row.at(0).toInt(), row.at(1).toInt(), row.at(2).toString(), status, row.at(4).toInt(),
+                         unpackLineFacts(row.at(5), status), row.at(5)});
+    }
+    for (KeyedLine& line : lines) {
+        const auto more = further.constFind(line.rankNo);
+        if (line.facts && more != further.constEnd())
+            addFurtherFacts(*line.facts, std::get<0>(*more), std::get<1>(*more), std::get<2>(*more));
+    }
     return lines;
+}
+
+namespace {
+
+// A line as the file gives it, for telling the lines of two copies apart.
+bool sameFileLine(const KeyedLine& a, const KeyedLine& b)
+{
+    return a.facts && b.facts && a.place == b.place && a.facts->file == b.facts->file
+           && a.performance.trimmed() == b.performance.trimmed();
+}
+
+void addPlace(QList<int>& places, int place)
+{
+    if (!places.contains(place))
+        places.append(place);
+}
+
+void sortPlaces(CarriedCorrections& carried)
+{
+    for (QList<int>* places : {&carried.keys, &carried.statuses, &carried.differing})
+        std::sort(places->begin(), places->end());
+}
+
+}  // namespace
+
+CarriedCorrections carryCorrections(const std::vector<KeyedLine>& earlier, std::vector<KeyedLine>& lines)
+{
+    CarriedCorrections carried;
+    for (const KeyedLine& old : earlier) {
+        if (!old.facts || (!old.facts->corrected && !old.facts->statusCorrected))
+            continue;
+        std::vector<KeyedLine*> now;
+        for (KeyedLine& line : lines)
+            if (sameFileLine(old, line))
+                now.push_back(&line);
+        const auto twins = std::count_if(earlier.begin(), earlier.end(),
+                                         [&](const KeyedLine& other) { return sameFileLine(old, other); });
+        if (now.size() != 1 || twins != 1) {
+            addPlace(carried.differing, old.place);
+            continue;
+        }
+        KeyedLine& line = *now.front();
+        if (old.facts->corrected) {
+            line.key = old.key;
+            line.facts->corrected = true;
+            addPlace(carried.keys, old.place);
+        }
+        if (old.facts->statusCorrected) {
+            line.status = old.status;
+            line.facts->statusCorrected = true;
+            addPlace(carried.statuses, old.place);
+        }
+    }
+    sortPlaces(carried);
+    return carried;
+}
+
+CarriedCorrections dropCorrections(std::vector<KeyedLine>& lines)
+{
+    CarriedCorrections dropped;
+    for (KeyedLine& line : lines) {
+        if (!line.facts)
+            continue;
+        if (line.facts->corrected) {
+            line.facts->corrected = false;
+            addPlace(dropped.keys, line.place);
+        }
+        if (line.facts->statusCorrected) {
+            line.facts->statusCorrected = false;
+            line.status = line.facts->file.status;
+            addPlace(dropped.statuses, line.place);
+        }
+    }
+    sortPlaces(dropped);
+    return dropped;
+}
+
+bool sameRace(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines)
+{
+    // Place, the number (or the number that cannot be kept, or without one the position) and performance.
+    const auto identity = [](const KeyedLine& line) {
+        QString who;
+        if (!line.facts)
+            who = str("key ") + QString::number(line.key);
+        else if (!line.facts->file.number.isEmpty())
+            who = str("number ") + line.facts->file.number;
+        else if (line.facts->file.unkept)
+            who = str("unkept ") + line.facts->file.unkeptText;
+        else
+            who = str("lane ") + QString::number(line.facts->file.lane);
+        return QString::number(line.place) + QLatin1Char('|') + who + QLatin1Char('|') + line.performance.trimmed();
+    };
+    if (lines.empty())
+        return false;
+    QHash<QString, int> left;
+    for (const KeyedLine& line : earlier)
+        ++left[identity(line)];
+    std::size_t same = 0;
+    for (const KeyedLine& line : lines) {
+        int& count = left[identity(line)];
+        if (count > 0) {
+            --count;
+            ++same;
+        }
+    }
+    return same * 2 > lines.size();
 }
 
 }  // namespace eif
 
 namespace eif::unit {
 
-std::vector<KeyedLine> raceLines(int raceNo) { return keyedLines(db::select(kRaceLinesSql, {{str("RACENO"), raceNo}})); }
+std::vector<KeyedLine> raceLines(int raceNo) { return keyedLines(db::select(kRaceLinesSql, raceLinesParams(raceNo))); }
+
+std::optional<KeyedLine> raceLine(int raceNo, int rankNo)
+{
+    const std::vector<KeyedLine> lines = keyedLines(
+        db::select(str("select RANKNO, PLACE, PERFORMANCE, DISQ_STATUS, ATH_OR_LANE, OLDNO, RACENO from EIF_RANK")
+                       + str(" where (RACENO=:RACENO and RANKNO=:RANKNO) or (RACENO=:FURTHERNO and ATH_OR_LANE=:RANKNO)"),
+                   raceLinesParams(raceNo).set(str("RANKNO"), rankNo)));
+    if (lines.empty())
+        return std::nullopt;
+    return lines.front();
+}
+
+void writeLine(int raceNo, const KeyedLine& line)
+{
+    if (!db::execOne(str("update EIF_RANK set ATH_OR_LANE=:KEY, DISQ_STATUS=:STATUS, OLDNO=:OLDNO")
+                         + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
+                     {{str("KEY"), line.key},
+                      {str("STATUS"), line.status},
+                      {str("OLDNO"), line.facts ? QVariant(packLineFacts(*line.facts)) : line.oldNo},
+                      {str("RACENO"), raceNo},
+                      {str("RANKNO"), line.rankNo}}))
+        throw db::Abort{};
+    db::exec(str("delete from EIF_RANK where RACENO=:FURTHERNO and ATH_OR_LANE=:RANKNO"),
+             {{str("FURTHERNO"), -raceNo}, {str("RANKNO"), line.rankNo}});
+    if (line.facts && needsFurtherFacts(*line.facts))
+        db::exec(str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)")
+                     + str(" select NEXT_NO, :FURTHERNO, :PLACE, :RANKNO, :TEXT, :STATUS, :OLDNO from GEN_NEXT_GLOBAL_NO"),
+                 {{str("FURTHERNO"), -raceNo},
+                  {str("PLACE"), line.place},
+                  {str("RANKNO"), line.rankNo},
+                  {str("TEXT"), line.facts->file.unkeptText},
+                  {str("STATUS"), line.facts->file.status},
+                  {str("OLDNO"), packFurtherFacts(*line.facts)}});
+}
 
 RaceFlags raceFlags(int raceNo)
 {
@@ -256,7 +444,9 @@ RaceFlags raceFlags(int raceNo)
 
 void setRaceFlags(int raceNo, const RaceFlags& flags)
 {
-    db::exec(str("update EIF_RACE set OLDNO=:OLDNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+    // A value of 0 or above is the key the row had where another program copied it from: it stays.
+    db::exec(str("update EIF_RACE set OLDNO=:OLDNO where MEETINGNO=:MEETINGNO and RACENO=:RACENO")
+                 + str(" and (OLDNO is null or OLDNO < 0)"),
              {{str("OLDNO"), packRaceFlags(flags)}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
 }
 
@@ -273,8 +463,10 @@ int settleRaceKeys(int raceNo)
     const int assign = race.asInt(str("ASSIGN_ATH_OR_LANE"));
     const RaceFlags flags = unpackRaceFlags(race.value(str("OLDNO")));
     const std::vector<KeyedLine> lines = raceLines(raceNo);
-    const bool numbered = std::any_of(lines.begin(), lines.end(),
-                                      [](const KeyedLine& l) { return l.facts && !l.facts->file.number.isEmpty(); });
+    // A number that cannot be kept is a number all the same: its line is never matched by its position.
+    const bool numbered = std::any_of(lines.begin(), lines.end(), [](const KeyedLine& l) {
+        return l.facts && (!l.facts->file.number.isEmpty() || l.facts->file.unkept);
+    });
     // Keys the operator set, or keys of which nothing tells where they came from, are of the kind they are.
     const bool standing = std::any_of(lines.begin(), lines.end(), [](const KeyedLine& l) { return l.keyStands(); });
     int kind = assign;

@@ -5,10 +5,14 @@
 // from those the program derives and always wins.
 //
 // Where the facts are kept: EIF_RANK.OLDNO holds, as a negative value, the file's number (coded), the file's
-// lane and whether ATH_OR_LANE is the operator's; EIF_RACE.OLDNO holds, as a negative value, whether the
-// race was linked by hand and whether the operator chose its kind of keys. Other programs of the suite write
-// OLDNO as the key a row had in the database it was copied from, always 0 or above: such a value, or null,
-// is never read as this program's.
+// lane up to 255 and whether ATH_OR_LANE is the operator's. What does not fit there (a larger lane, a status
+// the operator set with the file's own status beside it, the text of a number that cannot be coded) is kept
+// in a row of further facts: an EIF_RANK row under the race's number negated, whose ATH_OR_LANE names the
+// line's RANKNO. No select of a race's lines by its own number sees it. EIF_RACE.OLDNO holds, as a negative
+// value, whether the race was linked by hand, whether the operator chose its kind of keys and the program
+// row its corrections were made for. Other programs of the suite write OLDNO as the key a row had in the
+// database it was copied from, always 0 or above: such a value, or null, is never read as this program's,
+// nor overwritten.
 #pragma once
 
 #include "db/fb/Fb.h"
@@ -27,43 +31,62 @@ namespace eif {
 QString numberText(const QString& text);
 
 // What the file says of a result line: its competitor number (numberText) and its lane or start position
-// (0 when it gives none).
+// (0 when it gives none), and its own result status.
 struct FileKey {
     QString number;
     int lane = 0;
     // The line gives a number that cannot be kept (isKeptNumber): it names nobody, and is said so.
     bool unkept = false;
+    // That number's text, where the database holds it (else empty).
+    QString unkeptText;
+    int status = 0;
     bool operator==(const FileKey&) const = default;
 };
 
-// The facts kept of a line: what its file says, and whether its key is the operator's.
+// The facts kept of a line: what its file says, and whether its key and its status are the operator's.
 struct LineFacts {
     FileKey file;
-    bool corrected = false;
+    bool corrected = false;        // ATH_OR_LANE is the operator's
+    bool statusCorrected = false;  // DISQ_STATUS is the operator's; file.status is the file's own
 };
 
-// The largest lane a line's facts keep; a lane above it is kept as none.
-constexpr int kLargestKeptLane = 255;
+// The largest lane or start position a line's key takes (what the file formats give); a line that gives a
+// larger one is named at the import, never matched by another lane.
+constexpr int kLargestLane = 999;
+// The largest lane the line's own OLDNO keeps; a larger one is kept with its further facts.
+constexpr int kLargestPackedLane = 255;
+// The largest number text the further facts keep (the width of EIF_RANK.PERFORMANCE).
+constexpr int kLargestKeptText = 15;
 // True when the number text (numberText) can be kept with the line: digits only up to 999999, up to five
 // digits followed by one letter, or one letter followed by a number up to 22856.
 bool isKeptNumber(const QString& number);
-// EIF_RANK.OLDNO for the facts: always below 0. A number that cannot be kept is kept as such, without its text.
+// EIF_RANK.OLDNO for the facts: always below 0. A number that cannot be kept is kept as such, without its
+// text; a lane above kLargestPackedLane as none (the further facts keep it).
 int packLineFacts(const LineFacts& facts);
-// The facts of an EIF_RANK.OLDNO that this program wrote; none for null or a value of 0 or above.
-std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo);
+// The facts of an EIF_RANK.OLDNO that this program wrote, the line's status taken for the file's own; none
+// for null or a value of 0 or above.
+std::optional<LineFacts> unpackLineFacts(const QVariant& oldNo, int status = 0);
+// True when the facts need a row of further facts beside the line's OLDNO.
+bool needsFurtherFacts(const LineFacts& facts);
+// The OLDNO of the row of further facts (below 0); its DISQ_STATUS is the file's status and its
+// PERFORMANCE the number's text.
+int packFurtherFacts(const LineFacts& facts);
+// Adds a row of further facts (its OLDNO, DISQ_STATUS and PERFORMANCE) to the facts of its line.
+void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text);
 // The SQL condition on EIF_RANK that holds when this program kept a competitor number with the line.
 extern const QString kLineGivesNumberSql;
-// The SQL value of OLDNO with the line marked corrected (only when it holds this program's facts).
-extern const QString kMarkCorrectedSql;
 
 // What the operator did to a race as a whole, kept in EIF_RACE.OLDNO.
 struct RaceFlags {
     bool linkedByHand = false;
     bool kindByOperator = false;
     bool stampInUtc = false;  // FILE_DATE_TIME is in UTC (races stored before may hold local time)
+    // The program row the race's corrections (keys, statuses and kind) belong to: the one it was last linked
+    // to, or the one its store settled it for; 0 when not known.
+    int row = 0;
     bool operator==(const RaceFlags&) const = default;
 };
-// EIF_RACE.OLDNO for the flags: below 0.
+// EIF_RACE.OLDNO for the flags: below 0. A row beyond what the value holds is kept as not known.
 int packRaceFlags(const RaceFlags& flags);
 // The flags of an EIF_RACE.OLDNO; none set for null or a value of 0 or above.
 RaceFlags unpackRaceFlags(const QVariant& oldNo);
@@ -111,7 +134,7 @@ struct NumberMatch {
 NumberMatch matchNumber(const QString& number, const std::vector<HeatStarter>& starters, const MeetingNumbers& numbers);
 
 // The key the program gives a line whose key the operator did not set: kept by athletes, the athlete its
-// number names (NumberMatch::athleteNo); else the file's lane.
+// number names (NumberMatch::athleteNo); else the file's lane (none for a lane beyond kLargestLane).
 int derivedKey(const FileKey& file, bool byAthletes, const std::vector<HeatStarter>& starters,
                const MeetingNumbers& numbers);
 
@@ -120,16 +143,41 @@ struct KeyedLine {
     int rankNo = 0;
     int place = 0;
     QString performance;
-    int status = 0;
+    int status = 0;                    // DISQ_STATUS: the file's, or the operator's
     int key = 0;                       // ATH_OR_LANE
     std::optional<LineFacts> facts;    // none for a line whose OLDNO this program did not write
+    QVariant oldNo;                    // OLDNO as stored
     // True when the key is the operator's, or no facts tell where it came from: it stands as it is.
     bool keyStands() const { return !facts || facts->corrected; }
 };
 
-// The select of a race's lines as keyedLines reads them (parameter RACENO), in place order.
+// The select of a race's lines with their further facts as keyedLines reads them (parameters RACENO and
+// FURTHERNO, the race's number negated).
 extern const QString kRaceLinesSql;
+fb::Params raceLinesParams(int raceNo);
 std::vector<KeyedLine> keyedLines(const fb::Query& rows);
+
+// The way the operator's corrections of one copy of a file are carried to another copy of it, linked to
+// the same program row: a key or status the operator set goes to the line of the other copy whose file's own
+// line (place, number, lane, performance and the file's status) is the same, when each copy has one such line
+// only; a corrected place whose line changed is named. The kind of keys the operator chose goes with it.
+struct CarriedCorrections {
+    QList<int> keys;       // places whose key was carried
+    QList<int> statuses;   // places whose status was carried
+    QList<int> differing;  // places the operator corrected whose line differs in the other copy
+    bool kind = false;     // the operator's kind of keys was carried
+    bool any() const { return !keys.isEmpty() || !statuses.isEmpty() || kind; }
+};
+// Carries the corrections of the earlier copy's lines to the lines, whose facts and keys are as the program
+// derives them; the places carried and those that differ.
+CarriedCorrections carryCorrections(const std::vector<KeyedLine>& earlier, std::vector<KeyedLine>& lines);
+// The lines without the operator's keys and statuses: each corrected key becomes the one the program
+// derives at the next settling, each corrected status the file's own; what was dropped.
+CarriedCorrections dropCorrections(std::vector<KeyedLine>& lines);
+
+// True when most of the new copy's lines (place, number or position, performance) are lines of the earlier
+// copy: it is that race again.
+bool sameRace(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines);
 
 }  // namespace eif
 
@@ -137,10 +185,15 @@ namespace eif::unit {
 
 // Inside a unit: the lines of the race with their facts, in place order.
 std::vector<KeyedLine> raceLines(int raceNo);
+// Inside a unit: the race's line with its facts; none when the race has no such line.
+std::optional<KeyedLine> raceLine(int raceNo, int rankNo);
+// Inside a unit: writes the line's key, status and facts (its OLDNO and its row of further facts) as the line
+// holds them. A line without facts keeps the OLDNO it has.
+void writeLine(int raceNo, const KeyedLine& line);
 
 // Inside a unit: the race's flags.
 RaceFlags raceFlags(int raceNo);
-// Inside a unit: sets the race's flags.
+// Inside a unit: sets the race's flags, unless its OLDNO holds a value another program wrote there.
 void setRaceFlags(int raceNo, const RaceFlags& flags);
 
 // Inside a unit: settles the keys of the race against the starters of the program row it is linked to (none:

@@ -14,6 +14,8 @@
 #include "frame/Zstring.h"
 
 #include <QRegularExpression>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,42 @@ void readRows(const QString& sql, const fb::Params& params, Reader reader)
             reader(*query);
     }
     ZQryFree(query);
+}
+
+// Changes one result line of the race in one unit: the change gets the line as stored, with its facts, and
+// the line is written back whole. False after the report when the race has no such line.
+bool changeLine(int raceNo, int rankNo, const std::function<void(eif::KeyedLine&)>& change)
+{
+    return db::inOneTransaction(
+        [&] {
+            std::optional<eif::KeyedLine> line = eif::unit::raceLine(raceNo, rankNo);
+            if (!line) {
+                ZError(371276, str("Action not executed:") + CR + CR + str("The result line ") + QString::number(rankNo)
+                                   + str(" of race ") + QString::number(raceNo) + str(" is not there."));
+                throw db::Abort{};
+            }
+            change(*line);
+            eif::unit::writeLine(raceNo, *line);
+        },
+        str("The place could not be changed:"));
+}
+
+// The operator sets the line's status: the file's own status is kept beside it, for telling whether a new copy
+// of the file changed the line.
+void setOperatorStatus(eif::KeyedLine& line, int status)
+{
+    if (line.facts && !line.facts->statusCorrected) {
+        line.facts->file.status = line.status;
+        line.facts->statusCorrected = true;
+    }
+    line.status = status;
+}
+
+void setOperatorKey(eif::KeyedLine& line, int key)
+{
+    line.key = key;
+    if (line.facts)
+        line.facts->corrected = true;
 }
 
 // The starters of the heat or final as a condition on alias x, with its parameters added.
@@ -111,26 +149,29 @@ TEifLaneCheck ZEifCheckLane(int raceNo, int rankNo, const TEifHeat& heat, int la
 
 bool ZEifSetRankLaneAndStatus(int raceNo, int rankNo, int lane, int status)
 {
-    return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS, OLDNO=") + eif::kMarkCorrectedSql
-                         + CR + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
-                     {{str("LANE"), lane}, {str("STATUS"), status}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
+    return changeLine(raceNo, rankNo, [&](eif::KeyedLine& line) {
+        setOperatorKey(line, lane);
+        if (status != line.status || (line.facts && line.facts->statusCorrected))
+            setOperatorStatus(line, status);
+    });
 }
 
 bool ZEifRetagRace(int raceNo, int assign)
 {
     return db::inOneTransaction(
         [&] {
-            // The kind is the operator's from now on; the keys of that kind are the program's again.
-            const std::vector<eif::KeyedLine> lines = eif::unit::raceLines(raceNo);
-            // A line of which nothing is known but its key of the other kind is left without one.
-            // The keys of the lines with facts are derived anew below.
-            db::RowUpdate derived(str("update EIF_RANK set OLDNO=:OLDNO where RANKNO=:RANKNO"));
-            db::RowUpdate clear(str("update EIF_RANK set ATH_OR_LANE=0 where RANKNO=:RANKNO"));
-            for (const eif::KeyedLine& line : lines) {
-                if (line.facts)
-                    derived.run({{str("OLDNO"), eif::packLineFacts({line.facts->file, false})}, {str("RANKNO"), line.rankNo}});
-                else
-                    clear.run({{str("RANKNO"), line.rankNo}});
+            // The kind is the operator's from now on; the keys of that kind are the program's again. The
+            // statuses the operator set stay.
+            for (eif::KeyedLine line : eif::unit::raceLines(raceNo)) {
+                if (line.facts) {
+                    if (!line.facts->corrected)
+                        continue;
+                    line.facts->corrected = false;
+                } else {
+                    // A line of which nothing is known but its key of the other kind is left without one.
+                    line.key = 0;
+                }
+                eif::unit::writeLine(raceNo, line);
             }
             if (!db::execOne(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
                              {{str("ASSIGN"), assign}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
@@ -145,15 +186,34 @@ bool ZEifRetagRace(int raceNo, int assign)
 
 bool ZEifSetRankStatus(int raceNo, int rankNo, int status)
 {
-    return ZSqlExec1(str("update EIF_RANK set DISQ_STATUS=:STATUS where RACENO=:RACENO and RANKNO=:RANKNO"),
-                     {{str("STATUS"), status}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
+    return changeLine(raceNo, rankNo, [&](eif::KeyedLine& line) { setOperatorStatus(line, status); });
 }
 
 bool ZEifSetRankAthlete(int raceNo, int rankNo, int athleteNo)
 {
-    return ZSqlExec1(str("update EIF_RANK set ATH_OR_LANE=:ATHLETENO, OLDNO=") + eif::kMarkCorrectedSql
-                         + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
-                     {{str("ATHLETENO"), athleteNo}, {str("RACENO"), raceNo}, {str("RANKNO"), rankNo}});
+    return changeLine(raceNo, rankNo, [&](eif::KeyedLine& line) { setOperatorKey(line, athleteNo); });
+}
+
+std::vector<eif::KeyedLine> ZEifRaceLines(int raceNo)
+{
+    ZQuery query = ZQryViewCreate(eif::kRaceLinesSql, false, false);
+    query->setParams(eif::raceLinesParams(raceNo));
+    std::vector<eif::KeyedLine> lines;
+    if (ZQryOpen(*query, true))
+        lines = eif::keyedLines(query->rows());
+    ZQryFree(query);
+    return lines;
+}
+
+bool ZEifPutLinesBack(int raceNo, const std::vector<eif::KeyedLine>& lines, const std::set<int>& rankNos)
+{
+    return db::inOneTransaction(
+        [&] {
+            for (const eif::KeyedLine& line : lines)
+                if (rankNos.count(line.rankNo))
+                    eif::unit::writeLine(raceNo, line);
+        },
+        str("The lanes could not be put back:"));
 }
 
 QString ZEifLanesExitErrors(int raceNo, const TEifHeat& heat)

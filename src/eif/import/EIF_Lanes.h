@@ -2,7 +2,10 @@
 // the "Edit Lane", "Edit Lanes" and "Edit Athletes" dialogs. Every change is one statement of its own.
 #pragma once
 
+#include "eif/import/EIF_Keys.h"
+
 #include <QString>
+#include <set>
 #include <vector>
 
 // The heat or final whose starters the places of a race are matched with.
@@ -40,16 +43,25 @@ enum class TEifLaneCheck { Ok, Missing, Taken };
 // (Taken), after 433677 when several do.
 TEifLaneCheck ZEifCheckLane(int raceNo, int rankNo, const TEifHeat& heat, int lane);
 
-// Sets ATH_OR_LANE and DISQ_STATUS of the result line; false after the report when not exactly one row changed.
+// Sets ATH_OR_LANE as the operator's key and, when it changes or was the operator's already, DISQ_STATUS as the
+// operator's status; false after the report when the race has no such line.
 bool ZEifSetRankLaneAndStatus(int raceNo, int rankNo, int lane, int status);
 // Tags the race's places with the other kind of keys (eif::AssignAthletes or eif::AssignLanes) in one
 // transaction: each place gets the key of that kind its file gives (the athlete its competitor number
 // names, or the file's lane), or none; statuses stay. False when nothing was committed.
 bool ZEifRetagRace(int raceNo, int assign);
-// Sets DISQ_STATUS of the result line; false after the report when not exactly one row changed.
+// Sets DISQ_STATUS of the result line as the operator's status (the file's own is kept beside it); false after
+// the report when the race has no such line.
 bool ZEifSetRankStatus(int raceNo, int rankNo, int status);
-// Sets ATH_OR_LANE of the result line (an athlete number, or 0 to clear it); false after the report.
+// Sets ATH_OR_LANE of the result line as the operator's key (an athlete number, or 0 to clear it); false after
+// the report.
 bool ZEifSetRankAthlete(int raceNo, int rankNo, int athleteNo);
+
+// The race's lines with their facts, as committed.
+std::vector<eif::KeyedLine> ZEifRaceLines(int raceNo);
+// Puts the lines whose RANKNO is among those given back as they were (key, status and facts), in one
+// transaction; false when nothing was committed.
+bool ZEifPutLinesBack(int raceNo, const std::vector<eif::KeyedLine>& lines, const std::set<int>& rankNos);
 
 // The errors that keep "Edit Lanes" open: a line break and "Lanes that do not exist: " with the lanes above 0
 // that no starter holds (one entry per place), then a line break and "Assigned Lanes twice: " with every lane

@@ -16,6 +16,7 @@
 #include "frame/Zpopup.h"
 #include "items/ItemTypes.h"
 #include "items/ItemTypesTiny.h"
+#include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 #include "frame/Zstring.h"
 
@@ -230,24 +231,139 @@ void setStatus(int raceNo, int status)
           race(raceNo).set(str("STATUS"), status));
 }
 
-// Unlinks the race inside the open transaction.
+// Unlinks the race inside the open transaction. Its corrections stay with it, with the row they were made
+// for, so that a link back to that row keeps them.
 void disconnectRace(int raceNo)
 {
     const int oldProgram = raceProgram(mdfySelect, raceNo);
     exec1(str("update EIF_RACE set PROGRAM_PROGNO=0 where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), race(raceNo));
     eif::RaceFlags flags = eif::unit::raceFlags(raceNo);
-    if (flags.linkedByHand) {
-        flags.linkedByHand = false;
+    const eif::RaceFlags before = flags;
+    flags.linkedByHand = false;
+    if (flags.row == 0)
+        flags.row = oldProgram;
+    if (flags != before)
         eif::unit::setRaceFlags(raceNo, flags);
-    }
     setStatus(raceNo, eif::RaceNew);
     updateRaceLinkInfo(raceNo);
     if (oldProgram > 0)
         updateDuplicates(oldProgram);
 }
 
-// Links the race inside the open transaction.
-void connectRace(int raceNo, int programNo)
+// "places 1, 2"
+QString placesText(const QList<int>& places)
+{
+    QStringList texts;
+    for (const int place : places)
+        texts << QString::number(place);
+    return (places.size() == 1 ? str("place ") : str("places ")) + texts.join(str(", "));
+}
+
+// What the operator had corrected, as the notes name it: "places 1, 2 tagged by hand; the status set at
+// place 3; tagging by athletes".
+QString correctionsText(const eif::CarriedCorrections& corrections, int assign)
+{
+    QStringList parts;
+    if (!corrections.keys.isEmpty())
+        parts << placesText(corrections.keys) + str(" tagged by hand");
+    if (!corrections.statuses.isEmpty())
+        parts << str("the status set at ") + placesText(corrections.statuses);
+    if (corrections.kind)
+        parts << (assign == eif::AssignAthletes ? str("tagging by athletes") : str("tagging by lanes"));
+    return parts.join(str("; "));
+}
+
+// The latest file linked to the program row other than the race itself: the one whose corrections the race
+// takes.
+struct TRowCopy {
+    int raceNo = 0;
+    QString fileName;
+    int copyNo = 0;
+    int assign = 0;
+    eif::RaceFlags flags;
+};
+std::optional<TRowCopy> latestCopyOnRow(int raceNo, int programNo)
+{
+    const fb::Query rows =
+        db::select(str("select first 1 RACENO, FILE_NAME, C_OVERWRITTEN, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE")
+                       + str(" where MEETINGNO=:MEETINGNO and PROGRAM_PROGNO=:PROGRAMNO and RACENO<>:RACENO")
+                       + str(" order by RACENO desc"),
+                   race(raceNo).set(str("PROGRAMNO"), programNo));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return TRowCopy{rows.asInt(str("RACENO")), rows.asString(str("FILE_NAME")), rows.asInt(str("C_OVERWRITTEN")),
+                    rows.asInt(str("ASSIGN_ATH_OR_LANE")), eif::unpackRaceFlags(rows.value(str("OLDNO")))};
+}
+
+// The operator's corrections follow the row the race is linked to now: those made for another row are
+// dropped, and those of the latest copy of the file linked to this row are taken where the file's lines did
+// not change. What the race took and dropped, said to the operator; empty when nothing changed.
+QString followRow(int raceNo, int programNo)
+{
+    const fb::Query row = db::select(str("select FILE_NAME, C_OVERWRITTEN, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE")
+                                         + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                     race(raceNo));
+    if (row.isEmpty())
+        return {};
+    eif::RaceFlags flags = eif::unpackRaceFlags(row.value(str("OLDNO")));
+    const int madeFor = flags.row;
+    // Its own corrections were made for this row: they stay.
+    if (madeFor == programNo)
+        return {};
+    const QString fileName = row.asString(str("FILE_NAME"));
+    const int assignBefore = row.asInt(str("ASSIGN_ATH_OR_LANE"));
+    int assign = assignBefore;
+    const std::vector<eif::KeyedLine> before = eif::unit::raceLines(raceNo);
+    std::vector<eif::KeyedLine> lines = before;
+    eif::CarriedCorrections dropped = eif::dropCorrections(lines);
+    dropped.kind = flags.kindByOperator;
+    flags.kindByOperator = false;
+    eif::CarriedCorrections taken;
+    const std::optional<TRowCopy> source = latestCopyOnRow(raceNo, programNo);
+    if (source) {
+        taken = eif::carryCorrections(eif::unit::raceLines(source->raceNo), lines);
+        if (source->flags.kindByOperator) {
+            assign = source->assign;
+            flags.kindByOperator = true;
+            taken.kind = true;
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const eif::KeyedLine& now = lines[i];
+        const eif::KeyedLine& was = before[i];
+        const bool sameFacts = now.facts.has_value() == was.facts.has_value()
+                               && (!now.facts || (now.facts->corrected == was.facts->corrected
+                                                  && now.facts->statusCorrected == was.facts->statusCorrected));
+        if (!sameFacts || now.key != was.key || now.status != was.status)
+            eif::unit::writeLine(raceNo, now);
+    }
+    if (assign != assignBefore)
+        exec1(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+              race(raceNo).set(str("ASSIGN"), assign));
+    flags.row = programNo;
+    eif::unit::setRaceFlags(raceNo, flags);
+    if (!dropped.any() && !taken.any() && taken.differing.isEmpty())
+        return {};
+    const QString name = ZEifLoadedCopyName(fileName, row.asInt(str("C_OVERWRITTEN")));
+    QString note = str("The file ") + name + str(" is linked to ") + ZXlatProgramText(programNo) + str(" now.");
+    if (dropped.any())
+        note += CR + str("The corrections made for ") + (madeFor > 0 ? ZXlatProgramText(madeFor) : str("another heat"))
+                + str(" were dropped: ") + correctionsText(dropped, assignBefore) + str(".");
+    if (source && (taken.any() || !taken.differing.isEmpty())) {
+        const QString sourceName = str("\"") + ZEifLoadedCopyName(source->fileName, source->copyNo) + str("\"");
+        if (taken.any())
+            note += CR + str("It took the corrections of the file ") + sourceName + str(" linked there: ")
+                    + correctionsText(taken, assign) + str(".");
+        if (!taken.differing.isEmpty())
+            note += CR + str("It differs from the file ") + sourceName + str(" at ") + placesText(taken.differing)
+                    + str(", which the operator had corrected: the corrections of these places were not carried over;")
+                    + str(" check them before importing.");
+    }
+    return note;
+}
+
+// Links the race inside the open transaction; what its corrections did, to be said after the unit.
+QString connectRace(int raceNo, int programNo)
 {
     if (raceProgram(mdfySelect, raceNo) > 0) {
         ZError(422934, str("First remove the old program connected to the File."));
@@ -257,9 +373,11 @@ void connectRace(int raceNo, int programNo)
           race(raceNo).set(str("PROGRAMNO"), programNo));
     updateRaceLinkInfo(raceNo);
     updateDuplicates(programNo);
+    const QString note = followRow(raceNo, programNo);
     // Whether the lines are kept by athletes or by lanes follows from the event once it is known, and each
     // line's athlete from the heat's starters.
     eif::unit::settleRaceKeys(raceNo);
+    return note;
 }
 
 void setRaceStatus(int raceNo, int status)
@@ -291,7 +409,7 @@ int duplicateCode(const std::vector<std::pair<int, int>>& races) { return duplic
 
 namespace eif::unit {
 
-void connectRace(int raceNo, int programNo) { ::connectRace(raceNo, programNo); }
+QString connectRace(int raceNo, int programNo) { return ::connectRace(raceNo, programNo); }
 void disconnectRace(int raceNo) { ::disconnectRace(raceNo); }
 void setRaceStatus(int raceNo, int status) { ::setRaceStatus(raceNo, status); }
 void markLinkedByHand(int raceNo)
@@ -507,13 +625,18 @@ LinkColumns linkColumnsOfRow(const ProgramRowFacts& row, int starterCount, const
 
 bool ZEifLinkByHand(int raceNo, int programNo)
 {
-    return ZEifChangeLink(raceNo, programNo, [&] {
+    QString note;
+    const bool linked = ZEifChangeLink(raceNo, programNo, [&] {
+        note.clear();
         if (raceProgram(mdfySelect, raceNo) > 0)
             disconnectRace(raceNo);
-        connectRace(raceNo, programNo);
+        note = connectRace(raceNo, programNo);
         eif::unit::markLinkedByHand(raceNo);
         setRaceStatus(raceNo, eif::RaceMatched);
     });
+    if (linked && !note.isEmpty())
+        ZInfo(note);
+    return linked;
 }
 
 bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body)
@@ -543,7 +666,11 @@ bool ZEifConnectRace(int raceNo, int programNo)
         ZError(419786, str("Empty ProgramNo"));
         return false;
     }
-    return ZEifChangeLink(raceNo, programNo, [&] { connectRace(raceNo, programNo); });
+    QString note;
+    const bool linked = ZEifChangeLink(raceNo, programNo, [&] { note = connectRace(raceNo, programNo); });
+    if (linked && !note.isEmpty())
+        ZInfo(note);
+    return linked;
 }
 
 bool ZEifDisconnectRace(int raceNo)

@@ -56,11 +56,13 @@ int ZEifFileNameRound(const QString& fileName);
 bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body);
 // Links the race to the program row in one transaction: an already linked race is unlinked first
 // (422934, its old row's duplicate codes recomputed); then the link columns and the new row's duplicate
-// codes are written. Program 0 reports 419786 and does nothing. False when nothing was committed.
+// codes are written. The operator's corrections follow the row (eif::unit::connectRace); what the race took
+// and dropped is said after the commit. Program 0 reports 419786 and does nothing. False when nothing was
+// committed.
 bool ZEifConnectRace(int raceNo, int programNo);
 // Links the race to the program row as the operator chose it, Matched, in one transaction (an already linked
-// race is unlinked from its row first): a new copy of its file goes to the same row. False when nothing was
-// committed.
+// race is unlinked from its row first): a new copy of its file that is the same race goes to the same row.
+// The operator's corrections follow the row, as ZEifConnectRace says. False when nothing was committed.
 bool ZEifLinkByHand(int raceNo, int programNo);
 // Unlinks the race in one transaction: status New, link columns rewritten, the old row's duplicate codes
 // recomputed. False when nothing was committed.
@@ -71,7 +73,10 @@ bool ZEifSetRaceStatus(int raceNo, int status);
 // The same three changes inside a unit of work that the caller opened (db::inOneTransaction), so that
 // they commit or roll back together with the caller's other statements.
 namespace eif::unit {
-void connectRace(int raceNo, int programNo);
+// Also carries the operator's corrections to the race from the latest copy of its file linked to the row,
+// and drops those made for another row; what it took and dropped, to be said after the unit (empty when
+// nothing changed).
+QString connectRace(int raceNo, int programNo);
 void disconnectRace(int raceNo);
 void setRaceStatus(int raceNo, int status);
 // The operator linked the race by hand: a new copy of its file goes to the same row.

@@ -13,6 +13,7 @@
 #include "frame/ZDelimStr.h"
 #include "frame/Zpopup.h"
 #include "items/ItemTypes.h"
+#include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 #include "frame/Zstring.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace {
@@ -31,6 +33,12 @@ namespace {
 const QString kInsertRank = str("insert into EIF_RANK ( \r RANKNO,RACENO,PLACE,ATH_OR_LANE,PERFORMANCE,DISQ_STATUS,OLDNO \r"
                                 " ) select NEXT_NO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS, :OLDNO"
                                 " from GEN_NEXT_GLOBAL_NO");
+// The same with its key number given, for a line that has further facts.
+const QString kInsertNumberedRank = str("insert into EIF_RANK (RANKNO,RACENO,PLACE,ATH_OR_LANE,PERFORMANCE,DISQ_STATUS,OLDNO)"
+                                        " values (:RANKNO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS, :OLDNO)");
+// A line's further facts: under the race's number negated, naming the line's RANKNO.
+const QString kInsertFurtherFacts = str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)"
+                                        " select NEXT_NO, :FURTHERNO, :PLACE, :RANKNO, :TEXT, :STATUS, :OLDNO from GEN_NEXT_GLOBAL_NO");
 
 const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_INFO, FILE_SIZE,"
                                 " STATUS, ASSIGN_ATH_OR_LANE, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, C_SEQ, C_HEAT,"
@@ -121,27 +129,42 @@ bool holds(const QString& codec, const QString& character)
     return !decode.hasError() && back == character;
 }
 
-// A result line as it is stored: what the file says of it and the key it is matched by.
-struct TStoredLine {
-    eif::RankLine rank;
-    eif::LineFacts facts;
-    int key = 0;
-};
-
-// The rank rows on the open transaction, through one prepared statement; throws fb::Error.
-void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<TStoredLine>& lines)
+// The rank rows with their further facts on the open transaction; throws fb::Error. A line whose facts
+// need a row of further facts takes its key number first, so that that row can name it.
+void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<eif::KeyedLine>& lines)
 {
     if (lines.empty())
         return;
-    fb::Statement insert(transaction, kInsertRank);
-    for (const TStoredLine& line : lines) {
-        const eif::RankLine& rank = line.rank;
-        const int rows = insert.execute({{str("RACENO"), raceNo},
-                                         {str("PLACE"), rank.place},
-                                         {str("ATH_OR_LANE"), line.key},
-                                         {str("PERFORMANCE"), rank.performance.isNull() ? str("") : rank.performance},
-                                         {str("DISQ_STATUS"), rank.status},
-                                         {str("OLDNO"), eif::packLineFacts(line.facts)}});
+    std::optional<fb::Statement> insert;
+    std::optional<fb::Statement> numbered;
+    std::optional<fb::Statement> further;
+    for (const eif::KeyedLine& line : lines) {
+        const int oldNo = line.facts ? eif::packLineFacts(*line.facts) : 0;
+        fb::Params params{{str("RACENO"), raceNo},
+                          {str("PLACE"), line.place},
+                          {str("ATH_OR_LANE"), line.key},
+                          {str("PERFORMANCE"), line.performance.isNull() ? str("") : line.performance},
+                          {str("DISQ_STATUS"), line.status},
+                          {str("OLDNO"), oldNo}};
+        int rows = 0;
+        if (line.facts && eif::needsFurtherFacts(*line.facts)) {
+            const int rankNo = fb::Query(transaction, str("select NEXT_NO from GEN_NEXT_GLOBAL_NO")).asInt(str("NEXT_NO"));
+            if (!numbered)
+                numbered.emplace(transaction, kInsertNumberedRank);
+            rows = numbered->execute(params.set(str("RANKNO"), rankNo));
+            if (!further)
+                further.emplace(transaction, kInsertFurtherFacts);
+            rows = std::min(rows, further->execute({{str("FURTHERNO"), -raceNo},
+                                                    {str("PLACE"), line.place},
+                                                    {str("RANKNO"), rankNo},
+                                                    {str("TEXT"), line.facts->file.unkeptText},
+                                                    {str("STATUS"), line.facts->file.status},
+                                                    {str("OLDNO"), eif::packFurtherFacts(*line.facts)}}));
+        } else {
+            if (!insert)
+                insert.emplace(transaction, kInsertRank);
+            rows = insert->execute(params);
+        }
         if (rows != 1)
             throw fb::Error(str("A result line was not stored."), 0, 0, kInsertRank);
     }
@@ -152,44 +175,79 @@ eif::Select selectOn(fb::Transaction& transaction)
     return [&transaction](const QString& sql, const fb::Params& params) { return fb::Query(transaction, sql, params); };
 }
 
+// The text of a number that cannot be kept, as the further facts keep it: empty where EIF_RANK cannot hold it.
+QString heldNumberText(const QString& number)
+{
+    const bool held = number.size() <= eif::kLargestKeptText
+                      && std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
+    return held ? number : QString();
+}
+
 // The lines with what the file says of them and the keys the program derives: for a race kept by athletes
 // by the athletes the numbers name among the heat's starters (none: not linked) and the meeting's athletes,
 // else the file's lanes.
-std::vector<TStoredLine> keyedLines(const std::vector<eif::RankLine>& ranks, bool byAthletes,
-                                    const std::vector<eif::HeatStarter>& starters, const eif::MeetingNumbers& numbers)
+std::vector<eif::KeyedLine> keyedLines(const std::vector<eif::RankLine>& ranks, bool byAthletes,
+                                       const std::vector<eif::HeatStarter>& starters, const eif::MeetingNumbers& numbers)
 {
-    std::vector<TStoredLine> lines;
+    std::vector<eif::KeyedLine> lines;
     lines.reserve(ranks.size());
     for (const eif::RankLine& rank : ranks) {
-        TStoredLine line{rank, {{eif::numberText(rank.number), rank.lane}, false}, 0};
-        if (!eif::isKeptNumber(line.facts.file.number)) {
-            line.facts.file.number.clear();
-            line.facts.file.unkept = true;
+        eif::LineFacts facts;
+        facts.file.number = eif::numberText(rank.number);
+        facts.file.lane = std::max(rank.lane, 0);
+        facts.file.status = rank.status;
+        if (!eif::isKeptNumber(facts.file.number)) {
+            facts.file.unkept = true;
+            facts.file.unkeptText = heldNumberText(facts.file.number);
+            facts.file.number.clear();
         }
-        line.key = eif::derivedKey(line.facts.file, byAthletes, starters, numbers);
+        eif::KeyedLine line;
+        line.place = rank.place;
+        line.performance = rank.performance.isNull() ? str("") : rank.performance;
+        line.status = rank.status;
+        line.key = eif::derivedKey(facts.file, byAthletes, starters, numbers);
+        line.facts = facts;
         lines.push_back(line);
     }
     return lines;
 }
 
 // The numbers of the lines that cannot be kept with them, joined by ", "; empty when every number can.
-QString unkeptNumbers(const std::vector<TStoredLine>& lines)
+QString unkeptNumbers(const std::vector<eif::RankLine>& ranks)
 {
     QStringList unkept;
-    for (const TStoredLine& line : lines) {
-        const QString number = eif::numberText(line.rank.number);
-        if (line.facts.file.unkept && !unkept.contains(number))
+    for (const eif::RankLine& rank : ranks) {
+        const QString number = eif::numberText(rank.number);
+        if (!eif::isKeptNumber(number) && !unkept.contains(number))
             unkept << number;
     }
     return unkept.join(str(", "));
 }
 
-// A race stored before under the same name, as a new copy looks at it.
+// True when a line of the file gives a competitor number, also one that cannot be kept.
+bool givesNumbers(const std::vector<eif::RankLine>& ranks)
+{
+    return std::any_of(ranks.begin(), ranks.end(), [](const eif::RankLine& rank) { return !eif::numberText(rank.number).isEmpty(); });
+}
+
+// The lines at places beyond the largest lane a key takes, for the note: "place 3 (1200)".
+QString beyondLanes(const std::vector<eif::RankLine>& ranks)
+{
+    QStringList beyond;
+    for (const eif::RankLine& rank : ranks)
+        if (rank.lane > eif::kLargestLane)
+            beyond << str("place ") + QString::number(rank.place) + str(" (") + QString::number(rank.lane) + QLatin1Char(')');
+    return beyond.join(str(", "));
+}
+
+// A race stored before, as a new copy looks at it.
 struct TEarlierRace {
     int raceNo = 0;
     int programNo = 0;
     int assign = 0;
     eif::RaceFlags flags;
+    int copyNo = 0;
+    QString fileName;
 };
 
 // The races of the name, latest first (highest copy number, then race number), each read as it is now
@@ -203,76 +261,76 @@ public:
     // The latest race that passes the test.
     std::optional<TEarlierRace> latest(const std::function<bool(const TEarlierRace&)>& test)
     {
-        for (std::size_t i = 0; i < m_races.size(); ++i) {
-            if (i == m_read.size())
-                m_read.push_back(read(m_races[m_races.size() - 1 - i].raceNo));
-            if (m_read[i] && test(*m_read[i]))
-                return m_read[i];
-        }
+        for (std::size_t i = 0; i < m_races.size(); ++i)
+            if (const std::optional<TEarlierRace>& race = at(i); race && test(*race))
+                return race;
         return std::nullopt;
+    }
+    // Any race of the meeting, read as it is now.
+    std::optional<TEarlierRace> race(int raceNo) { return read(raceNo); }
+    // The lines of the race with their facts.
+    const std::vector<eif::KeyedLine>& lines(int raceNo)
+    {
+        auto known = m_lines.find(raceNo);
+        if (known == m_lines.end())
+            known = m_lines.emplace(raceNo, eif::keyedLines(fb::Query(m_transaction, eif::kRaceLinesSql,
+                                                                      eif::raceLinesParams(raceNo))))
+                        .first;
+        return known->second;
     }
 
 private:
+    const std::optional<TEarlierRace>& at(std::size_t i)
+    {
+        while (m_read.size() <= i) {
+            const eif::StoredRace& stored = m_races[m_races.size() - 1 - m_read.size()];
+            m_read.push_back(read(stored.raceNo));
+        }
+        return m_read[i];
+    }
     std::optional<TEarlierRace> read(int raceNo)
     {
-        const fb::Query row(m_transaction, str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE where RACENO=:RACENO"),
+        const fb::Query row(m_transaction,
+                            str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, OLDNO, C_OVERWRITTEN, FILE_NAME from EIF_RACE")
+                                + str(" where RACENO=:RACENO"),
                             {{str("RACENO"), raceNo}});
         if (row.isEmpty())
             return std::nullopt;
-        return TEarlierRace{raceNo, row.asInt(str("PROGRAM_PROGNO")), row.asInt(str("ASSIGN_ATH_OR_LANE")),
-                            eif::unpackRaceFlags(row.value(str("OLDNO")))};
+        return TEarlierRace{raceNo,
+                            row.asInt(str("PROGRAM_PROGNO")),
+                            row.asInt(str("ASSIGN_ATH_OR_LANE")),
+                            eif::unpackRaceFlags(row.value(str("OLDNO"))),
+                            row.asInt(str("C_OVERWRITTEN")),
+                            row.asString(str("FILE_NAME"))};
     }
 
     fb::Transaction& m_transaction;
     const std::vector<eif::StoredRace>& m_races;
     std::vector<std::optional<TEarlierRace>> m_read;
+    std::map<int, std::vector<eif::KeyedLine>> m_lines;
 };
 
-// The row a new copy of a file goes to: the one the operator linked the latest copy to by hand, if so;
-// else the one its name gives.
+// The row a new copy of a file goes to: the one the operator linked an earlier copy to by hand when the new
+// copy is that race again (most of its lines are that copy's; the latest such copy), else the one its name
+// gives. byHand names the copy linked by hand that the choice looked at (the one followed, else the latest).
 struct TCopyTarget {
     int programNo = 0;
-    bool byHand = false;
+    bool followed = false;
+    std::optional<TEarlierRace> byHand;
 };
-TCopyTarget copyTarget(TEarlierRaces& earlier, int nameRow)
+TCopyTarget copyTarget(TEarlierRaces& earlier, int nameRow, const std::vector<eif::KeyedLine>& lines)
 {
-    const std::optional<TEarlierRace> latest = earlier.latest([](const TEarlierRace&) { return true; });
-    if (latest && latest->flags.linkedByHand && latest->programNo > 0)
-        return {latest->programNo, true};
-    return {nameRow, false};
-}
-
-// Carries the operator's keys of the earlier copy over to the new lines that did not change (same place,
-// competitor number, lane, performance and status) and gives the places the operator corrected where the
-// new copy differs.
-QList<int> carryOver(const std::vector<eif::KeyedLine>& earlier, std::vector<TStoredLine>& lines)
-{
-    // A line as the comparison sees it: place, what the file says of it, status and performance.
-    const auto sameLine = [](const eif::KeyedLine& old, int place, const eif::FileKey& file, int status,
-                             const QString& performance) {
-        return place == old.place && file == old.facts->file && status == old.status
-               && performance.trimmed() == old.performance.trimmed();
-    };
-    QList<int> differing;
-    for (const eif::KeyedLine& old : earlier) {
-        if (!old.facts || !old.facts->corrected)
-            continue;
-        std::vector<TStoredLine*> now;
-        for (TStoredLine& line : lines)
-            if (sameLine(old, line.rank.place, line.facts.file, line.rank.status, line.rank.performance))
-                now.push_back(&line);
-        const auto twins = std::count_if(earlier.begin(), earlier.end(), [&](const eif::KeyedLine& other) {
-            return other.facts && sameLine(old, other.place, other.facts->file, other.status, other.performance);
-        });
-        if (now.size() == 1 && twins == 1) {
-            now.front()->key = old.key;
-            now.front()->facts.corrected = true;
-        } else if (!differing.contains(old.place)) {
-            differing.append(old.place);
-        }
+    TCopyTarget target{nameRow, false, std::nullopt};
+    const auto linkedByHand = [](const TEarlierRace& race) { return race.flags.linkedByHand && race.programNo > 0; };
+    target.byHand = earlier.latest(linkedByHand);
+    const std::optional<TEarlierRace> same = earlier.latest(
+        [&](const TEarlierRace& race) { return linkedByHand(race) && eif::sameRace(earlier.lines(race.raceNo), lines); });
+    if (same) {
+        target.programNo = same->programNo;
+        target.followed = true;
+        target.byHand = same;
     }
-    std::sort(differing.begin(), differing.end());
-    return differing;
+    return target;
 }
 
 QString differingPlacesNote(const QString& fileName, const QList<int>& places)
@@ -283,6 +341,22 @@ QString differingPlacesNote(const QString& fileName, const QList<int>& places)
     return str("The new copy of ") + fileName + str(" differs from the earlier copy at places the operator had corrected: ")
            + texts.join(str(", ")) + QLatin1Char('\r') + str("The corrections of these places were not carried over:")
            + str(" check them before importing.");
+}
+
+// Where a new copy of a file went when the operator had linked a copy of it by hand, and why.
+QString byHandNote(const QString& fileName, const TCopyTarget& target, int programNo)
+{
+    const TEarlierRace& copy = *target.byHand;
+    const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
+    if (target.followed)
+        return str("The new copy of ") + fileName + str(" was linked to ") + ZXlatProgramText(programNo)
+               + str(", where the operator linked its copy ") + copyName
+               + str(" by hand: most of its lines are that copy's. If it belongs elsewhere, link it by hand.");
+    const QString where = programNo > 0 ? str(" was linked to ") + ZXlatProgramText(programNo) + str(", as its name says,")
+                                        : str(" was not linked: its name gives no heat or final,");
+    return str("The new copy of ") + fileName + where + str(" not to ") + ZXlatProgramText(copy.programNo)
+           + str(", where the operator linked its copy ") + copyName
+           + str(" by hand: its lines are not that copy's. If it belongs there, link it by hand.");
 }
 
 // The local form of the file's time stamp, which names the same file.
@@ -498,6 +572,38 @@ NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
         raceNo, ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, ZEifFileNameRound(fileName)).programNo);
 }
 
+CopyTarget storedCopyTarget(int raceNo)
+{
+    CopyTarget target;
+    StoreReads reads;
+    const fb::Query race(reads.transaction(),
+                         str("select FILE_NAME, FILE_INFO, C_OVERWRITTEN from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                         {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+    if (race.isEmpty())
+        return target;
+    const QString fileName = race.asString(str("FILE_NAME"));
+    const NameLink link = nameLink(raceNo, race.asString(str("FILE_INFO")), fileName);
+    target.programNo = link.linkTo();
+    // The copies stored before it, as its store saw them.
+    const StoredRace self{raceNo, QString(), -1,
+                          race.value(str("C_OVERWRITTEN")).isNull() ? std::nullopt
+                                                                    : std::optional<int>(race.asInt(str("C_OVERWRITTEN")))};
+    std::vector<StoredRace> before;
+    for (const StoredRace& other : reads.racesNamed(fileName))
+        if (other.raceNo != raceNo && storedBefore(other, self))
+            before.push_back(other);
+    if (before.empty())
+        return target;
+    TEarlierRaces earlier(reads.transaction(), before);
+    const TCopyTarget chosen = copyTarget(earlier, target.programNo, earlier.lines(raceNo));
+    if (chosen.followed)
+        target.programNo = linkOfProgram(raceNo, chosen.programNo).linkTo();
+    target.followed = chosen.followed && target.programNo > 0;
+    if (chosen.byHand)
+        target.note = byHandNote(fileName, chosen, target.programNo);
+    return target;
+}
+
 namespace {
 
 // What a new race goes into the database with, settled before its transaction starts.
@@ -507,8 +613,9 @@ struct TPreparedRace {
     bool linking = false;  // linked with the store
     int assign = AssignNotChosen;
     RaceFlags flags;
-    std::vector<TStoredLine> lines;
+    std::vector<KeyedLine> lines;
     QList<int> differing;  // places the operator corrected where the new copy differs
+    QString byHandNote;    // where it went, when a copy of the file was linked by hand
     LinkColumns columns;
     THeat stored;          // the heat the race is stored in
     THeat other;           // the other heat a copy of the file may be in
@@ -524,33 +631,45 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
 {
     TPreparedRace race;
     race.raceNo = ZNextNo();
-    const bool numbered = std::any_of(ranks.begin(), ranks.end(), [](const RankLine& rank) {
-        const QString number = numberText(rank.number);
-        return !number.isEmpty() && isKeptNumber(number);
-    });
-    // The row the race is linked to: the one the operator linked the latest copy of the file to by hand,
-    // else the one its name gives. It also tells whether the race runs in lanes.
+    // A number that cannot be kept is a number all the same: the race is kept by athletes, and such a line
+    // is named at the import, never matched by its position.
+    const bool numbered = givesNumbers(ranks);
+    // The row the race is linked to: the one the operator linked a copy of the file to by hand when this is
+    // that race again, else the one its name gives. It also tells whether the race runs in lanes.
     TEarlierRaces earlier(reads.transaction(), races);
     NameLink& link = race.link;
     const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
     link = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
-    const TCopyTarget target = copyTarget(earlier, link.linkTo());
-    if (target.byHand)
+    const TCopyTarget target =
+        races.empty() ? TCopyTarget{link.linkTo(), false, std::nullopt}
+                      : copyTarget(earlier, link.linkTo(), ::keyedLines(ranks, false, {}, MeetingNumbers{}));
+    if (target.followed)
         link = linkOfProgram(race.raceNo, target.programNo);
+    if (target.byHand)
+        race.byHandNote = byHandNote(fileName, target, link.linkTo());
     const ProgramRowFacts* linkRow = link.linkTo() > 0 ? reads.programRow(link.linkTo()) : nullptr;
     const bool byAthletes = numbered && linkRow && linkRow->eventNo > 0 && !ZItemIsShortTrack(linkRow->itemCode);
     race.assign = byAthletes ? AssignAthletes : AssignNotChosen;
-    race.flags.linkedByHand = target.byHand;
+    race.flags.linkedByHand = target.followed;
     race.flags.stampInUtc = true;
-    // What the operator did to the latest copy linked to the same row is carried over: the kind of keys
-    // chosen and the keys set where the lines did not change.
-    const std::optional<TEarlierRace> sameRow =
-        link.linkTo() > 0 ? earlier.latest([&](const TEarlierRace& other) { return other.programNo == link.linkTo(); })
-                          : std::nullopt;
-    if (sameRow) {
-        if (sameRow->flags.kindByOperator)
-            race.assign = sameRow->assign;
-        race.flags.kindByOperator = sameRow->flags.kindByOperator;
+    // The corrections it takes belong to that row.
+    race.flags.row = link.linkTo();
+    // What the operator did to the latest file linked to the same row is carried over: the kind of keys
+    // chosen, and the keys and statuses set where the file's lines did not change.
+    const Select view = selectOn(reads.transaction());
+    std::vector<std::pair<int, int>> rowRaces;
+    std::optional<TEarlierRace> sameRow;
+    if (link.linkTo() > 0) {
+        rowRaces = racesLinkedTo(view, link.linkTo());
+        int latest = 0;
+        for (const auto& [other, status] : rowRaces)
+            latest = std::max(latest, other);
+        if (latest > 0)
+            sameRow = earlier.race(latest);
+    }
+    if (sameRow && sameRow->flags.kindByOperator) {
+        race.assign = sameRow->assign;
+        race.flags.kindByOperator = true;
     }
     race.linking = linkNow && link.linkTo() > 0;
     // Kept by athletes, each line's athlete is settled against the heat's starters when it is linked with
@@ -567,12 +686,10 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     const MeetingNumbers& numbers = askNumbers ? reads.numbers() : noNumbers;
     race.lines = ::keyedLines(ranks, keptByAthletes, starters, numbers);
     if (sameRow)
-        race.differing = carryOver(
-            keyedLines(fb::Query(reads.transaction(), kRaceLinesSql, {{str("RACENO"), sameRow->raceNo}})), race.lines);
+        race.differing = carryCorrections(earlier.lines(sameRow->raceNo), race.lines).differing;
     // The link columns: those of the row it is linked to with the store, else those of none, so that a race
     // its name links to no row is not waiting for a link and no second transaction writes them. A row read
     // with the program gets the count of its starters from them.
-    const Select view = selectOn(reads.transaction());
     const auto columnsOf = [&](int programNo) {
         const ProgramRowFacts* facts = programNo > 0 ? reads.programRow(programNo) : nullptr;
         if (!facts)
@@ -590,7 +707,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
                                                             : race.columns;
     race.other = {otherColumns.sequence, otherColumns.heat};
     if (race.linking) {
-        race.duplicates = racesLinkedTo(view, link.linkTo());
+        race.duplicates = rowRaces;
         race.duplicates.emplace_back(race.raceNo, RaceMatched);
         race.duplicateCode = duplicateCode(race.duplicates);
     }
@@ -698,12 +815,17 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         reads.add(fileName, {raceNo, fileDateTime, row.fileSize, row.copyNo});
         result.raceNo = raceNo;
         result.copyNo = row.copyNo;
+        result.note = race.byHandNote;
         if (!race.differing.isEmpty())
-            result.note = differingPlacesNote(fileName, race.differing);
-        if (const QString unkept = unkeptNumbers(race.lines); !unkept.isEmpty())
+            result.note += (result.note.isEmpty() ? QString() : QString(CR)) + differingPlacesNote(fileName, race.differing);
+        if (const QString unkept = unkeptNumbers(ranks); !unkept.isEmpty())
             ZAddDelim(result.note, CR, str("The result file ") + fileName + str(" gives competitor numbers that cannot be")
                                            + str(" matched to athletes (more than six digits, or letters other than one")
                                            + str(" at either end): ") + unkept + str(". Tag those places by hand."));
+        if (const QString beyond = beyondLanes(ranks); !beyond.isEmpty())
+            ZAddDelim(result.note, CR, str("The result file ") + fileName + str(" gives lanes or start positions beyond ")
+                                           + QString::number(kLargestLane) + str(", which no starter can hold: ") + beyond
+                                           + str(". Tag those places by hand."));
         return result;
     } catch (const fb::Error& error) {
         if (isLockConflict(error) && !error.timedOut() && !error.connectionLost()) {

@@ -128,6 +128,16 @@ struct NameLink {
 };
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
 
+// The row a stored race goes to as its store chooses it: the one the operator linked an earlier copy of its
+// file to by hand when the race is that race again (followed), else the one its name gives (0: none); with
+// the note that says where it went and why when a copy was linked by hand.
+struct CopyTarget {
+    int programNo = 0;
+    bool followed = false;
+    QString note;
+};
+CopyTarget storedCopyTarget(int raceNo);
+
 // ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of its latest copy)
 // links to a program row is linked in the same transaction: Matched, its keys settled against the heat's
 // starters and the duplicate codes of the row's races written, all in one commit.

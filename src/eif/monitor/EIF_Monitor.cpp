@@ -277,9 +277,10 @@ QString refusedKey(const QByteArray& bytes, const eif::StoredFileKey& key)
 // Links the race to the program row and makes it Matched in one transaction; a race that another monitor
 // linked meanwhile is left as it is. False when it was not linked; conflicted when another PC or
 // connection held a change of the heat's races (nothing said: it is tried again).
-bool autoLink(int raceNo, int programNo, bool& conflicted)
+bool autoLink(int raceNo, const eif::CopyTarget& target, bool& conflicted)
 {
     bool linked = false;
+    QString note;
     const db::ExpectConflicts expected;
     const bool done = db::inOneTransaction(
         [&] {
@@ -288,12 +289,20 @@ bool autoLink(int raceNo, int programNo, bool& conflicted)
                                               {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
             if (race.isEmpty() || race.asInt(str("PROGRAM_PROGNO")) != 0)
                 return;
-            eif::unit::connectRace(raceNo, programNo);
+            note = eif::unit::connectRace(raceNo, target.programNo);
+            if (target.followed)
+                eif::unit::markLinkedByHand(raceNo);
             eif::unit::setRaceStatus(raceNo, eif::RaceMatched);
             linked = true;
         },
         str("The file could not be linked:"));
     conflicted = expected.conflicted();
+    if (done && linked) {
+        if (!target.note.isEmpty())
+            note = note.isEmpty() ? target.note : target.note + CR + note;
+        if (!note.isEmpty())
+            ZWarning(note);
+    }
     return done && linked;
 }
 
@@ -1369,20 +1378,18 @@ FolderMonitor::Linked FolderMonitor::autoMatch(int raceNo)
 
 bool ZEifAutoMatch(int raceNo, bool* conflicted)
 {
-    const int programNo =
-        eif::nameLink(raceNo, ZEifRaceFileInfo(raceNo),
-                      ZSqlXlatS(str("select FILE_NAME from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                                str("FILE_NAME"), {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
-            .linkTo();
+    // The row its store would have linked it to: the one a copy of its file was linked to by hand when it is
+    // that race again, else the one its name gives.
+    const eif::CopyTarget target = eif::storedCopyTarget(raceNo);
     // A race left unlinked gets its link columns written, which marks it as tried: only races a run left
     // between storing and linking wait.
-    if (programNo <= 0) {
+    if (target.programNo <= 0) {
         ZEifUpdateRaceLinkInfo(raceNo);
         return false;
     }
     // Linked and Matched together, so that no run leaves the race linked but New.
     bool held = false;
-    const bool linked = autoLink(raceNo, programNo, held);
+    const bool linked = autoLink(raceNo, target, held);
     if (conflicted)
         *conflicted = held;
     return linked;

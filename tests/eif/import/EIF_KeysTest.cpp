@@ -41,7 +41,7 @@ TEST(EifKeys, TheFactsOfALineComeBackAsTheyWereKept)
         {"105", 3, false, "105", 3},   {"", 0, false, "", 0},          {"999999", 255, true, "999999", 255},
         {"12A", 0, true, "12A", 0},    {"A12", 8, false, "A12", 8},    {"0Z", 1, false, "0Z", 1},
         {"Z22856", 9, false, "Z22856", 9},
-        // A lane beyond what is kept is kept as none; a number that cannot be kept as one without its text.
+        // A lane beyond what OLDNO keeps is kept there as none; a number that cannot be kept as one without its text.
         {"17", 256, false, "17", 0},   {"12AB", 4, false, "", 4},
     };
     for (const auto& c : cases) {
@@ -57,6 +57,73 @@ TEST(EifKeys, TheFactsOfALineComeBackAsTheyWereKept)
     }
 }
 
+TEST(EifKeys, WhatOldNoCannotHoldComesBackFromTheFurtherFacts)
+{
+    const struct {
+        const char* number;
+        int lane;
+        bool statusCorrected;
+        int fileStatus;
+        const char* text;
+        bool further;
+    } cases[] = {
+        {"105", 3, false, 0, "", false},     {"105", 256, false, 0, "", true},  {"7", 999, false, 4, "", true},
+        {"105", 3, true, 4, "", true},       {"AB1", 2, false, 0, "AB1", true}, {"1234567", 0, true, 0, "1234567", true},
+        {"AB1", 2, false, 0, "", false},     {"", 1200, false, 0, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " " + std::to_string(c.lane));
+        eif::LineFacts facts;
+        facts.file.number = eif::isKeptNumber(q(c.number)) ? q(c.number) : QString();
+        facts.file.unkept = !eif::isKeptNumber(q(c.number));
+        facts.file.unkeptText = q(c.text);
+        facts.file.lane = c.lane;
+        facts.file.status = c.fileStatus;
+        facts.statusCorrected = c.statusCorrected;
+        facts.corrected = true;
+        EXPECT_EQ(eif::needsFurtherFacts(facts), c.further);
+        // The line's own status is the operator's (1) where the operator set it, else the file's.
+        const int lineStatus = c.statusCorrected ? 1 : c.fileStatus;
+        std::optional<eif::LineFacts> back = eif::unpackLineFacts(eif::packLineFacts(facts), lineStatus);
+        ASSERT_TRUE(back.has_value());
+        if (c.further)
+            eif::addFurtherFacts(*back, eif::packFurtherFacts(facts), c.fileStatus, q(c.text));
+        EXPECT_EQ(back->file, facts.file);
+        EXPECT_EQ(back->corrected, facts.corrected);
+        EXPECT_EQ(back->statusCorrected, facts.statusCorrected);
+    }
+}
+
+TEST(EifKeys, ACopyIsThatRaceAgainWhenMostOfItsLinesAreThatCopys)
+{
+    const auto line = [](int place, const char* number, const char* performance) {
+        eif::KeyedLine keyed;
+        keyed.place = place;
+        keyed.performance = q(performance);
+        keyed.facts = eif::LineFacts{};
+        keyed.facts->file.number = q(number);
+        return keyed;
+    };
+    const std::vector<eif::KeyedLine> earlier{line(1, "7", "4:01.10"), line(2, "8", "4:02.20"), line(3, "9", "4:03.30")};
+    const struct {
+        std::vector<eif::KeyedLine> lines;
+        bool same;
+    } cases[] = {
+        {earlier, true},
+        // A finisher more, or one time read again: still that race.
+        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.20"), line(3, "9", "4:03.30"), line(4, "6", "4:04.00")}, true},
+        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.20"), line(3, "9", "4:03.35")}, true},
+        // Half of its lines, or another heat's numbers: another race.
+        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.25"), line(3, "9", "4:03.35"), line(4, "6", "4:04.00")}, false},
+        {{line(1, "17", "4:01.10"), line(2, "18", "4:02.20"), line(3, "19", "4:03.30")}, false},
+        {{}, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(eif::sameRace(earlier, cases[i].lines), cases[i].same);
+    }
+}
+
 TEST(EifKeys, AValueOfOldNoThatThisProgramDidNotWriteIsNoFact)
 {
     // Other programs of the suite write OLDNO as the key a row had in the database it was copied from.
@@ -66,11 +133,14 @@ TEST(EifKeys, AValueOfOldNoThatThisProgramDidNotWriteIsNoFact)
         EXPECT_EQ(eif::unpackRaceFlags(oldNo), eif::RaceFlags{});
     }
     for (const eif::RaceFlags flags : {eif::RaceFlags{true, false, false}, eif::RaceFlags{false, true, true},
-                                       eif::RaceFlags{true, true, true}, eif::RaceFlags{}}) {
+                                       eif::RaceFlags{true, true, true}, eif::RaceFlags{}, eif::RaceFlags{true, false, true, 7},
+                                       eif::RaceFlags{false, true, false, (1 << 28) - 1}}) {
         const int packed = eif::packRaceFlags(flags);
         EXPECT_LT(packed, 0);
         EXPECT_EQ(eif::unpackRaceFlags(packed), flags);
     }
+    // A row beyond what the value holds is kept as not known.
+    EXPECT_EQ(eif::unpackRaceFlags(eif::packRaceFlags({true, false, false, 1 << 28})), (eif::RaceFlags{true, false, false, 0}));
 }
 
 }  // namespace

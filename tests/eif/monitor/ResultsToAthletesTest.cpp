@@ -1,7 +1,7 @@
 // From the posted file to the starters' rows: a FinishLynx long race whose competitor numbers disagree
 // with its lanes, the operator's lane edits, the same import without the file's copy, third digits, and
 // Time-Tronics statuses in the place field while the monitor polls.
-#include "MonitorFixture.h"
+#include "ResultsFixture.h"
 
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Import.h"
@@ -10,6 +10,7 @@
 #include "eif/import/ui/EIF_AsgnAths.h"
 #include "eif/readers/EifCodes.h"
 #include "items/PerfTexts.h"
+#include "model/DmTolbekXlat.h"
 
 #include <gtest/gtest.h>
 
@@ -18,85 +19,12 @@
 
 namespace {
 
+using test::kLongRace;
+using test::LongRaceHeats;
+using test::ResultsToAthletes;
 using ui::Button;
 
 QString q(const char* text) { return QString::fromLatin1(text); }
-
-// The demo's 800 m final starts 101 in lane 1, 103 in lane 2, 105 in lane 3 and 107 in lane 4. The timer's
-// file gives the finishing order by competitor number, with lanes of its own that fit none of them.
-const QByteArray kLongRace = "4,1,0,Boys 800 Meter Run,,,,,,800,10:35:00.0000\r\n"
-                             "1,105,1,E,Runner,Team,2:01.451,,2:01.451\r\n"
-                             "2,101,2,A,Runner,Team,2:02.300,,0.849\r\n"
-                             "3,107,3,G,Runner,Team,2:03.000,,0.700\r\n"
-                             "4,103,4,C,Runner,Team,2:04.000,,1.000\r\n";
-
-class ResultsToAthletes : public test::MonitorTest {
-protected:
-    void SetUp() override
-    {
-        MonitorTest::SetUp();
-        setMode(eif::ModeFinishLynx);
-        final800 = programOf(4, 0);
-        eight = peek(q("select EVENTNO from PROGRAM where PROGRAMNO = :P"), {{q("P"), final800}}).toInt();
-    }
-    // Posts the file and lets the monitor load and link it.
-    int load(const char* name, const QByteArray& bytes, int second = 10)
-    {
-        auto monitor = makeMonitor();
-        post(q(name), bytes, second);
-        const eif::PollReport report = settle(*monitor);
-        EXPECT_EQ(report.loaded, 1);
-        refresh();
-        return report.raceNos.empty() ? 0 : report.raceNos.front();
-    }
-    int rankNo(int raceNo, int place)
-    {
-        return peek(q("select RANKNO from EIF_RANK where RACENO = :R and PLACE = :P"), {{q("R"), raceNo}, {q("P"), place}})
-            .toInt();
-    }
-    // "number:place/performance/status" of every starter of the 800 m final, by number.
-    QString finalRows()
-    {
-        refresh();
-        QStringList rows;
-        for (const char* number : {"101", "103", "105", "107"})
-            rows << q(number) + q(":")
-                        + peek(q("select p.E_PLACE || '/' || coalesce(p.PERFORMANCE, '') || '/' || p.DISQ_STATUS"
-                                 " from PARTICIPATE p join ATHLETE a on a.ATHLETENO = p.ATHLETENO"
-                                 " where p.EVENTNO = :E and a.NUMBER = :N"),
-                               {{q("E"), eight}, {q("N"), q(number)}})
-                              .toString();
-        return rows.join(q(" "));
-    }
-    void clearFinal()
-    {
-        poke(q("update PARTICIPATE set E_PLACE = 0, PLACE = 0, PERFORMANCE = '', DISQ_STATUS = 0, THIRD_DIGIT = ''"
-               " where EVENTNO = :E"),
-             {{q("E"), eight}});
-        refresh();
-    }
-
-    // Imports the race into the program row, answering the question Yes and expecting the summary.
-    bool importAsked(int raceNo, int programNo, const QString& summary)
-    {
-        dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(summary);
-        return ZEifImportRace(raceNo, programNo);
-    }
-
-    // "number:performance" (or "number:place/performance") of every heat starter with a performance, by number.
-    QString writtenHeatRows(bool withPlace = false)
-    {
-        refresh();
-        return peek(q("select list(n, ' ') from (select a.NUMBER || ':'")
-                    + (withPlace ? q(" || h.E_PLACE || '/'") : QString())
-                    + q(" || h.PERFORMANCE as n from HEATPART h join ATHLETE a on a.ATHLETENO = h.ATHLETENO"
-                        " where h.PERFORMANCE > '' order by a.NUMBER)"))
-            .toString();
-    }
-
-    int final800 = 0;
-    int eight = 0;
-};
 
 TEST_F(ResultsToAthletes, TheSameImportGivesTheSameRowsWithoutTheFilesCopy)
 {
@@ -134,7 +62,7 @@ TEST_F(ResultsToAthletes, TheOperatorsLanesWinOverTheCompetitorNumbers)
     refresh();
     EXPECT_EQ(ZEifLanesExitErrors(raceNo, heat), QString());
     ASSERT_TRUE(importAsked(raceNo, final800,
-                            q("\rplace 4, number 103, lane 4: the operator left this place without a lane: nothing was written for it"
+                            q("\rplace 4, number 103, lane 4, DNF: the operator left this place without a lane: nothing was written for it"
                               "\r3 lanes were Imported")));
     EXPECT_EQ(finalRows(), q("101:1/2:01.46/0 103:0//0 105:2/2:02.30/0 107:3/2:03.00/0"));
 }
@@ -198,81 +126,6 @@ TEST_F(ResultsToAthletes, TimeTronicsStatusInThePlaceFieldIsStoredWithoutABoxPer
     EXPECT_EQ(stored[2].performance, q("11.00"));
 }
 
-// A 1500 m run in two heats, not in lanes: heat 1 starts 1701, 1702 and 1703 from positions 1 to 3, heat 2
-// starts 7001 to 7004 without lanes (a waterfall start). The timer's files name the runners by number.
-class LongRaceHeats : public ResultsToAthletes {
-protected:
-    void SetUp() override
-    {
-        ResultsToAthletes::SetUp();
-        event = nextKey();
-        poke(q("insert into MYEVENT (EVENTNO, MEETINGNO, ITEMCODE, C_GENDER, C_AGE, SELECTED, FINAL_NOT_RUN)"
-               " values (:E, :M, 'LOD___1500M19', 'M', '19', 'X', 0)"),
-             {{q("E"), event}, {q("M"), demo.meetingNo}});
-        for (const int heat : {1, 2}) {
-            programs[heat] = nextKey();
-            poke(q("insert into PROGRAM (PROGRAMNO, MEETINGNO, EVENTNO, SEQ, ROUND, HEATNO, THETIME, WIND_SPEED)"
-                   " values (:P, :M, :E, 6, 'A', :H, '12:00:00', '')"),
-                 {{q("P"), programs[heat]}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("H"), heat}});
-        }
-        for (const auto& [number, heat, lane] : {std::tuple{1701, 1, 1}, {1702, 1, 2}, {1703, 1, 3}, {7001, 2, 0},
-                                                 {7002, 2, 0}, {7003, 2, 0}, {7004, 2, 0}})
-            addStarter(number, heat, lane);
-        refresh();
-    }
-    int nextKey() { return peek(q("select NEXT_NO from GEN_NEXT_GLOBAL_NO")).toInt(); }
-    int athleteOf(int number)
-    {
-        return peek(q("select ATHLETENO from ATHLETE where MEETINGNO = :M and NUMBER = :N"),
-                    {{q("M"), demo.meetingNo}, {q("N"), QString::number(number)}})
-            .toInt();
-    }
-    void addStarter(int number, int heat, int lane)
-    {
-        int athlete = athleteOf(number);
-        if (athlete == 0) {
-            athlete = nextKey();
-            poke(q("insert into ATHLETE (ATHLETENO, MEETINGNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
-                   " values (:A, :M, :S, 'Runner', 'M', 19, :N)"),
-                 {{q("A"), athlete}, {q("M"), demo.meetingNo}, {q("S"), q("R") + QString::number(number)},
-                  {q("N"), QString::number(number)}});
-        }
-        poke(q("insert into HEATPART (HEATPARTNO, MEETINGNO, EVENTNO, ROUND, HEATNO, ATHLETENO, LANE, PERFORMANCE,"
-               " PLACE, DISQ_STATUS, E_PLACE, THIRD_DIGIT) values (:K, :M, :E, 'A', :H, :A, :L, '', 0, 0, 0, '')"),
-             {{q("K"), nextKey()}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("H"), heat}, {q("A"), athlete},
-              {q("L"), lane}});
-    }
-    // "number:place/performance" (and "/status" when asked) of every starter of the heat, by number.
-    QString heatRows(int heat, bool withStatus = false)
-    {
-        refresh();
-        return peek(q("select list(a.NUMBER || ':' || h.E_PLACE || '/' || coalesce(h.PERFORMANCE, '')")
-                        + (withStatus ? q(" || '/' || h.DISQ_STATUS") : QString())
-                        + q(", ' ') from (select * from HEATPART where EVENTNO = :E and HEATNO = :H order by ATHLETENO) h"
-                            " join ATHLETE a on a.ATHLETENO = h.ATHLETENO"),
-                    {{q("E"), event}, {q("H"), heat}})
-            .toString();
-    }
-    static QByteArray heatFile(const char* lines)
-    {
-        return QByteArray("6,1,1,Boys 1500,,,,,,1500,12:00:00.0\r\n") + lines;
-    }
-    // The operator gives the place's line the athlete (0: clears it), as Edit Athletes does.
-    void assign(int raceNo, int place, int number)
-    {
-        ASSERT_TRUE(ZEifSetRankAthlete(raceNo, rankNo(raceNo, place), number == 0 ? 0 : athleteOf(number)));
-        refresh();
-    }
-    void importInto(int raceNo, int heat, const QString& summary, bool written = true)
-    {
-        EXPECT_EQ(importAsked(raceNo, programs[heat], summary), written);
-        EXPECT_TRUE(dialogs.allUsed());
-    }
-
-    int event = 0;
-    std::map<int, int> programs;
-};
-
 TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
 {
     // Heat 2's runners, in a file whose name says heat 1; one number is nobody's.
@@ -287,10 +140,10 @@ TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
 
     // Imported into the heat the name gives, none of them starts there: nothing is written, each is named.
     EXPECT_FALSE(importAsked(raceNo, programs[1],
-                             q("\rplace 1: number 7003 (R7003, Runner) is no starter of this heat: nothing was written for it"
-                               "\rplace 2: number 7001 (R7001, Runner) is no starter of this heat: nothing was written for it"
-                               "\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
-                               "\rplace 4: number 7002 (R7002, Runner) is no starter of this heat: nothing was written for it")));
+                             q("\rplace 1, position 1: number 7003 (R7003, Runner) is no starter of this heat: nothing was written for it"
+                               "\rplace 2, position 2: number 7001 (R7001, Runner) is no starter of this heat: nothing was written for it"
+                               "\rplace 3, number 9999, position 3: no athlete of the meeting has this number: nothing was written for it"
+                               "\rplace 4, position 4: number 7002 (R7002, Runner) is no starter of this heat: nothing was written for it")));
     EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:0/ 1709:0/"));
 
     // Linked by hand to heat 2, whose starters have no lanes: each result follows its number.
@@ -299,7 +152,7 @@ TEST_F(LongRaceHeats, EveryResultGoesToTheAthleteItsNumberNamesOrIsNamed)
     ASSERT_TRUE(ZEifSetRaceStatus(raceNo, eif::RaceMatched));
     refresh();
     ASSERT_TRUE(importAsked(raceNo, programs[2],
-                            q("\rplace 3, number 9999: no athlete of the meeting has this number: nothing was written for it"
+                            q("\rplace 3, number 9999, position 3: no athlete of the meeting has this number: nothing was written for it"
                               "\r3 lanes were Imported")));
     EXPECT_EQ(heatRows(2), q("7001:2/04:02.20 7002:4/04:04.40 7003:1/04:01.10 7004:0/"));
     EXPECT_TRUE(dialogs.allUsed());
@@ -367,7 +220,7 @@ TEST_F(LongRaceHeats, ResultsFollowTheEntriesAsTheyAreAtTheImport)
     EXPECT_EQ(heatRows(1), expected);
 }
 
-TEST_F(LongRaceHeats, ANewCopyStaysWithTheLinkByHandAndTakesNothingFromAnotherHeat)
+TEST_F(LongRaceHeats, ANewCopyFollowsALinkByHandOnlyWhenItIsThatRaceAgain)
 {
     // Heat 2's result in a file named for heat 1; the operator links it to heat 2 and swaps places 1 and 2.
     const QByteArray heat2 = heatFile("1,7001,1,R7001,Runner,X,4:01.10\r\n2,7002,2,R7002,Runner,X,4:02.20\r\n"
@@ -382,29 +235,26 @@ TEST_F(LongRaceHeats, ANewCopyStaysWithTheLinkByHandAndTakesNothingFromAnotherHe
     const QString heat2Rows = q("7001:2/04:02.20 7002:1/04:01.10 7003:3/04:03.30 7004:0/");
     EXPECT_EQ(heatRows(2), heat2Rows);
 
-    // The timer saves heat 2's result again: the copy goes to heat 2 with the operator's swap.
+    // The timer saves heat 2's result again: the copy goes to heat 2 with the operator's swap, and says why.
+    dialogs.expect(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[2])
+                   + q(", where the operator linked its copy \"006-1-01.lif\" by hand: most of its lines are that copy's."
+                       " If it belongs elsewhere, link it by hand."));
     const int second = load("006-1-01.lif", heat2, 20);
     EXPECT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), programs[2]);
     EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 1"), {{q("R"), second}}).toInt(),
               athleteOf(7002));
 
-    // Heat 1's own file of that name: it stays with the operator's link, its lines differ from the corrected
-    // ones (said once), and nothing of it is written onto heat 2's athletes.
-    dialogs.expect(q("The new copy of 006-1-01.lif differs from the earlier copy at places the operator had corrected: "
-                     "1, 2\rThe corrections of these places were not carried over: check them before importing."));
+    // Heat 1's own file of that name is another race: it goes where its name says, takes nothing of heat 2's
+    // corrections, and says where it went; nothing of it is written onto heat 2's athletes.
+    dialogs.expect(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[1])
+                   + q(", as its name says, not to ") + ZXlatProgramText(programs[2])
+                   + q(", where the operator linked its copy \"006-1-01 (2).lif\" by hand: its lines are not that copy's."
+                       " If it belongs there, link it by hand."));
     const int third = load("006-1-01.lif", heatFile("1,1703,3,R1703,Runner,X,4:00.10\r\n2,1701,1,R1701,Runner,X,4:00.20\r\n"
                                                     "3,1702,2,R1702,Runner,X,4:00.30\r\n"),
                            30);
-    EXPECT_EQ(raceColumn(third, "PROGRAM_PROGNO").toInt(), programs[2]);
-    dialogs.expect(q("This Event already has 3 performances.\rImport anyway ?"), Button::Yes)
-        .expect(q("\rplace 1: number 1703 (R1703, Runner) is no starter of this heat: nothing was written for it"
-                  "\rplace 2: number 1701 (R1701, Runner) is no starter of this heat: nothing was written for it"
-                  "\rplace 3: number 1702 (R1702, Runner) is no starter of this heat: nothing was written for it"));
-    EXPECT_FALSE(ZEifImportRace(third, programs[2]));
-    EXPECT_EQ(heatRows(2), heat2Rows);
-
-    // Linked by hand to heat 1, it goes there whole.
-    ASSERT_TRUE(ZEifLinkByHand(third, programs[1]));
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(raceColumn(third, "PROGRAM_PROGNO").toInt(), programs[1]);
     importInto(third, 1, q("\r3 lanes were Imported"));
     EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
     EXPECT_EQ(heatRows(2), heat2Rows);
@@ -423,7 +273,7 @@ TEST_F(LongRaceHeats, ANumberAlsoHeldInAnotherEventGoesToTheHeatsOwnHolderUnless
     // The photo shows that the third place was no runner of this heat: the operator clears it.
     assign(raceNo, 3, 0);
     importInto(raceNo, 1,
-               q("\rplace 3, number 1703: the operator left this place without an athlete: nothing was written for it"
+               q("\rplace 3, number 1703, position 3: the operator left this place without an athlete: nothing was written for it"
                  "\r2 lanes were Imported"));
     EXPECT_EQ(heatRows(1), q("1701:2/04:02.20 1702:1/04:01.10 1703:0/"));
 }
@@ -523,6 +373,10 @@ TEST_F(ResultsToAthletes, ARepostOfAFileLinkedByHandStaysWithThatLink)
     ASSERT_EQ(raceColumn(first, "PROGRAM_PROGNO").toInt(), heat1);
     ASSERT_TRUE(ZEifLinkByHand(first, heat2Row));
 
+    // The same race again: it follows the link by hand, and says so.
+    dialogs.expect(q("The new copy of 001-1-01.lif was linked to ") + ZXlatProgramText(heat2Row)
+                   + q(", where the operator linked its copy \"001-1-01.lif\" by hand: most of its lines are that copy's."
+                       " If it belongs elsewhere, link it by hand."));
     const int second = load("001-1-01.lif", heat2, 20);
     ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), heat2Row);
     ASSERT_TRUE(importAsked(second, heat2Row, q("\r2 lanes were Imported")));
@@ -627,7 +481,7 @@ TEST_F(ResultsToAthletes, ANumberThatCannotBeMatchedIsSaidOnceAndItsPlaceIsNamed
                                             "2,12AB,2,A,Runner,Team,2:02.300,,0.849\r\n");
     EXPECT_TRUE(dialogs.allUsed());
     ASSERT_TRUE(importAsked(raceNo, final800,
-                            q("\rplace 2: its competitor number cannot be matched to an athlete (more than six digits, or letters other"
+                            q("\rplace 2, number 12AB, position 2: its competitor number cannot be matched to an athlete (more than six digits, or letters other"
                               " than one at either end): nothing was written for it\r1 lanes were Imported")));
     EXPECT_EQ(finalRows(), q("101:0//0 103:0//0 105:1/2:01.46/0 107:0//0"));
 }

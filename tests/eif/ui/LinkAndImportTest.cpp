@@ -597,7 +597,7 @@ TEST_F(LinkAndImportTest, LinesWithACompetitorNumberFindTheirStarterByNumber)
     const int longRace = load("004-1-0.LIF", b("4,1,0,Boys 800,,,,,,800,10:30:00.1\r\n1,103,7,Carter,Liam,X,2:01.234\r\n"
                                                  "2,,3,Evans,Mark,X,2:02.50\r\nDNF,107,4,Green,Daniel,X,DNF\r\n"));
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
-        .expect(q("\rplace 2: the line gives no competitor number: nothing was written for it\r2 lanes were Imported"));
+        .expect(q("\rplace 2, position 3: the line gives no competitor number: nothing was written for it\r2 lanes were Imported"));
     ASSERT_TRUE(ZEifImportRace(longRace, programOf(4, 0)));
     // Placed with the import; thousandths round up.
     EXPECT_EQ(result("LOD____800M19", "103", true), q("1/2:01.24/0"));
@@ -956,7 +956,9 @@ TEST_F(ImportScreensFitTest, TheDuplicatesDialogTellsTwoPostingsApartAndExplains
         auto& d = dynamic_cast<TfrmEIF_DuplicateFiles&>(form);
         expectFits(d);
         ASSERT_EQ(d.grdRace->rowCount(), 2);
-        EXPECT_EQ(d.grdRace->item(0, 0)->text(), d.grdRace->item(1, 0)->text());
+        // Each copy is named as the race list names it.
+        EXPECT_EQ(d.grdRace->item(0, 0)->text(), q("1.1 100m M19.txt"));
+        EXPECT_EQ(d.grdRace->item(1, 0)->text(), q("1.1 100m M19 (2).txt"));
         ASSERT_EQ(d.grdRace->columnCount(), 6);
         EXPECT_NE(d.grdRace->item(0, 5)->text(), d.grdRace->item(1, 5)->text());
         EXPECT_EQ(d.edtDupDtaus->text(), q("WRONG"));

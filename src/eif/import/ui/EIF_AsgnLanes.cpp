@@ -125,7 +125,7 @@ TfrmEIF_AsgnLanes::TfrmEIF_AsgnLanes(int raceNo, QWidget* parent)
     if (m_programNo > 0)
         ZEifSettleRaceKeys(raceNo);
     readRanking(0);
-    m_opening = m_rows;
+    m_opening = ZEifRaceLines(raceNo);
 }
 
 void TfrmEIF_AsgnLanes::readRanking(int rankNo)
@@ -248,16 +248,7 @@ void TfrmEIF_AsgnLanes::btnExitClick()
 void TfrmEIF_AsgnLanes::btnCancelClick()
 {
     // Only the lines this dialog changed go back, so that nothing else written meanwhile is undone.
-    const bool restored = db::inOneTransaction(
-        [this] {
-            for (const TEifRankRow& line : m_opening)
-                if (m_changed.count(line.rankNo))
-                    db::exec(str("update EIF_RANK set ATH_OR_LANE=:LANE, DISQ_STATUS=:STATUS, OLDNO=:OLDNO")
-                                 + str(" where RACENO=:RACENO and RANKNO=:RANKNO"),
-                             {{str("LANE"), line.athOrLane}, {str("STATUS"), line.status}, {str("OLDNO"), line.oldNo},
-                              {str("RACENO"), m_raceNo}, {str("RANKNO"), line.rankNo}});
-        },
-        str("The lanes could not be put back:"));
+    const bool restored = ZEifPutLinesBack(m_raceNo, m_opening, m_changed);
     if (!restored) {
         readRanking(0);
         return;

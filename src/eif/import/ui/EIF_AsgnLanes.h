@@ -78,7 +78,7 @@ private:
     TEifHeat m_heat;
     std::vector<TEifRankRow> m_rows;
     // The lines as they were when the dialog opened, and the lines it changed since.
-    std::vector<TEifRankRow> m_opening;
+    std::vector<eif::KeyedLine> m_opening;  // the lines as they were when the dialog opened
     std::set<int> m_changed;
     QStandardItemModel* m_model;
 };

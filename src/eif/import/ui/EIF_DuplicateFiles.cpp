@@ -5,6 +5,7 @@
 #include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/ui/EIF_FileTimes.h"
@@ -145,8 +146,11 @@ bool ZEifDuplicateProgramValid(int dialogProgram, int raceNo, int programNo)
 
 bool ZEifWriteDuplicateMarks(int dialogProgram, const std::vector<TRace>& races)
 {
-    return db::inOneTransaction(
+    // What the races moved to another row took and dropped of the operator's corrections, said afterwards.
+    QStringList notes;
+    const bool written = db::inOneTransaction(
         [&] {
+            notes.clear();
             for (const TRace& race : races) {
                 if (race.newProgram == 0)
                     ZError(354989, str("No program must be -1 not 0"));
@@ -172,7 +176,8 @@ bool ZEifWriteDuplicateMarks(int dialogProgram, const std::vector<TRace>& races)
                     if (unlink)
                         eif::unit::disconnectRace(race.raceNo);
                     if (race.newProgram > 0) {
-                        eif::unit::connectRace(race.raceNo, race.newProgram);
+                        if (const QString note = eif::unit::connectRace(race.raceNo, race.newProgram); !note.isEmpty())
+                            notes << note;
                         eif::unit::markLinkedByHand(race.raceNo);
                     }
                 }
@@ -181,6 +186,9 @@ bool ZEifWriteDuplicateMarks(int dialogProgram, const std::vector<TRace>& races)
             }
         },
         str("The marks could not be written:"));
+    if (written && !notes.isEmpty())
+        ZInfo(notes.join(QString(CR) + CR));
+    return written;
 }
 
 TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& programInfo, bool runInLanes,
@@ -293,7 +301,7 @@ TfrmEIF_DuplicateFiles::TfrmEIF_DuplicateFiles(int programNo, const QString& pro
     for (int r = 0; r < int(m_rows.size()); ++r) {
         const TEifDuplicateRow& row = m_rows[std::size_t(r)];
         const eif::InfoValues file = ZEifSplitInfo(row.fileInfo);
-        grdRace->setItem(r, 0, new QTableWidgetItem(row.fileName));
+        grdRace->setItem(r, 0, new QTableWidgetItem(ZEifLoadedCopyName(row.fileName, row.copyNo)));
         grdRace->setItem(r, 1, new QTableWidgetItem(file.time));
         grdRace->setItem(r, 2, new QTableWidgetItem(file.count));
         grdRace->setItem(r, 3, new QTableWidgetItem(ZEifStatusName(row.status)));

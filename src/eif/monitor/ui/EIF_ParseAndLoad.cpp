@@ -43,7 +43,12 @@ bool deleteRaces(int& races, int& ranks)
         return false;
     const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
     int rows = 0;
+    int further = 0;
+    // The lines' further facts are kept under their races' numbers negated; they are no places of their own.
     const bool done = ZSqlMdfyExecRows(str("delete from EIF_RANK where RACENO in ") + CR
+                                           + str(" (select -RACENO from EIF_RACE where MEETINGNO=:MEETINGNO)"),
+                                       further, meeting)
+                      && ZSqlMdfyExecRows(str("delete from EIF_RANK where RACENO in ") + CR
                                            + str(" (select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO)"),
                                        rows, meeting)
                       && (ranks = rows, ZSqlMdfyExecRows(str("delete from EIF_RACE where MEETINGNO=:MEETINGNO"), rows,

@@ -1,0 +1,382 @@
+// The operator's corrections belong to the heat a copy of a result file is linked to: taken from the latest
+// file of that heat at every link (by the name at the store, by hand, by the waiting race's link), dropped
+// when the copy moves to another heat; a status the operator set is carried like a key; numbers and lanes the
+// facts cannot code are named, never matched by a position. All through the screens' own calls.
+#include "ResultsFixture.h"
+
+#include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Import.h"
+#include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_Lanes.h"
+#include "eif/import/EIF_Link.h"
+#include "eif/readers/EifCodes.h"
+#include "model/DmTolbekXlat.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <initializer_list>
+
+namespace {
+
+using test::LongRaceHeats;
+using test::ResultsToAthletes;
+using ui::Button;
+
+QString q(const char* text) { return QString::fromLatin1(text); }
+QString n(int value) { return QString::number(value); }
+
+// One line of a 1500 m heat's result as the timing system writes it: its place ("1", "DNF"), the competitor
+// number (FinishLynx only) and the start position.
+struct TRaceLine {
+    const char* place;
+    int number;
+    int position;
+    const char* performance;
+};
+
+// The name the timing system of the mode gives the file of heat 6.x.
+QString nameOf(int mode, int heat)
+{
+    return mode == eif::ModeFinishLynx ? q("006-1-0") + n(heat) + q(".lif") : q("6.") + n(heat) + q(" 1500m M19.txt");
+}
+
+// The file of a 1500 m heat as the timing system of the mode writes it.
+QByteArray fileOf(int mode, std::initializer_list<TRaceLine> lines)
+{
+    QByteArray bytes;
+    if (mode == eif::ModeTimeTronics)
+        bytes = "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 12:00:12\r\nunread\r\n";
+    else if (mode == eif::ModeSprintTimer)
+        bytes = "SprintTimer\r\nHeat 1, 02 May 2026 12:00:05, x\r\n";
+    else
+        bytes = "6,1,1,Boys 1500,,,,,,1500,12:00:00.0\r\n";
+    for (const TRaceLine& line : lines) {
+        const QByteArray place(line.place);
+        const QByteArray position = line.position > 0 ? QByteArray::number(line.position) : QByteArray();
+        const QByteArray performance(line.performance);
+        if (mode == eif::ModeTimeTronics)
+            bytes += place + "\t" + position + "\t" + performance + "\r\n";
+        else if (mode == eif::ModeSprintTimer)
+            bytes += place + ",L" + position + "," + performance + "\r\n";
+        else
+            bytes += place + "," + QByteArray::number(line.number) + "," + position + ",R" + QByteArray::number(line.number)
+                     + ",Runner,X," + performance + "\r\n";
+    }
+    return bytes;
+}
+
+class CorrectionsFollowTheRow : public LongRaceHeats {
+protected:
+    void SetUp() override
+    {
+        LongRaceHeats::SetUp();
+        // Heat 2 starts from positions too.
+        poke(q("update HEATPART set LANE = cast((select NUMBER from ATHLETE a where a.ATHLETENO = HEATPART.ATHLETENO)"
+               " as integer) - 7000 where EVENTNO = :E and HEATNO = 2"),
+             {{q("E"), event}});
+        refresh();
+    }
+    // The line of the race at the place.
+    int lineAt(int raceNo, int place) { return rankNo(raceNo, place); }
+    // A new start in the mode: the import folder empty, the heats without results, and the files stored so far
+    // unlinked under other names.
+    void startDay(int mode)
+    {
+        setMode(mode);
+        QDir folder(importFolder());
+        for (const QString& name : folder.entryList(QDir::Files))
+            ASSERT_TRUE(folder.remove(name));
+        poke(q("update HEATPART set E_PLACE = 0, PERFORMANCE = '', DISQ_STATUS = 0 where EVENTNO = :E"), {{q("E"), event}});
+        poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, FILE_NAME = 'old ' || RACENO where MEETINGNO = :M"),
+             {{q("M"), demo.meetingNo}});
+        refresh();
+    }
+    int program(int raceNo) { return raceColumn(raceNo, "PROGRAM_PROGNO").toInt(); }
+    // The operator gives the place the key of the race's kind: an athlete by number, or a position (0: empties it).
+    void tag(int raceNo, int place, int key, bool byAthletes)
+    {
+        if (byAthletes)
+            ASSERT_TRUE(ZEifSetRankAthlete(raceNo, lineAt(raceNo, place), key == 0 ? 0 : athleteOf(key)));
+        else
+            ASSERT_TRUE(ZEifSetRankLaneAndStatus(raceNo, lineAt(raceNo, place), key, 0));
+        refresh();
+    }
+    // Imports the race into the heat, answering every question Yes; the summary as shown.
+    QString importAll(int raceNo, int heat)
+    {
+        const std::size_t before = dialogs.boxes().size();
+        const bool asked = raceColumn(raceNo, "STATUS").toInt() == eif::RaceImported;
+        if (asked)
+            dialogs.expectPrefix(q("This file was already imported."), Button::Yes);
+        else if (ZEifProgramPerfCount(programs[heat]) > 0)
+            dialogs.expectPrefix(q("This Event already has "), Button::Yes);
+        else
+            dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes);
+        if (asked && ZEifProgramPerfCount(programs[heat]) > 0)
+            dialogs.expectPrefix(q("This Event already has "), Button::Yes);
+        dialogs.expectPrefix(QString());
+        ZEifImportRace(raceNo, programs[heat]);
+        EXPECT_TRUE(dialogs.allUsed());
+        refresh();
+        return dialogs.boxes().size() > before ? dialogs.boxes().back().text : QString();
+    }
+};
+
+// Heat 2's copy was switched to athletes by the operator. Heat 1's file then comes under heat 2's name and
+// takes that choice with its store; linked by hand to heat 1 it drops it, and its places go by their positions.
+TEST_F(CorrectionsFollowTheRow, AKindChosenForAnotherHeatIsDroppedWhenTheCopyIsLinkedByHand)
+{
+    for (const int mode : {eif::ModeTimeTronics, eif::ModeSprintTimer}) {
+        SCOPED_TRACE(mode);
+        startDay(mode);
+        const int heat2 = load(nameOf(mode, 2).toLatin1().constData(),
+                               fileOf(mode, {{"1", 0, 2, "4:01.10"}, {"2", 0, 1, "4:02.20"}, {"3", 0, 3, "4:03.30"}}),
+                               mode * 100);
+        ASSERT_EQ(program(heat2), programs[2]);
+        ASSERT_TRUE(ZEifRetagRace(heat2, eif::AssignAthletes));
+        tag(heat2, 1, 7002, true);
+        tag(heat2, 2, 7001, true);
+        tag(heat2, 3, 7003, true);
+
+        dialogs.expectPrefix(q("The new copy of ") + nameOf(mode, 2) + q(" differs from the earlier copy"));
+        const int heat1 = load(nameOf(mode, 2).toLatin1().constData(),
+                               fileOf(mode, {{"1", 0, 3, "4:00.10"}, {"2", 0, 1, "4:00.20"}, {"3", 0, 2, "4:00.30"}}),
+                               mode * 100 + 10);
+        ASSERT_EQ(program(heat1), programs[2]);
+        EXPECT_EQ(raceColumn(heat1, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+
+        dialogs.expect(q("The file ") + ZEifLoadedCopyName(nameOf(mode, 2), raceColumn(heat1, "C_OVERWRITTEN").toInt()) + q(" is linked to ")
+                       + ZXlatProgramText(programs[1]) + q(" now.\rThe corrections made for ") + ZXlatProgramText(programs[2])
+                       + q(" were dropped: tagging by athletes."));
+        ASSERT_TRUE(ZEifLinkByHand(heat1, programs[1]));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_NE(raceColumn(heat1, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+        EXPECT_EQ(importAll(heat1, 1), q("\r3 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
+    }
+}
+
+// The operator corrected heat 2's own file. The same result, posted under heat 1's name, is linked by hand to
+// heat 2: it takes the swap, the emptied place and the disqualification.
+TEST_F(CorrectionsFollowTheRow, ACopyLinkedByHandTakesTheCorrectionsOfTheLatestFileOfItsHeat)
+{
+    const QByteArray heat2 = fileOf(eif::ModeFinishLynx, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"},
+                                                          {"3", 7003, 3, "4:03.30"}, {"4", 7004, 4, "4:04.40"}});
+    const int own = load("006-1-02.lif", heat2);
+    ASSERT_EQ(program(own), programs[2]);
+    tag(own, 1, 0, true);
+    tag(own, 2, 7002, true);
+    tag(own, 1, 7001, true);
+    tag(own, 3, 0, true);
+    ASSERT_TRUE(ZEifSetRankStatus(own, lineAt(own, 4), 1));
+
+    const int posted = load("006-1-01.lif", heat2, 20);
+    ASSERT_EQ(program(posted), programs[1]);
+    dialogs.expect(q("The file 006-1-01.lif is linked to ") + ZXlatProgramText(programs[2])
+                   + q(" now.\rIt took the corrections of the file \"006-1-02.lif\" linked there: places 1, 2, 3 tagged by"
+                       " hand; the status set at place 4."));
+    ASSERT_TRUE(ZEifLinkByHand(posted, programs[2]));
+    EXPECT_EQ(importAll(posted, 2),
+              q("\rplace 3, number 7003, position 3: the operator left this place without an athlete: nothing was written"
+                " for it\r3 lanes were Imported"));
+    EXPECT_EQ(heatRows(2, true), q("7001:1/04:01.10/0 7002:2/04:02.20/0 7003:0//0 7004:4/04:04.40/1"));
+}
+
+// A status the operator set is carried by a copy whose file's own line is the same, also where the operator
+// set the line's lane with it; a copy whose file changed that line's status names it.
+TEST_F(CorrectionsFollowTheRow, AStatusTheOperatorSetIsCarriedByARepostOfTheSameLine)
+{
+    setMode(eif::ModeTimeTronics);
+    const QByteArray result = fileOf(eif::ModeTimeTronics, {{"1", 0, 1, "4:01.10"}, {"2", 0, 2, "4:02.20"}, {"3", 0, 3, "4:03.30"}});
+    const int first = load("6.1 1500m M19.txt", result);
+    // The photo shows place 2 from position 3 and disqualified; place 3 from position 2; the Disq button on 1.
+    ASSERT_TRUE(ZEifSetRankLaneAndStatus(first, lineAt(first, 3), 0, 0));
+    ASSERT_TRUE(ZEifSetRankLaneAndStatus(first, lineAt(first, 2), 3, 1));
+    ASSERT_TRUE(ZEifSetRankLaneAndStatus(first, lineAt(first, 3), 2, 0));
+    ASSERT_TRUE(ZEifSetRankStatus(first, lineAt(first, 1), 1));
+    refresh();
+    const QString expected = q("1701:1/04:01.10/1 1702:3/04:03.30/0 1703:2/04:02.20/1");
+    importAll(first, 1);
+    EXPECT_EQ(heatRows(1, true), expected);
+
+    // The same bytes saved again: every correction is carried, nothing is said.
+    const int second = load("6.1 1500m M19.txt", result, 20);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(importAll(second, 1), q("\r3 lanes were Imported"));
+    EXPECT_EQ(heatRows(1, true), expected);
+
+    // The timing system itself now says place 1 did not finish: the operator's status of that line is not
+    // carried, and the place is named.
+    dialogs.expect(q("The new copy of 6.1 1500m M19.txt differs from the earlier copy at places the operator had"
+                     " corrected: 1\rThe corrections of these places were not carried over: check them before importing."));
+    const int third = load("6.1 1500m M19.txt",
+                           fileOf(eif::ModeTimeTronics, {{"DNF", 0, 1, ""}, {"2", 0, 2, "4:02.20"}, {"3", 0, 3, "4:03.30"}}), 30);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(peek(q("select DISQ_STATUS from EIF_RANK where RACENO = :R and PLACE = 0"), {{q("R"), third}}).toInt(), 4);
+}
+
+// A long race whose competitor numbers cannot be coded: nothing goes by the start positions; each line is
+// named with its number and position.
+TEST_F(ResultsToAthletes, NumbersThatCannotBeCodedAreNeverMatchedByPosition)
+{
+    dialogs.expectPrefix(q("The result file 004-1-00.lif gives competitor numbers that cannot be matched"));
+    const int raceNo = load("004-1-00.lif", "4,1,0,Boys 800 Meter Run,,,,,,800,10:35:00.0000\r\n"
+                                            "1,AB1,1,E,Runner,Team,2:01.451,,2:01.451\r\n"
+                                            "2,AB2,2,A,Runner,Team,2:02.300,,0.849\r\n"
+                                            "3,1234567,,G,Runner,Team,2:03.000,,0.700\r\n");
+    EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+    const QString unkept = q(": its competitor number cannot be matched to an athlete (more than six digits, or letters other"
+                             " than one at either end): nothing was written for it");
+    EXPECT_FALSE(importAsked(raceNo, final800,
+                             q("\rplace 1, number AB1, position 1") + unkept + q("\rplace 2, number AB2, position 2") + unkept
+                                 + q("\rplace 3, number 1234567") + unkept));
+    EXPECT_EQ(finalRows(), q("101:0//0 103:0//0 105:0//0 107:0//0"));
+}
+
+// A 300-runner race from start positions: every position up to 999 is kept and finds its runner; a position
+// beyond is named.
+TEST_F(CorrectionsFollowTheRow, StartPositionsUpTo999AreKeptAndOneBeyondIsNamed)
+{
+    setMode(eif::ModeTimeTronics);
+    poke(q("delete from HEATPART where EVENTNO = :E and HEATNO = 1"), {{q("E"), event}});
+    // Runners 8001 to 8300 start from positions 1 to 300.
+    poke(q("execute block as declare p integer = 1; declare a integer; begin"
+           " while (p <= 300) do begin"
+           "  select NEXT_NO from GEN_NEXT_GLOBAL_NO into :a;"
+           "  insert into ATHLETE (ATHLETENO, MEETINGNO, SURNAME, FIRSTNAME, GENDER, AGE, NUMBER)"
+           "   values (:a, ") + n(demo.meetingNo) + q(", 'R' || (8000 + :p), 'Runner', 'M', 19, 8000 + :p);"
+           "  insert into HEATPART (HEATPARTNO, MEETINGNO, EVENTNO, ROUND, HEATNO, ATHLETENO, LANE, PERFORMANCE, PLACE,"
+           "   DISQ_STATUS, E_PLACE, THIRD_DIGIT) select NEXT_NO, ") + n(demo.meetingNo) + q(", ") + n(event)
+         + q(", 'A', 1, :a, :p, '', 0, 0, 0, '' from GEN_NEXT_GLOBAL_NO;"
+             "  p = p + 1; end end"));
+    refresh();
+    // Place p from position 301 - p.
+    QByteArray bytes = "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 12:00:12\r\nunread\r\n";
+    for (int place = 1; place <= 300; ++place)
+        bytes += QByteArray::number(place) + "\t" + QByteArray::number(301 - place) + "\t" + QByteArray::number(4 + place / 60)
+                 + ":" + QByteArray::number(10 + place % 60 / 2) + "." + QByteArray::number(10 + place % 2 * 50) + "\r\n";
+    bytes += "301\t1200\t9:59.00\r\n";
+    dialogs.expect(q("The result file 6.1 1500m M19.txt gives lanes or start positions beyond 999, which no starter can"
+                     " hold: place 301 (1200). Tag those places by hand."));
+    const int raceNo = load("6.1 1500m M19.txt", bytes);
+    EXPECT_EQ(importAll(raceNo, 1),
+              q("\rplace 301, lane 1200: no starter can hold a lane beyond 999: nothing was written for it\r300 lanes were Imported"));
+    EXPECT_EQ(peek(q("select count(*) from HEATPART where EVENTNO = :E and HEATNO = 1 and E_PLACE = 301 - (LANE)"),
+                   {{q("E"), event}})
+                  .toInt(),
+              300);
+}
+
+// Small ones: a link by hand leaves a key another program copied into EIF_RACE.OLDNO; a race left waiting for
+// its link by another run goes where its store would have linked it, also by a link by hand.
+TEST_F(CorrectionsFollowTheRow, ALinkByHandLeavesACopiedOldNoAndAWaitingRaceFollowsALinkByHand)
+{
+    const QByteArray heat2 = fileOf(eif::ModeFinishLynx, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"}});
+    const int first = load("006-1-01.lif", heat2);
+    poke(q("update EIF_RACE set OLDNO = 4711 where RACENO = :R"), {{q("R"), first}});
+    refresh();
+    ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
+    EXPECT_EQ(raceColumn(first, "OLDNO").toInt(), 4711);
+
+    // Linked by hand with this program's marks, and a copy of the same race stored by a run that left it waiting.
+    poke(q("update EIF_RACE set OLDNO = null where RACENO = :R"), {{q("R"), first}});
+    refresh();
+    ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
+    TEifRaceRow row;
+    row.fileName = q("006-1-01.lif");
+    row.fileDateTime = q("2026/05/02 12:00.30");
+    row.fileSize = heat2.size() + 1;
+    row.fileInfo = ZEifMakeInfo(q("6.1"), q("1500m"), q("M19"), 2, q("12:00"), QString());
+    row.cSeq = 6;
+    row.cHeat = 1;
+    row.copyNo = 2;
+    const TEifStoreResult stored =
+        ZEifStoreRace(row, {{1, 2, q("4:01.10"), 0, q("7002"), {}}, {2, 1, q("4:02.20"), 0, q("7001"), {}}});
+    ASSERT_GT(stored.raceNo, 0);
+    refresh();
+    auto monitor = makeMonitor();
+    dialogs.expectPrefix(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[2]));
+    settle(*monitor);
+    refresh();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(stored.raceNo), programs[2]);
+}
+
+// A meeting day in each timing mode: heat 2's result posted under heat 1's name and linked by hand, the
+// operator's swap, emptied place and disqualification, the re-posts of it, heat 1's own file of that name, the
+// switch of kind, and heat 2's result under its own name. Every result lands on the athlete the operator or
+// the file names, or is named; no correction is undone.
+TEST_F(CorrectionsFollowTheRow, AMeetingDayInEachTimingMode)
+{
+    for (const int mode : {eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx}) {
+        SCOPED_TRACE(mode);
+        startDay(mode);
+        const bool numbered = mode == eif::ModeFinishLynx;
+        const int second = mode * 1000;
+        // Heat 2: 7002 from position 2 first, 7001 second, 7003 third, 7004 did not finish.
+        const QByteArray heat2 = fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"},
+                                               {"3", 7003, 3, "4:03.30"}, {"DNF", 7004, 4, ""}});
+        const QString heat1Name = nameOf(mode, 1);
+        const int posted = load(heat1Name.toLatin1().constData(), heat2, second);
+        ASSERT_EQ(program(posted), programs[1]);
+        ASSERT_TRUE(ZEifLinkByHand(posted, programs[2]));
+        // The photo: 7001 won, 7002 second and disqualified; the third place was nobody of this heat.
+        tag(posted, 1, 0, numbered);
+        tag(posted, 2, numbered ? 7002 : 2, numbered);
+        tag(posted, 1, numbered ? 7001 : 1, numbered);
+        ASSERT_TRUE(ZEifSetRankStatus(posted, lineAt(posted, 2), 1));
+        if (numbered)
+            tag(posted, 3, 0, true);
+        else
+            ASSERT_TRUE(ZEifSetRankLaneAndStatus(posted, lineAt(posted, 3), 0, 3));
+        const QString heat2Rows = q("7001:1/04:01.10/0 7002:2/04:02.20/1 7003:0//0 7004:0//4");
+        importAll(posted, 2);
+        EXPECT_EQ(heatRows(2, true), heat2Rows);
+
+        // The same result saved again under heat 1's name: it follows the link by hand with every correction.
+        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[2]));
+        const int repost = load(heat1Name.toLatin1().constData(), heat2, second + 10);
+        ASSERT_EQ(program(repost), programs[2]);
+        importAll(repost, 2);
+        EXPECT_EQ(heatRows(2, true), heat2Rows);
+
+        // Heat 1's own file of that name: it goes to heat 1 and writes nothing onto heat 2's athletes.
+        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[1]));
+        const QByteArray heat1 = fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.20"}, {"3", 1702, 2, "4:00.30"}});
+        const int own = load(heat1Name.toLatin1().constData(), heat1, second + 20);
+        ASSERT_EQ(program(own), programs[1]);
+        EXPECT_EQ(importAll(own, 1), q("\r3 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
+        EXPECT_EQ(heatRows(2, true), heat2Rows);
+
+        // The switch of kind on heat 1's copy (the positions were wrong: 1702 won), carried by a re-post.
+        ASSERT_TRUE(ZEifRetagRace(own, numbered ? eif::AssignLanes : eif::AssignAthletes));
+        if (numbered) {
+            tag(own, 1, 0, false);
+            tag(own, 2, 0, false);
+            tag(own, 3, 0, false);
+            tag(own, 1, 2, false);
+            tag(own, 2, 1, false);
+            tag(own, 3, 3, false);
+        } else {
+            tag(own, 1, 1702, true);
+            tag(own, 2, 1701, true);
+            tag(own, 3, 1703, true);
+        }
+        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[1]));
+        const int again = load(heat1Name.toLatin1().constData(), heat1, second + 30);
+        EXPECT_EQ(raceColumn(again, "ASSIGN_ATH_OR_LANE").toInt(), numbered ? eif::AssignLanes : eif::AssignAthletes);
+        EXPECT_EQ(importAll(again, 1), q("\r3 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:1/04:00.10 1703:3/04:00.30"));
+
+        // Heat 2's result under its own name: it takes the corrections of heat 2's latest file.
+        const int named = load(nameOf(mode, 2).toLatin1().constData(), heat2, second + 40);
+        ASSERT_EQ(program(named), programs[2]);
+        importAll(named, 2);
+        EXPECT_EQ(heatRows(2, true), heat2Rows);
+        EXPECT_TRUE(dialogs.allUsed());
+    }
+}
+
+}  // namespace
