@@ -8,7 +8,8 @@
 //   as they end after the link (what a store that links in its own commit could reach); "x_floor" is the
 //   time per file over the latter;
 // - a tick at the program's pace of 3 s over 5000 files that are all stored, the monitor's clock moving with
-//   it, so that the folder is listed whole every 30 s as in the program: the mean and the worst tick.
+//   it, so that the folder's names are read every 30 s and its files looked at again in turn as in the
+//   program: the mean and the worst tick.
 // The monitor's clock is driven by hand: no benchmark sleeps through the program's pauses between polls, and
 // "polls" says how many of them a user waits through.
 #include "BenchMeeting.h"
@@ -356,8 +357,9 @@ BENCHMARK(BM_OneFileFromStableTickToLinked)->UseManualTime()->Unit(benchmark::kM
 
 // Ticks every 3 s of the monitor's clock over an import folder of 5000 result files that the meeting holds
 // already (its races written straight, linked and imported), nothing changing: 100 ticks per iteration,
-// among them the whole listings every 30 s; median_tick_ms is the tick between them. first_tick_ms: the
-// first tick of a monitor that starts on the folder, which lists it and finds every file known.
+// among them the looks at the folder's names every 30 s; median_tick_ms is the tick between them.
+// first_tick_ms: the first tick of a monitor that starts on the folder, which lists it whole and finds every
+// file known.
 void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
 {
     constexpr int kFiles = 5000;

@@ -238,18 +238,22 @@ std::vector<ListedFile> listFiles(const QString& folder)
 std::vector<ListedFile> statFiles(const QString& folder, const QSet<QByteArray>& names)
 {
     std::vector<ListedFile> files;
-    const QByteArray path = QFile::encodeName(folder);
+    if (names.isEmpty())
+        return files;
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return files;
     for (const QByteArray& name : names) {
-        const QByteArray full = path + name;
         struct stat buffer {};
-        if (::lstat(full.constData(), &buffer) != 0)
+        if (::fstatat(dir, name.constData(), &buffer, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         const bool link = S_ISLNK(buffer.st_mode);
-        if (link && ::stat(full.constData(), &buffer) != 0)
+        if (link && ::fstatat(dir, name.constData(), &buffer, 0) != 0)
             continue;
         if (S_ISREG(buffer.st_mode))
-            files.push_back({QFile::decodeName(name), name, qint64(buffer.st_size), modifiedMs(buffer), link});
+            files.push_back({QString(), name, qint64(buffer.st_size), modifiedMs(buffer), link});
     }
+    ::close(dir);
     return files;
 }
 
@@ -413,11 +417,13 @@ private:
     ino_t m_inode = 0;
 };
 
-// What a poll looked at: the whole folder, or the files it was told of and those it looks at every time.
+// What a poll looked at: the whole folder, or the files it was told of, those it looks at every time and the
+// settled files whose turn it is.
 struct FolderMonitor::Look {
     std::vector<ListedFile> files;
     bool whole = true;
     QSet<QByteArray> looked;  // not whole: the names looked at, as their bytes
+    bool named = false;       // not whole: the folder's names were read whole all the same
 };
 
 QString storedFileName(const QString& name, const QString& charset)
@@ -639,7 +645,7 @@ FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
     const bool complete = watch == Watch::State::Watching && m_watch->take(changed);
     if (ownExtension != m_listedExtension)
         m_settled.clear();
-    if (!complete || m_listWhole || ownExtension != m_listedExtension || m_clock() - m_listedAt >= kWholeListingMs) {
+    if (!complete || m_listWhole || ownExtension != m_listedExtension) {
         look.files = listFiles(m_folders.importFolder);
         m_listWhole = false;
         m_listedAt = m_clock();
@@ -654,7 +660,13 @@ FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
     for (const Seen& seen : std::as_const(m_pending))
         changed.insert(seen.bytes);
     changed.unite(m_links);
+    takeRecheck(changed);
     look.whole = false;
+    if (m_clock() - m_listedAt >= kWholeListingMs) {
+        lookAtNames(ownExtension, changed);
+        look.named = true;
+        m_listedAt = m_clock();
+    }
     look.files = statFiles(m_folders.importFolder, changed);
     // A link made or replaced since the whole listing is looked at from now on.
     for (const QByteArray& name : std::as_const(changed))
@@ -664,6 +676,66 @@ FolderMonitor::Look FolderMonitor::lookAtFolder(const QString& ownExtension)
             m_links.insert(file.bytes);
     look.looked = std::move(changed);
     return look;
+}
+
+void FolderMonitor::lookAtNames(const QString& ownExtension, QSet<QByteArray>& names)
+{
+    // A settled file found under its name is taken as it was: the turn of the checks reads its size and time.
+    // Names not settled that may be result files, entries that may be links, and settled files not found
+    // (gone, or the folder could not be read) are looked at.
+    if (DIR* dir = ::opendir(QFile::encodeName(m_folders.importFolder).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
+                continue;
+            const QByteArray name = QByteArray::fromRawData(entry->d_name, qsizetype(std::strlen(entry->d_name)));
+            if (names.contains(name))
+                continue;
+            if (entry->d_type == DT_REG) {
+                const auto settled = m_settled.find(name);
+                if (settled != m_settled.end()) {
+                    settled->pollNo = m_pollNo;
+                    continue;
+                }
+                if (!isResultName(QFile::decodeName(name), ownExtension, m_prefixFilter, m_prefix))
+                    continue;
+            }
+            names.insert(QByteArray(name.constData(), name.size()));
+        }
+        ::closedir(dir);
+    }
+    for (auto settled = m_settled.cbegin(); settled != m_settled.cend(); ++settled)
+        if (settled->pollNo != m_pollNo)
+            names.insert(settled.key());
+}
+
+void FolderMonitor::takeRecheck(QSet<QByteArray>& names)
+{
+    // Enough of them at each poll that every settled file comes again within kRecheckPolls polls; names
+    // settled no longer leave the turn.
+    const qsizetype batch =
+        std::max<qsizetype>(kRecheckLeast, (m_settled.size() + kRecheckPolls - 1) / kRecheckPolls);
+    qsizetype taken = 0;
+    for (size_t left = m_rotation.size(); left > 0 && taken < batch; --left) {
+        QByteArray name = std::move(m_rotation.front());
+        m_rotation.pop_front();
+        if (!m_settled.contains(name)) {
+            m_rotating.remove(name);
+            continue;
+        }
+        names.insert(name);
+        m_rotation.push_back(std::move(name));
+        ++taken;
+    }
+}
+
+void FolderMonitor::rotateSettled(const std::vector<ListedFile>& fresh)
+{
+    for (const ListedFile& file : fresh) {
+        if (m_settled.contains(file.bytes) && !m_rotating.contains(file.bytes)) {
+            m_rotating.insert(file.bytes);
+            m_rotation.push_back(file.bytes);
+        }
+    }
 }
 
 FolderMonitor::Tick FolderMonitor::tick()
@@ -992,8 +1064,9 @@ PollReport FolderMonitor::poll()
     else
         m_pending.clear();
     forgetGone(look);
-    // A poll that listed the folder whole leaves the whole look for waiting races to the next one.
-    m_wholeWaitLookDeferred = look.whole;
+    rotateSettled(fresh);
+    // A poll that listed the folder leaves the whole look for waiting races to the next one.
+    m_wholeWaitLookDeferred = look.whole || look.named;
     linkWaitingRaces(true);
     m_wholeWaitLookDeferred = false;
     tellHeld(report);

@@ -100,9 +100,14 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
 // CIFS, FUSE, one not known) may be written by other computers unseen and is listed whole at every poll.
 bool changesNotifiedHere(long fileSystemType);
 
-// How often a folder watched through notifications is listed whole all the same, for a change that no
-// notification told of.
+// How often a folder watched through notifications has its names read whole all the same, for a file that
+// came or went untold.
 inline constexpr qint64 kWholeListingMs = 30000;
+// Between whole listings the settled files' sizes and times are read again in turn, each at least once in
+// kRecheckPolls polls (four minutes at the monitor's pace of 3 s) and kRecheckLeast of them at a poll at
+// least, for a file written in place that no notification told of (through another of its names).
+inline constexpr int kRecheckPolls = 80;
+inline constexpr int kRecheckLeast = 16;
 // How often the monitor looks at all of the meeting's races for those waiting for their link; between,
 // it looks only at the races numbered since a look at least kWholeListingMs before, and those found waiting.
 inline constexpr qint64 kWholeWaitLookMs = 300000;
@@ -138,8 +143,9 @@ inline constexpr qint64 kHeldTellMs = 25000;
 inline constexpr int kGiveWayBackOffMs = 1000;
 
 // The monitor of one meeting's import folder. Where the folder's file system notifies every change, a poll
-// looks only at the files it was told of and the files still waiting, and lists the folder whole at the
-// first poll, after a notification was lost and every kWholeListingMs; elsewhere every poll lists it whole.
+// looks only at the files it was told of, the files still waiting and some of the settled files in turn, reads
+// the folder's names every kWholeListingMs, and lists the folder whole (every file's size and time) at the
+// first poll and after a notification was lost; elsewhere every poll lists it whole.
 // A file is loaded once its size and time stamp are the same at two polls in a row and it opens for reading; a file whose last line has no line break waits until it
 // has stayed the same for kUnterminatedWaitMs. A file that fails is not marked known, so it is tried
 // again. What the monitor reports about a file it reports once per file and content in the process.
@@ -237,6 +243,11 @@ private:
     class Watch;
     struct Look;
     Look lookAtFolder(const QString& ownExtension);
+    // Between whole listings: the names to look at that the folder's names alone give, and the settled files
+    // whose turn it is to be looked at again; the files settled at a poll join the turn.
+    void lookAtNames(const QString& ownExtension, QSet<QByteArray>& names);
+    void takeRecheck(QSet<QByteArray>& names);
+    void rotateSettled(const std::vector<ListedFile>& fresh);
     // The steps of a poll: whether it can look at all; the listed result files not settled, in the order
     // they are stored in; the keys of the settled files known to be stored; the store of the files that
     // stay as they were; the settled files that left the folder forgotten.
@@ -305,9 +316,11 @@ private:
     quint64 m_pollNo = 0;
     std::unique_ptr<Watch> m_watch;    // the notifications of the import folder's changes
     bool m_listWhole = true;           // the next poll lists the folder whole
-    qint64 m_listedAt = 0;             // the clock at the last whole listing
+    qint64 m_listedAt = 0;             // the clock when the folder was last listed whole or by its names
     QString m_listedExtension;         // the result extension of the last whole listing
     QSet<QByteArray> m_links;          // entries that may be links: no notification tells of their targets
+    std::deque<QByteArray> m_rotation; // the turn of the settled files' checks, by their names' bytes
+    QSet<QByteArray> m_rotating;       // the names in m_rotation, each once (some may be settled no longer)
 };
 
 }  // namespace eif

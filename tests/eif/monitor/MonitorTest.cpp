@@ -776,6 +776,103 @@ TEST_F(MonitorTest, AWatchedFolderMissesNoChangeBetweenWholeListings)
     EXPECT_EQ(races(), 4);
 }
 
+// More files than one poll looks at again, settled, each with a second name outside the import folder: a
+// file written through that name is changed in place, and no notification of the import folder tells of it.
+class UntoldChanges : public MonitorTest {
+protected:
+    static constexpr int kFiles = 2 * eif::kRecheckLeast + 1;
+    static constexpr qint64 kTickMs = 3000;  // the monitor's pace
+
+    void SetUp() override
+    {
+        MonitorTest::SetUp();
+        elsewhere = home.path() + q("/elsewhere/");
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        for (int i = 0; i < kFiles; ++i) {
+            const QByteArray name = fileName(i);
+            postRawTo(elsewhere, name, timeTronics("1\t3\t10.52\r\n"), 10);
+            ASSERT_EQ(::link(QFile::encodeName(elsewhere + QString::fromLatin1(name)).constData(),
+                             QFile::encodeName(importFolder() + QString::fromLatin1(name)).constData()),
+                      0);
+        }
+        monitor = makeMonitor();
+        ASSERT_EQ(settle(*monitor).loaded, kFiles);
+        ASSERT_TRUE(monitor->notified()) << "the test's folders are on a local disk or in memory";
+    }
+    static QByteArray fileName(int i) { return QByteArray("99.") + QByteArray::number(i + 1) + " 100m M19.txt"; }
+    // Writes the file anew through its other name, with another line and a later time.
+    void rewrite(int i) { postRawTo(elsewhere, fileName(i), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 100); }
+    // Polls at the monitor's pace.
+    eif::PollReport pollAfter(qint64 ms)
+    {
+        m_now += ms;
+        return monitor->poll();
+    }
+
+    QString elsewhere;
+    std::unique_ptr<eif::FolderMonitor> monitor;
+};
+
+// Between whole listings the settled files are looked at again in turn: a file written in place untold is
+// found within the polls that look at each of them once (well before the next look at the folder's names),
+// and loaded at the next poll as a re-post is.
+TEST_F(UntoldChanges, ASettledFileWrittenInPlaceIsFoundByTheLooksInTurn)
+{
+    // A look at the folder's names; the next comes kWholeListingMs later.
+    pollAfter(eif::kWholeListingMs);
+    const int rewritten[] = {0, 11, 22, kFiles - 1};
+    for (const int i : rewritten)
+        rewrite(i);
+    constexpr int kTurn = (kFiles + eif::kRecheckLeast - 1) / eif::kRecheckLeast;
+    static_assert(kTurn * kTickMs < eif::kWholeListingMs);
+    int waiting = 0;
+    std::vector<int> raceNos;
+    for (int poll = 0; poll <= kTurn; ++poll) {
+        const eif::PollReport report = pollAfter(kTickMs);
+        if (poll < kTurn)
+            waiting += report.waiting;
+        raceNos.insert(raceNos.end(), report.raceNos.begin(), report.raceNos.end());
+    }
+    EXPECT_EQ(waiting, 4);
+    ASSERT_EQ(raceNos.size(), 4u);
+    refresh();
+    for (const int raceNo : raceNos) {
+        SCOPED_TRACE(raceColumn(raceNo, "FILE_NAME").toString().toStdString());
+        EXPECT_EQ(raceColumn(raceNo, "C_OVERWRITTEN").toInt(), 2);
+        EXPECT_EQ(rankRows(raceNo).size(), 2u);
+    }
+    EXPECT_EQ(races(), kFiles + 4);
+    // Known from now on, through the next look at the names too.
+    for (int poll = 0; poll < 2 * eif::kRecheckPolls; ++poll)
+        EXPECT_EQ(pollAfter(kTickMs).waiting, 0);
+    EXPECT_EQ(races(), kFiles + 4);
+}
+
+// More changes than the notifications' queue holds: the next poll lists the folder whole and finds every file
+// changed untold at once, more than a poll looks at again in turn.
+TEST_F(UntoldChanges, ALostNotificationListsTheFolderWhole)
+{
+    QFile limit(q("/proc/sys/fs/inotify/max_queued_events"));
+    ASSERT_TRUE(limit.open(QIODevice::ReadOnly));
+    const int queued = limit.readAll().trimmed().toInt();
+    if (queued <= 0 || queued > 1000000)
+        GTEST_SKIP() << "the notifications' queue holds " << queued << " changes";
+    for (int i = 0; i <= eif::kRecheckLeast; ++i)
+        rewrite(i);
+    // Changes to two other files by turns, so that none is folded into the one before.
+    const QByteArray flood[] = {QFile::encodeName(importFolder() + q("flood-a.dat")),
+                                QFile::encodeName(importFolder() + q("flood-b.dat"))};
+    for (const QByteArray& path : flood) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    for (int i = 0; i <= queued; ++i)
+        ASSERT_EQ(::utimensat(AT_FDCWD, flood[i % 2].constData(), nullptr, 0), 0);
+    EXPECT_EQ(pollAfter(kTickMs).waiting, eif::kRecheckLeast + 1);
+    EXPECT_EQ(pollAfter(kTickMs).loaded, eif::kRecheckLeast + 1);
+}
+
 TEST_F(MonitorTest, EverySampleFinishLynxFileLoadsAsItsLinesSay)
 {
     setMode(eifFinishLynx);
