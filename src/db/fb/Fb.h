@@ -241,13 +241,21 @@ private:
     bool m_done = false;
 };
 
+class KeptStatements;
+
 // While one lives, the selects, statements and Statements run on the connection keep their preparation and use it
 // again for the same SQL with the same parameter names: for work that runs a few statements many times
 // over, such as storing a burst of files. Its preparations are freed when it ends, when the attachment
-// closes, and for a statement whose run failed. One at a time per connection; it must not outlive it.
+// closes, and for a statement whose run failed. A preparation used again whose run fails as one made before
+// another attachment changed what it uses (an index its plan reads was deactivated, a column is gone, the
+// engine calls its metadata obsolete) is prepared anew and run once more; the engine undid the failed run.
+// One at a time per connection (an inner one leaves them to the outer); it must not outlive it.
 class StatementReuse {
 public:
     explicit StatementReuse(Connection& connection);
+    // The same with the preparations kept: it uses those kept before, and what it prepares stays kept after it
+    // ends. Kept ones of another connection are left alone: it keeps its own for its life then, as above.
+    StatementReuse(Connection& connection, KeptStatements& kept);
     ~StatementReuse();
     StatementReuse(const StatementReuse&) = delete;
     StatementReuse& operator=(const StatementReuse&) = delete;
@@ -255,7 +263,32 @@ public:
     struct Cache;
 
 private:
-    std::unique_ptr<Cache> m_cache;
+    StatementReuse(Connection& connection, Cache* kept);
+    std::unique_ptr<Cache> m_own;  // its own preparations, when it keeps none of a KeptStatements
+    Cache* m_cache = nullptr;      // those in use on the connection; null for an inner one
+};
+
+// Preparations kept on a connection from one StatementReuse to the next, for work that comes back every few
+// seconds. A kept preparation holds the engine's locks on the tables, views and indexes it uses: meanwhile
+// another attachment cannot drop them (its DDL fails with "object in use", or waits as long as its transaction
+// waits), so the owner lets them go once its work pauses. They go when this ends, when the attachment closes
+// (the next attachment prepares anew), and one by one for a statement whose run failed. Ends on the thread that
+// uses the connection, or after the connection is gone.
+class KeptStatements {
+public:
+    explicit KeptStatements(Connection& connection);
+    ~KeptStatements();
+    KeptStatements(const KeptStatements&) = delete;
+    KeptStatements& operator=(const KeptStatements&) = delete;
+
+    // True when they are kept for the connection, which still exists.
+    bool keptFor(const Connection& connection) const;
+    // How many statements are kept prepared.
+    int count() const;
+
+private:
+    friend class StatementReuse;
+    std::unique_ptr<StatementReuse::Cache> m_cache;
 };
 
 // Runs one statement (DML, DDL, EXECUTE BLOCK ...) on an active transaction with the parameters bound;

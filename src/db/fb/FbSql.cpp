@@ -524,7 +524,8 @@ Target targetOf(Transaction& transaction, const QString& sql)
 
 }  // namespace
 
-// The preparations a StatementReuse keeps, by SQL and parameter names. They go when the attachment closes.
+// The preparations a StatementReuse or KeptStatements keeps, by SQL and parameter names. They go when the
+// attachment closes.
 struct StatementReuse::Cache : detail::Dependent {
     Connection::Impl* connection = nullptr;
     std::map<QString, Prepared> prepared;
@@ -533,28 +534,81 @@ struct StatementReuse::Cache : detail::Dependent {
     void connectionDestroyed() override { connection = nullptr; }
 };
 
-StatementReuse::StatementReuse(Connection& connection) : m_cache(std::make_unique<Cache>())
+StatementReuse::StatementReuse(Connection& connection) : StatementReuse(connection, nullptr) {}
+
+StatementReuse::StatementReuse(Connection& connection, KeptStatements& kept)
+    : StatementReuse(connection, kept.m_cache.get())
+{
+}
+
+StatementReuse::StatementReuse(Connection& connection, Cache* kept)
 {
     Connection::Impl& impl = connection.impl();
     if (impl.reuse)
         return;  // the outer one keeps them
-    m_cache->connection = &impl;
-    impl.reuse = m_cache.get();
-    impl.add(m_cache.get());
+    if (kept && kept->connection == &impl) {
+        m_cache = kept;
+    } else {
+        m_own = std::make_unique<Cache>();
+        m_own->connection = &impl;
+        impl.add(m_own.get());
+        m_cache = m_own.get();
+    }
+    impl.reuse = m_cache;
 }
 
 StatementReuse::~StatementReuse()
 {
-    if (!m_cache->connection)
+    if (!m_cache || !m_cache->connection)
         return;
     m_cache->connection->reuse = nullptr;
-    m_cache->connection->remove(m_cache.get());
+    if (m_own)
+        m_cache->connection->remove(m_own.get());
+}
+
+KeptStatements::KeptStatements(Connection& connection) : m_cache(std::make_unique<StatementReuse::Cache>())
+{
+    m_cache->connection = &connection.impl();
+    connection.impl().add(m_cache.get());
+}
+
+KeptStatements::~KeptStatements()
+{
+    Connection::Impl* impl = m_cache->connection;
+    if (!impl)
+        return;
+    if (impl->reuse == m_cache.get())
+        impl->reuse = nullptr;
+    impl->remove(m_cache.get());
+}
+
+bool KeptStatements::keptFor(const Connection& connection) const
+{
+    return m_cache->connection == &connection.impl();
+}
+
+int KeptStatements::count() const
+{
+    return int(m_cache->prepared.size());
 }
 
 namespace {
 
+// True for a failed run of a statement prepared earlier that may come from a change another attachment made
+// since to what it uses. The engine runs such a preparation on with a table's new formats (columns added,
+// dropped or altered), and refuses to drop what it uses ("object in use"); but an index its plan reads that was
+// deactivated fails its run with "index unexpectedly deleted", which has no code of its own (the engine's code
+// for a bare text comes first). Its codes for a column or metadata found changed at a run ("column has been
+// unexpectedly deleted", "metadata is obsolete") count too. Prepared anew, it runs with the tables as they are.
+bool mayComeFromChangedTables(const Error& error)
+{
+    return error.gdsCode() == isc_random || error.hasGdsCode(isc_field_disappeared)
+           || error.hasGdsCode(isc_obsolete_metadata);
+}
+
 // Runs use with the statement prepared for the SQL and the names given: kept and used again while the
-// connection has a StatementReuse (not after a run that failed, which may have left it unusable).
+// connection has a StatementReuse (not after a run that failed, which may have left it unusable). A kept one
+// whose run fails as one made for tables that changed since is prepared anew and run once more.
 template <typename F>
 auto withPrepared(const Transaction& transaction, const Target& target, const QString& sql, const Params& params, F&& use)
     -> decltype(use(std::declval<Prepared&>()))
@@ -565,13 +619,27 @@ auto withPrepared(const Transaction& transaction, const Target& target, const QS
         return use(p);
     }
     const QString key = sortedUpper(params).join(QLatin1Char(',')) + QChar(0) + sql;
-    auto found = cache->prepared.find(key);
-    if (found == cache->prepared.end() || found->second.epoch != target.epoch) {
+    const auto prepared = [&] {
         // A bound on what one burst keeps in the engine.
         if (cache->prepared.size() >= 64)
             cache->prepared.clear();
-        found = cache->prepared.insert_or_assign(key, prepare(target, sql, params)).first;
+        return cache->prepared.insert_or_assign(key, prepare(target, sql, params)).first;
+    };
+    auto found = cache->prepared.find(key);
+    const bool kept = found != cache->prepared.end() && found->second.epoch == target.epoch;
+    if (!kept)
+        found = prepared();
+    try {
+        return use(found->second);
+    } catch (const Error& error) {
+        cache->prepared.erase(key);
+        if (!kept || !mayComeFromChangedTables(error))
+            throw;
+    } catch (...) {
+        cache->prepared.erase(key);
+        throw;
     }
+    found = prepared();
     try {
         return use(found->second);
     } catch (...) {

@@ -1047,13 +1047,41 @@ PollReport FolderMonitor::poll()
 {
     m_claim.check("FolderMonitor::poll");
     PollReport report;
-    if (!readyToPoll(report))
-        return report;
-    // A burst of files runs the same few statements for each file: each is prepared once per poll.
-    std::optional<fb::StatementReuse> reuse;
-    if (TdmdCoreDbs* module = dmdCoreDbs())
-        reuse.emplace(module->dbsCore);
+    bool worked = false;
+    {
+        // A file runs a few dozen statements, a burst the same ones for each of its files, and files of a meeting
+        // come one after another: the statements are prepared once and kept from poll to poll while there is
+        // work. One that meets a table changed since is prepared anew (fb::StatementReuse).
+        std::optional<fb::StatementReuse> reuse;
+        if (TdmdCoreDbs* module = dmdCoreDbs()) {
+            if (!m_prepared)
+                m_prepared = std::make_unique<fb::KeptStatements>(module->dbsCore);
+            reuse.emplace(module->dbsCore, *m_prepared);
+        }
+        if (readyToPoll(report))
+            worked = lookAndStore(report);
+    }
+    // They hold the engine's locks on what they use, which another program's change of a table or an index meets:
+    // once the monitor has had no work for a while, they go.
+    const qint64 now = m_clock();
+    if (worked)
+        m_workedAt = now;
+    if (!m_workedAt || now - *m_workedAt >= kKeepPreparedMs)
+        releasePrepared();
+    return report;
+}
 
+void FolderMonitor::releasePrepared()
+{
+    m_claim.check("FolderMonitor::releasePrepared");
+    // Only those of this thread's own connection: another thread's connection is that thread's to use.
+    const TdmdCoreDbs* module = dmdCoreDbs();
+    if (m_prepared && module && m_prepared->keptFor(module->dbsCore))
+        m_prepared.reset();
+}
+
+bool FolderMonitor::lookAndStore(PollReport& report)
+{
     // Known and refused files that stay as they were cost one lookup; only the others are looked at.
     ++m_pollNo;
     const QString ownExtension = ZEifFileExtension(cm.ELEC_TIME_MODE, eifResults);
@@ -1067,10 +1095,11 @@ PollReport FolderMonitor::poll()
     rotateSettled(fresh);
     // A poll that listed the folder leaves the whole look for waiting races to the next one.
     m_wholeWaitLookDeferred = look.whole || look.named;
-    linkWaitingRaces(true);
+    const int linked = linkWaitingRaces(true);
     m_wholeWaitLookDeferred = false;
     tellHeld(report);
-    return report;
+    return linked > 0 || !m_waitingRaces.isEmpty()
+           || report.loaded + report.alreadyStored + report.givenWay + report.waiting > 0;
 }
 
 void FolderMonitor::storeFresh(const std::vector<ListedFile>& fresh, const QHash<QString, int>& settledKnown,

@@ -20,6 +20,9 @@ class QLockFile;
 namespace eif {
 class StoreReads;
 }
+namespace fb {
+class KeptStatements;
+}
 
 // Files loaded since the import screen's last refresh (raised by the monitor's worker), and that screen's
 // request to show the count anew.
@@ -136,6 +139,11 @@ struct PollReport {
     QStringList heldHeats;
 };
 
+// How long the monitor keeps its statements prepared after its last work (a file stored, found stored, given way
+// or seen arriving, a race linked or waiting for its link). A prepared statement holds the engine's locks on the
+// tables and indexes it uses, which another program's change of them meets (it waits or fails meanwhile).
+inline constexpr qint64 kKeepPreparedMs = 60000;
+
 // How long the files of a heat wait for another PC or connection before the operator is told.
 inline constexpr qint64 kHeldTellMs = 25000;
 // Files given way to another PC are tried again after a random wait of up to this, so that two PCs whose
@@ -198,8 +206,12 @@ public:
 
     // One pass over the import folder; it takes the lock first and does nothing when another monitor has it.
     // Afterwards the races left waiting for their automatic link are linked. With a printer for auto-print,
-    // each loaded file is printed after its store.
+    // each loaded file is printed after its store. The statements of its stores and links stay prepared on the
+    // connection from poll to poll until it has had no work for kKeepPreparedMs (by its clock); on a connection
+    // other than theirs (another thread's), a poll prepares its own for itself alone.
     PollReport poll();
+    // Lets go of the statements kept prepared on the calling thread's connection: monitoring is switched off.
+    void releasePrepared();
     // Links the meeting's New races that have a sequence and were never linked, unlinked or tried (a run
     // that ended between storing and linking leaves them so); the number linked. With onlyLongWaiting, only
     // races that were waiting at the previous call too: a race another PC's monitor has just stored is
@@ -252,6 +264,8 @@ private:
     // they are stored in; the keys of the settled files known to be stored; the store of the files that
     // stay as they were; the settled files that left the folder forgotten.
     bool readyToPoll(PollReport& report);
+    // The look at the folder, the store of the files that stay as they were and the links; true when it had work.
+    bool lookAndStore(PollReport& report);
     std::vector<ListedFile> freshFiles(Look& look, const QString& ownExtension);
     QHash<QString, int> settledKnownKeys(const Look& look) const;
     void storeFresh(const std::vector<ListedFile>& fresh, const QHash<QString, int>& settledKnown, PollReport& report);
@@ -321,6 +335,8 @@ private:
     QSet<QByteArray> m_links;          // entries that may be links: no notification tells of their targets
     std::deque<QByteArray> m_rotation; // the turn of the settled files' checks, by their names' bytes
     QSet<QByteArray> m_rotating;       // the names in m_rotation, each once (some may be settled no longer)
+    std::unique_ptr<fb::KeptStatements> m_prepared;  // the polls' statements, kept while there is work
+    std::optional<qint64> m_workedAt;  // the clock at the last poll that had work
 };
 
 }  // namespace eif

@@ -63,6 +63,12 @@ bool MonitorWorker::start(const TCurrentMeeting& meeting) { return post(MonitorW
 
 bool MonitorWorker::tick(const TCurrentMeeting& meeting) { return post(MonitorWork::Kind::Tick, meeting); }
 
+bool MonitorWorker::rest(const TCurrentMeeting& meeting)
+{
+    // Without an attachment it keeps nothing, and a job would only attach first.
+    return !m_attached || post(MonitorWork::Kind::Rest, meeting);
+}
+
 bool MonitorWorker::post(MonitorWork::Kind kind, const TCurrentMeeting& meeting)
 {
     if (m_closed)
@@ -91,12 +97,14 @@ void MonitorWorker::work(MonitorWork& work, const beside::Thread::Attach& attach
             printer.emplace(monitor, [&work](const QString& fileName, int copyNo) { work.prints.push_back({fileName, copyNo}); });
         if (work.kind == MonitorWork::Kind::Start) {
             monitor.linkWaitingRaces();
+        } else if (work.kind == MonitorWork::Kind::Rest) {
+            monitor.releasePrepared();
         } else {
             const FolderMonitor::Tick tick = monitor.tick();
             work.report = tick.report;
             work.duration = tick.duration;
         }
-    } else {
+    } else if (work.kind != MonitorWork::Kind::Rest) {
         if (!m_attachSaid)
             ZWarning(str("The folder monitor cannot reach the database:") + CR + m_login.database + CR + CR
                      + attach.failure + CR + CR + str("It loads no files until it reaches it; it tries again at every tick."));
@@ -120,6 +128,7 @@ void MonitorWorker::close(std::vector<ui::HeldReport> leftover)
 
 void MonitorWorker::jobDone(MonitorWork work)
 {
+    m_attached = !work.connectionLost;
     if (m_printer)
         for (const MonitorWork::Print& print : work.prints)
             m_printer(print.fileName, print.copyNo);

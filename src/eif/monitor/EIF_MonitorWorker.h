@@ -16,7 +16,7 @@ namespace eif {
 
 // What one job of the worker did.
 struct MonitorWork {
-    enum class Kind { Start, Tick };
+    enum class Kind { Start, Tick, Rest };
     Kind kind = Kind::Tick;
     qint64 duration = 0;  // of the tick's poll, in milliseconds
     PollReport report;
@@ -43,9 +43,12 @@ public:
 
     bool busy() const { return m_thread.busy(); }
     // Hands a job to the worker when it is idle (false when it is at work): the start of monitoring (the
-    // races left waiting for their link are linked), or one tick (a timed poll).
+    // races left waiting for their link are linked), one tick (a timed poll), or the rest once monitoring is
+    // switched off (the monitor lets go of the statements it keeps prepared; nothing to do, and true, while its
+    // last job left it without an attachment).
     bool start(const TCurrentMeeting& meeting);
     bool tick(const TCurrentMeeting& meeting);
+    bool rest(const TCurrentMeeting& meeting);
     // Ends the worker without waiting for it: its thread ends after the job handed to it, whose reports
     // are shown when it is done, as are the reports given here; then the worker deletes itself.
     void close(std::vector<ui::HeldReport> leftover = {});
@@ -65,6 +68,7 @@ private:
     const std::shared_ptr<FolderMonitor> m_monitor;
     const fb::ConnectionLogin m_login;
     bool m_attachSaid = false;  // the worker's thread only
+    bool m_attached = false;    // its last job left it attached (the screen's thread)
     FolderMonitor::Printer m_printer;
     bool m_closed = false;
     std::vector<ui::HeldReport> m_leftover;

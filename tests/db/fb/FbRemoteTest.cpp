@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -52,6 +53,47 @@ TEST(FbRemote, WorksThroughAServer)
     }
     db.drop();
     EXPECT_FALSE(db.isConnected());
+}
+
+// Through a server too, kept statements hold what they use, and their end lets go of it: the client sends their
+// release at once, not with the attachment's next call (which may not come for a long while).
+TEST(FbRemote, KeptStatementsLetGoOfWhatTheyUseAtTheirEnd)
+{
+    fbtest::TestServer server;
+    if (!server.ok())
+        GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+    const QString name = server.remoteName(QStringLiteral("kept.fdb"));
+    fb::Connection db;
+    db.create(name, server.user(), server.password());
+    const auto change = [](fb::Connection& on, const QString& sql) {
+        fb::Transaction tx(on, fb::TxParams::modify());
+        tx.start();
+        try {
+            fb::execute(tx, sql);
+            tx.commit();
+            return true;
+        } catch (const fb::Error& error) {
+            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
+            tx.rollback();
+            return false;
+        }
+    };
+    ASSERT_TRUE(change(db, QStringLiteral("create table K (ID integer, G integer)")));
+    ASSERT_TRUE(change(db, QStringLiteral("create index K_G on K (G)")));
+    auto kept = std::make_unique<fb::KeptStatements>(db);
+    {
+        const fb::StatementReuse reuse(db, *kept);
+        fb::Transaction tx(db, fb::TxParams::view());
+        fb::Scope scope(tx);
+        EXPECT_TRUE(fb::Query(tx, QStringLiteral("select ID from K where G = :G"), {{QStringLiteral("G"), 1}}).isEmpty());
+        scope.commit();
+    }
+    fb::Connection other;
+    other.open(name, server.user(), server.password());
+    EXPECT_FALSE(change(other, QStringLiteral("drop index K_G")));
+    kept.reset();
+    // No further word on the kept statements' attachment: the server lets go as soon as it reads their release.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return change(other, QStringLiteral("drop index K_G")); }, 10000));
 }
 
 }  // namespace

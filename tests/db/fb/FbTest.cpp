@@ -378,6 +378,110 @@ TEST_F(FbTest, StatementsKeptForReuseRunAgainWithNewValuesOnEveryTransaction)
     EXPECT_NO_THROW(exec(QStringLiteral("drop table R")));
 }
 
+// A preparation used again after another attachment changed what it uses: the engine runs it on with a table's
+// new columns, but a deactivated index its plan reads fails its run; prepared anew, it runs as the tables stand
+// and gives what a new preparation gives.
+TEST_F(FbTest, AKeptStatementThatMeetsAChangedTableIsPreparedAgainAndRuns)
+{
+    exec(QStringLiteral("create table C (ID integer not null primary key, K integer, S varchar(10))"));
+    exec(QStringLiteral("create index C_K on C (K)"));
+    exec(QStringLiteral("insert into C (ID, K, S) values (1, 7, 'a')"));
+    fb::Connection other;
+    other.open(m_path, kUser, {});
+    const auto change = [&other](const char* sql) {
+        fb::Transaction tx(other, fb::TxParams::modify());
+        fb::Scope scope(tx);
+        fb::execute(tx, QString::fromLatin1(sql));
+        scope.commit();
+    };
+    const char* const changes[] = {"alter table C add X integer", "alter index C_K inactive", "alter index C_K active",
+                                   "alter table C drop X"};
+    const fb::StatementReuse reuse(m_db);
+    int id = 1;
+    const auto run = [&] {
+        fb::Transaction tx(m_db, fb::TxParams::modify());
+        fb::Scope scope(tx);
+        ++id;
+        EXPECT_EQ(fb::execute(tx, QStringLiteral("insert into C (ID, K, S) values (:ID, :K, :S)"),
+                              {{QStringLiteral("ID"), id}, {QStringLiteral("K"), 7}, {QStringLiteral("S"), QString::number(id)}}),
+                  1);
+        EXPECT_EQ(fb::execute(tx, QStringLiteral("update C set S = S || 'u' where K = :K and ID = :ID"),
+                              {{QStringLiteral("K"), 7}, {QStringLiteral("ID"), 1}}),
+                  1);
+        const fb::Query rows(tx, QStringLiteral("select ID from C where K = :K order by ID"), {{QStringLiteral("K"), 7}});
+        EXPECT_EQ(rows.recordCount(), id);
+        EXPECT_EQ(fb::execute(tx, QStringLiteral("delete from C where K = :K"), {{QStringLiteral("K"), 8}}), 0);
+        scope.commit();
+    };
+    run();
+    for (const char* sql : changes) {
+        SCOPED_TRACE(sql);
+        change(sql);
+        run();
+    }
+    fb::Transaction tx(m_db, fb::TxParams::view());
+    fb::Scope scope(tx);
+    EXPECT_EQ(fb::Query(tx, QStringLiteral("select S from C where ID = 1")).asString(QStringLiteral("S")),
+              QStringLiteral("auuuuu"));
+}
+
+// Kept statements serve one StatementReuse after another on their connection, and hold what they use meanwhile:
+// another attachment cannot drop an index their plans read until they end. A new attachment prepares anew;
+// another connection's StatementReuse keeps its own.
+TEST_F(FbTest, KeptStatementsServeReuseAfterReuseAndHoldWhatTheyUseUntilTheyEnd)
+{
+    exec(QStringLiteral("create table K (ID integer not null primary key, G integer)"));
+    exec(QStringLiteral("create index K_G on K (G)"));
+    fb::Connection other;
+    other.open(m_path, kUser, {});
+    const auto dropIndex = [&other] {
+        fb::Transaction tx(other, fb::TxParams::modify());
+        tx.start();
+        try {
+            fb::execute(tx, QStringLiteral("drop index K_G"));
+            tx.commit();
+            return true;
+        } catch (const fb::Error& error) {
+            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
+            tx.rollback();
+            return false;
+        }
+    };
+    const auto select = [](fb::Connection& db) {
+        fb::Transaction tx(db, fb::TxParams::view());
+        fb::Scope scope(tx);
+        return fb::Query(tx, QStringLiteral("select ID from K where G = :G"), {{QStringLiteral("G"), 1}}).recordCount();
+    };
+    auto kept = std::make_unique<fb::KeptStatements>(m_db);
+    EXPECT_TRUE(kept->keptFor(m_db));
+    EXPECT_FALSE(kept->keptFor(other));
+    for (int use = 0; use < 2; ++use) {
+        const fb::StatementReuse reuse(m_db, *kept);
+        EXPECT_EQ(select(m_db), 0);
+        EXPECT_EQ(kept->count(), 1);
+    }
+    // Outside a reuse they are not used: other work on the connection prepares for itself.
+    EXPECT_EQ(select(m_db), 0);
+    EXPECT_EQ(kept->count(), 1);
+    EXPECT_FALSE(dropIndex());
+    {
+        const fb::StatementReuse reuse(other, *kept);
+        EXPECT_EQ(select(other), 0);
+        EXPECT_EQ(kept->count(), 1);
+    }
+    m_db.close();
+    EXPECT_EQ(kept->count(), 0);
+    m_db.open(m_path, kUser, {});
+    {
+        const fb::StatementReuse reuse(m_db, *kept);
+        EXPECT_EQ(select(m_db), 0);
+        EXPECT_EQ(kept->count(), 1);
+    }
+    EXPECT_FALSE(dropIndex());
+    kept.reset();
+    EXPECT_TRUE(dropIndex());
+}
+
 TEST(FbPositional, TranslatesOnlyGivenNamesOutsideTextAndComments)
 {
     const QStringList names{QStringLiteral("A"), QStringLiteral("b")};

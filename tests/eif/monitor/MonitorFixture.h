@@ -87,11 +87,12 @@ protected:
         return report.raceNos.empty() ? 0 : report.raceNos.front();
     }
 
-    // Waits until the job the panel's worker is at (if any) is done and shown.
+    // Waits until the panel's worker is idle, the jobs it was at done and shown.
     static void settleWork(TfrmEIF_ParseAndLoad* form)
     {
         QSignalSpy shown(form, &TfrmEIF_ParseAndLoad::workShown);
-        if (form->working())
+        // A job's end may hand the worker the next (its rest after monitoring was switched off).
+        while (form->working())
             ASSERT_TRUE(shown.wait(60000));
     }
     // One tick of the panel's timer, with its poll done and shown.

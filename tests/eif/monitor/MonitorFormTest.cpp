@@ -226,6 +226,63 @@ TEST_F(MonitorFormTest, ReportsOfATickAreShownOnceWhenTheScreenClosesFirst)
     }
 }
 
+// Switched off, the monitor keeps no statements prepared on its worker's attachment, which would hold other
+// programs' changes of its tables: the worker lets go of them a moment later, also when it was at a tick then,
+// and its end at the close of the screen takes them too.
+TEST_F(MonitorFormTest, SwitchedOffTheWorkerLetsGoOfThePreparedStatements)
+{
+    const auto dropIndex = [this] {
+        try {
+            poke(q("drop index EIF_RACE_SEQ_HEAT"));
+            poke(q("create index EIF_RACE_SEQ_HEAT on EIF_RACE (MEETINGNO, C_SEQ, C_HEAT)"));
+            return true;
+        } catch (const fb::Error& error) {
+            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
+            return false;
+        }
+    };
+    int file = 0;
+    const auto postNext = [&] {
+        ++file;
+        post(q("1.1 100m M19 %1.txt").arg(file),
+             b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.5") + QByteArray::number(file) + b("\r\n"),
+             file);
+    };
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    for (const bool atWork : {false, true}) {
+        SCOPED_TRACE(atWork ? "switched off while the worker is at a tick" : "switched off with the worker idle");
+        ASSERT_TRUE(form->monitorOn());
+        postNext();
+        tick(form);
+        tick(form);
+        ASSERT_EQ(races(), file);
+        EXPECT_FALSE(dropIndex());
+        if (atWork) {
+            postNext();
+            tick(form);
+            form->tmrMonitorFilesTimer();
+            ASSERT_TRUE(form->working());
+        }
+        form->monitorOff();
+        QCoreApplication::processEvents();
+        settleWork(form);
+        EXPECT_TRUE(dropIndex());
+        EXPECT_EQ(races(), file);
+    }
+    // The screen closes with monitoring on: the worker's end takes them with its attachment.
+    ASSERT_TRUE(form->monitorOn());
+    postNext();
+    tick(form);
+    tick(form);
+    EXPECT_FALSE(dropIndex());
+    ZEifFreeMonitor();
+    eif::waitForMonitorWorkers();
+    EXPECT_TRUE(dropIndex());
+    EXPECT_EQ(races(), file);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 // "Revert" removes the meeting's loaded races only with monitoring off and its worker idle: a worker still at the
 // tick it was given before monitoring was switched off may be storing a file at that moment.
 TEST_F(MonitorFormTest, RevertOnlyWithMonitoringOffAndItsWorkerIdle)

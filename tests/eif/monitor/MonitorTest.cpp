@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include "eif/import/EIF_Keys.h"
 
@@ -689,6 +690,98 @@ TEST_F(MonitorTest, AFileIsStoredAndLinkedInOneTransaction)
         EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), int(eif::RaceMatched));
         EXPECT_EQ(raceColumn(raceNo, "C_DUPLICATE").toInt(), ZEifDuplicateCode(2, 0, 2));
     }
+}
+
+// The monitor keeps its statements prepared from poll to poll. What another connection changes between two
+// polls (a table the store writes, an index its reads use) or a new attachment of its own is met by preparing
+// anew: the file of the second poll is stored and linked as the first, and nothing is said.
+TEST_F(MonitorTest, KeptStatementsMeetAChangedTableOrANewAttachmentBetweenPolls)
+{
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"columns added to the tables the store writes",
+         [this] {
+             poke(q("alter table EIF_RACE add KEPT_A integer"));
+             poke(q("alter table EIF_RANK add KEPT_B varchar(5) default 'b' not null"));
+         }},
+        {"an index its reads use deactivated", [this] { poke(q("alter index EIF_RACE_SEQ_HEAT inactive")); }},
+        // An index in use cannot be dropped (the test below); deactivated first, it can.
+        {"that index deactivated, dropped and made again",
+         [this] {
+             poke(q("alter index EIF_RACE_SEQ_HEAT inactive"));
+             poke(q("drop index EIF_RACE_SEQ_HEAT"));
+             poke(q("create index EIF_RACE_SEQ_HEAT on EIF_RACE (MEETINGNO, C_SEQ, C_HEAT)"));
+         }},
+        {"the monitor's connection attached again", [] { ASSERT_TRUE(ZDbsReconnect()); }},
+    };
+    auto monitor = makeMonitor();
+    int file = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        std::vector<int> raceNos;
+        for (const bool changed : {false, true}) {
+            if (changed)
+                c.make();
+            const int heat = 1 + ++file % 2;
+            post(q("1.%1 100m M19 %2.txt").arg(heat).arg(file), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), file);
+            const eif::PollReport report = settle(*monitor);
+            ASSERT_EQ(report.loaded, 1);
+            EXPECT_EQ(report.failed, 0);
+            raceNos.push_back(report.raceNos.front());
+            refresh();
+            EXPECT_EQ(raceColumn(raceNos.back(), "PROGRAM_PROGNO").toInt(), programOf(1, heat));
+            EXPECT_EQ(raceColumn(raceNos.back(), "STATUS").toInt(), int(eif::RaceMatched));
+        }
+        EXPECT_EQ(rankRows(raceNos.back()).size(), rankRows(raceNos.front()).size());
+        poke(q("alter index EIF_RACE_SEQ_HEAT active"));
+    }
+    EXPECT_EQ(races(), 2 * int(std::size(cases)));
+    EXPECT_EQ(ranks(), 4 * int(std::size(cases)));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+// What the monitor keeps prepared holds the tables and indexes it uses, so another program cannot drop an
+// index of them meanwhile: kept while there is work, the statements go once the monitor has had none for a
+// while (by its clock), and then the index goes at once.
+TEST_F(MonitorTest, KeptStatementsGoAfterAWhileWithoutWork)
+{
+    auto monitor = makeMonitor();
+    const auto dropIndex = [this] {
+        try {
+            poke(q("drop index EIF_RACE_SEQ_HEAT"));
+            return true;
+        } catch (const fb::Error& error) {
+            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
+            return false;
+        }
+    };
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    ASSERT_EQ(settle(*monitor).loaded, 1);
+    m_now += 3000;
+    monitor->poll();  // nothing to do
+    EXPECT_FALSE(dropIndex());
+    // A file arriving is work again: its store a minute later still finds them.
+    m_now = eif::kKeepPreparedMs - 1000;
+    post(q("1.2 100m M19.txt"), timeTronics("1\t3\t10.53\r\n"), 11);
+    EXPECT_EQ(monitor->poll().waiting, 1);
+    m_now += eif::kKeepPreparedMs - 1000;
+    EXPECT_EQ(monitor->poll().loaded, 1);
+    EXPECT_FALSE(dropIndex());
+    m_now += eif::kKeepPreparedMs - 1;
+    monitor->poll();
+    EXPECT_FALSE(dropIndex());
+    m_now += 1;
+    monitor->poll();
+    EXPECT_TRUE(dropIndex());
+    poke(q("create index EIF_RACE_SEQ_HEAT on EIF_RACE (MEETINGNO, C_SEQ, C_HEAT)"));
+    // Work brings them back, and they serve the stores as before.
+    post(q("1.3 100m M19.txt"), timeTronics("1\t3\t10.54\r\n"), 12);
+    EXPECT_EQ(settle(*monitor).loaded, 1);
+    EXPECT_FALSE(dropIndex());
+    EXPECT_EQ(races(), 3);
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 // Two files whose names differ only in a byte that is no UTF-8 (one stored name), of one size and time

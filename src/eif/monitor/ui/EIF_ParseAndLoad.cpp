@@ -206,6 +206,7 @@ bool TfrmEIF_ParseAndLoad::monitorOn()
         m_unlockPending = false;
     } else if (working()) {
         // Switched on again while on: the worker's job holds the monitor, which monitoring has locked already.
+        // (Or just after it was switched off, while the worker lets go of its statements: the polls lock it.)
     } else if (!m_monitor->lock(reason) && !eif::monitorWorkersEnding()) {
         ZWarning(reason);
         m_active = false;
@@ -217,6 +218,7 @@ bool TfrmEIF_ParseAndLoad::monitorOn()
     // when it ends, and the polls take it then.
     m_ticks = 0;
     m_active = true;
+    m_restPending = false;
     showActive();
     // Files a run stored but did not live to link are linked first.
     m_startPending = !worker().start(cm);
@@ -235,6 +237,16 @@ void TfrmEIF_ParseAndLoad::monitorOff()
         m_monitor->unlock();
     m_active = false;
     showActive();
+    // Switched off, the monitor keeps no statements prepared, which would hold other programs' changes of its
+    // tables: its worker lets go of them a moment later, unless monitoring is on again or the screen has closed
+    // by then (the worker's end lets go of everything).
+    QTimer::singleShot(0, this, &TfrmEIF_ParseAndLoad::rest);
+}
+
+void TfrmEIF_ParseAndLoad::rest()
+{
+    if (!m_active && m_worker)
+        m_restPending = !m_worker->rest(cm);
 }
 
 void TfrmEIF_ParseAndLoad::tmrMonitorFilesTimer()
@@ -274,6 +286,8 @@ void TfrmEIF_ParseAndLoad::workDone(const eif::MonitorWork& work)
         m_unlockPending = false;
         m_monitor->unlock();
     }
+    if (m_restPending)
+        rest();
     if (m_active && m_startPending)
         m_startPending = !worker().start(cm);
     if (m_active && !tmrMonitorFiles->isActive())
@@ -290,6 +304,8 @@ int TfrmEIF_ParseAndLoad::pollHere()
     eif::FolderMonitor::Printer own = m_monitor->exchangePrinter(m_printer);
     const int loaded = m_monitor->poll().loaded;
     m_monitor->exchangePrinter(std::move(own));
+    // The screen's connection keeps nothing of a poll: the statements are kept on the worker's.
+    m_monitor->releasePrepared();
     return loaded;
 }
 

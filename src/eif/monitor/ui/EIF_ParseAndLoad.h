@@ -33,7 +33,9 @@ public:
     void setAutoPrint(bool on, eif::FolderMonitor::Printer printer);
 
     // Switches monitoring on (false after a warning when another monitor holds the meeting) or off. On, the
-    // worker first links the races that a run stored but did not live to link.
+    // worker first links the races that a run stored but did not live to link. Off, the worker lets go of the
+    // statements the monitor keeps prepared a moment later (once events are processed), unless monitoring is
+    // on again by then.
     bool monitorOn();
     void monitorOff();
     // The timer's work: count the tick and hand a poll to the worker; when the worker is still at its last
@@ -79,6 +81,7 @@ signals:
 private:
     void showActive();
     void workDone(const eif::MonitorWork& work);
+    void rest();
     eif::MonitorWorker& worker();
 
     std::shared_ptr<eif::FolderMonitor> m_monitor;
@@ -88,6 +91,7 @@ private:
     int m_ticks = 0;
     bool m_startPending = false;   // the start is handed to the worker once its job at hand is done
     bool m_unlockPending = false;  // switched off while the worker was at work: unlocked when it is done
+    bool m_restPending = false;    // off while the worker was at work: its rest follows when it is done
     std::vector<ui::HeldReport> m_reports;
     bool m_showingReports = false;
 };
