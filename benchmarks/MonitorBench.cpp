@@ -6,7 +6,8 @@
 // - each beside the engine's floor for the same rows in the same run: the race row and its result lines with
 //   keys from the key source, one commit per file that goes through to the disk, as the store writes them and
 //   as they end after the link (what a store that links in its own commit could reach); "x_floor" is the
-//   time per file over the latter;
+//   time per file over the latter; for one file also "x_floor_starters", over the latter with the read of the
+//   file's heat's starters that its link needs (a scan: the meeting database has no index for them);
 // - a tick at the program's pace of 3 s over 5000 files that are all stored, the monitor's clock moving with
 //   it, so that the folder's names are read every 30 s and its files looked at again in turn as in the
 //   program: the mean and the worst tick.
@@ -14,6 +15,7 @@
 // "polls" says how many of them a user waits through.
 #include "BenchMeeting.h"
 #include "BenchProgram.h"
+#include "eif/import/EIF_Keys.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
 #include "platform/Dialogs.h"
@@ -231,6 +233,8 @@ public:
     // Mean milliseconds per file.
     double storeMs() const { return m_files > 0 ? m_storeMs / m_files : 0; }
     double linkedMs() const { return m_files > 0 ? m_linkedMs / m_files : 0; }
+    // The same with the read of the file's heat's starters.
+    double linkedWithStartersMs() const { return m_files > 0 ? (m_linkedMs + m_startersMs) / m_files : 0; }
 
 private:
     double writeFile(const StoredFile& file, bool linked)
@@ -250,7 +254,18 @@ private:
         for (fb::Params line : file.ranks)
             m_rank->execute(line.set(str("RACENO"), raceNo));
         m_tx->commit();
-        return msSince(start);
+        const double ms = msSince(start);
+        if (linked) {
+            // What the link of one file needs besides: its heat's starters, read as the store reads them (the
+            // meeting database has no index for them).
+            const auto read = std::chrono::steady_clock::now();
+            m_tx->start();
+            const eif::Select select = [this](const QString& sql, const fb::Params& params) { return fb::Query(*m_tx, sql, params); };
+            benchmark::DoNotOptimize(eif::heatStarters(select, file.race.value(str("PROGRAM_PROGNO")).toInt()));
+            m_tx->commit();
+            m_startersMs += msSince(read);
+        }
+        return ms;
     }
 
     fb::Connection m_connection;
@@ -260,6 +275,7 @@ private:
     std::unique_ptr<fb::Statement> m_rank;
     double m_storeMs = 0;
     double m_linkedMs = 0;
+    double m_startersMs = 0;
     int m_files = 0;
 };
 
@@ -351,6 +367,8 @@ void BM_OneFileFromStableTickToLinked(benchmark::State& state)
     if (files == 0 || !shown.nothing(state))
         return;
     reportFloor(state, totalMs / files, floor.storeMs(), floor.linkedMs());
+    state.counters["floor_starters_ms"] = floor.linkedWithStartersMs();
+    state.counters["x_floor_starters"] = floor.linkedWithStartersMs() > 0 ? totalMs / files / floor.linkedWithStartersMs() : 0;
     state.counters["polls"] = double(polls) / files;
 }
 BENCHMARK(BM_OneFileFromStableTickToLinked)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -688,17 +688,18 @@ void FolderMonitor::lookAtNames(const QString& ownExtension, QSet<QByteArray>& n
             if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
                 continue;
             const QByteArray name = QByteArray::fromRawData(entry->d_name, qsizetype(std::strlen(entry->d_name)));
-            if (names.contains(name))
-                continue;
+            // Most entries are settled files: one lookup each.
             if (entry->d_type == DT_REG) {
                 const auto settled = m_settled.find(name);
                 if (settled != m_settled.end()) {
                     settled->pollNo = m_pollNo;
                     continue;
                 }
-                if (!isResultName(QFile::decodeName(name), ownExtension, m_prefixFilter, m_prefix))
-                    continue;
             }
+            if (names.contains(name))
+                continue;
+            if (entry->d_type == DT_REG && !isResultName(QFile::decodeName(name), ownExtension, m_prefixFilter, m_prefix))
+                continue;
             names.insert(QByteArray(name.constData(), name.size()));
         }
         ::closedir(dir);

@@ -107,9 +107,9 @@ bool changesNotifiedHere(long fileSystemType);
 // came or went untold.
 inline constexpr qint64 kWholeListingMs = 30000;
 // Between whole listings the settled files' sizes and times are read again in turn, each at least once in
-// kRecheckPolls polls (four minutes at the monitor's pace of 3 s) and kRecheckLeast of them at a poll at
+// kRecheckPolls polls (five minutes at the monitor's pace of 3 s) and kRecheckLeast of them at a poll at
 // least, for a file written in place that no notification told of (through another of its names).
-inline constexpr int kRecheckPolls = 80;
+inline constexpr int kRecheckPolls = 100;
 inline constexpr int kRecheckLeast = 16;
 // How often the monitor looks at all of the meeting's races for those waiting for their link; between,
 // it looks only at the races numbered since a look at least kWholeListingMs before, and those found waiting.
