@@ -193,7 +193,8 @@ std::vector<StoredFile> storedFiles(const std::vector<int>& raceNos)
 // sees them.
 class Floor {
 public:
-    explicit Floor(const bench::Meeting& meeting)
+    // withStarters: the linked form also reads the file's heat's starters, as the link of one file does.
+    explicit Floor(const bench::Meeting& meeting, bool withStarters = false) : m_withStarters(withStarters)
     {
         const dbschema::Login login = dbschema::loginFromEnvironment();
         m_connection.open(meeting.path(), login.user, login.password);
@@ -255,7 +256,7 @@ private:
             m_rank->execute(line.set(str("RACENO"), raceNo));
         m_tx->commit();
         const double ms = msSince(start);
-        if (linked) {
+        if (linked && m_withStarters) {
             // What the link of one file needs besides: its heat's starters, read as the store reads them (the
             // meeting database has no index for them).
             const auto read = std::chrono::steady_clock::now();
@@ -276,6 +277,7 @@ private:
     double m_storeMs = 0;
     double m_linkedMs = 0;
     double m_startersMs = 0;
+    bool m_withStarters = false;
     int m_files = 0;
 };
 
@@ -343,7 +345,7 @@ void BM_OneFileFromStableTickToLinked(benchmark::State& state)
     monitor.loadKnownKeys();
     now += kTickMs;
     monitor.poll();  // the monitor runs already: its first look at the empty folder
-    Floor floor(*meeting);
+    Floor floor(*meeting, true);
     double totalMs = 0;
     int polls = 0, files = 0;
     for (auto _ : state) {

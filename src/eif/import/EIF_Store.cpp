@@ -61,11 +61,16 @@ const fb::TxParams kClaimTx{fb::Access::ReadWrite, fb::Isolation::ReadCommittedN
 // The other races of the name (without regard to case) in the heat the file is stored in and the heat its
 // link moves it to: another PC stores the same file in the same heat and links it to the same row. The
 // heats come first, so that only the races of these heats are looked at.
-const QString kSameName = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN from EIF_RACE")
+// With them, the races of these heats linked to a program row, with their statuses: those a burst's stores
+// did not read, linked by another PC meanwhile, would change the duplicate codes.
+const QString kSameName = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN, PROGRAM_PROGNO, STATUS,")
+                          + str(" iif(upper(FILE_NAME) = ") + kFoldedName + str(", 1, 0) from EIF_RACE")
                           + str(" where ((MEETINGNO = :MEETINGNO and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT)")
                           + str(" or (MEETINGNO = :MEETINGNO and C_SEQ = :LINK_SEQ and C_HEAT = :LINK_HEAT))")
-                          + str(" and RACENO <> :RACENO and upper(FILE_NAME) = ") + kFoldedName
-                          + str(" order by C_OVERWRITTEN, RACENO");
+                          + str(" and RACENO <> :RACENO order by C_OVERWRITTEN, RACENO");
+// The meeting's races linked to a program row, with their statuses: what a burst's stores count.
+const QString kLinkedRacesOfMeeting = str("select RACENO, STATUS, PROGRAM_PROGNO from EIF_RACE")
+                                      + str(" where MEETINGNO = :MEETINGNO and PROGRAM_PROGNO > 0");
 
 // The races of a name given in upper case, and those of the whole meeting with their names in upper case,
 // as StoredRace holds them.
@@ -541,6 +546,27 @@ const std::vector<HeatStarter>& StoreReads::starters(int programNo)
     return m_starters[programNo] = m_heatStarters->value(heatKey(row->eventNo, row->round, row->heatNo));
 }
 
+std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)
+{
+    if (!m_wholeMeeting)
+        return racesLinkedTo(selectOn(transaction()), programNo);
+    if (!m_linked) {
+        m_linked.emplace();
+        const fb::Query rows(transaction(), kLinkedRacesOfMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
+        for (const std::vector<QVariant>& row : rows.rows())
+            (*m_linked)[row.at(2).toInt()].emplace_back(row.at(0).toInt(), row.at(1).toInt());
+    }
+    return m_linked->value(programNo);
+}
+
+void StoreReads::addLinked(int programNo, int raceNo, int status)
+{
+    if (m_linked)
+        (*m_linked)[programNo].emplace_back(raceNo, status);
+}
+
+void StoreReads::forgetLinked() { m_linked.reset(); }
+
 void StoreReads::add(const QString& name, const StoredRace& race)
 {
     const QString upper = folded(name);
@@ -660,7 +686,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     std::vector<std::pair<int, int>> rowRaces;
     std::optional<TEarlierRace> sameRow;
     if (link.linkTo() > 0) {
-        rowRaces = racesLinkedTo(view, link.linkTo());
+        rowRaces = reads.linkedTo(link.linkTo());
         int latest = 0;
         for (const auto& [other, status] : rowRaces)
             latest = std::max(latest, other);
@@ -751,18 +777,65 @@ void insertRace(fb::Transaction& claim, const TEifRaceRow& row, const QString& f
     }
 }
 
-// The other races of the name in the two heats, read on the claim after its own row went in: another
-// transaction's uncommitted race there is a conflict (fb::Error). Throws fb::Error.
-std::vector<StoredRace> racesOfNameInHeats(fb::Transaction& claim, const QString& fileName, const TPreparedRace& race)
+// What the claim finds in the two heats besides its own row.
+struct THeatsNow {
+    std::vector<StoredRace> named;                // the other races of the name
+    std::vector<std::pair<int, int>> linked;      // races linked to the row the race is linked to, with statuses
+    std::vector<int> unlinked;                    // races of the heats linked elsewhere or not at all
+};
+
+// The other races of the two heats, read on the claim after its own row went in: another transaction's
+// uncommitted race there is a conflict (fb::Error). Throws fb::Error.
+THeatsNow racesInHeats(fb::Transaction& claim, const QString& fileName, const TPreparedRace& race)
 {
-    return copiesIn(fb::Query(claim, kSameName,
-                              {{str("MEETINGNO"), cm.nMeetNo},
-                               {str("RACENO"), race.raceNo},
-                               {str("FILE_NAME"), fileName},
-                               {str("C_SEQ"), race.stored.sequence},
-                               {str("C_HEAT"), race.stored.heat},
-                               {str("LINK_SEQ"), race.other.sequence},
-                               {str("LINK_HEAT"), race.other.heat}}));
+    const fb::Query rows(claim, kSameName,
+                         {{str("MEETINGNO"), cm.nMeetNo},
+                          {str("RACENO"), race.raceNo},
+                          {str("FILE_NAME"), fileName},
+                          {str("C_SEQ"), race.stored.sequence},
+                          {str("C_HEAT"), race.stored.heat},
+                          {str("LINK_SEQ"), race.other.sequence},
+                          {str("LINK_HEAT"), race.other.heat}});
+    THeatsNow now;
+    for (const std::vector<QVariant>& row : rows.rows()) {
+        if (row.at(6).toInt() == 1)
+            now.named.push_back(storedRace(row));
+        if (race.linking && row.at(4).toInt() == race.link.linkTo())
+            now.linked.emplace_back(row.at(0).toInt(), row.at(5).toInt());
+        else
+            now.unlinked.push_back(row.at(0).toInt());
+    }
+    return now;
+}
+
+// The duplicate codes of the row's races written again on the claim, counted from the races linked to the row
+// as committed and the race itself. Throws fb::Error.
+void recountDuplicates(fb::Transaction& claim, StoreReads& reads, const TPreparedRace& race)
+{
+    std::vector<std::pair<int, int>> races = racesLinkedTo(selectOn(reads.transaction()), race.link.linkTo());
+    races.emplace_back(race.raceNo, RaceMatched);
+    const int code = duplicateCode(races);
+    fb::Statement mark(claim, kMarkDuplicate);
+    for (const auto& [other, status] : races)
+        mark.execute({{str("C_DUPLICATE"), code}, {str("RACENO"), other}});
+}
+
+// True when the claim finds the row's races as the duplicate codes counted them: no race linked to the row
+// or changed in status since they were read, none of them linked elsewhere since.
+bool duplicatesHold(const TPreparedRace& race, const THeatsNow& now)
+{
+    if (!race.linking)
+        return true;
+    const auto known = [&](int raceNo) {
+        return std::find_if(race.duplicates.begin(), race.duplicates.end(), [&](const auto& r) { return r.first == raceNo; });
+    };
+    for (const auto& [other, status] : now.linked) {
+        const auto found = known(other);
+        if (found == race.duplicates.end() || found->second != status)
+            return false;
+    }
+    return std::none_of(now.unlinked.begin(), now.unlinked.end(),
+                        [&](int other) { return known(other) != race.duplicates.end(); });
 }
 
 }  // namespace
@@ -792,7 +865,8 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         insertRace(claim, row, fileName, fileDateTime, fileInfo, race);
         // Another PC that stored the file first has committed it (this one gives way) or still holds it
         // (a conflict: this one gives way now and tries again later).
-        const std::vector<StoredRace> named = racesOfNameInHeats(claim, fileName, race);
+        const THeatsNow heats = racesInHeats(claim, fileName, race);
+        const std::vector<StoredRace>& named = heats.named;
         if (const auto copy = storedCopy(copiesOfFile(named, row, fileDateTime), row.occurrence)) {
             reads.add(fileName, {copy->raceNo, fileDateTime, row.fileSize, copy->copyNo});
             return *copy;
@@ -811,8 +885,16 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
             result.failure = str("Another PC of the meeting has just stored a file of this name.");
             return result;
         }
+        // The heat's races changed since the burst read them (another PC linked or marked one): the row's
+        // races are counted again as they are now, and their duplicate codes written anew.
+        if (!duplicatesHold(race, heats)) {
+            reads.forgetLinked();
+            recountDuplicates(claim, reads, race);
+        }
         scope.commit();
         reads.add(fileName, {raceNo, fileDateTime, row.fileSize, row.copyNo});
+        if (race.linking)
+            reads.addLinked(race.link.linkTo(), raceNo, RaceMatched);
         result.raceNo = raceNo;
         result.copyNo = row.copyNo;
         result.note = race.byHandNote;

@@ -198,6 +198,10 @@ TEST_F(StoreAcrossPcs, AFileAnotherPcStoredAndLinkedDuringTheBurstIsFoundInTheHe
         EXPECT_EQ(report.loaded, 2);
         const QString b = prefix + q("b.txt");
         EXPECT_EQ(peek(q("select count(*) from EIF_RACE where FILE_NAME = :N"), {{q("N"), b}}).toInt(), c.races);
+        // The final's files, the other PC's among them, all carry the duplicate code of the final's races.
+        EXPECT_EQ(peek(q("select list(distinct C_DUPLICATE) from EIF_RACE where PROGRAM_PROGNO = :P"), {{q("P"), final3}})
+                      .toString(),
+                  q("2"));
         const eif::PollReport next = monitor->poll();
         EXPECT_EQ(next.loaded, c.copyNo < 0 ? 0 : 1);
         EXPECT_EQ(monitor->poll().loaded, 0);
