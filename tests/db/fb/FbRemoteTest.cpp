@@ -1,6 +1,7 @@
 // The Firebird layer through a server of the tests' own on loopback, also behind a proxy that cuts
 // or silences the connection.
 #include "db/fb/Fb.h"
+#include "FbTestChanges.h"
 #include "FbTestServer.h"
 #include "TcpProxy.h"
 
@@ -65,19 +66,7 @@ TEST(FbRemote, KeptStatementsLetGoOfWhatTheyUseAtTheirEnd)
     const QString name = server.remoteName(QStringLiteral("kept.fdb"));
     fb::Connection db;
     db.create(name, server.user(), server.password());
-    const auto change = [](fb::Connection& on, const QString& sql) {
-        fb::Transaction tx(on, fb::TxParams::modify());
-        tx.start();
-        try {
-            fb::execute(tx, sql);
-            tx.commit();
-            return true;
-        } catch (const fb::Error& error) {
-            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
-            tx.rollback();
-            return false;
-        }
-    };
+    const auto change = fbtest::changeUnlessInUse;
     ASSERT_TRUE(change(db, QStringLiteral("create table K (ID integer, G integer)")));
     ASSERT_TRUE(change(db, QStringLiteral("create index K_G on K (G)")));
     auto kept = std::make_unique<fb::KeptStatements>(db);

@@ -1,4 +1,5 @@
 // Tests of the Firebird layer against real databases in temporary folders.
+#include "FbTestChanges.h"
 #include "db/fb/Fb.h"
 #include "platform/RangeError.h"
 
@@ -434,19 +435,7 @@ TEST_F(FbTest, KeptStatementsServeReuseAfterReuseAndHoldWhatTheyUseUntilTheyEnd)
     exec(QStringLiteral("create index K_G on K (G)"));
     fb::Connection other;
     other.open(m_path, kUser, {});
-    const auto dropIndex = [&other] {
-        fb::Transaction tx(other, fb::TxParams::modify());
-        tx.start();
-        try {
-            fb::execute(tx, QStringLiteral("drop index K_G"));
-            tx.commit();
-            return true;
-        } catch (const fb::Error& error) {
-            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
-            tx.rollback();
-            return false;
-        }
-    };
+    const auto dropIndex = [&other] { return fbtest::changeUnlessInUse(other, QStringLiteral("drop index K_G")); };
     const auto select = [](fb::Connection& db) {
         fb::Transaction tx(db, fb::TxParams::view());
         fb::Scope scope(tx);
