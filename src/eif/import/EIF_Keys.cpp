@@ -155,6 +155,20 @@ int packFurtherFacts(const LineFacts& facts)
     return -1 - ((facts.statusCorrected ? kStatusCorrectedBit : 0) | lane);
 }
 
+const QString kInsertFurtherFactsSql =
+    str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)")
+    + str(" select NEXT_NO, :FURTHERNO, :PLACE, :RANKNO, :TEXT, :STATUS, :OLDNO from GEN_NEXT_GLOBAL_NO");
+
+fb::Params furtherFactsParams(int raceNo, int rankNo, int place, const LineFacts& facts)
+{
+    return {{str("FURTHERNO"), -raceNo},
+            {str("PLACE"), place},
+            {str("RANKNO"), rankNo},
+            {str("TEXT"), facts.file.unkeptText},
+            {str("STATUS"), facts.file.status},
+            {str("OLDNO"), packFurtherFacts(facts)}};
+}
+
 void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text)
 {
     const std::optional<int> payload = ownPayload(oldNo);
@@ -426,14 +440,7 @@ void writeLine(int raceNo, const KeyedLine& line)
     db::exec(str("delete from EIF_RANK where RACENO=:FURTHERNO and ATH_OR_LANE=:RANKNO"),
              {{str("FURTHERNO"), -raceNo}, {str("RANKNO"), line.rankNo}});
     if (line.facts && needsFurtherFacts(*line.facts))
-        db::exec(str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)")
-                     + str(" select NEXT_NO, :FURTHERNO, :PLACE, :RANKNO, :TEXT, :STATUS, :OLDNO from GEN_NEXT_GLOBAL_NO"),
-                 {{str("FURTHERNO"), -raceNo},
-                  {str("PLACE"), line.place},
-                  {str("RANKNO"), line.rankNo},
-                  {str("TEXT"), line.facts->file.unkeptText},
-                  {str("STATUS"), line.facts->file.status},
-                  {str("OLDNO"), packFurtherFacts(*line.facts)}});
+        db::exec(kInsertFurtherFactsSql, furtherFactsParams(raceNo, line.rankNo, line.place, *line.facts));
 }
 
 RaceFlags raceFlags(int raceNo)

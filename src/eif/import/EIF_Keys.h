@@ -71,6 +71,10 @@ bool needsFurtherFacts(const LineFacts& facts);
 // The OLDNO of the row of further facts (below 0); its DISQ_STATUS is the file's status and its
 // PERFORMANCE the number's text.
 int packFurtherFacts(const LineFacts& facts);
+// The insert of a line's row of further facts, with the parameters furtherFactsParams gives: under the race's
+// number negated, naming the line's RANKNO, its key number from the key source.
+extern const QString kInsertFurtherFactsSql;
+fb::Params furtherFactsParams(int raceNo, int rankNo, int place, const LineFacts& facts);
 // Adds a row of further facts (its OLDNO, DISQ_STATUS and PERFORMANCE) to the facts of its line.
 void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text);
 // The SQL condition on EIF_RANK that holds when this program kept a competitor number with the line.

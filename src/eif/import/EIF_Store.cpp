@@ -36,9 +36,6 @@ const QString kInsertRank = str("insert into EIF_RANK ( \r RANKNO,RACENO,PLACE,A
 // The same with its key number given, for a line that has further facts.
 const QString kInsertNumberedRank = str("insert into EIF_RANK (RANKNO,RACENO,PLACE,ATH_OR_LANE,PERFORMANCE,DISQ_STATUS,OLDNO)"
                                         " values (:RANKNO, :RACENO, :PLACE, :ATH_OR_LANE, :PERFORMANCE, :DISQ_STATUS, :OLDNO)");
-// A line's further facts: under the race's number negated, naming the line's RANKNO.
-const QString kInsertFurtherFacts = str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)"
-                                        " select NEXT_NO, :FURTHERNO, :PLACE, :RANKNO, :TEXT, :STATUS, :OLDNO from GEN_NEXT_GLOBAL_NO");
 
 const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_INFO, FILE_SIZE,"
                                 " STATUS, ASSIGN_ATH_OR_LANE, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, C_SEQ, C_HEAT,"
@@ -158,13 +155,8 @@ void insertRanks(fb::Transaction& transaction, int raceNo, const std::vector<eif
                 numbered.emplace(transaction, kInsertNumberedRank);
             rows = numbered->execute(params.set(str("RANKNO"), rankNo));
             if (!further)
-                further.emplace(transaction, kInsertFurtherFacts);
-            rows = std::min(rows, further->execute({{str("FURTHERNO"), -raceNo},
-                                                    {str("PLACE"), line.place},
-                                                    {str("RANKNO"), rankNo},
-                                                    {str("TEXT"), line.facts->file.unkeptText},
-                                                    {str("STATUS"), line.facts->file.status},
-                                                    {str("OLDNO"), eif::packFurtherFacts(*line.facts)}}));
+                further.emplace(transaction, eif::kInsertFurtherFactsSql);
+            rows = std::min(rows, further->execute(eif::furtherFactsParams(raceNo, rankNo, line.place, *line.facts)));
         } else {
             if (!insert)
                 insert.emplace(transaction, kInsertRank);
