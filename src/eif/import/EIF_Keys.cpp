@@ -394,7 +394,9 @@ bool sameRace(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine
             who = str("lane ") + QString::number(line.facts->file.lane);
         return QString::number(line.place) + QLatin1Char('|') + who + QLatin1Char('|') + line.performance.trimmed();
     };
-    if (lines.empty())
+    // A copy with the first places read and the whole result are that race again, whichever came first.
+    const std::size_t shorter = std::min(earlier.size(), lines.size());
+    if (shorter == 0)
         return false;
     QHash<QString, int> left;
     for (const KeyedLine& line : earlier)
@@ -407,7 +409,7 @@ bool sameRace(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine
             ++same;
         }
     }
-    return same * 2 > lines.size();
+    return same * 2 > shorter;
 }
 
 }  // namespace eif

@@ -179,8 +179,8 @@ CarriedCorrections carryCorrections(const std::vector<KeyedLine>& earlier, std::
 // derives at the next settling, each corrected status the file's own; what was dropped.
 CarriedCorrections dropCorrections(std::vector<KeyedLine>& lines);
 
-// True when most of the new copy's lines (place, number or position, performance) are lines of the earlier
-// copy: it is that race again.
+// True when the two copies share most of the lines (place, number or position, performance) of the shorter
+// one: it is that race again, also where one holds the first places read and the other the whole result.
 bool sameRace(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines);
 
 }  // namespace eif

@@ -20,6 +20,7 @@
 #include "model/MeetingGlobals.h"
 #include "frame/Zstring.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -273,8 +274,7 @@ QString correctionsText(const eif::CarriedCorrections& corrections, int assign)
     return parts.join(str("; "));
 }
 
-// The latest file linked to the program row other than the race itself: the one whose corrections the race
-// takes.
+// A race linked to a program row, as the carrying of corrections reads it.
 struct TRowCopy {
     int raceNo = 0;
     QString fileName;
@@ -282,22 +282,34 @@ struct TRowCopy {
     int assign = 0;
     eif::RaceFlags flags;
 };
-std::optional<TRowCopy> latestCopyOnRow(int raceNo, int programNo)
+std::optional<TRowCopy> rowCopy(int raceNo)
 {
-    const fb::Query rows =
-        db::select(str("select first 1 RACENO, FILE_NAME, C_OVERWRITTEN, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE")
-                       + str(" where MEETINGNO=:MEETINGNO and PROGRAM_PROGNO=:PROGRAMNO and RACENO<>:RACENO")
-                       + str(" order by RACENO desc"),
-                   race(raceNo).set(str("PROGRAMNO"), programNo));
+    const fb::Query rows = db::select(str("select FILE_NAME, C_OVERWRITTEN, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE")
+                                          + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                      race(raceNo));
     if (rows.isEmpty())
         return std::nullopt;
-    return TRowCopy{rows.asInt(str("RACENO")), rows.asString(str("FILE_NAME")), rows.asInt(str("C_OVERWRITTEN")),
+    return TRowCopy{raceNo, rows.asString(str("FILE_NAME")), rows.asInt(str("C_OVERWRITTEN")),
                     rows.asInt(str("ASSIGN_ATH_OR_LANE")), eif::unpackRaceFlags(rows.value(str("OLDNO")))};
 }
 
-// The operator's corrections follow the row the race is linked to now: those made for another row are
-// dropped, and those of the latest copy of the file linked to this row are taken where the file's lines did
-// not change. What the race took and dropped, said to the operator; empty when nothing changed.
+// The copy whose corrections the race takes at its link to the program row: the row's source of corrections
+// among its other races, and the race itself where its own corrections were made for that row (it is being
+// chosen, so it counts as not set aside).
+std::optional<TRowCopy> sourceCopyOfRow(int raceNo, int programNo, bool ownMadeForRow)
+{
+    std::vector<std::pair<int, int>> races = linkedRaces(mdfySelect, programNo);
+    std::erase_if(races, [raceNo](const std::pair<int, int>& r) { return r.first == raceNo; });
+    if (ownMadeForRow)
+        races.emplace_back(raceNo, eif::RaceMatched);
+    const int source = eif::sourceOfCorrections(races);
+    return source > 0 ? rowCopy(source) : std::nullopt;
+}
+
+// The operator's corrections follow the row the race is linked to now: it takes those of the row's source
+// copy where the file's lines did not change, with the kind of keys they were made under, and drops its own
+// (those made for another row, or for this row before a newer copy of it was corrected). What the race took
+// and dropped, said to the operator; empty when nothing changed.
 QString followRow(int raceNo, int programNo)
 {
     const fb::Query row = db::select(str("select FILE_NAME, C_OVERWRITTEN, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE")
@@ -306,9 +318,12 @@ QString followRow(int raceNo, int programNo)
     if (row.isEmpty())
         return {};
     eif::RaceFlags flags = eif::unpackRaceFlags(row.value(str("OLDNO")));
+    const eif::RaceFlags flagsBefore = flags;
     const int madeFor = flags.row;
-    // Its own corrections were made for this row: they stay.
-    if (madeFor == programNo)
+    const bool ownRow = madeFor == programNo;
+    const std::optional<TRowCopy> source = sourceCopyOfRow(raceNo, programNo, ownRow);
+    // Its own corrections are the row's: they stay.
+    if (ownRow && (!source || source->raceNo == raceNo))
         return {};
     const QString fileName = row.asString(str("FILE_NAME"));
     const int assignBefore = row.asInt(str("ASSIGN_ATH_OR_LANE"));
@@ -319,34 +334,50 @@ QString followRow(int raceNo, int programNo)
     dropped.kind = flags.kindByOperator;
     flags.kindByOperator = false;
     eif::CarriedCorrections taken;
-    const std::optional<TRowCopy> source = latestCopyOnRow(raceNo, programNo);
-    if (source) {
+    if (source)
         taken = eif::carryCorrections(eif::unit::raceLines(source->raceNo), lines);
-        if (source->flags.kindByOperator) {
-            assign = source->assign;
-            flags.kindByOperator = true;
-            taken.kind = true;
-        }
+    // The kind of keys travels with the keys: the race takes the kind the keys it took were made under, and
+    // none chosen when it took none, so that the event gives it; keys of which nothing tells where they came
+    // from keep the kind they stand in.
+    if (source && (source->flags.kindByOperator || !taken.keys.isEmpty())) {
+        assign = source->assign;
+        flags.kindByOperator = source->flags.kindByOperator;
+        taken.kind = source->flags.kindByOperator;
+    } else if (std::none_of(lines.begin(), lines.end(), [](const eif::KeyedLine& l) { return l.keyStands(); })) {
+        assign = eif::AssignNotChosen;
     }
+    bool changed = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const eif::KeyedLine& now = lines[i];
         const eif::KeyedLine& was = before[i];
         const bool sameFacts = now.facts.has_value() == was.facts.has_value()
                                && (!now.facts || (now.facts->corrected == was.facts->corrected
                                                   && now.facts->statusCorrected == was.facts->statusCorrected));
-        if (!sameFacts || now.key != was.key || now.status != was.status)
+        if (!sameFacts || now.key != was.key || now.status != was.status) {
             eif::unit::writeLine(raceNo, now);
+            changed = true;
+        }
     }
-    if (assign != assignBefore)
+    if (assign != assignBefore) {
         exec1(str("update EIF_RACE set ASSIGN_ATH_OR_LANE=:ASSIGN where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
               race(raceNo).set(str("ASSIGN"), assign));
+        changed = true;
+    }
     flags.row = programNo;
-    eif::unit::setRaceFlags(raceNo, flags);
+    if (flags != flagsBefore) {
+        eif::unit::setRaceFlags(raceNo, flags);
+        changed = changed || flags.kindByOperator != flagsBefore.kindByOperator;
+    }
+    if (ownRow && !changed && taken.differing.isEmpty())
+        return {};
     if (!dropped.any() && !taken.any() && taken.differing.isEmpty())
         return {};
     const QString name = ZEifLoadedCopyName(fileName, row.asInt(str("C_OVERWRITTEN")));
     QString note = str("The file ") + name + str(" is linked to ") + ZXlatProgramText(programNo) + str(" now.");
-    if (dropped.any())
+    if (dropped.any() && ownRow)
+        note += CR + str("Its own corrections were dropped for those of a newer file of the same heat: ")
+                + correctionsText(dropped, assignBefore) + str(".");
+    else if (dropped.any())
         note += CR + str("The corrections made for ") + (madeFor > 0 ? ZXlatProgramText(madeFor) : str("another heat"))
                 + str(" were dropped: ") + correctionsText(dropped, assignBefore) + str(".");
     if (source && (taken.any() || !taken.differing.isEmpty())) {
@@ -404,6 +435,17 @@ std::vector<std::pair<int, int>> racesLinkedTo(const Select& select, int program
 }
 
 int duplicateCode(const std::vector<std::pair<int, int>>& races) { return duplicateCodeOf(races); }
+
+int sourceOfCorrections(const std::vector<std::pair<int, int>>& races)
+{
+    const auto setAside = [](int status) { return status == RaceReplaced || status == RaceIgnore; };
+    // Not set aside before set aside, then the latest.
+    const auto before = [&](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+        return std::pair(!setAside(a.second), a.first) < std::pair(!setAside(b.second), b.first);
+    };
+    const auto source = std::max_element(races.begin(), races.end(), before);
+    return source == races.end() ? 0 : source->first;
+}
 
 }  // namespace eif
 

@@ -73,9 +73,10 @@ bool ZEifSetRaceStatus(int raceNo, int status);
 // The same three changes inside a unit of work that the caller opened (db::inOneTransaction), so that
 // they commit or roll back together with the caller's other statements.
 namespace eif::unit {
-// Also carries the operator's corrections to the race from the latest copy of its file linked to the row,
-// and drops those made for another row; what it took and dropped, to be said after the unit (empty when
-// nothing changed).
+// Also carries the operator's corrections to the race from the row's source of corrections
+// (eif::sourceOfCorrections), with the kind of keys they were made under, and drops its own where they were
+// made for another row or that source is another copy; what it took and dropped, to be said after the unit
+// (empty when nothing changed).
 QString connectRace(int raceNo, int programNo);
 void disconnectRace(int raceNo);
 void setRaceStatus(int raceNo, int status);
@@ -142,6 +143,10 @@ LinkColumns linkColumnsOfRow(const ProgramRowFacts& row, int starterCount, const
 // The races linked to the program row, each with its STATUS, and the C_DUPLICATE they all get from them.
 std::vector<std::pair<int, int>> racesLinkedTo(const Select& select, int programNo);
 int duplicateCode(const std::vector<std::pair<int, int>>& races);
+// Of the races of a program row, each with its STATUS, the one whose corrections are the row's: the latest
+// that the operator has not set aside (Replaced or Ignored); where every one is set aside, the latest. 0 for
+// none.
+int sourceOfCorrections(const std::vector<std::pair<int, int>>& races);
 
 struct UnlinkedColumns {
     int sequence = 0;

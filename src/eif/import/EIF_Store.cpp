@@ -641,8 +641,8 @@ struct TPreparedRace {
     int duplicateCode = 0;
 };
 
-// The row the race goes to, its lines' keys and the operator's corrections carried over from the latest
-// copy linked to that row, all read as committed. Throws fb::Error.
+// The row the race goes to, its lines' keys and the operator's corrections carried over from that row's
+// source of corrections, all read as committed. Throws fb::Error.
 TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const QString& fileInfo,
                           const std::vector<RankLine>& ranks, const std::vector<StoredRace>& races, StoreReads& reads,
                           bool linkNow)
@@ -672,22 +672,25 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     race.flags.stampInUtc = true;
     // The corrections it takes belong to that row.
     race.flags.row = link.linkTo();
-    // What the operator did to the latest file linked to the same row is carried over: the kind of keys
-    // chosen, and the keys and statuses set where the file's lines did not change.
+    // What the operator did to the row's source copy (the latest linked to it that the operator has not set
+    // aside) is carried over: the keys and statuses set where the file's lines did not change, and the kind
+    // of keys the operator chose or the keys taken were made under.
     const Select view = selectOn(reads.transaction());
     std::vector<std::pair<int, int>> rowRaces;
     std::optional<TEarlierRace> sameRow;
     if (link.linkTo() > 0) {
         rowRaces = reads.linkedTo(link.linkTo());
-        int latest = 0;
-        for (const auto& [other, status] : rowRaces)
-            latest = std::max(latest, other);
-        if (latest > 0)
-            sameRow = earlier.race(latest);
+        if (const int source = sourceOfCorrections(rowRaces); source > 0)
+            sameRow = earlier.race(source);
     }
-    if (sameRow && sameRow->flags.kindByOperator) {
-        race.assign = sameRow->assign;
-        race.flags.kindByOperator = true;
+    if (sameRow) {
+        // The keys it takes are found on its lines as the file gives them, whatever their kind.
+        std::vector<KeyedLine> asFiled = ::keyedLines(ranks, false, {}, MeetingNumbers{});
+        const bool takesKeys = !carryCorrections(earlier.lines(sameRow->raceNo), asFiled).keys.isEmpty();
+        if (sameRow->flags.kindByOperator || takesKeys) {
+            race.assign = sameRow->assign;
+            race.flags.kindByOperator = sameRow->flags.kindByOperator;
+        }
     }
     race.linking = linkNow && link.linkTo() > 0;
     // Kept by athletes, each line's athlete is settled against the heat's starters when it is linked with

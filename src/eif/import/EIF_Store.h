@@ -56,9 +56,10 @@ struct TEifStoreResult {
 // another transaction holds a new row of the file's heat, it gives way at once (busy). It locks no row
 // that other programs write.
 // Each line keeps what the file says of it (its competitor number and lane). A new copy of a file goes to the
-// row the operator linked its latest copy to by hand, else to the row its name gives; from the latest copy
-// linked to that row it takes the kind of keys the operator chose and the keys the operator set where its
-// lines did not change; the note names the corrected places where they did.
+// row the operator linked its latest copy to by hand, else to the row its name gives; from that row's source
+// of corrections (eif::sourceOfCorrections) it takes the keys and statuses the operator set where its lines
+// did not change, with the kind of keys they were made under or the operator chose; the note names the
+// corrected places where they did.
 TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::RankLine>& ranks);
 
 namespace eif {

@@ -124,6 +124,71 @@ TEST(EifKeys, ACopyIsThatRaceAgainWhenMostOfItsLinesAreThatCopys)
     }
 }
 
+// A copy with the first places read and the whole result are that race again, whichever came first: the
+// lines they share are judged against the shorter copy. Lines without a number are told by their position.
+TEST(EifKeys, APartialAndAWholeResultAreThatRaceAgainInEitherOrder)
+{
+    const auto line = [](int place, const char* number, int lane, const char* performance) {
+        eif::KeyedLine keyed;
+        keyed.place = place;
+        keyed.performance = q(performance);
+        keyed.facts = eif::LineFacts{};
+        keyed.facts->file.number = q(number);
+        keyed.facts->file.lane = lane;
+        return keyed;
+    };
+    using Lines = std::vector<eif::KeyedLine>;
+    // Heat 2 by numbers, and by start positions as modes without numbers give it.
+    const Lines whole{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.30"),
+                      line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
+    const Lines firstTwo{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20")};
+    const Lines wholeByPosition{line(1, "", 2, "4:01.10"), line(2, "", 1, "4:02.20"), line(3, "", 3, "4:03.30")};
+    const Lines firstByPosition{line(1, "", 2, "4:01.10")};
+    // Heat 1, as long as heat 2 and shorter.
+    const Lines other{line(1, "1703", 3, "4:00.10"), line(2, "1701", 1, "4:00.20"), line(3, "1702", 2, "4:00.30"),
+                      line(4, "1704", 4, "4:00.40"), line(5, "1705", 5, "4:00.50")};
+    const Lines otherFirstTwo{line(1, "1703", 3, "4:00.10"), line(2, "1701", 1, "4:00.20")};
+    const Lines otherByPosition{line(1, "", 2, "4:00.10"), line(2, "", 1, "4:00.20"), line(3, "", 3, "4:00.30")};
+    const struct {
+        const char* what;
+        Lines earlier;
+        Lines lines;
+        bool same;
+    } cases[] = {
+        {"partial then whole", firstTwo, whole, true},
+        {"whole then partial", whole, firstTwo, true},
+        {"first place then whole, by position", firstByPosition, wholeByPosition, true},
+        {"whole then first place, by position", wholeByPosition, firstByPosition, true},
+        {"the same copy", whole, whole, true},
+        {"different races of equal length", whole, other, false},
+        {"different races of equal length, by position", wholeByPosition, otherByPosition, false},
+        {"another race's first places then the whole", otherFirstTwo, whole, false},
+        {"the whole then another race's first places", whole, otherFirstTwo, false},
+        // Edges: half of the shorter copy is not most of it; one time read again in three is.
+        {"one of two partial places read again",
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25")}, whole, false},
+        {"one time read again in three",
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, whole, true},
+        {"two of four", Lines(whole.begin(), whole.begin() + 2),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "9", 3, "4:09.00"),
+          line(4, "8", 4, "4:09.10")},
+         true},
+        {"two of four against four", Lines(whole.begin(), whole.begin() + 4),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "9", 3, "4:09.00"),
+          line(4, "8", 4, "4:09.10")},
+         false},
+        {"a line twice counts once", {line(1, "7002", 2, "4:01.10"), line(1, "7002", 2, "4:01.10"), line(2, "9", 1, "4:09.00")},
+         firstTwo, false},
+        {"no earlier lines", {}, whole, false},
+        {"no lines", whole, {}, false},
+        {"neither", {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(eif::sameRace(c.earlier, c.lines), c.same);
+    }
+}
+
 TEST(EifKeys, AValueOfOldNoThatThisProgramDidNotWriteIsNoFact)
 {
     // Other programs of the suite write OLDNO as the key a row had in the database it was copied from.

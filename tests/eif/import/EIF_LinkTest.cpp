@@ -247,6 +247,29 @@ TEST(EifDescRunsInLanes, LeadingDigitsBelow500)
     }
 }
 
+// The source of a row's corrections: its latest race that the operator has not set aside (Replaced or
+// Ignored); where every race is set aside, the latest.
+TEST(EifSourceOfCorrections, TheLatestRaceNotSetAsideElseTheLatest)
+{
+    using Races = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* what;
+        Races races;
+        int source;
+    } cases[] = {
+        {"none", {}, 0},
+        {"one", {{5, eif::RaceMatched}}, 5},
+        {"the latest", {{5, eif::RaceImported}, {9, eif::RaceMatched}, {7, eif::RaceNew}}, 9},
+        {"the latest Replaced", {{5, eif::RaceMatched}, {9, eif::RaceReplaced}}, 5},
+        {"the latest Ignored", {{9, eif::RaceIgnore}, {5, eif::RaceNew}, {3, eif::RaceImported}}, 5},
+        {"every one set aside", {{5, eif::RaceReplaced}, {9, eif::RaceIgnore}, {7, eif::RaceReplaced}}, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(eif::sourceOfCorrections(c.races), c.source);
+    }
+}
+
 TEST_F(EifLinkTest, DuplicateCodesFollowEveryStatusChangeOfALinkedRace)
 {
     const int matched = linkedRace(kHeat1File, heat1, eif::RaceMatched);

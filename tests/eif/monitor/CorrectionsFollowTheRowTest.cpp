@@ -9,6 +9,7 @@
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Lanes.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/ui/EIF_DuplicateFiles.h"
 #include "eif/readers/EifCodes.h"
 #include "model/DmTolbekXlat.h"
 
@@ -101,6 +102,27 @@ protected:
         else
             ASSERT_TRUE(ZEifSetRankLaneAndStatus(raceNo, lineAt(raceNo, place), key, 0));
         refresh();
+    }
+    // The operator gives two places each other's keys (as in the dialogs: the first emptied on the way).
+    void swap(int raceNo, int place, int key, int otherPlace, int otherKey, bool byAthletes)
+    {
+        tag(raceNo, place, 0, byAthletes);
+        tag(raceNo, otherPlace, otherKey, byAthletes);
+        tag(raceNo, place, key, byAthletes);
+    }
+    // Every box shown so far that carries a raw error number.
+    QStringList rawErrors()
+    {
+        QStringList errors;
+        for (const ui::BoxRequest& box : dialogs.boxes())
+            if (box.text.contains(q("ZError")) || box.text.contains(q("! PLEASE !")))
+                errors << box.text;
+        return errors;
+    }
+    // The name under which the copy of the race is listed.
+    QString copyName(int raceNo)
+    {
+        return ZEifLoadedCopyName(raceColumn(raceNo, "FILE_NAME").toString(), raceColumn(raceNo, "C_OVERWRITTEN").toInt());
     }
     // Imports the race into the heat, answering every question Yes; the summary as shown.
     QString importAll(int raceNo, int heat)
@@ -303,6 +325,144 @@ TEST_F(CorrectionsFollowTheRow, ALinkByHandLeavesACopiedOldNoAndAWaitingRaceFoll
     EXPECT_EQ(program(stored.raceNo), programs[2]);
 }
 
+// Heat 1's file as the timing system writes it: 1703 from position 3 first, 1701 second, 1702 third. The photo
+// shows 1702 second and 1701 third.
+QByteArray heat1File(int mode)
+{
+    return fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.20"}, {"3", 1702, 2, "4:00.30"}});
+}
+const char* const kHeat1AsThePhotoShows = "1701:3/04:00.30 1702:2/04:00.20 1703:1/04:00.10";
+
+// Heat 1's result, saved again under heat 2's name, is switched to the other kind of keys for heat 2 and one
+// place tagged; linked by hand to heat 1, whose file the operator corrected, it takes those keys with the kind
+// they were made under, and every place goes to heat 1's athletes.
+TEST_F(CorrectionsFollowTheRow, AKindGoesWithTheKeysACopyTakesAtALinkByHand)
+{
+    for (const int mode : {eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx}) {
+        SCOPED_TRACE(mode);
+        startDay(mode);
+        const bool numbered = mode == eif::ModeFinishLynx;
+        const int own = load(nameOf(mode, 1).toLatin1().constData(), heat1File(mode), mode * 100);
+        ASSERT_EQ(program(own), programs[1]);
+        swap(own, 2, numbered ? 1702 : 2, 3, numbered ? 1701 : 1, numbered);
+
+        const int copy = load(nameOf(mode, 2).toLatin1().constData(), heat1File(mode), mode * 100 + 10);
+        ASSERT_EQ(program(copy), programs[2]);
+        ASSERT_TRUE(ZEifRetagRace(copy, numbered ? eif::AssignLanes : eif::AssignAthletes));
+        tag(copy, 1, numbered ? 2 : 7002, !numbered);
+
+        dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
+                       + q(" now.\rThe corrections made for ") + ZXlatProgramText(programs[2])
+                       + q(" were dropped: place 1 tagged by hand; tagging by ") + (numbered ? q("lanes") : q("athletes"))
+                       + q(".\rIt took the corrections of the file \"") + copyName(own)
+                       + q("\" linked there: places 2, 3 tagged by hand."));
+        ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(raceColumn(copy, "ASSIGN_ATH_OR_LANE").toInt(), raceColumn(own, "ASSIGN_ATH_OR_LANE").toInt());
+        EXPECT_EQ(importAll(copy, 1), q("\r3 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
+        EXPECT_EQ(rawErrors(), QStringList());
+    }
+}
+
+// Photo-finish results saved with the first places read, then whole: heat 2's first two places come under
+// heat 1's name and are linked by hand to heat 2; the whole result under the same name follows them there.
+TEST_F(CorrectionsFollowTheRow, AWholeResultAfterAPartialOneFollowsItsLinkByHand)
+{
+    for (const int mode : {eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx}) {
+        SCOPED_TRACE(mode);
+        startDay(mode);
+        const QString heat1Name = nameOf(mode, 1);
+        const int partial =
+            load(heat1Name.toLatin1().constData(), fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"}}), mode * 100);
+        ASSERT_EQ(program(partial), programs[1]);
+        ASSERT_TRUE(ZEifLinkByHand(partial, programs[2]));
+
+        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[2])
+                             + q(", where the operator linked its copy \"") + copyName(partial) + q("\" by hand"));
+        const int whole = load(heat1Name.toLatin1().constData(),
+                               fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"}, {"3", 7003, 3, "4:03.30"},
+                                             {"4", 7004, 4, "4:04.40"}}),
+                               mode * 100 + 10);
+        EXPECT_TRUE(dialogs.allUsed());
+        ASSERT_EQ(program(whole), programs[2]);
+        EXPECT_EQ(importAll(whole, 2), q("\r4 lanes were Imported"));
+        EXPECT_EQ(heatRows(2), q("7001:2/04:02.20 7002:1/04:01.10 7003:3/04:03.30 7004:4/04:04.40"));
+        EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:0/"));
+    }
+}
+
+// The operator swapped two places of heat 1's file; a wrong copy of the same name came; in the duplicates
+// dialog the first is the one to use and the wrong one Replaced. A copy set aside is no source of corrections:
+// the first copy's bytes posted again, and a copy linked by hand to heat 1, take the swap.
+TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCorrections)
+{
+    startDay(eif::ModeTimeTronics);
+    const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
+    const QByteArray wrongBytes =
+        fileOf(eif::ModeTimeTronics, {{"1", 0, 3, "4:00.10"}, {"2", 0, 2, "4:00.90"}, {"3", 0, 1, "4:01.00"}});
+    const QString differs = q("The new copy of ") + heat1Name
+                            + q(" differs from the earlier copy at places the operator had corrected: 2, 3\r");
+    const int first = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics));
+    swap(first, 2, 2, 3, 1, false);
+    dialogs.expectPrefix(differs);
+    const int wrong = load(heat1Name.toLatin1().constData(), wrongBytes, 20);
+    ASSERT_EQ(program(wrong), programs[1]);
+    ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{first, eif::RaceMatched, eif::RaceMatched, -1},
+                                                      {wrong, eif::RaceMatched, eif::RaceReplaced, -1}}));
+    refresh();
+    ASSERT_EQ(raceColumn(wrong, "STATUS").toInt(), eif::RaceReplaced);
+
+    const int again = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), 30);
+    ASSERT_EQ(program(again), programs[1]);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(importAll(again, 1), q("\r3 lanes were Imported"));
+    EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
+
+    // Another wrong copy, Replaced in the dialog; heat 1's result saved under heat 2's name is linked by hand
+    // to heat 1.
+    dialogs.expectPrefix(differs);
+    const int wrongAgain = load(heat1Name.toLatin1().constData(), wrongBytes, 40);
+    ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{wrongAgain, eif::RaceMatched, eif::RaceReplaced, -1}}));
+    const int copy = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), heat1File(eif::ModeTimeTronics), 50);
+    dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
+                   + q(" now.\rIt took the corrections of the file \"") + copyName(again)
+                   + q("\" linked there: places 2, 3 tagged by hand."));
+    ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
+    EXPECT_EQ(importAll(copy, 1), q("\r3 lanes were Imported"));
+    EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+// A copy unlinked and linked again to the heat it was corrected for keeps its corrections while it is the
+// heat's latest file; once a newer file of the heat was corrected, it takes that file's.
+TEST_F(CorrectionsFollowTheRow, ACopyLinkedAgainToItsHeatTakesTheCorrectionsOfTheHeatsSource)
+{
+    startDay(eif::ModeTimeTronics);
+    const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
+    const int first = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics));
+    swap(first, 2, 2, 3, 1, false);
+    ASSERT_TRUE(ZEifDisconnectRace(first));
+    ASSERT_TRUE(ZEifLinkByHand(first, programs[1]));
+    EXPECT_EQ(importAll(first, 1), q("\r3 lanes were Imported"));
+    EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
+
+    // Unlinked again; a newer copy of the file comes, and the photo read again shows 1701 first, 1703 second.
+    ASSERT_TRUE(ZEifDisconnectRace(first));
+    const int newer = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), 20);
+    ASSERT_EQ(program(newer), programs[1]);
+    swap(newer, 1, 1, 2, 3, false);
+
+    dialogs.expect(q("The file ") + copyName(first) + q(" is linked to ") + ZXlatProgramText(programs[1])
+                   + q(" now.\rIts own corrections were dropped for those of a newer file of the same heat: places 2, 3"
+                       " tagged by hand.\rIt took the corrections of the file \"")
+                   + copyName(newer) + q("\" linked there: places 1, 2 tagged by hand."));
+    ASSERT_TRUE(ZEifLinkByHand(first, programs[1]));
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(importAll(first, 1), q("\r3 lanes were Imported"));
+    EXPECT_EQ(heatRows(1), q("1701:1/04:00.10 1702:3/04:00.30 1703:2/04:00.20"));
+}
+
 // A meeting day in each timing mode: heat 2's result posted under heat 1's name and linked by hand, the
 // operator's swap, emptied place and disqualification, the re-posts of it, heat 1's own file of that name, the
 // switch of kind, and heat 2's result under its own name. Every result lands on the athlete the operator or
@@ -376,6 +536,92 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayInEachTimingMode)
         importAll(named, 2);
         EXPECT_EQ(heatRows(2, true), heat2Rows);
         EXPECT_TRUE(dialogs.allUsed());
+    }
+}
+
+// A meeting day in each timing mode: heat 2's first places posted under heat 1's name and linked by hand, then
+// its whole result under that name; heat 1's own file with a wrong copy set aside in the duplicates dialog and
+// a re-post; heat 1's result under heat 2's name switched to the other kind for heat 2 and linked by hand to
+// heat 1; heat 2's result under its own name. Every result lands on the athlete the operator or the file
+// names; no correction is undone; no box shows a raw error number.
+TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSwitchesOfKind)
+{
+    for (const int mode : {eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx}) {
+        SCOPED_TRACE(mode);
+        startDay(mode);
+        const bool numbered = mode == eif::ModeFinishLynx;
+        const int second = mode * 1000;
+        const QString heat1Name = nameOf(mode, 1);
+        const QString heat2Name = nameOf(mode, 2);
+        const QString byName = q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[1])
+                               + q(", as its name says, not to ") + ZXlatProgramText(programs[2]);
+
+        // Heat 2's first two places under heat 1's name, linked by hand to heat 2; the photo: 7001 won, 7002
+        // second.
+        const int partial = load(heat1Name.toLatin1().constData(),
+                                 fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"}}), second);
+        ASSERT_EQ(program(partial), programs[1]);
+        ASSERT_TRUE(ZEifLinkByHand(partial, programs[2]));
+        swap(partial, 1, numbered ? 7001 : 1, 2, numbered ? 7002 : 2, numbered);
+
+        // The whole result under the same name follows it to heat 2 with the swap.
+        const QByteArray heat2 = fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"},
+                                               {"3", 7003, 3, "4:03.30"}, {"DNF", 7004, 4, ""}});
+        const QString heat2Rows = q("7001:1/04:01.10/0 7002:2/04:02.20/0 7003:3/04:03.30/0 7004:0//4");
+        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[2]));
+        const int whole = load(heat1Name.toLatin1().constData(), heat2, second + 10);
+        ASSERT_EQ(program(whole), programs[2]);
+        importAll(whole, 2);
+        EXPECT_EQ(heatRows(2, true), heat2Rows);
+
+        // Heat 1's own file goes to heat 1; the photo shows 1702 second, 1701 third. A wrong copy of it comes;
+        // in the duplicates dialog the corrected copy is the one to use and the wrong one Replaced. The first
+        // one's bytes posted again take the swap.
+        dialogs.expectPrefix(byName);
+        const int own = load(heat1Name.toLatin1().constData(), heat1File(mode), second + 20);
+        ASSERT_EQ(program(own), programs[1]);
+        swap(own, 2, numbered ? 1702 : 2, 3, numbered ? 1701 : 1, numbered);
+        dialogs.expectPrefix(byName);
+        const int wrong = load(heat1Name.toLatin1().constData(),
+                               fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1702, 2, "4:00.90"}, {"3", 1701, 1, "4:01.00"}}),
+                               second + 30);
+        ASSERT_EQ(program(wrong), programs[1]);
+        ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{own, eif::RaceMatched, eif::RaceMatched, -1},
+                                                          {wrong, eif::RaceMatched, eif::RaceReplaced, -1}}));
+        dialogs.expectPrefix(byName);
+        const int again = load(heat1Name.toLatin1().constData(), heat1File(mode), second + 40);
+        ASSERT_EQ(program(again), programs[1]);
+        EXPECT_EQ(importAll(again, 1), q("\r3 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
+
+        // Heat 1's result under heat 2's name: the operator switches its kind for heat 2 and tags a place, then
+        // sees whose it is and links it by hand to heat 1. It takes heat 1's keys with their kind.
+        dialogs.expectPrefix(q("The new copy of ") + heat2Name + q(" differs from the earlier copy at places the operator"
+                                                                 " had corrected: 1, 2\r"));
+        const int copy = load(heat2Name.toLatin1().constData(), heat1File(mode), second + 50);
+        ASSERT_EQ(program(copy), programs[2]);
+        ASSERT_TRUE(ZEifRetagRace(copy, numbered ? eif::AssignLanes : eif::AssignAthletes));
+        tag(copy, 1, numbered ? 2 : 7002, !numbered);
+        dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
+                       + q(" now.\rThe corrections made for ") + ZXlatProgramText(programs[2])
+                       + q(" were dropped: place 1 tagged by hand; tagging by ") + (numbered ? q("lanes") : q("athletes"))
+                       + q(".\rIt took the corrections of the file \"") + copyName(again)
+                       + q("\" linked there: places 2, 3 tagged by hand."));
+        ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
+        EXPECT_EQ(importAll(copy, 1), q("\r3 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
+        EXPECT_EQ(heatRows(2, true), heat2Rows);
+
+        // Heat 2's result under its own name goes there by its name and takes heat 2's swap.
+        dialogs.expectPrefix(q("The new copy of ") + heat2Name + q(" was linked to ") + ZXlatProgramText(programs[2])
+                             + q(", as its name says"));
+        const int named = load(heat2Name.toLatin1().constData(), heat2, second + 60);
+        ASSERT_EQ(program(named), programs[2]);
+        importAll(named, 2);
+        EXPECT_EQ(heatRows(2, true), heat2Rows);
+        EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(rawErrors(), QStringList());
     }
 }
 
