@@ -924,24 +924,6 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
     return eif::storeRace(row, ranks, reads);
 }
 
-bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks)
-{
-    TdmdCoreDbs* module = dmdCoreDbs();
-    if (!module || module->oTscMdfy.isActive()) {
-        ZError(8005, str("Database not created (nor opened)"));
-        return false;
-    }
-    try {
-        fb::Scope scope(module->oTscMdfy);
-        insertRanks(module->oTscMdfy, raceNo, keyedLines(ranks, false, {}, eif::MeetingNumbers{}));
-        scope.commit();
-        return true;
-    } catch (const fb::Error& error) {
-        ZWarning(str("The result lines could not be stored:") + QLatin1Char('\r') + error.message());
-        return false;
-    }
-}
-
 namespace eif {
 
 QString fileNameCharset()
