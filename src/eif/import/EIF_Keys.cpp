@@ -169,6 +169,12 @@ fb::Params furtherFactsParams(int raceNo, int rankNo, int place, const LineFacts
             {str("OLDNO"), packFurtherFacts(facts)}};
 }
 
+// Driven by the meeting's races: a condition on the negation of the row's own RACENO would read every row
+// of EIF_RANK once for each race of the meeting.
+const QString kDeleteMeetingFurtherFactsSql =
+    str("merge into EIF_RANK r using (select -x.RACENO as FURTHERNO from EIF_RACE x where x.MEETINGNO=:MEETINGNO) f")
+    + str(" on r.RACENO = f.FURTHERNO when matched then delete");
+
 void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text)
 {
     const std::optional<int> payload = ownPayload(oldNo);

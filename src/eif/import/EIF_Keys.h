@@ -75,6 +75,9 @@ int packFurtherFacts(const LineFacts& facts);
 // number negated, naming the line's RANKNO, its key number from the key source.
 extern const QString kInsertFurtherFactsSql;
 fb::Params furtherFactsParams(int raceNo, int rankNo, int place, const LineFacts& facts);
+// The delete of the rows of further facts of every race of a meeting (parameter MEETINGNO), found race by race
+// through the index on EIF_RANK.RACENO.
+extern const QString kDeleteMeetingFurtherFactsSql;
 // Adds a row of further facts (its OLDNO, DISQ_STATUS and PERFORMANCE) to the facts of its line.
 void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text);
 // The SQL condition on EIF_RANK that holds when this program kept a competitor number with the line.
