@@ -60,6 +60,9 @@ constexpr int kLargestKeptText = 15;
 // True when the number text (numberText) can be kept with the line: digits only up to 999999, up to five
 // digits followed by one letter, or one letter followed by a number up to 22856.
 bool isKeptNumber(const QString& number);
+// What a number text (numberText) that cannot be kept is, as it follows "its competitor number "1 2"": "has a
+// space in it", "is negative", "has more than six digits", "has letters other than one at either end" etc.
+QString unkeptNumberReason(const QString& number);
 // EIF_RANK.OLDNO for the facts: always below 0. A number that cannot be kept is kept as such, without its
 // text; a lane above kLargestPackedLane as none (the further facts keep it).
 int packLineFacts(const LineFacts& facts);
