@@ -39,11 +39,11 @@ void loadRaces(int meetingNo, int races, int first)
     scope.commit();
 }
 
-qint64 countOf(const QString& sql, int meetingNo)
+qint64 countOf(const QString& sql, const fb::Params& params = {})
 {
     fb::Transaction transaction(dmdCoreDbs()->dbsCore, fb::TxParams::view());
     fb::Scope scope(transaction);
-    const qint64 n = fb::Query(transaction, sql, {{q("M"), meetingNo}}).value(0).toLongLong();
+    const qint64 n = fb::Query(transaction, sql, params).value(0).toLongLong();
     scope.commit();
     return n;
 }
@@ -51,11 +51,12 @@ qint64 countOf(const QString& sql, int meetingNo)
 // The rows of the meeting's races: the races, their lines and their further facts.
 qint64 rowsOf(int meetingNo)
 {
-    return countOf(q("select count(*) from EIF_RACE where MEETINGNO = :M"), meetingNo)
+    const fb::Params meeting{{q("M"), meetingNo}};
+    return countOf(q("select count(*) from EIF_RACE where MEETINGNO = :M"), meeting)
            + countOf(q("select count(*) from EIF_RANK k join EIF_RACE r on r.RACENO = k.RACENO where r.MEETINGNO = :M"),
-                     meetingNo)
+                     meeting)
            + countOf(q("select count(*) from EIF_RANK k join EIF_RACE r on -r.RACENO = k.RACENO where r.MEETINGNO = :M"),
-                     meetingNo);
+                     meeting);
 }
 
 void BM_DeleteDataOfABigMeeting(benchmark::State& state)
@@ -91,6 +92,8 @@ void BM_DeleteDataOfABigMeeting(benchmark::State& state)
             state.SkipWithError("the other meeting's rows were touched");
             break;
         }
+        // A read of every row clears the deleted ones away, so that the next run meets a table as a meeting has it.
+        countOf(q("select count(*) from EIF_RANK"));
         state.ResumeTiming();
     }
 }
