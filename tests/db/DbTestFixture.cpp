@@ -98,6 +98,25 @@ QVariant DbTest::peek(const QString& sql, const fb::Params& params)
     return value;
 }
 
+qint64 DbTest::rowsReadByModule(const QStringList& tables)
+{
+    fb::Transaction own(dmdCoreDbs()->dbsCore, fb::TxParams::view());
+    own.start();
+    const QVariant attachment =
+        fb::Query(own, QStringLiteral("select current_connection from RDB$DATABASE")).value(0);
+    own.commit();
+    qint64 rows = 0;
+    for (const QString& table : tables)
+        rows += peek(QStringLiteral("select coalesce(sum(r.MON$RECORD_SEQ_READS + r.MON$RECORD_IDX_READS), 0)"
+                                    " from MON$ATTACHMENTS a"
+                                    " join MON$TABLE_STATS t on t.MON$STAT_ID = a.MON$STAT_ID"
+                                    " join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID"
+                                    " where a.MON$ATTACHMENT_ID = :A and t.MON$TABLE_NAME = :T"),
+                     {{QStringLiteral("A"), attachment}, {QStringLiteral("T"), table}})
+                    .toLongLong();
+    return rows;
+}
+
 void DbTest::poke(const QString& sql, const fb::Params& params)
 {
     fb::Transaction transaction(other(), fb::TxParams::modify());

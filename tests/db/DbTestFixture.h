@@ -38,6 +38,9 @@ protected:
     QVariant peek(const QString& sql, const fb::Params& params = {});
     // Runs and commits a change through the outside connection.
     void poke(const QString& sql, const fb::Params& params = {});
+    // The rows of the tables that the core module's attachment has read so far, by an index or in order, as
+    // the engine counts them: what a statement costs, whatever the machine.
+    qint64 rowsReadByModule(const QStringList& tables);
     // A second attachment to the test's database.
     fb::Connection& other();
     // A new, empty database file beside the test's database, attached on the returned connection.

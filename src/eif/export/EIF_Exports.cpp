@@ -6,6 +6,7 @@
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Keys.h"
 #include "frame/ZFileWriters.h"
 #include "frame/ZSysFile.h"
 #include "frame/ZWaiter.h"
@@ -293,9 +294,7 @@ std::optional<TEifDeleted> ZEifDeleteLoadedRows()
             deleted.joinRanks = db::exec(str("delete from EIF_JOIN_RANK j where j.RACENO in") + CR + races, params);
             deleted.joinPrograms = db::exec(str("delete from EIF_JOIN_PRGM j where j.RACENO in") + CR + races, params);
             // The lines' further facts are kept under their races' numbers negated; they are no lines of their own.
-            db::exec(str("delete from EIF_RANK r where r.RACENO in") + CR
-                         + str(" ( select -x.RACENO from EIF_RACE x where x.MEETINGNO=:MEETINGNO )"),
-                     params);
+            db::exec(eif::kDeleteMeetingFurtherFactsSql, params);
             deleted.ranks = db::exec(str("delete from EIF_RANK r where r.RACENO in") + CR + races, params);
             deleted.races = db::exec(str("delete from EIF_RACE where MEETINGNO=:MEETINGNO"), params);
         },

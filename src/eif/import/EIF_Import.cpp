@@ -252,8 +252,16 @@ QString lineLabel(const TLine& line, bool byAthletes, bool withNumber = true)
     return label;
 }
 
-const QString kUnkeptNumber = str("its competitor number cannot be matched to an athlete (more than six digits, or letters")
-                              + str(" other than one at either end)");
+// Why the number of a line that cannot be kept names nobody: what the number is, where its text is kept.
+QString unkeptNumber(const TLine& line)
+{
+    const QString text = line.facts ? line.facts->file.unkeptText : QString();
+    if (text.isEmpty())
+        return str("its competitor number has more than ") + num(eif::kLargestKeptText)
+               + str(" characters or characters other than plain letters, digits and signs, and cannot be matched to an athlete");
+    return str("its competitor number \"") + text + str("\" ") + eif::unkeptNumberReason(eif::numberText(text))
+           + str(", so it cannot be matched to an athlete");
+}
 
 QString startersText(const std::vector<const TStarter*>& starters)
 {
@@ -301,7 +309,7 @@ QString numberRefusal(const TLine& line, const TByNumber& found, const TEifImpor
     switch (found.match.kind) {
     case eif::NumberMatch::Kind::NoNumber:
         if (line.facts && line.facts->file.unkept)
-            return label + kUnkeptNumber;
+            return label + unkeptNumber(line);
         return label + str("the line gives no competitor number");
     case eif::NumberMatch::Kind::TwoStarters:
         return label + str("more than one starter of this ") + (context.isFinal ? str("final") : str("heat"))
@@ -418,7 +426,7 @@ std::vector<TLineMatch> matchByLanes(const std::vector<TLine>& lines, const std:
         if (line.key <= 0 && line.facts && line.facts->file.lane > eif::kLargestLane)
             match.refusal = label + str(": no starter can hold a lane beyond ") + num(eif::kLargestLane);
         else if (line.key <= 0 && unkept)
-            match.refusal = label + str(": the line gives no lane, and ") + kUnkeptNumber;
+            match.refusal = label + str(": the line gives no lane, and ") + unkeptNumber(line);
         else if (line.key <= 0)
             match.refusal = label + str(": the line gives no lane") + (number.isEmpty() ? str(" and no number") : QString());
         else

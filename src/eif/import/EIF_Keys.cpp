@@ -118,6 +118,28 @@ QString numberText(const QString& text)
 
 bool isKeptNumber(const QString& number) { return numberCode(number) >= 0; }
 
+QString unkeptNumberReason(const QString& number)
+{
+    const auto letters = std::count_if(number.begin(), number.end(), isLetter);
+    if (std::any_of(number.begin(), number.end(), [](QChar c) { return c.isSpace(); }))
+        return str("has a space in it");
+    if (number.startsWith(u'-') && allDigits(number.mid(1)))
+        return str("is negative");
+    if (!std::all_of(number.begin(), number.end(), [](QChar c) { return isLetter(c) || (c >= u'0' && c <= u'9'); }))
+        return str("has characters other than digits and the letters A to Z");
+    if (letters == 0)
+        return str("has more than six digits");
+    if (letters > 1 || (!isLetter(number.front()) && !isLetter(number.back())))
+        return str("has letters other than one at either end");
+    if (number.size() == 1)
+        return str("has no digits");
+    if (isLetter(number.back()))
+        return str("has more than five digits before its letter");
+    if (number.at(1) == u'0')
+        return str("has a zero right after its letter");
+    return str("has a number above ") + QString::number(kPrefixLargest) + str(" after its letter");
+}
+
 int packLineFacts(const LineFacts& facts)
 {
     const int number = numberCode(facts.file.number);
@@ -168,6 +190,12 @@ fb::Params furtherFactsParams(int raceNo, int rankNo, int place, const LineFacts
             {str("STATUS"), facts.file.status},
             {str("OLDNO"), packFurtherFacts(facts)}};
 }
+
+// Driven by the meeting's races: a condition on the negation of the row's own RACENO would read every row
+// of EIF_RANK once for each race of the meeting.
+const QString kDeleteMeetingFurtherFactsSql =
+    str("merge into EIF_RANK r using (select -x.RACENO as FURTHERNO from EIF_RACE x where x.MEETINGNO=:MEETINGNO) f")
+    + str(" on r.RACENO = f.FURTHERNO when matched then delete");
 
 void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text)
 {

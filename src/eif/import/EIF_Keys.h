@@ -60,6 +60,9 @@ constexpr int kLargestKeptText = 15;
 // True when the number text (numberText) can be kept with the line: digits only up to 999999, up to five
 // digits followed by one letter, or one letter followed by a number up to 22856.
 bool isKeptNumber(const QString& number);
+// What a number text (numberText) that cannot be kept is, as it follows "its competitor number "1 2"": "has a
+// space in it", "is negative", "has more than six digits", "has letters other than one at either end" etc.
+QString unkeptNumberReason(const QString& number);
 // EIF_RANK.OLDNO for the facts: always below 0. A number that cannot be kept is kept as such, without its
 // text; a lane above kLargestPackedLane as none (the further facts keep it).
 int packLineFacts(const LineFacts& facts);
@@ -75,6 +78,9 @@ int packFurtherFacts(const LineFacts& facts);
 // number negated, naming the line's RANKNO, its key number from the key source.
 extern const QString kInsertFurtherFactsSql;
 fb::Params furtherFactsParams(int raceNo, int rankNo, int place, const LineFacts& facts);
+// The delete of the rows of further facts of every race of a meeting (parameter MEETINGNO), found race by race
+// through the index on EIF_RANK.RACENO.
+extern const QString kDeleteMeetingFurtherFactsSql;
 // Adds a row of further facts (its OLDNO, DISQ_STATUS and PERFORMANCE) to the facts of its line.
 void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text);
 // The SQL condition on EIF_RANK that holds when this program kept a competitor number with the line.

@@ -176,7 +176,7 @@ eif::Select selectOn(fb::Transaction& transaction)
 QString heldNumberText(const QString& number)
 {
     const bool held = number.size() <= eif::kLargestKeptText
-                      && std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; });
+                      && std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
     return held ? number : QString();
 }
 
@@ -209,16 +209,20 @@ std::vector<eif::KeyedLine> keyedLines(const std::vector<eif::RankLine>& ranks, 
     return lines;
 }
 
-// The numbers of the lines that cannot be kept with them, joined by ", "; empty when every number can.
+// The numbers of the lines that cannot be kept with them, each with what it is ("12AB" has letters other
+// than one at either end), joined by "; "; empty when every number can.
 QString unkeptNumbers(const std::vector<eif::RankLine>& ranks)
 {
+    QStringList numbers;
     QStringList unkept;
     for (const eif::RankLine& rank : ranks) {
         const QString number = eif::numberText(rank.number);
-        if (!eif::isKeptNumber(number) && !unkept.contains(number))
-            unkept << number;
+        if (!eif::isKeptNumber(number) && !numbers.contains(number)) {
+            numbers << number;
+            unkept << str("\"") + number + str("\" ") + eif::unkeptNumberReason(number);
+        }
     }
-    return unkept.join(str(", "));
+    return unkept.join(str("; "));
 }
 
 // True when a line of the file gives a competitor number, also one that cannot be kept.
@@ -897,8 +901,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
             result.note += (result.note.isEmpty() ? QString() : QString(CR)) + differingPlacesNote(fileName, race.differing);
         if (const QString unkept = unkeptNumbers(ranks); !unkept.isEmpty())
             ZAddDelim(result.note, CR, str("The result file ") + fileName + str(" gives competitor numbers that cannot be")
-                                           + str(" matched to athletes (more than six digits, or letters other than one")
-                                           + str(" at either end): ") + unkept + str(". Tag those places by hand."));
+                                           + str(" matched to athletes: ") + unkept + str(". Tag those places by hand."));
         if (const QString beyond = beyondLanes(ranks); !beyond.isEmpty())
             ZAddDelim(result.note, CR, str("The result file ") + fileName + str(" gives lanes or start positions beyond ")
                                            + QString::number(kLargestLane) + str(", which no starter can hold: ") + beyond
@@ -925,24 +928,6 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
 {
     eif::StoreReads reads;
     return eif::storeRace(row, ranks, reads);
-}
-
-bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks)
-{
-    TdmdCoreDbs* module = dmdCoreDbs();
-    if (!module || module->oTscMdfy.isActive()) {
-        ZError(8005, str("Database not created (nor opened)"));
-        return false;
-    }
-    try {
-        fb::Scope scope(module->oTscMdfy);
-        insertRanks(module->oTscMdfy, raceNo, keyedLines(ranks, false, {}, eif::MeetingNumbers{}));
-        scope.commit();
-        return true;
-    } catch (const fb::Error& error) {
-        ZWarning(str("The result lines could not be stored:") + QLatin1Char('\r') + error.message());
-        return false;
-    }
 }
 
 namespace eif {

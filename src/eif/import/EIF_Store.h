@@ -169,6 +169,3 @@ QString heldFileName(const QString& name, const QString& charset);
 QString storableFileName(const QString& name, const QString& charset);
 
 }  // namespace eif
-
-// Inserts one EIF_RANK row per line for an existing race, in one transaction; false after a report.
-bool ZEifLoadRanks(int raceNo, const std::vector<eif::RankLine>& ranks);

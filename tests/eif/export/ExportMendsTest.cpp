@@ -22,8 +22,9 @@ protected:
                     {{q("I"), q(itemCode)}, {q("M"), demo.meetingNo}})
             .toInt();
     }
-    // A loaded race of a meeting with its result lines and join rows.
-    int race(int meetingNo, int ranks, int joins)
+    // A loaded race of a meeting with its result lines, join rows and rows of further facts (under the race's
+    // number negated, each naming a line).
+    int race(int meetingNo, int ranks, int joins, int further = 0)
     {
         const int no = nextKey();
         poke(q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, STATUS) values (:N, :M, 'x.txt', 0)"),
@@ -37,6 +38,9 @@ protected:
             poke(q("insert into EIF_JOIN_RANK (JOINRANKNO, RACENO, PLACE) values (:K, :R, :P)"),
                  {{q("K"), nextKey()}, {q("R"), no}, {q("P"), i}});
         }
+        for (int i = 1; i <= further; ++i)
+            poke(q("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, OLDNO) values (:K, :R, :P, :P, -300)"),
+                 {{q("K"), nextKey()}, {q("R"), -no}, {q("P"), i}});
         refresh();
         return no;
     }
@@ -123,6 +127,43 @@ TEST_F(ExportMendsTest, DeleteDataRemovesRacesLinesAndJoinRowsOfTheMeetingOnly)
     for (const char* table : {"EIF_RACE", "EIF_JOIN_PRGM", "EIF_JOIN_RANK"})
         EXPECT_EQ(countOf(table, other), 1) << table;
     EXPECT_EQ(countOf("EIF_RANK", other), 5);
+}
+
+// The further facts of the meeting's lines go with them, found race by race: however many races the meeting
+// has, no row of the loaded tables is read more than three times (the engine's own count). Another meeting's
+// rows stay.
+TEST_F(ExportMendsTest, DeleteDataTakesTheMeetingsFurtherFactsRaceByRace)
+{
+    poke(q("insert into MEETING (MEETINGNO, DESCRIPTION) values (777, 'Other')"));
+    std::vector<int> ours;
+    std::vector<int> theirs;
+    for (int i = 0; i < 16; ++i)
+        ours.push_back(race(demo.meetingNo, 6, 0, 2));
+    for (int i = 0; i < 4; ++i)
+        theirs.push_back(race(777, 6, 1, 2));
+    const qint64 rows = peek(q("select count(*) from EIF_RANK")).toLongLong() + peek(q("select count(*) from EIF_RACE")).toLongLong();
+    const QStringList loaded{q("EIF_RACE"), q("EIF_RANK")};
+    const qint64 before = rowsReadByModule(loaded);
+
+    const std::optional<TEifDeleted> deleted = ZEifDeleteLoadedRows();
+    const qint64 read = rowsReadByModule(loaded) - before;
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->races, 16);
+    EXPECT_EQ(deleted->ranks, 96);
+    EXPECT_LE(read, 3 * rows);
+    for (int raceNo : ours) {
+        SCOPED_TRACE(raceNo);
+        EXPECT_EQ(countOf("EIF_RACE", raceNo), 0);
+        EXPECT_EQ(countOf("EIF_RANK", raceNo), 0);
+        EXPECT_EQ(countOf("EIF_RANK", -raceNo), 0);
+    }
+    for (int raceNo : theirs) {
+        SCOPED_TRACE(raceNo);
+        for (const char* table : {"EIF_RACE", "EIF_JOIN_PRGM", "EIF_JOIN_RANK"})
+            EXPECT_EQ(countOf(table, raceNo), 1) << table;
+        EXPECT_EQ(countOf("EIF_RANK", raceNo), 6);
+        EXPECT_EQ(countOf("EIF_RANK", -raceNo), 2);
+    }
 }
 
 TEST_F(ExportMendsTest, DeleteDataThatFailsDeletesNothingAndSaysSo)

@@ -248,11 +248,13 @@ TEST_F(ResultsToAthletes, NumbersThatCannotBeCodedAreNeverMatchedByPosition)
                                             "2,AB2,2,A,Runner,Team,2:02.300,,0.849\r\n"
                                             "3,1234567,,G,Runner,Team,2:03.000,,0.700\r\n");
     EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
-    const QString unkept = q(": its competitor number cannot be matched to an athlete (more than six digits, or letters other"
-                             " than one at either end): nothing was written for it");
+    const QString letters = q(" has letters other than one at either end, so it cannot be matched to an athlete: nothing"
+                              " was written for it");
     EXPECT_FALSE(importAsked(raceNo, final800,
-                             q("\rplace 1, number AB1, position 1") + unkept + q("\rplace 2, number AB2, position 2") + unkept
-                                 + q("\rplace 3, number 1234567") + unkept));
+                             q("\rplace 1, number AB1, position 1: its competitor number \"AB1\"") + letters
+                                 + q("\rplace 2, number AB2, position 2: its competitor number \"AB2\"") + letters
+                                 + q("\rplace 3, number 1234567: its competitor number \"1234567\" has more than six digits,"
+                                     " so it cannot be matched to an athlete: nothing was written for it")));
     EXPECT_EQ(finalRows(), q("101:0//0 103:0//0 105:0//0 107:0//0"));
 }
 

@@ -314,6 +314,61 @@ TEST_F(MonitorFormTest, RevertOnlyWithMonitoringOffAndItsWorkerIdle)
     EXPECT_EQ(races(), 0);
 }
 
+// "Revert" takes the further facts of the meeting's lines with them, found race by race: however many races the
+// meeting has, no row of the loaded tables is read more than three times (the engine's own count). Another
+// meeting's rows stay.
+TEST_F(MonitorFormTest, RevertTakesTheMeetingsFurtherFactsRaceByRace)
+{
+    poke(q("insert into MEETING (MEETINGNO, DESCRIPTION) values (777, 'Other')"));
+    int key = 800000;
+    // A race of six lines, two of them with further facts.
+    const auto race = [&](int meetingNo) {
+        const int raceNo = ++key;
+        poke(q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, STATUS) values (:N, :M, 'x.txt', 0)"),
+             {{q("N"), raceNo}, {q("M"), meetingNo}});
+        for (int place = 1; place <= 6; ++place)
+            poke(q("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE) values (:K, :R, :P, :P)"),
+                 {{q("K"), ++key}, {q("R"), raceNo}, {q("P"), place}});
+        for (int place = 1; place <= 2; ++place)
+            poke(q("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, OLDNO) values (:K, :R, :P, :P, -300)"),
+                 {{q("K"), ++key}, {q("R"), -raceNo}, {q("P"), place}});
+        return raceNo;
+    };
+    std::vector<int> ours;
+    std::vector<int> theirs;
+    for (int i = 0; i < 16; ++i)
+        ours.push_back(race(demo.meetingNo));
+    for (int i = 0; i < 4; ++i)
+        theirs.push_back(race(777));
+    const qint64 rows = peek(q("select count(*) from EIF_RANK")).toLongLong() + peek(q("select count(*) from EIF_RACE")).toLongLong();
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    form->monitorOff();
+    settleWork(form);
+    const QStringList loaded{q("EIF_RACE"), q("EIF_RANK")};
+    const qint64 before = rowsReadByModule(loaded);
+
+    dialogs.expectPrefix(q("! ! ! THIS IS ONLY USED FOR TESTING ! ! !"), ui::Button::Yes)
+        .expectPrefix(q(" ! ! ! ARE YOU SURE ! ! !"), ui::Button::Yes)
+        .expectPrefix(q("Done: 16 Races and 96 places deleted"));
+    form->btnRevertImports->click();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_LE(rowsReadByModule(loaded) - before, 3 * rows);
+    const auto count = [&](const char* table, int raceNo) {
+        return peek(q("select count(*) from ") + q(table) + q(" where RACENO = :R"), {{q("R"), raceNo}}).toInt();
+    };
+    for (int raceNo : ours) {
+        SCOPED_TRACE(raceNo);
+        EXPECT_EQ(count("EIF_RACE", raceNo) + count("EIF_RANK", raceNo) + count("EIF_RANK", -raceNo), 0);
+    }
+    for (int raceNo : theirs) {
+        SCOPED_TRACE(raceNo);
+        EXPECT_EQ(count("EIF_RACE", raceNo), 1);
+        EXPECT_EQ(count("EIF_RANK", raceNo), 6);
+        EXPECT_EQ(count("EIF_RANK", -raceNo), 2);
+    }
+}
+
 // A form that a routine raises on the worker's thread (the failed-statement popup) is shown by the screen
 // after the job, and a question that came up there is answered No and shown.
 TEST_F(MonitorFormTest, FormsAndQuestionsRaisedBesideTheScreenAreShownByIt)

@@ -474,16 +474,64 @@ TEST_F(LongRaceHeats, TheDialogsShowThePlacesAsTheEntriesAreWhenTheyOpen)
 
 TEST_F(ResultsToAthletes, ANumberThatCannotBeMatchedIsSaidOnceAndItsPlaceIsNamedAtTheImport)
 {
-    dialogs.expect(q("The result file 004-1-00.lif gives competitor numbers that cannot be matched to athletes (more than"
-                     " six digits, or letters other than one at either end): 12AB. Tag those places by hand."));
+    dialogs.expect(q("The result file 004-1-00.lif gives competitor numbers that cannot be matched to athletes: \"12AB\""
+                     " has letters other than one at either end. Tag those places by hand."));
     const int raceNo = load("004-1-00.lif", "4,1,0,Boys 800 Meter Run,,,,,,800,10:35:00.0000\r\n"
                                             "1,105,1,E,Runner,Team,2:01.451,,2:01.451\r\n"
                                             "2,12AB,2,A,Runner,Team,2:02.300,,0.849\r\n");
     EXPECT_TRUE(dialogs.allUsed());
     ASSERT_TRUE(importAsked(raceNo, final800,
-                            q("\rplace 2, number 12AB, position 2: its competitor number cannot be matched to an athlete (more than six digits, or letters other"
-                              " than one at either end): nothing was written for it\r1 lanes were Imported")));
+                            q("\rplace 2, number 12AB, position 2: its competitor number \"12AB\" has letters other than one at"
+                              " either end, so it cannot be matched to an athlete: nothing was written for it\r1 lanes were Imported")));
     EXPECT_EQ(finalRows(), q("101:0//0 103:0//0 105:1/2:01.46/0 107:0//0"));
+}
+
+// Each number that cannot be matched is said with what it is at the load, and its line named with it at the
+// import (with the number's text, where the loaded lines can keep it).
+TEST_F(ResultsToAthletes, EachNumberThatCannotBeMatchedIsNamedWithWhatItIs)
+{
+    struct Case {
+        const char* number;  // as the file gives it
+        const char* text;    // as it is named
+        const char* is;
+    };
+    const Case cases[] = {
+        {"1 2", "1 2", "has a space in it"},
+        {"-5", "-5", "is negative"},
+        {"a007", "A007", "has a zero right after its letter"},
+        {"1234567", "1234567", "has more than six digits"},
+        {"12AB", "12AB", "has letters other than one at either end"},
+        {"1A2", "1A2", "has letters other than one at either end"},
+        {"123456A", "123456A", "has more than five digits before its letter"},
+        {"A22857", "A22857", "has a number above 22856 after its letter"},
+        {"X", "X", "has no digits"},
+        {"1/2", "1/2", "has characters other than digits and the letters A to Z"},
+        // Longer than the loaded lines keep its text.
+        {"1234567890123456", "1234567890123456", "has more than six digits"},
+    };
+    QByteArray file = "4,1,0,Boys 800 Meter Run,,,,,,800,10:35:00.0000\r\n1,105,1,E,Runner,Team,2:01.451,,2:01.451\r\n";
+    QStringList said;
+    QString summary;
+    int place = 1;
+    for (const Case& c : cases) {
+        ++place;
+        file += QByteArray::number(place) + "," + c.number + ",,A,Runner,Team,2:0" + QByteArray::number(place % 10)
+                + ".300,,0.8\r\n";
+        const QString quoted = q("\"") + q(c.text) + q("\" ") + q(c.is);
+        said << quoted;
+        summary += q("\rplace ") + QString::number(place)
+                   + (int(qstrlen(c.text)) <= eif::kLargestKeptText
+                          ? q(", number ") + q(c.text) + q(": its competitor number ") + quoted
+                                + q(", so it cannot be matched to an athlete")
+                          : q(": its competitor number has more than 15 characters or characters other than plain"
+                              " letters, digits and signs, and cannot be matched to an athlete"))
+                   + q(": nothing was written for it");
+    }
+    dialogs.expect(q("The result file 004-1-00.lif gives competitor numbers that cannot be matched to athletes: ")
+                   + said.join(q("; ")) + q(". Tag those places by hand."));
+    const int raceNo = load("004-1-00.lif", file);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_TRUE(importAsked(raceNo, final800, summary + q("\r1 lanes were Imported")));
 }
 
 }  // namespace

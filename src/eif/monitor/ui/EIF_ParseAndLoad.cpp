@@ -6,6 +6,7 @@
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
+#include "eif/import/EIF_Keys.h"
 #include "eif/import/ui/EIF_Viewers.h"
 #include "frame/ZIniFile.h"
 #include "frame/Zfileman.h"
@@ -45,9 +46,7 @@ bool deleteRaces(int& races, int& ranks)
     int rows = 0;
     int further = 0;
     // The lines' further facts are kept under their races' numbers negated; they are no places of their own.
-    const bool done = ZSqlMdfyExecRows(str("delete from EIF_RANK where RACENO in ") + CR
-                                           + str(" (select -RACENO from EIF_RACE where MEETINGNO=:MEETINGNO)"),
-                                       further, meeting)
+    const bool done = ZSqlMdfyExecRows(eif::kDeleteMeetingFurtherFactsSql, further, meeting)
                       && ZSqlMdfyExecRows(str("delete from EIF_RANK where RACENO in ") + CR
                                            + str(" (select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO)"),
                                        rows, meeting)
