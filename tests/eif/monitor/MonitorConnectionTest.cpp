@@ -4,6 +4,7 @@
 // anything twice.
 #include "MonitorFixture.h"
 
+#include "FbTestChanges.h"
 #include "FbTestServer.h"
 #include "TcpProxy.h"
 #include "db/ZDbsConnect.h"
@@ -331,6 +332,32 @@ TEST_F(MonitorConnectionTest, ThePanelShowsTheLostConnectionWhileItsWorkerReconn
     form->showReports();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(races(), 1);
+    ZEifFreeMonitor();
+}
+
+// Monitoring is switched off during the tick that connects again after the worker's connection was lost: once that
+// tick is done, the worker lets go of the statements it kept, which would hold other programs' changes of the tables.
+TEST_F(MonitorConnectionTest, SwitchedOffDuringTheTickThatReconnectsTheWorkerLetsGoOfItsStatements)
+{
+    TfrmEIF_ParseAndLoad* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startPanelWithAFile(form));
+    proxy->cut();
+    dialogs.expectPrefix(kLost);
+    tick(form);
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
+
+    proxy->resume();
+    form->tmrMonitorFilesTimer();
+    ASSERT_TRUE(form->working());
+    form->monitorOff();
+    QCoreApplication::processEvents();
+    settleWork(form);
+    EXPECT_EQ(races(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fbtest::changeUnlessInUse(other(), q("drop index EIF_RACE_SEQ_HEAT")); },
+                                10000));
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
     ZEifFreeMonitor();
 }
 
