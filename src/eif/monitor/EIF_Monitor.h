@@ -208,8 +208,8 @@ public:
     // One pass over the import folder; it takes the lock first and does nothing when another monitor has it.
     // Afterwards the races left waiting for their automatic link are linked. With a printer for auto-print,
     // each loaded file is printed after its store. The statements of its stores and links stay prepared on the
-    // connection from poll to poll until kKeepPreparedMs (by its clock) after the last poll that stored a file; on a connection
-    // other than theirs (another thread's), a poll prepares its own for itself alone.
+    // connection from poll to poll until kKeepPreparedMs (by its clock) after the last poll that stored a file; on
+    // a connection other than theirs (another thread's), a poll prepares its own for itself alone.
     PollReport poll();
     // Lets go of the statements kept prepared on the calling thread's connection: monitoring is switched off.
     void releasePrepared();
@@ -265,7 +265,8 @@ private:
     // they are stored in; the keys of the settled files known to be stored; the store of the files that
     // stay as they were; the settled files that left the folder forgotten.
     bool readyToPoll(PollReport& report);
-    // The look at the folder, the store of the files that stay as they were and the links; true when it stored a file.
+    // The look at the folder, the store of the files that stay as they were and the links; true when it stored a
+    // file.
     bool lookAndStore(PollReport& report);
     std::vector<ListedFile> freshFiles(Look& look, const QString& ownExtension);
     QHash<QString, int> settledKnownKeys(const Look& look) const;
@@ -336,7 +337,7 @@ private:
     QSet<QByteArray> m_links;          // entries that may be links: no notification tells of their targets
     std::deque<QByteArray> m_rotation; // the turn of the settled files' checks, by their names' bytes
     QSet<QByteArray> m_rotating;       // the names in m_rotation, each once (some may be settled no longer)
-    std::unique_ptr<fb::KeptStatements> m_prepared;  // the polls' statements, kept while there is work
+    std::unique_ptr<fb::KeptStatements> m_prepared;  // the polls' statements, kept while files are stored
     std::optional<qint64> m_workedAt;  // the clock at the last poll that stored a file
 };
 

@@ -169,8 +169,9 @@ TEST_F(FbBehindProxy, AFailureAnsweredJustBeforeTheServerWentIsTheConnectionsLos
         const char* statement;
         std::function<int(fb::Transaction&, const QVariant&)> run;
     } cases[] = {
-        {"an insert",
-         [](fb::Transaction& tx, const QVariant& id) { return fb::execute(tx, q("insert into T values (:ID)"), {{q("ID"), id}}); }},
+        {"an insert", [](fb::Transaction& tx, const QVariant& id) {
+             return fb::execute(tx, q("insert into T values (:ID)"), {{q("ID"), id}});
+         }},
         {"a select", [](fb::Transaction& tx, const QVariant& id) {
              return fb::Query(tx, q("select count(*) from T where ID = :ID"), {{q("ID"), id}}).value(0).toInt();
          }},

@@ -390,8 +390,8 @@ TEST_F(MonitorConnectionTest, SwitchedOffDuringTheTickThatReconnectsTheWorkerLet
     QCoreApplication::processEvents();
     settleWork(form);
     EXPECT_EQ(races(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return fbtest::changeUnlessInUse(other(), q("drop index EIF_RACE_SEQ_HEAT")); },
-                                10000));
+    const auto dropIndex = [this] { return fbtest::changeUnlessInUse(other(), q("drop index EIF_RACE_SEQ_HEAT")); };
+    EXPECT_TRUE(QTest::qWaitFor(dropIndex, 10000));
     form->showReports();
     EXPECT_TRUE(dialogs.allUsed());
     ZEifFreeMonitor();
