@@ -18,31 +18,38 @@ std::unique_ptr<DebugMarkStore>& storeSlot()
 
 thread_local DebugMarkStore* threadStore = nullptr;
 
-void warnFailure(int number, const QString& what)
+// The store lost its connection at a failure: the mark is dropped.
+struct StoreLost {};
+
+// A store that lost its connection on the way says nothing of its own: the loss is said where it is met, and the
+// rest of the mark would only fail again.
+void warnFailure(const DebugMarkStore& store, int number, const QString& what)
 {
+    if (!store.isConnected())
+        throw StoreLost{};
     ZWarning(QStringLiteral("Failure %1 : %2").arg(number).arg(what));
 }
 
-int readOrZero(int number, auto&& read)
+int readOrZero(const DebugMarkStore& store, int number, auto&& read)
 {
     try {
         return read();
     } catch (const std::exception&) {
-        warnFailure(number, QStringLiteral("Counting"));
+        warnFailure(store, number, QStringLiteral("Counting"));
         return 0;
     }
 }
 
-void writeOrWarn(int number, const QString& what, auto&& write)
+void writeOrWarn(const DebugMarkStore& store, int number, const QString& what, auto&& write)
 {
     try {
         write();
     } catch (const std::exception&) {
-        warnFailure(number, what);
+        warnFailure(store, number, what);
     }
 }
 
-void writeMark(DebugMarkStore& store, int number, const QString& text)
+void writeMarkOn(DebugMarkStore& store, int number, const QString& text)
 {
     if (!store.isConnected())
         return;
@@ -53,7 +60,7 @@ void writeMark(DebugMarkStore& store, int number, const QString& text)
     try {
         store.start();
     } catch (const std::exception&) {
-        warnFailure(number, QStringLiteral("Starting"));
+        warnFailure(store, number, QStringLiteral("Starting"));
         return;
     }
     const TAppGlobals* app = xAppGlobals();
@@ -64,28 +71,28 @@ void writeMark(DebugMarkStore& store, int number, const QString& text)
     const QString inserting = QStringLiteral("Inserting");
     const QString incrementing = QStringLiteral("Incrementing");
 
-    const int enough = readOrZero(number, [&] { return store.markCount(group, kMarkEnough); });
+    const int enough = readOrZero(store, number, [&] { return store.markCount(group, kMarkEnough); });
     if (enough >= 1) {
-        writeOrWarn(number, incrementing, [&] { store.raiseCount(group, kMarkEnough, enough + 1, QString()); });
-    } else if (const int rows = readOrZero(number, [&] { return store.countRows(group, std::nullopt); });
+        writeOrWarn(store, number, incrementing, [&] { store.raiseCount(group, kMarkEnough, enough + 1, QString()); });
+    } else if (const int rows = readOrZero(store, number, [&] { return store.countRows(group, std::nullopt); });
                rows >= kMarkRowsPerGroup) {
-        writeOrWarn(number, inserting, [&] { store.insertRow(group, kMarkEnough, QString(), 1); });
+        writeOrWarn(store, number, inserting, [&] { store.insertRow(group, kMarkEnough, QString(), 1); });
     } else if (rows == 0) {
-        writeOrWarn(number, inserting, [&] { store.insertRow(group, shortText, longText, 1); });
+        writeOrWarn(store, number, inserting, [&] { store.insertRow(group, shortText, longText, 1); });
     } else {
-        const int same = readOrZero(number, [&] { return store.countRows(group, shortText); });
+        const int same = readOrZero(store, number, [&] { return store.countRows(group, shortText); });
         if (same == 0) {
-            writeOrWarn(number, inserting, [&] { store.insertRow(group, shortText, longText, 1); });
+            writeOrWarn(store, number, inserting, [&] { store.insertRow(group, shortText, longText, 1); });
         } else if (same == 1) {
-            const int count = readOrZero(number, [&] { return store.markCount(group, shortText); });
-            writeOrWarn(number, incrementing, [&] { store.raiseCount(group, shortText, count + 1, longText); });
+            const int count = readOrZero(store, number, [&] { return store.markCount(group, shortText); });
+            writeOrWarn(store, number, incrementing, [&] { store.raiseCount(group, shortText, count + 1, longText); });
         } else {
-            const int searching = readOrZero(number, [&] { return store.countRows(group, kMarkSearching); });
+            const int searching = readOrZero(store, number, [&] { return store.countRows(group, kMarkSearching); });
             if (searching == 0) {
-                writeOrWarn(number, inserting, [&] { store.insertRow(group, kMarkSearching, QString(), 1); });
+                writeOrWarn(store, number, inserting, [&] { store.insertRow(group, kMarkSearching, QString(), 1); });
             } else {
-                const int count = readOrZero(number, [&] { return store.markCount(group, kMarkSearching); });
-                writeOrWarn(number, incrementing,
+                const int count = readOrZero(store, number, [&] { return store.markCount(group, kMarkSearching); });
+                writeOrWarn(store, number, incrementing,
                             [&] { store.raiseCount(group, kMarkSearching, count + 1, QString()); });
             }
         }
@@ -93,7 +100,16 @@ void writeMark(DebugMarkStore& store, int number, const QString& text)
     try {
         store.commit();
     } catch (const std::exception&) {
-        warnFailure(number, QStringLiteral("Committing"));
+        warnFailure(store, number, QStringLiteral("Committing"));
+    }
+}
+
+void writeMark(DebugMarkStore& store, int number, const QString& text)
+{
+    try {
+        writeMarkOn(store, number, text);
+    } catch (const StoreLost&) {
+        // Its transaction goes with the lost attachment.
     }
 }
 

@@ -15,7 +15,8 @@ struct DebugMarkGroup {
 };
 
 // Where marks are kept (the database's T_DEBUG_MARK table once connected). Reads and writes
-// throw std::exception on failure; the counting rules turn that into a warning.
+// throw std::exception on failure; the counting rules turn that into a warning, unless the store
+// is no longer connected afterwards (the loss is said where it is met).
 class DebugMarkStore {
 public:
     virtual ~DebugMarkStore() = default;

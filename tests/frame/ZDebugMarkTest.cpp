@@ -29,11 +29,18 @@ public:
     bool active = false;
     bool failReads = false;
     bool failWrites = false;
+    bool failStart = false;
+    bool failureLosesConnection = false;  // as a connection that turns out lost at the failure
     int commits = 0;
 
     bool isConnected() const override { return connected; }
     bool transactionActive() const override { return active; }
-    void start() override { active = true; }
+    void start() override
+    {
+        if (failStart)
+            fail("connection lost");
+        active = true;
+    }
     void commit() override
     {
         active = false;
@@ -42,7 +49,7 @@ public:
     int countRows(const DebugMarkGroup& g, const std::optional<QString>& shortMsg) override
     {
         if (failReads)
-            throw std::runtime_error("lock conflict");
+            fail("lock conflict");
         return int(std::count_if(rows.begin(), rows.end(), [&](const Row& r) {
             return sameGroup(r.group, g) && (!shortMsg || r.shortMsg == *shortMsg);
         }));
@@ -50,7 +57,7 @@ public:
     int markCount(const DebugMarkGroup& g, const QString& shortMsg) override
     {
         if (failReads)
-            throw std::runtime_error("lock conflict");
+            fail("lock conflict");
         for (const Row& r : rows)
             if (sameGroup(r.group, g) && r.shortMsg == shortMsg)
                 return r.count;
@@ -59,18 +66,26 @@ public:
     void insertRow(const DebugMarkGroup& g, const QString& s, const QString& l, int count) override
     {
         if (failWrites)
-            throw std::runtime_error("table missing");
+            fail("table missing");
         rows.push_back({g, s, l, count});
     }
     void raiseCount(const DebugMarkGroup& g, const QString& s, int newCount, const QString& l) override
     {
         if (failWrites)
-            throw std::runtime_error("table missing");
+            fail("table missing");
         for (Row& r : rows)
             if (sameGroup(r.group, g) && r.shortMsg == s) {
                 r.count = newCount;
                 r.longMsg = l;
             }
+    }
+
+private:
+    [[noreturn]] void fail(const char* what)
+    {
+        if (failureLosesConnection)
+            connected = false;
+        throw std::runtime_error(what);
     }
 };
 
@@ -221,6 +236,29 @@ TEST_F(DebugMarks, StoreFailuresBecomeWarningsAndTheTransactionIsStillEnded)
     EXPECT_EQ(store->commits, 3);
     EXPECT_FALSE(store->active);
     EXPECT_EQ(dialogs.boxes().size(), 4u);  // none of them is a numbered error box
+}
+
+// A mark whose store turns out to have lost its connection says nothing of its own: the loss is said where it
+// is met, once.
+TEST_F(DebugMarks, AStoreThatLostItsConnectionSaysNothing)
+{
+    const struct {
+        const char* failing;
+        bool MemoryStore::*flag;
+    } cases[] = {{"the start", &MemoryStore::failStart}, {"the reads", &MemoryStore::failReads},
+                 {"the writes", &MemoryStore::failWrites}};
+    store->failureLosesConnection = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        store->connected = true;
+        store->active = false;
+        store->failStart = store->failReads = store->failWrites = false;
+        store->*c.flag = true;
+        ZDebugMarkAdd(674421, "Attempt to reopen an open cursor");
+        EXPECT_FALSE(store->connected);
+    }
+    EXPECT_TRUE(store->rows.empty());
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 TEST_F(DebugMarks, ZErrorRecordsAMarkThenBeepsAndShowsItsBox)

@@ -188,14 +188,30 @@ auto watched(Connection::Impl* connection, F&& body, int lockWaitMs = 0, Call ca
     }
 }
 
+// Throws the loss of the attachment when the statement's failure came from an attachment that is gone: an answer
+// that left the server just before it went (or a failure this layer found on its own) is no news then, the loss
+// is. Asks the engine (a ping) only for a failure that is no loss, time-out or cancel already.
+void throwWhenGone(Connection::Impl* connection, const Error& error);
+
 // The same for a statement of the transaction: it may wait on locks as long as the transaction asks. The
-// connection's statement check comes first.
+// connection's statement check comes first; a failure on an attachment that is gone fails as its loss.
 template <typename F>
 auto watched(const Transaction::Impl& transaction, F&& body) -> decltype(body())
 {
     if (transaction.connection && transaction.connection->statementCheck)
         transaction.connection->statementCheck();
-    return watched(transaction.connection, std::forward<F>(body), transaction.lockWaitMs);
+    Connection::Impl* connection = transaction.connection;
+    return watched(
+        connection,
+        [&]() -> decltype(body()) {
+            try {
+                return body();
+            } catch (const Error& error) {
+                throwWhenGone(connection, error);
+                throw;
+            }
+        },
+        transaction.lockWaitMs);
 }
 
 // Cancels the calls of the connection under way and marks it stopped (Connection::stop).

@@ -600,10 +600,12 @@ namespace {
 // deactivated fails its run with "index unexpectedly deleted", which has no code of its own (the engine's code
 // for a bare text comes first). Its codes for a column or metadata found changed at a run ("column has been
 // unexpectedly deleted", "metadata is obsolete") count too. Prepared anew, it runs with the tables as they are.
+// A cursor of an earlier run that the engine still holds open ("attempt to reopen an open cursor": its close was lost
+// on the way) counts too: the preparation made anew has none.
 bool mayComeFromChangedTables(const Error& error)
 {
     return error.gdsCode() == isc_random || error.hasGdsCode(isc_field_disappeared)
-           || error.hasGdsCode(isc_obsolete_metadata);
+           || error.hasGdsCode(isc_obsolete_metadata) || error.hasGdsCode(isc_dsql_cursor_open_err);
 }
 
 // Runs use with the statement prepared for the SQL and the names given: kept and used again while the
@@ -646,6 +648,16 @@ auto withPrepared(const Transaction& transaction, const Target& target, const QS
         cache->prepared.erase(key);
         throw;
     }
+}
+
+// Closes the cursor of a run that failed, so that the statement holds no open cursor when it is used again (the
+// engine refuses to open a second one); a close that fails too leaves the cursor to its release.
+void closeQuietly(Ref<IResultSet>& cursor)
+{
+    Status status;
+    cursor->close(&status);
+    if (!status.failed())
+        (void)cursor.release();  // a closed cursor released itself
 }
 
 int run(Prepared& p, Target target, const QString& sql, const Params& params)
@@ -902,14 +914,19 @@ void Query::open(Transaction& transaction, const QString& sql, const Params& par
                 Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input.metadata.get(),
                                                                input.buffer.data(), p.output.get(), 0));
                 status.check(sql);
-                for (;;) {
-                    const int result = cursor->fetchNext(&status, buffer.data());
-                    if (result == IStatus::RESULT_OK)
-                        readRow();
-                    else if (result == IStatus::RESULT_NO_DATA)
-                        break;
-                    else
-                        status.throwError(sql);
+                try {
+                    for (;;) {
+                        const int result = cursor->fetchNext(&status, buffer.data());
+                        if (result == IStatus::RESULT_OK)
+                            readRow();
+                        else if (result == IStatus::RESULT_NO_DATA)
+                            break;
+                        else
+                            status.throwError(sql);
+                    }
+                } catch (...) {
+                    closeQuietly(cursor);
+                    throw;
                 }
                 cursor->close(&status);
                 status.check(sql);

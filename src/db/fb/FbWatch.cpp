@@ -355,6 +355,23 @@ void Watch::succeeded()
         m_connection->markBroken(m_connection->stopped ? stoppedText() : silentText(m_limitMs));
 }
 
+void throwWhenGone(Connection::Impl* connection, const Error& error)
+{
+    if (!connection || !connection->attachment || connection->stopped || error.connectionLost() || error.timedOut()
+        || error.stopped() || error.hasGdsCode(isc_cancelled))
+        return;
+    Status status;
+    connection->attachment->ping(&status);
+    if (!status.failed())
+        return;
+    try {
+        status.throwError(error.sql());
+    } catch (const Error& gone) {
+        if (gone.connectionLost())
+            throw;
+    }
+}
+
 void stopCalls(Connection::Impl& connection)
 {
     Watchdog::instance().stop(connection);

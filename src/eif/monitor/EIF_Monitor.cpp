@@ -1096,11 +1096,13 @@ bool FolderMonitor::lookAndStore(PollReport& report)
     rotateSettled(fresh);
     // A poll that listed the folder leaves the whole look for waiting races to the next one.
     m_wholeWaitLookDeferred = look.whole || look.named;
-    const int linked = linkWaitingRaces(true);
+    linkWaitingRaces(true);
     m_wholeWaitLookDeferred = false;
     tellHeld(report);
-    return linked > 0 || !m_waitingRaces.isEmpty()
-           || report.loaded + report.alreadyStored + report.givenWay + report.waiting > 0;
+    // Only a stored file is work. Giving way to another PC's held heat, a file still arriving and a race waiting
+    // for its link may last as long as another PC holds its change (hours): the statements must not hold the
+    // tables for that long.
+    return report.loaded > 0;
 }
 
 void FolderMonitor::storeFresh(const std::vector<ListedFile>& fresh, const QHash<QString, int>& settledKnown,

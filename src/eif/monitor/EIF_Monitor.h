@@ -139,9 +139,10 @@ struct PollReport {
     QStringList heldHeats;
 };
 
-// How long the monitor keeps its statements prepared after its last work (a file stored, found stored, given way
-// or seen arriving, a race linked or waiting for its link). A prepared statement holds the engine's locks on the
-// tables and indexes it uses, which another program's change of them meets (it waits or fails meanwhile).
+// How long the monitor keeps its statements prepared after its last stored file. A prepared statement holds the
+// engine's locks on the tables and indexes it uses, which another program's change of them meets (it waits or
+// fails meanwhile); giving way to another PC's held heat, a file still arriving or a race waiting for its link is
+// no work, as any of them may last for hours.
 inline constexpr qint64 kKeepPreparedMs = 60000;
 
 // How long the files of a heat wait for another PC or connection before the operator is told.
@@ -207,8 +208,8 @@ public:
     // One pass over the import folder; it takes the lock first and does nothing when another monitor has it.
     // Afterwards the races left waiting for their automatic link are linked. With a printer for auto-print,
     // each loaded file is printed after its store. The statements of its stores and links stay prepared on the
-    // connection from poll to poll until it has had no work for kKeepPreparedMs (by its clock); on a connection
-    // other than theirs (another thread's), a poll prepares its own for itself alone.
+    // connection from poll to poll until kKeepPreparedMs (by its clock) after the last poll that stored a file; on
+    // a connection other than theirs (another thread's), a poll prepares its own for itself alone.
     PollReport poll();
     // Lets go of the statements kept prepared on the calling thread's connection: monitoring is switched off.
     void releasePrepared();
@@ -264,7 +265,8 @@ private:
     // they are stored in; the keys of the settled files known to be stored; the store of the files that
     // stay as they were; the settled files that left the folder forgotten.
     bool readyToPoll(PollReport& report);
-    // The look at the folder, the store of the files that stay as they were and the links; true when it had work.
+    // The look at the folder, the store of the files that stay as they were and the links; true when it stored a
+    // file.
     bool lookAndStore(PollReport& report);
     std::vector<ListedFile> freshFiles(Look& look, const QString& ownExtension);
     QHash<QString, int> settledKnownKeys(const Look& look) const;
@@ -335,8 +337,8 @@ private:
     QSet<QByteArray> m_links;          // entries that may be links: no notification tells of their targets
     std::deque<QByteArray> m_rotation; // the turn of the settled files' checks, by their names' bytes
     QSet<QByteArray> m_rotating;       // the names in m_rotation, each once (some may be settled no longer)
-    std::unique_ptr<fb::KeptStatements> m_prepared;  // the polls' statements, kept while there is work
-    std::optional<qint64> m_workedAt;  // the clock at the last poll that had work
+    std::unique_ptr<fb::KeptStatements> m_prepared;  // the polls' statements, kept while files are stored
+    std::optional<qint64> m_workedAt;  // the clock at the last poll that stored a file
 };
 
 }  // namespace eif

@@ -65,6 +65,9 @@ bool MonitorWorker::tick(const TCurrentMeeting& meeting) { return post(MonitorWo
 
 bool MonitorWorker::rest(const TCurrentMeeting& meeting)
 {
+    // The job at hand may attach again and keep statements (a tick after a lost connection): the rest waits for it.
+    if (busy())
+        return false;
     // Without an attachment it keeps nothing, and a job would only attach first.
     return !m_attached || post(MonitorWork::Kind::Rest, meeting);
 }

@@ -44,8 +44,8 @@ public:
     bool busy() const { return m_thread.busy(); }
     // Hands a job to the worker when it is idle (false when it is at work): the start of monitoring (the
     // races left waiting for their link are linked), one tick (a timed poll), or the rest once monitoring is
-    // switched off (the monitor lets go of the statements it keeps prepared; nothing to do, and true, while its
-    // last job left it without an attachment).
+    // switched off (the monitor lets go of the statements it keeps prepared; nothing to do, and true, when it is
+    // idle and its last job left it without an attachment).
     bool start(const TCurrentMeeting& meeting);
     bool tick(const TCurrentMeeting& meeting);
     bool rest(const TCurrentMeeting& meeting);

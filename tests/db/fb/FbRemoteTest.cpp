@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -156,6 +157,58 @@ TEST_F(FbBehindProxy, ALostConnectionStaysBrokenUntilReconnected)
     fb::execute(tx, q("insert into T values (3)"));
     tx.commit();
     EXPECT_EQ(count(db), 1);
+}
+
+// The server goes right after it answered a kept statement's run with a failure of its own (here a value it
+// cannot convert): the attachment the answer came on is gone, so the failure is the connection's loss. Once
+// connected again the statement is prepared anew and runs.
+TEST_F(FbBehindProxy, AFailureAnsweredJustBeforeTheServerWentIsTheConnectionsLoss)
+{
+    const QString marker = q("poisoned-value");
+    const struct {
+        const char* statement;
+        std::function<int(fb::Transaction&, const QVariant&)> run;
+    } cases[] = {
+        {"an insert", [](fb::Transaction& tx, const QVariant& id) {
+             return fb::execute(tx, q("insert into T values (:ID)"), {{q("ID"), id}});
+         }},
+        {"a select", [](fb::Transaction& tx, const QVariant& id) {
+             return fb::Query(tx, q("select count(*) from T where ID = :ID"), {{q("ID"), id}}).value(0).toInt();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        fb::Connection db;
+        db.open(viaProxy, server.user(), server.password());
+        fb::KeptStatements kept(db);
+        const auto runKept = [&](const QVariant& id) {
+            const fb::StatementReuse reuse(db, kept);
+            fb::Transaction tx(db, fb::TxParams::modify());
+            fb::Scope scope(tx);
+            c.run(tx, id);
+            scope.commit();
+        };
+        runKept(1);
+        ASSERT_EQ(kept.count(), 1);
+        proxy->cutWhenAnswered(marker.toUtf8());
+        try {
+            runKept(marker);
+            FAIL() << "the value was converted";
+        } catch (const fb::Error& e) {
+            EXPECT_TRUE(e.connectionLost()) << e.what();
+        }
+        EXPECT_TRUE(proxy->triggered());
+        EXPECT_TRUE(db.isBroken());
+
+        proxy->resume();
+        db.reconnect();
+        EXPECT_NO_THROW(runKept(2));
+        EXPECT_EQ(kept.count(), 1);
+    }
+    // The insert's rows before and after, and nothing of the failed run.
+    fb::Connection check;
+    check.open(viaProxy, server.user(), server.password());
+    EXPECT_EQ(count(check), 2);
 }
 
 TEST_F(FbBehindProxy, ASilentConnectionIsStoppedAtTheTimeLimit)

@@ -41,6 +41,7 @@ struct Pair {
     int client = -1;
     int server = -1;
     bool loseAnswer = false;  // the server's next chunk is dropped and the connection closed
+    bool cutAfterAnswer = false;  // the server's next chunk is passed on, then every connection is cut
 };
 
 // True when the chunk's last packet is a commit: the operation 30 and a transaction handle, each a
@@ -72,6 +73,7 @@ struct TcpProxy::Impl {
     quint64 applied = 0;
     QByteArray marker;
     Mode markerMode = Mode::Forward;
+    bool markerAnswered = false;  // the marked chunk and its answer are passed on before the cut
     std::optional<TcpProxy::Lose> loseCommit;
 
     std::vector<Pair> pairs;  // the thread's own
@@ -157,14 +159,24 @@ struct TcpProxy::Impl {
                     closePair(pair);
                     continue;
                 }
+                if (!fromClient && pair.cutAfterAnswer) {
+                    sendAll(pair.client, buffer, n);
+                    std::lock_guard lock(mutex);
+                    mode = Mode::Cut;
+                    break;  // the cut comes at the next round, before anything more is passed on
+                }
                 if (fromClient) {
                     std::lock_guard lock(mutex);
                     if (!marker.isEmpty() && QByteArray::fromRawData(buffer, int(n)).contains(marker)) {
-                        mode = markerMode;
                         marker.clear();
                         triggered = true;
                         markerSeen.notify_all();
-                        break;  // the chunk is dropped; the mode takes effect at the next round
+                        if (markerAnswered) {
+                            pair.cutAfterAnswer = true;
+                        } else {
+                            mode = markerMode;
+                            break;  // the chunk is dropped; the mode takes effect at the next round
+                        }
                     }
                     if (loseCommit && endsWithCommit(buffer, n)) {
                         const bool request = *loseCommit == TcpProxy::Lose::Request;
@@ -243,6 +255,7 @@ void TcpProxy::cutWhenSent(const QByteArray& marker)
     std::lock_guard lock(m_impl->mutex);
     m_impl->marker = marker;
     m_impl->markerMode = Mode::Cut;
+    m_impl->markerAnswered = false;
     m_impl->triggered = false;
 }
 
@@ -251,6 +264,16 @@ void TcpProxy::silenceWhenSent(const QByteArray& marker)
     std::lock_guard lock(m_impl->mutex);
     m_impl->marker = marker;
     m_impl->markerMode = Mode::Silent;
+    m_impl->markerAnswered = false;
+    m_impl->triggered = false;
+}
+
+void TcpProxy::cutWhenAnswered(const QByteArray& marker)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->marker = marker;
+    m_impl->markerMode = Mode::Cut;
+    m_impl->markerAnswered = true;
     m_impl->triggered = false;
 }
 

@@ -30,6 +30,9 @@ public:
     // Cuts (or silences) at the first chunk from a client that holds the marker; that chunk is dropped.
     void cutWhenSent(const QByteArray& marker);
     void silenceWhenSent(const QByteArray& marker);
+    // Passes the first chunk from a client that holds the marker and the server's answer to it on, then cuts, as a
+    // server that goes right after it answered: the client learns of it only at its next call.
+    void cutWhenAnswered(const QByteArray& marker);
     // The next commit on its way to the server is lost (Request), or the server's answer to it is (Answer):
     // that connection is closed at that moment, as by a network that fails; the others and new ones go on.
     // A commit is a chunk whose last packet is the commit operation. Sets triggered() when it happens.

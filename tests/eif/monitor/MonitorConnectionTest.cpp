@@ -4,6 +4,7 @@
 // anything twice.
 #include "MonitorFixture.h"
 
+#include "FbTestChanges.h"
 #include "FbTestServer.h"
 #include "TcpProxy.h"
 #include "db/ZDbsConnect.h"
@@ -236,6 +237,42 @@ TEST_F(MonitorConnectionTest, AStoreFoundMissingAfterConnectingAgainIsSaidStored
     }
 }
 
+// The server goes right after it answered a run of a statement the monitor kept from an earlier poll with a failure
+// (forced here: a trigger refuses the file's race): the operator is told of the lost connection once and of nothing
+// else (no numbered error box, no failure of the error mark on the lost connection), and once the connection is
+// back the file is stored.
+TEST_F(MonitorConnectionTest, AFailureAnsweredJustBeforeTheServerWentIsSaidAsTheLostConnectionOnly)
+{
+    poke(q("create table STORE_REFUSED (N integer)"));
+    poke(q("create exception E_STORE_REFUSED 'The store is refused.'"));
+    poke(q("create trigger T_STORE_REFUSED for EIF_RACE before insert as begin"
+           " if (exists (select * from STORE_REFUSED)) then exception E_STORE_REFUSED; end"));
+    auto monitor = makeMonitor();
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    ASSERT_EQ(settle(*monitor).loaded, 1);
+    // The file's own time reaches the database only with its race.
+    post(q("1.2 100m M19.txt"),
+         b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:41:37\r\nunread\r\n1\t5\t10.40\r\n"), 11);
+    EXPECT_EQ(monitor->poll().waiting, 1);
+    poke(q("insert into STORE_REFUSED (N) values (1)"));
+
+    proxy->cutWhenAnswered(b("09:41:37"));
+    dialogs.expectPrefix(kLost);
+    EXPECT_EQ(monitor->poll().loaded, 0);
+    EXPECT_TRUE(proxy->triggered());
+    EXPECT_TRUE(dialogs.allUsed());
+    const QStringList said = shown();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_FALSE(said.front().contains(q("refused"))) << said.front().toStdString();
+    EXPECT_TRUE(monitor->poll().paused);
+
+    poke(q("delete from STORE_REFUSED"));
+    proxy->resume();
+    EXPECT_EQ(monitor->poll().loaded, 1);
+    EXPECT_EQ(races(), 2);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
 TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
 {
     auto monitor = makeMonitor();
@@ -331,6 +368,32 @@ TEST_F(MonitorConnectionTest, ThePanelShowsTheLostConnectionWhileItsWorkerReconn
     form->showReports();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(races(), 1);
+    ZEifFreeMonitor();
+}
+
+// Monitoring is switched off during the tick that connects again after the worker's connection was lost: once that
+// tick is done, the worker lets go of the statements it kept, which would hold other programs' changes of the tables.
+TEST_F(MonitorConnectionTest, SwitchedOffDuringTheTickThatReconnectsTheWorkerLetsGoOfItsStatements)
+{
+    TfrmEIF_ParseAndLoad* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startPanelWithAFile(form));
+    proxy->cut();
+    dialogs.expectPrefix(kLost);
+    tick(form);
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
+
+    proxy->resume();
+    form->tmrMonitorFilesTimer();
+    ASSERT_TRUE(form->working());
+    form->monitorOff();
+    QCoreApplication::processEvents();
+    settleWork(form);
+    EXPECT_EQ(races(), 1);
+    const auto dropIndex = [this] { return fbtest::changeUnlessInUse(other(), q("drop index EIF_RACE_SEQ_HEAT")); };
+    EXPECT_TRUE(QTest::qWaitFor(dropIndex, 10000));
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
     ZEifFreeMonitor();
 }
 

@@ -762,7 +762,7 @@ TEST_F(MonitorTest, KeptStatementsGoAfterAWhileWithoutWork)
     m_now += 3000;
     monitor->poll();  // nothing to do
     EXPECT_FALSE(dropIndex());
-    // A file arriving is work again: its store a minute later still finds them.
+    // A file seen arriving within the minute finds them at its store, which keeps them a minute more.
     m_now = eif::kKeepPreparedMs - 1000;
     post(q("1.2 100m M19.txt"), timeTronics("1\t3\t10.53\r\n"), 11);
     EXPECT_EQ(monitor->poll().waiting, 1);

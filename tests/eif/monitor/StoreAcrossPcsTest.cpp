@@ -102,6 +102,46 @@ TEST_F(StoreAcrossPcs, AFileAnotherPcIsStoringIsStoredAtALaterPollExactlyOnce)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+// While another PC holds a heat this PC only gives way, which is no work: a minute after its last stored file the
+// monitor lets go of its statements, so that another program's drop of an index they use goes through while the
+// heat stays held.
+TEST_F(StoreAcrossPcs, KeptStatementsGoAMinuteAfterTheLastStoredFileWhileAHeatIsHeld)
+{
+    const auto dropIndex = [this] {
+        try {
+            poke(q("drop index EIF_RACE_SEQ_HEAT"));
+            return true;
+        } catch (const fb::Error& error) {
+            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
+            return false;
+        }
+    };
+    auto monitor = makeMonitor();
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    ASSERT_EQ(settle(*monitor).loaded, 1);
+    const std::unique_ptr<fb::Transaction> theirs = storing(900001, q("1.2 100m M19;other.txt"), q("x"), 10, 1, 2);
+    post(q("1.2 100m M19.txt"), timeTronics("1\t3\t10.53\r\n"), 11);
+    dialogs.expectPrefix(q("The result files of heat 1.2 have waited"));
+    m_now = 3000;
+    EXPECT_EQ(monitor->poll().waiting, 1);
+    for (const qint64 at : {qint64(6000), eif::kKeepPreparedMs - 3000}) {
+        m_now = at;
+        EXPECT_EQ(monitor->poll().givenWay, 1);
+    }
+    EXPECT_FALSE(dropIndex());
+    m_now = eif::kKeepPreparedMs;
+    EXPECT_EQ(monitor->poll().givenWay, 1);
+    EXPECT_TRUE(dropIndex());
+    // The heat's file is stored once the other PC lets go, and that is work again.
+    theirs->rollback();
+    poke(q("create index EIF_RACE_SEQ_HEAT on EIF_RACE (MEETINGNO, C_SEQ, C_HEAT)"));
+    m_now += 3000;
+    EXPECT_EQ(monitor->poll().loaded, 1);
+    EXPECT_FALSE(dropIndex());
+    EXPECT_EQ(races(), 2);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 // Another program holds the meeting's row, the athletes and the lines of an earlier copy in unfinished
 // changes: a file and its new copy are stored all the same, and the other program commits its changes.
 TEST_F(StoreAcrossPcs, UnfinishedChangesOfOtherProgramsNeitherStopAStoreNorAreStoppedByIt)
