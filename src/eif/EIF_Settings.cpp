@@ -8,6 +8,7 @@
 #include "model/MeetingGlobals.h"
 #include "frame/Zstring.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <array>
 
@@ -62,6 +63,32 @@ QString ZEifExportFolder() { return ZRegReadApp(kEifExportFolderKey); }
 
 bool ZEifFolderExists(const QString& folder) { return !folder.trimmed().isEmpty() && QFileInfo(folder).isDir(); }
 
+namespace {
+
+// The folder as the file system resolves it; the cleaned absolute path of one that does not exist.
+QString resolvedFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+}  // namespace
+
+bool ZEifSameFolder(const QString& a, const QString& b)
+{
+    if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
+        return false;
+    return resolvedFolder(a) == resolvedFolder(b);
+}
+
+QString ZEifSameFoldersText(const QString& folder)
+{
+    return QStringLiteral("The Import Folder and the Export Folder are the same folder:") + CR + folder + CR + CR
+           + QStringLiteral("The files this program writes for the Electronic Timer would be loaded as results.") + CR
+           + QStringLiteral("Please select two different folders.");
+}
+
 bool ZEifSettingsAcceptable(const TEifSettingsInput& input)
 {
     if (input.mode == eifNotAvailable)
@@ -71,6 +98,10 @@ bool ZEifSettingsAcceptable(const TEifSettingsInput& input)
             ZWarning(QStringLiteral("The folder does not exist:") + CR + folder);
             return false;
         }
+    }
+    if (ZEifSameFolder(input.importFolder, input.exportFolder)) {
+        ZWarning(ZEifSameFoldersText(input.importFolder));
+        return false;
     }
     if (input.prefixFilter && ZIsEmpty(input.prefix)) {
         ZWarning(QStringLiteral("Enter a prefix filter."));

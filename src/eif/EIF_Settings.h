@@ -37,6 +37,11 @@ QString ZEifImportFolder();
 QString ZEifExportFolder();
 // True when the folder value names an existing folder (an empty value names none).
 bool ZEifFolderExists(const QString& folder);
+// True when the two folder values name one folder as the file system resolves them (links, "." and "..",
+// a trailing "/"); a folder that does not exist counts by its cleaned absolute path. An empty value names none.
+bool ZEifSameFolder(const QString& a, const QString& b);
+// The warning about an import folder that is the export folder too.
+QString ZEifSameFoldersText(const QString& folder);
 
 // What the settings screen holds when it is accepted.
 struct TEifSettingsInput {
@@ -48,8 +53,9 @@ struct TEifSettingsInput {
     QString prefix;
 };
 
-// Accept's checks: with a mode of 1 to 3 both folders must exist and a ticked prefix filter needs a
-// prefix that is not empty (a "0" counts as empty). Warns about the first failure and gives false.
+// Accept's checks: with a mode of 1 to 3 both folders must exist and be two different folders, and a ticked
+// prefix filter needs a prefix that is not empty (a "0" counts as empty). Warns about the first failure and
+// gives false.
 bool ZEifSettingsAcceptable(const TEifSettingsInput& input);
 
 // Stores accepted settings: the two folders when one was chosen on the screen, the meeting's timing

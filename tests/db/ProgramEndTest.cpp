@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -111,8 +112,8 @@ TEST_F(ProgramEnd, WhileConnectingToAServerThatNeverAnswers)
 }
 
 // No display to open the windows on: no display named at all, an X display out of reach, or only a Wayland
-// display, which the program does not draw on. The program says "could not connect to display" and stops with
-// a plain error status (not by a signal) before it reads or writes any setting.
+// display, while X is tried. The program says "could not connect to display" with the X display tried and
+// stops with a plain error status (not by a signal) before it reads or writes any setting.
 TEST_F(ProgramEnd, WithoutADisplayItSaysSoAndStopsAtOnce)
 {
     writeSettings({QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=YES")});
@@ -124,7 +125,8 @@ TEST_F(ProgramEnd, WithoutADisplayItSaysSoAndStopsAtOnce)
     } cases[] = {
         {nullptr, nullptr, "could not connect to display\n"},
         {":4711", nullptr, "could not connect to display :4711\n"},
-        {nullptr, "tolbek-no-such-display", "could not connect to display tolbek-no-such-display\n"},
+        // X is tried, not the Wayland display: the X display is what is missing.
+        {nullptr, "tolbek-no-such-display", "could not connect to display (DISPLAY is not set)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -143,6 +145,60 @@ TEST_F(ProgramEnd, WithoutADisplayItSaysSoAndStopsAtOnce)
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << said.toStdString();
         EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
         EXPECT_EQ(said.toStdString(), c.said) << "Qt's own words about its platform plugins were said";
+        EXPECT_EQ(settingsText(), settingsBefore);
+        EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("Tolbek"))) << "the user folders were made";
+    }
+}
+
+// A platform chosen by hand (QT_QPA_PLATFORM or -platform) that cannot be loaded is the reason said, not the
+// display: one line naming the platform, status 1, no abort. An X display named but never tried is not named.
+TEST_F(ProgramEnd, APlatformChosenByHandThatCannotBeLoadedIsNamed)
+{
+    writeSettings({QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=YES")});
+    const QString settingsBefore = settingsText();
+    const bool waylandInstalled =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+             .entryList({QStringLiteral("*wayland*")}, QDir::Files)
+             .isEmpty();
+    const struct {
+        const char* platform;  // by QT_QPA_PLATFORM
+        QStringList arguments;
+        const char* display;
+        const char* wayland;
+        const char* said;
+    } cases[] = {
+        {"wayland", {}, ":4711", nullptr, "could not load the display platform \"wayland\"\n"},
+        {nullptr, {QStringLiteral("-platform"), QStringLiteral("wayland")}, ":4711", nullptr,
+         "could not load the display platform \"wayland\"\n"},
+        {"wayland", {}, nullptr, "tolbek-no-such-display", "could not load the display platform \"wayland\"\n"},
+        {"tolbek-no-such-platform", {}, ":4711", nullptr,
+         "could not load the display platform \"tolbek-no-such-platform\"\n"},
+        {nullptr, {QStringLiteral("--platform"), QStringLiteral("tolbek-no-such-platform")}, nullptr, nullptr,
+         "could not load the display platform \"tolbek-no-such-platform\"\n"},
+        // X chosen by hand and out of reach: no display.
+        {"xcb", {}, ":4711", nullptr, "could not connect to display :4711\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        if (waylandInstalled && QByteArray(c.said).contains("wayland"))
+            continue;  // a Wayland platform that is installed is loaded, and meets no display
+        QProcessEnvironment env = environment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        if (c.platform)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
+        if (c.display)
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        if (c.wayland)
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(c.wayland));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), c.arguments);
+        ASSERT_TRUE(run.waitForFinished(30000)) << "the program did not stop";
+        const QString said = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << said.toStdString();
+        EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
+        EXPECT_EQ(said.toStdString(), c.said);
         EXPECT_EQ(settingsText(), settingsBefore);
         EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("Tolbek"))) << "the user folders were made";
     }

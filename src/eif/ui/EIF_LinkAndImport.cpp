@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QString num(int value) { return QString::number(value); }
@@ -401,7 +402,10 @@ void TfrmEIF_LinkAndImport::placeIn(const QRect& area)
     const QSize size =
         kDesignedSize.expandedTo(minimumSizeHint()).expandedTo(sizeHint().boundedTo(area.size() - kFrameRoom));
     setFixedSize(size);
-    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    // The position is the frame's: the window with its title bar and borders is what sits in the middle.
+    const QSize whole = size + kFrameRoom;
+    move(std::max(area.x(), area.x() + (area.width() - whole.width()) / 2),
+         std::max(area.y(), area.y() + (area.height() - whole.height()) / 2));
 }
 
 void TfrmEIF_LinkAndImport::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,8 @@
 #include "frame/Zpopup.h"
 #include "platform/RangeError.h"
 
+#include <QByteArrayList>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,28 +32,76 @@ StartMessages& startMessages()
     return messages;
 }
 
-// Qt ends a start without a usable platform with a fatal message, which would abort the process: it is said
-// in the program's own words instead, and the process ends with a plain error status. Nothing of the program
-// exists yet, so nothing is left half done.
+// The platform chosen by hand: the -platform argument, else QT_QPA_PLATFORM; empty when Qt picks its own.
+QByteArray chosenPlatform(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return QByteArray(argv[i + 1]);
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
+// Noted before Qt takes its own arguments out of the command line.
+QByteArray& startPlatform()
+{
+    static QByteArray platform;
+    return platform;
+}
+
+// Why the start failed, in one line, from what Qt said on the way: an X display it could not connect to is
+// named as Qt tried it; otherwise the platform that could not be found, or the one that would not start.
+QByteArray startFailure(const std::vector<HeldMessage>& held)
+{
+    static const QString noConnection = QStringLiteral("could not connect to display");
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    QString missing;
+    for (const HeldMessage& message : held) {
+        if (message.text.startsWith(noConnection)) {
+            const QByteArray display = message.text.mid(noConnection.size()).trimmed().toLocal8Bit();
+            return QByteArrayLiteral("could not connect to display")
+                   + (display.isEmpty() ? QByteArrayLiteral(" (DISPLAY is not set)") : ' ' + display);
+        }
+        if (missing.isEmpty() && message.text.startsWith(notFound))
+            missing = message.text.mid(notFound.size()).section(QLatin1Char('"'), 0, 0);
+    }
+    if (!missing.isEmpty())
+        return QByteArrayLiteral("could not load the display platform \"") + missing.toLocal8Bit() + '"';
+    // The platform's name without its options ("vnc:size=800x600").
+    const QByteArray platform = startPlatform().split(':').value(0);
+    return QByteArrayLiteral("could not start the display platform")
+           + (platform.isEmpty() ? QByteArray() : QByteArrayLiteral(" \"") + platform + '"');
+}
+
+// Qt ends a start without a usable platform with a fatal message, which would abort the process: the reason
+// is said in the program's own words instead, and the process ends with a plain error status. Nothing of the
+// program exists yet, so nothing is left half done.
 void startHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        zapp::sayNoDisplay();
+        std::vector<HeldMessage> held;
+        {
+            const std::lock_guard hold(startMessages().mutex);
+            held = startMessages().held;
+        }
+        const QByteArray text = startFailure(held) + '\n';
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+        std::fflush(stderr);
         std::_Exit(zapp::kNoDisplayExit);
     }
     const std::lock_guard hold(startMessages().mutex);
     startMessages().held.push_back({type, QByteArray(context.category), message});
 }
 
-int& holdStartMessages(int& argc)
+int& holdStartMessages(int& argc, char** argv)
 {
+    startPlatform() = chosenPlatform(argc, argv);
     startMessages().before = qInstallMessageHandler(startHandler);
     return argc;
 }
 
 }  // namespace
 
-ZApplication::ZApplication(int& argc, char** argv) : QApplication(holdStartMessages(argc), argv)
+ZApplication::ZApplication(int& argc, char** argv) : QApplication(holdStartMessages(argc, argv), argv)
 {
     qInstallMessageHandler(startMessages().before);
     std::vector<HeldMessage> held;

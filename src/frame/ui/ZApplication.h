@@ -6,9 +6,10 @@
 
 class ZApplication : public QApplication {
 public:
-    // A platform that cannot start while the object is made (a display that is named but out of reach) is
-    // said with zapp::sayNoDisplay alone and ends the process with zapp::kNoDisplayExit, instead of aborting
-    // it; what Qt says while the object is made is passed on once it is made.
+    // A platform that cannot start while the object is made ends the process with zapp::kNoDisplayExit instead
+    // of aborting it, after one line on stderr with the reason: "could not connect to display" with the X
+    // display Qt tried, or the platform that could not be loaded ("could not load the display platform" with
+    // its name) or started. What Qt says while the object is made is passed on once it is made.
     ZApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

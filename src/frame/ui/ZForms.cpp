@@ -15,10 +15,12 @@
 #include "platform/RangeError.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QLockFile>
@@ -32,6 +34,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -744,12 +747,43 @@ QLabel* makeCopyRightLabel(QWidget* parent, int top, int left)
     return label;
 }
 
+namespace {
+
+// The window manager's frame around a window, as it frames the windows open already; a title bar and thin
+// edges while none is open.
+QMargins windowFrame(const QWidget& form)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &form || !window->isVisible() || !window->windowHandle())
+            continue;
+        const QRect inner = window->geometry();
+        const QRect outer = window->frameGeometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        if (frame.top() > 0)
+            return frame;
+    }
+    return QMargins(4, 30, 4, 4);
+}
+
+}  // namespace
+
 void centre(QWidget& form)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
-    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The size the form opens with, as showing it would give it: before it is shown its size is a default.
+    if (QLayout* layout = form.layout())
+        layout->activate();
+    if (!form.testAttribute(Qt::WA_Resized))
+        form.adjustSize();
+    // The position is the frame's: the whole window, title bar included, is centred in the area left free by
+    // the desktop's panels; one bigger than that keeps its title bar in view.
+    const QRect area = screen->availableGeometry();
+    const QSize whole = form.size().grownBy(windowFrame(form));
+    form.move(std::max(area.left(), area.left() + (area.width() - whole.width()) / 2),
+              std::max(area.top(), area.top() + (area.height() - whole.height()) / 2));
 }
 
 namespace {

@@ -132,7 +132,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 // The support label as the forms carry it before ZSetCopyRightLabel: "lblCopyright" in
 // Times New Roman 9, bold and italic.
 QLabel* makeCopyRightLabel(QWidget* parent, int top, int left = 8);
-// Moves the form to the centre of the screen.
+// Moves the form, at the size it opens with, to the centre of the screen's available area, its frame and title
+// bar included; a form bigger than the area keeps its top left corner in view.
 void centre(QWidget& form);
 // The height of the screen (768 when there is none).
 int screenHeight();

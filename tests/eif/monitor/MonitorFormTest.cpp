@@ -12,6 +12,8 @@
 #include "support/TextFit.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,6 +91,48 @@ TEST_F(MonitorFormTest, SecondPanelOfTheMeetingStaysOff)
     EXPECT_FALSE(second.monitorOn());
     EXPECT_FALSE(second.active());
     EXPECT_EQ(second.lblActiveState->text(), q("Off"));
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+// A settings file that names one folder for import and export (here through a link): the files written for
+// the timing system lie among its results. The monitor's start says so once and stays off, its ticks load
+// nothing, until the export folder is changed.
+TEST_F(MonitorFormTest, OneFolderForImportAndExportLoadsNothingUntilAFolderIsChanged)
+{
+    setMode(eifSprintTimer);
+    const QString link = home.path() + q("/results-link");
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(importFolder()), link));
+    ZRegWriteApp(kEifExportFolderKey, link + q("/"));
+    post(q("1.1.txt"), b("101,3,Adams,Peter,101,NAC\r\n102,4,Botha,Johan,102,SHR\r\n"), 10);
+    post(q("3.txt"), b("301,4,Carter,Anna,301,EST\r\n"), 11);
+
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    ASSERT_NE(form, nullptr);
+    dialogs.expect(ZEifSameFoldersText(importFolder()) + q("\r\rThe monitor stays Off: no file is loaded until one")
+                   + q(" of the folders is changed under \"Settings\"."));
+    ZEifMonitorOn();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_FALSE(form->active());
+    EXPECT_EQ(form->lblActiveState->text(), q("Off"));
+    for (int i = 0; i < 3; ++i) {
+        form->tmrMonitorFilesTimer();
+        settleWork(form);
+        ZEifPollImportFolder();
+    }
+    EXPECT_FALSE(form->tmrMonitorFiles->isActive());
+    EXPECT_EQ(form->lblQueue->text(), q("0"));
+    refresh();
+    EXPECT_EQ(races(), 0);
+
+    ZRegWriteApp(kEifExportFolderKey, exportFolder());
+    ASSERT_TRUE(QFile::remove(importFolder() + q("1.1.txt")) && QFile::remove(importFolder() + q("3.txt")));
+    post(q("3 200m F19.txt"), b("SprintTimer\nHeat 1, 02 May 2026 10:00:05, x\n1,L4,24.523\n2,L5,25.601\n"), 12);
+    ASSERT_TRUE(form->monitorOn());
+    tick(form);
+    tick(form);
+    refresh();
+    EXPECT_EQ(races(), 1);
     EXPECT_TRUE(dialogs.allUsed());
 }
 

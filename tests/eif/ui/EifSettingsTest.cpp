@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -68,6 +69,73 @@ TEST_F(SettingsTest, AcceptChecksTheFoldersAndThePrefixOnlyWithATimingSystem)
             dialogs.expect(c.warning);
         EXPECT_EQ(ZEifSettingsAcceptable(c.input), c.warning.isEmpty());
     }
+}
+
+// One folder for both would have the monitor load the files written for the timing system as its results:
+// refused however the folder is written, as the file system resolves it.
+TEST_F(SettingsTest, AcceptRefusesOneFolderForImportAndExportHoweverItIsWritten)
+{
+    const QString results = importFolder();
+    const QString link = home.path() + "/results-link";
+    ASSERT_TRUE(QFile::link(home.path() + "/timer/results", link));
+    struct Case {
+        const char* what;
+        QString exportFolder;
+    };
+    const Case cases[] = {
+        {"the same text", results},
+        {"without the trailing slash", home.path() + "/timer/results"},
+        {"with . and ..", home.path() + "/timer/./setup/../results/"},
+        {"through a link", link + "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.expect(ZEifSameFoldersText(results));
+        EXPECT_FALSE(ZEifSettingsAcceptable({1, results, c.exportFolder, false, false, {}}));
+        EXPECT_TRUE(dialogs.allUsed());
+    }
+    EXPECT_TRUE(ZEifSettingsAcceptable({2, results, exportFolder(), false, false, {}}));
+    EXPECT_TRUE(ZEifSettingsAcceptable({0, results, results, false, false, {}})) << "no timing system needs no folders";
+
+    // Folders that do not exist (yet) count by their cleaned absolute paths.
+    EXPECT_TRUE(ZEifSameFolder(home.path() + "/gone/a/../b", home.path() + "/gone/b/"));
+    EXPECT_FALSE(ZEifSameFolder(home.path() + "/gone/a/", home.path() + "/gone/b/"));
+    EXPECT_FALSE(ZEifSameFolder(QString(), QString())) << "a folder never chosen is no folder";
+    EXPECT_EQ(ZEifSameFoldersText(results).toStdString(),
+              "The Import Folder and the Export Folder are the same folder:\r" + results.toStdString()
+                  + "\r\rThe files this program writes for the Electronic Timer would be loaded as results.\r"
+                    "Please select two different folders.");
+}
+
+// On the screen: Accept with the export folder chosen as the import folder's link warns, stays open and stores
+// nothing of its own; another export folder is then accepted.
+TEST_F(SettingsTest, TheScreenStaysOpenOnOneFolderForBothUntilAnotherIsChosen)
+{
+    const QString link = home.path() + "/results-link";
+    ASSERT_TRUE(QFile::link(home.path() + "/timer/results", link));
+    ZRegWriteAppInt(kEifAutoPrintKey, 1);
+    const QString other = home.path() + "/timer/other";
+    ASSERT_TRUE(QDir().mkpath(other));
+    dialogs.expectFile(link);
+    dialogs.expect(ZEifSameFoldersText(importFolder()));
+    dialogs.expectFile(other);
+    dialogs.answerForm(QStringLiteral("TfrmEIF_Settings"), QDialog::Accepted, [&](QDialog& dialog) {
+        click(dialog, "rdoMode2");
+        click(dialog, "chkAutoPrint");
+        click(dialog, "btnSelectExportEtFolder");
+        click(dialog, "btnAccept");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the screen stays";
+        EXPECT_EQ(storedMode(), 1) << "nothing is stored by a refused Accept";
+        EXPECT_EQ(ZRegReadAppInt(kEifAutoPrintKey), 1);
+        click(dialog, "btnSelectExportEtFolder");
+        click(dialog, "btnAccept");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(ZEifEditSettings());
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(storedMode(), 2);
+    EXPECT_EQ(ZRegReadApp(kEifExportFolderKey), other + "/");
+    EXPECT_EQ(ZRegReadAppInt(kEifAutoPrintKey), 0);
 }
 
 TEST_F(SettingsTest, SavingStoresTheModeInTheMeetingAndTheRestInTheSettings)

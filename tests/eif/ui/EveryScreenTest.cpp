@@ -2,6 +2,7 @@
 // empty import folder: each text must fit the room it gets, the fixed ones cannot be resized by hand, and no
 // normal path may show a box.
 #include "EifFixture.h"
+#include "SmallScreen.h"
 
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/export/ui/EIF_FolderAndInfoForm.h"
@@ -10,6 +11,9 @@
 #include "eif/ui/EIF_MainLoop.h"
 #include "eif/ui/EIF_SettingsForm.h"
 #include "eif/ui/MoreMainScreen.h"
+#include "db/ZSlctAnyGdb.h"
+#include "frame/ui/ZSlctFromBtns.h"
+#include "model/SlctFromOtherDbs.h"
 #include "frame/ui/ZShwFile.h"
 #include "support/TextFit.h"
 
@@ -145,5 +149,90 @@ TEST_F(EveryScreenTest, TheImportScreenFitsAndShowsNoBoxOnAnEmptyImportFolder)
     EXPECT_TRUE(m_misfits.isEmpty()) << misfits().toStdString();
     EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.boxes().front().text.toStdString();
 }
+
+// Every window the main screen opens, and those of the transfer screen, on a 1366 x 768 screen: each opens inside
+// the screen's available area. Run by MainScreenWindowsFit.OnA1366x768Screen.
+class MainScreenWindowsOnASmallScreen : public EveryScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::onTheSmallScreen()) << "runs on the screen MainScreenWindowsFit gives it";
+        EveryScreenTest::SetUp();
+    }
+    // The next form of this class is checked where it opens, then closed with the result; `then` runs on it.
+    void place(const char* className, int result, std::function<void(QDialog&)> then = {})
+    {
+        const QString name = QString::fromLatin1(className);
+        dialogs.answerForm(name, result, [this, name, then](QDialog& form) {
+            ++m_opened[name];
+            SCOPED_TRACE(name.toStdString());
+            test::expectInsideTheScreen(form);
+            if (then)
+                then(form);
+            form.hide();
+        });
+    }
+};
+
+TEST_F(MainScreenWindowsOnASmallScreen, DISABLED_EveryWindowOpensInsideTheScreen)
+{
+    for (int mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        cm.ELEC_TIME_MODE = mode;
+        place("TfrmTolbekMoreMainScreen", QDialog::Rejected);
+        int tag = 0;
+        ZMoreMainScreen(QStringLiteral("Settings"), QStringLiteral("Manage Transferred Info"),
+                        QStringLiteral("Import ElecFiles"), QString(), tag, true, true);
+        cm.ELEC_TIME_MODE = mode;  // the main screen loaded the meeting as stored
+
+        place("TfrmEIF_Settings", QDialog::Rejected);
+        ZEifEditSettings();
+        if (mode == 0)
+            continue;
+        place("TfrmEIF_FolderAndInfo", QDialog::Accepted);
+        ASSERT_TRUE(ZEifReadyForTransfer());
+        ZEifManageTransferredInfo();
+        place("TfrmPubCsvFileMenu", QDialog::Rejected);
+        EXPECT_TRUE(ZPubElecStarters(exportFolder()));
+    }
+
+    // The main screen's choices of another meeting and another database.
+    place("TfrmTolbekMoreMainScreen", QDialog::Rejected, [this](QDialog& form) {
+        auto& screen = static_cast<TfrmTolbekMoreMainScreen&>(form);
+        place("TfrmXferSelectImportThingFromGdb", QDialog::Rejected);
+        screen.btnSelectMeetingClick();
+        place("TfrmSlctFromBtns", QDialog::Accepted, [](QDialog& choice) { static_cast<TfrmSlctFromBtns&>(choice).BtnClick(1); });
+        place("TfrmGetDatabase", QDialog::Rejected);
+        screen.btnSwitchDatabaseClick();
+    });
+    int tag = 0;
+    ZMoreMainScreen(QStringLiteral("Settings"), QStringLiteral("Manage Transferred Info"), QStringLiteral("Import ElecFiles"),
+                    QString(), tag, true, true);
+
+    // What the transfer screen opens besides the starters menu.
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    for (void (*help)() : {&ZEifHelpFolders, &ZEifHelpGendersAndAges, &ZEifHelpFileNameRules}) {
+        place("TfrmPopupStl", QDialog::Accepted);
+        help();
+    }
+    cm.DAY_COUNT = 2;
+    int day = 0;
+    place("TfrmEditNumber", QDialog::Rejected);
+    EXPECT_FALSE(ZEifAskStartSheetDay(day));
+    const QString file = exportFolder() + QStringLiteral("Schedule.csv");
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("1,1,1,100m Men 19,09:00\r\n3,0,1,200m Women 19,10:00\r\n");
+    csv.close();
+    place("TfrmShowFile", QDialog::Accepted);
+    ZShowFile(QStringLiteral("Schedule"), QString(), file);
+
+    for (const char* form : {"TfrmTolbekMoreMainScreen", "TfrmEIF_Settings", "TfrmEIF_FolderAndInfo", "TfrmPubCsvFileMenu",
+                             "TfrmXferSelectImportThingFromGdb", "TfrmSlctFromBtns", "TfrmGetDatabase", "TfrmPopupStl",
+                             "TfrmEditNumber", "TfrmShowFile"})
+        EXPECT_GT(opened(form), 0) << form;
+}
+
+TEST(MainScreenWindowsFit, OnA1366x768Screen) { test::runOnASmallScreen("MainScreenWindowsOnASmallScreen"); }
 
 }  // namespace

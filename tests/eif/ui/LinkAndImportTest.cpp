@@ -3,6 +3,7 @@
 #include "eif/monitor/MonitorFixture.h"
 
 #include "FbTestServer.h"
+#include "SmallScreen.h"
 #include "TcpProxy.h"
 #include "db/ZDbsConnect.h"
 #include "frame/ui/LaunchMoreWrapperAny.h"
@@ -10,6 +11,7 @@
 
 #include "eif/import/EIF_Join.h"
 #include "eif/import/ui/EIF_DuplicateFiles.h"
+#include "eif/import/ui/EIF_JoinAsgnAths.h"
 #include "eif/import/ui/EIF_JoinSlctEvts.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 #include "eif/readers/EifCodes.h"
@@ -26,6 +28,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QLabel>
@@ -1118,5 +1121,96 @@ TEST_F(ImportScreensFitTest, TheDialogsOfTheImportScreenFit)
         EXPECT_TRUE(opened);
     }
 }
+
+// The import screen and every window it opens, on a 1366 x 768 screen: each opens inside the screen's available
+// area. Run by ImportScreenWindowsFit.OnA1366x768Screen.
+class ImportScreenWindowsOnASmallScreen : public ImportScreensFitTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::onTheSmallScreen()) << "runs on the screen ImportScreenWindowsFit gives it";
+        ImportScreensFitTest::SetUp();
+    }
+    // The next form of this class is checked where it opens, then closed with the result.
+    void place(const char* className, int result)
+    {
+        const QString name = q(className);
+        dialogs.answerForm(name, result, [this, name](QDialog& form) {
+            ++m_opened[name];
+            SCOPED_TRACE(name.toStdString());
+            test::expectInsideTheScreen(form);
+            form.hide();
+        });
+    }
+    std::map<QString, int> m_opened;
+};
+
+TEST_F(ImportScreenWindowsOnASmallScreen, DISABLED_EveryWindowOpensInsideTheScreen)
+{
+    const int first = loadMeetingDay();
+    const int raceNo = peek(q("select RACENO from EIF_RACE where FILE_NAME = '4 800m M19.txt'")).toInt();
+    const int programNo = raceColumn(raceNo, "PROGRAM_PROGNO").toInt();
+    // A photo of the finish beside the loaded copy of the 800 m.
+    QImage photo(2400, 1200, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    ASSERT_TRUE(photo.save(copyFolder() + q("4 800m M19.png")));
+    dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog& form) {
+        ++m_opened[q("TfrmEIF_LinkAndImport")];
+        test::expectInsideTheScreen(form);
+        auto& screen = dynamic_cast<TfrmEIF_LinkAndImport&>(form);
+        screen.setCurrentRow(rowOf(screen, raceNo));
+        place("TfrmShowFile", QDialog::Accepted);
+        screen.btnViewFileClick();
+        place("TfrmShowPicture", QDialog::Accepted);
+        screen.btnViewPhotoClick();
+        place("QPrintPreviewDialog", QDialog::Rejected);
+        screen.btnPrintFileClick();
+        for (void (TfrmEIF_LinkAndImport::*help)() : {&TfrmEIF_LinkAndImport::btnRenameClick, &TfrmEIF_LinkAndImport::hlpTagClick,
+                                                      &TfrmEIF_LinkAndImport::hlpDuplicatesClick, &TfrmEIF_LinkAndImport::hlpJoinsClick}) {
+            place("TfrmPopupStl", QDialog::Accepted);
+            (screen.*help)();
+        }
+    });
+    ZEifLinkAndImport();
+
+    // The screen's dialogs, opened as its commands open them.
+    const TEifImportContext c = ZEifImportContext(raceNo, programNo);
+    place("TfrmEIF_DuplicateFiles", QDialog::Rejected);
+    ZEifEditDuplicates(raceColumn(first, "PROGRAM_PROGNO").toInt(), raceColumn(first, "PROGRAM_INFO").toString(), true);
+    place("TfrmEIF_SelectEvent", QDialog::Rejected);
+    int chosen = 0;
+    EXPECT_FALSE(ZEifSelectProgram(ZStdProgramSql(true), chosen));
+    place("TfrmEIF_AsgnLanes", QDialog::Rejected);
+    ZEifAssignLanes(raceNo);
+    place("TfrmEIF_AsgnAths", QDialog::Rejected);
+    ZEifAssignAthletes(raceNo, programNo, c.eventNo, c.round, c.heatNo, true, c.isFinal, q("ATHLETENO"));
+    place("TfrmEIF_EditLaneAndDisq", QDialog::Rejected);
+    int lane = 0;
+    int status = 0;
+    ZEifEditLaneAndDisq(1, lane, status, QString(), -1);
+    // The 800 m file joined with the 200 m final, as the join dialog writes it, then its places to athletes.
+    dialogs.answerForm(q("TfrmEIF_JoinSlctEvts"), QDialog::Accepted, [&](QDialog& form) {
+        ++m_opened[q("TfrmEIF_JoinSlctEvts")];
+        test::expectInsideTheScreen(form);
+        auto& joins = dynamic_cast<TfrmEIF_JoinSlctEvts&>(form);
+        std::vector<bool> ticked(joins.events().size(), false);
+        for (std::size_t i = 0; i < ticked.size(); ++i)
+            ticked[i] = joins.events()[i].programNo == programNo || joins.events()[i].programNo == programOf(3, 0);
+        EXPECT_TRUE(ZEifWriteJoins(raceNo, programNo, joins.events(), ticked));
+        form.hide();
+    });
+    ZEifSelectJoinedEvents(raceNo, raceColumn(raceNo, "FILE_NAME").toString(), raceColumn(raceNo, "FILE_INFO").toString(),
+                           programNo);
+    dialogs.expect(q("3 places added to EIF_JOIN_RANK."));
+    place("TfrmEIF_JoinAsgnAths", QDialog::Rejected);
+    ZEifJoinAssignAthletes(raceNo);
+
+    for (const char* form : {"TfrmEIF_LinkAndImport", "TfrmShowFile", "TfrmShowPicture", "QPrintPreviewDialog", "TfrmPopupStl",
+                             "TfrmEIF_DuplicateFiles", "TfrmEIF_SelectEvent", "TfrmEIF_AsgnLanes", "TfrmEIF_AsgnAths",
+                             "TfrmEIF_EditLaneAndDisq", "TfrmEIF_JoinSlctEvts", "TfrmEIF_JoinAsgnAths"})
+        EXPECT_GT(m_opened[q(form)], 0) << form;
+}
+
+TEST(ImportScreenWindowsFit, OnA1366x768Screen) { test::runOnASmallScreen("ImportScreenWindowsOnASmallScreen"); }
 
 }  // namespace

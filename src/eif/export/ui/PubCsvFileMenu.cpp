@@ -56,6 +56,9 @@ QPlainTextEdit* folderMemo(QWidget* parent, const char* name)
     return memo;
 }
 
+// The rows each list shows at once.
+constexpr int kShownRows = 8;
+
 struct TGridColumn {
     const char* title;
     int width;  // 0: the default
@@ -76,6 +79,11 @@ QTableWidget* grid(QWidget* parent, const char* name, const std::vector<TGridCol
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setVisible(false);
+    // Rows as high as their text needs, and room for the rows of an 8-lane final under the heads, no more: the
+    // menu stays low enough for a small screen.
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
+    g->setFixedHeight(g->horizontalHeader()->sizeHint().height() + kShownRows * g->verticalHeader()->defaultSectionSize()
+                      + g->horizontalScrollBar()->sizeHint().height() + 2 * g->frameWidth());
     return g;
 }
 
@@ -154,13 +162,18 @@ TfrmPubCsvFileMenu::TfrmPubCsvFileMenu(TPubCsvMenu::Options options, QWidget* pa
     top->addWidget(chkOnlyCurrentEvent);
     layout->addLayout(top);
 
+    // The program list and the athletes of its current row side by side: the menu is wide and low, as screens are.
+    auto* lists = new QHBoxLayout;
+    auto* programColumn = new QVBoxLayout;
     lblEventCount = named<QLabel>(this, "lblEventCount");
-    layout->addWidget(lblEventCount);
+    programColumn->addWidget(lblEventCount);
     grdProgram = grid(this, "grdProgram",
                       {{"Seq.Ht", 44}, {"Round", 0}, {"Item", 231}, {"Gender", 43}, {"Age", 28}, {"Placed Count", 0},
                        {"Day", 26}, {"Time", 56}, {"Pit", 26}, {"Wind", 47}});
-    layout->addWidget(grdProgram);
+    programColumn->addWidget(grdProgram);
+    lists->addLayout(programColumn);
 
+    auto* athletesColumn = new QVBoxLayout;
     auto* between = new QHBoxLayout;
     lblPlaced = named<QLabel>(this, "lblPlaced");
     lblPlaced->setText(str("Number of Placed Athletes"));
@@ -168,11 +181,13 @@ TfrmPubCsvFileMenu::TfrmPubCsvFileMenu(TPubCsvMenu::Options options, QWidget* pa
     between->addWidget(lblPlaced);
     between->addWidget(lblAthleteCount);
     between->addStretch();
-    layout->addLayout(between);
+    athletesColumn->addLayout(between);
     grdAthletes = grid(this, "grdAthletes",
                        {{"Lane", 30}, {"Place", 36}, {"Surname", 161}, {"Firstname", 126}, {"Number", 42}, {"Team", 55},
                         {"Performance", 73}, {"Score", 50}});
-    layout->addWidget(grdAthletes);
+    athletesColumn->addWidget(grdAthletes);
+    lists->addLayout(athletesColumn);
+    layout->addLayout(lists);
 
     auto* folderRow = new QHBoxLayout;
     lblFolder = named<QLabel>(this, "lblFolder");

@@ -198,6 +198,17 @@ void TfrmEIF_ParseAndLoad::showActive()
 
 bool TfrmEIF_ParseAndLoad::monitorOn()
 {
+    // The files written for the timing system would be loaded as its results: nothing is loaded while the
+    // settings name one folder for both.
+    const QString& importFolder = m_monitor->folders().importFolder;
+    if (ZEifSameFolder(importFolder, ZEifExportFolder())) {
+        ZWarning(ZEifSameFoldersText(importFolder) + CR + CR + str("The monitor stays Off: no file is loaded until")
+                 + str(" one of the folders is changed under \"Settings\"."));
+        m_active = false;
+        tmrMonitorFiles->stop();
+        showActive();
+        return false;
+    }
     QString reason;
     // The lock keeps a second monitor of the same meeting on this PC from loading the files again. A monitor
     // switched off while its worker was at work holds it still.

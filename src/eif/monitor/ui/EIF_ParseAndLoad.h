@@ -32,10 +32,10 @@ public:
     // Auto-print: each loaded file is printed with the printer, on this thread, after the poll that loaded it.
     void setAutoPrint(bool on, eif::FolderMonitor::Printer printer);
 
-    // Switches monitoring on (false after a warning when another monitor holds the meeting) or off. On, the
-    // worker first links the races that a run stored but did not live to link. Off, the worker lets go of the
-    // statements the monitor keeps prepared a moment later (once events are processed), unless monitoring is
-    // on again by then.
+    // Switches monitoring on (false after a warning when the settings name one folder for import and export,
+    // or when another monitor holds the meeting) or off. On, the worker first links the races that a run stored
+    // but did not live to link. Off, the worker lets go of the statements the monitor keeps prepared a moment
+    // later (once events are processed), unless monitoring is on again by then.
     bool monitorOn();
     void monitorOff();
     // The timer's work: count the tick and hand a poll to the worker; when the worker is still at its last
