@@ -61,6 +61,32 @@ protected:
         program.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted(30000));
     }
+    // Starts the program with no display set up but what is given (a null leaves it out) and checks that it
+    // stops at once with status 1, not by a signal, having said exactly `said` and touched no setting or folder.
+    void expectStartRefused(const char* platform, const QStringList& arguments, const char* display,
+                            const char* wayland, const char* said)
+    {
+        const QString settingsBefore = settingsText();
+        QProcessEnvironment env = environment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        if (platform)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        if (display)
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        if (wayland)
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(wayland));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), arguments);
+        ASSERT_TRUE(run.waitForFinished(30000)) << "the program did not stop";
+        const QString text = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << text.toStdString();
+        EXPECT_EQ(run.exitCode(), 1) << text.toStdString();
+        EXPECT_EQ(text.toStdString(), said) << "not the program's own one line";
+        EXPECT_EQ(settingsText(), settingsBefore);
+        EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("Tolbek"))) << "the user folders were made";
+    }
     // Ends the program with the signal; true when it ended by itself, in time, with 128 + signal.
     void endWith(int signal)
     {
@@ -117,7 +143,6 @@ TEST_F(ProgramEnd, WhileConnectingToAServerThatNeverAnswers)
 TEST_F(ProgramEnd, WithoutADisplayItSaysSoAndStopsAtOnce)
 {
     writeSettings({QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=YES")});
-    const QString settingsBefore = settingsText();
     const struct {
         const char* display;
         const char* wayland;
@@ -130,23 +155,7 @@ TEST_F(ProgramEnd, WithoutADisplayItSaysSoAndStopsAtOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
-        QProcessEnvironment env = environment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-            env.remove(QString::fromLatin1(name));
-        if (c.display)
-            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
-        if (c.wayland)
-            env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(c.wayland));
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), {});
-        ASSERT_TRUE(run.waitForFinished(30000)) << "the program did not stop";
-        const QString said = QString::fromLocal8Bit(run.readAllStandardError());
-        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << said.toStdString();
-        EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
-        EXPECT_EQ(said.toStdString(), c.said) << "Qt's own words about its platform plugins were said";
-        EXPECT_EQ(settingsText(), settingsBefore);
-        EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("Tolbek"))) << "the user folders were made";
+        expectStartRefused(nullptr, {}, c.display, c.wayland, c.said);
     }
 }
 
@@ -155,7 +164,6 @@ TEST_F(ProgramEnd, WithoutADisplayItSaysSoAndStopsAtOnce)
 TEST_F(ProgramEnd, APlatformChosenByHandThatCannotBeLoadedIsNamed)
 {
     writeSettings({QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=YES")});
-    const QString settingsBefore = settingsText();
     const bool waylandInstalled =
         !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
              .entryList({QStringLiteral("*wayland*")}, QDir::Files)
@@ -182,25 +190,7 @@ TEST_F(ProgramEnd, APlatformChosenByHandThatCannotBeLoadedIsNamed)
         SCOPED_TRACE(c.said);
         if (waylandInstalled && QByteArray(c.said).contains("wayland"))
             continue;  // a Wayland platform that is installed is loaded, and meets no display
-        QProcessEnvironment env = environment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-            env.remove(QString::fromLatin1(name));
-        if (c.platform)
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
-        if (c.display)
-            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
-        if (c.wayland)
-            env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(c.wayland));
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), c.arguments);
-        ASSERT_TRUE(run.waitForFinished(30000)) << "the program did not stop";
-        const QString said = QString::fromLocal8Bit(run.readAllStandardError());
-        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << said.toStdString();
-        EXPECT_EQ(run.exitCode(), 1) << said.toStdString();
-        EXPECT_EQ(said.toStdString(), c.said);
-        EXPECT_EQ(settingsText(), settingsBefore);
-        EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("Tolbek"))) << "the user folders were made";
+        expectStartRefused(c.platform, c.arguments, c.display, c.wayland, c.said);
     }
 }
 

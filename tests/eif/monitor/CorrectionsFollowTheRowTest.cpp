@@ -124,6 +124,19 @@ protected:
     {
         return ZEifLoadedCopyName(raceColumn(raceNo, "FILE_NAME").toString(), raceColumn(raceNo, "C_OVERWRITTEN").toInt());
     }
+    // The operator switches the kind of the copy linked to heat 2 and tags its place 1, then links it by hand to
+    // heat 1, whose latest file `source` has places 2 and 3 swapped: the note names what was dropped and taken.
+    void switchTagAndLinkToHeat1(int copy, int source, bool numbered)
+    {
+        ASSERT_TRUE(ZEifRetagRace(copy, numbered ? eif::AssignLanes : eif::AssignAthletes));
+        tag(copy, 1, numbered ? 2 : 7002, !numbered);
+        dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
+                       + q(" now.\rThe corrections made for ") + ZXlatProgramText(programs[2])
+                       + q(" were dropped: place 1 tagged by hand; tagging by ") + (numbered ? q("lanes") : q("athletes"))
+                       + q(".\rIt took the corrections of the file \"") + copyName(source)
+                       + q("\" linked there: places 2, 3 tagged by hand."));
+        ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
+    }
     // Imports the race into the heat, answering every question Yes; the summary as shown.
     QString importAll(int raceNo, int heat)
     {
@@ -350,15 +363,7 @@ TEST_F(CorrectionsFollowTheRow, AKindGoesWithTheKeysACopyTakesAtALinkByHand)
 
         const int copy = load(nameOf(mode, 2).toLatin1().constData(), heat1File(mode), mode * 100 + 10);
         ASSERT_EQ(program(copy), programs[2]);
-        ASSERT_TRUE(ZEifRetagRace(copy, numbered ? eif::AssignLanes : eif::AssignAthletes));
-        tag(copy, 1, numbered ? 2 : 7002, !numbered);
-
-        dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
-                       + q(" now.\rThe corrections made for ") + ZXlatProgramText(programs[2])
-                       + q(" were dropped: place 1 tagged by hand; tagging by ") + (numbered ? q("lanes") : q("athletes"))
-                       + q(".\rIt took the corrections of the file \"") + copyName(own)
-                       + q("\" linked there: places 2, 3 tagged by hand."));
-        ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
+        ASSERT_NO_FATAL_FAILURE(switchTagAndLinkToHeat1(copy, own, numbered));
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(raceColumn(copy, "ASSIGN_ATH_OR_LANE").toInt(), raceColumn(own, "ASSIGN_ATH_OR_LANE").toInt());
         EXPECT_EQ(importAll(copy, 1), q("\r3 lanes were Imported"));
@@ -602,14 +607,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
                                                                  " had corrected: 1, 2\r"));
         const int copy = load(heat2Name.toLatin1().constData(), heat1File(mode), second + 50);
         ASSERT_EQ(program(copy), programs[2]);
-        ASSERT_TRUE(ZEifRetagRace(copy, numbered ? eif::AssignLanes : eif::AssignAthletes));
-        tag(copy, 1, numbered ? 2 : 7002, !numbered);
-        dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
-                       + q(" now.\rThe corrections made for ") + ZXlatProgramText(programs[2])
-                       + q(" were dropped: place 1 tagged by hand; tagging by ") + (numbered ? q("lanes") : q("athletes"))
-                       + q(".\rIt took the corrections of the file \"") + copyName(again)
-                       + q("\" linked there: places 2, 3 tagged by hand."));
-        ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
+        ASSERT_NO_FATAL_FAILURE(switchTagAndLinkToHeat1(copy, again, numbered));
         EXPECT_EQ(importAll(copy, 1), q("\r3 lanes were Imported"));
         EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
         EXPECT_EQ(heatRows(2, true), heat2Rows);

@@ -48,6 +48,21 @@ protected:
         return monitor;
     }
 
+    // Another program's drop of the index on (MEETINGNO, C_SEQ, C_HEAT), made again at once when makeAgain;
+    // false when a statement the monitor keeps prepared still holds it.
+    bool dropSeqHeatIndex(bool makeAgain = false)
+    {
+        try {
+            poke(q("drop index EIF_RACE_SEQ_HEAT"));
+            if (makeAgain)
+                poke(q("create index EIF_RACE_SEQ_HEAT on EIF_RACE (MEETINGNO, C_SEQ, C_HEAT)"));
+            return true;
+        } catch (const fb::Error& error) {
+            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
+            return false;
+        }
+    }
+
     // Stores a race of one line as a run that did not link it (ZEifStoreRace); its number.
     static int storeUnlinked(const char* name, const char* seqHeat, int sequence, int heat, const char* performance)
     {

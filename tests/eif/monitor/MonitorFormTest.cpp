@@ -275,16 +275,7 @@ TEST_F(MonitorFormTest, ReportsOfATickAreShownOnceWhenTheScreenClosesFirst)
 // and its end at the close of the screen takes them too.
 TEST_F(MonitorFormTest, SwitchedOffTheWorkerLetsGoOfThePreparedStatements)
 {
-    const auto dropIndex = [this] {
-        try {
-            poke(q("drop index EIF_RACE_SEQ_HEAT"));
-            poke(q("create index EIF_RACE_SEQ_HEAT on EIF_RACE (MEETINGNO, C_SEQ, C_HEAT)"));
-            return true;
-        } catch (const fb::Error& error) {
-            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
-            return false;
-        }
-    };
+    const auto dropIndex = [this] { return dropSeqHeatIndex(true); };
     int file = 0;
     const auto postNext = [&] {
         ++file;

@@ -107,15 +107,7 @@ TEST_F(StoreAcrossPcs, AFileAnotherPcIsStoringIsStoredAtALaterPollExactlyOnce)
 // heat stays held.
 TEST_F(StoreAcrossPcs, KeptStatementsGoAMinuteAfterTheLastStoredFileWhileAHeatIsHeld)
 {
-    const auto dropIndex = [this] {
-        try {
-            poke(q("drop index EIF_RACE_SEQ_HEAT"));
-            return true;
-        } catch (const fb::Error& error) {
-            EXPECT_TRUE(error.hasGdsCode(335544453)) << error.what();  // isc_obj_in_use
-            return false;
-        }
-    };
+    const auto dropIndex = [this] { return dropSeqHeatIndex(); };
     auto monitor = makeMonitor();
     post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
     ASSERT_EQ(settle(*monitor).loaded, 1);

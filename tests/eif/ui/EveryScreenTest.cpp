@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using test::EifTest;
@@ -66,6 +68,31 @@ protected:
             form.hide();
         });
     }
+    // In each timing mode: the main screen, its settings, and (with a mode) the transfer screen and its starters
+    // menu, each form answered by `next` (class name, result) before it opens.
+    void walkTheMainScreensInEveryMode(const std::function<void(const char*, int)>& next)
+    {
+        for (int mode : {0, 1, 2, 3}) {
+            SCOPED_TRACE(mode);
+            cm.ELEC_TIME_MODE = mode;
+            next("TfrmTolbekMoreMainScreen", QDialog::Rejected);
+            int tag = 0;
+            ZMoreMainScreen(QStringLiteral("Settings"), QStringLiteral("Manage Transferred Info"),
+                            QStringLiteral("Import ElecFiles"), QString(), tag, true, true);
+            cm.ELEC_TIME_MODE = mode;  // the main screen loaded the meeting as stored
+
+            next("TfrmEIF_Settings", QDialog::Rejected);
+            ZEifEditSettings();
+            if (mode == 0)
+                continue;
+            next("TfrmEIF_FolderAndInfo", QDialog::Accepted);
+            ASSERT_TRUE(ZEifReadyForTransfer());
+            ZEifManageTransferredInfo();
+
+            next("TfrmPubCsvFileMenu", QDialog::Rejected);
+            EXPECT_TRUE(ZPubElecStarters(exportFolder()));
+        }
+    }
     int opened(const char* className) const { return m_opened.value(QString::fromLatin1(className)); }
     QString misfits() const { return m_misfits.join(QLatin1Char('\n')); }
 
@@ -75,26 +102,8 @@ protected:
 
 TEST_F(EveryScreenTest, TheMainScreenSettingsAndTransferScreensFitInEveryModeAndShowNoBox)
 {
-    for (int mode : {0, 1, 2, 3}) {
-        SCOPED_TRACE(mode);
-        cm.ELEC_TIME_MODE = mode;
-        inspect("TfrmTolbekMoreMainScreen", QDialog::Rejected);
-        int tag = 0;
-        ZMoreMainScreen(QStringLiteral("Settings"), QStringLiteral("Manage Transferred Info"),
-                        QStringLiteral("Import ElecFiles"), QString(), tag, true, true);
-        cm.ELEC_TIME_MODE = mode;  // the main screen loaded the meeting as stored
-
-        inspect("TfrmEIF_Settings", QDialog::Rejected);
-        ZEifEditSettings();
-        if (mode == 0)
-            continue;
-        inspect("TfrmEIF_FolderAndInfo", QDialog::Accepted);
-        ASSERT_TRUE(ZEifReadyForTransfer());
-        ZEifManageTransferredInfo();
-
-        inspect("TfrmPubCsvFileMenu", QDialog::Rejected);
-        EXPECT_TRUE(ZPubElecStarters(exportFolder()));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        walkTheMainScreensInEveryMode([this](const char* className, int result) { inspect(className, result); }));
     EXPECT_EQ(opened("TfrmTolbekMoreMainScreen"), 4);
     EXPECT_EQ(opened("TfrmEIF_Settings"), 4);
     EXPECT_EQ(opened("TfrmEIF_FolderAndInfo"), 3);
@@ -176,25 +185,8 @@ protected:
 
 TEST_F(MainScreenWindowsOnASmallScreen, DISABLED_EveryWindowOpensInsideTheScreen)
 {
-    for (int mode : {0, 1, 2, 3}) {
-        SCOPED_TRACE(mode);
-        cm.ELEC_TIME_MODE = mode;
-        place("TfrmTolbekMoreMainScreen", QDialog::Rejected);
-        int tag = 0;
-        ZMoreMainScreen(QStringLiteral("Settings"), QStringLiteral("Manage Transferred Info"),
-                        QStringLiteral("Import ElecFiles"), QString(), tag, true, true);
-        cm.ELEC_TIME_MODE = mode;  // the main screen loaded the meeting as stored
-
-        place("TfrmEIF_Settings", QDialog::Rejected);
-        ZEifEditSettings();
-        if (mode == 0)
-            continue;
-        place("TfrmEIF_FolderAndInfo", QDialog::Accepted);
-        ASSERT_TRUE(ZEifReadyForTransfer());
-        ZEifManageTransferredInfo();
-        place("TfrmPubCsvFileMenu", QDialog::Rejected);
-        EXPECT_TRUE(ZPubElecStarters(exportFolder()));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        walkTheMainScreensInEveryMode([this](const char* className, int result) { place(className, result); }));
 
     // The main screen's choices of another meeting and another database.
     place("TfrmTolbekMoreMainScreen", QDialog::Rejected, [this](QDialog& form) {
