@@ -93,6 +93,16 @@ protected:
             EXPECT_TRUE(ZPubElecStarters(exportFolder()));
         }
     }
+    // A small schedule in the export folder, for the file viewer; its path, empty when it could not be written.
+    QString writeSchedule()
+    {
+        const QString file = exportFolder() + QStringLiteral("Schedule.csv");
+        QFile csv(file);
+        if (!csv.open(QIODevice::WriteOnly)
+            || csv.write("1,1,1,100m Men 19,09:00\r\n3,0,1,200m Women 19,10:00\r\n") < 0)
+            return QString();
+        return file;
+    }
     int opened(const char* className) const { return m_opened.value(QString::fromLatin1(className)); }
     QString misfits() const { return m_misfits.join(QLatin1Char('\n')); }
 
@@ -131,11 +141,8 @@ TEST_F(EveryScreenTest, TheStartSheetDayChoiceAndTheFileViewerFit)
     inspect("TfrmEditNumber", QDialog::Rejected);
     EXPECT_FALSE(ZEifAskStartSheetDay(day));
 
-    const QString file = exportFolder() + QStringLiteral("Schedule.csv");
-    QFile csv(file);
-    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    csv.write("1,1,1,100m Men 19,09:00\r\n3,0,1,200m Women 19,10:00\r\n");
-    csv.close();
+    const QString file = writeSchedule();
+    ASSERT_FALSE(file.isEmpty());
     inspect("TfrmShowFile", QDialog::Accepted, false);
     ZShowFile(QStringLiteral("Schedule"), QString(), file);
 
@@ -211,11 +218,8 @@ TEST_F(MainScreenWindowsOnASmallScreen, DISABLED_EveryWindowOpensInsideTheScreen
     int day = 0;
     place("TfrmEditNumber", QDialog::Rejected);
     EXPECT_FALSE(ZEifAskStartSheetDay(day));
-    const QString file = exportFolder() + QStringLiteral("Schedule.csv");
-    QFile csv(file);
-    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    csv.write("1,1,1,100m Men 19,09:00\r\n3,0,1,200m Women 19,10:00\r\n");
-    csv.close();
+    const QString file = writeSchedule();
+    ASSERT_FALSE(file.isEmpty());
     place("TfrmShowFile", QDialog::Accepted);
     ZShowFile(QStringLiteral("Schedule"), QString(), file);
 
