@@ -762,6 +762,7 @@ int run(Prepared& p, Target target, const QString& sql, const Params& params)
 int execute(Transaction& transaction, const QString& sql, const Params& params)
 {
     const Target target = targetOf(transaction, sql);
+    transaction.impl().ranStatements = true;
     return detail::watched(transaction.impl(), [&] {
         return withPrepared(transaction, target, sql, params, [&](Prepared& p) { return run(p, target, sql, params); });
     });
@@ -783,6 +784,7 @@ Statement::~Statement() = default;
 int Statement::execute(const Params& params)
 {
     const Target target = targetOf(m_impl->transaction, m_sql);
+    m_impl->transaction.impl().ranStatements = true;
     return detail::watched(m_impl->transaction.impl(), [&] {
         // While the connection keeps its statements, this one is among them: prepared once for all its uses.
         if (m_impl->transaction.impl().connection && m_impl->transaction.impl().connection->reuse)
