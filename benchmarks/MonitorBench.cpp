@@ -7,7 +7,8 @@
 //   keys from the key source, one commit per file that goes through to the disk, as the store writes them and
 //   as they end after the link (what a store that links in its own commit could reach); "x_floor" is the
 //   time per file over the latter; for one file also "x_floor_starters", over the latter with the read of the
-//   file's heat's starters that its link needs (a scan: the meeting database has no index for them);
+//   file's heat's starters that its link needs, in the file's own transaction as the store reads them (a scan: the
+//   meeting database has no index for them);
 // - a tick at the program's pace of 3 s over 5000 files that are all stored, the monitor's clock moving with
 //   it, so that the folder's names are read every 30 s and its files looked at again in turn as in the
 //   program: the mean and the worst tick.
@@ -250,23 +251,22 @@ private:
                 .set(str("C_DUPLICATE"), 0);
         const auto start = std::chrono::steady_clock::now();
         m_tx->start();
+        double startersMs = 0;
+        if (linked && m_withStarters) {
+            // What the link of one file needs besides: its heat's starters, read in the same transaction before its
+            // rows go in, as the store reads them (the meeting database has no index for them).
+            const auto read = std::chrono::steady_clock::now();
+            const eif::Select select = [this](const QString& sql, const fb::Params& params) { return fb::Query(*m_tx, sql, params); };
+            benchmark::DoNotOptimize(eif::heatStarters(select, file.race.value(str("PROGRAM_PROGNO")).toInt()));
+            startersMs = msSince(read);
+            m_startersMs += startersMs;
+        }
         const int raceNo = fb::Query(*m_tx, str("select NEXT_NO from GEN_NEXT_GLOBAL_NO")).asInt(str("NEXT_NO"));
         m_race->execute(row.set(str("RACENO"), raceNo));
         for (fb::Params line : file.ranks)
             m_rank->execute(line.set(str("RACENO"), raceNo));
         m_tx->commit();
-        const double ms = msSince(start);
-        if (linked && m_withStarters) {
-            // What the link of one file needs besides: its heat's starters, read as the store reads them (the
-            // meeting database has no index for them).
-            const auto read = std::chrono::steady_clock::now();
-            m_tx->start();
-            const eif::Select select = [this](const QString& sql, const fb::Params& params) { return fb::Query(*m_tx, sql, params); };
-            benchmark::DoNotOptimize(eif::heatStarters(select, file.race.value(str("PROGRAM_PROGNO")).toInt()));
-            m_tx->commit();
-            m_startersMs += msSince(read);
-        }
-        return ms;
+        return msSince(start) - startersMs;
     }
 
     fb::Connection m_connection;

@@ -702,6 +702,7 @@ void Transaction::start()
         status.check();
         return transaction;
     });
+    m_impl->ranStatements = false;
 }
 
 void Transaction::commit()
@@ -715,11 +716,27 @@ void Transaction::commit()
         });
     } catch (Error& error) {
         // The request may have reached the database and been carried out; only its answer is missing.
-        if (error.connectionLost() || error.timedOut())
+        if (error.connectionLost() || error.timedOut()) {
             error.setCommitUnknown(true);
+            if (m_impl->ranStatements)
+                detail::writeCommitCount().fetch_add(1);
+        }
         throw;
     }
     m_impl->transaction = nullptr;
+    if (m_impl->ranStatements)
+        detail::writeCommitCount().fetch_add(1);
+}
+
+quint64 writeCommits()
+{
+    return detail::writeCommitCount().load();
+}
+
+std::atomic<quint64>& detail::writeCommitCount()
+{
+    static std::atomic<quint64> count{0};
+    return count;
 }
 
 void Transaction::rollback()

@@ -226,6 +226,11 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// How many transactions of this process, on any connection, have committed (or sent a commit whose answer was
+// lost) after a statement ran on them (execute, Statement::execute; not a Query): what a reader keeps of the
+// database can have changed through this process only when this moved.
+quint64 writeCommits();
+
 // Commits on commit(); its destructor rolls the transaction back unless committed. Starts the
 // transaction when it is not active yet.
 class Scope {

@@ -122,6 +122,7 @@ struct Transaction::Impl : detail::Dependent {
     Connection::Impl* connection = nullptr;  // null once the connection object is gone
     Firebird::ITransaction* transaction = nullptr;
     int lockWaitMs = 0;  // how long its statements may wait on a lock, as its parameters ask
+    bool ranStatements = false;  // a statement (execute, Statement) ran on it since its start
 
     ~Impl() override;
     void attachmentClosing() override;
@@ -213,6 +214,9 @@ auto watched(const Transaction::Impl& transaction, F&& body) -> decltype(body())
         },
         transaction.lockWaitMs);
 }
+
+// The commits of transactions that ran statements, in this process (writeCommits).
+std::atomic<quint64>& writeCommitCount();
 
 // Cancels the calls of the connection under way and marks it stopped (Connection::stop).
 void stopCalls(Connection::Impl& connection);

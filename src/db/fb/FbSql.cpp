@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 using namespace Firebird;
 
@@ -250,73 +250,81 @@ QByteArray readBlob(IAttachment* attachment, ITransaction* transaction, ISC_QUAD
     return bytes;
 }
 
-// How one value goes into the message: the type sent, and the bytes at its offset.
-struct Slot {
+// A value's type in a message: as the engine describes a parameter, or as a value is sent (without the null bit).
+struct Shape {
     unsigned type = SQL_NULL;
     int subType = 0;
     unsigned length = 0;
     unsigned charSet = 0;
     int scale = 0;
+    bool operator==(const Shape&) const = default;
+};
+
+// How one value goes into the message: the shape sent, and its bytes.
+struct Slot {
+    Shape shape;
     bool null = true;
-    QByteArray bytes;  // the field's bytes in the message (without the null indicator)
+    unsigned fixedSize = 0;     // the bytes in fixed; 0 for a VARYING, whose bytes are in text
+    unsigned char fixed[16] = {};
+    QByteArray text;
 };
 
 template <typename T>
-QByteArray bytesOf(T value)
+void setFixed(Slot& slot, T value)
 {
-    return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+    static_assert(sizeof value <= sizeof slot.fixed);
+    std::memcpy(slot.fixed, &value, sizeof value);
+    slot.fixedSize = sizeof value;
 }
 
+bool isTextType(unsigned type)
+{
+    return type == SQL_TEXT || type == SQL_VARYING;
+}
 
 // The slot for a value against the described parameter. The engine converts what is sent to the
 // parameter's own type (text to numbers and dates, numbers to text ...); blobs and booleans, which
-// it cannot convert from other types, are made here.
-Slot slotFor(IMessageMetadata* described, unsigned index, const QVariant& value, const QString& name,
-             IAttachment* attachment, ITransaction* transaction, const QString& sql)
+// it cannot convert from other types, are made here. A text sent to a text parameter takes the parameter's
+// length at least, so that texts of other lengths bind with the same message.
+void fillSlot(Slot& slot, const Shape& described, const QVariant& value, const QString& name, IAttachment* attachment,
+              ITransaction* transaction, const QString& sql)
 {
-    Status status;
-    Slot slot;
-    const unsigned type = described->getType(&status, index) & ~1u;
-    slot.type = type;
-    slot.subType = described->getSubType(&status, index);
-    slot.length = described->getLength(&status, index);
-    slot.charSet = described->getCharSet(&status, index);
-    slot.scale = described->getScale(&status, index);
-    status.check(sql);
-    if (isNullValue(value)) {
-        slot.bytes = QByteArray(int(slot.length), '\0');
-        return slot;
-    }
-    slot.null = false;
-    slot.scale = 0;
+    slot.shape = described;
+    slot.fixedSize = 0;
+    slot.text.clear();
+    slot.null = isNullValue(value);
+    if (slot.null)
+        return;
+    slot.shape.scale = 0;
     const int kind = value.typeId();
+    const unsigned type = described.type;
 
     if (type == SQL_BLOB) {
         const QByteArray content = (kind == QMetaType::QByteArray) ? value.toByteArray()
                                                                    : textOf(value, name, sql).toUtf8();
-        slot.bytes = bytesOf(writeBlob(attachment, transaction, content, sql));
-        slot.length = sizeof(ISC_QUAD);
+        setFixed(slot, writeBlob(attachment, transaction, content, sql));
+        slot.shape.length = sizeof(ISC_QUAD);
         // A text blob written in the connection's character set; the engine converts it on store.
-        if (slot.subType == isc_blob_text)
-            slot.charSet = kCharSetUtf8;
-        return slot;
+        if (slot.shape.subType == isc_blob_text)
+            slot.shape.charSet = kCharSetUtf8;
+        return;
     }
     const bool numberLike = kind == QMetaType::Bool || kind == QMetaType::Int || kind == QMetaType::LongLong
                             || kind == QMetaType::UInt || kind == QMetaType::ULongLong || kind == QMetaType::Double;
     if (type == SQL_BOOLEAN && numberLike) {
         const bool flag = (kind == QMetaType::Bool) ? value.toBool() : value.toDouble() != 0;
-        slot.bytes = bytesOf<FB_BOOLEAN>(flag ? FB_TRUE : FB_FALSE);
-        slot.length = sizeof(FB_BOOLEAN);
-        slot.charSet = 0;
-        slot.subType = 0;
-        return slot;
+        setFixed<FB_BOOLEAN>(slot, flag ? FB_TRUE : FB_FALSE);
+        slot.shape.length = sizeof(FB_BOOLEAN);
+        slot.shape.charSet = 0;
+        slot.shape.subType = 0;
+        return;
     }
-    slot.subType = 0;
-    slot.charSet = 0;
+    slot.shape.subType = 0;
+    slot.shape.charSet = 0;
     switch (kind) {
     case QMetaType::Bool:
-        slot.type = SQL_INT64;
-        slot.bytes = bytesOf<ISC_INT64>(value.toBool() ? 1 : 0);
+        slot.shape.type = SQL_INT64;
+        setFixed<ISC_INT64>(slot, value.toBool() ? 1 : 0);
         break;
     case QMetaType::Int:
     case QMetaType::Short:
@@ -327,139 +335,109 @@ Slot slotFor(IMessageMetadata* described, unsigned index, const QVariant& value,
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
-        slot.type = SQL_INT64;
-        slot.bytes = bytesOf<ISC_INT64>(value.toLongLong());
+        slot.shape.type = SQL_INT64;
+        setFixed<ISC_INT64>(slot, value.toLongLong());
         break;
     case QMetaType::ULong:
     case QMetaType::ULongLong:
-        slot.type = SQL_INT64;
-        slot.bytes = bytesOf<ISC_INT64>(platform::checkedRange<ISC_INT64>(value.toULongLong(), "parameter"));
+        slot.shape.type = SQL_INT64;
+        setFixed<ISC_INT64>(slot, platform::checkedRange<ISC_INT64>(value.toULongLong(), "parameter"));
         break;
     case QMetaType::Double:
     case QMetaType::Float:
-        slot.type = SQL_DOUBLE;
-        slot.bytes = bytesOf<double>(value.toDouble());
+        slot.shape.type = SQL_DOUBLE;
+        setFixed<double>(slot, value.toDouble());
         break;
     case QMetaType::QDate:
-        slot.type = SQL_TYPE_DATE;
-        slot.bytes = bytesOf<ISC_DATE>(encodeDate(value.toDate()));
+        slot.shape.type = SQL_TYPE_DATE;
+        setFixed<ISC_DATE>(slot, encodeDate(value.toDate()));
         break;
     case QMetaType::QTime:
-        slot.type = SQL_TYPE_TIME;
-        slot.bytes = bytesOf<ISC_TIME>(encodeTime(value.toTime()));
+        slot.shape.type = SQL_TYPE_TIME;
+        setFixed<ISC_TIME>(slot, encodeTime(value.toTime()));
         break;
     case QMetaType::QDateTime: {
         const QDateTime local = value.toDateTime().toLocalTime();
-        ISC_TIMESTAMP stamp{encodeDate(local.date()), encodeTime(local.time())};
-        slot.type = SQL_TIMESTAMP;
-        slot.bytes = bytesOf(stamp);
+        slot.shape.type = SQL_TIMESTAMP;
+        setFixed(slot, ISC_TIMESTAMP{encodeDate(local.date()), encodeTime(local.time())});
         break;
     }
     case QMetaType::QByteArray: {
-        const QByteArray raw = value.toByteArray();
-        if (raw.size() > qsizetype(kMaxVarchar))
-            throw Error(QStringLiteral("Parameter %1: %2 bytes do not fit a non-blob column.").arg(name).arg(raw.size()),
+        slot.text = value.toByteArray();
+        if (slot.text.size() > qsizetype(kMaxVarchar))
+            throw Error(QStringLiteral("Parameter %1: %2 bytes do not fit a non-blob column.").arg(name).arg(slot.text.size()),
                         0, 0, sql);
-        slot.type = SQL_VARYING;
-        slot.charSet = kCharSetOctets;
-        slot.bytes = bytesOf<ISC_USHORT>(ISC_USHORT(raw.size())) + raw;
+        slot.shape.type = SQL_VARYING;
+        slot.shape.charSet = kCharSetOctets;
         break;
     }
     default: {
-        const QByteArray text = textOf(value, name, sql).toUtf8();
-        if (text.size() > qsizetype(kMaxVarchar))
+        slot.text = textOf(value, name, sql).toUtf8();
+        if (slot.text.size() > qsizetype(kMaxVarchar))
             throw Error(QStringLiteral("Parameter %1: a text of %2 bytes does not fit a non-blob column.")
                             .arg(name)
-                            .arg(text.size()),
+                            .arg(slot.text.size()),
                         0, 0, sql);
-        slot.type = SQL_VARYING;
-        slot.charSet = kCharSetUtf8;
-        slot.bytes = bytesOf<ISC_USHORT>(ISC_USHORT(text.size())) + text;
+        slot.shape.type = SQL_VARYING;
+        slot.shape.charSet = kCharSetUtf8;
         break;
     }
     }
-    slot.length = (slot.type == SQL_VARYING) ? unsigned(slot.bytes.size() - 2) : unsigned(slot.bytes.size());
-    return slot;
+    if (slot.shape.type != SQL_VARYING) {
+        slot.shape.length = slot.fixedSize;
+        return;
+    }
+    const unsigned bytes = unsigned(slot.text.size());
+    slot.shape.length = isTextType(type) ? std::max(described.length, bytes) : bytes;
 }
 
-// The input message of one execution: metadata matching the values, and the buffer.
-struct Input {
+// Where each name given goes, and the input message of a statement's latest run, kept with its preparation: the
+// metadata built for the values' shapes and the buffer serve the next run again while its values have the same
+// shapes (building the metadata costs more than the rest of a binding).
+struct Binding {
+    QStringList given;         // the names the positions were found for, as given
+    std::vector<int> itemOf;   // per "?", the index of its value among the values given; -1 for none
+    std::vector<Shape> shape;  // the shapes the metadata was built for
     Ref<IMessageMetadata> metadata;
+    std::vector<unsigned> offsets;
+    std::vector<unsigned> nullOffsets;
     MessageBuffer buffer;
+    std::vector<Slot> values;  // the values of the run being bound
+    std::vector<Shape> wanted;  // their shapes
 };
 
-// The input metadata last built for a statement's values, kept while the next values have the same types and
-// lengths: building it costs more than the rest of a binding.
-struct BoundMetadata {
-    struct Shape {
-        unsigned type = 0;
-        int subType = 0;
-        unsigned length = 0;
-        unsigned charSet = 0;
-        int scale = 0;
-        bool operator==(const Shape&) const = default;
-    };
-    std::vector<Shape> shape;
-    Ref<IMessageMetadata> metadata;
-};
-
-Input bindInput(IMessageMetadata* described, const QStringList& order, const Params& params, IAttachment* attachment,
-                ITransaction* transaction, const QString& sql, BoundMetadata& bound)
+// True when the values' names are the very names given before, in the same order.
+bool sameNames(const QStringList& given, const std::vector<Params::Item>& items)
 {
-    Status status;
-    Input input;
-    const unsigned count = described->getCount(&status);
-    status.check(sql);
-    if (count == 0) {
-        described->addRef();
-        input.metadata.reset(described);
-        return input;
-    }
-    if (count != unsigned(order.size()))
-        throw Error(QStringLiteral("The statement has %1 parameters where %2 were named.").arg(count).arg(order.size()),
-                    0, 0, sql);
-    std::vector<Slot> pieces;
-    pieces.reserve(count);
-    for (unsigned i = 0; i < count; ++i)
-        pieces.push_back(slotFor(described, i, params.value(order.at(int(i))), order.at(int(i)), attachment,
-                                transaction, sql));
-
-    std::vector<BoundMetadata::Shape> shape;
-    shape.reserve(count);
-    for (const Slot& s : pieces)
-        shape.push_back({s.type | 1u, s.subType, s.length, s.charSet, s.scale});
-    if (!bound.metadata || shape != bound.shape) {
-        bound.metadata.reset();
-        Ref<IMetadataBuilder> builder(described->getBuilder(&status));
-        status.check(sql);
-        for (unsigned i = 0; i < count; ++i) {
-            const BoundMetadata::Shape& s = shape[i];
-            builder->setType(&status, i, s.type);
-            builder->setSubType(&status, i, s.subType);
-            builder->setLength(&status, i, s.length);
-            builder->setCharSet(&status, i, s.charSet);
-            builder->setScale(&status, i, s.scale);
-            status.check(sql);
-        }
-        bound.metadata.reset(builder->getMetadata(&status));
-        status.check(sql);
-        bound.shape = std::move(shape);
-    }
-    bound.metadata->addRef();
-    input.metadata.reset(bound.metadata.get());
-    input.buffer = MessageBuffer(input.metadata->getMessageLength(&status));
-    status.check(sql);
-    for (unsigned i = 0; i < count; ++i) {
-        const Slot& s = pieces[i];
-        const unsigned offset = input.metadata->getOffset(&status, i);
-        const unsigned nullOffset = input.metadata->getNullOffset(&status, i);
-        status.check(sql);
-        put<short>(input.buffer.data(), nullOffset, s.null ? -1 : 0);
-        if (!s.null)
-            std::memcpy(input.buffer.data() + offset, s.bytes.constData(), size_t(s.bytes.size()));
-    }
-    return input;
+    if (given.size() != qsizetype(items.size()))
+        return false;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (given.at(qsizetype(i)) != items[i].first)
+            return false;
+    return true;
 }
+
+// Finds for each "?" its value among the items, by name without regard to case.
+void resolveNames(Binding& binding, const QStringList& order, const std::vector<Params::Item>& items)
+{
+    binding.given.clear();
+    for (const Params::Item& item : items)
+        binding.given << item.first;
+    binding.itemOf.assign(std::size_t(order.size()), -1);
+    for (qsizetype i = 0; i < order.size(); ++i)
+        for (std::size_t j = 0; j < items.size(); ++j)
+            if (items[j].first.compare(order.at(i), Qt::CaseInsensitive) == 0) {
+                binding.itemOf[std::size_t(i)] = int(j);
+                break;
+            }
+}
+
+// A column of a select's output message.
+struct Column {
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+    unsigned charSet = 0;
+};
 
 struct Target {
     IAttachment* attachment;
@@ -467,7 +445,8 @@ struct Target {
     quint64 epoch;
 };
 
-// A prepared statement with the order of its parameter names.
+// A prepared statement with the order of its parameter names, what the engine describes of its messages (read
+// once), and its binding.
 struct Prepared {
     Ref<IStatement> statement;
     Ref<IMessageMetadata> input;
@@ -476,7 +455,13 @@ struct Prepared {
     QStringList givenNames;  // upper case, sorted: the names the translation was made for
     unsigned type = 0;
     quint64 epoch = 0;       // the attachment it was prepared on
-    BoundMetadata bound;
+    std::vector<Shape> described;  // the parameters, one per "?"
+    MessageBuffer outputBuffer;
+    Binding bound;
+    // A select's fields and where they are in the output message; read at its first open.
+    bool outputDescribed = false;
+    std::vector<Field> fields;
+    std::vector<Column> columns;
 };
 
 QStringList sortedUpper(const Params& params)
@@ -486,6 +471,12 @@ QStringList sortedUpper(const Params& params)
         names << item.first.toUpper();
     names.sort();
     return names;
+}
+
+// True when the preparation was made for the names of the values (in any order and case).
+bool madeFor(const Prepared& p, const Params& params)
+{
+    return sameNames(p.bound.given, params.items()) || p.givenNames == sortedUpper(params);
 }
 
 Prepared prepare(const Target& target, const QString& sql, const Params& params)
@@ -510,7 +501,91 @@ Prepared prepare(const Target& target, const QString& sql, const Params& params)
     status.check(sql);
     p.output.reset(p.statement->getOutputMetadata(&status));
     status.check(sql);
+    const unsigned count = p.input->getCount(&status);
+    status.check(sql);
+    p.described.resize(count);
+    for (unsigned i = 0; i < count; ++i) {
+        Shape& shape = p.described[i];
+        shape.type = p.input->getType(&status, i) & ~1u;
+        shape.subType = p.input->getSubType(&status, i);
+        shape.length = p.input->getLength(&status, i);
+        shape.charSet = p.input->getCharSet(&status, i);
+        shape.scale = p.input->getScale(&status, i);
+        status.check(sql);
+    }
+    p.outputBuffer = MessageBuffer(p.output->getMessageLength(&status));
+    status.check(sql);
+    resolveNames(p.bound, p.order, params.items());
     return p;
+}
+
+// Binds the values to the statement's parameters in its kept input message; the metadata to run it with, whose
+// buffer is p.bound.buffer.
+IMessageMetadata* bindInput(Prepared& p, const Params& params, IAttachment* attachment, ITransaction* transaction,
+                            const QString& sql)
+{
+    const std::size_t count = p.described.size();
+    if (count == 0)
+        return p.input.get();
+    if (count != std::size_t(p.order.size()))
+        throw Error(QStringLiteral("The statement has %1 parameters where %2 were named.").arg(count).arg(p.order.size()),
+                    0, 0, sql);
+    Binding& b = p.bound;
+    const std::vector<Params::Item>& items = params.items();
+    if (!sameNames(b.given, items))
+        resolveNames(b, p.order, items);
+    static const QVariant none;
+    b.values.resize(count);
+    b.wanted.resize(count);
+    const bool boundBefore = b.metadata && b.shape.size() == count;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int item = b.itemOf[i];
+        Slot& slot = b.values[i];
+        fillSlot(slot, p.described[i], item >= 0 ? items[std::size_t(item)].second : none, p.order.at(qsizetype(i)),
+                 attachment, transaction, sql);
+        // A NULL is sent in any shape: the one bound before serves.
+        b.wanted[i] = slot.null && boundBefore ? b.shape[i] : slot.shape;
+    }
+    Status status;
+    if (!b.metadata || b.wanted != b.shape) {
+        b.metadata.reset();
+        Ref<IMetadataBuilder> builder(p.input->getBuilder(&status));
+        status.check(sql);
+        for (unsigned i = 0; i < unsigned(count); ++i) {
+            const Shape& s = b.wanted[i];
+            builder->setType(&status, i, s.type | 1u);
+            builder->setSubType(&status, i, s.subType);
+            builder->setLength(&status, i, s.length);
+            builder->setCharSet(&status, i, s.charSet);
+            builder->setScale(&status, i, s.scale);
+            status.check(sql);
+        }
+        b.metadata.reset(builder->getMetadata(&status));
+        status.check(sql);
+        b.offsets.resize(count);
+        b.nullOffsets.resize(count);
+        for (unsigned i = 0; i < unsigned(count); ++i) {
+            b.offsets[i] = b.metadata->getOffset(&status, i);
+            b.nullOffsets[i] = b.metadata->getNullOffset(&status, i);
+        }
+        b.buffer = MessageBuffer(b.metadata->getMessageLength(&status));
+        status.check(sql);
+        b.shape.swap(b.wanted);
+    }
+    unsigned char* buffer = b.buffer.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Slot& s = b.values[i];
+        put<short>(buffer, b.nullOffsets[i], s.null ? -1 : 0);
+        if (s.null)
+            continue;
+        if (s.fixedSize > 0) {
+            std::memcpy(buffer + b.offsets[i], s.fixed, s.fixedSize);
+        } else {
+            put<ISC_USHORT>(buffer, b.offsets[i], ISC_USHORT(s.text.size()));
+            std::memcpy(buffer + b.offsets[i] + 2, s.text.constData(), std::size_t(s.text.size()));
+        }
+    }
+    return b.metadata.get();
 }
 
 Target targetOf(Transaction& transaction, const QString& sql)
@@ -524,11 +599,11 @@ Target targetOf(Transaction& transaction, const QString& sql)
 
 }  // namespace
 
-// The preparations a StatementReuse or KeptStatements keeps, by SQL and parameter names. They go when the
-// attachment closes.
+// The preparations a StatementReuse or KeptStatements keeps, by SQL, each for the parameter names it was made
+// for. They go when the attachment closes.
 struct StatementReuse::Cache : detail::Dependent {
     Connection::Impl* connection = nullptr;
-    std::map<QString, Prepared> prepared;
+    std::unordered_map<QString, Prepared> prepared;
 
     void attachmentClosing() override { prepared.clear(); }
     void connectionDestroyed() override { connection = nullptr; }
@@ -620,7 +695,7 @@ auto withPrepared(const Transaction& transaction, const Target& target, const QS
         Prepared p = prepare(target, sql, params);
         return use(p);
     }
-    const QString key = sortedUpper(params).join(QLatin1Char(',')) + QChar(0) + sql;
+    const QString& key = sql;
     const auto prepared = [&] {
         // A bound on what one burst keeps in the engine.
         if (cache->prepared.size() >= 64)
@@ -628,7 +703,9 @@ auto withPrepared(const Transaction& transaction, const Target& target, const QS
         return cache->prepared.insert_or_assign(key, prepare(target, sql, params)).first;
     };
     auto found = cache->prepared.find(key);
-    const bool kept = found != cache->prepared.end() && found->second.epoch == target.epoch;
+    // The names given with one SQL are those it holds; other names (a mistake, or ":NAME" of a procedural block
+    // left as written) are prepared anew.
+    const bool kept = found != cache->prepared.end() && found->second.epoch == target.epoch && madeFor(found->second, params);
     if (!kept)
         found = prepared();
     try {
@@ -662,22 +739,20 @@ void closeQuietly(Ref<IResultSet>& cursor)
 
 int run(Prepared& p, Target target, const QString& sql, const Params& params)
 {
-    Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql, p.bound);
+    IMessageMetadata* input = bindInput(p, params, target.attachment, target.transaction, sql);
     Status status;
     if (p.type == isc_info_sql_stmt_select || p.type == isc_info_sql_stmt_select_for_upd) {
         // A select run as a statement: its rows are not wanted.
-        Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input.metadata.get(),
-                                                       input.buffer.data(), p.output.get(), 0));
+        Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input,
+                                                       p.bound.buffer.data(), p.output.get(), 0));
         status.check(sql);
         cursor->close(&status);
         status.check(sql);
         (void)cursor.release();
         return 0;
     }
-    MessageBuffer output(p.output->getMessageLength(&status));
-    status.check(sql);
-    p.statement->execute(&status, target.transaction, input.metadata.get(), input.buffer.data(), p.output.get(),
-                         output.data());
+    p.statement->execute(&status, target.transaction, input, p.bound.buffer.data(), p.output.get(),
+                         p.outputBuffer.data());
     status.check(sql);
     switch (p.type) {
     case isc_info_sql_stmt_insert:
@@ -699,6 +774,7 @@ int run(Prepared& p, Target target, const QString& sql, const Params& params)
 int execute(Transaction& transaction, const QString& sql, const Params& params)
 {
     const Target target = targetOf(transaction, sql);
+    transaction.impl().ranStatements = true;
     return detail::watched(transaction.impl(), [&] {
         return withPrepared(transaction, target, sql, params, [&](Prepared& p) { return run(p, target, sql, params); });
     });
@@ -720,13 +796,14 @@ Statement::~Statement() = default;
 int Statement::execute(const Params& params)
 {
     const Target target = targetOf(m_impl->transaction, m_sql);
+    m_impl->transaction.impl().ranStatements = true;
     return detail::watched(m_impl->transaction.impl(), [&] {
         // While the connection keeps its statements, this one is among them: prepared once for all its uses.
         if (m_impl->transaction.impl().connection && m_impl->transaction.impl().connection->reuse)
             return withPrepared(m_impl->transaction, target, m_sql, params,
                                 [&](Prepared& p) { return run(p, target, m_sql, params); });
         // The translation of ":NAME" depends on the names given; other names need a new preparation.
-        if (!m_impl->prepared || m_impl->prepared->givenNames != sortedUpper(params)
+        if (!m_impl->prepared || !madeFor(*m_impl->prepared, params)
             || m_impl->prepared->epoch != target.epoch)
             m_impl->prepared = prepare(target, m_sql, params);
         return run(*m_impl->prepared, target, m_sql, params);
@@ -789,12 +866,6 @@ FieldType fieldTypeOf(unsigned type, int scale)
     }
 }
 
-struct Column {
-    unsigned offset = 0;
-    unsigned nullOffset = 0;
-    unsigned charSet = 0;
-};
-
 QVariant readValue(const unsigned char* buffer, const Field& field, const Column& column, Target target,
                    const QString& sql)
 {
@@ -854,6 +925,35 @@ QVariant readValue(const unsigned char* buffer, const Field& field, const Column
     }
 }
 
+// Reads the select's fields and where they are in its output message, once for its preparation.
+void describeOutput(Prepared& p, const QString& sql)
+{
+    Status status;
+    const unsigned count = p.output->getCount(&status);
+    status.check(sql);
+    std::vector<Field> fields(count);
+    std::vector<Column> columns(count);
+    for (unsigned i = 0; i < count; ++i) {
+        Field& f = fields[i];
+        f.name = QString::fromUtf8(p.output->getAlias(&status, i));
+        f.relation = QString::fromUtf8(p.output->getRelation(&status, i));
+        f.sqlType = int(p.output->getType(&status, i) & ~1u);
+        f.subType = p.output->getSubType(&status, i);
+        f.length = int(p.output->getLength(&status, i));
+        const int scale = p.output->getScale(&status, i);
+        f.type = fieldTypeOf(unsigned(f.sqlType), scale);
+        f.scale = (f.type == FieldType::Float && scale < 0) ? -scale : 0;
+        f.textBlob = f.sqlType == SQL_BLOB && f.subType == isc_blob_text;
+        columns[i].offset = p.output->getOffset(&status, i);
+        columns[i].nullOffset = p.output->getNullOffset(&status, i);
+        columns[i].charSet = p.output->getCharSet(&status, i);
+        status.check(sql);
+    }
+    p.fields = std::move(fields);
+    p.columns = std::move(columns);
+    p.outputDescribed = true;
+}
+
 }  // namespace
 
 Query::Query(Transaction& transaction, const QString& sql, const Params& params)
@@ -872,31 +972,15 @@ void Query::open(Transaction& transaction, const QString& sql, const Params& par
                 throw Error(QStringLiteral("The statement is not a select."), 0, 0, sql);
 
             Status status;
-            const unsigned count = p.output->getCount(&status);
-            status.check(sql);
-            std::vector<Field> fields(count);
-            std::vector<Column> columns(count);
-            for (unsigned i = 0; i < count; ++i) {
-                Field& f = fields[i];
-                f.name = QString::fromUtf8(p.output->getAlias(&status, i));
-                f.relation = QString::fromUtf8(p.output->getRelation(&status, i));
-                f.sqlType = int(p.output->getType(&status, i) & ~1u);
-                f.subType = p.output->getSubType(&status, i);
-                f.length = int(p.output->getLength(&status, i));
-                const int scale = p.output->getScale(&status, i);
-                f.type = fieldTypeOf(unsigned(f.sqlType), scale);
-                f.scale = (f.type == FieldType::Float && scale < 0) ? -scale : 0;
-                f.textBlob = f.sqlType == SQL_BLOB && f.subType == isc_blob_text;
-                columns[i].offset = p.output->getOffset(&status, i);
-                columns[i].nullOffset = p.output->getNullOffset(&status, i);
-                columns[i].charSet = p.output->getCharSet(&status, i);
-                status.check(sql);
-            }
+            if (!p.outputDescribed)
+                describeOutput(p, sql);
+            const unsigned count = unsigned(p.fields.size());
+            const std::vector<Field>& fields = p.fields;
+            const std::vector<Column>& columns = p.columns;
 
             std::vector<std::vector<QVariant>> rows;
-            Input input = bindInput(p.input.get(), p.order, params, target.attachment, target.transaction, sql, p.bound);
-            MessageBuffer buffer(p.output->getMessageLength(&status));
-            status.check(sql);
+            IMessageMetadata* input = bindInput(p, params, target.attachment, target.transaction, sql);
+            MessageBuffer& buffer = p.outputBuffer;
             auto readRow = [&] {
                 std::vector<QVariant> row(count);
                 for (unsigned i = 0; i < count; ++i)
@@ -905,14 +989,14 @@ void Query::open(Transaction& transaction, const QString& sql, const Params& par
             };
             if (p.type == isc_info_sql_stmt_exec_procedure) {
                 // EXECUTE PROCEDURE returns its one row through the output message.
-                p.statement->execute(&status, target.transaction, input.metadata.get(), input.buffer.data(),
-                                     p.output.get(), buffer.data());
+                p.statement->execute(&status, target.transaction, input, p.bound.buffer.data(), p.output.get(),
+                                     buffer.data());
                 status.check(sql);
                 if (count > 0)
                     readRow();
             } else {
-                Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input.metadata.get(),
-                                                               input.buffer.data(), p.output.get(), 0));
+                Ref<IResultSet> cursor(p.statement->openCursor(&status, target.transaction, input,
+                                                               p.bound.buffer.data(), p.output.get(), 0));
                 status.check(sql);
                 try {
                     for (;;) {
@@ -934,7 +1018,7 @@ void Query::open(Transaction& transaction, const QString& sql, const Params& par
             }
 
             m_sql = sql;
-            m_fields = std::move(fields);
+            m_fields = fields;
             m_rows = std::move(rows);
             m_open = true;
             first();

@@ -583,9 +583,10 @@ MeetingProgram MeetingProgram::read(const Select& select)
 
 MeetingProgram MeetingProgram::readSequence(const Select& select, int sequence)
 {
-    MeetingProgram program = readWhere(select, str(" and p.SEQ=:SEQ"), {{str("MEETINGNO"), cm.nMeetNo}, {str("SEQ"), sequence}});
-    program.m_whole = false;
-    return program;
+    // With the other rows of the sequence's events, whose rounds the choice among its rows asks for: they are
+    // answered from this one read as from the whole program's.
+    return readWhere(select, QString(), {{str("MEETINGNO"), cm.nMeetNo}, {str("SEQ"), sequence}},
+                     str("(select distinct s.EVENTNO from PROGRAM s where s.SEQ=:SEQ) q join PROGRAM p on p.EVENTNO=q.EVENTNO"));
 }
 
 MeetingProgram MeetingProgram::readRow(const Select& select, int programNo)
@@ -595,14 +596,15 @@ MeetingProgram MeetingProgram::readRow(const Select& select, int programNo)
     return program;
 }
 
-MeetingProgram MeetingProgram::readWhere(const Select& select, const QString& filter, const fb::Params& params)
+MeetingProgram MeetingProgram::readWhere(const Select& select, const QString& filter, const fb::Params& params,
+                                         const QString& rows)
 {
     MeetingProgram program;
-    const fb::Query rows = select(str("select p.PROGRAMNO, p.EVENTNO, p.SEQ, p.ROUND, p.HEATNO, p.THETIME, e.ITEMCODE")
-                                      + str(" from PROGRAM p, MYEVENT e where e.EVENTNO=p.EVENTNO and e.MEETINGNO=:MEETINGNO")
-                                      + filter,
+    const fb::Query read = select(str("select p.PROGRAMNO, p.EVENTNO, p.SEQ, p.ROUND, p.HEATNO, p.THETIME, e.ITEMCODE from ")
+                                      + (rows.isEmpty() ? str("PROGRAM p") : rows)
+                                      + str(", MYEVENT e where e.EVENTNO=p.EVENTNO and e.MEETINGNO=:MEETINGNO") + filter,
                                   params);
-    for (const std::vector<QVariant>& values : rows.rows()) {
+    for (const std::vector<QVariant>& values : read.rows()) {
         ProgramRowFacts row;
         row.programNo = values.at(0).toInt();
         row.eventNo = values.at(1).toInt();

@@ -115,8 +115,8 @@ struct ProgramRowFacts {
 
 // The meeting's program rows read at once (one pass over PROGRAM): what the links of a poll's files ask
 // of the program, as ZEifFindProgramBySeqHeat, ZEifProgramEventRoundHeat, ZEifEventRoundIndex and
-// ZEifNamedRound read it row by row. Or the rows of one sequence only, for a file or two: what their
-// choice asks of the event's other rows is then read as it is needed.
+// ZEifNamedRound read it row by row. Or the rows of one sequence's events only, for a file or two, which answer
+// the choice among the sequence's rows the same way; or one row.
 class MeetingProgram {
 public:
     // Throws fb::Error.
@@ -129,7 +129,9 @@ public:
     TEifSeqHeatProgram findBySeqHeat(const QString& seqHeat, int round) const;
 
 private:
-    static MeetingProgram readWhere(const Select& select, const QString& filter, const fb::Params& params);
+    // rows: what "p" is read from, PROGRAM by default.
+    static MeetingProgram readWhere(const Select& select, const QString& filter, const fb::Params& params,
+                                    const QString& rows = QString());
 
     bool m_whole = true;
     std::vector<ProgramRowFacts> m_rows;

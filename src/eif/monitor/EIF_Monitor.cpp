@@ -901,6 +901,12 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     const qint64 now = m_clock();
     const bool whole = !onlyLongWaiting || m_waitFrom == 0
                        || (now - m_waitLookedAt >= kWholeWaitLookMs && !m_wholeWaitLookDeferred);
+    // Between whole looks a poll looks only when this program wrote since the last look (a store, a link, an
+    // operator's change) or races were found waiting; what other programs store waits for the next whole look.
+    // The count is read before the look, so that a write committed meanwhile brings the next poll to look.
+    const quint64 writes = fb::writeCommits();
+    if (!whole && m_waitingRaces.isEmpty() && writes == m_writesLooked)
+        return 0;
     int highest = 0;  // the highest key number known taken by now
     if (whole) {
         try {
@@ -940,6 +946,7 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     ZQryFree(query);
     if (!read)
         return 0;
+    m_writesLooked = writes;
     if (whole) {
         m_waitLookedAt = now;
         if (m_waitFrom == 0)

@@ -112,7 +112,8 @@ inline constexpr qint64 kWholeListingMs = 30000;
 inline constexpr int kRecheckPolls = 100;
 inline constexpr int kRecheckLeast = 16;
 // How often the monitor looks at all of the meeting's races for those waiting for their link; between,
-// it looks only at the races numbered since a look at least kWholeListingMs before, and those found waiting.
+// it looks only at the races numbered since a look at least kWholeListingMs before, and those found waiting,
+// and only when this program wrote to the database since its last look (fb::writeCommits) or races wait.
 inline constexpr qint64 kWholeWaitLookMs = 300000;
 
 // The folders a monitor works with, fixed when it is made.
@@ -321,6 +322,7 @@ private:
     std::deque<std::pair<qint64, int>> m_numberSamples;  // the clock and the highest key number a look knew
     qint64 m_waitLookedAt = 0;         // the clock at the last whole look for waiting races
     bool m_wholeWaitLookDeferred = false;  // this poll listed the folder whole
+    std::optional<quint64> m_writesLooked;  // fb::writeCommits() at the last look for waiting races
     bool m_prefixFilter = false;
     QString m_prefix;
     bool m_autoPrint = false;

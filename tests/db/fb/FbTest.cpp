@@ -334,6 +334,60 @@ TEST_F(FbValues, NamedParametersRecurAndMustMatch)
     EXPECT_EQ(fb::Query(tx, QStringLiteral("select * from P")).recordCount(), 3);  // 1 and 2 came back
 }
 
+// A statement prepared once binds each run's values as they come: the names in another order or case, NULL
+// where a value was, texts of other lengths, values of other types, and a run the engine refused between them.
+TEST_F(FbValues, APreparedStatementBindsEachRunsValuesAsGiven)
+{
+    const QString insert = QStringLiteral("insert into P (ID, I, S, D, TS) values (:ID, :I, :S, :D, :TS)");
+    const QDateTime stamp(QDate(2026, 5, 2), QTime(9, 0, 10, 250));
+    const QString longest(40, QLatin1Char('x'));
+    struct Run {
+        fb::Params values;
+        bool refused = false;
+    };
+    const std::vector<Run> runs = {
+        {{{QStringLiteral("ID"), 10}, {QStringLiteral("I"), 1}, {QStringLiteral("S"), QStringLiteral("a")},
+          {QStringLiteral("D"), 1.5}, {QStringLiteral("TS"), stamp}}},
+        {{{QStringLiteral("s"), QStringLiteral("a longer text")}, {QStringLiteral("ts"), QVariant()},
+          {QStringLiteral("id"), 11}, {QStringLiteral("D"), QVariant()}, {QStringLiteral("I"), QVariant()}}},
+        {{{QStringLiteral("ID"), 12}, {QStringLiteral("I"), QStringLiteral("7")}, {QStringLiteral("S"), 42},
+          {QStringLiteral("D"), 2}, {QStringLiteral("TS"), QDate(2026, 5, 3)}}},
+        {{{QStringLiteral("ID"), 13}, {QStringLiteral("I"), 3}, {QStringLiteral("S"), longest + QLatin1Char('x')},
+          {QStringLiteral("D"), 0.0}, {QStringLiteral("TS"), stamp}},
+         true},
+        {{{QStringLiteral("ID"), 14}, {QStringLiteral("I"), 3}, {QStringLiteral("S"), longest},
+          {QStringLiteral("D"), -0.25}, {QStringLiteral("TS"), stamp}}},
+        {{{QStringLiteral("ID"), 15}, {QStringLiteral("I"), qint64(5)}, {QStringLiteral("S"), QString()},
+          {QStringLiteral("D"), QVariant()}, {QStringLiteral("TS"), QVariant()}}},
+    };
+    const std::vector<std::vector<QVariant>> stored = {
+        {10, 1, QStringLiteral("a"), 1.5, stamp},
+        {11, QVariant(), QStringLiteral("a longer text"), QVariant(), QVariant()},
+        {12, 7, QStringLiteral("42"), 2.0, QDateTime(QDate(2026, 5, 3), QTime(0, 0))},
+        {14, 3, longest, -0.25, stamp},
+        {15, 5, QString(), QVariant(), QVariant()},
+    };
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept for reuse" : "fb::Statement");
+        exec(QStringLiteral("delete from P"));
+        std::optional<fb::StatementReuse> reuse;
+        if (kept)
+            reuse.emplace(m_db);
+        fb::Transaction tx(m_db, fb::TxParams::modify());
+        fb::Scope scope(tx);
+        fb::Statement statement(tx, insert);
+        for (const Run& run : runs) {
+            SCOPED_TRACE(run.values.value(QStringLiteral("ID")).toInt());
+            if (run.refused) {
+                EXPECT_THROW(kept ? fb::execute(tx, insert, run.values) : statement.execute(run.values), fb::Error);
+                continue;
+            }
+            EXPECT_EQ(kept ? fb::execute(tx, insert, run.values) : statement.execute(run.values), 1);
+        }
+        EXPECT_EQ(fb::Query(tx, QStringLiteral("select ID, I, S, D, TS from P order by ID")).rows(), stored);
+    }
+}
+
 // While a reuse lives, a statement is prepared once and runs on other transactions and with other values; a
 // run that failed and a new attachment leave nothing stale behind, and when the reuse ends the table is free.
 TEST_F(FbTest, StatementsKeptForReuseRunAgainWithNewValuesOnEveryTransaction)

@@ -383,6 +383,31 @@ TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWh
     EXPECT_EQ(raceColumn(later, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
 }
 
+// Between its whole looks a poll asks the database for waiting races only after this program wrote to it or
+// while races wait: a poll over a folder whose files are all stored and linked runs no statement at all.
+TEST_F(MonitorTest, APollWithNothingChangedSinceTheLastLookAsksTheDatabaseNothing)
+{
+    auto monitor = makeMonitor();
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    ASSERT_EQ(settle(*monitor).loaded, 1);
+    monitor->poll();  // the look after the store
+    int statements = 0;
+    fb::Connection& connection = dmdCoreDbs()->dbsCore;
+    connection.setStatementCheck([&statements] { ++statements; });
+    for (int poll = 0; poll < 3; ++poll)
+        monitor->poll();
+    connection.setStatementCheck({});
+    EXPECT_EQ(statements, 0);
+
+    // A race this program stores unlinked is a change: the polls after it link it.
+    const int stored = storeUnlinked("1.2 100m M19.txt", "1.2", 1, 2, "10.61");
+    monitor->poll();
+    monitor->poll();
+    refresh();
+    EXPECT_EQ(raceColumn(stored, "PROGRAM_PROGNO").toInt(), programOf(1, 2));
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 TEST_F(MonitorTest, RepostKilledBeforeItsCommitLeavesNoCopyAndTakesNoNumber)
 {
     const QString name = q("1.1 100m M19.txt");
