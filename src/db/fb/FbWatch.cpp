@@ -360,15 +360,19 @@ void throwWhenGone(Connection::Impl* connection, const Error& error)
     if (!connection || !connection->attachment || connection->stopped || error.connectionLost() || error.timedOut()
         || error.stopped() || error.hasGdsCode(isc_cancelled))
         return;
-    Status status;
-    connection->attachment->ping(&status);
-    if (!status.failed())
-        return;
-    try {
-        status.throwError(error.sql());
-    } catch (const Error& gone) {
-        if (gone.connectionLost())
-            throw;
+    // The remote client can hand the statement's own failure to the first ping once more, so a ping that fails
+    // with anything but the connection's loss is asked again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Status status;
+        connection->attachment->ping(&status);
+        if (!status.failed())
+            return;
+        try {
+            status.throwError(error.sql());
+        } catch (const Error& gone) {
+            if (gone.connectionLost())
+                throw;
+        }
     }
 }
 
