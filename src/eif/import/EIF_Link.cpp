@@ -293,17 +293,16 @@ std::optional<TRowCopy> rowCopy(int raceNo)
                     rows.asInt(str("ASSIGN_ATH_OR_LANE")), eif::unpackRaceFlags(rows.value(str("OLDNO")))};
 }
 
-// The copy whose corrections the race takes at its link to the program row: the row's source of corrections
+// The race whose corrections the race takes at its link to the program row: the row's source of corrections
 // among its other races, and the race itself where its own corrections were made for that row (it is being
-// chosen, so it counts as not set aside).
-std::optional<TRowCopy> sourceCopyOfRow(int raceNo, int programNo, bool ownMadeForRow)
+// chosen, so it counts as not set aside). 0 for none.
+int sourceOfRow(int raceNo, int programNo, bool ownMadeForRow)
 {
     std::vector<std::pair<int, int>> races = linkedRaces(mdfySelect, programNo);
     std::erase_if(races, [raceNo](const std::pair<int, int>& r) { return r.first == raceNo; });
     if (ownMadeForRow)
         races.emplace_back(raceNo, eif::RaceMatched);
-    const int source = eif::sourceOfCorrections(races);
-    return source > 0 ? rowCopy(source) : std::nullopt;
+    return eif::sourceOfCorrections(races);
 }
 
 // The operator's corrections follow the row the race is linked to now: it takes those of the row's source
@@ -312,21 +311,20 @@ std::optional<TRowCopy> sourceCopyOfRow(int raceNo, int programNo, bool ownMadeF
 // and dropped, said to the operator; empty when nothing changed.
 QString followRow(int raceNo, int programNo)
 {
-    const fb::Query row = db::select(str("select FILE_NAME, C_OVERWRITTEN, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE")
-                                         + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                                     race(raceNo));
-    if (row.isEmpty())
+    const std::optional<TRowCopy> own = rowCopy(raceNo);
+    if (!own)
         return {};
-    eif::RaceFlags flags = eif::unpackRaceFlags(row.value(str("OLDNO")));
+    eif::RaceFlags flags = own->flags;
     const eif::RaceFlags flagsBefore = flags;
     const int madeFor = flags.row;
     const bool ownRow = madeFor == programNo;
-    const std::optional<TRowCopy> source = sourceCopyOfRow(raceNo, programNo, ownRow);
+    const int sourceNo = sourceOfRow(raceNo, programNo, ownRow);
     // Its own corrections are the row's: they stay.
-    if (ownRow && (!source || source->raceNo == raceNo))
+    if (ownRow && (sourceNo == 0 || sourceNo == raceNo))
         return {};
-    const QString fileName = row.asString(str("FILE_NAME"));
-    const int assignBefore = row.asInt(str("ASSIGN_ATH_OR_LANE"));
+    const std::optional<TRowCopy> source = sourceNo > 0 ? rowCopy(sourceNo) : std::nullopt;
+    const QString fileName = own->fileName;
+    const int assignBefore = own->assign;
     int assign = assignBefore;
     const std::vector<eif::KeyedLine> before = eif::unit::raceLines(raceNo);
     std::vector<eif::KeyedLine> lines = before;
@@ -372,7 +370,7 @@ QString followRow(int raceNo, int programNo)
         return {};
     if (!dropped.any() && !taken.any() && taken.differing.isEmpty())
         return {};
-    const QString name = ZEifLoadedCopyName(fileName, row.asInt(str("C_OVERWRITTEN")));
+    const QString name = ZEifLoadedCopyName(fileName, own->copyNo);
     QString note = str("The file ") + name + str(" is linked to ") + ZXlatProgramText(programNo) + str(" now.");
     if (dropped.any() && ownRow)
         note += CR + str("Its own corrections were dropped for those of a newer file of the same heat: ")
