@@ -423,6 +423,11 @@ void ZEifCheckFirstLine(const QString& fileName)
         ZError(783959, QStringLiteral("Could not check the first line:") + CR + fileName);
         return;
     }
+    ZEifCheckModeOnce();
+}
+
+void ZEifCheckModeOnce()
+{
     if (!xEifModeCheckPending.exchange(false))
         return;
     if (cm.ELEC_TIME_MODE == eifNotAvailable)

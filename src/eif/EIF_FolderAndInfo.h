@@ -71,3 +71,5 @@ bool ZEifReadyForTransfer();
 // Checks a copied result file before it is read: it must exist and its first line be readable; the
 // first file after an option of the main screen also checks that the meeting has a timing mode.
 void ZEifCheckFirstLine(const QString& fileName);
+// The check of the timing mode alone, for a file read already.
+void ZEifCheckModeOnce();

@@ -489,7 +489,14 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
         return result;
     }
     // One byte beyond the limit is enough to know that the file is too large; the buffer is the file's size.
-    const QByteArray bytes = file.read(qMin(file.size(), kMaxResultFileBytes) + 1);
+    return loadRaceBytes(file.read(qMin(file.size(), kMaxResultFileBytes) + 1), key, copyNo, prefixFilter, prefix, reads);
+}
+
+LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int copyNo, bool prefixFilter,
+                         const QString& prefix, StoreReads& reads)
+{
+    LoadResult result;
+    ZEifCheckModeOnce();
     showReaderOnProgrammerPc(cm.ELEC_TIME_MODE);
     const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, key.name, prefixFilter, prefix);
     if (!race.refused.isEmpty()) {
@@ -1293,7 +1300,8 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     const QString loading = target + kLoadingSuffix;
     if (!writeLoadingCopy(name, reported, target, *bytes, report))
         return;
-    const LoadResult loaded = loadRaceFile(loading, key, place->copyNo, m_prefixFilter, m_prefix, reads);
+    // The copy holds these very bytes: they are not read back from it.
+    const LoadResult loaded = loadRaceBytes(*bytes, key, place->copyNo, m_prefixFilter, m_prefix, reads);
     if (loaded.commitUnknown) {
         // The store may have reached the database before the answer was lost: said so, and looked for
         // after connecting again. The copy stays under its loading name until then.

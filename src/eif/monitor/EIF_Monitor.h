@@ -97,6 +97,9 @@ struct StoredFileKey {
 // Nothing is stored when the file is missing, is no text or cannot be stored.
 LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyNo, bool prefixFilter,
                         const QString& prefix, StoreReads& reads);
+// The same for a file read already, its bytes given.
+LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int copyNo, bool prefixFilter,
+                         const QString& prefix, StoreReads& reads);
 
 // True for a file system whose every change passes through this computer's kernel (a local disk, memory),
 // by its statfs type: a folder there is watched through notifications. Any other (a share over NFS, SMB or
