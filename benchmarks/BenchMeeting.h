@@ -93,10 +93,10 @@ public:
     Meeting(const Meeting&) = delete;
     Meeting& operator=(const Meeting&) = delete;
 
-    // Fresh folders for a monitor.
-    eif::MonitorFolders folders(const QString& name)
+    // Fresh folders for a monitor, in the meeting's own temporary folder or under the folder given.
+    eif::MonitorFolders folders(const QString& name, const QString& under = {})
     {
-        const QString root = m_dir.filePath(name) + QLatin1Char('/');
+        const QString root = QDir(under.isEmpty() ? m_dir.path() : under).filePath(name) + QLatin1Char('/');
         eif::MonitorFolders folders{root + str("in/"), root + str("Copy/"), root + str("Replaced/"), root};
         for (const QString& f : {folders.importFolder, folders.copyFolder, folders.replacedFolder})
             QDir().mkpath(f);

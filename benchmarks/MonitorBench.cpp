@@ -21,6 +21,9 @@
 #include "eif/readers/EifReaders.h"
 #include "platform/Dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
@@ -86,12 +89,25 @@ private:
     CountingDialogs* m_host = nullptr;
 };
 
-// The demo meeting with the 500 heats of the bench program, in FinishLynx mode; false after the benchmark
-// was told that it did not load.
+// A folder of its own for each meeting of the run, all removed only when the run ends. On a file system without
+// a journal the kernel passes over the inodes freed in the last minutes each time it makes a file: the thousands
+// of files of one round removed just before the next would slow each copy the monitor makes there.
+QString keptFolder()
+{
+    static QTemporaryDir kept;
+    static int meetings = 0;
+    const QString folder = kept.filePath(QString::number(++meetings));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The demo meeting with the 500 heats of the bench program, in FinishLynx mode, with its monitor's folders
+// beside its database in a folder kept until the run ends; false after the benchmark was told that it did
+// not load.
 bool openLynxMeeting(std::optional<bench::Meeting>& meeting, benchmark::State& state)
 {
     meeting.reset();
-    meeting.emplace(QString(), nullptr, dbschema::loginFromEnvironment(), 0, bench::addProgram);
+    meeting.emplace(keptFolder(), nullptr, dbschema::loginFromEnvironment(), 0, bench::addProgram);
     cm.ELEC_TIME_MODE = eif::ModeFinishLynx;
     if (!meeting->ok)
         state.SkipWithError("the meeting did not load");
@@ -305,7 +321,7 @@ void BM_BurstOf500FilesFromPostedToLinked(benchmark::State& state)
         if (!openLynxMeeting(meeting, state))
             break;
         qint64 now = 0;
-        eif::FolderMonitor monitor(meeting->folders(str("burst")), [&now] { return now; });
+        eif::FolderMonitor monitor(meeting->folders(str("burst"), QFileInfo(meeting->path()).path()), [&now] { return now; });
         monitor.loadKnownKeys();  // as the screen does when it starts the monitor
         now += kTickMs;
         monitor.poll();  // the monitor runs already: its first look at the empty folder
@@ -341,7 +357,7 @@ void BM_OneFileFromStableTickToLinked(benchmark::State& state)
     if (!openLynxMeeting(meeting, state))
         return;
     qint64 now = 0;
-    eif::FolderMonitor monitor(meeting->folders(str("one")), [&now] { return now; });
+    eif::FolderMonitor monitor(meeting->folders(str("one"), QFileInfo(meeting->path()).path()), [&now] { return now; });
     monitor.loadKnownKeys();
     now += kTickMs;
     monitor.poll();  // the monitor runs already: its first look at the empty folder
@@ -389,7 +405,7 @@ void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
     if (!openLynxMeeting(meeting, state))
         return;
     qint64 now = 0;
-    eif::FolderMonitor monitor(meeting->folders(str("known")), [&now] { return now; });
+    eif::FolderMonitor monitor(meeting->folders(str("known"), QFileInfo(meeting->path()).path()), [&now] { return now; });
     {
         fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::modify());
         fb::Scope scope(tx);
