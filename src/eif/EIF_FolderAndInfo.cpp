@@ -403,6 +403,10 @@ bool ZEifReadyForTransfer()
                  + QStringLiteral("Choose one under \"Settings\"."));
         return false;
     }
+    // "Select" stores a folder at once, so the settings may still name one folder for both; the files written
+    // for the timing system would then be loaded as its results. Refused before anything is made or written.
+    if (!ZEifExportFolderApart(ZEifExportFolder()))
+        return false;
     if (!ZEifEnsureMeetingFolder())
         return false;
     // The info file is a courtesy for the timing operator; its failure was reported and stops nothing.

@@ -64,8 +64,9 @@ bool ZEifAssertImportFolders(bool create, bool verbose);
 bool ZEifTimingFoldersMissing(QString& text);
 // True when the import and the export folder exist; otherwise false, with the warning when verbose.
 bool ZEifCheckTimingFolders(bool verbose);
-// Before "Manage Transferred Info" and "Import ElecFiles": a current meeting, a timing mode, the
-// meeting folder, the info file and every folder in order. False after the message that says why.
+// Before "Manage Transferred Info" and "Import ElecFiles": a current meeting, a timing mode, two different
+// import and export folders (checked before anything is made), the meeting folder, the info file and every
+// folder in order. False after the message that says why.
 bool ZEifReadyForTransfer();
 
 // Checks a copied result file before it is read: it must exist and its first line be readable; the

@@ -9,8 +9,10 @@
 #include "frame/Zstring.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,13 +75,33 @@ QString resolvedFolder(const QString& folder)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+// True when both name one existing folder by the file system's own identity: a second mount of a folder, or
+// a file system that ignores case, gives it paths that no resolving of links makes equal.
+bool sameExistingFolder(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+           && ::stat(QFile::encodeName(b).constData(), &second) == 0 && S_ISDIR(first.st_mode)
+           && S_ISDIR(second.st_mode) && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace
 
 bool ZEifSameFolder(const QString& a, const QString& b)
 {
     if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
         return false;
-    return resolvedFolder(a) == resolvedFolder(b);
+    return resolvedFolder(a) == resolvedFolder(b) || sameExistingFolder(a, b);
+}
+
+bool ZEifExportFolderApart(const QString& folder)
+{
+    const QString importFolder = ZEifImportFolder();
+    if (!ZEifSameFolder(importFolder, folder))
+        return true;
+    ZWarning(ZEifSameFoldersText(importFolder));
+    return false;
 }
 
 QString ZEifSameFoldersText(const QString& folder)

@@ -38,10 +38,14 @@ QString ZEifExportFolder();
 // True when the folder value names an existing folder (an empty value names none).
 bool ZEifFolderExists(const QString& folder);
 // True when the two folder values name one folder as the file system resolves them (links, "." and "..",
-// a trailing "/"); a folder that does not exist counts by its cleaned absolute path. An empty value names none.
+// a trailing "/", another mount of it, case where the file system ignores it); a folder that does not exist
+// counts by its cleaned absolute path. An empty value names none.
 bool ZEifSameFolder(const QString& a, const QString& b);
 // The warning about an import folder that is the export folder too.
 QString ZEifSameFoldersText(const QString& folder);
+// Before anything is written for the timing system into the folder: true when it is not the stored import
+// folder, whose files are loaded as results; otherwise false after the warning about one folder for both.
+bool ZEifExportFolderApart(const QString& folder);
 
 // What the settings screen holds when it is accepted.
 struct TEifSettingsInput {

@@ -175,6 +175,8 @@ std::optional<QString> ZEifWriteScheduleFile(bool isSchedule)
         ZError(450132, folderMissingText(folder) + str("It should be created when you select the folder under \"Settings\"."));
         return std::nullopt;
     }
+    if (!ZEifExportFolderApart(folder))
+        return std::nullopt;
     const QString path = folder + (isSchedule ? ZEifScheduleFileName(mode) : kEifSuggestedNamesFile);
     const QString title = ZEifScheduleTitle(isSchedule);
     if (!ZYesNo(str("Export ") + title + str(" for the Meeting to :") + CR + path + CR + CR + str("Continue")))
@@ -229,6 +231,8 @@ std::optional<QString> writeLynxList(const TLynxListFile& kind, const QStringLis
         ZWarning(folderMissingText(folder) + kind.folderLastLine);
         return std::nullopt;
     }
+    if (!ZEifExportFolderApart(folder))
+        return std::nullopt;
     if (lines.isEmpty()) {
         ZWarning(kind.nothingText);
         return std::nullopt;

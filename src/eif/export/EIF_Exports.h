@@ -48,14 +48,15 @@ inline const QString kEifTeamsFile = QStringLiteral("Teams.afl");
 inline const QString kEifPeopleFile = QStringLiteral("Lynx.ppl");
 
 // Writes the schedule (isSchedule) or the suggested names into the export folder after the "Continue"
-// question; the path written, or none after the message that says why (no rows, no folder, declined,
-// the file could not be written).
+// question; the path written, or none after the message that says why (no rows, no folder, the import
+// folder as well, declined, the file could not be written).
 std::optional<QString> ZEifWriteScheduleFile(bool isSchedule);
 // The title the schedule questions and the viewer use.
 QString ZEifScheduleTitle(bool isSchedule);
 
 // Teams.afl and Lynx.ppl: the lines, and the files written into the export folder after their questions;
-// the path written, or none after the message that says why.
+// the path written, or none after the message that says why (an export folder that is the import folder
+// too is refused).
 QStringList ZEifTeamsAflLines();
 QStringList ZEifLynxPplLines();
 std::optional<QString> ZEifWriteTeamsAflFile();

@@ -261,7 +261,7 @@ bool TPubCsvMenu::folderFor(bool results, QString& folder) const
             ZWarning(str("The folder does not exist:") + CR + folder);
             return false;
         }
-        return true;
+        return ZEifExportFolderApart(folder);
     }
     // Each command finds its own folder, so a results command never writes into the starters' folder.
     return ZPubFolderValue(1, results ? kPubResultsSubject : kPubStartersSubject, folder);

@@ -108,6 +108,52 @@ TEST_F(ExportScreensTest, TheStartersButtonOpensTheTimingFaceOnTheExportFolder)
     EXPECT_TRUE(dialogs.allUsed());
 }
 
+// Settings that name the import folder as the export folder too (here through a link): every command of the
+// transfer screen and of the starters menu refuses with the settings' warning, and no file for the timing system
+// reaches the folder whose files are loaded as results.
+TEST_F(ExportScreensTest, NoFileForTheTimingSystemIsWrittenIntoTheImportFolder)
+{
+    cm.ELEC_TIME_MODE = eifFinishLynx;
+    const QString link = home.path() + q("/results-link/");
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(importFolder()), QDir::cleanPath(link)));
+    ZRegWriteApp(kEifExportFolderKey, link);
+    const QString refusal = ZEifSameFoldersText(importFolder());
+
+    TfrmEIF_FolderAndInfo screen;
+    screen.setUp();
+    bool menuOpened = false;
+    dialogs.answerForm(q("TfrmPubCsvFileMenu"), QDialog::Accepted, [&](QDialog&) { menuOpened = true; });
+    for (QPushButton* button :
+         {screen.btnSchedule, screen.btnSuggestedNames, screen.btnTeamsAfl, screen.btnLynxPpl, screen.btnStarters}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        dialogs.expect(refusal);
+        button->click();
+        EXPECT_TRUE(dialogs.allUsed());
+    }
+    EXPECT_FALSE(menuOpened);
+
+    // The menu's own commands on such a folder.
+    TPubCsvMenu::Options options = timingFace();
+    options.folder = link;
+    TPubCsvMenu menu(options);
+    menu.setFilter(false, 1);
+    ASSERT_GT(menu.count(), 1);
+    dialogs.expect(refusal);
+    EXPECT_FALSE(menu.printStartersForOneEvent());
+    dialogs.expect(refusal);
+    EXPECT_FALSE(menu.printAllStartersToOneFile());
+    dialogs.expectPrefix(q("Print Starters for all "), Button::Yes).expect(refusal);
+    QString path;
+    EXPECT_FALSE(menu.printAllToOneFile(path));
+    dialogs.expectPrefix(q("Print Starters for all "), Button::Yes)
+        .expect(refusal)
+        .expectPrefix(q("Printed Starters for 0 of "));
+    EXPECT_EQ(menu.printAllToSeparateFiles().written, 0);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    EXPECT_EQ(filesIn(importFolder()).join(q(", ")).toStdString(), "");
+}
+
 TEST_F(ExportScreensTest, TheDayChoiceAndTheAllEventsCommand)
 {
     cm.ELEC_TIME_MODE = eifFinishLynx;

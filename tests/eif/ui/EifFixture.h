@@ -50,6 +50,14 @@ protected:
     QString importFolder() const { return home.path() + QStringLiteral("/timer/results/"); }
     QString exportFolder() const { return home.path() + QStringLiteral("/timer/setup/"); }
     QString xferRoot() const { return home.path() + QStringLiteral("/Tolbek/ElecXfer/"); }
+    // The names of everything in the folder, hidden ones too, joined by ", ".
+    static std::string entriesIn(const QString& folder)
+    {
+        return QDir(folder)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)
+            .join(QStringLiteral(", "))
+            .toStdString();
+    }
     // ELEC_FOLDER of the demo meeting as committed.
     QString storedFolder()
     {

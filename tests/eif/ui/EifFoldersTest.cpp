@@ -233,6 +233,42 @@ TEST_F(EifTest, TheReadyCheckRefusesWithItsReasonAndGoesNoFurther)
     EXPECT_FALSE(ZEifReadyForTransfer());
 }
 
+// Settings that name one folder for import and export (stored at once by "Select", whatever Accept said): the
+// transfer options refuse with the settings' own warning before anything is made or written, however the
+// folder is written.
+TEST_F(EifTest, TheReadyCheckRefusesOneFolderForImportAndExportBeforeAnythingIsMade)
+{
+    const QString results = importFolder();
+    const QString link = home.path() + "/results-link";
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(results), link));
+    struct Case {
+        const char* what;
+        QString exportFolder;
+    };
+    const Case cases[] = {
+        {"the same text", results},
+        {"without the trailing slash", QDir::cleanPath(results)},
+        {"through a link", link + "/"},
+        {"through a link without the trailing slash", link},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZRegWriteApp(kEifExportFolderKey, c.exportFolder);
+        dialogs.expect(ZEifSameFoldersText(results));
+        EXPECT_FALSE(ZEifReadyForTransfer());
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(entriesIn(results), "");
+        EXPECT_EQ(storedFolder(), "");
+        EXPECT_FALSE(QFileInfo::exists(xferRoot()));
+    }
+
+    // Two folders again: the transfer goes ahead and still writes nothing among the results.
+    ZRegWriteApp(kEifExportFolderKey, exportFolder());
+    EXPECT_TRUE(ZEifReadyForTransfer());
+    EXPECT_TRUE(ZEifIsMeetingFolderName(storedFolder()));
+    EXPECT_EQ(entriesIn(results), "");
+}
+
 TEST_F(EifTest, AMissingImportOrExportFolderIsNamed)
 {
     const QString missing = home.path() + "/nowhere/";

@@ -13,7 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QScopeGuard>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 
 namespace {
 
@@ -105,6 +109,26 @@ TEST_F(SettingsTest, AcceptRefusesOneFolderForImportAndExportHoweverItIsWritten)
               "The Import Folder and the Export Folder are the same folder:\r" + results.toStdString()
                   + "\r\rThe files this program writes for the Electronic Timer would be loaded as results.\r"
                     "Please select two different folders.");
+}
+
+// One folder reached by two paths that no link explains (a second mount of it here; a file system that ignores
+// case does the same with "Results" and "results") is one folder too.
+TEST_F(SettingsTest, OneFolderMountedUnderAnotherPathIsOneFolder)
+{
+    const QString results = importFolder();
+    const QString mounted = home.path() + "/mounted";
+    ASSERT_TRUE(QDir().mkpath(mounted));
+    const QByteArray target = QFile::encodeName(mounted);
+    if (::mount(QFile::encodeName(results).constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot mount a folder here: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&] { ::umount2(target.constData(), MNT_DETACH); });
+
+    EXPECT_TRUE(ZEifSameFolder(results, mounted + "/"));
+    EXPECT_TRUE(ZEifSameFolder(mounted, results));
+    EXPECT_FALSE(ZEifSameFolder(mounted + "/", exportFolder()));
+    dialogs.expect(ZEifSameFoldersText(results));
+    EXPECT_FALSE(ZEifSettingsAcceptable({1, results, mounted + "/", false, false, {}}));
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 // On the screen: Accept with the export folder chosen as the import folder's link warns, stays open and stores

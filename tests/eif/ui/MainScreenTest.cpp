@@ -4,6 +4,7 @@
 
 #include "db/ZSlctAnyGdb.h"
 #include "eif/EIF_FolderAndInfo.h"
+#include "eif/export/ui/EIF_FolderAndInfoForm.h"
 #include "eif/ui/EIF_MainLoop.h"
 #include "eif/ui/EIF_SettingsForm.h"
 #include "eif/ui/MoreMainScreen.h"
@@ -13,6 +14,7 @@
 #include "model/SlctFromOtherDbs.h"
 #include "frame/Zstring.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,6 +300,61 @@ TEST_F(MainScreenTest, TheMainLoopRunsEachOptionUntilTheScreenIsLeft)
     ZEifMainLoop();
     EXPECT_EQ(races, std::vector<int>{0});
     EXPECT_TRUE(ZEifIsMeetingFolderName(storedFolder()));
+}
+
+// "Select" stores the export folder at once, so a refused Accept and Cancel leave the settings naming one folder
+// for import and export (here through a link). Neither transfer option opens its screen then, and nothing the
+// transfer screen writes reaches the results.
+TEST_F(MainScreenTest, OneFolderForImportAndExportLeftByACancelledSettingsScreenOpensNoTransfer)
+{
+    saveCurrentMeeting(demo.meetingNo);
+    const QString results = importFolder();
+    const QString link = home.path() + QStringLiteral("/results-link");
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(results), link));
+    const QString refusal = ZEifSameFoldersText(results);
+    bool importOpened = false;
+    ZRegisterLinkAndImport([&](int) { importOpened = true; });
+    ZRegisterManageTransferredInfo(ZEifManageTransferredInfo);
+    bool transferOpened = false;
+    dialogs.answerForm(QStringLiteral("TfrmEIF_FolderAndInfo"), QDialog::Accepted, [&](QDialog& dialog) {
+        transferOpened = true;
+        auto& form = static_cast<TfrmEIF_FolderAndInfo&>(dialog);
+        test::ScriptedDialogs answers;
+        answers.expectPrefix(QStringLiteral("Export Schedule"), Button::Yes)
+            .expectPrefix(QStringLiteral("The Schedule"), Button::No)
+            .expectPrefix(QStringLiteral("Export Suggested"), Button::Yes)
+            .expectPrefix(QStringLiteral("The Suggested"), Button::No);
+        form.btnSchedule->click();
+        form.btnSuggestedNames->click();
+    });
+
+    onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn1); });
+    live->then(QStringLiteral("TfrmEIF_Settings"), [&](QDialog& form) {
+        dialogs.expectFile(link);
+        click(form.findChild<QWidget*>("btnSelectExportEtFolder"));
+        dialogs.expect(refusal);
+        click(form.findChild<QWidget*>("btnAccept"));
+        EXPECT_TRUE(form.isVisible()) << "the screen stays on a refused Accept";
+        click(form.findChild<QWidget*>("btnCancel"));
+    });
+    for (int option : {2, 3}) {
+        onMainScreen([&, option](TfrmTolbekMoreMainScreen& form) {
+            dialogs.expect(refusal);
+            click(option == 2 ? form.btn2 : form.btn3);
+        });
+    }
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+        click(form.btnClose);
+    });
+    ZEifMainLoop();
+
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(ZEifExportFolder(), link + QStringLiteral("/")) << "Select stored the folder at once";
+    EXPECT_FALSE(transferOpened);
+    EXPECT_FALSE(importOpened);
+    EXPECT_EQ(entriesIn(results), "");
+    EXPECT_EQ(storedFolder(), "");
 }
 
 TEST_F(MainScreenTest, TheCaptureSettingsCheckOfTheOtherPrograms)

@@ -308,6 +308,8 @@ bool TfrmPubCsvFileMenu::setUp(bool autoRun)
         valid = ZEifFolderExists(options.folder);
         if (!valid)
             ZWarning(str("The folder does not exist:") + CR + options.folder);
+        else
+            valid = ZEifExportFolderApart(options.folder);
     } else {
         QString folder;
         valid = m_menu.results() ? ZPubFolder(1, kPubResultsSubject, folder, mmoResultsFolder)

@@ -20,7 +20,8 @@ public:
 
     TPubCsvMenu& menu() { return m_menu; }
     // Fills the day choice, the caption, the folders and the command group, then the lists; false when
-    // the folder of the face is not valid (the menu is then not shown).
+    // the folder of the face is not valid, or the timing face's folder is the import folder too (the menu
+    // is then not shown).
     bool setUp(bool autoRun);
     // The day value of the checked day entry ("All" is 0).
     int chosenDay() const;
