@@ -755,4 +755,37 @@ TEST_F(CorrectionsFollowTheRow, AWaitingCopyWhoseLinesDoNotTellIsLeftForTheOpera
     EXPECT_EQ(raceColumn(stored.raceNo, "STATUS").toInt(), eif::RaceNew);
 }
 
+// The operator corrected heat 1's file, a newer copy of it came, and the operator set the first aside
+// ("Replace") and then linked it by hand back to heat 1: its own corrections give way to the newer copy's. The
+// note says what was dropped and what was taken, also that nothing was taken from a copy without corrections.
+TEST_F(CorrectionsFollowTheRow, TheNoteOfALinkBackToItsHeatSaysWhatWasDroppedAndWhatWasTaken)
+{
+    for (const bool newerCorrected : {false, true}) {
+        SCOPED_TRACE(newerCorrected);
+        startDay(eif::ModeTimeTronics);
+        const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
+        const int first = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), newerCorrected ? 20 : 10);
+        const int newer = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), newerCorrected ? 40 : 30);
+        ASSERT_EQ(program(newer), programs[1]);
+        swap(first, 2, 2, 3, 1, false);
+        if (newerCorrected)
+            swap(newer, 1, 1, 2, 3, false);
+        ASSERT_TRUE(ZEifSetRaceStatus(first, eif::RaceReplaced));
+
+        const QString linked = q("The file ") + copyName(first) + q(" is linked to ") + ZXlatProgramText(programs[1]) + q(" now.\r");
+        const QString newerName = q("\"") + copyName(newer) + q("\"");
+        dialogs.expect(newerCorrected ? linked + q("Its own corrections were dropped for those of a newer file of the same heat:"
+                                                   " places 2, 3 tagged by hand.\rIt took the corrections of the file ")
+                                            + newerName + q(" linked there: places 1, 2 tagged by hand.")
+                                      : linked + q("Its own corrections were dropped, since those of the newer file ") + newerName
+                                            + q(" of the same heat count now: places 2, 3 tagged by hand.\rThe file ")
+                                            + newerName + q(" has no corrections: nothing was taken."));
+        ASSERT_TRUE(ZEifLinkByHand(first, programs[1]));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(importAll(first, 1), q("\r3 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q(newerCorrected ? "1701:1/04:00.10 1702:3/04:00.30 1703:2/04:00.20"
+                                                : "1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
+    }
+}
+
 }  // namespace
