@@ -407,8 +407,10 @@ CarriedCorrections dropCorrections(std::vector<KeyedLine>& lines)
     return dropped;
 }
 
-bool sameRace(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines)
+CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines)
 {
+    // A status line (no place, no time) is the same in any heat where a runner of that position did not finish.
+    const auto placed = [](const KeyedLine& line) { return line.place > 0 && !line.performance.trimmed().isEmpty(); };
     // Place, the number (or the number that cannot be kept, or without one the position) and performance.
     const auto identity = [](const KeyedLine& line) {
         QString who;
@@ -422,22 +424,32 @@ bool sameRace(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine
             who = str("lane ") + QString::number(line.facts->file.lane);
         return QString::number(line.place) + QLatin1Char('|') + who + QLatin1Char('|') + line.performance.trimmed();
     };
+    const auto numbered = [](const KeyedLine& line) { return line.facts && !line.facts->file.number.isEmpty(); };
     // A copy with the first places read and the whole result are that race again, whichever came first.
-    const std::size_t shorter = std::min(earlier.size(), lines.size());
-    if (shorter == 0)
-        return false;
+    const auto shorter = std::size_t(std::min(std::count_if(earlier.begin(), earlier.end(), placed),
+                                              std::count_if(lines.begin(), lines.end(), placed)));
     QHash<QString, int> left;
     for (const KeyedLine& line : earlier)
-        ++left[identity(line)];
-    std::size_t same = 0;
+        if (placed(line))
+            ++left[identity(line)];
+    std::size_t shared = 0;
+    std::size_t weight = 0;
     for (const KeyedLine& line : lines) {
+        if (!placed(line))
+            continue;
         int& count = left[identity(line)];
         if (count > 0) {
             --count;
-            ++same;
+            ++shared;
+            weight += numbered(line) ? 2 : 1;
         }
     }
-    return same * 2 > shorter;
+    if (weight >= 2 && shared * 2 > shorter)
+        return CopyEvidence::SameRace;
+    const std::size_t apart = shorter - shared;
+    if (apart >= 2 && apart * 2 > shorter)
+        return CopyEvidence::OtherRace;
+    return CopyEvidence::Thin;
 }
 
 }  // namespace eif

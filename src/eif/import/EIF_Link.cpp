@@ -371,23 +371,28 @@ QString followRow(int raceNo, int programNo)
     if (!dropped.any() && !taken.any() && taken.differing.isEmpty())
         return {};
     const QString name = ZEifLoadedCopyName(fileName, own->copyNo);
+    const QString sourceName = source ? str("\"") + ZEifLoadedCopyName(source->fileName, source->copyNo) + str("\"") : QString();
+    // A source without a correction the race could take or that differs from its lines has none at all.
+    const bool sourceHasNone = source && !taken.any() && taken.differing.isEmpty();
     QString note = str("The file ") + name + str(" is linked to ") + ZXlatProgramText(programNo) + str(" now.");
-    if (dropped.any() && ownRow)
+    if (dropped.any() && ownRow && source && !taken.any())
+        note += CR + str("Its own corrections were dropped, since those of the newer file ") + sourceName
+                + str(" of the same heat count now: ") + correctionsText(dropped, assignBefore) + str(".");
+    else if (dropped.any() && ownRow)
         note += CR + str("Its own corrections were dropped for those of a newer file of the same heat: ")
                 + correctionsText(dropped, assignBefore) + str(".");
     else if (dropped.any())
         note += CR + str("The corrections made for ") + (madeFor > 0 ? ZXlatProgramText(madeFor) : str("another heat"))
                 + str(" were dropped: ") + correctionsText(dropped, assignBefore) + str(".");
-    if (source && (taken.any() || !taken.differing.isEmpty())) {
-        const QString sourceName = str("\"") + ZEifLoadedCopyName(source->fileName, source->copyNo) + str("\"");
-        if (taken.any())
-            note += CR + str("It took the corrections of the file ") + sourceName + str(" linked there: ")
-                    + correctionsText(taken, assign) + str(".");
-        if (!taken.differing.isEmpty())
-            note += CR + str("It differs from the file ") + sourceName + str(" at ") + placesText(taken.differing)
-                    + str(", which the operator had corrected: the corrections of these places were not carried over;")
-                    + str(" check them before importing.");
-    }
+    if (taken.any())
+        note += CR + str("It took the corrections of the file ") + sourceName + str(" linked there: ")
+                + correctionsText(taken, assign) + str(".");
+    else if (dropped.any() && sourceHasNone)
+        note += CR + str("The file ") + sourceName + str(" has no corrections: nothing was taken.");
+    if (!taken.differing.isEmpty())
+        note += CR + str("It differs from the file ") + sourceName + str(" at ") + placesText(taken.differing)
+                + str(", which the operator had corrected: the corrections of these places were not carried over;")
+                + str(" check them before importing.");
     return note;
 }
 

@@ -311,25 +311,35 @@ private:
     std::map<int, std::vector<eif::KeyedLine>> m_lines;
 };
 
-// The row a new copy of a file goes to: the one the operator linked an earlier copy to by hand when the new
-// copy is that race again (most of its lines are that copy's; the latest such copy), else the one its name
-// gives. byHand names the copy linked by hand that the choice looked at (the one followed, else the latest).
+// The row a new copy of a file goes to. It follows the operator's link by hand of the latest earlier copy it
+// is that race again with (eif::copyEvidence). Else the latest copy linked by hand decides: where their lines
+// do not tell whether it is that race, and that copy's row is not the one its name gives, it is linked to
+// neither and waits for the operator (undecided); else it goes by its name. byHand names the copy linked by
+// hand that the choice looked at (the one followed, else the latest).
 struct TCopyTarget {
     int programNo = 0;
     bool followed = false;
+    bool undecided = false;
+    int nameRow = 0;
     std::optional<TEarlierRace> byHand;
 };
 TCopyTarget copyTarget(TEarlierRaces& earlier, int nameRow, const std::vector<eif::KeyedLine>& lines)
 {
-    TCopyTarget target{nameRow, false, std::nullopt};
+    TCopyTarget target{nameRow, false, false, nameRow, std::nullopt};
     const auto linkedByHand = [](const TEarlierRace& race) { return race.flags.linkedByHand && race.programNo > 0; };
     target.byHand = earlier.latest(linkedByHand);
+    if (!target.byHand)
+        return target;
+    const auto evidence = [&](const TEarlierRace& race) { return eif::copyEvidence(earlier.lines(race.raceNo), lines); };
     const std::optional<TEarlierRace> same = earlier.latest(
-        [&](const TEarlierRace& race) { return linkedByHand(race) && eif::sameRace(earlier.lines(race.raceNo), lines); });
+        [&](const TEarlierRace& race) { return linkedByHand(race) && evidence(race) == eif::CopyEvidence::SameRace; });
     if (same) {
         target.programNo = same->programNo;
         target.followed = true;
         target.byHand = same;
+    } else if (target.byHand->programNo != nameRow && evidence(*target.byHand) == eif::CopyEvidence::Thin) {
+        target.programNo = 0;
+        target.undecided = true;
     }
     return target;
 }
@@ -344,7 +354,8 @@ QString differingPlacesNote(const QString& fileName, const QList<int>& places)
            + str(" check them before importing.");
 }
 
-// Where a new copy of a file went when the operator had linked a copy of it by hand, and why.
+// Where a new copy of a file went when the operator had linked a copy of it by hand, and why; empty where it
+// went by its name to the row of that link.
 QString byHandNote(const QString& fileName, const TCopyTarget& target, int programNo)
 {
     const TEarlierRace& copy = *target.byHand;
@@ -352,7 +363,16 @@ QString byHandNote(const QString& fileName, const TCopyTarget& target, int progr
     if (target.followed)
         return str("The new copy of ") + fileName + str(" was linked to ") + ZXlatProgramText(programNo)
                + str(", where the operator linked its copy ") + copyName
-               + str(" by hand: most of its lines are that copy's. If it belongs elsewhere, link it by hand.");
+               + str(" by hand: the lines with a place and a performance they share show that it is that race again.")
+               + str(" If it belongs elsewhere, link it by hand.");
+    if (target.undecided)
+        return str("The new copy of ") + fileName + str(" was not linked: its name gives ")
+               + (target.nameRow > 0 ? ZXlatProgramText(target.nameRow) + str(", but") : str("no heat or final, and"))
+               + str(" the operator linked its copy ") + copyName + str(" by hand to ") + ZXlatProgramText(copy.programNo)
+               + str(", and their lines with a place and a performance do not tell whether it is that race again.")
+               + str(" Link it by hand.");
+    if (programNo == copy.programNo)
+        return {};
     const QString where = programNo > 0 ? str(" was linked to ") + ZXlatProgramText(programNo) + str(", as its name says,")
                                         : str(" was not linked: its name gives no heat or final,");
     return str("The new copy of ") + fileName + where + str(" not to ") + ZXlatProgramText(copy.programNo)
@@ -618,7 +638,7 @@ CopyTarget storedCopyTarget(int raceNo)
         return target;
     TEarlierRaces earlier(reads.transaction(), before);
     const TCopyTarget chosen = copyTarget(earlier, target.programNo, earlier.lines(raceNo));
-    if (chosen.followed)
+    if (chosen.followed || chosen.undecided)
         target.programNo = linkOfProgram(raceNo, chosen.programNo).linkTo();
     target.followed = chosen.followed && target.programNo > 0;
     if (chosen.byHand)
@@ -657,15 +677,16 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     // is named at the import, never matched by its position.
     const bool numbered = givesNumbers(ranks);
     // The row the race is linked to: the one the operator linked a copy of the file to by hand when this is
-    // that race again, else the one its name gives. It also tells whether the race runs in lanes.
+    // that race again, none where its lines do not tell, else the one its name gives. It also tells whether
+    // the race runs in lanes.
     TEarlierRaces earlier(reads.transaction(), races);
     NameLink& link = race.link;
     const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
     link = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
     const TCopyTarget target =
-        races.empty() ? TCopyTarget{link.linkTo(), false, std::nullopt}
+        races.empty() ? TCopyTarget{link.linkTo(), false, false, link.linkTo(), std::nullopt}
                       : copyTarget(earlier, link.linkTo(), ::keyedLines(ranks, false, {}, MeetingNumbers{}));
-    if (target.followed)
+    if (target.followed || target.undecided)
         link = linkOfProgram(race.raceNo, target.programNo);
     if (target.byHand)
         race.byHandNote = byHandNote(fileName, target, link.linkTo());

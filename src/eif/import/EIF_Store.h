@@ -56,7 +56,8 @@ struct TEifStoreResult {
 // another transaction holds a new row of the file's heat, it gives way at once (busy). It locks no row
 // that other programs write.
 // Each line keeps what the file says of it (its competitor number and lane). A new copy of a file goes to the
-// row the operator linked its latest copy to by hand, else to the row its name gives; from that row's source
+// row the operator linked an earlier copy to by hand where its lines show it is that race again, to none where
+// they do not tell and its name gives another row, else to the row its name gives; from that row's source
 // of corrections (eif::sourceOfCorrections) it takes the keys and statuses the operator set where its lines
 // did not change, with the kind of keys they were made under or the operator chose; the note names the
 // corrected places where they did.
@@ -139,8 +140,9 @@ struct NameLink {
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
 
 // The row a stored race goes to as its store chooses it: the one the operator linked an earlier copy of its
-// file to by hand when the race is that race again (followed), else the one its name gives (0: none); with
-// the note that says where it went and why when a copy was linked by hand.
+// file to by hand when the race is that race again (followed), none where its lines do not tell and its name
+// gives another row, else the one its name gives (0: none); with the note that says where it went and why
+// when a copy was linked by hand.
 struct CopyTarget {
     int programNo = 0;
     bool followed = false;
@@ -148,7 +150,7 @@ struct CopyTarget {
 };
 CopyTarget storedCopyTarget(int raceNo);
 
-// ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of its latest copy)
+// ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of an earlier copy)
 // links to a program row is linked in the same transaction: Matched, its keys settled against the heat's
 // starters and the duplicate codes of the row's races written, all in one commit.
 TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& ranks, StoreReads& reads,

@@ -1439,12 +1439,13 @@ FolderMonitor::Linked FolderMonitor::autoMatch(int raceNo)
 bool ZEifAutoMatch(int raceNo, bool* conflicted)
 {
     // The row its store would have linked it to: the one a copy of its file was linked to by hand when it is
-    // that race again, else the one its name gives.
+    // that race again, none where its lines do not tell, else the one its name gives.
     const eif::CopyTarget target = eif::storedCopyTarget(raceNo);
     // A race left unlinked gets its link columns written, which marks it as tried: only races a run left
-    // between storing and linking wait.
+    // between storing and linking wait. So the operator is told once why it waits for a link by hand.
     if (target.programNo <= 0) {
-        ZEifUpdateRaceLinkInfo(raceNo);
+        if (ZEifUpdateRaceLinkInfo(raceNo) && !target.note.isEmpty())
+            ZWarning(target.note);
         return false;
     }
     // Linked and Matched together, so that no run leaves the race linked but New.

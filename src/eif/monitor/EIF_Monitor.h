@@ -353,8 +353,9 @@ int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo);
 // The replacement name, with errors 520909 and 487678 when no number up to 1000 is free.
 eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString& fileName);
 // Links the race to the one track heat or final its name gives (for FinishLynx names with the round
-// telling rounds of one sequence and heat apart) and makes it Matched in one transaction; false when the
-// name gives none or another file has joined that row (the race stays New, its link columns written), or
-// the link failed. A link that met another PC's or connection's change of the heat's races is undone
+// telling rounds of one sequence and heat apart), or where its store would have taken it after an earlier
+// copy's link by hand, and makes it Matched in one transaction; false when the name gives none, another file
+// has joined that row, or its lines do not tell whether it is the race of a copy linked by hand to another
+// row (the race stays New, its link columns written, the reason said), or the link failed. A link that met another PC's or connection's change of the heat's races is undone
 // without a word and sets *conflicted: it is tried again later.
 bool ZEifAutoMatch(int raceNo, bool* conflicted = nullptr);

@@ -96,6 +96,7 @@ TEST(EifKeys, WhatOldNoCannotHoldComesBackFromTheFurtherFacts)
 
 TEST(EifKeys, ACopyIsThatRaceAgainWhenMostOfItsLinesAreThatCopys)
 {
+    using eif::CopyEvidence;
     const auto line = [](int place, const char* number, const char* performance) {
         eif::KeyedLine keyed;
         keyed.place = place;
@@ -107,34 +108,40 @@ TEST(EifKeys, ACopyIsThatRaceAgainWhenMostOfItsLinesAreThatCopys)
     const std::vector<eif::KeyedLine> earlier{line(1, "7", "4:01.10"), line(2, "8", "4:02.20"), line(3, "9", "4:03.30")};
     const struct {
         std::vector<eif::KeyedLine> lines;
-        bool same;
+        CopyEvidence evidence;
     } cases[] = {
-        {earlier, true},
+        {earlier, CopyEvidence::SameRace},
         // A finisher more, or one time read again: still that race.
-        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.20"), line(3, "9", "4:03.30"), line(4, "6", "4:04.00")}, true},
-        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.20"), line(3, "9", "4:03.35")}, true},
-        // Half of its lines, or another heat's numbers: another race.
-        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.25"), line(3, "9", "4:03.35"), line(4, "6", "4:04.00")}, false},
-        {{line(1, "17", "4:01.10"), line(2, "18", "4:02.20"), line(3, "19", "4:03.30")}, false},
-        {{}, false},
+        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.20"), line(3, "9", "4:03.30"), line(4, "6", "4:04.00")},
+         CopyEvidence::SameRace},
+        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.20"), line(3, "9", "4:03.35")}, CopyEvidence::SameRace},
+        // Two of three lines changed, or another heat's numbers: another race.
+        {{line(1, "7", "4:01.10"), line(2, "8", "4:02.25"), line(3, "9", "4:03.35"), line(4, "6", "4:04.00")},
+         CopyEvidence::OtherRace},
+        {{line(1, "17", "4:01.10"), line(2, "18", "4:02.20"), line(3, "19", "4:03.30")}, CopyEvidence::OtherRace},
+        {{}, CopyEvidence::Thin},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(eif::sameRace(earlier, cases[i].lines), cases[i].same);
+        EXPECT_EQ(eif::copyEvidence(earlier, cases[i].lines), cases[i].evidence);
     }
 }
 
 // A copy with the first places read and the whole result are that race again, whichever came first: the
-// lines they share are judged against the shorter copy. Lines without a number are told by their position.
+// lines they share are judged against the shorter copy. Lines without a number are told by their position;
+// a line without a place and a performance tells nothing, and one placed line without a number too little.
 TEST(EifKeys, APartialAndAWholeResultAreThatRaceAgainInEitherOrder)
 {
-    const auto line = [](int place, const char* number, int lane, const char* performance) {
+    using eif::CopyEvidence;
+    const auto line = [](int place, const char* number, int lane, const char* performance, int status = 0) {
         eif::KeyedLine keyed;
         keyed.place = place;
         keyed.performance = q(performance);
+        keyed.status = status;
         keyed.facts = eif::LineFacts{};
         keyed.facts->file.number = q(number);
         keyed.facts->file.lane = lane;
+        keyed.facts->file.status = status;
         return keyed;
     };
     using Lines = std::vector<eif::KeyedLine>;
@@ -149,43 +156,59 @@ TEST(EifKeys, APartialAndAWholeResultAreThatRaceAgainInEitherOrder)
                       line(4, "1704", 4, "4:00.40"), line(5, "1705", 5, "4:00.50")};
     const Lines otherFirstTwo{line(1, "1703", 3, "4:00.10"), line(2, "1701", 1, "4:00.20")};
     const Lines otherByPosition{line(1, "", 2, "4:00.10"), line(2, "", 1, "4:00.20"), line(3, "", 3, "4:00.30")};
+    // Did not finish from position 3, with its number and without; a place without a time.
+    const Lines dnf{line(0, "7003", 3, "", 4)};
+    const Lines dnfByPosition{line(0, "", 3, "", 4)};
     const struct {
         const char* what;
         Lines earlier;
         Lines lines;
-        bool same;
+        CopyEvidence evidence;
     } cases[] = {
-        {"partial then whole", firstTwo, whole, true},
-        {"whole then partial", whole, firstTwo, true},
-        {"first place then whole, by position", firstByPosition, wholeByPosition, true},
-        {"whole then first place, by position", wholeByPosition, firstByPosition, true},
-        {"the same copy", whole, whole, true},
-        {"different races of equal length", whole, other, false},
-        {"different races of equal length, by position", wholeByPosition, otherByPosition, false},
-        {"another race's first places then the whole", otherFirstTwo, whole, false},
-        {"the whole then another race's first places", whole, otherFirstTwo, false},
-        // Edges: half of the shorter copy is not most of it; one time read again in three is.
+        {"partial then whole", firstTwo, whole, CopyEvidence::SameRace},
+        {"whole then partial", whole, firstTwo, CopyEvidence::SameRace},
+        {"the same copy", whole, whole, CopyEvidence::SameRace},
+        {"different races of equal length", whole, other, CopyEvidence::OtherRace},
+        {"different races of equal length, by position", wholeByPosition, otherByPosition, CopyEvidence::OtherRace},
+        {"another race's first places then the whole", otherFirstTwo, whole, CopyEvidence::OtherRace},
+        {"the whole then another race's first places", whole, otherFirstTwo, CopyEvidence::OtherRace},
+        // One placed line by position is any heat's winner from that position in that time.
+        {"first place then whole, by position", firstByPosition, wholeByPosition, CopyEvidence::Thin},
+        {"whole then first place, by position", wholeByPosition, firstByPosition, CopyEvidence::Thin},
+        {"first place then another race, by position", firstByPosition, otherByPosition, CopyEvidence::Thin},
+        // A number with its place and time names the one heat its runner ran in.
+        {"first place then whole, by number", Lines(whole.begin(), whole.begin() + 1), whole, CopyEvidence::SameRace},
+        {"first place then another race, by number", Lines(whole.begin(), whole.begin() + 1), other, CopyEvidence::Thin},
+        // A status line tells nothing, with or without its number.
+        {"a status line then the whole", dnf, whole, CopyEvidence::Thin},
+        {"the same status line", dnf, dnf, CopyEvidence::Thin},
+        {"the same status line, by position", dnfByPosition, dnfByPosition, CopyEvidence::Thin},
+        {"a placed line and a status line each", Lines{firstTwo[0], dnf[0]}, Lines{other[0], dnf[0]}, CopyEvidence::Thin},
+        {"a place without a time", Lines{line(1, "", 2, ""), line(2, "", 1, "")}, Lines{line(1, "", 2, ""), line(2, "", 1, "")},
+         CopyEvidence::Thin},
+        // Edges: half of the shorter copy is not most of it, either way; one time read again in three is.
         {"one of two partial places read again",
-         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25")}, whole, false},
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25")}, whole, CopyEvidence::Thin},
         {"one time read again in three",
-         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, whole, true},
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, whole,
+         CopyEvidence::SameRace},
         {"two of four", Lines(whole.begin(), whole.begin() + 2),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "9", 3, "4:09.00"),
           line(4, "8", 4, "4:09.10")},
-         true},
+         CopyEvidence::SameRace},
         {"two of four against four", Lines(whole.begin(), whole.begin() + 4),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "9", 3, "4:09.00"),
           line(4, "8", 4, "4:09.10")},
-         false},
+         CopyEvidence::Thin},
         {"a line twice counts once", {line(1, "7002", 2, "4:01.10"), line(1, "7002", 2, "4:01.10"), line(2, "9", 1, "4:09.00")},
-         firstTwo, false},
-        {"no earlier lines", {}, whole, false},
-        {"no lines", whole, {}, false},
-        {"neither", {}, {}, false},
+         firstTwo, CopyEvidence::Thin},
+        {"no earlier lines", {}, whole, CopyEvidence::Thin},
+        {"no lines", whole, {}, CopyEvidence::Thin},
+        {"neither", {}, {}, CopyEvidence::Thin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(eif::sameRace(c.earlier, c.lines), c.same);
+        EXPECT_EQ(eif::copyEvidence(c.earlier, c.lines), c.evidence);
     }
 }
 

@@ -16,7 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,7 +44,7 @@ QString nameOf(int mode, int heat)
 }
 
 // The file of a 1500 m heat as the timing system of the mode writes it.
-QByteArray fileOf(int mode, std::initializer_list<TRaceLine> lines)
+QByteArray fileOf(int mode, const std::vector<TRaceLine>& lines)
 {
     QByteArray bytes;
     if (mode == eif::ModeTimeTronics)
@@ -622,6 +623,168 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(rawErrors(), QStringList());
+    }
+}
+
+// Heat 2's lines as its file gives them: 7002 from position 2 won, 7001 second, 7004 third, 7003 from
+// position 3 did not finish.
+const TRaceLine kHeat2Dnf{"DNF", 7003, 3, ""};
+const TRaceLine kHeat2Winner{"1", 7002, 2, "4:01.10"};
+const TRaceLine kHeat2Second{"2", 7001, 1, "4:02.20"};
+const std::vector<TRaceLine> kHeat2Whole{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.30"}, kHeat2Dnf};
+// Heat 1 with heat 2's winning position and time and its status line; heat 1 without a placed line of heat 2's.
+const std::vector<TRaceLine> kHeat1Sharing{{"1", 1702, 2, "4:01.10"}, {"2", 1701, 1, "4:02.90"}, {"DNF", 1703, 3, ""}};
+const std::vector<TRaceLine> kHeat1Apart{{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.20"}, {"3", 1702, 2, "4:00.30"}};
+
+// Heat 2's first copy comes under heat 1's name and the operator links it by hand to heat 2; then a whole
+// result comes under heat 1's name. It follows the link by hand only on placed lines that tell the heats
+// apart; where its lines do not tell, it is linked to neither and waits for the operator, whom the note asks;
+// a line without a place and a performance tells nothing. In every mode, with and without numbers, through
+// the monitor's poll, the link by hand and the import: no athlete gets another heat's result.
+TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTellTheHeatsApart)
+{
+    enum Where { Neither = 0, Heat1 = 1, Heat2 = 2 };
+    const struct {
+        const char* what;
+        std::vector<TRaceLine> first;
+        std::vector<TRaceLine> then;
+        int heat;          // the heat whose result the whole file is
+        const char* rows;  // that heat's starters after its import
+        Where where;       // where it goes without numbers
+        Where numbered;    // and with competitor numbers
+    } cases[] = {
+        {"the status line, then heat 1", {kHeat2Dnf}, kHeat1Sharing, 1, "1701:2/04:02.90/0 1702:1/04:01.10/0 1703:0//4",
+         Neither, Neither},
+        {"the status line, then heat 2", {kHeat2Dnf}, kHeat2Whole, 2,
+         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Neither},
+        {"the winner, then heat 1", {kHeat2Winner}, kHeat1Sharing, 1, "1701:2/04:02.90/0 1702:1/04:01.10/0 1703:0//4",
+         Neither, Neither},
+        // A competitor number with its place and time names the one heat its runner ran in.
+        {"the winner, then heat 2", {kHeat2Winner}, kHeat2Whole, 2,
+         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Heat2},
+        {"two places, then heat 2", {kHeat2Winner, kHeat2Second}, kHeat2Whole, 2,
+         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Heat2, Heat2},
+        {"two places, then heat 1 apart", {kHeat2Winner, kHeat2Second}, kHeat1Apart, 1,
+         "1701:2/04:00.20/0 1702:3/04:00.30/0 1703:1/04:00.10/0", Heat1, Heat1},
+    };
+    // Finish Lynx twice: its lines without numbers (number 0), then with them.
+    for (const auto& [mode, withNumbers] : {std::pair{eif::ModeTimeTronics, false}, {eif::ModeSprintTimer, false},
+                                            {eif::ModeFinishLynx, false}, {eif::ModeFinishLynx, true}}) {
+        int second = mode * 1000 + (withNumbers ? 500 : 0);
+        const auto bytes = [mode, withNumbers](std::vector<TRaceLine> lines) {
+            for (TRaceLine& line : lines)
+                line.number = withNumbers ? line.number : 0;
+            return fileOf(mode, lines);
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
+            startDay(mode);
+            const QString heat1Name = nameOf(mode, 1);
+            const int first = load(heat1Name.toLatin1().constData(), bytes(c.first), second += 10);
+            ASSERT_EQ(program(first), programs[1]);
+            ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
+
+            const Where where = withNumbers ? c.numbered : c.where;
+            const QString newCopy = q("The new copy of ") + heat1Name;
+            const QString expected =
+                where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                                       + q(", but the operator linked its copy \"") + copyName(first) + q("\" by hand to ")
+                                       + ZXlatProgramText(programs[2])
+                                       + q(", and their lines with a place and a performance do not tell whether it is"
+                                           " that race again. Link it by hand.")
+                : where == Heat2 ? newCopy + q(" was linked to ") + ZXlatProgramText(programs[2])
+                                       + q(", where the operator linked its copy \"") + copyName(first) + q("\" by hand")
+                                 : newCopy + q(" was linked to ") + ZXlatProgramText(programs[1])
+                                       + q(", as its name says, not to ") + ZXlatProgramText(programs[2]);
+            // The note it is stored with: whole where it asks the operator, else its beginning.
+            dialogs.expectPrefix(QString());
+            const int then = load(heat1Name.toLatin1().constData(), bytes(c.then), second += 10);
+            EXPECT_TRUE(dialogs.allUsed());
+            const QString note = dialogs.boxes().back().text;
+            EXPECT_EQ((where == Neither ? note : note.left(expected.size())).toStdString(), expected.toStdString());
+            const int went = where == Neither ? 0 : programs[where];
+            EXPECT_EQ(program(then), went);
+            EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
+            // No later look links it; the operator does.
+            EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+            EXPECT_EQ(program(then), went);
+            if (program(then) == 0) {
+                ASSERT_TRUE(ZEifLinkByHand(then, programs[c.heat]));
+            }
+            importAll(then, program(then) == programs[1] ? 1 : 2);
+            EXPECT_EQ(heatRows(c.heat, true).toStdString(), c.rows);
+            EXPECT_EQ(heatRows(3 - c.heat, true).toStdString(),
+                      c.heat == 1 ? "7001:0//0 7002:0//0 7003:0//0 7004:0//0" : "1701:0//0 1702:0//0 1703:0//0");
+            EXPECT_TRUE(dialogs.allUsed());
+        }
+    }
+}
+
+// Heat 1's whole result, sharing only heat 2's winning line with a copy linked by hand to heat 2, left waiting
+// for its link by a run that stored it: the monitor's look leaves it for the operator and says so once.
+TEST_F(CorrectionsFollowTheRow, AWaitingCopyWhoseLinesDoNotTellIsLeftForTheOperator)
+{
+    setMode(eif::ModeTimeTronics);
+    const int first = load("6.1 1500m M19.txt", fileOf(eif::ModeTimeTronics, {kHeat2Winner}));
+    ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
+    TEifRaceRow row;
+    row.fileName = q("6.1 1500m M19.txt");
+    row.fileDateTime = q("2026/05/02 12:00.30");
+    row.fileSize = 100;
+    row.fileInfo = ZEifMakeInfo(q("6.1"), q("1500m"), q("M19"), 3, q("12:00"), QString());
+    row.cSeq = 6;
+    row.cHeat = 1;
+    row.copyNo = 2;
+    const TEifStoreResult stored = ZEifStoreRace(
+        row, {{1, 2, q("4:01.10"), 0, {}, {}}, {2, 1, q("4:02.90"), 0, {}, {}}, {0, 3, q(""), 4, {}, {}}});
+    ASSERT_GT(stored.raceNo, 0);
+    poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 0, C_RUN_IN_LANES = null where RACENO = :R"),
+         {{q("R"), stored.raceNo}});
+    refresh();
+
+    auto monitor = makeMonitor();
+    dialogs.expect(q("The new copy of 6.1 1500m M19.txt was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                   + q(", but the operator linked its copy \"6.1 1500m M19.txt\" by hand to ") + ZXlatProgramText(programs[2])
+                   + q(", and their lines with a place and a performance do not tell whether it is that race again."
+                       " Link it by hand."));
+    EXPECT_EQ(monitor->linkWaitingRaces(), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(monitor->linkWaitingRaces(), 0);
+    refresh();
+    EXPECT_EQ(program(stored.raceNo), 0);
+    EXPECT_EQ(raceColumn(stored.raceNo, "STATUS").toInt(), eif::RaceNew);
+}
+
+// The operator corrected heat 1's file, a newer copy of it came, and the operator set the first aside
+// ("Replace") and then linked it by hand back to heat 1: its own corrections give way to the newer copy's. The
+// note says what was dropped and what was taken, also that nothing was taken from a copy without corrections.
+TEST_F(CorrectionsFollowTheRow, TheNoteOfALinkBackToItsHeatSaysWhatWasDroppedAndWhatWasTaken)
+{
+    for (const bool newerCorrected : {false, true}) {
+        SCOPED_TRACE(newerCorrected);
+        startDay(eif::ModeTimeTronics);
+        const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
+        const int first = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), newerCorrected ? 20 : 10);
+        const int newer = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), newerCorrected ? 40 : 30);
+        ASSERT_EQ(program(newer), programs[1]);
+        swap(first, 2, 2, 3, 1, false);
+        if (newerCorrected)
+            swap(newer, 1, 1, 2, 3, false);
+        ASSERT_TRUE(ZEifSetRaceStatus(first, eif::RaceReplaced));
+
+        const QString linked = q("The file ") + copyName(first) + q(" is linked to ") + ZXlatProgramText(programs[1]) + q(" now.\r");
+        const QString newerName = q("\"") + copyName(newer) + q("\"");
+        dialogs.expect(newerCorrected ? linked + q("Its own corrections were dropped for those of a newer file of the same heat:"
+                                                   " places 2, 3 tagged by hand.\rIt took the corrections of the file ")
+                                            + newerName + q(" linked there: places 1, 2 tagged by hand.")
+                                      : linked + q("Its own corrections were dropped, since those of the newer file ") + newerName
+                                            + q(" of the same heat count now: places 2, 3 tagged by hand.\rThe file ")
+                                            + newerName + q(" has no corrections: nothing was taken."));
+        ASSERT_TRUE(ZEifLinkByHand(first, programs[1]));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(importAll(first, 1), q("\r3 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q(newerCorrected ? "1701:1/04:00.10 1702:3/04:00.30 1703:2/04:00.20"
+                                                : "1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
     }
 }
 

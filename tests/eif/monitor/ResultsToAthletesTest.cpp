@@ -237,8 +237,8 @@ TEST_F(LongRaceHeats, ANewCopyFollowsALinkByHandOnlyWhenItIsThatRaceAgain)
 
     // The timer saves heat 2's result again: the copy goes to heat 2 with the operator's swap, and says why.
     dialogs.expect(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[2])
-                   + q(", where the operator linked its copy \"006-1-01.lif\" by hand: most of its lines are that copy's."
-                       " If it belongs elsewhere, link it by hand."));
+                   + q(", where the operator linked its copy \"006-1-01.lif\" by hand: the lines with a place and a"
+                       " performance they share show that it is that race again. If it belongs elsewhere, link it by hand."));
     const int second = load("006-1-01.lif", heat2, 20);
     EXPECT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), programs[2]);
     EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 1"), {{q("R"), second}}).toInt(),
@@ -375,8 +375,8 @@ TEST_F(ResultsToAthletes, ARepostOfAFileLinkedByHandStaysWithThatLink)
 
     // The same race again: it follows the link by hand, and says so.
     dialogs.expect(q("The new copy of 001-1-01.lif was linked to ") + ZXlatProgramText(heat2Row)
-                   + q(", where the operator linked its copy \"001-1-01.lif\" by hand: most of its lines are that copy's."
-                       " If it belongs elsewhere, link it by hand."));
+                   + q(", where the operator linked its copy \"001-1-01.lif\" by hand: the lines with a place and a"
+                       " performance they share show that it is that race again. If it belongs elsewhere, link it by hand."));
     const int second = load("001-1-01.lif", heat2, 20);
     ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), heat2Row);
     ASSERT_TRUE(importAsked(second, heat2Row, q("\r2 lanes were Imported")));
