@@ -1,5 +1,6 @@
 // How long importing one race takes on the embedded engine: an 8-lane final with its places recalculated,
 // and a 40-athlete long race tagged by athletes.
+#include "BenchRun.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "db/schema/MeetingSchema.h"
@@ -83,7 +84,7 @@ void BM_ImportEightLaneFinalWithPlaces(benchmark::State& state)
     BenchMeeting meeting;
     const int programNo = meeting.program("SHD____100M19");
     if (!meeting.ok || programNo <= 0) {
-        state.SkipWithError("the demo meeting has no 100 m final");
+        bench::fail(state, "the demo meeting has no 100 m final");
         return;
     }
     const int raceNo = meeting.race(programNo, 0);
@@ -91,8 +92,10 @@ void BM_ImportEightLaneFinalWithPlaces(benchmark::State& state)
         meeting.rank(raceNo, 9 - lane, lane, QString::number(10.5 + lane * 0.113, 'f', 3));
     for (auto _ : state) {
         const TEifWriteCounts counts = ZEifWriteRaceResults(raceNo, programNo, false);
-        if (counts.imported != 8)
-            state.SkipWithError("not every lane was imported");
+        if (counts.imported != 8) {
+            bench::fail(state, "not every lane was imported");
+            break;
+        }
         ZCalcPlacesForProgram(programNo);
     }
 }
@@ -103,7 +106,7 @@ void BM_ImportFortyAthleteLongRace(benchmark::State& state)
     BenchMeeting meeting;
     const int programNo = meeting.program("LOD____800M19");
     if (!meeting.ok || programNo <= 0) {
-        state.SkipWithError("the demo meeting has no 800 m final");
+        bench::fail(state, "the demo meeting has no 800 m final");
         return;
     }
     const int raceNo = meeting.race(programNo, 1);
@@ -119,8 +122,10 @@ void BM_ImportFortyAthleteLongRace(benchmark::State& state)
     }
     for (auto _ : state) {
         const TEifWriteCounts counts = ZEifWriteRaceResults(raceNo, programNo, false);
-        if (counts.imported != 40)
-            state.SkipWithError("not every athlete was imported");
+        if (counts.imported != 40) {
+            bench::fail(state, "not every athlete was imported");
+            break;
+        }
         ZCalcPlacesForProgram(programNo);
     }
 }
