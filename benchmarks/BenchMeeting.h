@@ -1,6 +1,9 @@
-// What the monitor's benchmarks share: a Time-Tronics result file, posting it with a fixed time stamp, and
-// the demo meeting as the current meeting with fresh folders for a monitor.
+// What the benchmarks of the timing exchange share: a Time-Tronics result file, posting it with a fixed time
+// stamp, the demo meeting as the current meeting with fresh folders for a monitor, and a count of the boxes
+// the routines show.
 #pragma once
+
+#include "BenchRun.h"
 
 #include "db/ZCoreDbs.h"
 #include "db/ZDbsConnect.h"
@@ -14,12 +17,14 @@
 #include "model/DmTolbekXlat.h"
 #include "model/MeetingGlobals.h"
 #include "frame/Zstring.h"
+#include "platform/Dialogs.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 namespace bench {
 
@@ -109,6 +114,58 @@ private:
     QTemporaryDir m_settings;
     QTemporaryDir m_dir;
     QString m_path;
+};
+
+// A host that shows no form, file choice, beep or window; what it answers to a box is its own.
+class QuietDialogs : public ui::DialogHost {
+public:
+    int exec(QDialog&) override { return 0; }
+    QString chooseFile(const ui::FileRequest&) override { return {}; }
+    void beep(ui::BoxKind) override {}
+    void window(const ui::WindowEvent&) override {}
+    void processEvents() override {}
+};
+
+// Counts what the routines would show, answering each box with its default button. A run in which they
+// showed anything (a file that could not be read as it should, a refusal, a failure) measured something
+// else than the normal path.
+class CountingDialogs final : public QuietDialogs {
+public:
+    ui::Button box(const ui::BoxRequest& request) override
+    {
+        if (first.isEmpty())
+            first = request.text;
+        ++boxes;
+        return request.defaultButton;
+    }
+
+    int boxes = 0;
+    QString first;
+};
+
+// Installs the counting host for the benchmark's life.
+class Shown {
+public:
+    Shown()
+    {
+        auto host = std::make_unique<CountingDialogs>();
+        m_host = host.get();
+        ui::installDialogs(std::move(host));
+    }
+    ~Shown() { ui::installDialogs(nullptr); }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+    // False, with the benchmark failed, when anything was shown.
+    bool nothing(benchmark::State& state) const
+    {
+        if (m_host->boxes == 0)
+            return true;
+        fail(state, str("a box was shown: ") + m_host->first.left(200));
+        return false;
+    }
+
+private:
+    CountingDialogs* m_host = nullptr;
 };
 
 }  // namespace bench

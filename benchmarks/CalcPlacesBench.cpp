@@ -1,4 +1,5 @@
 // How long the places of one final take after an import, on the embedded engine.
+#include "BenchRun.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "db/schema/MeetingSchema.h"
@@ -30,7 +31,7 @@ void BM_CalcPlacesOfAFinal(benchmark::State& state)
                                                    "and ROUND='F' order by PROGRAMNO"),
                                     QStringLiteral("PROGRAMNO"), {{QStringLiteral("MEETINGNO"), demo.meetingNo}});
     if (failed || programNo <= 0) {
-        state.SkipWithError("the demo meeting has no final");
+        bench::fail(state, "the demo meeting has no final");
     } else {
         for (auto _ : state)
             ZCalcPlacesForProgram(programNo);

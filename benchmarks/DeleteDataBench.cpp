@@ -70,7 +70,7 @@ void BM_DeleteDataOfABigMeeting(benchmark::State& state)
                                scope.commit();
                            });
     if (!meeting.ok) {
-        state.SkipWithError("the demo meeting did not load");
+        bench::fail(state, "the demo meeting did not load");
         return;
     }
     const int races = int(state.range(0));
@@ -85,11 +85,11 @@ void BM_DeleteDataOfABigMeeting(benchmark::State& state)
         const std::optional<TEifDeleted> deleted = ZEifDeleteLoadedRows();
         state.PauseTiming();
         if (!deleted || deleted->races != races || deleted->ranks != races * kLinesPerRace || rowsOf(cm.nMeetNo) != 0) {
-            state.SkipWithError("the meeting's loaded rows were not deleted");
+            bench::fail(state, "the meeting's loaded rows were not deleted");
             break;
         }
         if (rowsOf(kOtherMeeting) != races / 2 * perRace) {
-            state.SkipWithError("the other meeting's rows were touched");
+            bench::fail(state, "the other meeting's rows were touched");
             break;
         }
         // A read of every row clears the deleted ones away, so that the next run meets a table as a meeting has it.

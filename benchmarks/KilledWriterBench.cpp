@@ -1,6 +1,7 @@
 // How long a write waits inside the embedded engine after another program that wrote to the same table
 // was killed: the engine frees the dead program's locks only after its deadlock timeout.
 // Run: build/benchmarks/killed_writer_bench (FIREBIRD=<engine root> measures another configuration).
+#include "BenchRun.h"
 #include "db/fb/Fb.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ void BM_WriteAfterAWriterWasKilled(benchmark::State& state)
         QProcess writer;
         writer.start(q(FB_TEST_PEER), {q("write-hold"), path});
         if (!writer.waitForStarted(10000) || !writer.waitForReadyRead(30000)) {
-            state.SkipWithError("the writer did not start");
+            bench::fail(state, "the writer did not start");
             break;
         }
         ::kill(pid_t(writer.processId()), SIGKILL);
@@ -55,8 +56,5 @@ BENCHMARK(BM_WriteAfterAWriterWasKilled)->UseManualTime()->Unit(benchmark::kMill
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -35,6 +35,7 @@ namespace {
 
 using bench::kPosted;
 using bench::post;
+using bench::Shown;
 
 constexpr qint64 kTickMs = 3000;  // the monitor's timer in the program
 
@@ -42,52 +43,6 @@ double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
-
-// Counts what the monitor would show. A run in which it showed anything (a file it could not read as it
-// should, a failure) measured something else than the normal path and is reported as an error.
-class CountingDialogs final : public ui::DialogHost {
-public:
-    ui::Button box(const ui::BoxRequest& request) override
-    {
-        if (first.isEmpty())
-            first = request.text;
-        ++boxes;
-        return request.defaultButton;
-    }
-    int exec(QDialog&) override { return 0; }
-    QString chooseFile(const ui::FileRequest&) override { return {}; }
-    void beep(ui::BoxKind) override {}
-    void window(const ui::WindowEvent&) override {}
-    void processEvents() override {}
-
-    int boxes = 0;
-    QString first;
-};
-
-// Installs the counting host for the benchmark's life.
-class Shown {
-public:
-    Shown()
-    {
-        auto host = std::make_unique<CountingDialogs>();
-        m_host = host.get();
-        ui::installDialogs(std::move(host));
-    }
-    ~Shown() { ui::installDialogs(nullptr); }
-    Shown(const Shown&) = delete;
-    Shown& operator=(const Shown&) = delete;
-    // False, with the benchmark marked failed, when anything was shown.
-    bool nothing(benchmark::State& state) const
-    {
-        if (m_host->boxes == 0)
-            return true;
-        state.SkipWithError(("the monitor showed a box: " + m_host->first.left(200)).toStdString().c_str());
-        return false;
-    }
-
-private:
-    CountingDialogs* m_host = nullptr;
-};
 
 // A folder of its own for each meeting of the run, all removed only when the run ends. On a file system without
 // a journal the kernel passes over the inodes freed in the last minutes each time it makes a file: the thousands
@@ -110,7 +65,7 @@ bool openLynxMeeting(std::optional<bench::Meeting>& meeting, benchmark::State& s
     meeting.emplace(keptFolder(), nullptr, dbschema::loginFromEnvironment(), 0, bench::addProgram);
     cm.ELEC_TIME_MODE = eif::ModeFinishLynx;
     if (!meeting->ok)
-        state.SkipWithError("the meeting did not load");
+        bench::fail(state, "the meeting did not load");
     return meeting->ok;
 }
 
@@ -329,7 +284,7 @@ void BM_BurstOf500FilesFromPostedToLinked(benchmark::State& state)
             postHeat(monitor, i);
         const Polled polled = pollUntilLinked(monitor, now, bench::kProgramHeats);
         if (!polled.done) {
-            state.SkipWithError("not every file was stored and linked");
+            bench::fail(state, "not every file was stored and linked");
             break;
         }
         state.SetIterationTime(polled.ms / 1000);
@@ -366,7 +321,7 @@ void BM_OneFileFromStableTickToLinked(benchmark::State& state)
     int polls = 0, files = 0;
     for (auto _ : state) {
         if (files == bench::kProgramHeats) {
-            state.SkipWithError("more files than heats");
+            bench::fail(state, "more files than heats");
             break;
         }
         postHeat(monitor, files++);
@@ -374,7 +329,7 @@ void BM_OneFileFromStableTickToLinked(benchmark::State& state)
         monitor.poll();  // sees it
         const Polled polled = pollUntilLinked(monitor, now, files);
         if (!polled.done) {
-            state.SkipWithError("the file was not stored and linked");
+            bench::fail(state, "the file was not stored and linked");
             break;
         }
         state.SetIterationTime(polled.ms / 1000);
@@ -458,7 +413,7 @@ void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
             const eif::PollReport report = monitor.poll();
             const double ms = msSince(start);
             if (report.loaded != 0 || report.waiting != 0) {
-                state.SkipWithError("a known file was taken for a new one");
+                bench::fail(state, "a known file was taken for a new one");
                 return;
             }
             iterationMs += ms;

@@ -1,5 +1,6 @@
 // How long one performance takes to turn into points under the youth tables and the 2014, 2017 and 2022
 // world tables.
+#include "BenchRun.h"
 #include "frame/ZAppGlobals.h"
 #include "platform/Dialogs.h"
 #include "score/ScoreGlobals.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -86,10 +86,7 @@ void scoreMix(benchmark::State& state, int set, const std::vector<Case>& mix)
         cases.push_back({set, QString::fromLatin1(c.item), QString::fromLatin1(c.performance), c.electronic, c.height});
     for (const PreparedCase& c : cases)
         if (ZPerfToScore(c.set, c.item, c.performance, c.electronic, c.height, true) <= 0) {
-            // The message must outlive this run: the library keeps the pointer.
-            static std::string message;
-            message = ("no points for " + c.item + " " + c.performance).toStdString();
-            state.SkipWithError(message.c_str());
+            bench::fail(state, QStringLiteral("no points for ") + c.item + QStringLiteral(" ") + c.performance);
             break;
         }
 
@@ -100,7 +97,7 @@ void scoreMix(benchmark::State& state, int set, const std::vector<Case>& mix)
         next = next + 1 == cases.size() ? 0 : next + 1;
     }
     if (dialogs->boxes > 0)
-        state.SkipWithError("the mix raised message boxes");
+        bench::fail(state, "the mix raised message boxes");
 
     ui::installDialogs(std::move(previous));
     ZFreeAppGlobals();
@@ -124,8 +121,5 @@ int main(int argc, char** argv)
     ZRegisterIaaf2014();
     ZRegisterIaaf2017();
     ZRegisterWA2022();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

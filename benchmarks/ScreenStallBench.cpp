@@ -103,7 +103,7 @@ public:
     explicit MeetingOverNetwork(benchmark::State& state)
     {
         if (!server.ok()) {
-            state.SkipWithError("the Firebird server cannot start");
+            bench::fail(state, "the Firebird server cannot start");
             return;
         }
         meeting = std::make_unique<Meeting>(server.folder(), [this](const QString& path) { return proxy.remoteName(path); },
@@ -162,7 +162,7 @@ void BM_ScreenStallWhileAnotherConnectionHoldsTheMeetingRow(benchmark::State& st
 BENCHMARK(BM_ScreenStallWhileAnotherConnectionHoldsTheMeetingRow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Answers every question Yes and every message Ok, as an operator who imports.
-class ImportingOperator final : public ui::DialogHost {
+class ImportingOperator final : public bench::QuietDialogs {
 public:
     ui::Button box(const ui::BoxRequest& request) override
     {
@@ -171,11 +171,6 @@ public:
                 return yes;
         return request.defaultButton;
     }
-    int exec(QDialog&) override { return 0; }
-    QString chooseFile(const ui::FileRequest&) override { return {}; }
-    void beep(ui::BoxKind) override {}
-    void window(const ui::WindowEvent&) override {}
-    void processEvents() override {}
 };
 
 // The import of an 8-lane final from the import screen, over the network: as it is (0), and with the network
@@ -189,7 +184,7 @@ void BM_ScreenStallWhileAnEightLaneFinalIsImported(benchmark::State& state)
     fbtest::TcpProxy& proxy = network.proxy;
     const int raceNo = network.meeting->loadFinal();
     if (raceNo == 0) {
-        state.SkipWithError("the final was not loaded");
+        bench::fail(state, "the final was not loaded");
         return;
     }
     std::unique_ptr<ui::DialogHost> before = ui::installDialogs(std::make_unique<ImportingOperator>());
