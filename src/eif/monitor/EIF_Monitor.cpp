@@ -764,6 +764,9 @@ bool FolderMonitor::resumeAfterLoss()
     if (!ZDbsEnsureConnected())
         return false;
     m_lost = false;
+    // The time without the database is no other PC's hold: a heat held before counts its wait from now on.
+    for (Held& held : m_held)
+        held.progressAt = m_clock();
     // A file whose store reached the database just before the loss is known now, and not stored again;
     // its copy gets its name, and a copy whose store did not arrive is removed.
     loadKnownKeys();

@@ -246,7 +246,7 @@ private:
         bool gaveWay = false;  // its last store gave way to another PC
     };
     // A heat whose files wait for another PC or connection: the clock of its last progress (found held, a file of
-    // it stored here or found stored by another PC), the files held at the last poll that
+    // it stored here or found stored by another PC, the connection back), the files held at the last poll that
     // found it held, whether it was told.
     struct Held {
         qint64 progressAt = 0;
