@@ -764,6 +764,9 @@ bool FolderMonitor::resumeAfterLoss()
     if (!ZDbsEnsureConnected())
         return false;
     m_lost = false;
+    // The time without the database is no other PC's hold: a heat held before counts its wait from now on.
+    for (Held& held : m_held)
+        held.progressAt = m_clock();
     // A file whose store reached the database just before the loss is known now, and not stored again;
     // its copy gets its name, and a copy whose store did not arrive is removed.
     loadKnownKeys();
@@ -806,10 +809,22 @@ void FolderMonitor::noteHeld(const QString& heat, const QString& file)
     const QString key = heat.isEmpty() ? file : heat;
     Held& held = m_held[key];
     if (held.pollNo == 0)
-        held.since = m_clock();
+        held.progressAt = m_clock();
+    // The files named are those held now: a file of the heat stored since waits no more.
+    if (held.pollNo != m_pollNo)
+        held.files.clear();
     held.pollNo = m_pollNo;
     if (!held.files.contains(file))
         held.files << file;
+}
+
+void FolderMonitor::noteProgress(const QString& heat, const QString& file)
+{
+    // Another PC that stores a heat's files one after another holds the heat at every poll, and is busy, not
+    // silent: the wait is counted from the heat's last stored file.
+    const auto held = m_held.find(heat.isEmpty() ? file : heat);
+    if (held != m_held.end())
+        held->progressAt = m_clock();
 }
 
 void FolderMonitor::tellHeld(PollReport& report)
@@ -820,7 +835,7 @@ void FolderMonitor::tellHeld(PollReport& report)
             held = m_held.erase(held);
             continue;
         }
-        const qint64 waited = m_clock() - held->since;
+        const qint64 waited = m_clock() - held->progressAt;
         if (!held->told && waited >= kHeldTellMs) {
             held->told = true;
             QStringList files;
@@ -831,8 +846,9 @@ void FolderMonitor::tellHeld(PollReport& report)
                             : str("The result files of heat ") + held.key() + str(" have"))
                      + str(" waited ") + QString::number(waited / 1000)
                      + str(" seconds for another PC or connection of the meeting: it holds an unfinished change of")
-                     + str(" this heat's files in the database. A PC whose network went silent holds it until the")
-                     + str(" database server drops its connection.") + CR + str("Waiting: ") + files.join(str(", ")) + CR
+                     + str(" this heat's files in the database and has not let go of it for that long. Its network may")
+                     + str(" have gone silent: a PC whose network went silent holds the change until the database")
+                     + str(" server drops its connection.") + CR + str("Waiting: ") + files.join(str(", ")) + CR
                      + str("They are stored and linked as soon as it is released; nothing is lost meanwhile."));
         }
         if (held->told)
@@ -1340,6 +1356,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     reportedFiles().forget(reported);
     if (m_storeAgain.contains(upper))
         tellStoredAgain(m_storeAgain.take(upper));
+    noteProgress(loaded.heat, name);
     if (loaded.alreadyStored) {
         // Another PC of the meeting stored this file first; its copy here goes where that race's
         // number says, so that it can be viewed and printed on this PC too.

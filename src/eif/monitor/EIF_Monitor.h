@@ -138,8 +138,8 @@ struct PollReport {
     std::vector<int> raceNos;
     bool locked = true;  // false: another monitor of the meeting holds the lock, nothing was looked at
     bool paused = false; // the connection to the database is lost and could not be made again
-    // The heats whose files have waited kHeldTellMs and more for another PC or connection, as the operator
-    // was told ("1.2", or a file's name where the name gives no heat); shown until they are stored.
+    // The heats whose files have waited kHeldTellMs and more for another PC or connection without progress, as the
+    // operator was told ("1.2", or a file's name where the name gives no heat); shown until they are stored.
     QStringList heldHeats;
 };
 
@@ -149,7 +149,8 @@ struct PollReport {
 // no work, as any of them may last for hours.
 inline constexpr qint64 kKeepPreparedMs = 60000;
 
-// How long the files of a heat wait for another PC or connection before the operator is told.
+// How long the files of a heat wait for another PC or connection, with none of them stored meanwhile, before the
+// operator is told.
 inline constexpr qint64 kHeldTellMs = 25000;
 // Files given way to another PC are tried again after a random wait of up to this, so that two PCs whose
 // polls run in step do not give way to each other again.
@@ -244,9 +245,11 @@ private:
         QByteArray bytes;    // the name's bytes
         bool gaveWay = false;  // its last store gave way to another PC
     };
-    // A heat whose files wait for another PC or connection: since when, the files, whether it was told.
+    // A heat whose files wait for another PC or connection: the clock of its last progress (found held, a file of
+    // it stored here or found stored by another PC, the connection back), the files held at the last poll that
+    // found it held, whether it was told.
     struct Held {
-        qint64 since = 0;
+        qint64 progressAt = 0;
         quint64 pollNo = 0;
         QStringList files;
         bool told = false;
@@ -297,6 +300,7 @@ private:
     enum class Linked { Yes, No, Held };
     Linked autoMatch(int raceNo);
     void noteHeld(const QString& heat, const QString& file);
+    void noteProgress(const QString& heat, const QString& file);
     void tellHeld(PollReport& report);
     void settleUnknownStores();
     void tellStoredAgain(const QString& name);

@@ -273,6 +273,53 @@ TEST_F(MonitorConnectionTest, AFailureAnsweredJustBeforeTheServerWentIsSaidAsThe
     EXPECT_TRUE(shown().isEmpty());
 }
 
+// Another connection holds a heat when the server goes out of reach in the middle of a poll, and still holds it
+// when it comes back (it stores again): the time without the server is no hold of it, so the heat is told only
+// once it has held the heat that long after the reconnect.
+TEST_F(MonitorConnectionTest, AHeatHeldAcrossALostConnectionCountsItsWaitFromTheReconnect)
+{
+    auto monitor = makeMonitor();
+    post(q("1.1 100m M19 a.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
+    post(q("1.1 100m M19 b.txt"), timeTronics("1\t3\t10.53\r\n"), 11);
+    m_now = 0;
+    EXPECT_EQ(monitor->poll().waiting, 2);
+    fb::Transaction theirs(other(), fb::TxParams::modify());
+    theirs.start();
+    fb::execute(theirs,
+                q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE, FILE_INFO, STATUS,"
+                  " MATCH, PROGRAM_PROGNO, C_SEQ, C_HEAT, C_DUPLICATE, C_OVERWRITTEN)"
+                  " values (900001, :M, 'other.txt', 'x', 1, '', 0, 0, 0, 1, 1, 0, 0)"),
+                {{q("M"), demo.meetingNo}});
+    // The first file gives way to the other connection; the connection goes with the second.
+    proxy->cutWhenSent(b("M19 b.txt"));
+    dialogs.expectPrefix(kLost);
+    m_now = 3000;
+    EXPECT_EQ(monitor->poll().givenWay, 1);
+    EXPECT_TRUE(proxy->triggered());
+    for (m_now = 6000; m_now <= 60000; m_now += 3000)
+        EXPECT_TRUE(monitor->poll().paused);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(shown().size(), 1u);
+
+    proxy->resume();
+    m_now += 3000;
+    const qint64 back = m_now;
+    for (; m_now - back < eif::kHeldTellMs; m_now += 3000) {
+        const eif::PollReport report = monitor->poll();
+        EXPECT_EQ(report.givenWay, 2);
+        EXPECT_TRUE(report.heldHeats.isEmpty());
+    }
+    EXPECT_TRUE(shown().isEmpty());
+    dialogs.expectPrefix(q("The result files of heat 1.1 have waited 27 seconds for another PC or connection"));
+    EXPECT_EQ(monitor->poll().heldHeats, QStringList{q("1.1")});
+    EXPECT_EQ(shown().size(), 1u);
+
+    theirs.rollback();
+    m_now += 3000;
+    EXPECT_EQ(monitor->poll().loaded, 2);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
 {
     auto monitor = makeMonitor();

@@ -3,9 +3,14 @@
 // same file on PCs of different time zones.
 #include "MonitorFixture.h"
 
+#include "FbTestServer.h"
+#include "db/ZDbUdfs.h"
+#include "db/fb/FbTwin.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/monitor/EIF_MonitorWorker.h"
 #include "eif/readers/EifCodes.h"
 
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
@@ -307,6 +312,131 @@ TEST_F(StoreAcrossPcs, AHeatHeldBackByAnotherConnectionIsToldOnceAndStoredWhenRe
         EXPECT_EQ(dialogs.boxes().size(), before + 1);
     }
     EXPECT_TRUE(dialogs.allUsed());
+}
+
+// Two PCs of the meeting on one database server, each with its own attachment, copies and lock, watching one
+// import folder: the other PC is the monitor's worker beside this test, this PC's monitor is polled here.
+class TwoPcsOnOneServer : public StoreAcrossPcs {
+protected:
+    void SetUp() override
+    {
+        StoreAcrossPcs::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!server.ok())
+            GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+        const QString name = q("meeting.fdb");
+        moveDatabase(QDir(server.folder()).filePath(name), server.remoteName(name), server.remoteName(name),
+                     server.user(), server.password());
+        ASSERT_TRUE(otherPcFolders.isValid());
+    }
+    // The other PC's monitor on its own thread and attachment; its finished ticks are counted.
+    std::unique_ptr<eif::MonitorWorker> otherPc()
+    {
+        const QString base = otherPcFolders.path() + QLatin1Char('/');
+        for (const char* folder : {"copies/", "replaced/", "meeting/"})
+            EXPECT_TRUE(QDir().mkpath(base + q(folder)));
+        auto monitor = std::make_shared<eif::FolderMonitor>(
+            eif::MonitorFolders{importFolder(), base + q("copies/"), base + q("replaced/"), base + q("meeting/")});
+        fb::ConnectionLogin login = fb::loginOf(dmdCoreDbs()->dbsCore);
+        login.callLimitMs = 120000;
+        auto worker = std::make_unique<eif::MonitorWorker>(monitor, eif::FolderMonitor::Printer(), login, 30);
+        QObject::connect(worker.get(), &eif::MonitorWorker::done, [this](const eif::MonitorWork& work) {
+            ++otherTicks;
+            otherReports += int(work.reports.size());
+        });
+        return worker;
+    }
+    // Holds each race row the other PC inserts, before its commit, until the test lets it go: the row's heat
+    // is held meanwhile, as by a PC in the middle of its store. The sequences count the rows held and let go.
+    void holdTheOtherPcsStores()
+    {
+        const QString mine = ZSqlXlatS(q("select current_connection as C from rdb$database"), q("C"));
+        ASSERT_FALSE(mine.isEmpty());
+        poke(q("create sequence G_HELD"));
+        poke(q("create sequence G_LET_GO"));
+        poke(q("create trigger T_OTHER_PC_HOLDS for EIF_RACE after insert as declare i bigint = 0;"
+               " declare n bigint; begin if (current_connection <> ") + mine
+             + q(") then begin n = gen_id(G_HELD, 1); while (gen_id(G_LET_GO, 0) < n) do i = i + 1; end end"));
+    }
+    qint64 held() { return peek(q("select gen_id(G_HELD, 0) from rdb$database")).toLongLong(); }
+    // Lets the other PC's held row go and waits until it holds the next one.
+    void letGo(qint64 heldNext)
+    {
+        peek(q("select gen_id(G_LET_GO, 1) from rdb$database"));
+        if (heldNext > 0) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held() == heldNext; }, 60000));
+        }
+    }
+
+    fbtest::TestServer server;
+    QTemporaryDir otherPcFolders;
+    int otherTicks = 0;
+    int otherReports = 0;
+};
+
+// The other PC stores a burst of one heat's files, each held a while before its commit. This PC meets each
+// held row and gives way, poll after poll for longer than it takes to tell a held heat, but the heat makes
+// progress (the files the other PC stored are found stored): nothing is said. When the other PC then holds its
+// last file without letting go, the operator is told once, counted from the last file found stored.
+TEST_F(TwoPcsOnOneServer, AHeatAnotherPcStoresFileAfterFileIsNotToldHeldOnlyOneThatStopsIs)
+{
+    constexpr int kFiles = 11;
+    const auto fileName = [](int file) { return q("1.1 100m M19 take%1.txt").arg(file, 2, 10, QLatin1Char('0')); };
+    for (int file = 1; file <= kFiles; ++file)
+        post(fileName(file), timeTronics(("1\t3\t10." + QByteArray::number(40 + file) + "\r\n").constData()), 10 + file);
+    ASSERT_NO_FATAL_FAILURE(holdTheOtherPcsStores());
+    auto monitor = makeMonitor();
+    m_now = 0;
+    EXPECT_EQ(monitor->poll().waiting, kFiles);
+    const std::unique_ptr<eif::MonitorWorker> other = otherPc();
+    ASSERT_TRUE(other->tick(cm));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return otherTicks == 1; }, 60000));
+    ASSERT_TRUE(other->tick(cm));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held() == 1; }, 60000));
+
+    const size_t before = dialogs.boxes().size();
+    for (int file = 1; file <= kFiles; ++file) {
+        SCOPED_TRACE(file);
+        m_now += 3000;
+        const eif::PollReport report = monitor->poll();
+        EXPECT_EQ(report.alreadyStored, file > 1 ? 1 : 0);
+        EXPECT_EQ(report.givenWay, kFiles - file + 1);
+        EXPECT_TRUE(report.heldHeats.isEmpty());
+        EXPECT_EQ(dialogs.boxes().size(), before);
+        if (file < kFiles) {
+            ASSERT_NO_FATAL_FAILURE(letGo(file + 1));
+        }
+    }
+    // The last file found stored came at this poll; the other PC holds the last one from now on.
+    const qint64 progress = m_now;
+    while (m_now + 3000 - progress < eif::kHeldTellMs) {
+        m_now += 3000;
+        EXPECT_TRUE(monitor->poll().heldHeats.isEmpty());
+    }
+    EXPECT_EQ(dialogs.boxes().size(), before);
+    m_now += 3000;
+    ASSERT_EQ(m_now - progress, 27000);
+    dialogs.expect(q("The result files of heat 1.1 have waited 27 seconds for another PC or connection of the"
+                     " meeting: it holds an unfinished change of this"
+                       " heat's files in the database and has not let go of it for that long. Its network may have"
+                       " gone silent: a PC whose network went silent holds the change until the database server drops"
+                       " its connection.\rWaiting: \"")
+                   + fileName(kFiles) + q("\"\rThey are stored and linked as soon as it is released; nothing is lost"
+                                          " meanwhile."));
+    EXPECT_EQ(monitor->poll().heldHeats, QStringList{q("1.1")});
+    EXPECT_TRUE(dialogs.allUsed());
+
+    letGo(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return otherTicks == 2; }, 60000));
+    m_now += 3000;
+    const eif::PollReport report = monitor->poll();
+    EXPECT_EQ(report.alreadyStored, 1);
+    EXPECT_TRUE(report.heldHeats.isEmpty());
+    EXPECT_EQ(races(), kFiles);
+    EXPECT_EQ(count("select count(distinct FILE_NAME) from EIF_RACE where MEETINGNO = :M"), kFiles);
+    EXPECT_EQ(dialogs.boxes().size(), before + 1);
+    EXPECT_EQ(otherReports, 0);
 }
 
 }  // namespace
