@@ -269,6 +269,9 @@ void runOnTheDisplay(const XDisplay& display, bool framed)
     env.insert(q("DISPLAY"), display.name());
     env.insert(q("QT_QPA_PLATFORM"), q("xcb"));
     env.insert(q("TOLBEK_X_FRAMED"), framed ? q("1") : q("0"));
+    // One pixel of a window is one pixel of the screen, whatever the caller's settings scale.
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI"})
+        env.remove(q(scaling));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     test::startTiedToThisProcess(child, QCoreApplication::applicationFilePath(),
