@@ -407,51 +407,6 @@ CarriedCorrections dropCorrections(std::vector<KeyedLine>& lines)
     return dropped;
 }
 
-CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines)
-{
-    // A status line (no place, no time) is the same in any heat where a runner of that position did not finish.
-    const auto placed = [](const KeyedLine& line) { return line.place > 0 && !line.performance.trimmed().isEmpty(); };
-    // Place, the number (or the number that cannot be kept, or without one the position) and performance.
-    const auto identity = [](const KeyedLine& line) {
-        QString who;
-        if (!line.facts)
-            who = str("key ") + QString::number(line.key);
-        else if (!line.facts->file.number.isEmpty())
-            who = str("number ") + line.facts->file.number;
-        else if (line.facts->file.unkept)
-            who = str("unkept ") + line.facts->file.unkeptText;
-        else
-            who = str("lane ") + QString::number(line.facts->file.lane);
-        return QString::number(line.place) + QLatin1Char('|') + who + QLatin1Char('|') + line.performance.trimmed();
-    };
-    const auto numbered = [](const KeyedLine& line) { return line.facts && !line.facts->file.number.isEmpty(); };
-    // A copy with the first places read and the whole result are that race again, whichever came first.
-    const auto shorter = std::size_t(std::min(std::count_if(earlier.begin(), earlier.end(), placed),
-                                              std::count_if(lines.begin(), lines.end(), placed)));
-    QHash<QString, int> left;
-    for (const KeyedLine& line : earlier)
-        if (placed(line))
-            ++left[identity(line)];
-    std::size_t shared = 0;
-    std::size_t weight = 0;
-    for (const KeyedLine& line : lines) {
-        if (!placed(line))
-            continue;
-        int& count = left[identity(line)];
-        if (count > 0) {
-            --count;
-            ++shared;
-            weight += numbered(line) ? 2 : 1;
-        }
-    }
-    if (weight >= 2 && shared * 2 > shorter)
-        return CopyEvidence::SameRace;
-    const std::size_t apart = shorter - shared;
-    if (apart >= 2 && apart * 2 > shorter)
-        return CopyEvidence::OtherRace;
-    return CopyEvidence::Thin;
-}
-
 }  // namespace eif
 
 namespace eif::unit {

@@ -185,19 +185,6 @@ CarriedCorrections carryCorrections(const std::vector<KeyedLine>& earlier, std::
 // derives at the next settling, each corrected status the file's own; what was dropped.
 CarriedCorrections dropCorrections(std::vector<KeyedLine>& lines);
 
-// What two copies of a file tell of each other by their placed lines: a place, a performance and who (the
-// competitor number, else the position or lane). A line without a place and a performance tells nothing.
-enum class CopyEvidence {
-    Thin,       // too few placed lines either way: it may or may not be that race
-    SameRace,   // it is that race again, also where one holds the first places read and the other the whole result
-    OtherRace   // it is another race
-};
-// The shorter copy (by its placed lines) decides. That race again: they share at least two placed lines, a
-// shared line with a competitor number counting as two (a number names one runner, who ran in one heat), and
-// these are most of the shorter copy's. Another race: at least two of the shorter copy's placed lines, and
-// most of them, are not the other's.
-CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines);
-
 }  // namespace eif
 
 namespace eif::unit {

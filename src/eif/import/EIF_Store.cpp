@@ -259,13 +259,14 @@ public:
         : m_transaction(transaction), m_races(races)
     {
     }
-    // The latest race that passes the test.
-    std::optional<TEarlierRace> latest(const std::function<bool(const TEarlierRace&)>& test)
+    // Every race of the name that is still there, latest first.
+    std::vector<TEarlierRace> all()
     {
+        std::vector<TEarlierRace> races;
         for (std::size_t i = 0; i < m_races.size(); ++i)
-            if (const std::optional<TEarlierRace>& race = at(i); race && test(*race))
-                return race;
-        return std::nullopt;
+            if (const std::optional<TEarlierRace>& race = at(i))
+                races.push_back(*race);
+        return races;
     }
     // Any race of the meeting, read as it is now.
     std::optional<TEarlierRace> race(int raceNo) { return read(raceNo); }
@@ -311,36 +312,40 @@ private:
     std::map<int, std::vector<eif::KeyedLine>> m_lines;
 };
 
-// The row a new copy of a file goes to. It follows the operator's link by hand of the latest earlier copy it
-// is that race again with (eif::copyEvidence). Else the latest copy linked by hand decides: where their lines
-// do not tell whether it is that race, and that copy's row is not the one its name gives, it is linked to
-// neither and waits for the operator (undecided); else it goes by its name. byHand names the copy linked by
-// hand that the choice looked at (the one followed, else the latest).
+// Where a new copy of a file goes (eif::chooseCopyRow), with the copies the choice looked at: that of each row
+// it weighed, and the latest copy linked by hand (none when no copy was).
 struct TCopyTarget {
-    int programNo = 0;
-    bool followed = false;
-    bool undecided = false;
-    int nameRow = 0;
+    eif::CopyChoice choice;
+    eif::NameLink name;
+    std::map<int, TEarlierRace> copies;  // by race number
     std::optional<TEarlierRace> byHand;
+    bool followed() const { return choice.kind == eif::CopyChoice::Kind::Follows; }
+    bool waits() const { return choice.kind == eif::CopyChoice::Kind::Waits; }
+    // The new copy is linked by hand where it follows a copy linked by hand.
+    bool followedByHand() const { return followed() && choice.why.front().byHand; }
 };
-TCopyTarget copyTarget(TEarlierRaces& earlier, int nameRow, const std::vector<eif::KeyedLine>& lines)
+TCopyTarget copyTarget(TEarlierRaces& earlier, const eif::NameLink& name, const std::vector<eif::KeyedLine>& lines)
 {
-    TCopyTarget target{nameRow, false, false, nameRow, std::nullopt};
-    const auto linkedByHand = [](const TEarlierRace& race) { return race.flags.linkedByHand && race.programNo > 0; };
-    target.byHand = earlier.latest(linkedByHand);
-    if (!target.byHand)
-        return target;
-    const auto evidence = [&](const TEarlierRace& race) { return eif::copyEvidence(earlier.lines(race.raceNo), lines); };
-    const std::optional<TEarlierRace> same = earlier.latest(
-        [&](const TEarlierRace& race) { return linkedByHand(race) && evidence(race) == eif::CopyEvidence::SameRace; });
-    if (same) {
-        target.programNo = same->programNo;
-        target.followed = true;
-        target.byHand = same;
-    } else if (target.byHand->programNo != nameRow && evidence(*target.byHand) == eif::CopyEvidence::Thin) {
-        target.programNo = 0;
-        target.undecided = true;
+    TCopyTarget target{{eif::CopyChoice::Kind::ByName, name.linkTo(), {}}, name, {}, std::nullopt};
+    // The latest copy on each row the name's copies went to, latest first.
+    std::vector<eif::RowCopy> rows;
+    for (const TEarlierRace& race : earlier.all()) {
+        if (race.flags.linkedByHand && race.programNo > 0 && !target.byHand)
+            target.byHand = race;
+        if (race.programNo <= 0 || std::any_of(rows.begin(), rows.end(), [&](const eif::RowCopy& row) {
+                return row.programNo == race.programNo;
+            }))
+            continue;
+        rows.push_back({race.programNo, race.raceNo, race.flags.linkedByHand, eif::CopyEvidence::Thin});
+        target.copies.emplace(race.raceNo, race);
     }
+    // Copies that all went by their name to the row it gives leave nothing to weigh.
+    if (std::all_of(rows.begin(), rows.end(),
+                    [&](const eif::RowCopy& row) { return !row.byHand && row.programNo == name.linkTo(); }))
+        return target;
+    for (eif::RowCopy& row : rows)
+        row.evidence = eif::copyEvidence(earlier.lines(row.raceNo), lines);
+    target.choice = eif::chooseCopyRow(name.linkTo(), rows);
     return target;
 }
 
@@ -354,30 +359,59 @@ QString differingPlacesNote(const QString& fileName, const QList<int>& places)
            + str(" check them before importing.");
 }
 
-// Where a new copy of a file went when the operator had linked a copy of it by hand, and why; empty where it
-// went by its name to the row of that link.
+// What its name gives, as the note of a new copy says it: "its name gives 6.1 1500m M19".
+QString nameGives(const eif::NameLink& name)
+{
+    if (name.programNo <= 0)
+        return str("its name gives no heat or final");
+    return str("its name gives ") + ZXlatProgramText(name.programNo)
+           + (name.joinedByOther ? str(", which another file has joined") : QString());
+}
+
+// A copy of the file and the row it went to, as the note names them: "its copy "6.1 (1).txt" by hand to ...".
+QString copyOnRow(const QString& fileName, const TEarlierRace& copy)
+{
+    const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
+    return copy.flags.linkedByHand ? str("the operator linked its copy ") + copyName + str(" by hand to ")
+                                         + ZXlatProgramText(copy.programNo)
+                                   : str("its copy ") + copyName + str(" was linked to ") + ZXlatProgramText(copy.programNo);
+}
+
+// Where a new copy of a file went when a copy of it had gone elsewhere or was linked by hand, and why; empty
+// where it went by its name to the row of the latest copy linked by hand, or no copy was.
 QString byHandNote(const QString& fileName, const TCopyTarget& target, int programNo)
 {
-    const TEarlierRace& copy = *target.byHand;
-    const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
-    if (target.followed)
-        return str("The new copy of ") + fileName + str(" was linked to ") + ZXlatProgramText(programNo)
-               + str(", where the operator linked its copy ") + copyName
-               + str(" by hand: the lines with a place and a performance they share show that it is that race again.")
+    const QString newCopy = str("The new copy of ") + fileName;
+    if (target.followed()) {
+        const TEarlierRace& copy = target.copies.at(target.choice.why.front().raceNo);
+        const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
+        return newCopy + str(" was linked to ") + ZXlatProgramText(programNo)
+               + (copy.flags.linkedByHand ? str(", where the operator linked its copy ") + copyName + str(" by hand")
+                                          : str(", where its copy ") + copyName + str(" was linked"))
+               + str(": the lines with a place and a performance they share show that it is that race again.")
                + str(" If it belongs elsewhere, link it by hand.");
-    if (target.undecided)
-        return str("The new copy of ") + fileName + str(" was not linked: its name gives ")
-               + (target.nameRow > 0 ? ZXlatProgramText(target.nameRow) + str(", but") : str("no heat or final, and"))
-               + str(" the operator linked its copy ") + copyName + str(" by hand to ") + ZXlatProgramText(copy.programNo)
-               + str(", and their lines with a place and a performance do not tell whether it is that race again.")
+    }
+    if (target.waits()) {
+        QStringList copies;
+        for (const eif::RowCopy& row : target.choice.why)
+            copies << copyOnRow(fileName, target.copies.at(row.raceNo));
+        const QString named = nameGives(target.name) + (target.name.linkTo() > 0 ? str(", but ") : str(", and "));
+        if (target.choice.why.front().evidence == eif::CopyEvidence::SameRace)
+            return newCopy + str(" was not linked: ") + named + copies.join(str(" and "))
+                   + str(", and its lines show that it is the race of each of them. Link it by hand.");
+        return newCopy + str(" was not linked: ") + named + copies.join(str(" and "))
+               + str(", and their lines with a place and a performance do not tell whether it is ")
+               + (copies.size() > 1 ? str("one of those races again.") : str("that race again."))
                + str(" Link it by hand.");
-    if (programNo == copy.programNo)
+    }
+    if (!target.byHand || programNo == target.byHand->programNo)
         return {};
+    const TEarlierRace& copy = *target.byHand;
     const QString where = programNo > 0 ? str(" was linked to ") + ZXlatProgramText(programNo) + str(", as its name says,")
-                                        : str(" was not linked: its name gives no heat or final,");
-    return str("The new copy of ") + fileName + where + str(" not to ") + ZXlatProgramText(copy.programNo)
-           + str(", where the operator linked its copy ") + copyName
-           + str(" by hand: its lines are not that copy's. If it belongs there, link it by hand.");
+                                        : str(" was not linked: ") + nameGives(target.name) + QLatin1Char(',');
+    return newCopy + where + str(" not to ") + ZXlatProgramText(copy.programNo) + str(", where the operator linked its copy \"")
+           + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\" by hand: its lines are not that copy's.")
+           + str(" If it belongs there, link it by hand.");
 }
 
 // The local form of the file's time stamp, which names the same file.
@@ -608,6 +642,30 @@ NameLink linkOfProgram(int raceNo, int programNo)
 
 }  // namespace
 
+CopyChoice chooseCopyRow(int nameRow, const std::vector<RowCopy>& rows)
+{
+    std::vector<RowCopy> same;
+    std::vector<RowCopy> thin;
+    for (const RowCopy& row : rows) {
+        if (row.evidence == CopyEvidence::SameRace)
+            same.push_back(row);
+        else if (row.evidence == CopyEvidence::Thin && row.programNo != nameRow)
+            thin.push_back(row);
+    }
+    // One race is never two heats: copies of several rows that it is the race of leave the choice to the operator.
+    if (same.size() > 1)
+        return {CopyChoice::Kind::Waits, 0, same};
+    if (same.size() == 1) {
+        // The name's own row, where its copy went by its name, is simply where the name sends it.
+        if (same.front().programNo == nameRow && !same.front().byHand)
+            return {CopyChoice::Kind::ByName, nameRow, {}};
+        return {CopyChoice::Kind::Follows, same.front().programNo, same};
+    }
+    if (!thin.empty())
+        return {CopyChoice::Kind::Waits, 0, thin};
+    return {CopyChoice::Kind::ByName, nameRow, {}};
+}
+
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
 {
     return linkOfProgram(
@@ -637,12 +695,11 @@ CopyTarget storedCopyTarget(int raceNo)
     if (before.empty())
         return target;
     TEarlierRaces earlier(reads.transaction(), before);
-    const TCopyTarget chosen = copyTarget(earlier, target.programNo, earlier.lines(raceNo));
-    if (chosen.followed || chosen.undecided)
-        target.programNo = linkOfProgram(raceNo, chosen.programNo).linkTo();
-    target.followed = chosen.followed && target.programNo > 0;
-    if (chosen.byHand)
-        target.note = byHandNote(fileName, chosen, target.programNo);
+    const TCopyTarget chosen = copyTarget(earlier, link, earlier.lines(raceNo));
+    if (chosen.choice.kind != CopyChoice::Kind::ByName)
+        target.programNo = linkOfProgram(raceNo, chosen.choice.programNo).linkTo();
+    target.followed = chosen.followedByHand() && target.programNo > 0;
+    target.note = byHandNote(fileName, chosen, target.programNo);
     return target;
 }
 
@@ -683,17 +740,14 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     NameLink& link = race.link;
     const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
     link = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
-    const TCopyTarget target =
-        races.empty() ? TCopyTarget{link.linkTo(), false, false, link.linkTo(), std::nullopt}
-                      : copyTarget(earlier, link.linkTo(), ::keyedLines(ranks, false, {}, MeetingNumbers{}));
-    if (target.followed || target.undecided)
-        link = linkOfProgram(race.raceNo, target.programNo);
-    if (target.byHand)
-        race.byHandNote = byHandNote(fileName, target, link.linkTo());
+    const TCopyTarget target = copyTarget(earlier, link, ::keyedLines(ranks, false, {}, MeetingNumbers{}));
+    if (target.choice.kind != CopyChoice::Kind::ByName)
+        link = linkOfProgram(race.raceNo, target.choice.programNo);
+    race.byHandNote = byHandNote(fileName, target, link.linkTo());
     const ProgramRowFacts* linkRow = link.linkTo() > 0 ? reads.programRow(link.linkTo()) : nullptr;
     const bool byAthletes = numbered && linkRow && linkRow->eventNo > 0 && !ZItemIsShortTrack(linkRow->itemCode);
     race.assign = byAthletes ? AssignAthletes : AssignNotChosen;
-    race.flags.linkedByHand = target.followed;
+    race.flags.linkedByHand = target.followedByHand();
     race.flags.stampInUtc = true;
     // The corrections it takes belong to that row.
     race.flags.row = link.linkTo();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "db/fb/Fb.h"
+#include "eif/import/EIF_CopyEvidence.h"
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifReaders.h"
@@ -55,9 +56,8 @@ struct TEifStoreResult {
 // stamp in either form and size; the occurrence-th of them), and never waits for another PC: while
 // another transaction holds a new row of the file's heat, it gives way at once (busy). It locks no row
 // that other programs write.
-// Each line keeps what the file says of it (its competitor number and lane). A new copy of a file goes to the
-// row the operator linked an earlier copy to by hand where its lines show it is that race again, to none where
-// they do not tell and its name gives another row, else to the row its name gives; from that row's source
+// Each line keeps what the file says of it (its competitor number and lane). A new copy of a file goes where
+// eif::chooseCopyRow sends it over the rows its name's earlier copies went to; from that row's source
 // of corrections (eif::sourceOfCorrections) it takes the keys and statuses the operator set where its lines
 // did not change, with the kind of keys they were made under or the operator chose; the note names the
 // corrected places where they did.
@@ -139,10 +139,33 @@ struct NameLink {
 };
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
 
-// The row a stored race goes to as its store chooses it: the one the operator linked an earlier copy of its
-// file to by hand when the race is that race again (followed), none where its lines do not tell and its name
-// gives another row, else the one its name gives (0: none); with the note that says where it went and why
-// when a copy was linked by hand.
+// A program row that earlier copies of a file's name went to, by hand or by name: its latest copy there and
+// what that copy's lines tell of the new copy's (copyEvidence).
+struct RowCopy {
+    int programNo = 0;
+    int raceNo = 0;
+    bool byHand = false;
+    CopyEvidence evidence = CopyEvidence::Thin;
+};
+// Where a new copy of a file goes.
+struct CopyChoice {
+    enum class Kind {
+        ByName,   // to the row its name gives (programNo; 0 for none)
+        Follows,  // to the row of the copy it is that race again with (why: that copy)
+        Waits     // to none: the operator links it (why: the rows it cannot be told apart from, or is the race of)
+    };
+    Kind kind = Kind::ByName;
+    int programNo = 0;
+    std::vector<RowCopy> why;
+};
+// The choice over every row the name's copies went to (rows latest first). It follows the one row whose copy
+// it is that race again with. Where no row's copy is, it waits when it cannot be told apart from the copy of a
+// row its name does not give, and otherwise goes by its name; where the copies of several rows are, it waits.
+CopyChoice chooseCopyRow(int nameRow, const std::vector<RowCopy>& rows);
+
+// The row a stored race goes to as its store chooses it over the copies of its file stored before it
+// (chooseCopyRow; 0: none), whether it followed a copy linked by hand, and the note that says where it went
+// and why when a copy went elsewhere or was linked by hand.
 struct CopyTarget {
     int programNo = 0;
     bool followed = false;

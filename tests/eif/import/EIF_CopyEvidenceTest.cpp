@@ -1,0 +1,196 @@
+// Whether a new copy of a result file is the race an earlier copy holds, and the row it goes to over every row
+// the copies of its name went to.
+#include "eif/import/EIF_CopyEvidence.h"
+#include "eif/import/EIF_Store.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using eif::CopyEvidence;
+using Lines = std::vector<eif::KeyedLine>;
+
+QString q(const char* text) { return QString::fromLatin1(text); }
+
+// A line as the file gives it: its place (0: none), the competitor number ("" in modes without numbers), the
+// start position and the performance.
+eif::KeyedLine line(int place, const char* number, int lane, const char* performance, int status = 0)
+{
+    eif::KeyedLine keyed;
+    keyed.place = place;
+    keyed.performance = q(performance);
+    keyed.status = status;
+    keyed.facts = eif::LineFacts{};
+    keyed.facts->file.number = eif::numberText(q(number));
+    keyed.facts->file.lane = lane;
+    keyed.facts->file.status = status;
+    return keyed;
+}
+
+// The lines without their numbers, as the modes without numbers give them.
+Lines byPosition(Lines lines)
+{
+    for (eif::KeyedLine& keyed : lines)
+        keyed.facts->file.number.clear();
+    return lines;
+}
+
+Lines first(const Lines& lines, std::size_t count) { return Lines(lines.begin(), lines.begin() + count); }
+
+constexpr int kDisqualified = 1;
+
+// The copies are told by their runners and performances, never their places; the shorter copy is weighed
+// against the longer, and copies as long as each other both ways.
+TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnRunnersAndTimesThatTellTheHeatsApart)
+{
+    // Heat 2 by numbers, and heat 1 (as long as heat 2) with other runners.
+    const Lines whole{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.30"),
+                      line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
+    const Lines other{line(1, "1703", 3, "4:00.10"), line(2, "1701", 1, "4:00.20"), line(3, "1702", 2, "4:00.30"),
+                      line(4, "1704", 4, "4:00.40"), line(5, "1705", 5, "4:00.50")};
+    // Saved again: the winner or the second disqualified (everyone behind moves up a place), a time read again,
+    // two places swapped and three runners read in another order (the times stay with the places).
+    const Lines winnerOut{line(0, "7002", 2, "", kDisqualified), line(1, "7001", 1, "4:02.20"), line(2, "7003", 3, "4:03.30"),
+                          line(3, "7004", 4, "4:04.40"), line(4, "7005", 5, "4:05.50")};
+    const Lines secondOut{line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.30"),
+                          line(3, "7004", 4, "4:04.40"), line(4, "7005", 5, "4:05.50")};
+    const Lines readAgain{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.31"),
+                          line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
+    const Lines swapped{line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:02.20"), line(3, "7001", 1, "4:03.30"),
+                        line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
+    const Lines reordered{line(1, "7001", 1, "4:01.10"), line(2, "7003", 3, "4:02.20"), line(3, "7002", 2, "4:03.30"),
+                          line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
+    // Heat 1's whole result sharing heat 2's first two places (runners and times) but not its third.
+    const Lines sharesTwo{line(1, "", 2, "4:01.10"), line(2, "", 1, "4:02.20"), line(3, "", 4, "4:05.00"),
+                          line(4, "", 3, "4:06.00")};
+    // A dead heat for first place, and a whole result with it.
+    const Lines deadHeat{line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10")};
+    const Lines wholeWithDeadHeat{line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10"), line(3, "7001", 1, "4:02.00")};
+    // Did not finish from position 3, with its number and without.
+    const Lines dnf{line(0, "7003", 3, "", 4)};
+    const struct {
+        const char* what;
+        Lines earlier;
+        Lines lines;
+        CopyEvidence evidence;
+        CopyEvidence byPosition;  // the same lines without their numbers
+    } cases[] = {
+        {"the same copy", whole, whole, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"partial then whole", first(whole, 2), whole, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"whole then partial", whole, first(whole, 2), CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"a finisher more", first(whole, 4), whole, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"different races", whole, other, CopyEvidence::OtherRace, CopyEvidence::OtherRace},
+        {"another race's first places then the whole", first(other, 2), whole, CopyEvidence::OtherRace,
+         CopyEvidence::OtherRace},
+        {"the whole then another race's first places", whole, first(other, 2), CopyEvidence::OtherRace,
+         CopyEvidence::OtherRace},
+        {"two of three lines changed", first(whole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25"), line(3, "7003", 3, "4:03.35"), line(4, "7004", 4, "4:04.40")},
+         CopyEvidence::OtherRace, CopyEvidence::OtherRace},
+        // A re-save keeps each runner's line: a disqualification moves places, not runners and times.
+        {"the winner disqualified", whole, winnerOut, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"the second disqualified", whole, secondOut, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"a time read again by a hundredth", whole, readAgain, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"two places swapped", whole, swapped, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        // Swapped lines tell neither way: by position one line is left to tell.
+        {"two places of three swapped", first(whole, 3), first(swapped, 3), CopyEvidence::SameRace, CopyEvidence::Thin},
+        {"three runners read in another order", whole, reordered, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"a runner's line became a status", first(whole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.30")},
+         CopyEvidence::SameRace, CopyEvidence::SameRace},
+        // A later copy holds every line of the shorter one: one line with another time or missing tells against.
+        {"a time read again by more than a hundredth, in three", first(whole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, CopyEvidence::Thin,
+         CopyEvidence::Thin},
+        {"one of two partial places read again", {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25")}, whole,
+         CopyEvidence::Thin, CopyEvidence::Thin},
+        {"two places shared, the third's runner with another time", first(whole, 3), sharesTwo, CopyEvidence::OtherRace,
+         CopyEvidence::Thin},
+        {"two places shared, the third's runner missing", first(whole, 3), first(sharesTwo, 3), CopyEvidence::OtherRace,
+         CopyEvidence::Thin},
+        {"two of four against four", first(whole, 4),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "9", 6, "4:09.00"), line(4, "8", 7, "4:09.10")},
+         CopyEvidence::Thin, CopyEvidence::Thin},
+        // One performance tells once: a dead heat is one line of evidence; a number names one runner.
+        {"a dead heat then a whole result with it", deadHeat, wholeWithDeadHeat, CopyEvidence::SameRace, CopyEvidence::Thin},
+        {"the first place then the whole", first(whole, 1), whole, CopyEvidence::SameRace, CopyEvidence::Thin},
+        {"the whole then the first place", whole, first(whole, 1), CopyEvidence::SameRace, CopyEvidence::Thin},
+        {"the first place then another race", first(whole, 1), other, CopyEvidence::Thin, CopyEvidence::Thin},
+        // A line without a place and a performance tells nothing.
+        {"a status line then the whole", dnf, whole, CopyEvidence::Thin, CopyEvidence::Thin},
+        {"the same status line", dnf, dnf, CopyEvidence::Thin, CopyEvidence::Thin},
+        {"a placed line and a status line each", Lines{whole[0], dnf[0]}, Lines{other[0], dnf[0]}, CopyEvidence::Thin,
+         CopyEvidence::Thin},
+        {"places without times", {line(1, "7002", 2, ""), line(2, "7001", 1, "")}, {line(1, "7002", 2, ""), line(2, "7001", 1, "")},
+         CopyEvidence::Thin, CopyEvidence::Thin},
+        {"a line twice counts once", {line(1, "7002", 2, "4:01.10"), line(1, "7002", 2, "4:01.10"), line(2, "9", 6, "4:09.00")},
+         first(whole, 2), CopyEvidence::Thin, CopyEvidence::Thin},
+        {"no earlier lines", {}, whole, CopyEvidence::Thin, CopyEvidence::Thin},
+        {"no lines", whole, {}, CopyEvidence::Thin, CopyEvidence::Thin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(eif::copyEvidence(c.earlier, c.lines), c.evidence);
+        EXPECT_EQ(eif::copyEvidence(byPosition(c.earlier), byPosition(c.lines)), c.byPosition) << "by position";
+    }
+}
+
+// A new copy is weighed against the latest copy on every row the copies of its name went to (latest first).
+TEST(CopyEvidence, ANewCopyWaitsWhereNoRowsCopyTellsAndAnotherRowsCannotBeToldApart)
+{
+    using Kind = eif::CopyChoice::Kind;
+    using Rows = std::vector<eif::RowCopy>;
+    constexpr int heat1 = 101;
+    constexpr int heat2 = 102;
+    constexpr int heat3 = 103;
+    const auto row = [](int programNo, bool byHand, CopyEvidence evidence) {
+        return eif::RowCopy{programNo, programNo * 10, byHand, evidence};
+    };
+    const struct {
+        const char* what;
+        int nameRow;
+        Rows rows;
+        Kind kind;
+        int programNo;
+        std::vector<int> why;  // the rows the choice gives as its reason
+    } cases[] = {
+        {"no copy before", heat1, {}, Kind::ByName, heat1, {}},
+        {"its copy went by its name", heat1, {row(heat1, false, CopyEvidence::Thin)}, Kind::ByName, heat1, {}},
+        {"that race again by its name", heat1, {row(heat1, false, CopyEvidence::SameRace)}, Kind::ByName, heat1, {}},
+        {"that race again, linked by hand to its name's row", heat1, {row(heat1, true, CopyEvidence::SameRace)}, Kind::Follows,
+         heat1, {heat1}},
+        {"that race again, linked by hand elsewhere", heat1, {row(heat2, true, CopyEvidence::SameRace)}, Kind::Follows, heat2,
+         {heat2}},
+        {"cannot tell a copy linked elsewhere", heat1, {row(heat2, true, CopyEvidence::Thin)}, Kind::Waits, 0, {heat2}},
+        {"another race than the copy linked elsewhere", heat1, {row(heat2, true, CopyEvidence::OtherRace)}, Kind::ByName, heat1,
+         {}},
+        // The operator linked a thin copy to heat 2 and heat 1's own result to heat 1: heat 2's result comes.
+        {"another race than its name's row, cannot tell the other", heat1,
+         {row(heat1, true, CopyEvidence::OtherRace), row(heat2, true, CopyEvidence::Thin)}, Kind::Waits, 0, {heat2}},
+        {"that race again on its name's row, cannot tell the other", heat1,
+         {row(heat1, true, CopyEvidence::SameRace), row(heat2, true, CopyEvidence::Thin)}, Kind::Follows, heat1, {heat1}},
+        {"that race again elsewhere, another race on its name's row", heat1,
+         {row(heat1, false, CopyEvidence::OtherRace), row(heat2, true, CopyEvidence::SameRace)}, Kind::Follows, heat2, {heat2}},
+        {"the race of two rows", heat1, {row(heat2, true, CopyEvidence::SameRace), row(heat3, false, CopyEvidence::SameRace)},
+         Kind::Waits, 0, {heat2, heat3}},
+        {"cannot tell two rows", heat1, {row(heat2, true, CopyEvidence::Thin), row(heat3, true, CopyEvidence::Thin)},
+         Kind::Waits, 0, {heat2, heat3}},
+        {"cannot tell a copy that went by an earlier name's row", heat1, {row(heat2, false, CopyEvidence::Thin)}, Kind::Waits, 0,
+         {heat2}},
+        // Its name's row joined by another file: it gives no row.
+        {"its name's row joined, cannot tell", 0, {row(heat2, true, CopyEvidence::Thin)}, Kind::Waits, 0, {heat2}},
+        {"its name's row joined, another race", 0, {row(heat2, true, CopyEvidence::OtherRace)}, Kind::ByName, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::CopyChoice choice = eif::chooseCopyRow(c.nameRow, c.rows);
+        EXPECT_EQ(choice.kind, c.kind);
+        EXPECT_EQ(choice.programNo, c.programNo);
+        std::vector<int> why;
+        for (const eif::RowCopy& given : choice.why)
+            why.push_back(given.programNo);
+        EXPECT_EQ(why, c.why);
+    }
+}
+
+}  // namespace
