@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -716,6 +718,145 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
             EXPECT_EQ(heatRows(3 - c.heat, true).toStdString(),
                       c.heat == 1 ? "7001:0//0 7002:0//0 7003:0//0 7004:0//0" : "1701:0//0 1702:0//0 1703:0//0");
             EXPECT_TRUE(dialogs.allUsed());
+        }
+    }
+}
+
+// The row each starter of the heat holds after an import of these lines alone ("number:place/performance/
+// status", by number): a line goes to the starter of its position, which is also its number's.
+std::string rowsOf(int heat, const std::vector<TRaceLine>& lines)
+{
+    const std::vector<int> numbers = heat == 1 ? std::vector<int>{1701, 1702, 1703} : std::vector<int>{7001, 7002, 7003, 7004};
+    QStringList rows;
+    for (const int number : numbers) {
+        QString row = n(number) + q(":0//0");
+        for (const TRaceLine& line : lines) {
+            if (line.position != number % 100)
+                continue;
+            const QString place(q(line.place));
+            const int status = place == q("DNF") ? 4 : place == q("DQ") ? 1 : 0;
+            const QString performance = q(line.performance);
+            row = n(number) + QLatin1Char(':') + (status == 0 ? place : q("0")) + QLatin1Char('/')
+                  + (performance.isEmpty() ? QString() : performance.rightJustified(8, QLatin1Char('0'))) + QLatin1Char('/')
+                  + n(status);
+        }
+        rows << row;
+    }
+    return rows.join(QLatin1Char(' ')).toStdString();
+}
+
+// Heat 2's result with four finishers, and as the timing system saves it again: the winner or the second
+// disqualified (everyone behind moves up a place), one time read again, places 2 and 3 swapped (the times stay
+// with the places).
+const std::vector<TRaceLine> kHeat2Four{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.30"}, {"4", 7003, 3, "4:04.40"}};
+const std::vector<TRaceLine> kHeat2WinnerOut{{"DQ", 7002, 2, ""}, {"1", 7001, 1, "4:02.20"}, {"2", 7004, 4, "4:03.30"},
+                                             {"3", 7003, 3, "4:04.40"}};
+const std::vector<TRaceLine> kHeat2SecondOut{kHeat2Winner, {"DQ", 7001, 1, ""}, {"2", 7004, 4, "4:03.30"}, {"3", 7003, 3, "4:04.40"}};
+const std::vector<TRaceLine> kHeat2ReadAgain{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.31"}, {"4", 7003, 3, "4:04.40"}};
+const std::vector<TRaceLine> kHeat2Swapped{kHeat2Winner, {"2", 7004, 4, "4:02.20"}, {"3", 7001, 1, "4:03.30"},
+                                           {"4", 7003, 3, "4:04.40"}};
+// Heat 2's first three places; heat 1's whole result sharing its first two (positions and times) and not its third.
+const std::vector<TRaceLine> kHeat2FirstThree{kHeat2Winner, kHeat2Second, {"3", 7003, 3, "4:03.30"}};
+const std::vector<TRaceLine> kHeat2WholeOfThree{kHeat2Winner, kHeat2Second, {"3", 7003, 3, "4:03.30"}, {"4", 7004, 4, "4:04.40"}};
+const std::vector<TRaceLine> kHeat1SharingTwo{{"1", 1702, 2, "4:01.10"}, {"2", 1701, 1, "4:02.20"}, {"3", 1703, 3, "4:05.00"}};
+// A dead heat for first place in heat 2, heat 1's whole result with the same one, and heat 2's whole result.
+const std::vector<TRaceLine> kHeat2DeadHeat{{"1", 7002, 2, "4:01.10"}, {"1", 7003, 3, "4:01.10"}};
+const std::vector<TRaceLine> kHeat1DeadHeat{{"1", 1702, 2, "4:01.10"}, {"1", 1703, 3, "4:01.10"}, {"3", 1701, 1, "4:02.00"}};
+const std::vector<TRaceLine> kHeat2WithDeadHeat{{"1", 7002, 2, "4:01.10"}, {"1", 7003, 3, "4:01.10"}, {"3", 7001, 1, "4:02.20"},
+                                                {"4", 7004, 4, "4:03.30"}};
+
+// Every copy comes under heat 1's name. Heat 2's first copy is linked by hand to heat 2, then further copies
+// come; each goes where its lines and the rows its name's copies went to say, or waits for the operator, who
+// links it by hand to its heat; each is imported. A line is its runner and time: a disqualification, a time read
+// again or a swap keep the race, a contradicted line tells against it, a dead heat counts once, and a copy
+// is weighed against every row the name's copies went to. In every mode, through the monitor's poll, its look
+// for waiting races, the link by hand and the import: no athlete holds another heat's result.
+TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
+{
+    enum Where { Neither = 0, Heat1 = 1, Heat2 = 2 };
+    struct TCopy {
+        std::vector<TRaceLine> lines;
+        int heat;        // whose result it is
+        Where where;     // where it goes without numbers
+        Where numbered;  // and with competitor numbers
+    };
+    const struct {
+        const char* what;
+        std::vector<TRaceLine> first;  // heat 2's, linked by hand to heat 2
+        bool importFirst;
+        std::vector<TCopy> then;
+    } cases[] = {
+        // The operator links heat 1's own result, left waiting, by hand to heat 1: heat 2's whole result that
+        // comes next cannot be told from the thin copy on heat 2, whatever it is on heat 1.
+        {"the status line, heat 1 by hand, then heat 2", {kHeat2Dnf}, false,
+         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat2Whole, 2, Neither, Neither}}},
+        {"the winner, heat 1 by hand, then heat 2", {kHeat2Winner}, false,
+         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat2Whole, 2, Neither, Heat2}}},
+        {"the status line, heat 1 by hand, then heat 1 again", {kHeat2Dnf}, false,
+         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat1Sharing, 1, Heat1, Heat1}}},
+        {"the winner, heat 1 by hand, then heat 1 again", {kHeat2Winner}, false,
+         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat1Sharing, 1, Heat1, Heat1}}},
+        // Heat 2's whole result imported there, then saved again by the timing system.
+        {"heat 2, then the winner disqualified", kHeat2Four, true, {{kHeat2WinnerOut, 2, Heat2, Heat2}}},
+        {"heat 2, then the second disqualified", kHeat2Four, true, {{kHeat2SecondOut, 2, Heat2, Heat2}}},
+        {"heat 2, then a time read again", kHeat2Four, true, {{kHeat2ReadAgain, 2, Heat2, Heat2}}},
+        {"heat 2, then places 2 and 3 swapped", kHeat2Four, true, {{kHeat2Swapped, 2, Heat2, Heat2}}},
+        {"heat 2, then heat 1", kHeat2Four, true, {{kHeat1Apart, 1, Heat1, Heat1}}},
+        // A later copy of the race holds every line of the part: heat 1's runner at place 3 with another time is
+        // against it; by numbers heat 1's runners are none of heat 2's.
+        {"three places, then heat 1 sharing two", kHeat2FirstThree, false, {{kHeat1SharingTwo, 1, Neither, Heat1}}},
+        {"three places, then heat 2", kHeat2FirstThree, false, {{kHeat2WholeOfThree, 2, Heat2, Heat2}}},
+        // A dead heat is one time: one line of evidence by position.
+        {"a dead heat, then heat 1 with it", kHeat2DeadHeat, false, {{kHeat1DeadHeat, 1, Neither, Heat1}}},
+        {"a dead heat, then heat 2", kHeat2DeadHeat, false, {{kHeat2WithDeadHeat, 2, Neither, Heat2}}},
+    };
+    for (const auto& [mode, withNumbers] : {std::pair{eif::ModeTimeTronics, false}, {eif::ModeSprintTimer, false},
+                                            {eif::ModeFinishLynx, false}, {eif::ModeFinishLynx, true}}) {
+        int second = mode * 1000 + (withNumbers ? 500 : 0);
+        const auto bytes = [mode, withNumbers](std::vector<TRaceLine> lines) {
+            for (TRaceLine& line : lines)
+                line.number = withNumbers ? line.number : 0;
+            return fileOf(mode, lines);
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
+            startDay(mode);
+            const QString heat1Name = nameOf(mode, 1);
+            std::map<int, std::string> expected{{1, rowsOf(1, {})}, {2, rowsOf(2, {})}};
+            const int first = load(heat1Name.toLatin1().constData(), bytes(c.first), second += 10);
+            ASSERT_EQ(program(first), programs[1]);
+            ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
+            if (c.importFirst) {
+                importAll(first, 2);
+                expected[2] = rowsOf(2, c.first);
+            }
+            for (std::size_t i = 0; i < c.then.size(); ++i) {
+                const TCopy& copy = c.then[i];
+                SCOPED_TRACE(i);
+                const Where where = withNumbers ? copy.numbered : copy.where;
+                const QString newCopy = q("The new copy of ") + heat1Name;
+                dialogs.expectPrefix(where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                                                            + q(", but the operator linked its copy \"") + copyName(first)
+                                                            + q("\" by hand to ") + ZXlatProgramText(programs[2])
+                                                            + q(", and their lines")
+                                                      : newCopy + q(" was linked to ") + ZXlatProgramText(programs[where]));
+                const int then = load(heat1Name.toLatin1().constData(), bytes(copy.lines), second += 10);
+                EXPECT_TRUE(dialogs.allUsed());
+                const int went = where == Neither ? 0 : programs[where];
+                EXPECT_EQ(program(then), went);
+                EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
+                // No later look links it; the operator does.
+                EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+                EXPECT_EQ(program(then), went);
+                if (program(then) == 0)
+                    ASSERT_TRUE(ZEifLinkByHand(then, programs[copy.heat]));
+                importAll(then, program(then) == programs[1] ? 1 : 2);
+                expected[copy.heat] = rowsOf(copy.heat, copy.lines);
+                EXPECT_EQ(heatRows(1, true).toStdString(), expected[1]);
+                EXPECT_EQ(heatRows(2, true).toStdString(), expected[2]);
+            }
+            EXPECT_TRUE(dialogs.allUsed());
+            EXPECT_TRUE(rawErrors().isEmpty());
         }
     }
 }
