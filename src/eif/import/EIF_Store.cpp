@@ -407,11 +407,14 @@ QString byHandNote(const QString& fileName, const TCopyTarget& target, int progr
     if (!target.byHand || programNo == target.byHand->programNo)
         return {};
     const TEarlierRace& copy = *target.byHand;
-    const QString where = programNo > 0 ? str(" was linked to ") + ZXlatProgramText(programNo) + str(", as its name says,")
-                                        : str(" was not linked: ") + nameGives(target.name) + QLatin1Char(',');
-    return newCopy + where + str(" not to ") + ZXlatProgramText(copy.programNo) + str(", where the operator linked its copy \"")
-           + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\" by hand: its lines are not that copy's.")
-           + str(" If it belongs there, link it by hand.");
+    const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
+    if (programNo <= 0)
+        return newCopy + str(" was not linked: ") + nameGives(target.name) + str(", and it is not the race of its copy ")
+               + copyName + str(", which the operator linked by hand to ") + ZXlatProgramText(copy.programNo)
+               + str(". Link it by hand.");
+    return newCopy + str(" was linked to ") + ZXlatProgramText(programNo) + str(", as its name says, not to ")
+           + ZXlatProgramText(copy.programNo) + str(", where the operator linked its copy ") + copyName
+           + str(" by hand: its lines are not that copy's. If it belongs there, link it by hand.");
 }
 
 // The local form of the file's time stamp, which names the same file.

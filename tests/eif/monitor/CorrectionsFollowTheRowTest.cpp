@@ -6,6 +6,7 @@
 
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Import.h"
+#include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Lanes.h"
 #include "eif/import/EIF_Link.h"
@@ -858,6 +859,40 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
             EXPECT_TRUE(dialogs.allUsed());
             EXPECT_TRUE(rawErrors().isEmpty());
         }
+    }
+}
+
+// Another file has joined heat 1 with another event: a new copy under heat 1's name goes to no row, and its note
+// says so, whether its lines cannot be told from a copy linked by hand to heat 2 or are another race.
+TEST_F(CorrectionsFollowTheRow, TheNoteOfACopyWhoseNamesRowAnotherFileJoinedSaysSo)
+{
+    const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
+    const QString joined = ZXlatProgramText(programs[1]) + q(", which another file has joined, and ");
+    setMode(eif::ModeTimeTronics);
+    const int joining = load("4.txt", fileOf(eif::ModeTimeTronics, {{"1", 0, 1, "2:01.00"}}));
+    const std::vector<TEvent> events = ZEifJoinCandidates(joining);
+    std::vector<bool> ticked;
+    for (const TEvent& row : events)
+        ticked.push_back(row.programNo == programs[1] || row.programNo == final800);
+    ASSERT_EQ(std::count(ticked.begin(), ticked.end(), true), 2);
+    ASSERT_TRUE(ZEifWriteJoins(joining, 0, events, ticked));
+    for (const bool thin : {true, false}) {
+        SCOPED_TRACE(thin);
+        startDay(eif::ModeTimeTronics);
+        const int first = load(heat1Name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, {thin ? kHeat2Dnf : kHeat2Winner, kHeat2Second}),
+                               thin ? 20 : 30);
+        ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
+
+        const QString copy = q("\"") + copyName(first) + q("\"");
+        dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + joined
+                       + (thin ? q("the operator linked its copy ") + copy + q(" by hand to ") + ZXlatProgramText(programs[2])
+                                     + q(", and their lines with a place and a performance do not tell whether it is that"
+                                         " race again. Link it by hand.")
+                               : q("it is not the race of its copy ") + copy + q(", which the operator linked by hand to ")
+                                     + ZXlatProgramText(programs[2]) + q(". Link it by hand.")));
+        const int then = load(heat1Name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), thin ? 50 : 60);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(program(then), 0);
     }
 }
 
