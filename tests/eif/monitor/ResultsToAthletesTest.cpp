@@ -26,6 +26,55 @@ using ui::Button;
 
 QString q(const char* text) { return QString::fromLatin1(text); }
 
+// The result file of the user guide that follows the caption ("Time-Tronics, "1.1 100m M19.txt""), with the
+// CR LF line ends the timing system writes.
+QByteArray guideFile(const QString& caption)
+{
+    QFile guide(q(USER_GUIDE));
+    if (!guide.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(guide.readAll());
+    const qsizetype at = text.indexOf(caption);
+    const qsizetype begin = text.indexOf(q("```\n"), at);
+    const qsizetype end = text.indexOf(q("\n```"), begin + 4);
+    if (at < 0 || begin < 0 || end < 0)
+        return {};
+    return text.mid(begin + 4, end - begin - 4).replace(q("\n"), q("\r\n")).toLatin1() + "\r\n";
+}
+
+class GuideResultFiles : public ResultsToAthletes, public ::testing::WithParamInterface<int> {};
+
+// Each result file the guide shows is loaded, linked to heat 1 of the demo's 100 m and imported as it says.
+TEST_P(GuideResultFiles, AreLinkedToTheHeatTheGuideNamesAndImportedAsItSays)
+{
+    const int mode = GetParam();
+    const struct {
+        const char* caption;
+        const char* name;
+        const char* rows;
+        const char* wind;
+    } files[] = {
+        {"Time-Tronics, \"1.1 100m M19.txt\"", "1.1 100m M19.txt", "101:2/10.91 102:1/10.85 103:4/11.10 104:3/11.02", "+1.2"},
+        {"SprintTimer, \"1.1 100m M19.txt\"", "1.1 100m M19.txt", "101:2/10.92 102:1/10.86 103:4/11.11 104:3/11.02", ""},
+        {"Finish Lynx, \"1-1-1.lif\"", "1-1-1.lif", "101:2/10.91 102:1/10.85 103:4/11.10 104:3/11.02", "+1.2"},
+    };
+    const auto& file = files[mode - eif::ModeTimeTronics];
+    setMode(mode);
+    const QByteArray bytes = guideFile(q(file.caption));
+    ASSERT_FALSE(bytes.isEmpty()) << file.caption;
+    const int heat1 = programOf(1, 1);
+    const int raceNo = load(file.name, bytes);
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), heat1);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), eif::RaceMatched);
+    ASSERT_TRUE(importAsked(raceNo, heat1, q("\r4 lanes were Imported")));
+    EXPECT_EQ(writtenHeatRows(true), q(file.rows));
+    EXPECT_EQ(peek(q("select WIND_SPEED from PROGRAM where PROGRAMNO = :P"), {{q("P"), heat1}}).toString().trimmed(),
+              q(file.wind));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTimingSystem, GuideResultFiles,
+                         ::testing::Values(eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx));
+
 TEST_F(ResultsToAthletes, TheSameImportGivesTheSameRowsWithoutTheFilesCopy)
 {
     const int raceNo = load("004-1-00.lif", kLongRace);
