@@ -71,6 +71,18 @@ QByteArray fileOf(int mode, const std::vector<TRaceLine>& lines)
     return bytes;
 }
 
+// The modes the tables run in: Finish Lynx twice, its lines without numbers, then with them.
+const std::pair<int, bool> kModesWithAndWithoutNumbers[] = {
+    {eif::ModeTimeTronics, false}, {eif::ModeSprintTimer, false}, {eif::ModeFinishLynx, false}, {eif::ModeFinishLynx, true}};
+
+// The file of the mode, its lines without their numbers (number 0) unless withNumbers.
+QByteArray fileWithNumbers(int mode, bool withNumbers, std::vector<TRaceLine> lines)
+{
+    for (TRaceLine& line : lines)
+        line.number = withNumbers ? line.number : 0;
+    return fileOf(mode, lines);
+}
+
 class CorrectionsFollowTheRow : public LongRaceHeats {
 protected:
     void SetUp() override
@@ -98,6 +110,16 @@ protected:
         refresh();
     }
     int program(int raceNo) { return raceColumn(raceNo, "PROGRAM_PROGNO").toInt(); }
+    // A new start in the mode, and heat 2's first copy posted under heat 1's name and linked by hand to heat 2.
+    int startWithHeat2sCopy(int mode, const QByteArray& bytes, int second)
+    {
+        startDay(mode);
+        const int first = load(nameOf(mode, 1).toLatin1().constData(), bytes, second);
+        EXPECT_EQ(program(first), programs[1]);
+        EXPECT_TRUE(ZEifLinkByHand(first, programs[2]));
+        return first;
+    }
+
     // The operator gives the place the key of the race's kind: an athlete by number, or a position (0: empties it).
     void tag(int raceNo, int place, int key, bool byAthletes)
     {
@@ -670,22 +692,12 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
         {"two places, then heat 1 apart", {kHeat2Winner, kHeat2Second}, kHeat1Apart, 1,
          "1701:2/04:00.20/0 1702:3/04:00.30/0 1703:1/04:00.10/0", Heat1, Heat1},
     };
-    // Finish Lynx twice: its lines without numbers (number 0), then with them.
-    for (const auto& [mode, withNumbers] : {std::pair{eif::ModeTimeTronics, false}, {eif::ModeSprintTimer, false},
-                                            {eif::ModeFinishLynx, false}, {eif::ModeFinishLynx, true}}) {
+    for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
         int second = mode * 1000 + (withNumbers ? 500 : 0);
-        const auto bytes = [mode, withNumbers](std::vector<TRaceLine> lines) {
-            for (TRaceLine& line : lines)
-                line.number = withNumbers ? line.number : 0;
-            return fileOf(mode, lines);
-        };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
-            startDay(mode);
+            const int first = startWithHeat2sCopy(mode, fileWithNumbers(mode, withNumbers, c.first), second += 10);
             const QString heat1Name = nameOf(mode, 1);
-            const int first = load(heat1Name.toLatin1().constData(), bytes(c.first), second += 10);
-            ASSERT_EQ(program(first), programs[1]);
-            ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
 
             const Where where = withNumbers ? c.numbered : c.where;
             const QString newCopy = q("The new copy of ") + heat1Name;
@@ -701,7 +713,7 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
                                        + q(", as its name says, not to ") + ZXlatProgramText(programs[2]);
             // The note it is stored with: whole where it asks the operator, else its beginning.
             dialogs.expectPrefix(QString());
-            const int then = load(heat1Name.toLatin1().constData(), bytes(c.then), second += 10);
+            const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, c.then), second += 10);
             EXPECT_TRUE(dialogs.allUsed());
             const QString note = dialogs.boxes().back().text;
             EXPECT_EQ((where == Neither ? note : note.left(expected.size())).toStdString(), expected.toStdString());
@@ -811,22 +823,13 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
         {"a dead heat, then heat 1 with it", kHeat2DeadHeat, false, {{kHeat1DeadHeat, 1, Neither, Heat1}}},
         {"a dead heat, then heat 2", kHeat2DeadHeat, false, {{kHeat2WithDeadHeat, 2, Neither, Heat2}}},
     };
-    for (const auto& [mode, withNumbers] : {std::pair{eif::ModeTimeTronics, false}, {eif::ModeSprintTimer, false},
-                                            {eif::ModeFinishLynx, false}, {eif::ModeFinishLynx, true}}) {
+    for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
         int second = mode * 1000 + (withNumbers ? 500 : 0);
-        const auto bytes = [mode, withNumbers](std::vector<TRaceLine> lines) {
-            for (TRaceLine& line : lines)
-                line.number = withNumbers ? line.number : 0;
-            return fileOf(mode, lines);
-        };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
-            startDay(mode);
+            const int first = startWithHeat2sCopy(mode, fileWithNumbers(mode, withNumbers, c.first), second += 10);
             const QString heat1Name = nameOf(mode, 1);
             std::map<int, std::string> expected{{1, rowsOf(1, {})}, {2, rowsOf(2, {})}};
-            const int first = load(heat1Name.toLatin1().constData(), bytes(c.first), second += 10);
-            ASSERT_EQ(program(first), programs[1]);
-            ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
             if (c.importFirst) {
                 importAll(first, 2);
                 expected[2] = rowsOf(2, c.first);
@@ -841,7 +844,7 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
                                                             + q("\" by hand to ") + ZXlatProgramText(programs[2])
                                                             + q(", and their lines")
                                                       : newCopy + q(" was linked to ") + ZXlatProgramText(programs[where]));
-                const int then = load(heat1Name.toLatin1().constData(), bytes(copy.lines), second += 10);
+                const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, copy.lines), second += 10);
                 EXPECT_TRUE(dialogs.allUsed());
                 const int went = where == Neither ? 0 : programs[where];
                 EXPECT_EQ(program(then), went);
