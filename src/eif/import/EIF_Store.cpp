@@ -21,7 +21,6 @@
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
