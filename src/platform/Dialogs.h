@@ -100,9 +100,12 @@ public:
     UnitScope& operator=(const UnitScope&) = delete;
     // Ends the scope before the object goes (after the commit or rollback), showing what was held back.
     void end();
+    // Ends the scope with what it held back dropped: a unit undone to be run again has nothing to say yet.
+    void drop();
 
 private:
     bool m_open = true;
+    std::size_t m_heldBefore = 0;
 };
 
 // True while a unit of work is open on this thread.
