@@ -358,9 +358,7 @@ protected:
             return;
         if (!server.ok())
             GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
-        const QString name = q("meeting.fdb");
-        moveDatabase(QDir(server.folder()).filePath(name), server.remoteName(name), server.remoteName(name),
-                     server.user(), server.password());
+        moveOntoServer(server, q("meeting.fdb"));
         ASSERT_TRUE(otherPcFolders.isValid());
     }
     // The other PC's monitor on its own thread and attachment; its finished ticks are counted.

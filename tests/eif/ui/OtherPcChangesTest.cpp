@@ -42,9 +42,7 @@ protected:
             return;
         if (!server.ok())
             GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
-        const QString name = q("meeting.fdb");
-        moveDatabase(QDir(server.folder()).filePath(name), server.remoteName(name), server.remoteName(name),
-                     server.user(), server.password());
+        moveOntoServer(server, q("meeting.fdb"));
         ZRegWriteApp(kDbsCallTimeLimitKey, q("2"));
     }
 
