@@ -111,9 +111,10 @@ public:
     {
         m_event.kind = ui::WindowKind::Wait;
         m_event.caption = QStringLiteral("Waiting for another PC");
-        m_event.text = QStringLiteral("Another PC or connection of the meeting is changing ") + busy + QStringLiteral(".")
-                       + CR + QStringLiteral("Waiting at most ") + QString::number(seconds)
-                       + QStringLiteral(" seconds for it to finish...");
+        m_event.text = QStringLiteral("Waiting for another PC or connection of the meeting");
+        m_event.lines = {QStringLiteral("It is changing ") + busy + QStringLiteral(" in the database."),
+                         QStringLiteral("This change waits at most ") + QString::number(seconds)
+                             + QStringLiteral(" seconds for it to finish.")};
         ui::dialogs().window(m_event);
     }
     ~WaitWindow()
@@ -151,6 +152,8 @@ Outcome runWaiting(const OperatorChange& change, const std::function<void()>& bo
             break;
         if (!window)
             window.emplace(*busy, seconds);
+        // The window is drawn and the screen repainted while no command gets in.
+        ui::dialogs().processEventsWithoutInput();
         QThread::msleep(unsigned(std::clamp<qint64>(deadline.remainingTime(), 0, kRunAgainMs)));
     }
     window.reset();

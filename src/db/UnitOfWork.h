@@ -52,8 +52,9 @@ private:
 
 // For its life on this thread, the units of work run here are a change the operator started. A unit that meets
 // another transaction's unfinished change of the same rows (another PC, or another program) is undone without a
-// word, as under ExpectConflicts, and run again after a moment, with a wait window that names what it waits for,
-// for as long as one database call may take (ZDbsCallTimeLimit). When the rows are held still, the user is told in
+// word, as under ExpectConflicts, and run again after a moment, with a wait window that names what it waits for
+// (meanwhile the windows draw themselves, but no command of the user gets in), for as long as one database call may
+// take (ZDbsCallTimeLimit). When the rows are held still, the user is told in
 // plain words that another PC or connection is changing what `busy` names ("heat 5.1", asked outside the unit),
 // that nothing was changed and to try again, and the unit ends Busy. Under ExpectConflicts it does nothing.
 class OperatorChange {

@@ -86,6 +86,7 @@ public:
     }
     void window(const WindowEvent& event) override { shown().window(event); }
     void processEvents() override { refuse(QStringLiteral("events were to be processed")); }
+    void processEventsWithoutInput() override { refuse(QStringLiteral("events were to be processed")); }
     bool later(std::function<void()> show) override { return shown().later(std::move(show)); }
 };
 
