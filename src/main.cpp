@@ -41,6 +41,8 @@ int main(int argc, char** argv)
         endedBySignal = signal;
         QCoreApplication::exit(128 + signal);
     });
+    // When the display goes, Qt ends the process from inside its loops: it ends as on SIGTERM all the same.
+    ZRegisterEndOnDisplayLoss();
     ZInstallQtDialogs();
     ZRegisterXferTypeQuestion();
     ZRegisterDbsLaunch();

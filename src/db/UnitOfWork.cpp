@@ -4,11 +4,16 @@
 
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "db/ZDbsConnect.h"
 #include "frame/Zpopup.h"
 #include "platform/Dialogs.h"
 #include "frame/Zstring.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace db {
 
@@ -17,6 +22,10 @@ namespace {
 TZTransaction& mdfy() { return dmdCoreDbs()->oTscMdfy; }
 
 thread_local ExpectConflicts* expected = nullptr;
+thread_local OperatorChange* operatorChange = nullptr;
+
+// How long an operator's change that met another PC's rows waits before it runs again.
+constexpr int kRunAgainMs = 200;
 
 // Reports the failed statement, unless it met a conflict that is expected; the unit is undone either way.
 [[noreturn]] void reportOrAbort(const fb::Error& error, const std::function<void()>& report)
@@ -53,7 +62,16 @@ ExpectConflicts::ExpectConflicts() : m_outer(expected) { expected = this; }
 
 ExpectConflicts::~ExpectConflicts() { expected = m_outer; }
 
-Outcome runUnit(const std::function<void()>& body, const QString& failureText)
+OperatorChange::OperatorChange(std::function<QString()> busy) : m_outer(operatorChange), m_busy(std::move(busy))
+{
+    operatorChange = this;
+}
+
+OperatorChange::~OperatorChange() { operatorChange = m_outer; }
+
+namespace {
+
+Outcome runOnce(const std::function<void()>& body, const QString& failureText)
 {
     if (!dmdCoreDbs()) {
         ZError(8005, QStringLiteral("Database not created (nor opened)"));
@@ -66,6 +84,9 @@ Outcome runUnit(const std::function<void()>& body, const QString& failureText)
         body();
     } catch (const Abort&) {
         ZSqlMdfyRollback();
+        // Undone for another PC's change, the unit is run again or said to be busy: what it held back is not news.
+        if (expected && expected->conflicted())
+            unit.drop();
         return Outcome::Undone;
     } catch (const std::exception& e) {
         // Nothing of a unit that could not finish is kept, and the program goes on.
@@ -81,6 +102,75 @@ Outcome runUnit(const std::function<void()>& body, const QString& failureText)
     case TCommitResult::Failed: break;
     }
     return Outcome::Undone;
+}
+
+// The wait window of an operator's change while another PC holds its rows, open for the object's life.
+class WaitWindow {
+public:
+    WaitWindow(const QString& busy, int seconds)
+    {
+        m_event.kind = ui::WindowKind::Wait;
+        m_event.caption = QStringLiteral("Waiting for another PC");
+        m_event.text = QStringLiteral("Waiting for another PC or connection of the meeting");
+        m_event.lines = {QStringLiteral("It is changing ") + busy + QStringLiteral(" in the database."),
+                         QStringLiteral("This change waits at most ") + QString::number(seconds)
+                             + QStringLiteral(" seconds for it to finish.")};
+        ui::dialogs().window(m_event);
+    }
+    ~WaitWindow()
+    {
+        m_event.action = ui::WindowAction::Close;
+        ui::dialogs().window(m_event);
+    }
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+
+private:
+    ui::WindowEvent m_event;
+};
+
+// The operator's change, run again while another PC holds its rows, within the time limit of a database call.
+Outcome runWaiting(const OperatorChange& change, const std::function<void()>& body, const QString& failureText)
+{
+    const int seconds = ZDbsCallTimeLimit();
+    const QDeadlineTimer deadline(qint64(seconds) * 1000);
+    std::optional<QString> busy;
+    std::optional<WaitWindow> window;
+    for (;;) {
+        bool conflicted = false;
+        Outcome outcome = Outcome::Undone;
+        {
+            ExpectConflicts quiet;
+            outcome = runOnce(body, failureText);
+            conflicted = quiet.conflicted();
+        }
+        if (!conflicted)
+            return outcome;
+        if (!busy)
+            busy = change.busy();
+        if (deadline.hasExpired())
+            break;
+        if (!window)
+            window.emplace(*busy, seconds);
+        // The window is drawn and the screen repainted while no command gets in.
+        ui::dialogs().processEventsWithoutInput();
+        QThread::msleep(unsigned(std::clamp<qint64>(deadline.remainingTime(), 0, kRunAgainMs)));
+    }
+    window.reset();
+    ZWarning(QStringLiteral("Another PC or connection of the meeting is changing ") + *busy
+             + QStringLiteral(" and has not finished within ") + QString::number(seconds) + QStringLiteral(" seconds.")
+             + CR + QStringLiteral("Nothing was changed. Try again in a moment."));
+    return Outcome::Busy;
+}
+
+}  // namespace
+
+Outcome runUnit(const std::function<void()>& body, const QString& failureText)
+{
+    // The monitor's own guard goes first: its conflicts are tried again at its next look.
+    if (operatorChange && !expected)
+        return runWaiting(*operatorChange, body, failureText);
+    return runOnce(body, failureText);
 }
 
 bool inOneTransaction(const std::function<void()>& body, const QString& failureText)

@@ -14,14 +14,17 @@ namespace db {
 struct Abort {};
 
 // How a unit of work ended. Unknown: the commit was sent, but the connection was lost or went silent
-// before the database answered it, so that it may be in the database or not (said so to the user).
-enum class Outcome { Committed, Undone, Unknown };
+// before the database answered it, so that it may be in the database or not (said so to the user). Busy: an
+// operator's change (OperatorChange) found its rows held by another PC or connection for as long as it waits, and
+// the user was told that nothing was changed.
+enum class Outcome { Committed, Undone, Unknown, Busy };
 
 // Runs the body in one modify transaction: committed when it went through; rolled back when a
 // statement failed (reported already) or the body threw Abort. Any other exception is undone too and
 // shown as a warning: failureText, a line break and the exception's text. A unit shows nothing and never
 // yields while its transaction is open (ui::UnitScope): its boxes are shown after the commit or rollback,
-// and a question or event processing inside it is refused and undoes it. Units do not nest.
+// and a question or event processing inside it is refused and undoes it. Units do not nest. Under an
+// OperatorChange of this thread it waits for another PC's change of its rows, as that says.
 Outcome runUnit(const std::function<void()>& body, const QString& failureText);
 // The same; true only when the unit was committed.
 bool inOneTransaction(const std::function<void()>& body, const QString& failureText);
@@ -31,8 +34,8 @@ bool inOneTransaction(const std::function<void()>& body, const QString& failureT
 bool isConflict(const fb::Error& error);
 
 // For its life on this thread, a statement of a unit that meets another transaction's change of the same
-// rows is not reported: the unit is undone, and conflicted() tells so. For work where two PCs meeting is
-// expected and is tried again later.
+// rows is not reported: the unit is undone with what it held back to say, and conflicted() tells so. For work
+// where two PCs meeting is expected and is tried again later.
 class ExpectConflicts {
 public:
     ExpectConflicts();
@@ -45,6 +48,26 @@ public:
 private:
     ExpectConflicts* m_outer;
     bool m_conflicted = false;
+};
+
+// For its life on this thread, the units of work run here are a change the operator started. A unit that meets
+// another transaction's unfinished change of the same rows (another PC, or another program) is undone without a
+// word, as under ExpectConflicts, and run again after a moment, with a wait window that names what it waits for
+// (meanwhile the windows draw themselves, but no command of the user gets in), for as long as one database call may
+// take (ZDbsCallTimeLimit). When the rows are held still, the user is told in
+// plain words that another PC or connection is changing what `busy` names ("heat 5.1", asked outside the unit),
+// that nothing was changed and to try again, and the unit ends Busy. Under ExpectConflicts it does nothing.
+class OperatorChange {
+public:
+    explicit OperatorChange(std::function<QString()> busy);
+    ~OperatorChange();
+    OperatorChange(const OperatorChange&) = delete;
+    OperatorChange& operator=(const OperatorChange&) = delete;
+    QString busy() const { return m_busy ? m_busy() : QString(); }
+
+private:
+    OperatorChange* m_outer;
+    std::function<QString()> m_busy;
 };
 
 // After a unit whose outcome is not known: connects again and asks `written` whether the unit's changes

@@ -26,6 +26,13 @@ private:
     ui::DialogHost* m_before;
 };
 
+// The threads of the screen that exist, in the order they were made.
+std::vector<Thread*>& liveThreads()
+{
+    static std::vector<Thread*> threads;
+    return threads;
+}
+
 }  // namespace
 
 class Thread::Runner final : public QThread {
@@ -48,11 +55,19 @@ Thread::Thread(QString name, QString failureText, fb::ConnectionLogin login, int
 {
     connect(m_thread.get(), &QThread::finished, this, &Thread::ended);
     m_thread->start();
+    liveThreads().push_back(this);
 }
 
 Thread::~Thread()
 {
     finish();
+    std::erase(liveThreads(), this);
+}
+
+void finishAll()
+{
+    for (Thread* thread : std::vector<Thread*>(liveThreads()))
+        thread->finish();
 }
 
 bool Thread::post(Job job)

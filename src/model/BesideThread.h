@@ -94,4 +94,8 @@ private:
     std::unique_ptr<Runner> m_thread;  // last: ended before the rest goes
 };
 
+// Finishes every thread beside the screen as its end does (Thread::finish), for a program that must end where the
+// objects that own them cannot be freed (its display went). On the screen's thread.
+void finishAll();
+
 }  // namespace beside

@@ -2,11 +2,15 @@
 #include "model/ModelServices.h"
 
 #include "db/CoreMakeTables.h"
+#include "db/ZCoreDbs.h"
 #include "db/ZDbIntegrity.h"
 #include "frame/Zstring.h"
 #include "frame/ui/LaunchMoreWrapperAny.h"
+#include "frame/ui/ZApplication.h"
 #include "items/ItemTypes.h"
 #include "items/PerfTexts.h"
+#include "platform/Dialogs.h"
+#include "model/BesideThread.h"
 #include "model/DefaultAges.h"
 #include "model/DmTolbekXlat.h"
 
@@ -65,5 +69,17 @@ void ZRegisterRecordPerfFormat()
         if (!ZPerfLooksValid(text))
             throw ZConvertError("Not a performance: " + text.toStdString());
         return ZFloatToPerf2(code, ZPerfToFloat(text));
+    });
+}
+
+void ZRegisterEndOnDisplayLoss()
+{
+    zapp::onDisplayLost([] {
+        // The dialogs would reach for the display that went: from now on nothing is shown, and the host is left as
+        // it is, since its windows cannot be taken down.
+        (void)ui::installDialogs(nullptr).release();
+        beside::finishAll();
+        if (dmdCoreDbs())
+            ZCoreDbsFree();
     });
 }

@@ -27,3 +27,8 @@ void ZRegisterModelLaunch();
 void ZRegisterItemSplitCalc();
 // Lets the upgrade of the database write stored records in the normal performance format of their items.
 void ZRegisterRecordPerfFormat();
+
+// Makes the loss of the display end the program as a termination signal does (zapp::onDisplayLost): nothing is
+// shown any more, the threads beside the screen finish or undo the job at hand (beside::finishAll), and the
+// database is closed. Start-up calls it once.
+void ZRegisterEndOnDisplayLoss();

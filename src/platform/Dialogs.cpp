@@ -86,6 +86,7 @@ public:
     }
     void window(const WindowEvent& event) override { shown().window(event); }
     void processEvents() override { refuse(QStringLiteral("events were to be processed")); }
+    void processEventsWithoutInput() override { refuse(QStringLiteral("events were to be processed")); }
     bool later(std::function<void()> show) override { return shown().later(std::move(show)); }
 };
 
@@ -103,7 +104,7 @@ std::unique_ptr<DialogHost> installDialogs(std::unique_ptr<DialogHost> host)
     return host;
 }
 
-UnitScope::UnitScope()
+UnitScope::UnitScope() : m_heldBefore(unitState().held.size())
 {
     ++unitState().depth;
 }
@@ -125,6 +126,16 @@ void UnitScope::end()
     const std::vector<std::function<void()>> held = std::exchange(state.held, {});
     for (const std::function<void()>& show : held)
         show();
+}
+
+void UnitScope::drop()
+{
+    if (!m_open)
+        return;
+    UnitState& state = unitState();
+    if (state.held.size() > m_heldBefore)
+        state.held.erase(state.held.begin() + std::ptrdiff_t(m_heldBefore), state.held.end());
+    end();
 }
 
 bool inUnit()

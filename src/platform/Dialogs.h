@@ -69,6 +69,9 @@ public:
     virtual void beep(BoxKind kind) = 0;
     virtual void window(const WindowEvent& event) = 0;
     virtual void processEvents() = 0;
+    // Lets the windows draw themselves and the timers run, but takes no input from the user: for a wait of the
+    // screen's thread that lets no command in. Does nothing but where windows are shown.
+    virtual void processEventsWithoutInput() {}
     // A host that only collects what a thread beside the screen would show takes the showing of a form
     // there, to run it on the screen's thread later, and gives true; any other host gives false and the
     // caller shows the form itself.
@@ -100,9 +103,12 @@ public:
     UnitScope& operator=(const UnitScope&) = delete;
     // Ends the scope before the object goes (after the commit or rollback), showing what was held back.
     void end();
+    // Ends the scope with what it held back dropped: a unit undone to be run again has nothing to say yet.
+    void drop();
 
 private:
     bool m_open = true;
+    std::size_t m_heldBefore = 0;
 };
 
 // True while a unit of work is open on this thread.

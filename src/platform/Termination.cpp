@@ -56,6 +56,11 @@ bool terminationRequested()
     return requested.load();
 }
 
+void requestTermination()
+{
+    requested.store(true);
+}
+
 BlockingCall::BlockingCall()
 {
     ++blockingCalls;

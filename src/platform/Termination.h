@@ -13,6 +13,8 @@ void installTerminationHandler(std::function<void(int signal)> request);
 
 // True once a termination signal has asked the program to end: nothing new is to be started.
 bool terminationRequested();
+// Asks the program to end as a termination signal does, for an end that comes another way (its display went).
+void requestTermination();
 
 // Marks a call that can block for long inside a library (reaching a server): a termination signal
 // while one is under way ends the process at once, since the event loop cannot run before it returns.

@@ -138,6 +138,12 @@ void DbTest::moveDatabase(const QString& newPath, const QString& moduleName, con
     dmdCoreDbs()->dbsCore.open(moduleName, user, password);
 }
 
+void DbTest::moveOntoServer(const fbtest::TestServer& server, const QString& fileName)
+{
+    moveDatabase(QDir(server.folder()).filePath(fileName), server.remoteName(fileName), server.remoteName(fileName),
+                 server.user(), server.password());
+}
+
 void DbTest::moveBehindProxy(const fbtest::TestServer& server, std::unique_ptr<fbtest::TcpProxy>& proxy,
                              const QString& fileName)
 {

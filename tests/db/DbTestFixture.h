@@ -50,6 +50,9 @@ protected:
     // connection to otherName, both with the user and password.
     void moveDatabase(const QString& newPath, const QString& moduleName, const QString& otherName,
                       const QString& user, const QString& password);
+    // Moves the test's database into the server's folder under the file name: the module and the outside
+    // connection reach it through the server.
+    void moveOntoServer(const fbtest::TestServer& server, const QString& fileName);
     // Moves the test's database into the server's folder under the file name, behind a new proxy: the
     // module reaches it through the proxy, the outside connection directly.
     void moveBehindProxy(const fbtest::TestServer& server, std::unique_ptr<fbtest::TcpProxy>& proxy,

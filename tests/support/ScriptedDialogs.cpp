@@ -87,6 +87,19 @@ ScriptedDialogs& ScriptedDialogs::answerForm(const QString& className, int resul
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::onWindow(std::function<void(const ui::WindowEvent&)> seen)
+{
+    m_windowSeen = std::move(seen);
+    return *this;
+}
+
+void ScriptedDialogs::window(const ui::WindowEvent& event)
+{
+    m_windows.push_back(event);
+    if (m_windowSeen)
+        m_windowSeen(event);
+}
+
 ui::Button ScriptedDialogs::box(const ui::BoxRequest& request)
 {
     m_boxes.push_back(request);

@@ -35,6 +35,8 @@ public:
     ScriptedDialogs& expectFile(const QString& answer);
     // Forms of this class name are answered with this result (and handled by the callback first).
     ScriptedDialogs& answerForm(const QString& className, int result, std::function<void(QDialog&)> fill = {});
+    // Runs the callback for every window event from now on (none: stops).
+    ScriptedDialogs& onWindow(std::function<void(const ui::WindowEvent&)> seen);
 
     const std::vector<ui::BoxRequest>& boxes() const { return m_boxes; }
     const std::vector<ui::BoxKind>& beeps() const { return m_beeps; }
@@ -46,7 +48,7 @@ public:
     int exec(QDialog& form) override;
     QString chooseFile(const ui::FileRequest& request) override;
     void beep(ui::BoxKind kind) override { m_beeps.push_back(kind); }
-    void window(const ui::WindowEvent& event) override { m_windows.push_back(event); }
+    void window(const ui::WindowEvent& event) override;
     void processEvents() override {}
 
 private:
@@ -64,6 +66,7 @@ private:
     std::deque<Expected> m_expected;
     std::deque<QString> m_fileAnswers;
     std::map<QString, FormAnswer> m_forms;
+    std::function<void(const ui::WindowEvent&)> m_windowSeen;
     std::vector<ui::BoxRequest> m_boxes;
     std::vector<ui::BoxKind> m_beeps;
     std::vector<ui::WindowEvent> m_windows;

@@ -1,10 +1,12 @@
-// The real dialog host on a real X server: a question, an information box, a warning, a button choice and the
-// Edit Athletes form over the import screen each reach the screen (the root window shows at the window's place what
-// the window holds), and the import screen repaints while the form covers part of it; with a window manager that
-// does not composite and without one.
+// The real dialog host on a real X server: a question, an information box, a warning, a button choice, the Edit
+// Athletes form over the import screen and the window of a change that waits for another PC each reach the screen
+// (the root window shows at the window's place what the window holds), and the import screen repaints while the form
+// covers part of it; with a window manager that does not composite and without one.
 #include "XDisplay.h"
 
 #include "eif/monitor/MonitorFixture.h"
+#include "db/ZDbsConnect.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/ui/EIF_LinkAndImport.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZQtDialogs.h"
@@ -169,6 +171,41 @@ Sight openAndLook(const std::function<void()>& open, QWidget* changedUnder = nul
     return watch.sight();
 }
 
+// Watches, from inside the wait of an operator's change for another PC, until the screen shows the wait window as it
+// holds it (or the time is up); then lets the other PC's change go, so that the wait ends. A box that says the wait
+// ran out is closed.
+Sight lookAtTheWait(const std::function<void()>& change, const std::function<void()>& letGo)
+{
+    Sight sight;
+    QTimer timer;
+    QDeadlineTimer deadline(kShowMs);
+    bool released = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            return box->reject();
+        QWidget* wait = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == q("frmWait") && window->isVisible())
+                wait = window;
+        if (!wait || released)
+            return;
+        if (!sight.seen) {
+            sight.seen = true;
+            sight.title = wait->windowTitle();
+            deadline.setRemainingTime(kShowMs);
+        }
+        if (isExposed(*wait))
+            sight.differing = differingOnScreen(*wait);
+        if (sight.differing > kTolerance && !deadline.hasExpired())
+            return;
+        released = true;
+        letGo();
+    });
+    timer.start(20);
+    change();
+    return sight;
+}
+
 // The real dialog host for the lifetime of the object.
 class RealDialogs {
 public:
@@ -218,9 +255,11 @@ TEST_F(OnTheXServer, DISABLED_EveryKindOfWindowReachesTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(waitForTheWindowManager());
     // A long race, not run in lanes: the import screen's "[A]thletes" opens Edit Athletes on it.
-    ASSERT_GT(load("4 800m M19.txt", timeTronics("1\t0\t2:01.05\r\n2\t0\t2:03.40\r\n")), 0);
+    const int raceNo = load("4 800m M19.txt", timeTronics("1\t0\t2:01.05\r\n2\t0\t2:03.40\r\n"));
+    ASSERT_GT(raceNo, 0);
+    ZRegWriteApp(kDbsCallTimeLimitKey, q("30"));
     RealDialogs real;
-    Sight screen, question, information, warning, choice, athletes, under;
+    Sight screen, question, information, warning, choice, athletes, under, waiting;
     // The steps run inside the import screen's own loop, once the screen is on view, and close it at the end.
     QTimer steps;
     const QDeadlineTimer screenDue(2 * kShowMs);
@@ -245,6 +284,11 @@ TEST_F(OnTheXServer, DISABLED_EveryKindOfWindowReachesTheScreen)
         });
         shown->setCurrentRow(0);
         athletes = openAndLook([&] { QTest::keyClick(shown, Qt::Key_A); }, shown->Panel1, &under);
+        // Another PC holds the file's row: the unlink waits for it, with its window on the screen.
+        fb::Transaction theirs(other(), fb::TxParams::modify());
+        theirs.start();
+        fb::execute(theirs, q("update EIF_RACE set STATUS = STATUS where RACENO = :R"), {{q("R"), raceNo}});
+        waiting = lookAtTheWait([&] { ZEifDisconnectRace(raceNo); }, [&] { theirs.rollback(); });
         shown->reject();
     });
     steps.start(20);
@@ -257,6 +301,7 @@ TEST_F(OnTheXServer, DISABLED_EveryKindOfWindowReachesTheScreen)
     expectOnScreen(warning, "Warning");
     expectOnScreen(choice, "Print Starters for all displayed events");
     expectOnScreen(athletes, "Edit Athletes");
+    expectOnScreen(waiting, "Waiting for another PC");
     EXPECT_TRUE(under.seen) << "Edit Athletes covers the import screen's banner";
     EXPECT_LE(under.differing, kTolerance) << "the import screen under Edit Athletes did not repaint its banner";
 }

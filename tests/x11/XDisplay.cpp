@@ -14,7 +14,7 @@ namespace {
 // The server and the window manager get this long to start on a busy machine.
 constexpr int kStartMs = 60000;
 
-void stop(std::unique_ptr<QProcess>& process)
+void stopProcess(std::unique_ptr<QProcess>& process)
 {
     if (!process || process->state() == QProcess::NotRunning)
         return;
@@ -63,7 +63,7 @@ XDisplay::XDisplay(bool withWindowManager)
     const int display = said.trimmed().toInt(&isNumber);
     if (!said.contains('\n') || !isNumber) {
         m_reason = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_server->readAllStandardError()).trimmed();
-        stop(m_server);
+        stopProcess(m_server);
         return;
     }
     m_name = QLatin1Char(':') + QString::number(display);
@@ -81,15 +81,20 @@ XDisplay::XDisplay(bool withWindowManager)
     startTiedToThisProcess(*m_manager, manager, {QStringLiteral("--sm-disable")});
     if (!m_manager->waitForStarted(kStartMs)) {
         m_reason = QStringLiteral("openbox did not start: ") + m_manager->errorString();
-        stop(m_manager);
-        stop(m_server);
+        stopProcess(m_manager);
+        stopProcess(m_server);
     }
 }
 
 XDisplay::~XDisplay()
 {
-    stop(m_manager);
-    stop(m_server);
+    stop();
+}
+
+void XDisplay::stop()
+{
+    stopProcess(m_manager);
+    stopProcess(m_server);
 }
 
 }  // namespace test

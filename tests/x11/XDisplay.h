@@ -23,6 +23,8 @@ public:
     const QString& reason() const { return m_reason; }
     // The display's name (":12").
     const QString& name() const { return m_name; }
+    // Ends the window manager and the server now, as a display goes when a remote desktop drops.
+    void stop();
 
     static constexpr int kWidth = 1366;
     static constexpr int kHeight = 768;

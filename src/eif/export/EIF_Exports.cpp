@@ -7,6 +7,7 @@
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_OperatorChange.h"
 #include "frame/ZFileWriters.h"
 #include "frame/ZSysFile.h"
 #include "frame/ZWaiter.h"
@@ -293,6 +294,7 @@ std::optional<TEifDeleted> ZEifDeleteLoadedRows()
     const fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
     const QString races = str(" ( select x.RACENO from EIF_RACE x where x.MEETINGNO=:MEETINGNO )");
     // The join rows and result lines name their race, so they go before the races they belong to.
+    const db::OperatorChange change = eif::meetingFilesChange();
     const bool done = db::inOneTransaction(
         [&] {
             deleted.joinRanks = db::exec(str("delete from EIF_JOIN_RANK j where j.RACENO in") + CR + races, params);

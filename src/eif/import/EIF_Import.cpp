@@ -10,6 +10,7 @@
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/EIF_OperatorChange.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
 #include "frame/ZDelimStr.h"
@@ -731,6 +732,7 @@ TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bo
     if (context.eventNo == 0)
         return counts;
     TWritten written;
+    const db::OperatorChange change = eif::raceChange(0, {programNo});
     const db::Outcome outcome = db::runUnit(
         [&] {
             counts = writeRaceResults(raceNo, programNo, joined, context, written);
@@ -854,6 +856,7 @@ void writeSingle(TSingleImport& job)
         return;
     TEifWriteCounts& counts = job.counts;
     TWritten written;
+    const db::OperatorChange change = eif::raceChange(0, {job.programNo});
     db::Outcome outcome = db::runUnit(
         [&] {
             counts = writeRaceResults(job.raceNo, job.programNo, false, job.context, written);
@@ -870,7 +873,7 @@ void writeSingle(TSingleImport& job)
     if (outcome != db::Outcome::Committed) {
         if (!counts.outcome.isEmpty())
             ZWarning(counts.outcome);
-        else if (!ZDbsConnectionLost())
+        else if (outcome != db::Outcome::Busy && !ZDbsConnectionLost())
             ZWarning(kUndone);
         return;
     }

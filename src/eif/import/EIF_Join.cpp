@@ -5,6 +5,7 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/EIF_OperatorChange.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
 #include "frame/ZDelimStr.h"
@@ -197,6 +198,11 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
         ZWarning(str("These Events are already connected to another file: ") + taken);
         return false;
     }
+    std::vector<int> tickedPrograms;
+    for (std::size_t i = 0; i < events.size() && i < ticked.size(); ++i)
+        if (ticked[i])
+            tickedPrograms.push_back(events[i].programNo);
+    const db::OperatorChange change = eif::raceChange(raceNo, tickedPrograms);
     return db::inOneTransaction(
         [&] {
             const fb::Params race{{str("RACENO"), raceNo}};
@@ -283,6 +289,7 @@ QString ZEifRepeatedPlacesText(const std::vector<int>& places)
 TEifJoinRankSync ZEifJoinRankSync(int raceNo)
 {
     TEifJoinRankSync sync;
+    const db::OperatorChange change = eif::raceChange(raceNo);
     sync.ok = db::inOneTransaction(
         [&] {
             const fb::Params race{{str("RACENO"), raceNo}};
@@ -331,15 +338,30 @@ QString ZEifJoinAssignRefusal(int raceNo, int place, int athleteNoOfPlace, int a
     return {};
 }
 
+namespace {
+
+// A change of one place of a joined file, as an operator's change of the file's heats.
+bool changeJoinRank(int joinRankNo, const QString& sql, const fb::Params& params)
+{
+    const db::OperatorChange change([joinRankNo] {
+        return eif::heatsNamed(firstInt(str("select RACENO from EIF_JOIN_RANK where JOINRANKNO=:JOINRANKNO"),
+                                        {{str("JOINRANKNO"), joinRankNo}}, "RACENO"));
+    });
+    return eif::changeOneRow(sql, params, str("The place of the joined file could not be changed:"));
+}
+
+}  // namespace
+
 bool ZEifJoinSetAthlete(int joinRankNo, int athleteNo, int programNo)
 {
-    return ZSqlExec1(str("update EIF_JOIN_RANK set ATHLETENO=:ATHLETENO, PROGRAMNO=:PROGRAMNO") + CR
-                         + str(" where JOINRANKNO=:JOINRANKNO"),
-                     {{str("ATHLETENO"), athleteNo}, {str("PROGRAMNO"), programNo}, {str("JOINRANKNO"), joinRankNo}});
+    return changeJoinRank(joinRankNo,
+                          str("update EIF_JOIN_RANK set ATHLETENO=:ATHLETENO, PROGRAMNO=:PROGRAMNO") + CR
+                              + str(" where JOINRANKNO=:JOINRANKNO"),
+                          {{str("ATHLETENO"), athleteNo}, {str("PROGRAMNO"), programNo}, {str("JOINRANKNO"), joinRankNo}});
 }
 
 bool ZEifJoinSetStatus(int joinRankNo, int status)
 {
-    return ZSqlExec1(str("update EIF_JOIN_RANK set DISQ_STATUS=:STATUS where JOINRANKNO=:JOINRANKNO"),
-                     {{str("STATUS"), status}, {str("JOINRANKNO"), joinRankNo}});
+    return changeJoinRank(joinRankNo, str("update EIF_JOIN_RANK set DISQ_STATUS=:STATUS where JOINRANKNO=:JOINRANKNO"),
+                          {{str("STATUS"), status}, {str("JOINRANKNO"), joinRankNo}});
 }

@@ -42,7 +42,8 @@ TEifJoinAction ZEifJoinAction(const TEvent& event, bool ticked, int raceNo, int 
 QString ZEifJoinActionName(TEifJoinAction action);
 // Writes the selection in one transaction: the join rows, the link (one ticked row links the file to it,
 // otherwise it is unlinked) and MATCH and STATUS (0/0, 1/3 or 3/3). Refuses a ticked row another file holds,
-// and a single tick that names no row of events (288144). False when nothing was committed.
+// and a single tick that names no row of events (288144). Like every change here, an operator's change that waits
+// for another PC's change of the heats (eif::raceChange). False when nothing was committed.
 bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& events,
                     const std::vector<bool>& ticked);
 

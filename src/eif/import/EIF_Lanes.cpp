@@ -6,6 +6,7 @@
 #include "db/ZDbUdfs.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_OperatorChange.h"
 #include "eif/readers/EifCodes.h"
 #include "frame/ZDelimStr.h"
 #include "frame/Zpopup.h"
@@ -36,6 +37,7 @@ void readRows(const QString& sql, const fb::Params& params, Reader reader)
 // the line is written back whole. False after the report when the race has no such line.
 bool changeLine(int raceNo, int rankNo, const std::function<void(eif::KeyedLine&)>& change)
 {
+    const db::OperatorChange operatorChange = eif::raceChange(raceNo);
     return db::inOneTransaction(
         [&] {
             std::optional<eif::KeyedLine> line = eif::unit::raceLine(raceNo, rankNo);
@@ -158,6 +160,7 @@ bool ZEifSetRankLaneAndStatus(int raceNo, int rankNo, int lane, int status)
 
 bool ZEifRetagRace(int raceNo, int assign)
 {
+    const db::OperatorChange change = eif::raceChange(raceNo);
     return db::inOneTransaction(
         [&] {
             // The kind is the operator's from now on; the keys of that kind are the program's again. The
@@ -207,6 +210,7 @@ std::vector<eif::KeyedLine> ZEifRaceLines(int raceNo)
 
 bool ZEifPutLinesBack(int raceNo, const std::vector<eif::KeyedLine>& lines, const std::set<int>& rankNos)
 {
+    const db::OperatorChange change = eif::raceChange(raceNo);
     return db::inOneTransaction(
         [&] {
             for (const eif::KeyedLine& line : lines)
@@ -273,12 +277,17 @@ QString ZEifAssignRefusal(int raceNo, int placeOfLine, int athOrLaneOfLine, int 
 
 bool ZEifSetStarterStatus(const TEifHeat& heat, int athleteNo, int status)
 {
+    const db::OperatorChange change([heat] {
+        return eif::heatsNamed(0, {eif::programOfHeat(heat.eventNo, heat.round, heat.heatNo)});
+    });
+    const QString failure = str("The athlete's status could not be changed:");
     fb::Params params{{str("STATUS"), status}, {str("ATHLETENO"), athleteNo}, {str("EVENTNO"), heat.eventNo}};
     if (heat.isFinal())
-        return ZSqlExec1(str("update PARTICIPATE set DISQ_STATUS=:STATUS where ATHLETENO=:ATHLETENO and EVENTNO=:EVENTNO"),
-                         params);
+        return eif::changeOneRow(
+            str("update PARTICIPATE set DISQ_STATUS=:STATUS where ATHLETENO=:ATHLETENO and EVENTNO=:EVENTNO"), params,
+            failure);
     params.set(str("ROUND"), heat.round).set(str("HEATNO"), heat.heatNo);
-    return ZSqlExec1(str("update HEATPART set DISQ_STATUS=:STATUS where ATHLETENO=:ATHLETENO and EVENTNO=:EVENTNO")
-                         + CR + str("   and ROUND=:ROUND and HEATNO=:HEATNO"),
-                     params);
+    return eif::changeOneRow(str("update HEATPART set DISQ_STATUS=:STATUS where ATHLETENO=:ATHLETENO and EVENTNO=:EVENTNO")
+                                 + CR + str("   and ROUND=:ROUND and HEATNO=:HEATNO"),
+                             params, failure);
 }

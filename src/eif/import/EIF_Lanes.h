@@ -1,5 +1,6 @@
 // Lanes and athletes to the places of a loaded race not run in lanes: the checks and the changes behind
-// the "Edit Lane", "Edit Lanes" and "Edit Athletes" dialogs. Every change is one statement of its own.
+// the "Edit Lane", "Edit Lanes" and "Edit Athletes" dialogs. Every change is a unit of its own, an operator's
+// change that waits for another PC's change of the heat (eif::raceChange).
 #pragma once
 
 #include "eif/import/EIF_Keys.h"

@@ -5,6 +5,7 @@
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_OperatorChange.h"
 
 #include "db/ZCoreDbs.h"
 #include "db/UnitOfWork.h"
@@ -688,6 +689,7 @@ bool ZEifLinkByHand(int raceNo, int programNo)
 
 bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body)
 {
+    const db::OperatorChange change = eif::raceChange(raceNo, {programNo});
     const db::Outcome outcome = db::runUnit(body, str("The link could not be changed:"));
     if (outcome != db::Outcome::Unknown)
         return outcome == db::Outcome::Committed;
@@ -697,6 +699,7 @@ bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body
         ZWarning(str("The change of the file's link was written, as the database showed after connecting again."));
         break;
     case db::Outcome::Undone:
+    case db::Outcome::Busy:
         ZWarning(str("The change of the file's link was not written, as the database showed after connecting again."));
         break;
     case db::Outcome::Unknown:
@@ -727,6 +730,7 @@ bool ZEifDisconnectRace(int raceNo)
 
 bool ZEifSetRaceStatus(int raceNo, int status)
 {
+    const db::OperatorChange change = eif::raceChange(raceNo);
     return inOneTransaction([&] { setRaceStatus(raceNo, status); });
 }
 

@@ -50,9 +50,9 @@ TEifSeqHeatProgram ZEifFindProgramBySeqHeat(const QString& seqHeat, int round = 
 int ZEifFileNameRound(const QString& fileName);
 
 // Runs a change of the race's link in one unit of work: the body leaves the race linked to the program row
-// (0: not linked). When the commit got no answer, the database is asked after connecting again whether
-// the race's PROGRAM_PROGNO is as the change left it, and what was found is said. True when the change is
-// in the database.
+// (0: not linked). An operator's change: it waits for another PC's change of the heats (eif::raceChange). When
+// the commit got no answer, the database is asked after connecting again whether the race's PROGRAM_PROGNO is
+// as the change left it, and what was found is said. True when the change is in the database.
 bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body);
 // Links the race to the program row in one transaction: an already linked race is unlinked first
 // (422934, its old row's duplicate codes recomputed); then the link columns and the new row's duplicate
@@ -68,7 +68,7 @@ bool ZEifLinkByHand(int raceNo, int programNo);
 // recomputed. False when nothing was committed.
 bool ZEifDisconnectRace(int raceNo);
 // Writes the race's status and, for a linked race, recomputes the duplicate codes of its program row,
-// in one transaction. False when nothing was committed.
+// in one transaction, as an operator's change (eif::raceChange). False when nothing was committed.
 bool ZEifSetRaceStatus(int raceNo, int status);
 // The same three changes inside a unit of work that the caller opened (db::inOneTransaction), so that
 // they commit or roll back together with the caller's other statements.

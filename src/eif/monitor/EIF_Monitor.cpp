@@ -765,8 +765,10 @@ bool FolderMonitor::resumeAfterLoss()
         return false;
     m_lost = false;
     // The time without the database is no other PC's hold: a heat held before counts its wait from now on.
-    for (Held& held : m_held)
+    for (Held& held : m_held) {
         held.progressAt = m_clock();
+        held.sinceReconnect = true;
+    }
     // A file whose store reached the database just before the loss is known now, and not stored again;
     // its copy gets its name, and a copy whose store did not arrive is removed.
     loadKnownKeys();
@@ -823,15 +825,20 @@ void FolderMonitor::noteProgress(const QString& heat, const QString& file)
     // Another PC that stores a heat's files one after another holds the heat at every poll, and is busy, not
     // silent: the wait is counted from the heat's last stored file.
     const auto held = m_held.find(heat.isEmpty() ? file : heat);
-    if (held != m_held.end())
+    if (held != m_held.end()) {
         held->progressAt = m_clock();
+        held->sinceReconnect = false;
+    }
 }
 
 void FolderMonitor::tellHeld(PollReport& report)
 {
     for (auto held = m_held.begin(); held != m_held.end();) {
-        // A heat no longer held this poll is stored, linked or gone from the folder.
-        if (held->pollNo != m_pollNo) {
+        // A heat no longer held this poll is stored, linked or gone from the folder; one whose file the timing system
+        // saved again waits for that file's change to end, and is held still.
+        const bool arriving = std::any_of(held->files.cbegin(), held->files.cend(),
+                                          [this](const QString& file) { return m_arriving.contains(file); });
+        if (held->pollNo != m_pollNo && !arriving) {
             held = m_held.erase(held);
             continue;
         }
@@ -844,8 +851,9 @@ void FolderMonitor::tellHeld(PollReport& report)
             const bool named = held->files.size() == 1 && held->files.front() == held.key();
             ZWarning((named ? str("The result file \"") + held.key() + str("\" has")
                             : str("The result files of heat ") + held.key() + str(" have"))
-                     + str(" waited ") + QString::number(waited / 1000)
-                     + str(" seconds for another PC or connection of the meeting: it holds an unfinished change of")
+                     + str(" waited ") + QString::number(waited / 1000) + str(" seconds")
+                     + (held->sinceReconnect ? str(" since the connection came back") : QString())
+                     + str(" for another PC or connection of the meeting: it holds an unfinished change of")
                      + str(" this heat's files in the database and has not let go of it for that long. Its network may")
                      + str(" have gone silent: a PC whose network went silent holds the change until the database")
                      + str(" server drops its connection.") + CR + str("Waiting: ") + files.join(str(", ")) + CR
@@ -1115,6 +1123,7 @@ bool FolderMonitor::lookAndStore(PollReport& report)
 {
     // Known and refused files that stay as they were cost one lookup; only the others are looked at.
     ++m_pollNo;
+    m_arriving.clear();
     const QString ownExtension = ZEifFileExtension(cm.ELEC_TIME_MODE, eifResults);
     Look look = lookAtFolder(ownExtension);
     const std::vector<ListedFile> fresh = freshFiles(look, ownExtension);
@@ -1171,6 +1180,7 @@ void FolderMonitor::storeFresh(const std::vector<ListedFile>& fresh, const QHash
         if (seen == m_pending.constEnd() || seen->size != now.size || seen->modified != now.modified) {
             // Seen for the first time, or still growing: the timing system may be writing it.
             pending.insert(bytes, now);
+            m_arriving.insert(name);
             ++report.waiting;
             continue;
         }
@@ -1192,6 +1202,7 @@ void FolderMonitor::storeFresh(const std::vector<ListedFile>& fresh, const QHash
         }
         const int refusedBefore = report.refused;
         const int givenWayBefore = report.givenWay;
+        const int waitingBefore = report.waiting;
         const int before = report.loaded + report.refused + report.alreadyStored;
         loadStable(path, name, key, m_clock() - seen->since, reads, report);
         struct stat buffer {};
@@ -1201,6 +1212,8 @@ void FolderMonitor::storeFresh(const std::vector<ListedFile>& fresh, const QHash
         } else if (::stat(path.constData(), &buffer) == 0) {
             now.gaveWay = report.givenWay > givenWayBefore;
             pending.insert(bytes, now);
+            if (report.waiting > waitingBefore)
+                m_arriving.insert(name);
         }
     }
     // Files that left the folder are forgotten.

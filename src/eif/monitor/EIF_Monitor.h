@@ -246,10 +246,11 @@ private:
         bool gaveWay = false;  // its last store gave way to another PC
     };
     // A heat whose files wait for another PC or connection: the clock of its last progress (found held, a file of
-    // it stored here or found stored by another PC, the connection back), the files held at the last poll that
-    // found it held, whether it was told.
+    // it stored here or found stored by another PC, the connection back), whether that was the connection back, the
+    // files held at the last poll that found it held, whether it was told.
     struct Held {
         qint64 progressAt = 0;
+        bool sinceReconnect = false;
         quint64 pollNo = 0;
         QStringList files;
         bool told = false;
@@ -321,6 +322,7 @@ private:
     QHash<QByteArray, Seen> m_pending;  // files seen once
     QHash<QByteArray, Seen> m_settled;  // files found known or refused: not looked at while unchanged
     QMap<QString, Held> m_held;         // heats waiting for another PC or connection, by heat
+    QSet<QString> m_arriving;          // the files of this poll that wait for their own change to end
     std::vector<UnknownStore> m_unknownStores;
     // Such stores that the database did not hold: said once their file is stored, by upper-case loaded-file key.
     QHash<QString, QString> m_storeAgain;

@@ -13,6 +13,7 @@
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Lanes.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/import/EIF_OperatorChange.h"
 #include "eif/import/ui/EIF_AsgnAths.h"
 #include "eif/import/ui/EIF_AsgnLanes.h"
 #include "eif/import/ui/EIF_DuplicateFiles.h"
@@ -37,8 +38,12 @@
 namespace {
 QString num(int value) { return QString::number(value); }
 
-// A change of the race in one unit of work.
-bool change(const std::function<void()>& body) { return db::inOneTransaction(body, str("The file could not be changed:")); }
+// The operator's change of the race in one unit of work.
+bool change(int raceNo, const std::function<void()>& body)
+{
+    const db::OperatorChange wait = eif::raceChange(raceNo);
+    return db::inOneTransaction(body, str("The file could not be changed:"));
+}
 
 }  // namespace
 
@@ -98,7 +103,7 @@ void TfrmEIF_LinkAndImport::btnIgnoreClick()
     if (!yes)
         return;
     const int raceNo = m_state.raceNo;
-    change([&] {
+    change(raceNo, [&] {
         eif::unit::disconnectRace(raceNo);
         eif::unit::setRaceStatus(raceNo, eif::RaceIgnore);
     });

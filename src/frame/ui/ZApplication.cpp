@@ -3,8 +3,11 @@
 
 #include "frame/Zpopup.h"
 #include "platform/RangeError.h"
+#include "platform/Termination.h"
 
 #include <QByteArrayList>
+
+#include <atomic>
 
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +95,50 @@ void startHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     startMessages().held.push_back({type, QByteArray(context.category), message});
 }
 
+// The end of a program whose display went, and what it says.
+struct DisplayLoss {
+    std::function<void()> end;
+    QtMessageHandler before = nullptr;
+    std::atomic<bool> lost{false};
+    QByteArray display;
+};
+DisplayLoss& displayLoss()
+{
+    static DisplayLoss loss;
+    return loss;
+}
+
+// The end of the program once its display went, in place of Qt's exit(): that would free the objects of this
+// thread and of the process while the loops, the screens and the threads beside them are still at work.
+[[noreturn]] void endAfterDisplayLoss()
+{
+    DisplayLoss& loss = displayLoss();
+    if (loss.end)
+        loss.end();
+    const QByteArray text = QByteArrayLiteral("lost the connection to display")
+                            + (loss.display.isEmpty() ? QByteArray() : ' ' + loss.display) + '\n';
+    std::fflush(stdout);
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+    std::fflush(stderr);
+    std::_Exit(zapp::kNoDisplayExit);
+}
+
+// Qt's X platform says this just before it ends the process with exit(), from inside the event loop.
+void runningHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    DisplayLoss& loss = displayLoss();
+    // Once the display is gone the program's own line says so; what Qt says on the way out is not passed on.
+    if (loss.lost.load())
+        return;
+    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+        loss.lost.store(true);
+        platform::requestTermination();
+        endAfterDisplayLoss();
+    }
+    if (loss.before)
+        loss.before(type, context, message);
+}
+
 int& holdStartMessages(int& argc, char** argv)
 {
     startPlatform() = chosenPlatform(argc, argv);
@@ -142,6 +189,15 @@ bool noDisplayNamed(int argc, char** argv)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return false;
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void onDisplayLost(std::function<void()> end)
+{
+    DisplayLoss& loss = displayLoss();
+    loss.end = std::move(end);
+    loss.display = qgetenv("DISPLAY");
+    if (!loss.before)
+        loss.before = qInstallMessageHandler(runningHandler);
 }
 
 void sayNoDisplay()

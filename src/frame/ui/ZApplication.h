@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 
 class ZApplication : public QApplication {
 public:
@@ -28,5 +29,11 @@ inline constexpr int kNoDisplayExit = 1;
 bool noDisplayNamed(int argc, char** argv);
 // Writes "could not connect to display" with the display's name, where one is named, to stderr.
 void sayNoDisplay();
+
+// Makes the loss of the X display end the program as a termination signal does. Qt would end the process with exit()
+// from inside its event loops once it has said that the display is gone, freeing what the loops still use; `end` runs
+// then instead, with nothing more of Qt's said, then one line, "lost the connection to display" and the display's
+// name, goes to stderr and the process ends with kNoDisplayExit. Needs the application object.
+void onDisplayLost(std::function<void()> end);
 
 }  // namespace zapp

@@ -245,6 +245,11 @@ void QtDialogs::processEvents()
     QCoreApplication::processEvents();
 }
 
+void QtDialogs::processEventsWithoutInput()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 QWidget* QtDialogs::openWindow(WindowKind kind) const
 {
     switch (kind) {

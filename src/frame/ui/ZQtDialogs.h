@@ -27,6 +27,7 @@ public:
     void beep(BoxKind kind) override;
     void window(const WindowEvent& event) override;
     void processEvents() override;
+    void processEventsWithoutInput() override;
 
     // The open window of a kind, nullptr when none is open.
     QWidget* openWindow(WindowKind kind) const;

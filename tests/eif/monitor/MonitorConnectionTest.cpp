@@ -275,7 +275,7 @@ TEST_F(MonitorConnectionTest, AFailureAnsweredJustBeforeTheServerWentIsSaidAsThe
 
 // Another connection holds a heat when the server goes out of reach in the middle of a poll, and still holds it
 // when it comes back (it stores again): the time without the server is no hold of it, so the heat is told only
-// once it has held the heat that long after the reconnect.
+// once it has held the heat that long after the reconnect, and the message says from when it counts.
 TEST_F(MonitorConnectionTest, AHeatHeldAcrossALostConnectionCountsItsWaitFromTheReconnect)
 {
     auto monitor = makeMonitor();
@@ -310,7 +310,8 @@ TEST_F(MonitorConnectionTest, AHeatHeldAcrossALostConnectionCountsItsWaitFromThe
         EXPECT_TRUE(report.heldHeats.isEmpty());
     }
     EXPECT_TRUE(shown().isEmpty());
-    dialogs.expectPrefix(q("The result files of heat 1.1 have waited 27 seconds for another PC or connection"));
+    dialogs.expectPrefix(q("The result files of heat 1.1 have waited 27 seconds since the connection came back for"
+                           " another PC or connection"));
     EXPECT_EQ(monitor->poll().heldHeats, QStringList{q("1.1")});
     EXPECT_EQ(shown().size(), 1u);
 

@@ -72,8 +72,7 @@ protected:
         if (!server->ok())
             return false;
         const QString name = QStringLiteral("meeting.fdb");
-        moveDatabase(QDir(server->folder()).filePath(name), server->remoteName(name), server->remoteName(name),
-                     server->user(), server->password());
+        moveOntoServer(*server, name);
         m_childDb = server->remoteName(name);
         return true;
     }

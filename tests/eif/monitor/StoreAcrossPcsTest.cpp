@@ -314,6 +314,39 @@ TEST_F(StoreAcrossPcs, AHeatHeldBackByAnotherConnectionIsToldOnceAndStoredWhenRe
     EXPECT_TRUE(dialogs.allUsed());
 }
 
+// The timing system saves a file of a held heat again while the heat waits, even at the poll that tells: the file
+// waits for its own change to end, and the heat's wait goes on, so the operator is told when the heat has waited that
+// long, counted from the first time it was found held.
+TEST_F(StoreAcrossPcs, AFileOfAHeldHeatSavedAgainKeepsTheHeatsWait)
+{
+    const std::unique_ptr<fb::Transaction> theirs = storing(900001, q("5.1 100m M19;other.txt"), q("x"), 10, 5, 1);
+    const QString name = q("5.1 100m M19.txt");
+    post(name, timeTronics("1\t3\t10.52\r\n"), 10);
+    m_now = 0;
+    auto monitor = makeMonitor();
+    EXPECT_EQ(monitor->poll().waiting, 1);
+    m_now = 3000;
+    EXPECT_EQ(monitor->poll().givenWay, 1);
+    for (m_now = 6000; m_now < 30000; m_now += 3000) {
+        if (m_now == 12000)
+            post(name, timeTronics("1\t3\t10.53\r\n"), 12);
+        EXPECT_TRUE(monitor->poll().heldHeats.isEmpty());
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+    post(name, timeTronics("1\t3\t10.54\r\n"), 30);
+    dialogs.expectPrefix(q("The result files of heat 5.1 have waited 27 seconds for another PC or connection"));
+    const eif::PollReport told = monitor->poll();
+    EXPECT_EQ(told.waiting, 1);
+    EXPECT_EQ(told.heldHeats, QStringList{q("5.1")});
+    EXPECT_TRUE(dialogs.allUsed());
+
+    theirs->rollback();
+    m_now = 33000;
+    EXPECT_EQ(monitor->poll().loaded, 1);
+    EXPECT_EQ(races(), 1);
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+}
+
 // Two PCs of the meeting on one database server, each with its own attachment, copies and lock, watching one
 // import folder: the other PC is the monitor's worker beside this test, this PC's monitor is polled here.
 class TwoPcsOnOneServer : public StoreAcrossPcs {
@@ -325,9 +358,7 @@ protected:
             return;
         if (!server.ok())
             GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
-        const QString name = q("meeting.fdb");
-        moveDatabase(QDir(server.folder()).filePath(name), server.remoteName(name), server.remoteName(name),
-                     server.user(), server.password());
+        moveOntoServer(server, q("meeting.fdb"));
         ASSERT_TRUE(otherPcFolders.isValid());
     }
     // The other PC's monitor on its own thread and attachment; its finished ticks are counted.

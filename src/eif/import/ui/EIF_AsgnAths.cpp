@@ -2,6 +2,7 @@
 #include "eif/import/ui/EIF_AsgnAths.h"
 
 #include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_OperatorChange.h"
 
 #include "db/ZCoreDbs.h"
 #include "eif/EIF_Settings.h"
@@ -429,8 +430,10 @@ void TfrmEIF_AsgnAths::load()
     if (m_raceNo == 0)
         ZError(4466709, str("No race number"));
     // The athletes the program gives follow the file's numbers and the entries as they are now.
-    else if (m_programNo > 0)
+    else if (m_programNo > 0) {
+        const db::OperatorChange change = eif::raceChange(m_raceNo);
         ZEifSettleRaceKeys(m_raceNo);
+    }
     reread(0, 0);
     if (places().empty())
         ZError(442212, str("No ranking"));

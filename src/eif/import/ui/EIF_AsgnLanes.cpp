@@ -2,6 +2,7 @@
 #include "eif/import/ui/EIF_AsgnLanes.h"
 
 #include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_OperatorChange.h"
 
 #include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
@@ -122,8 +123,10 @@ TfrmEIF_AsgnLanes::TfrmEIF_AsgnLanes(int raceNo, QWidget* parent)
     m_heat = ZEifHeatOfProgram(m_programNo);
     lblProgram->setText(ZXlatProgramText(m_programNo));
     // The lanes the program gives follow the file and the heat as they are now.
-    if (m_programNo > 0)
+    if (m_programNo > 0) {
+        const db::OperatorChange change = eif::raceChange(raceNo);
         ZEifSettleRaceKeys(raceNo);
+    }
     readRanking(0);
     m_opening = ZEifRaceLines(raceNo);
 }

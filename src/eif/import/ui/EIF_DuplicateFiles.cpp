@@ -8,6 +8,7 @@
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_OperatorChange.h"
 #include "eif/import/ui/EIF_FileTimes.h"
 #include "eif/import/ui/EIF_SelectEvent.h"
 #include "eif/import/ui/EIF_Viewers.h"
@@ -148,6 +149,11 @@ bool ZEifWriteDuplicateMarks(int dialogProgram, const std::vector<TRace>& races)
 {
     // What the races moved to another row took and dropped of the operator's corrections, said afterwards.
     QStringList notes;
+    std::vector<int> programs{dialogProgram};
+    for (const TRace& race : races)
+        if (race.newProgram > 0)
+            programs.push_back(race.newProgram);
+    const db::OperatorChange change = eif::raceChange(0, programs);
     const bool written = db::inOneTransaction(
         [&] {
             notes.clear();

@@ -1,12 +1,14 @@
 // The monitor form and the routines around the one monitor of the process.
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
 
+#include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbsConnect.h"
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
 #include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_OperatorChange.h"
 #include "eif/import/ui/EIF_Viewers.h"
 #include "frame/ZIniFile.h"
 #include "frame/Zfileman.h"
@@ -35,29 +37,24 @@ std::unique_ptr<TfrmEIF_ParseAndLoad>& monitorForm()
     return form;
 }
 
-// Removes the meeting's races with their result lines in one transaction; the counts of rows removed.
+// Removes the meeting's races with their result lines in one transaction, as an operator's change that waits for
+// another PC's change of them; the counts of rows removed.
 bool deleteRaces(int& races, int& ranks)
 {
     races = 0;
     ranks = 0;
-    if (!ZSqlMdfyStart())
-        return false;
     const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
-    int rows = 0;
-    int further = 0;
-    // The lines' further facts are kept under their races' numbers negated; they are no places of their own.
-    const bool done = ZSqlMdfyExecRows(eif::kDeleteMeetingFurtherFactsSql, further, meeting)
-                      && ZSqlMdfyExecRows(str("delete from EIF_RANK where RACENO in ") + CR
-                                           + str(" (select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO)"),
-                                       rows, meeting)
-                      && (ranks = rows, ZSqlMdfyExecRows(str("delete from EIF_RACE where MEETINGNO=:MEETINGNO"), rows,
-                                                         meeting));
-    if (!done) {
-        ZSqlMdfyRollback();
-        return false;
-    }
-    races = rows;
-    return ZSqlMdfyCommit();
+    const db::OperatorChange change = eif::meetingFilesChange();
+    return db::inOneTransaction(
+        [&] {
+            // The lines' further facts are kept under their races' numbers negated; they are no places of their own.
+            db::exec(eif::kDeleteMeetingFurtherFactsSql, meeting);
+            ranks = db::exec(str("delete from EIF_RANK where RACENO in ") + CR
+                                 + str(" (select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO)"),
+                             meeting);
+            races = db::exec(str("delete from EIF_RACE where MEETINGNO=:MEETINGNO"), meeting);
+        },
+        str("The loaded races could not be deleted:"));
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// The naming of the heats an operator's change waits for.
+#include "eif/import/EIF_OperatorChange.h"
+
+#include "db/ZCoreDbs.h"
+#include "db/ZDbUdfs.h"
+#include "items/ItemTypesTiny.h"
+#include "model/MeetingGlobals.h"
+#include "frame/Zpopup.h"
+#include "frame/Zstring.h"
+
+#include <QStringList>
+
+namespace eif {
+
+namespace {
+
+// "5.1", or "5" for a final; empty when the meeting has no such row.
+QString seqHeatOf(int programNo)
+{
+    ZQuery query = ZQryViewCreate(str("select SEQ, HEATNO from PROGRAM where MEETINGNO=:MEETINGNO and PROGRAMNO=:PROGRAMNO"),
+                                  false, false);
+    query->setParams({{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
+    QString seqHeat;
+    if (ZQryOpen(*query, true) && query->recordCount() == 1)
+        seqHeat = ZSeqHeatText(query->asInt(str("SEQ")), query->asInt(str("HEATNO")));
+    ZQryFree(query);
+    return seqHeat;
+}
+
+}  // namespace
+
+QString heatsNamed(int raceNo, const std::vector<int>& programNos)
+{
+    const fb::Params race{{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}};
+    std::vector<int> programs;
+    if (raceNo != 0)
+        programs.push_back(ZSqlXlatI(str("select PROGRAM_PROGNO from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                     str("PROGRAM_PROGNO"), race));
+    programs.insert(programs.end(), programNos.begin(), programNos.end());
+    QStringList heats;
+    for (const int programNo : programs) {
+        const QString seqHeat = programNo > 0 ? seqHeatOf(programNo) : QString();
+        if (!seqHeat.isEmpty() && !heats.contains(seqHeat))
+            heats << seqHeat;
+    }
+    if (heats.isEmpty()) {
+        const QString file = raceNo == 0 ? QString()
+                                         : ZSqlXlatS(str("select FILE_NAME from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                                     str("FILE_NAME"), race);
+        return file.isEmpty() ? str("the loaded result files") : str("the file \"") + file.trimmed() + str("\"");
+    }
+    if (heats.size() == 1)
+        return str("heat ") + heats.front();
+    const QString last = heats.takeLast();
+    return str("heats ") + heats.join(str(", ")) + str(" and ") + last;
+}
+
+int programOfHeat(int eventNo, const QString& round, int heatNo)
+{
+    return ZSqlXlatI(str("select PROGRAMNO from PROGRAM where MEETINGNO=:MEETINGNO and EVENTNO=:EVENTNO and ROUND=:ROUND")
+                         + str(" and HEATNO=:HEATNO"),
+                     str("PROGRAMNO"),
+                     {{str("MEETINGNO"), cm.nMeetNo}, {str("EVENTNO"), eventNo}, {str("ROUND"), round}, {str("HEATNO"), heatNo}});
+}
+
+bool changeOneRow(const QString& sql, const fb::Params& params, const QString& failureText)
+{
+    return db::inOneTransaction(
+        [&] {
+            if (!db::execOne(sql, params)) {
+                ZError(371276, str("Action not executed:") + CR + CR + sql);
+                throw db::Abort{};
+            }
+        },
+        failureText);
+}
+
+db::OperatorChange raceChange(int raceNo, std::vector<int> programNos)
+{
+    return db::OperatorChange([raceNo, programNos = std::move(programNos)] { return heatsNamed(raceNo, programNos); });
+}
+
+db::OperatorChange meetingFilesChange()
+{
+    return db::OperatorChange([] { return str("the loaded result files of this meeting"); });
+}
+
+}  // namespace eif

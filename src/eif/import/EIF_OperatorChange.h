@@ -1,0 +1,28 @@
+// An operator's change of loaded result files: it waits for another PC's unfinished change of the same heats and
+// names those heats when it cannot go on.
+#pragma once
+
+#include "db/UnitOfWork.h"
+
+#include <QString>
+#include <vector>
+
+namespace eif {
+
+// The heats of the race's program row and of the program rows given, as a change of them is named while another PC
+// holds them: "heat 5.1", "heats 1.1 and 5"; a race linked to no row is named by its file ("the file "x.txt"").
+QString heatsNamed(int raceNo, const std::vector<int>& programNos = {});
+// The program row of the heat or final of the event (round "F" for a final); 0 when there is none.
+int programOfHeat(int eventNo, const QString& round, int heatNo);
+
+// One change of exactly one row in a unit of its own: another count is undone and reported (7769, then 371276
+// "Action not executed:"). False when nothing was committed.
+bool changeOneRow(const QString& sql, const fb::Params& params, const QString& failureText);
+
+// For its life on this thread: an operator's change of the race (0 for none) and of the heats of the program rows
+// given, which waits for another PC's unfinished change of them and names them (db::OperatorChange).
+db::OperatorChange raceChange(int raceNo, std::vector<int> programNos = {});
+// The same for a change of every loaded file of the meeting, which names them so.
+db::OperatorChange meetingFilesChange();
+
+}  // namespace eif
