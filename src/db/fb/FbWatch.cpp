@@ -5,11 +5,13 @@
 
 #include "platform/Termination.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Firebird;
@@ -58,13 +60,19 @@ struct CancelState {
 namespace {
 
 // One thread for the whole process; it sleeps until the earliest deadline of the watched calls and hands
-// each cancel to a thread of its own, so that no cancel can hold up another call's deadline.
+// each cancel to a thread of its own, so that no cancel can hold up another call's deadline. Such a thread
+// may still hold its attachment when the process ends: the client library's end waits for every attachment
+// to go, and must not go under a thread that is inside it, so the watchdog ends first (libraryEnds).
 class Watchdog {
 public:
     static Watchdog& instance()
     {
         // Never destroyed: calls may still be watched, and cancels under way, while the process ends.
-        static Watchdog* const dog = new Watchdog;
+        static Watchdog* const dog = [] {
+            auto* made = new Watchdog;
+            fb_shutdown_callback(nullptr, &Watchdog::libraryEnds, fb_shut_preproviders, nullptr);
+            return made;
+        }();
         return *dog;
     }
 
@@ -136,6 +144,55 @@ public:
 private:
     Watchdog() = default;
 
+    // The client library ends (at the end of the process), before it shuts its engines down: no cancel is sent
+    // any more and no cancel's thread goes into the library; the calls under way there are waited for, and the
+    // attachments that cancels still on their way hold are let go of here.
+    static int libraryEnds(const int, const int, void*)
+    {
+        Watchdog& dog = instance();
+        std::unique_lock lock(dog.m_mutex);
+        dog.m_ending = true;
+        dog.m_back.wait(lock, [&dog] { return dog.m_inLibrary == 0; });
+        const std::vector<IAttachment*> held = std::exchange(dog.m_held, {});
+        lock.unlock();
+        for (IAttachment* attachment : held)
+            attachment->release();
+        return 0;
+    }
+
+    // A cancel's call into the client library, left out once the library ends.
+    template <typename F>
+    void intoLibrary(F&& call)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_ending)
+                return;
+            ++m_inLibrary;
+        }
+        call();
+        std::lock_guard lock(m_mutex);
+        --m_inLibrary;
+        m_back.notify_all();
+    }
+
+    // A cancel's thread lets go of its attachment, unless the library's end let go of it already.
+    void letGo(IAttachment* attachment)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            const auto held = std::find(m_held.begin(), m_held.end(), attachment);
+            if (held == m_held.end())
+                return;
+            m_held.erase(held);
+            ++m_inLibrary;
+        }
+        attachment->release();
+        std::lock_guard lock(m_mutex);
+        --m_inLibrary;
+        m_back.notify_all();
+    }
+
     // Work is cancelled at once, the undoing gets a moment first; either is cut a moment after its cancel.
     static void cutShort(CancelState& call, Clock::time_point now, Call kind)
     {
@@ -158,6 +215,9 @@ private:
             Clock::time_point next = Clock::time_point::max();
             std::shared_ptr<CancelState> due;
             for (const std::shared_ptr<CancelState>& call : m_calls) {
+                // The client library has ended: no cancel is sent any more.
+                if (m_ending)
+                    break;
                 if (call->stage >= 2)
                     continue;
                 // A termination signal cannot wake this thread: while remote calls run, it looks often.
@@ -191,17 +251,20 @@ private:
     {
         ++(raise ? call->raising : call->cutting);
         call->attachment->addRef();
+        m_held.push_back(call->attachment);
         const CancelHook hook = m_hook;
         auto deliver = [this, call, raise, hook] {
             const auto cancel = [&] {
-                Status status;
-                call->attachment->cancelOperation(&status, raise ? fb_cancel_raise : fb_cancel_abort);
+                intoLibrary([&] {
+                    Status status;
+                    call->attachment->cancelOperation(&status, raise ? fb_cancel_raise : fb_cancel_abort);
+                });
             };
             if (hook)
                 hook(raise ? CancelKind::Raise : CancelKind::Abort, cancel);
             else
                 cancel();
-            call->attachment->release();
+            letGo(call->attachment);
             std::lock_guard back(m_mutex);
             if (raise) {
                 --call->raising;
@@ -229,6 +292,9 @@ private:
     Clock::time_point m_sleepUntil = Clock::time_point::min();
     std::thread m_thread;
     CancelHook m_hook;
+    bool m_ending = false;            // the client library has ended
+    int m_inLibrary = 0;              // cancels' threads inside the client library
+    std::vector<IAttachment*> m_held;  // the attachments the cancels on their way hold, one entry a hold
 };
 
 QString silentText(int milliseconds)

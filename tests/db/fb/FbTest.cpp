@@ -881,6 +881,19 @@ TEST_F(FbWatchdog, ACancelThatBlocksHoldsUpNeitherTheCutNorOtherCallsLimits)
     EXPECT_TRUE(second->db.isBroken());
 }
 
+// A process ends while a polite cancel of its watchdog is still on its way, holding its attachment and reaching the
+// client library again and again: the library's end neither waits for it nor goes under it, and the process ends.
+TEST_F(FbWatchdog, AProcessThatEndsWhileACancelIsOnItsWayEndsWithoutACrash)
+{
+    QProcess peer;
+    peer.start(QStringLiteral(FB_TEST_PEER), {QStringLiteral("cancel-at-end"), m_path});
+    ASSERT_TRUE(peer.waitForFinished(60000));
+    const std::string said = peer.readAllStandardError().toStdString();
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit) << said;
+    EXPECT_EQ(peer.exitCode(), 0) << said;
+    EXPECT_EQ(peer.readAllStandardOutput().toStdString(), "cut\n");
+}
+
 TEST_F(FbWatchdog, ACallThatSucceedsAfterTheCutLeavesTheConnectionBroken)
 {
     // The polite cancel is lost; the cut reaches the engine only after the call got its row.
