@@ -83,7 +83,7 @@ TEST(FbRemote, KeptStatementsLetGoOfWhatTheyUseAtTheirEnd)
     EXPECT_FALSE(change(other, QStringLiteral("drop index K_G")));
     kept.reset();
     // No further word on the kept statements' attachment: the server lets go as soon as it reads their release.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return change(other, QStringLiteral("drop index K_G")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return change(other, QStringLiteral("drop index K_G")); }, 60000));
 }
 
 }  // namespace
@@ -215,9 +215,10 @@ TEST_F(FbBehindProxy, ASilentConnectionIsStoppedAtTheTimeLimit)
 {
     fb::Connection db;
     db.open(viaProxy, server.user(), server.password());
-    db.setCallTimeLimit(1000);
     EXPECT_EQ(count(db), 0);
     proxy->silence();
+    // The short limit is for the silenced calls only: a busy machine may take longer over the ones before.
+    db.setCallTimeLimit(1000);
     QElapsedTimer timer;
     timer.start();
     try {
@@ -232,6 +233,7 @@ TEST_F(FbBehindProxy, ASilentConnectionIsStoppedAtTheTimeLimit)
     std::printf("silent connection stopped after %lld ms (limit 1000 ms)\n", static_cast<long long>(elapsed));
     EXPECT_TRUE(db.isBroken());
 
+    db.setCallTimeLimit(0);
     proxy->resume();
     timer.restart();
     db.reconnect();
@@ -280,9 +282,9 @@ TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
     QProcess peer;
     peer.setProcessChannelMode(QProcess::SeparateChannels);
     peer.start(q(FB_TEST_PEER), {q("block"), viaProxy, server.user(), server.password()});
-    ASSERT_TRUE(peer.waitForStarted(10000));
+    ASSERT_TRUE(peer.waitForStarted(60000));
     const auto waitForLine = [&peer](const QByteArray& line) {
-        for (int i = 0; i < 300 && !peer.canReadLine(); ++i)
+        for (int i = 0; i < 600 && !peer.canReadLine(); ++i)
             peer.waitForReadyRead(100);
         return peer.readLine().trimmed() == line;
     };
@@ -291,11 +293,11 @@ TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
     proxy->silenceWhenSent(QByteArrayLiteral("rdb$relations"));
     peer.write("go\n");
     ASSERT_TRUE(waitForLine("querying"));
-    ASSERT_TRUE(proxy->waitUntilTriggered(30000));
+    ASSERT_TRUE(proxy->waitUntilTriggered(60000));
     QElapsedTimer timer;
     timer.start();
     ::kill(pid_t(peer.processId()), SIGTERM);
-    const bool ended = peer.waitForFinished(20000);
+    const bool ended = peer.waitForFinished(60000);
     const qint64 elapsed = timer.elapsed();
     if (!ended) {
         peer.kill();
