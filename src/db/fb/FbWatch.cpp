@@ -60,9 +60,11 @@ struct CancelState {
 namespace {
 
 // One thread for the whole process; it sleeps until the earliest deadline of the watched calls and hands
-// each cancel to a thread of its own, so that no cancel can hold up another call's deadline. Such a thread
-// may still hold its attachment when the process ends: the client library's end waits for every attachment
-// to go, and must not go under a thread that is inside it, so the watchdog ends first (libraryEnds).
+// each cancel to a thread of its own, so that no cancel can hold up another call's deadline. A cancel reaching
+// the client library while its attachment is let go of, or while the library ends, can find what it uses freed:
+// no cancel goes into the library with an attachment that its connection lets go of (letGoOf until gone), nor
+// after the library's end began (libraryEnds), and those inside are waited for. The library's end waits for every
+// attachment to go, so the holds of the cancels still on their way are let go of there.
 class Watchdog {
 public:
     static Watchdog& instance()
@@ -141,6 +143,20 @@ public:
         return hook;
     }
 
+    // The attachment's connection lets go of it: no cancel goes into the library with it until gone(), and the
+    // ones inside with it are waited for.
+    void letGoOf(IAttachment* attachment)
+    {
+        std::unique_lock lock(m_mutex);
+        m_going.push_back(attachment);
+        m_back.wait(lock, [&] { return std::find(m_inside.begin(), m_inside.end(), attachment) == m_inside.end(); });
+    }
+    void gone(IAttachment* attachment)
+    {
+        std::lock_guard lock(m_mutex);
+        eraseOne(m_going, attachment);
+    }
+
 private:
     Watchdog() = default;
 
@@ -152,7 +168,7 @@ private:
         Watchdog& dog = instance();
         std::unique_lock lock(dog.m_mutex);
         dog.m_ending = true;
-        dog.m_back.wait(lock, [&dog] { return dog.m_inLibrary == 0; });
+        dog.m_back.wait(lock, [&dog] { return dog.m_inside.empty(); });
         const std::vector<IAttachment*> held = std::exchange(dog.m_held, {});
         lock.unlock();
         for (IAttachment* attachment : held)
@@ -160,23 +176,31 @@ private:
         return 0;
     }
 
-    // A cancel's call into the client library, left out once the library ends.
+    static void eraseOne(std::vector<IAttachment*>& attachments, IAttachment* attachment)
+    {
+        const auto found = std::find(attachments.begin(), attachments.end(), attachment);
+        if (found != attachments.end())
+            attachments.erase(found);
+    }
+
+    // A cancel's call into the client library with the attachment, left out while its connection lets go of it
+    // and once the library ends.
     template <typename F>
-    void intoLibrary(F&& call)
+    void intoLibrary(IAttachment* attachment, F&& call)
     {
         {
             std::lock_guard lock(m_mutex);
-            if (m_ending)
+            if (m_ending || std::find(m_going.begin(), m_going.end(), attachment) != m_going.end())
                 return;
-            ++m_inLibrary;
+            m_inside.push_back(attachment);
         }
         call();
         std::lock_guard lock(m_mutex);
-        --m_inLibrary;
+        eraseOne(m_inside, attachment);
         m_back.notify_all();
     }
 
-    // A cancel's thread lets go of its attachment, unless the library's end let go of it already.
+    // A cancel's thread lets go of its hold on the attachment, unless the library's end let go of it already.
     void letGo(IAttachment* attachment)
     {
         {
@@ -185,11 +209,11 @@ private:
             if (held == m_held.end())
                 return;
             m_held.erase(held);
-            ++m_inLibrary;
+            m_inside.push_back(attachment);
         }
         attachment->release();
         std::lock_guard lock(m_mutex);
-        --m_inLibrary;
+        eraseOne(m_inside, attachment);
         m_back.notify_all();
     }
 
@@ -255,7 +279,7 @@ private:
         const CancelHook hook = m_hook;
         auto deliver = [this, call, raise, hook] {
             const auto cancel = [&] {
-                intoLibrary([&] {
+                intoLibrary(call->attachment, [&] {
                     Status status;
                     call->attachment->cancelOperation(&status, raise ? fb_cancel_raise : fb_cancel_abort);
                 });
@@ -292,9 +316,10 @@ private:
     Clock::time_point m_sleepUntil = Clock::time_point::min();
     std::thread m_thread;
     CancelHook m_hook;
-    bool m_ending = false;            // the client library has ended
-    int m_inLibrary = 0;              // cancels' threads inside the client library
-    std::vector<IAttachment*> m_held;  // the attachments the cancels on their way hold, one entry a hold
+    bool m_ending = false;               // the client library has ended
+    std::vector<IAttachment*> m_held;    // the attachments the cancels on their way hold, one entry a hold
+    std::vector<IAttachment*> m_inside;  // the attachments of the cancels' calls inside the library, one a call
+    std::vector<IAttachment*> m_going;   // the attachments their connections let go of
 };
 
 QString silentText(int milliseconds)
@@ -445,6 +470,16 @@ void throwWhenGone(Connection::Impl* connection, const Error& error)
 void stopCalls(Connection::Impl& connection)
 {
     Watchdog::instance().stop(connection);
+}
+
+LettingGo::LettingGo(IAttachment* attachment) : m_attachment(attachment)
+{
+    Watchdog::instance().letGoOf(m_attachment);
+}
+
+LettingGo::~LettingGo()
+{
+    Watchdog::instance().gone(m_attachment);
 }
 
 }  // namespace fb::detail

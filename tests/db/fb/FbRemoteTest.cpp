@@ -277,6 +277,27 @@ TEST_F(FbBehindProxy, ACommitCutOffFromItsAnswerIsNotKnownToBeWrittenOrNot)
     }
 }
 
+// Connections cut at their limit are closed while the watchdog's polite cancel of their call is still on its way and
+// reaches the client library again and again: no cancel meets the attachment as it goes, and nothing crashes.
+TEST_F(FbBehindProxy, ACancelOnItsWayWhileTheConnectionClosesMeetsNoAttachmentThatGoes)
+{
+    fb::Connection holder;
+    holder.open(viaProxy, server.user(), server.password());
+    fb::Transaction hold(holder, fb::TxParams::modify());
+    hold.start();
+    fb::execute(hold, q("insert into T (ID) values (1)"));
+    hold.commit();
+    hold.start();
+    fb::execute(hold, q("update T set ID = 2"));
+    QProcess peer;
+    peer.start(q(FB_TEST_PEER), {q("cancel-while-closing"), viaProxy, server.user(), server.password(), q("12")});
+    ASSERT_TRUE(peer.waitForFinished(120000));
+    const std::string said = peer.readAllStandardError().toStdString();
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit) << said;
+    EXPECT_EQ(peer.exitCode(), 0) << said;
+    EXPECT_EQ(peer.readAllStandardOutput().toStdString(), "closed 12\n");
+}
+
 TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
 {
     QProcess peer;
