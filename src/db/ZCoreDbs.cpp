@@ -463,9 +463,9 @@ void ZCoreDbsFree()
     {
         TWaiterScope waiting(QStringLiteral("Closing the database"));
         if (module->dbsCore.isConnected()) {
-            // The end never waits a call limit for a server gone silent: the rollbacks and the detach get a
-            // moment each and are cut short after it. What was committed is in the database; what was not is
-            // undone, by the rollback or by the server with the attachment that went.
+            // The end never waits a call limit for a server gone silent: the rollbacks get a moment each and are
+            // cut short after it, and the attachment is cut before its detach. What was committed is in the
+            // database; what was not is undone, by the rollback or by the server with the attachment that went.
             if (fb::isRemote(module->dbsCore.databaseName()))
                 module->dbsCore.stop();
             try {

@@ -59,7 +59,7 @@ protected:
     {
         program.setProcessEnvironment(environment());
         program.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), {});
-        ASSERT_TRUE(program.waitForStarted(30000));
+        ASSERT_TRUE(program.waitForStarted(60000));
     }
     // Starts the program with no display set up but what is given (a null leaves it out) and checks that it
     // stops at once with status 1, not by a signal, having said exactly `said` and touched no setting or folder.
@@ -79,7 +79,7 @@ protected:
         QProcess run;
         run.setProcessEnvironment(env);
         run.start(QStringLiteral(TIMING_EXCHANGE_PROGRAM), arguments);
-        ASSERT_TRUE(run.waitForFinished(30000)) << "the program did not stop";
+        ASSERT_TRUE(run.waitForFinished(60000)) << "the program did not stop";
         const QString text = QString::fromLocal8Bit(run.readAllStandardError());
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << text.toStdString();
         EXPECT_EQ(run.exitCode(), 1) << text.toStdString();
@@ -91,7 +91,7 @@ protected:
     void endWith(int signal)
     {
         ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
-        ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end on signal " << signal;
+        ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end on signal " << signal;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 128 + signal) << program.readAllStandardError().toStdString();
     }
@@ -108,7 +108,7 @@ TEST_F(ProgramEnd, WhileAQuestionWaitsForTheUser)
     start();
     // The launcher writes NO just before it asks.
     ASSERT_TRUE(QTest::qWaitFor([this] { return settingsText().contains(QStringLiteral("ELEC_IMPORT_LAUNCHED_BY=NO")); },
-                                30000));
+                                60000));
     endWith(SIGINT);
 }
 

@@ -552,26 +552,47 @@ void Connection::close()
         return;
     m_impl->releaseDependents();
     IAttachment* attachment = m_impl->attachment;
-    std::optional<Error> failure;
+    // No cancel may meet the detach (below), so what may wait comes first, as a watched call: a polite cancel of an
+    // earlier call still on its way is settled, and a server is asked whether it still answers, so that one gone
+    // silent holds up no detach.
     try {
         detail::watched(
             m_impl.get(),
             [&] {
+                if (!m_impl->remote || m_impl->stopped || m_impl->broken)
+                    return;
                 Status status;
-                attachment->detach(&status);
+                attachment->ping(&status);
                 status.check();
             },
             0, detail::Call::Undo);
     } catch (const Error& error) {
-        failure = error;
+        m_impl->markBroken(error.message());
+    }
+    std::optional<Error> failure;
+    {
+        const detail::LettingGo lettingGo(attachment);
+        // A connection to a server that was stopped or found gone is cut here: its detach waits for no answer, and
+        // fails as it was bound to.
+        const bool cut = m_impl->remote && (m_impl->stopped || m_impl->broken);
+        if (cut) {
+            Status status;
+            attachment->cancelOperation(&status, fb_cancel_abort);
+        }
+        std::optional<platform::BlockingCall> blocking;
+        if (m_impl->remote)
+            blocking.emplace();
+        Status status;
+        attachment->detach(&status);
+        if (status.failed() && !(cut && m_impl->stopped))
+            failure = detail::errorFromStatus(&status, {});
+        if (status.failed())
+            attachment->release();  // the handle is of no use any more whatever the engine said
     }
     dropMark(*m_impl);
     m_impl->attachment = nullptr;  // a successful detach released it
-    if (failure) {
-        // The handle is of no use any more whatever the engine said; the watchdog is done with it.
-        attachment->release();
+    if (failure)
         throw *failure;
-    }
 }
 
 void Connection::drop()
@@ -579,7 +600,10 @@ void Connection::drop()
     IAttachment* attachment = m_impl->checkedAttachment();
     m_impl->releaseDependents();
     Status status;
-    attachment->dropDatabase(&status);
+    {
+        const detail::LettingGo lettingGo(attachment);
+        attachment->dropDatabase(&status);
+    }
     status.check();  // still attached after a failure
     m_impl->attachment = nullptr;
     dropMark(*m_impl);

@@ -220,6 +220,20 @@ std::atomic<quint64>& writeCommitCount();
 
 // Cancels the calls of the connection under way and marks it stopped (Connection::stop).
 void stopCalls(Connection::Impl& connection);
+
+// While it lives, the watchdog's cancels keep away from the attachment, which its connection lets go of (detaches,
+// drops or releases): a cancel that met the client library letting go of it could find it freed. Cancels already
+// inside the library with it are waited for first.
+class LettingGo {
+public:
+    explicit LettingGo(Firebird::IAttachment* attachment);
+    ~LettingGo();
+    LettingGo(const LettingGo&) = delete;
+    LettingGo& operator=(const LettingGo&) = delete;
+
+private:
+    Firebird::IAttachment* m_attachment;
+};
 // The text of a call refused or cancelled because its connection was stopped.
 QString stoppedText();
 

@@ -5,11 +5,13 @@
 
 #include "platform/Termination.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Firebird;
@@ -58,13 +60,21 @@ struct CancelState {
 namespace {
 
 // One thread for the whole process; it sleeps until the earliest deadline of the watched calls and hands
-// each cancel to a thread of its own, so that no cancel can hold up another call's deadline.
+// each cancel to a thread of its own, so that no cancel can hold up another call's deadline. A cancel reaching
+// the client library while its attachment is let go of, or while the library ends, can find what it uses freed:
+// no cancel goes into the library with an attachment that its connection lets go of (letGoOf until gone), nor
+// after the library's end began (libraryEnds), and those inside are waited for. The library's end waits for every
+// attachment to go, so the holds of the cancels still on their way are let go of there.
 class Watchdog {
 public:
     static Watchdog& instance()
     {
         // Never destroyed: calls may still be watched, and cancels under way, while the process ends.
-        static Watchdog* const dog = new Watchdog;
+        static Watchdog* const dog = [] {
+            auto* made = new Watchdog;
+            fb_shutdown_callback(nullptr, &Watchdog::libraryEnds, fb_shut_preproviders, nullptr);
+            return made;
+        }();
         return *dog;
     }
 
@@ -133,8 +143,79 @@ public:
         return hook;
     }
 
+    // The attachment's connection lets go of it: no cancel goes into the library with it until gone(), and the
+    // ones inside with it are waited for.
+    void letGoOf(IAttachment* attachment)
+    {
+        std::unique_lock lock(m_mutex);
+        m_going.push_back(attachment);
+        m_back.wait(lock, [&] { return std::find(m_inside.begin(), m_inside.end(), attachment) == m_inside.end(); });
+    }
+    void gone(IAttachment* attachment)
+    {
+        std::lock_guard lock(m_mutex);
+        eraseOne(m_going, attachment);
+    }
+
 private:
     Watchdog() = default;
+
+    // The client library ends (at the end of the process), before it shuts its engines down: no cancel is sent
+    // any more and no cancel's thread goes into the library; the calls under way there are waited for, and the
+    // attachments that cancels still on their way hold are let go of here.
+    static int libraryEnds(const int, const int, void*)
+    {
+        Watchdog& dog = instance();
+        std::unique_lock lock(dog.m_mutex);
+        dog.m_ending = true;
+        dog.m_back.wait(lock, [&dog] { return dog.m_inside.empty(); });
+        const std::vector<IAttachment*> held = std::exchange(dog.m_held, {});
+        lock.unlock();
+        for (IAttachment* attachment : held)
+            attachment->release();
+        return 0;
+    }
+
+    static void eraseOne(std::vector<IAttachment*>& attachments, IAttachment* attachment)
+    {
+        const auto found = std::find(attachments.begin(), attachments.end(), attachment);
+        if (found != attachments.end())
+            attachments.erase(found);
+    }
+
+    // A cancel's call into the client library with the attachment, left out while its connection lets go of it
+    // and once the library ends.
+    template <typename F>
+    void intoLibrary(IAttachment* attachment, F&& call)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_ending || std::find(m_going.begin(), m_going.end(), attachment) != m_going.end())
+                return;
+            m_inside.push_back(attachment);
+        }
+        call();
+        std::lock_guard lock(m_mutex);
+        eraseOne(m_inside, attachment);
+        m_back.notify_all();
+    }
+
+    // A cancel's thread lets go of its hold on the attachment, unless the library's end let go of it already.
+    void letGo(IAttachment* attachment)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            const auto held = std::find(m_held.begin(), m_held.end(), attachment);
+            if (held == m_held.end())
+                return;
+            m_held.erase(held);
+            m_inside.push_back(attachment);
+        }
+        attachment->release();
+        std::lock_guard lock(m_mutex);
+        eraseOne(m_inside, attachment);
+        m_back.notify_all();
+    }
 
     // Work is cancelled at once, the undoing gets a moment first; either is cut a moment after its cancel.
     static void cutShort(CancelState& call, Clock::time_point now, Call kind)
@@ -158,6 +239,9 @@ private:
             Clock::time_point next = Clock::time_point::max();
             std::shared_ptr<CancelState> due;
             for (const std::shared_ptr<CancelState>& call : m_calls) {
+                // The client library has ended: no cancel is sent any more.
+                if (m_ending)
+                    break;
                 if (call->stage >= 2)
                     continue;
                 // A termination signal cannot wake this thread: while remote calls run, it looks often.
@@ -191,17 +275,20 @@ private:
     {
         ++(raise ? call->raising : call->cutting);
         call->attachment->addRef();
+        m_held.push_back(call->attachment);
         const CancelHook hook = m_hook;
         auto deliver = [this, call, raise, hook] {
             const auto cancel = [&] {
-                Status status;
-                call->attachment->cancelOperation(&status, raise ? fb_cancel_raise : fb_cancel_abort);
+                intoLibrary(call->attachment, [&] {
+                    Status status;
+                    call->attachment->cancelOperation(&status, raise ? fb_cancel_raise : fb_cancel_abort);
+                });
             };
             if (hook)
                 hook(raise ? CancelKind::Raise : CancelKind::Abort, cancel);
             else
                 cancel();
-            call->attachment->release();
+            letGo(call->attachment);
             std::lock_guard back(m_mutex);
             if (raise) {
                 --call->raising;
@@ -229,6 +316,10 @@ private:
     Clock::time_point m_sleepUntil = Clock::time_point::min();
     std::thread m_thread;
     CancelHook m_hook;
+    bool m_ending = false;               // the client library has ended
+    std::vector<IAttachment*> m_held;    // the attachments the cancels on their way hold, one entry a hold
+    std::vector<IAttachment*> m_inside;  // the attachments of the cancels' calls inside the library, one a call
+    std::vector<IAttachment*> m_going;   // the attachments their connections let go of
 };
 
 QString silentText(int milliseconds)
@@ -379,6 +470,16 @@ void throwWhenGone(Connection::Impl* connection, const Error& error)
 void stopCalls(Connection::Impl& connection)
 {
     Watchdog::instance().stop(connection);
+}
+
+LettingGo::LettingGo(IAttachment* attachment) : m_attachment(attachment)
+{
+    Watchdog::instance().letGoOf(m_attachment);
+}
+
+LettingGo::~LettingGo()
+{
+    Watchdog::instance().gone(m_attachment);
 }
 
 }  // namespace fb::detail

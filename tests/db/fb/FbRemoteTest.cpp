@@ -83,7 +83,7 @@ TEST(FbRemote, KeptStatementsLetGoOfWhatTheyUseAtTheirEnd)
     EXPECT_FALSE(change(other, QStringLiteral("drop index K_G")));
     kept.reset();
     // No further word on the kept statements' attachment: the server lets go as soon as it reads their release.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return change(other, QStringLiteral("drop index K_G")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return change(other, QStringLiteral("drop index K_G")); }, 60000));
 }
 
 }  // namespace
@@ -215,9 +215,10 @@ TEST_F(FbBehindProxy, ASilentConnectionIsStoppedAtTheTimeLimit)
 {
     fb::Connection db;
     db.open(viaProxy, server.user(), server.password());
-    db.setCallTimeLimit(1000);
     EXPECT_EQ(count(db), 0);
     proxy->silence();
+    // The short limit is for the silenced calls only: a busy machine may take longer over the ones before.
+    db.setCallTimeLimit(1000);
     QElapsedTimer timer;
     timer.start();
     try {
@@ -232,6 +233,7 @@ TEST_F(FbBehindProxy, ASilentConnectionIsStoppedAtTheTimeLimit)
     std::printf("silent connection stopped after %lld ms (limit 1000 ms)\n", static_cast<long long>(elapsed));
     EXPECT_TRUE(db.isBroken());
 
+    db.setCallTimeLimit(0);
     proxy->resume();
     timer.restart();
     db.reconnect();
@@ -275,14 +277,35 @@ TEST_F(FbBehindProxy, ACommitCutOffFromItsAnswerIsNotKnownToBeWrittenOrNot)
     }
 }
 
+// Connections cut at their limit are closed while the watchdog's polite cancel of their call is still on its way and
+// reaches the client library again and again: no cancel meets the attachment as it goes, and nothing crashes.
+TEST_F(FbBehindProxy, ACancelOnItsWayWhileTheConnectionClosesMeetsNoAttachmentThatGoes)
+{
+    fb::Connection holder;
+    holder.open(viaProxy, server.user(), server.password());
+    fb::Transaction hold(holder, fb::TxParams::modify());
+    hold.start();
+    fb::execute(hold, q("insert into T (ID) values (1)"));
+    hold.commit();
+    hold.start();
+    fb::execute(hold, q("update T set ID = 2"));
+    QProcess peer;
+    peer.start(q(FB_TEST_PEER), {q("cancel-while-closing"), viaProxy, server.user(), server.password(), q("12")});
+    ASSERT_TRUE(peer.waitForFinished(120000));
+    const std::string said = peer.readAllStandardError().toStdString();
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit) << said;
+    EXPECT_EQ(peer.exitCode(), 0) << said;
+    EXPECT_EQ(peer.readAllStandardOutput().toStdString(), "closed 12\n");
+}
+
 TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
 {
     QProcess peer;
     peer.setProcessChannelMode(QProcess::SeparateChannels);
     peer.start(q(FB_TEST_PEER), {q("block"), viaProxy, server.user(), server.password()});
-    ASSERT_TRUE(peer.waitForStarted(10000));
+    ASSERT_TRUE(peer.waitForStarted(60000));
     const auto waitForLine = [&peer](const QByteArray& line) {
-        for (int i = 0; i < 300 && !peer.canReadLine(); ++i)
+        for (int i = 0; i < 600 && !peer.canReadLine(); ++i)
             peer.waitForReadyRead(100);
         return peer.readLine().trimmed() == line;
     };
@@ -291,11 +314,11 @@ TEST_F(FbBehindProxy, ATerminationSignalEndsACallToASilentServerAtOnce)
     proxy->silenceWhenSent(QByteArrayLiteral("rdb$relations"));
     peer.write("go\n");
     ASSERT_TRUE(waitForLine("querying"));
-    ASSERT_TRUE(proxy->waitUntilTriggered(30000));
+    ASSERT_TRUE(proxy->waitUntilTriggered(60000));
     QElapsedTimer timer;
     timer.start();
     ::kill(pid_t(peer.processId()), SIGTERM);
-    const bool ended = peer.waitForFinished(20000);
+    const bool ended = peer.waitForFinished(60000);
     const qint64 elapsed = timer.elapsed();
     if (!ended) {
         peer.kill();

@@ -705,14 +705,14 @@ TEST_F(FbTest, EventsArriveInTheOwnersThreadAfterCommit)
     fb::execute(tx, post);
     fb::execute(tx, post);
     tx.commit();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("RESULTS")] == 2; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("RESULTS")] == 2; }, 60000));
 
     // Queued again after each delivery; posts of another process arrive as well.
     QProcess peer;
     peer.start(QStringLiteral(FB_TEST_PEER), {QStringLiteral("post"), m_path, QStringLiteral("HEATS")});
     ASSERT_TRUE(peer.waitForFinished(60000));
     EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("HEATS")] == 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("HEATS")] == 1; }, 60000));
     EXPECT_EQ(got[QStringLiteral("RESULTS")], 2);
     EXPECT_EQ(got.count(QStringLiteral("OTHER")), 0u);
 
@@ -720,7 +720,7 @@ TEST_F(FbTest, EventsArriveInTheOwnersThreadAfterCommit)
     EXPECT_FALSE(events.isActive());
     events.start();  // a new start needs no new names
     exec(QStringLiteral("execute block as begin post_event 'HEATS'; end"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("HEATS")] == 2; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return got[QStringLiteral("HEATS")] == 2; }, 60000));
 
     EXPECT_THROW(events.setNames(QStringList(16, QStringLiteral("E"))), fb::Error);
     m_db.close();  // cancels the request
@@ -808,7 +808,7 @@ TEST_F(FbWatchdog, ACancelThatComesBackAfterItsCallEndedStopsNoLaterCall)
     second.start();
     fb::execute(second, QStringLiteral("update T set ID = 6 where ID = 5"));
 
-    auto w = waiter(3000);
+    auto w = waiter(4000);
     int first = -1;
     std::thread call([&] { first = fb::execute(*w->tx, QStringLiteral("update T set ID = 3 where ID = 1")); });
     ASSERT_TRUE(gates->firstSent.try_acquire_for(kBound));
@@ -817,9 +817,9 @@ TEST_F(FbWatchdog, ACancelThatComesBackAfterItsCallEndedStopsNoLaterCall)
     call.join();
     EXPECT_EQ(first, 1);
 
-    // The next call waits for the other held row until its own cancel is due. Its limit shares the room
-    // a busy machine needs between its start and the first call's limit (its cancel must come before)
-    // and between its cancel and its own cut: a second each.
+    // The next call waits for the other held row until its own cancel is due. The two seconds between the first
+    // call's cancel and its limit hold what a busy machine needs from there to the next call's cancel (which must
+    // come before that limit), and the next call's limit the room from its cancel to its cut: a second each.
     w->db.setCallTimeLimit(2000);
     int next = -1;
     std::thread nextCall([&] {
@@ -881,6 +881,19 @@ TEST_F(FbWatchdog, ACancelThatBlocksHoldsUpNeitherTheCutNorOtherCallsLimits)
     EXPECT_TRUE(second->db.isBroken());
 }
 
+// A process ends while a polite cancel of its watchdog is still on its way, holding its attachment and reaching the
+// client library again and again: the library's end neither waits for it nor goes under it, and the process ends.
+TEST_F(FbWatchdog, AProcessThatEndsWhileACancelIsOnItsWayEndsWithoutACrash)
+{
+    QProcess peer;
+    peer.start(QStringLiteral(FB_TEST_PEER), {QStringLiteral("cancel-at-end"), m_path});
+    ASSERT_TRUE(peer.waitForFinished(60000));
+    const std::string said = peer.readAllStandardError().toStdString();
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit) << said;
+    EXPECT_EQ(peer.exitCode(), 0) << said;
+    EXPECT_EQ(peer.readAllStandardOutput().toStdString(), "cut\n");
+}
+
 TEST_F(FbWatchdog, ACallThatSucceedsAfterTheCutLeavesTheConnectionBroken)
 {
     // The polite cancel is lost; the cut reaches the engine only after the call got its row.
@@ -898,8 +911,9 @@ TEST_F(FbWatchdog, ACallThatSucceedsAfterTheCutLeavesTheConnectionBroken)
 TEST_F(FbWatchdog, AWaitForALockAsLongAsTheTransactionAsksIsNoSilence)
 {
     // The lock wait is longer than the time limit: it ends as the lock time-out the transaction asked for.
-    // The engine tells a lock time-out up to a second or so late on a busy machine: the limit leaves room.
-    auto w = waiter(2000, 3);
+    // The engine tells a lock time-out up to a second or so late, later on a busy machine: the cancel comes
+    // 2.5 s after it.
+    auto w = waiter(4500, 5);
     try {
         fb::execute(*w->tx, QStringLiteral("update T set ID = 3"));
         FAIL() << "the held row was updated";

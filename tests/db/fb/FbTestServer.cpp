@@ -153,7 +153,7 @@ bool TestServer::start()
     isql.setProcessEnvironment(env);
     isql.setProcessChannelMode(QProcess::MergedChannels);
     isql.start(kIsql, {QStringLiteral("-q")});
-    if (!isql.waitForStarted(10000))
+    if (!isql.waitForStarted(60000))
         return fail(QStringLiteral("isql-fb does not start"));
     isql.write(QStringLiteral("create database '%1/security3.fdb' user 'SYSDBA';\n"
                               "create user SYSDBA password '%2' using plugin Srp;\n"
@@ -168,11 +168,11 @@ bool TestServer::start()
     m_server.setWorkingDirectory(root);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(kServer, {});
-    if (!m_server.waitForStarted(10000))
+    if (!m_server.waitForStarted(60000))
         return fail(QStringLiteral("the server does not start: ") + m_server.errorString());
     const int port = m_port;
     QProcess& server = m_server;
-    if (!QTest::qWaitFor([&] { return accepts(port) || server.state() == QProcess::NotRunning; }, 30000)
+    if (!QTest::qWaitFor([&] { return accepts(port) || server.state() == QProcess::NotRunning; }, 60000)
         || server.state() == QProcess::NotRunning)
         return fail(QStringLiteral("the server does not listen on port %1: ").arg(m_port)
                     + QString::fromUtf8(m_server.readAll()));

@@ -198,14 +198,14 @@ struct TcpProxy::Impl {
             closePair(pair);
     }
 
-    // Returns once the thread works in the new mode (at most a few seconds).
+    // Returns once the thread works in the new mode (a minute at most, for a thread that never comes).
     void setMode(Mode m)
     {
         std::unique_lock lock(mutex);
         mode = m;
         const quint64 wanted = ++requested;
         poke();
-        appliedChanged.wait_for(lock, std::chrono::seconds(5), [&] { return applied >= wanted; });
+        appliedChanged.wait_for(lock, std::chrono::seconds(60), [&] { return applied >= wanted; });
     }
 };
 

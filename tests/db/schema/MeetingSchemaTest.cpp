@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -1025,9 +1025,7 @@ TEST_F(CreatedSchema, ASignalTableInsertPostsItsEventOnCommit)
     // RACE_DONE has its table but no trigger: its insert, committed first, posts nothing.
     exec(m_db, QStringLiteral("insert into T_TRGR_RACE_DONE (DUMMYNO, MEETINGNO) values (1, 1)"));
     exec(m_db, QStringLiteral("insert into T_TRGR_TMTC_LOADED (DUMMYNO, MEETINGNO) values (1, 1)"));
-    QSignalSpy spy(&events, &fb::Events::eventAlert);
-    for (int round = 0; round < 50 && !received.contains(QStringLiteral("TMTC_LOADED")); ++round)
-        spy.wait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.contains(QStringLiteral("TMTC_LOADED")); }, 60000));
     events.stop();
     EXPECT_EQ(received, QStringList{QStringLiteral("TMTC_LOADED")});
     exec(m_db, QStringLiteral("delete from T_TRGR_RACE_DONE"));

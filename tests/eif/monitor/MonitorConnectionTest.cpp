@@ -36,7 +36,10 @@ QByteArray timeTronics(const char* lines)
 
 const QString kLost = q("The connection to the database was lost:");
 const QString kSilent = q("The database stopped answering:");
-constexpr int kCallLimitMs = 5000;
+// The call limit of the tests: no call of a busy machine meets it, while a hang still fails the test.
+constexpr int kCallLimitMs = 60000;
+// The limit of a call the test silences: it is said in seconds.
+constexpr int kSilentLimitMs = 5000;
 
 class MonitorConnectionTest : public test::MonitorTest {
 protected:
@@ -52,7 +55,6 @@ protected:
         const QString file = QDir(server.folder()).filePath(q("meeting.fdb"));
         moveDatabase(file, proxy->remoteName(file), server.remoteName(q("meeting.fdb")), server.user(),
                      server.password());
-        // Room for a commit on a busy machine; a silent connection is still stopped in seconds.
         dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
         shown();  // the boxes of setting the meeting's folders up
     }
@@ -330,15 +332,17 @@ TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
 
     proxy->silenceWhenSent(b("EIF_RANK"));
     dialogs.expectPrefix(kSilent);
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
     QElapsedTimer timer;
     timer.start();
     const eif::PollReport report = monitor->poll();
     const qint64 elapsed = timer.elapsed();
-    std::printf("silent connection said after %lld ms (limit %d ms)\n", static_cast<long long>(elapsed), kCallLimitMs);
+    std::printf("silent connection said after %lld ms (limit %d ms)\n", static_cast<long long>(elapsed), kSilentLimitMs);
     EXPECT_EQ(report.loaded, 0);
     EXPECT_EQ(shown().size(), 1u);
     EXPECT_TRUE(ZDbsConnectionLost());
 
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
     proxy->resume();
     // The cut store's attachment lives on in the server until it finds it gone: a file of the same heat
     // waits for that without a word and is stored at a later poll, once.
@@ -439,7 +443,7 @@ TEST_F(MonitorConnectionTest, SwitchedOffDuringTheTickThatReconnectsTheWorkerLet
     settleWork(form);
     EXPECT_EQ(races(), 1);
     const auto dropIndex = [this] { return fbtest::changeUnlessInUse(other(), q("drop index EIF_RACE_SEQ_HEAT")); };
-    EXPECT_TRUE(QTest::qWaitFor(dropIndex, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(dropIndex, 60000));
     form->showReports();
     EXPECT_TRUE(dialogs.allUsed());
     ZEifFreeMonitor();

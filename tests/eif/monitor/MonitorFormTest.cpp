@@ -196,9 +196,10 @@ TEST_F(MonitorFormTest, APanelNamesTheHeatHeldBackByAnotherConnectionUntilItIsRe
     post(q("1.2 100m M19.txt"), b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t5\t10.52\r\n"), 10);
     auto* held = child<QLabel>(form, "lblHeldHeats");
     dialogs.expectPrefix(q("The result files of heat 1.2 have waited"));
+    // Ticks a second apart until the panel names the heat; a busy machine's slow ticks only make it later.
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < eif::kHeldTellMs + 3000 && !held->isVisibleTo(form)) {
+    while (waited.elapsed() < eif::kHeldTellMs + 60000 && !held->isVisibleTo(form)) {
         tick(form);
         QTest::qWait(1000);
     }

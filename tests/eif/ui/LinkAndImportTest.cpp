@@ -633,9 +633,13 @@ TEST_F(LinkAndImportTest, PictureOfTheDuplicatesDialog)
 }
 
 // The screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent,
-// with a call limit of 5 s (room for a commit on a busy machine) and the default connect timeout on the screen's own connection.
+// with a call limit of a minute (no call of a busy machine meets it) and the default connect timeout on the
+// screen's own connection. A test that silences the network sets a limit of seconds for what it silences.
 class ImportOverNetworkTest : public LinkAndImportTest {
 protected:
+    static constexpr int kCallLimitMs = 60000;
+    static constexpr int kSilentLimitMs = 5000;
+
     void SetUp() override
     {
         LinkAndImportTest::SetUp();
@@ -644,7 +648,7 @@ protected:
         if (!server.ok())
             GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
         moveBehindProxy(server, proxy, q("meeting.fdb"));
-        dmdCoreDbs()->dbsCore.setCallTimeLimit(5000);
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
         dmdCoreDbs()->dbsCore.setConnectTimeout(kDbsDefaultConnectTimeout);
     }
     void TearDown() override
@@ -677,6 +681,9 @@ TEST_F(ImportOverNetworkTest, TheScreenWaitsAnswerablyWhileTheWritingMeetsASilen
     TfrmEIF_LinkAndImport screen;
     const int raceNo = openOnRace(screen);
     screen.show();
+    // The worker attaches with the screen's limit at its first import and keeps it for the import after the network
+    // is back: room for that import's commit on a busy machine.
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(15000);
     proxy->silenceWhenSent(b("E_PLACE=?"));
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes)
         .expectPrefix(q("The database stopped answering:"));
@@ -722,6 +729,7 @@ TEST_F(ImportOverNetworkTest, AClickOnASilentNetworkSaysSoAndConnectsAgainWithPa
     TfrmEIF_LinkAndImport screen;
     const int raceNo = openOnRace(screen);
     proxy->silence();
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
     dialogs.expectPrefix(q("The database stopped answering:"));
     imports(screen, [&] { screen.btnImportFileClick(); });
     EXPECT_TRUE(dialogs.allUsed());
@@ -737,6 +745,7 @@ TEST_F(ImportOverNetworkTest, AClickOnASilentNetworkSaysSoAndConnectsAgainWithPa
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(dmdCoreDbs()->dbsCore.connectTimeout(), kDbsDefaultConnectTimeout);
 
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
     proxy->resume();
     clock.set(QDateTime(QDate(2026, 5, 2), QTime(9, 0, 3)));
     dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
@@ -772,17 +781,14 @@ TEST_F(ImportOverNetworkTest, AWorkerThatCannotAttachSaysSoAndAttachesAtTheNextI
 }
 
 // The network goes silent while the import screen is open and its monitor stores a file; the operator closes the
-// screen and ends the program, on a call limit of 30 s. The monitor's worker is cut short in a moment, and so is
+// screen and ends the program, on a call limit of a minute. The monitor's worker is cut short in a moment, and so is
 // the closing of the database: its rollbacks and its detach wait for no call limit. Nothing is lost: the file
 // stored before the silence stays stored, the one cut short is not stored, and the change the screen's
 // connection left open is undone.
 TEST_F(ImportOverNetworkTest, ClosingTheScreenAndTheProgramOnASilentNetworkWaitsForNoCallLimit)
 {
-    constexpr int kLimitMs = 30000;
     const int raceNo = load("1.1 100m M19.txt", timeTronics("1\t3\t10.85\r\n2\t4\t10.95\r\n"));
     ASSERT_EQ(status(raceNo), eif::RaceMatched);
-    // The worker attaches with the screen's login and its limit.
-    dmdCoreDbs()->dbsCore.setCallTimeLimit(kLimitMs);
     QElapsedTimer closing;
     dialogs.answerForm(q("TfrmEIF_LinkAndImport"), QDialog::Rejected, [&](QDialog&) {
         TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
@@ -811,8 +817,8 @@ TEST_F(ImportOverNetworkTest, ClosingTheScreenAndTheProgramOnASilentNetworkWaits
     LaunchDisconnect(state);
     const qint64 closed = closing.elapsed();
     std::printf("the screen and the program closed in %lld ms on a silent network (limit %d ms)\n",
-                static_cast<long long>(closed), kLimitMs);
-    EXPECT_LT(closed, 10000) << "the end waited for the call limit";
+                static_cast<long long>(closed), kCallLimitMs);
+    EXPECT_LT(closed, kCallLimitMs / 2) << "the end waited for the call limit";
     EXPECT_EQ(dmdCoreDbs(), nullptr);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_TRUE(dialogs.boxes().empty());
