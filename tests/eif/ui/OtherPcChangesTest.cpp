@@ -43,8 +43,13 @@ protected:
         if (!server.ok())
             GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
         moveOntoServer(server, q("meeting.fdb"));
-        ZRegWriteApp(kDbsCallTimeLimitKey, q("2"));
+        ZRegWriteApp(kDbsCallTimeLimitKey, kCallLimit);
     }
+
+    // The call limit of the test: no call of a busy machine meets it. The wait for another PC's change that the test
+    // holds to the end is bounded by a limit of seconds.
+    static inline const QString kCallLimit = q("60");
+    static inline const QString kHeldLimit = q("2");
 
     // The meeting's loaded files anew: heats 1.1 and 1.2, a file whose name gives no heat, and the 800 m final.
     void loadRaces()
@@ -236,7 +241,9 @@ TEST_F(OtherPcChanges, EachWaitsWithinTheTimeLimitThenSaysWhichHeatIsBusyOrGoesT
         dialogs.expect(busy(c.busy));
         if (QByteArray(c.name) == "Delete Data")
             dialogs.expect(q("Nothing was deleted: the loaded data could not be deleted."));
+        ZRegWriteApp(kDbsCallTimeLimitKey, kHeldLimit);
         c.run();
+        ZRegWriteApp(kDbsCallTimeLimitKey, kCallLimit);
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(popups.size(), popupsBefore) << "a raw engine error was shown: "
                                                << (popups.empty() ? QString() : popups.back().lines.join(q("\n"))).toStdString();
