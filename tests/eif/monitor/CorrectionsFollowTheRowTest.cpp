@@ -120,6 +120,21 @@ protected:
         return first;
     }
 
+    // Runs each case in every mode, with and without numbers, from a new start with the case's first lines as heat
+    // 2's copy under heat 1's name, linked by hand to heat 2; second counts on the seconds of the files posted.
+    template <typename Cases, typename Run>
+    void inEveryMode(const Cases& cases, Run run)
+    {
+        for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
+            int second = mode * 1000 + (withNumbers ? 500 : 0);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
+                const int first = startWithHeat2sCopy(mode, fileWithNumbers(mode, withNumbers, c.first), second += 10);
+                run(c, mode, withNumbers, first, second);
+            }
+        }
+    }
+
     // The operator gives the place the key of the race's kind: an athlete by number, or a position (0: empties it).
     void tag(int raceNo, int place, int key, bool byAthletes)
     {
@@ -692,47 +707,42 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
         {"two places, then heat 1 apart", {kHeat2Winner, kHeat2Second}, kHeat1Apart, 1,
          "1701:2/04:00.20/0 1702:3/04:00.30/0 1703:1/04:00.10/0", Heat1, Heat1},
     };
-    for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
-        int second = mode * 1000 + (withNumbers ? 500 : 0);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
-            const int first = startWithHeat2sCopy(mode, fileWithNumbers(mode, withNumbers, c.first), second += 10);
-            const QString heat1Name = nameOf(mode, 1);
+    inEveryMode(cases, [&](const auto& c, int mode, bool withNumbers, int first, int& second) {
+        const QString heat1Name = nameOf(mode, 1);
 
-            const Where where = withNumbers ? c.numbered : c.where;
-            const QString newCopy = q("The new copy of ") + heat1Name;
-            const QString expected =
-                where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                                       + q(", but the operator linked its copy \"") + copyName(first) + q("\" by hand to ")
-                                       + ZXlatProgramText(programs[2])
-                                       + q(", and their lines with a place and a performance do not tell whether it is"
-                                           " that race again. Link it by hand.")
-                : where == Heat2 ? newCopy + q(" was linked to ") + ZXlatProgramText(programs[2])
-                                       + q(", where the operator linked its copy \"") + copyName(first) + q("\" by hand")
-                                 : newCopy + q(" was linked to ") + ZXlatProgramText(programs[1])
-                                       + q(", as its name says, not to ") + ZXlatProgramText(programs[2]);
-            // The note it is stored with: whole where it asks the operator, else its beginning.
-            dialogs.expectPrefix(QString());
-            const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, c.then), second += 10);
-            EXPECT_TRUE(dialogs.allUsed());
-            const QString note = dialogs.boxes().back().text;
-            EXPECT_EQ((where == Neither ? note : note.left(expected.size())).toStdString(), expected.toStdString());
-            const int went = where == Neither ? 0 : programs[where];
-            EXPECT_EQ(program(then), went);
-            EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
-            // No later look links it; the operator does.
-            EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
-            EXPECT_EQ(program(then), went);
-            if (program(then) == 0) {
-                ASSERT_TRUE(ZEifLinkByHand(then, programs[c.heat]));
-            }
-            importAll(then, program(then) == programs[1] ? 1 : 2);
-            EXPECT_EQ(heatRows(c.heat, true).toStdString(), c.rows);
-            EXPECT_EQ(heatRows(3 - c.heat, true).toStdString(),
-                      c.heat == 1 ? "7001:0//0 7002:0//0 7003:0//0 7004:0//0" : "1701:0//0 1702:0//0 1703:0//0");
-            EXPECT_TRUE(dialogs.allUsed());
+        const Where where = withNumbers ? c.numbered : c.where;
+        const QString newCopy = q("The new copy of ") + heat1Name;
+        const QString expected =
+            where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                                   + q(", but the operator linked its copy \"") + copyName(first) + q("\" by hand to ")
+                                   + ZXlatProgramText(programs[2])
+                                   + q(", and their lines with a place and a performance do not tell whether it is"
+                                       " that race again. Link it by hand.")
+            : where == Heat2 ? newCopy + q(" was linked to ") + ZXlatProgramText(programs[2])
+                                   + q(", where the operator linked its copy \"") + copyName(first) + q("\" by hand")
+                             : newCopy + q(" was linked to ") + ZXlatProgramText(programs[1])
+                                   + q(", as its name says, not to ") + ZXlatProgramText(programs[2]);
+        // The note it is stored with: whole where it asks the operator, else its beginning.
+        dialogs.expectPrefix(QString());
+        const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, c.then), second += 10);
+        EXPECT_TRUE(dialogs.allUsed());
+        const QString note = dialogs.boxes().back().text;
+        EXPECT_EQ((where == Neither ? note : note.left(expected.size())).toStdString(), expected.toStdString());
+        const int went = where == Neither ? 0 : programs[where];
+        EXPECT_EQ(program(then), went);
+        EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
+        // No later look links it; the operator does.
+        EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+        EXPECT_EQ(program(then), went);
+        if (program(then) == 0) {
+            ASSERT_TRUE(ZEifLinkByHand(then, programs[c.heat]));
         }
-    }
+        importAll(then, program(then) == programs[1] ? 1 : 2);
+        EXPECT_EQ(heatRows(c.heat, true).toStdString(), c.rows);
+        EXPECT_EQ(heatRows(3 - c.heat, true).toStdString(),
+                  c.heat == 1 ? "7001:0//0 7002:0//0 7003:0//0 7004:0//0" : "1701:0//0 1702:0//0 1703:0//0");
+        EXPECT_TRUE(dialogs.allUsed());
+    });
 }
 
 // The row each starter of the heat holds after an import of these lines alone ("number:place/performance/
@@ -823,46 +833,42 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
         {"a dead heat, then heat 1 with it", kHeat2DeadHeat, false, {{kHeat1DeadHeat, 1, Neither, Heat1}}},
         {"a dead heat, then heat 2", kHeat2DeadHeat, false, {{kHeat2WithDeadHeat, 2, Neither, Heat2}}},
     };
-    for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
-        int second = mode * 1000 + (withNumbers ? 500 : 0);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
-            const int first = startWithHeat2sCopy(mode, fileWithNumbers(mode, withNumbers, c.first), second += 10);
-            const QString heat1Name = nameOf(mode, 1);
-            std::map<int, std::string> expected{{1, rowsOf(1, {})}, {2, rowsOf(2, {})}};
-            if (c.importFirst) {
-                importAll(first, 2);
-                expected[2] = rowsOf(2, c.first);
-            }
-            for (std::size_t i = 0; i < c.then.size(); ++i) {
-                const TCopy& copy = c.then[i];
-                SCOPED_TRACE(i);
-                const Where where = withNumbers ? copy.numbered : copy.where;
-                const QString newCopy = q("The new copy of ") + heat1Name;
-                dialogs.expectPrefix(where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                                                            + q(", but the operator linked its copy \"") + copyName(first)
-                                                            + q("\" by hand to ") + ZXlatProgramText(programs[2])
-                                                            + q(", and their lines")
-                                                      : newCopy + q(" was linked to ") + ZXlatProgramText(programs[where]));
-                const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, copy.lines), second += 10);
-                EXPECT_TRUE(dialogs.allUsed());
-                const int went = where == Neither ? 0 : programs[where];
-                EXPECT_EQ(program(then), went);
-                EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
-                // No later look links it; the operator does.
-                EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
-                EXPECT_EQ(program(then), went);
-                if (program(then) == 0)
-                    ASSERT_TRUE(ZEifLinkByHand(then, programs[copy.heat]));
-                importAll(then, program(then) == programs[1] ? 1 : 2);
-                expected[copy.heat] = rowsOf(copy.heat, copy.lines);
-                EXPECT_EQ(heatRows(1, true).toStdString(), expected[1]);
-                EXPECT_EQ(heatRows(2, true).toStdString(), expected[2]);
-            }
-            EXPECT_TRUE(dialogs.allUsed());
-            EXPECT_TRUE(rawErrors().isEmpty());
+    inEveryMode(cases, [&](const auto& c, int mode, bool withNumbers, int first, int& second) {
+        const QString heat1Name = nameOf(mode, 1);
+        std::map<int, std::string> expected{{1, rowsOf(1, {})}, {2, rowsOf(2, {})}};
+        if (c.importFirst) {
+            importAll(first, 2);
+            expected[2] = rowsOf(2, c.first);
         }
-    }
+        for (std::size_t i = 0; i < c.then.size(); ++i) {
+            const TCopy& copy = c.then[i];
+            SCOPED_TRACE(i);
+            const Where where = withNumbers ? copy.numbered : copy.where;
+            const QString newCopy = q("The new copy of ") + heat1Name;
+            dialogs.expectPrefix(where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                                                        + q(", but the operator linked its copy \"") + copyName(first)
+                                                        + q("\" by hand to ") + ZXlatProgramText(programs[2])
+                                                        + q(", and their lines")
+                                                  : newCopy + q(" was linked to ") + ZXlatProgramText(programs[where]));
+            const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, copy.lines), second += 10);
+            EXPECT_TRUE(dialogs.allUsed());
+            const int went = where == Neither ? 0 : programs[where];
+            EXPECT_EQ(program(then), went);
+            EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
+            // No later look links it; the operator does.
+            EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+            EXPECT_EQ(program(then), went);
+            if (program(then) == 0) {
+                ASSERT_TRUE(ZEifLinkByHand(then, programs[copy.heat]));
+            }
+            importAll(then, program(then) == programs[1] ? 1 : 2);
+            expected[copy.heat] = rowsOf(copy.heat, copy.lines);
+            EXPECT_EQ(heatRows(1, true).toStdString(), expected[1]);
+            EXPECT_EQ(heatRows(2, true).toStdString(), expected[2]);
+        }
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_TRUE(rawErrors().isEmpty());
+    });
 }
 
 // Another file has joined heat 1 with another event: a new copy under heat 1's name goes to no row, and its note
