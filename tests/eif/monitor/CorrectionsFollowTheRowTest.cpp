@@ -135,6 +135,20 @@ protected:
         }
     }
 
+    // The copy went to the program (0: it waits) and no later look links it; the operator links a waiting one by hand
+    // to the heat, and imports it.
+    void wentAndImported(int then, int went, int heat)
+    {
+        EXPECT_EQ(program(then), went);
+        EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
+        EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+        EXPECT_EQ(program(then), went);
+        if (program(then) == 0) {
+            ASSERT_TRUE(ZEifLinkByHand(then, programs[heat]));
+        }
+        importAll(then, program(then) == programs[1] ? 1 : 2);
+    }
+
     // The operator gives the place the key of the race's kind: an athlete by number, or a position (0: empties it).
     void tag(int raceNo, int place, int key, bool byAthletes)
     {
@@ -728,16 +742,7 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
         EXPECT_TRUE(dialogs.allUsed());
         const QString note = dialogs.boxes().back().text;
         EXPECT_EQ((where == Neither ? note : note.left(expected.size())).toStdString(), expected.toStdString());
-        const int went = where == Neither ? 0 : programs[where];
-        EXPECT_EQ(program(then), went);
-        EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
-        // No later look links it; the operator does.
-        EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
-        EXPECT_EQ(program(then), went);
-        if (program(then) == 0) {
-            ASSERT_TRUE(ZEifLinkByHand(then, programs[c.heat]));
-        }
-        importAll(then, program(then) == programs[1] ? 1 : 2);
+        wentAndImported(then, where == Neither ? 0 : programs[where], c.heat);
         EXPECT_EQ(heatRows(c.heat, true).toStdString(), c.rows);
         EXPECT_EQ(heatRows(3 - c.heat, true).toStdString(),
                   c.heat == 1 ? "7001:0//0 7002:0//0 7003:0//0 7004:0//0" : "1701:0//0 1702:0//0 1703:0//0");
@@ -852,16 +857,7 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
                                                   : newCopy + q(" was linked to ") + ZXlatProgramText(programs[where]));
             const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, copy.lines), second += 10);
             EXPECT_TRUE(dialogs.allUsed());
-            const int went = where == Neither ? 0 : programs[where];
-            EXPECT_EQ(program(then), went);
-            EXPECT_EQ(raceColumn(then, "STATUS").toInt(), went == 0 ? eif::RaceNew : eif::RaceMatched);
-            // No later look links it; the operator does.
-            EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
-            EXPECT_EQ(program(then), went);
-            if (program(then) == 0) {
-                ASSERT_TRUE(ZEifLinkByHand(then, programs[copy.heat]));
-            }
-            importAll(then, program(then) == programs[1] ? 1 : 2);
+            wentAndImported(then, where == Neither ? 0 : programs[where], copy.heat);
             expected[copy.heat] = rowsOf(copy.heat, copy.lines);
             EXPECT_EQ(heatRows(1, true).toStdString(), expected[1]);
             EXPECT_EQ(heatRows(2, true).toStdString(), expected[2]);
