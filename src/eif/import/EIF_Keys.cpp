@@ -32,12 +32,13 @@ static_assert(kPrefixFirst + (kPrefixLargest + 1) * 26 - 1 < kUnkeptCode);
 constexpr int kFurtherLaneMask = (1 << 20) - 1;
 constexpr int kStatusCorrectedBit = 1 << 20;
 
-// The race flags in bits 0-2, the row of its corrections in bits 3-30.
+// The race flags in bits 0-2 and 30, the row of its corrections in bits 3-29.
 constexpr int kLinkedByHand = 1;
 constexpr int kKindByOperator = 2;
 constexpr int kStampInUtc = 4;
 constexpr int kRowShift = 3;
-constexpr int kLargestRow = (1 << (31 - kRowShift)) - 1;
+constexpr int kFollowed = 1 << 30;
+constexpr int kLargestRow = (1 << (30 - kRowShift)) - 1;
 
 bool allDigits(const QString& text)
 {
@@ -217,7 +218,7 @@ int packRaceFlags(const RaceFlags& flags)
 {
     const int row = flags.row > 0 && flags.row <= kLargestRow ? flags.row : 0;
     return -1 - ((flags.linkedByHand ? kLinkedByHand : 0) | (flags.kindByOperator ? kKindByOperator : 0)
-                 | (flags.stampInUtc ? kStampInUtc : 0) | (row << kRowShift));
+                 | (flags.stampInUtc ? kStampInUtc : 0) | (row << kRowShift) | (flags.followed ? kFollowed : 0));
 }
 
 RaceFlags unpackRaceFlags(const QVariant& oldNo)
@@ -226,7 +227,7 @@ RaceFlags unpackRaceFlags(const QVariant& oldNo)
     if (!payload)
         return {};
     return {(*payload & kLinkedByHand) != 0, (*payload & kKindByOperator) != 0, (*payload & kStampInUtc) != 0,
-            *payload >> kRowShift};
+            (*payload & ~kFollowed) >> kRowShift, (*payload & kFollowed) != 0};
 }
 
 MeetingNumbers MeetingNumbers::read(const Select& select)

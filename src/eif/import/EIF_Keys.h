@@ -94,6 +94,8 @@ struct RaceFlags {
     // The program row the race's corrections (keys, statuses and kind) belong to: the one it was last linked
     // to, or the one its store settled it for; 0 when not known.
     int row = 0;
+    // Linked by the program, not the operator: it followed a copy linked by hand as that race again.
+    bool followed = false;
     bool operator==(const RaceFlags&) const = default;
 };
 // EIF_RACE.OLDNO for the flags: below 0. A row beyond what the value holds is kept as not known.

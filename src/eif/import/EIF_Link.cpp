@@ -242,6 +242,7 @@ void disconnectRace(int raceNo)
     eif::RaceFlags flags = eif::unit::raceFlags(raceNo);
     const eif::RaceFlags before = flags;
     flags.linkedByHand = false;
+    flags.followed = false;
     if (flags.row == 0)
         flags.row = oldProgram;
     if (flags != before)
@@ -458,10 +459,11 @@ namespace eif::unit {
 QString connectRace(int raceNo, int programNo) { return ::connectRace(raceNo, programNo); }
 void disconnectRace(int raceNo) { ::disconnectRace(raceNo); }
 void setRaceStatus(int raceNo, int status) { ::setRaceStatus(raceNo, status); }
-void markLinkedByHand(int raceNo)
+void markLinkedByHand(int raceNo, bool followed)
 {
     eif::RaceFlags flags = raceFlags(raceNo);
     flags.linkedByHand = true;
+    flags.followed = followed;
     setRaceFlags(raceNo, flags);
 }
 

@@ -80,8 +80,9 @@ namespace eif::unit {
 QString connectRace(int raceNo, int programNo);
 void disconnectRace(int raceNo);
 void setRaceStatus(int raceNo, int status);
-// The operator linked the race by hand: a new copy of its file goes to the same row.
-void markLinkedByHand(int raceNo);
+// The operator linked the race by hand: a new copy of its file goes to the same row. With followed, the program
+// linked it there as the race of a copy the operator linked by hand.
+void markLinkedByHand(int raceNo, bool followed = false);
 }  // namespace eif::unit
 // Rewrites C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO and PROGRAM_INFO from the race's link
 // (or, unlinked, from its FILE_INFO). False when nothing was committed.

@@ -311,8 +311,8 @@ private:
     std::map<int, std::vector<eif::KeyedLine>> m_lines;
 };
 
-// Where a new copy of a file goes (eif::chooseCopyRow), with the copies the choice looked at: that of each row
-// it weighed, and the latest copy linked by hand (none when no copy was).
+// Where a new copy of a file goes (eif::chooseCopyRow), with the copies the choice looked at: those kept on
+// each row it weighed, and the latest copy linked by hand (none when no copy was).
 struct TCopyTarget {
     eif::CopyChoice choice;
     eif::NameLink name;
@@ -322,28 +322,71 @@ struct TCopyTarget {
     bool waits() const { return choice.kind == eif::CopyChoice::Kind::Waits; }
     // The new copy is linked by hand where it follows a copy linked by hand.
     bool followedByHand() const { return followed() && choice.why.front().byHand; }
+    // Copies the operator set aside tell otherwise than those kept: the operator links it.
+    bool setAsideTellOtherwise = false;
 };
-TCopyTarget copyTarget(TEarlierRaces& earlier, const eif::NameLink& name, const std::vector<eif::KeyedLine>& lines)
+
+// Which copies on a row a new copy is weighed against.
+struct TWeighedCopies {
+    bool setAside = false;  // also those the operator set aside (Replaced, Ignored)
+    int before = 0;         // only those stored before this race (0: all)
+};
+
+TCopyTarget copyTarget(TEarlierRaces& earlier, eif::StoreReads& reads, const eif::NameLink& name,
+                       const std::vector<eif::KeyedLine>& lines, TWeighedCopies weighed = {})
 {
     TCopyTarget target{{eif::CopyChoice::Kind::ByName, name.linkTo(), {}}, name, {}, std::nullopt};
-    // The latest copy on each row the name's copies went to, latest first.
-    std::vector<eif::RowCopy> rows;
+    // The rows the name's copies went to, latest first, and whether one went there by hand.
+    std::vector<std::pair<int, bool>> rowsOfName;
     for (const TEarlierRace& race : earlier.all()) {
         if (race.flags.linkedByHand && race.programNo > 0 && !target.byHand)
             target.byHand = race;
-        if (race.programNo <= 0 || std::any_of(rows.begin(), rows.end(), [&](const eif::RowCopy& row) {
-                return row.programNo == race.programNo;
-            }))
+        if (race.programNo <= 0)
             continue;
-        rows.push_back({race.programNo, race.raceNo, race.flags.linkedByHand, eif::CopyEvidence::Thin});
-        target.copies.emplace(race.raceNo, race);
+        const auto known = std::find_if(rowsOfName.begin(), rowsOfName.end(), [&](const auto& row) { return row.first == race.programNo; });
+        if (known == rowsOfName.end())
+            rowsOfName.emplace_back(race.programNo, race.flags.linkedByHand);
+        else
+            known->second = known->second || race.flags.linkedByHand;
     }
-    // Copies that all went by their name to the row it gives leave nothing to weigh.
-    if (std::all_of(rows.begin(), rows.end(),
-                    [&](const eif::RowCopy& row) { return !row.byHand && row.programNo == name.linkTo(); }))
-        return target;
-    for (eif::RowCopy& row : rows)
-        row.evidence = eif::copyEvidence(earlier.lines(row.raceNo), lines);
+    // Each row's copies, of any name, that the operator has not set aside, weighed together; the row's starters
+    // tell against a number that is not one of them.
+    std::vector<eif::RowCopy> rows;
+    for (const auto& [programNo, byHand] : rowsOfName) {
+        std::vector<std::pair<int, int>> linked = reads.linkedTo(programNo);
+        std::sort(linked.begin(), linked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        QSet<QString> numbers;
+        for (const eif::HeatStarter& starter : reads.starters(programNo))
+            if (!starter.number.isEmpty())
+                numbers.insert(starter.number);
+        eif::RowCopy row{programNo, 0, byHand, eif::CopyEvidence::Thin};
+        std::vector<eif::CopyWeighing> weighings;
+        int sameRaceNo = 0;  // the latest copy there that it is that race again with
+        for (const auto& [raceNo, status] : linked) {
+            if ((weighed.before > 0 && raceNo >= weighed.before)
+                || (!weighed.setAside && (status == eif::RaceReplaced || status == eif::RaceIgnore)))
+                continue;
+            const std::optional<TEarlierRace> copy = earlier.race(raceNo);
+            if (!copy || copy->programNo != programNo)
+                continue;
+            const eif::CopyWeighing weighing = eif::weighCopy(earlier.lines(raceNo), lines, numbers);
+            weighings.push_back(weighing);
+            if (row.raceNo == 0)
+                row.raceNo = raceNo;
+            if (weighing.evidence == eif::CopyEvidence::SameRace && sameRaceNo == 0)
+                sameRaceNo = raceNo;
+            if (weighing.evidence == eif::CopyEvidence::OtherRace)
+                row.against.push_back(raceNo);
+            target.copies.insert_or_assign(raceNo, *copy);
+        }
+        // A row whose copies the operator set aside holds nothing to weigh.
+        if (weighings.empty())
+            continue;
+        row.evidence = eif::rowEvidence(weighings);
+        if (sameRaceNo > 0)
+            row.raceNo = sameRaceNo;
+        rows.push_back(row);
+    }
     target.choice = eif::chooseCopyRow(name.linkTo(), rows);
     return target;
 }
@@ -367,13 +410,34 @@ QString nameGives(const eif::NameLink& name)
            + (name.joinedByOther ? str(", which another file has joined") : QString());
 }
 
-// A copy of the file and the row it went to, as the note names them: "its copy "6.1 (1).txt" by hand to ...".
+// A stored copy as the notes name it: "its copy "6.1 (1).txt"", or "the file "4.txt"" where it has another name.
+QString copyCalled(const QString& fileName, const TEarlierRace& copy)
+{
+    const bool ofName = QString::compare(copy.fileName.trimmed(), fileName.trimmed(), Qt::CaseInsensitive) == 0;
+    return (ofName ? str("its copy \"") : str("the file \"")) + ZEifLoadedCopyName(copy.fileName, copy.copyNo)
+           + QLatin1Char('"');
+}
+
+// A copy and the row it went to, as the note says how it got there: "the operator linked its copy "6.1 (1).txt" by
+// hand to ...", "its copy ... was linked to ...".
 QString copyOnRow(const QString& fileName, const TEarlierRace& copy)
 {
-    const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
-    return copy.flags.linkedByHand ? str("the operator linked its copy ") + copyName + str(" by hand to ")
-                                         + ZXlatProgramText(copy.programNo)
-                                   : str("its copy ") + copyName + str(" was linked to ") + ZXlatProgramText(copy.programNo);
+    const QString row = ZXlatProgramText(copy.programNo);
+    if (copy.flags.followed)
+        return copyCalled(fileName, copy) + str(" was linked to ") + row
+               + str(" as the race of a copy the operator linked there by hand");
+    return copy.flags.linkedByHand ? str("the operator linked ") + copyCalled(fileName, copy) + str(" by hand to ") + row
+                                   : copyCalled(fileName, copy) + str(" was linked to ") + row;
+}
+
+// A copy on its row, as the note names what the new copy is not: "its copy "6.1.txt" on ...", "its copy ..., which
+// the operator linked by hand to ...".
+QString copyAt(const QString& fileName, const TEarlierRace& copy)
+{
+    const QString row = ZXlatProgramText(copy.programNo);
+    if (copy.flags.linkedByHand && !copy.flags.followed)
+        return copyCalled(fileName, copy) + str(", which the operator linked by hand to ") + row;
+    return copyCalled(fileName, copy) + str(" on ") + row;
 }
 
 // Where a new copy of a file went when a copy of it had gone elsewhere or was linked by hand, and why; empty
@@ -381,21 +445,34 @@ QString copyOnRow(const QString& fileName, const TEarlierRace& copy)
 QString byHandNote(const QString& fileName, const TCopyTarget& target, int programNo)
 {
     const QString newCopy = str("The new copy of ") + fileName;
+    if (target.setAsideTellOtherwise)
+        return newCopy + str(" was not linked: ") + nameGives(target.name)
+               + str(", and the copies of it that the operator set aside tell otherwise than those kept. Link it by hand.");
     if (target.followed()) {
         const TEarlierRace& copy = target.copies.at(target.choice.why.front().raceNo);
-        const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
-        return newCopy + str(" was linked to ") + ZXlatProgramText(programNo)
-               + (copy.flags.linkedByHand ? str(", where the operator linked its copy ") + copyName + str(" by hand")
-                                          : str(", where its copy ") + copyName + str(" was linked"))
+        const QString where = copy.flags.followed ? str(", where ") + copyCalled(fileName, copy)
+                                                        + str(" was linked as the race of a copy the operator linked there by hand")
+                              : copy.flags.linkedByHand ? str(", where the operator linked ") + copyCalled(fileName, copy) + str(" by hand")
+                                                        : str(", where ") + copyCalled(fileName, copy) + str(" was linked");
+        return newCopy + str(" was linked to ") + ZXlatProgramText(programNo) + where
                + str(": the lines with a place and a performance they share show that it is that race again.")
                + str(" If it belongs elsewhere, link it by hand.");
     }
     if (target.waits()) {
+        const eif::CopyEvidence evidence = target.choice.why.front().evidence;
+        const QString named = nameGives(target.name) + (target.name.linkTo() > 0 ? str(", but ") : str(", and "));
+        if (evidence == eif::CopyEvidence::OtherRace) {
+            QStringList copies;
+            for (const eif::RowCopy& row : target.choice.why)
+                for (const int raceNo : row.against)
+                    copies << copyAt(fileName, target.copies.at(raceNo));
+            return newCopy + str(" was not linked: ") + named + str("its lines are not those of ") + copies.join(str(", nor of "))
+                   + str(". If it is another heat's result or its race was run again, link it by hand.");
+        }
         QStringList copies;
         for (const eif::RowCopy& row : target.choice.why)
             copies << copyOnRow(fileName, target.copies.at(row.raceNo));
-        const QString named = nameGives(target.name) + (target.name.linkTo() > 0 ? str(", but ") : str(", and "));
-        if (target.choice.why.front().evidence == eif::CopyEvidence::SameRace)
+        if (evidence == eif::CopyEvidence::SameRace)
             return newCopy + str(" was not linked: ") + named + copies.join(str(" and "))
                    + str(", and its lines show that it is the race of each of them. Link it by hand.");
         return newCopy + str(" was not linked: ") + named + copies.join(str(" and "))
@@ -407,13 +484,16 @@ QString byHandNote(const QString& fileName, const TCopyTarget& target, int progr
         return {};
     const TEarlierRace& copy = *target.byHand;
     const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
+    const QString byHand = copy.flags.followed ? str(", which was linked as the race of a copy the operator linked by hand to ")
+                                               : str(", which the operator linked by hand to ");
     if (programNo <= 0)
         return newCopy + str(" was not linked: ") + nameGives(target.name) + str(", and it is not the race of its copy ")
-               + copyName + str(", which the operator linked by hand to ") + ZXlatProgramText(copy.programNo)
-               + str(". Link it by hand.");
+               + copyName + byHand + ZXlatProgramText(copy.programNo) + str(". Link it by hand.");
     return newCopy + str(" was linked to ") + ZXlatProgramText(programNo) + str(", as its name says, not to ")
-           + ZXlatProgramText(copy.programNo) + str(", where the operator linked its copy ") + copyName
-           + str(" by hand: its lines are not that copy's. If it belongs there, link it by hand.");
+           + ZXlatProgramText(copy.programNo)
+           + (copy.flags.followed ? str(", where its copy ") + copyName + str(" was linked as the race of a copy the operator linked by hand")
+                                  : str(", where the operator linked its copy ") + copyName + str(" by hand"))
+           + str(": its lines are not that copy's. If it belongs there, link it by hand.");
 }
 
 // The local form of the file's time stamp, which names the same file.
@@ -665,6 +745,17 @@ CopyChoice chooseCopyRow(int nameRow, const std::vector<RowCopy>& rows)
     }
     if (!thin.empty())
         return {CopyChoice::Kind::Waits, 0, thin};
+    // Another race than the copies its name's row keeps: the heat on the timing system was not moved on, or the
+    // race was run again. The note names every copy it is not.
+    const bool otherThanNamesRow = std::any_of(rows.begin(), rows.end(), [&](const RowCopy& row) {
+        return nameRow > 0 && row.programNo == nameRow && row.evidence == CopyEvidence::OtherRace;
+    });
+    if (otherThanNamesRow) {
+        std::vector<RowCopy> other;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(other),
+                     [](const RowCopy& row) { return row.evidence == CopyEvidence::OtherRace; });
+        return {CopyChoice::Kind::Waits, 0, other};
+    }
     return {CopyChoice::Kind::ByName, nameRow, {}};
 }
 
@@ -697,7 +788,18 @@ CopyTarget storedCopyTarget(int raceNo)
     if (before.empty())
         return target;
     TEarlierRaces earlier(reads.transaction(), before);
-    const TCopyTarget chosen = copyTarget(earlier, link, earlier.lines(raceNo));
+    const std::vector<KeyedLine>& lines = earlier.lines(raceNo);
+    TCopyTarget chosen = copyTarget(earlier, reads, link, lines, {false, raceNo});
+    // Its store weighed the copies as they were then: one it left for the operator stays left, also after the
+    // operator set a copy aside, and where the copies set aside tell otherwise than those kept, the operator links it.
+    const TCopyTarget withSetAside = copyTarget(earlier, reads, link, lines, {true, raceNo});
+    if (withSetAside.waits()) {
+        chosen = withSetAside;
+    } else if (!chosen.waits()
+               && (withSetAside.choice.kind != chosen.choice.kind || withSetAside.choice.programNo != chosen.choice.programNo)) {
+        chosen.choice = {CopyChoice::Kind::Waits, 0, {}};
+        chosen.setAsideTellOtherwise = true;
+    }
     if (chosen.choice.kind != CopyChoice::Kind::ByName)
         target.programNo = linkOfProgram(raceNo, chosen.choice.programNo).linkTo();
     target.followed = chosen.followedByHand() && target.programNo > 0;
@@ -742,7 +844,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     NameLink& link = race.link;
     const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
     link = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
-    const TCopyTarget target = copyTarget(earlier, link, ::keyedLines(ranks, false, {}, MeetingNumbers{}));
+    const TCopyTarget target = copyTarget(earlier, reads, link, ::keyedLines(ranks, false, {}, MeetingNumbers{}));
     if (target.choice.kind != CopyChoice::Kind::ByName)
         link = linkOfProgram(race.raceNo, target.choice.programNo);
     race.byHandNote = byHandNote(fileName, target, link.linkTo());
@@ -750,6 +852,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     const bool byAthletes = numbered && linkRow && linkRow->eventNo > 0 && !ZItemIsShortTrack(linkRow->itemCode);
     race.assign = byAthletes ? AssignAthletes : AssignNotChosen;
     race.flags.linkedByHand = target.followedByHand();
+    race.flags.followed = target.followedByHand();
     race.flags.stampInUtc = true;
     // The corrections it takes belong to that row.
     race.flags.row = link.linkTo();

@@ -139,13 +139,14 @@ struct NameLink {
 };
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
 
-// A program row that earlier copies of a file's name went to, by hand or by name: its latest copy there and
-// what that copy's lines tell of the new copy's (copyEvidence).
+// A program row that earlier copies of a file's name went to, by hand or by name, and what the copies kept
+// there (not set aside by the operator, of any name) tell of the new copy's lines together (rowEvidence).
 struct RowCopy {
     int programNo = 0;
-    int raceNo = 0;
-    bool byHand = false;
+    int raceNo = 0;       // the copy the notes name: the latest that is that race again, else the latest
+    bool byHand = false;  // a copy of the name went there by hand
     CopyEvidence evidence = CopyEvidence::Thin;
+    std::vector<int> against = {};  // the copies there whose race the new copy is not
 };
 // Where a new copy of a file goes.
 struct CopyChoice {
@@ -158,9 +159,11 @@ struct CopyChoice {
     int programNo = 0;
     std::vector<RowCopy> why;
 };
-// The choice over every row the name's copies went to (rows latest first). It follows the one row whose copy
-// it is that race again with. Where no row's copy is, it waits when it cannot be told apart from the copy of a
-// row its name does not give, and otherwise goes by its name; where the copies of several rows are, it waits.
+// The choice over every row the name's copies went to (rows latest first). It follows the one row whose copies
+// it is that race again with; where the copies of several rows are, it waits. Where no row's copies are, it
+// waits when it cannot be told apart from the copies of a row its name does not give, or when it is another race
+// than the copies its name's row keeps (a heat saved under the last heat's name, or run again); otherwise it goes
+// by its name.
 CopyChoice chooseCopyRow(int nameRow, const std::vector<RowCopy>& rows);
 
 // The row a stored race goes to as its store chooses it over the copies of its file stored before it

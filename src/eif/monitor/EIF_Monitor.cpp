@@ -291,7 +291,7 @@ bool autoLink(int raceNo, const eif::CopyTarget& target, bool& conflicted)
                 return;
             note = eif::unit::connectRace(raceNo, target.programNo);
             if (target.followed)
-                eif::unit::markLinkedByHand(raceNo);
+                eif::unit::markLinkedByHand(raceNo, true);
             eif::unit::setRaceStatus(raceNo, eif::RaceMatched);
             linked = true;
         },

@@ -104,13 +104,14 @@ TEST(EifKeys, AValueOfOldNoThatThisProgramDidNotWriteIsNoFact)
     }
     for (const eif::RaceFlags flags : {eif::RaceFlags{true, false, false}, eif::RaceFlags{false, true, true},
                                        eif::RaceFlags{true, true, true}, eif::RaceFlags{}, eif::RaceFlags{true, false, true, 7},
-                                       eif::RaceFlags{false, true, false, (1 << 28) - 1}}) {
+                                       eif::RaceFlags{false, true, false, (1 << 27) - 1},
+                                       eif::RaceFlags{true, false, true, (1 << 27) - 1, true}}) {
         const int packed = eif::packRaceFlags(flags);
         EXPECT_LT(packed, 0);
         EXPECT_EQ(eif::unpackRaceFlags(packed), flags);
     }
     // A row beyond what the value holds is kept as not known.
-    EXPECT_EQ(eif::unpackRaceFlags(eif::packRaceFlags({true, false, false, 1 << 28})), (eif::RaceFlags{true, false, false, 0}));
+    EXPECT_EQ(eif::unpackRaceFlags(eif::packRaceFlags({true, false, false, 1 << 27})), (eif::RaceFlags{true, false, false, 0}));
 }
 
 }  // namespace

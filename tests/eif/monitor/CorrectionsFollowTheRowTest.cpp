@@ -213,7 +213,7 @@ protected:
     }
 };
 
-// Heat 2's copy was switched to athletes by the operator. Heat 1's file then comes under heat 2's name and
+// Heat 2's copy was switched to athletes by the operator. Heat 1's first place then comes under heat 2's name and
 // takes that choice with its store; linked by hand to heat 1 it drops it, and its places go by their positions.
 TEST_F(CorrectionsFollowTheRow, AKindChosenForAnotherHeatIsDroppedWhenTheCopyIsLinkedByHand)
 {
@@ -229,10 +229,9 @@ TEST_F(CorrectionsFollowTheRow, AKindChosenForAnotherHeatIsDroppedWhenTheCopyIsL
         tag(heat2, 2, 7001, true);
         tag(heat2, 3, 7003, true);
 
+        // Its first place alone does not tell it from heat 2's result: it goes by its name.
         dialogs.expectPrefix(q("The new copy of ") + nameOf(mode, 2) + q(" differs from the earlier copy"));
-        const int heat1 = load(nameOf(mode, 2).toLatin1().constData(),
-                               fileOf(mode, {{"1", 0, 3, "4:00.10"}, {"2", 0, 1, "4:00.20"}, {"3", 0, 2, "4:00.30"}}),
-                               mode * 100 + 10);
+        const int heat1 = load(nameOf(mode, 2).toLatin1().constData(), fileOf(mode, {{"1", 0, 3, "4:00.10"}}), mode * 100 + 10);
         ASSERT_EQ(program(heat1), programs[2]);
         EXPECT_EQ(raceColumn(heat1, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
 
@@ -242,8 +241,8 @@ TEST_F(CorrectionsFollowTheRow, AKindChosenForAnotherHeatIsDroppedWhenTheCopyIsL
         ASSERT_TRUE(ZEifLinkByHand(heat1, programs[1]));
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_NE(raceColumn(heat1, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
-        EXPECT_EQ(importAll(heat1, 1), q("\r3 lanes were Imported"));
-        EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
+        EXPECT_EQ(importAll(heat1, 1), q("\r1 lanes were Imported"));
+        EXPECT_EQ(heatRows(1), q("1701:0/ 1702:0/ 1703:1/04:00.10"));
     }
 }
 
@@ -461,8 +460,9 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
 {
     startDay(eif::ModeTimeTronics);
     const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
+    // One time read wrong and one read again: its lines cannot tell it from heat 1's, so it goes by its name.
     const QByteArray wrongBytes =
-        fileOf(eif::ModeTimeTronics, {{"1", 0, 3, "4:00.10"}, {"2", 0, 2, "4:00.90"}, {"3", 0, 1, "4:01.00"}});
+        fileOf(eif::ModeTimeTronics, {{"1", 0, 3, "4:00.10"}, {"2", 0, 1, "4:00.22"}, {"3", 0, 2, "4:00.90"}});
     const QString differs = q("The new copy of ") + heat1Name
                             + q(" differs from the earlier copy at places the operator had corrected: 2, 3\r");
     const int first = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics));
@@ -645,7 +645,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         swap(own, 2, numbered ? 1702 : 2, 3, numbered ? 1701 : 1, numbered);
         dialogs.expectPrefix(byName);
         const int wrong = load(heat1Name.toLatin1().constData(),
-                               fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1702, 2, "4:00.90"}, {"3", 1701, 1, "4:01.00"}}),
+                               fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.22"}, {"3", 1702, 2, "4:00.90"}}),
                                second + 30);
         ASSERT_EQ(program(wrong), programs[1]);
         ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{own, eif::RaceMatched, eif::RaceMatched, -1},
@@ -707,12 +707,13 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
         Where where;       // where it goes without numbers
         Where numbered;    // and with competitor numbers
     } cases[] = {
+        // By numbers, heat 1's runners are not heat 2's starters: it goes by its name.
         {"the status line, then heat 1", {kHeat2Dnf}, kHeat1Sharing, 1, "1701:2/04:02.90/0 1702:1/04:01.10/0 1703:0//4",
-         Neither, Neither},
+         Neither, Heat1},
         {"the status line, then heat 2", {kHeat2Dnf}, kHeat2Whole, 2,
          "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Neither},
         {"the winner, then heat 1", {kHeat2Winner}, kHeat1Sharing, 1, "1701:2/04:02.90/0 1702:1/04:01.10/0 1703:0//4",
-         Neither, Neither},
+         Neither, Heat1},
         // A competitor number with its place and time names the one heat its runner ran in.
         {"the winner, then heat 2", {kHeat2Winner}, kHeat2Whole, 2,
          "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Heat2},
@@ -817,13 +818,13 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
         // The operator links heat 1's own result, left waiting, by hand to heat 1: heat 2's whole result that
         // comes next cannot be told from the thin copy on heat 2, whatever it is on heat 1.
         {"the status line, heat 1 by hand, then heat 2", {kHeat2Dnf}, false,
-         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat2Whole, 2, Neither, Neither}}},
+         {{kHeat1Sharing, 1, Neither, Heat1}, {kHeat2Whole, 2, Neither, Neither}}},
         {"the winner, heat 1 by hand, then heat 2", {kHeat2Winner}, false,
-         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat2Whole, 2, Neither, Heat2}}},
+         {{kHeat1Sharing, 1, Neither, Heat1}, {kHeat2Whole, 2, Neither, Heat2}}},
         {"the status line, heat 1 by hand, then heat 1 again", {kHeat2Dnf}, false,
-         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat1Sharing, 1, Heat1, Heat1}}},
+         {{kHeat1Sharing, 1, Neither, Heat1}, {kHeat1Sharing, 1, Heat1, Heat1}}},
         {"the winner, heat 1 by hand, then heat 1 again", {kHeat2Winner}, false,
-         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat1Sharing, 1, Heat1, Heat1}}},
+         {{kHeat1Sharing, 1, Neither, Heat1}, {kHeat1Sharing, 1, Heat1, Heat1}}},
         // Heat 2's whole result imported there, then saved again by the timing system.
         {"heat 2, then the winner disqualified", kHeat2Four, true, {{kHeat2WinnerOut, 2, Heat2, Heat2}}},
         {"heat 2, then the second disqualified", kHeat2Four, true, {{kHeat2SecondOut, 2, Heat2, Heat2}}},

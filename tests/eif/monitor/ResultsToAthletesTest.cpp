@@ -297,8 +297,8 @@ TEST_F(LongRaceHeats, ANewCopyFollowsALinkByHandOnlyWhenItIsThatRaceAgain)
     // corrections, and says where it went; nothing of it is written onto heat 2's athletes.
     dialogs.expect(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[1])
                    + q(", as its name says, not to ") + ZXlatProgramText(programs[2])
-                   + q(", where the operator linked its copy \"006-1-01 (2).lif\" by hand: its lines are not that copy's."
-                       " If it belongs there, link it by hand."));
+                   + q(", where its copy \"006-1-01 (2).lif\" was linked as the race of a copy the operator linked by hand:"
+                       " its lines are not that copy's. If it belongs there, link it by hand."));
     const int third = load("006-1-01.lif", heatFile("1,1703,3,R1703,Runner,X,4:00.10\r\n2,1701,1,R1701,Runner,X,4:00.20\r\n"
                                                     "3,1702,2,R1702,Runner,X,4:00.30\r\n"),
                            30);
