@@ -93,6 +93,12 @@ ScriptedDialogs& ScriptedDialogs::onWindow(std::function<void(const ui::WindowEv
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::acceptNotes(bool on)
+{
+    m_acceptNotes = on;
+    return *this;
+}
+
 void ScriptedDialogs::window(const ui::WindowEvent& event)
 {
     m_windows.push_back(event);
@@ -103,6 +109,8 @@ void ScriptedDialogs::window(const ui::WindowEvent& event)
 ui::Button ScriptedDialogs::box(const ui::BoxRequest& request)
 {
     m_boxes.push_back(request);
+    if (m_expected.empty() && m_acceptNotes && request.buttons == std::vector<ui::Button>{ui::Button::Ok})
+        return ui::Button::Ok;
     if (m_expected.empty()) {
         ADD_FAILURE() << "Unexpected box: " << request.text.toStdString();
         return refusal(request);

@@ -35,6 +35,9 @@ public:
     ScriptedDialogs& expectFile(const QString& answer);
     // Forms of this class name are answered with this result (and handled by the callback first).
     ScriptedDialogs& answerForm(const QString& className, int result, std::function<void(QDialog&)> fill = {});
+    // While on, a box with the Ok button alone that no expectation waits for (a note) is logged and answered
+    // Ok, for the test to read from boxes(); any other box still fails the test.
+    ScriptedDialogs& acceptNotes(bool on);
     // Runs the callback for every window event from now on (none: stops).
     ScriptedDialogs& onWindow(std::function<void(const ui::WindowEvent&)> seen);
 
@@ -67,6 +70,7 @@ private:
     std::deque<QString> m_fileAnswers;
     std::map<QString, FormAnswer> m_forms;
     std::function<void(const ui::WindowEvent&)> m_windowSeen;
+    bool m_acceptNotes = false;
     std::vector<ui::BoxRequest> m_boxes;
     std::vector<ui::BoxKind> m_beeps;
     std::vector<ui::WindowEvent> m_windows;

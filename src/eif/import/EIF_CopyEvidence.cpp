@@ -94,6 +94,7 @@ struct Changed {
     const KeyedLine* line;
     Performance was;
     std::vector<Performance> now;
+    bool nameless = false;  // known by its place: it has no runner to read in another order
     // The amounts it may have moved by (thousandths), one for each of its runner's times in the longer copy.
     std::vector<qint64> moves() const
     {
@@ -186,7 +187,7 @@ Weighed weigh(const std::vector<KeyedLine>& shorter, const std::vector<KeyedLine
             const auto atPlace = std::find_if(nameless.begin(), nameless.end(),
                                               [&](const auto& other) { return other.first == line.place; });
             if (atPlace != nameless.end())
-                changed.push_back({&line, performance, {atPlace->second}});
+                changed.push_back({&line, performance, {atPlace->second}, true});
             else
                 ++weighed.contradicted;
             continue;
@@ -231,8 +232,8 @@ Weighed weigh(const std::vector<KeyedLine>& shorter, const std::vector<KeyedLine
         const bool explained = readAgain || std::any_of(changed.begin(), changed.end(), [&](const Changed& other) {
                                    if (&other == &line)
                                        return false;
-                                   const bool reordered =
-                                       !other.was.coarse && std::find(line.now.begin(), line.now.end(), other.was) != line.now.end();
+                                   const bool reordered = !line.nameless && !other.nameless && !other.was.coarse
+                                                          && std::find(line.now.begin(), line.now.end(), other.was) != line.now.end();
                                    return reordered || movedAlike(line, other);
                                });
         if (!explained)

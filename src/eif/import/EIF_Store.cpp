@@ -248,6 +248,9 @@ struct TEarlierRace {
     eif::RaceFlags flags;
     int copyNo = 0;
     QString fileName;
+    int status = 0;
+    // The operator set it aside (Replaced, or Ignored, which also unlinks it).
+    bool setAside() const { return status == eif::RaceReplaced || status == eif::RaceIgnore; }
 };
 
 // The races of the name, latest first (highest copy number, then race number), each read as it is now
@@ -292,8 +295,8 @@ private:
     std::optional<TEarlierRace> read(int raceNo)
     {
         const fb::Query row(m_transaction,
-                            str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, OLDNO, C_OVERWRITTEN, FILE_NAME from EIF_RACE")
-                                + str(" where RACENO=:RACENO"),
+                            str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, OLDNO, C_OVERWRITTEN, FILE_NAME, STATUS")
+                                + str(" from EIF_RACE where RACENO=:RACENO"),
                             {{str("RACENO"), raceNo}});
         if (row.isEmpty())
             return std::nullopt;
@@ -302,7 +305,8 @@ private:
                             row.asInt(str("ASSIGN_ATH_OR_LANE")),
                             eif::unpackRaceFlags(row.value(str("OLDNO"))),
                             row.asInt(str("C_OVERWRITTEN")),
-                            row.asString(str("FILE_NAME"))};
+                            row.asString(str("FILE_NAME")),
+                            row.asInt(str("STATUS"))};
     }
 
     fb::Transaction& m_transaction;
@@ -336,16 +340,28 @@ TCopyTarget copyTarget(TEarlierRaces& earlier, eif::StoreReads& reads, const eif
                        const std::vector<eif::KeyedLine>& lines, TWeighedCopies weighed = {})
 {
     TCopyTarget target{{eif::CopyChoice::Kind::ByName, name.linkTo(), {}}, name, {}, std::nullopt};
-    // The rows the name's copies went to, latest first, and whether one went there by hand.
+    // The rows the name's copies went to, latest first, and whether one went there by hand. Weighed with the
+    // copies set aside, one the operator ignored (which unlinks it) counts on the row it was last linked to.
     std::vector<std::pair<int, bool>> rowsOfName;
+    std::vector<TEarlierRace> ignored;
+    std::vector<TEarlierRace> waiting;  // copies of the name linked to no row, left for the operator
     for (const TEarlierRace& race : earlier.all()) {
         if (race.flags.linkedByHand && race.programNo > 0 && !target.byHand)
             target.byHand = race;
-        if (race.programNo <= 0)
+        int programNo = race.programNo;
+        if (programNo <= 0 && weighed.setAside && race.setAside() && race.flags.row > 0) {
+            programNo = race.flags.row;
+            ignored.push_back(race);
+        }
+        if (programNo <= 0) {
+            // Left by its store for the operator: never linked (one the operator unlinked keeps its row).
+            if (race.status == eif::RaceNew && race.flags.row == 0 && (weighed.before == 0 || race.raceNo < weighed.before))
+                waiting.push_back(race);
             continue;
-        const auto known = std::find_if(rowsOfName.begin(), rowsOfName.end(), [&](const auto& row) { return row.first == race.programNo; });
+        }
+        const auto known = std::find_if(rowsOfName.begin(), rowsOfName.end(), [&](const auto& row) { return row.first == programNo; });
         if (known == rowsOfName.end())
-            rowsOfName.emplace_back(race.programNo, race.flags.linkedByHand);
+            rowsOfName.emplace_back(programNo, race.flags.linkedByHand);
         else
             known->second = known->second || race.flags.linkedByHand;
     }
@@ -354,6 +370,9 @@ TCopyTarget copyTarget(TEarlierRaces& earlier, eif::StoreReads& reads, const eif
     std::vector<eif::RowCopy> rows;
     for (const auto& [programNo, byHand] : rowsOfName) {
         std::vector<std::pair<int, int>> linked = reads.linkedTo(programNo);
+        for (const TEarlierRace& race : ignored)
+            if (race.flags.row == programNo)
+                linked.emplace_back(race.raceNo, race.status);
         std::sort(linked.begin(), linked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         QSet<QString> numbers;
         for (const eif::HeatStarter& starter : reads.starters(programNo))
@@ -367,7 +386,7 @@ TCopyTarget copyTarget(TEarlierRaces& earlier, eif::StoreReads& reads, const eif
                 || (!weighed.setAside && (status == eif::RaceReplaced || status == eif::RaceIgnore)))
                 continue;
             const std::optional<TEarlierRace> copy = earlier.race(raceNo);
-            if (!copy || copy->programNo != programNo)
+            if (!copy || (copy->programNo != programNo && !(weighed.setAside && copy->setAside() && copy->flags.row == programNo)))
                 continue;
             const eif::CopyWeighing weighing = eif::weighCopy(earlier.lines(raceNo), lines, numbers);
             weighings.push_back(weighing);
@@ -377,7 +396,10 @@ TCopyTarget copyTarget(TEarlierRaces& earlier, eif::StoreReads& reads, const eif
                 sameRaceNo = raceNo;
             if (weighing.evidence == eif::CopyEvidence::OtherRace)
                 row.against.push_back(raceNo);
-            target.copies.insert_or_assign(raceNo, *copy);
+            // The notes name the row it is weighed on, also for a copy ignored there.
+            TEarlierRace onRow = *copy;
+            onRow.programNo = programNo;
+            target.copies.insert_or_assign(raceNo, onRow);
         }
         // A row whose copies the operator set aside holds nothing to weigh.
         if (weighings.empty())
@@ -386,6 +408,14 @@ TCopyTarget copyTarget(TEarlierRaces& earlier, eif::StoreReads& reads, const eif
         if (sameRaceNo > 0)
             row.raceNo = sameRaceNo;
         rows.push_back(row);
+    }
+    // A copy of the name that its store left for the operator's link: a new copy that is its race again waits with it.
+    for (const TEarlierRace& copy : waiting) {
+        if (eif::copyEvidence(earlier.lines(copy.raceNo), lines) != eif::CopyEvidence::SameRace)
+            continue;
+        rows.push_back({0, copy.raceNo, false, eif::CopyEvidence::SameRace});
+        target.copies.insert_or_assign(copy.raceNo, copy);
+        break;
     }
     target.choice = eif::chooseCopyRow(name.linkTo(), rows);
     return target;
@@ -422,6 +452,8 @@ QString copyCalled(const QString& fileName, const TEarlierRace& copy)
 // hand to ...", "its copy ... was linked to ...".
 QString copyOnRow(const QString& fileName, const TEarlierRace& copy)
 {
+    if (copy.programNo <= 0)
+        return copyCalled(fileName, copy) + str(" waits for a link by hand");
     const QString row = ZXlatProgramText(copy.programNo);
     if (copy.flags.followed)
         return copyCalled(fileName, copy) + str(" was linked to ") + row
@@ -473,8 +505,8 @@ QString byHandNote(const QString& fileName, const TCopyTarget& target, int progr
         for (const eif::RowCopy& row : target.choice.why)
             copies << copyOnRow(fileName, target.copies.at(row.raceNo));
         if (evidence == eif::CopyEvidence::SameRace)
-            return newCopy + str(" was not linked: ") + named + copies.join(str(" and "))
-                   + str(", and its lines show that it is the race of each of them. Link it by hand.");
+            return newCopy + str(" was not linked: ") + named + copies.join(str(" and ")) + str(", and its lines show that it is ")
+                   + (copies.size() > 1 ? str("the race of each of them.") : str("that race again.")) + str(" Link it by hand.");
         return newCopy + str(" was not linked: ") + named + copies.join(str(" and "))
                + str(", and their lines with a place and a performance do not tell whether it is ")
                + (copies.size() > 1 ? str("one of those races again.") : str("that race again."))
@@ -731,11 +763,12 @@ CopyChoice chooseCopyRow(int nameRow, const std::vector<RowCopy>& rows)
     for (const RowCopy& row : rows) {
         if (row.evidence == CopyEvidence::SameRace)
             same.push_back(row);
-        else if (row.evidence == CopyEvidence::Thin && row.programNo != nameRow)
+        else if (row.evidence == CopyEvidence::Thin && row.programNo > 0 && row.programNo != nameRow)
             thin.push_back(row);
     }
-    // One race is never two heats: copies of several rows that it is the race of leave the choice to the operator.
-    if (same.size() > 1)
+    // One race is never two heats: copies of several rows that it is the race of leave the choice to the operator,
+    // as does a copy of it that waits for the operator's link (on no row).
+    if (same.size() > 1 || (same.size() == 1 && same.front().programNo <= 0))
         return {CopyChoice::Kind::Waits, 0, same};
     if (same.size() == 1) {
         // The name's own row, where its copy went by its name, is simply where the name sends it.
@@ -754,6 +787,7 @@ CopyChoice chooseCopyRow(int nameRow, const std::vector<RowCopy>& rows)
         std::vector<RowCopy> other;
         std::copy_if(rows.begin(), rows.end(), std::back_inserter(other),
                      [](const RowCopy& row) { return row.evidence == CopyEvidence::OtherRace; });
+        std::stable_partition(other.begin(), other.end(), [&](const RowCopy& row) { return row.programNo == nameRow; });
         return {CopyChoice::Kind::Waits, 0, other};
     }
     return {CopyChoice::Kind::ByName, nameRow, {}};

@@ -140,7 +140,8 @@ struct NameLink {
 NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
 
 // A program row that earlier copies of a file's name went to, by hand or by name, and what the copies kept
-// there (not set aside by the operator, of any name) tell of the new copy's lines together (rowEvidence).
+// there (not set aside by the operator, of any name) tell of the new copy's lines together (rowEvidence). Row 0
+// stands for a copy of the name linked to no row, waiting for the operator, whose race the new copy is.
 struct RowCopy {
     int programNo = 0;
     int raceNo = 0;       // the copy the notes name: the latest that is that race again, else the latest
@@ -160,7 +161,7 @@ struct CopyChoice {
     std::vector<RowCopy> why;
 };
 // The choice over every row the name's copies went to (rows latest first). It follows the one row whose copies
-// it is that race again with; where the copies of several rows are, it waits. Where no row's copies are, it
+// it is that race again with; where the copies of several rows are, or a copy waiting for the operator, it waits. Where no row's copies are, it
 // waits when it cannot be told apart from the copies of a row its name does not give, or when it is another race
 // than the copies its name's row keeps (a heat saved under the last heat's name, or run again); otherwise it goes
 // by its name.

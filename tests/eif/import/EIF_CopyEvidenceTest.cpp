@@ -308,6 +308,8 @@ TEST(CopyEvidence, ANewCopyWaitsWhereNoRowsCopyTellsAndAnotherRowsCannotBeToldAp
         {"another race than its name's row", heat1, {row(heat1, false, CopyEvidence::OtherRace)}, Kind::Waits, 0, {heat1}},
         {"another race than its name's row and the copy linked elsewhere", heat1,
          {row(heat1, false, CopyEvidence::OtherRace), row(heat2, true, CopyEvidence::OtherRace)}, Kind::Waits, 0, {heat1, heat2}},
+        // A copy of its name waits for the operator's link: its race again waits with it.
+        {"that race again with a copy that waits", heat1, {row(0, false, CopyEvidence::SameRace)}, Kind::Waits, 0, {0}},
         {"cannot tell its name's row", heat1, {row(heat1, false, CopyEvidence::Thin), row(heat2, true, CopyEvidence::OtherRace)},
          Kind::ByName, heat1, {}},
         // Its name's row joined by another file: it gives no row.

@@ -752,15 +752,18 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
 }
 
 // The row each starter of the heat holds after an import of these lines alone ("number:place/performance/
-// status", by number): a line goes to the starter of its position, which is also its number's.
+// status", by number): a line goes to the starter of its number, or without one of its position.
 std::string rowsOf(int heat, const std::vector<TRaceLine>& lines)
 {
-    const std::vector<int> numbers = heat == 1 ? std::vector<int>{1701, 1702, 1703} : std::vector<int>{7001, 7002, 7003, 7004};
+    const std::vector<int> numbers = heat == 1   ? std::vector<int>{1701, 1702, 1703}
+                                     : heat == 2 ? std::vector<int>{7001, 7002, 7003, 7004}
+                                                 : std::vector<int>{7101, 7102, 7103};
     QStringList rows;
     for (const int number : numbers) {
         QString row = n(number) + q(":0//0");
         for (const TRaceLine& line : lines) {
-            if (line.position != number % 100)
+            // A line with a number goes by it (the heats are not run in lanes), else by its position.
+            if (line.number != 0 ? line.number != number : line.position != number % 100)
                 continue;
             const QString place(q(line.place));
             const int status = place == q("DNF") ? 4 : place == q("DQ") ? 1 : 0;
@@ -968,6 +971,320 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfALinkBackToItsHeatSaysWhatWasDroppedAnd
         EXPECT_EQ(heatRows(1), q(newerCorrected ? "1701:1/04:00.10 1702:3/04:00.30 1703:2/04:00.20"
                                                 : "1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
     }
+}
+
+// Where a copy goes: to the operator (Neither), a heat or the final.
+enum Goes { Neither = 0, ToHeat1 = 1, ToHeat2 = 2, ToHeat3 = 3, ToFinal = 9 };
+
+// One thing that happens on the meeting day: a file posted (under heat 1's name unless said), the operator's link
+// by hand of an earlier copy, the operator setting one aside, or the monitor's look at a copy that a run of
+// another kind left waiting for its link.
+struct TStep {
+    enum Kind { Post, Link, Ignore, Replace, Look } kind = Post;
+    std::vector<TRaceLine> lines = {};  // Post: the file's lines
+    int heat = 0;                       // Post: whose result it is; Link: the row the operator links it to
+    Goes where = Neither;               // Post: where it goes without numbers
+    Goes numbered = Neither;            // and with competitor numbers
+    bool import = true;                 // Post: the operator links it to its heat where it is not, and imports it
+    int copy = 0;                       // Link, Ignore, Replace, Look: the copy, in the order posted
+    int onlyOn = 0;                     // Ignore, Replace: only where the copy is on this row's heat (0: always)
+    int name = 1;                       // Post: the heat whose name it comes under
+};
+TStep posted(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered)
+{
+    return {TStep::Post, std::move(lines), heat, where, numbered};
+}
+// Posted and left where it goes, not imported.
+TStep postedOnly(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered)
+{
+    TStep step = posted(std::move(lines), heat, where, numbered);
+    step.import = false;
+    return step;
+}
+TStep link(int copy, int heat)
+{
+    TStep step{TStep::Link};
+    step.copy = copy;
+    step.heat = heat;
+    return step;
+}
+TStep setAside(TStep::Kind kind, int copy, int onlyOn = 0)
+{
+    TStep step{kind};
+    step.copy = copy;
+    step.onlyOn = onlyOn;
+    return step;
+}
+TStep look(int copy)
+{
+    TStep step{TStep::Look};
+    step.copy = copy;
+    return step;
+}
+
+// Heat 3 of the 1500 m (7101 to 7103 from positions 1 to 3) and its final (7101, 7002 and 1703 in lanes 1 to 3).
+class CopiesOfARace : public CorrectionsFollowTheRow {
+protected:
+    static constexpr int kFinal = 9;
+    void SetUp() override
+    {
+        CorrectionsFollowTheRow::SetUp();
+        programs[3] = nextKey();
+        poke(q("insert into PROGRAM (PROGRAMNO, MEETINGNO, EVENTNO, SEQ, ROUND, HEATNO, THETIME, WIND_SPEED)"
+               " values (:P, :M, :E, 6, 'A', 3, '12:00:00', '')"),
+             {{q("P"), programs[3]}, {q("M"), demo.meetingNo}, {q("E"), event}});
+        for (const int number : {7101, 7102, 7103})
+            addStarter(number, 3, number % 100);
+        programs[kFinal] = nextKey();
+        poke(q("insert into PROGRAM (PROGRAMNO, MEETINGNO, EVENTNO, SEQ, ROUND, HEATNO, THETIME, WIND_SPEED)"
+               " values (:P, :M, :E, 7, 'F', 0, '15:00:00', '')"),
+             {{q("P"), programs[kFinal]}, {q("M"), demo.meetingNo}, {q("E"), event}});
+        int lane = 0;
+        for (const int number : {7101, 7002, 1703})
+            poke(q("insert into PARTICIPATE (PARTNO, MEETINGNO, EVENTNO, ATHLETENO, LANE) values (:K, :M, :E, :A, :L)"),
+                 {{q("K"), nextKey()}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("A"), athleteOf(number)}, {q("L"), ++lane}});
+        refresh();
+    }
+    // Posts the copy and checks where it went and what the operator is told: one note where it waits, else at most
+    // one that names where it went; no later look links a waiting copy.
+    int postCopy(int mode, bool withNumbers, const TStep& step, int second)
+    {
+        const Goes where = withNumbers ? step.numbered : step.where;
+        const QString name = nameOf(mode, step.name);
+        const std::size_t before = dialogs.boxes().size();
+        dialogs.acceptNotes(true);
+        const int raceNo = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines), second);
+        dialogs.acceptNotes(false);
+        EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
+        EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), where == Neither ? eif::RaceNew : eif::RaceMatched);
+        const std::vector<ui::BoxRequest> notes(dialogs.boxes().begin() + std::ptrdiff_t(before), dialogs.boxes().end());
+        const QString newCopy = q("The new copy of ") + name;
+        if (where == Neither) {
+            EXPECT_EQ(notes.size(), 1u);
+            for (const ui::BoxRequest& note : notes)
+                EXPECT_TRUE(note.text.startsWith(newCopy + q(" was not linked: "))) << note.text.toStdString();
+        } else {
+            EXPECT_LE(notes.size(), 1u);
+            for (const ui::BoxRequest& note : notes)
+                EXPECT_TRUE(note.text.startsWith(newCopy + q(" was linked to ") + ZXlatProgramText(programs[where])))
+                    << note.text.toStdString();
+        }
+        EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+        EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
+        return raceNo;
+    }
+    // The operator links the copy by hand to its heat where it is not there, and imports it: its heat's starters
+    // hold its lines. Lines that give neither position nor number go to nobody.
+    void importIntoItsHeat(int raceNo, const TStep& step, bool withNumbers, std::map<int, std::string>& expected)
+    {
+        if (!withNumbers && std::any_of(step.lines.begin(), step.lines.end(), [](const TRaceLine& l) { return l.position == 0; }))
+            return;
+        if (program(raceNo) != programs[step.heat]) {
+            dialogs.acceptNotes(true);
+            ASSERT_TRUE(ZEifLinkByHand(raceNo, programs[step.heat]));
+            dialogs.acceptNotes(false);
+        }
+        importAll(raceNo, step.heat);
+        std::vector<TRaceLine> lines = step.lines;
+        for (TRaceLine& line : lines)
+            line.number = withNumbers ? line.number : 0;
+        expected[step.heat] = rowsOf(step.heat, lines);
+    }
+    // A run of another kind left the copy waiting for its link: the monitor's look leaves it where it is.
+    void lookAtWaiting(int raceNo)
+    {
+        const int was = program(raceNo);
+        if (was == 0)
+            poke(q("update EIF_RACE set C_RUN_IN_LANES = null where RACENO = :R"), {{q("R"), raceNo}});
+        refresh();
+        dialogs.acceptNotes(true);
+        EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+        dialogs.acceptNotes(false);
+        EXPECT_EQ(program(raceNo), was);
+    }
+    // What the final's starters hold: nothing before its own result is imported.
+    int finalResults()
+    {
+        return peek(q("select count(*) from PARTICIPATE where EVENTNO = :E and (coalesce(E_PLACE, 0) > 0"
+                      " or coalesce(PERFORMANCE, '') <> '' or coalesce(DISQ_STATUS, 0) > 0)"),
+                    {{q("E"), event}})
+            .toInt();
+    }
+};
+
+// Heat 2's result and the timing system's re-saves of it; heat 1's, sharing heat 2's first two places (positions
+// and times) and not its third; heat 3's.
+const std::vector<TRaceLine> kHeat2WinnerOnly{kHeat2Winner};
+const std::vector<TRaceLine> kHeat2FirstTwo{kHeat2Winner, kHeat2Second};
+const std::vector<TRaceLine> kHeat2StartCorrected{{"1", 7002, 2, "4:01.14"}, {"2", 7001, 1, "4:02.24"}, {"3", 7004, 4, "4:03.34"},
+                                                  {"4", 7003, 3, "4:04.44"}};
+const std::vector<TRaceLine> kHeat2BadRead{kHeat2Winner, {"2", 7001, 1, "4:02.90"}, {"3", 7004, 4, "4:03.80"}, {"4", 7003, 3, "4:05.30"}};
+const std::vector<TRaceLine> kHeat2TwoLate{kHeat2Winner, {"2", 7001, 1, "4:02.25"}, {"3", 7003, 3, "4:03.35"}};
+const std::vector<TRaceLine> kHeat2ReadAgainBy2{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.32"}, {"4", 7003, 3, "4:04.40"}};
+const std::vector<TRaceLine> kHeat2LaneWrong{kHeat2Winner, kHeat2Second, {"3", 7004, 5, "4:03.30"}, {"4", 7003, 3, "4:04.40"}};
+const std::vector<TRaceLine> kHeat1SharingTheFirstTwo{{"1", 1702, 2, "4:01.10"}, {"2", 1701, 1, "4:02.20"}, {"3", 1703, 3, "4:05.00"}};
+const std::vector<TRaceLine> kHeat1Disqualified{{"DQ", 1703, 3, ""}, {"1", 1701, 1, "4:00.20"}, {"2", 1702, 2, "4:00.30"}};
+const std::vector<TRaceLine> kHeat3{{"1", 7101, 1, "3:59.10"}, {"2", 7102, 2, "3:59.80"}, {"3", 7103, 3, "4:00.60"}};
+// Hand times to a tenth: heat 2's first two places, heat 1 with the same positions and times, heat 2's whole.
+const std::vector<TRaceLine> kHeat2HandPart{{"1", 7002, 2, "4:01.2"}, {"2", 7003, 3, "4:01.5"}};
+const std::vector<TRaceLine> kHeat1Hand{{"1", 1702, 2, "4:01.2"}, {"2", 1703, 3, "4:01.5"}, {"3", 1701, 1, "4:02.0"}};
+const std::vector<TRaceLine> kHeat2Hand{{"1", 7002, 2, "4:01.2"}, {"2", 7003, 3, "4:01.5"}, {"3", 7001, 1, "4:02.3"},
+                                        {"4", 7004, 4, "4:02.8"}};
+// The final's winner, in heat 1's winning time, and the final's whole result.
+const std::vector<TRaceLine> kFinalWinner{{"1", 1703, 3, "4:00.10"}};
+const std::vector<TRaceLine> kFinalWhole{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 2, "4:00.90"}, {"3", 7101, 1, "4:01.50"}};
+// A long race without positions: its lines give neither a number (but with numbers) nor a lane.
+const std::vector<TRaceLine> kHeat2NamelessPart{{"1", 7002, 0, "4:01.10"}, {"2", 7001, 0, "4:02.20"}};
+const std::vector<TRaceLine> kHeat1Nameless{{"1", 1703, 0, "3:58.10"}, {"2", 1702, 0, "4:01.10"}, {"3", 1701, 0, "4:02.20"}};
+const std::vector<TRaceLine> kHeat2Nameless{{"1", 7002, 0, "4:01.10"}, {"2", 7001, 0, "4:02.20"}, {"3", 7004, 0, "4:03.30"},
+                                            {"DNF", 7003, 0, ""}};
+
+// Copies of a race saved again and again under one name, in every mode: each goes to its own heat, or waits for
+// the operator, who links it by hand to its heat; never to another heat. Every copy kept on a row is weighed
+// (whatever its name; not those the operator set aside), a start correction is that race again, hand times to a
+// tenth are thin, a number that is not a starter of the row tells against it, lines that give neither number nor
+// position are known by place and time, another race than the copy kept on its name's row waits, and a copy left
+// for the operator stays left. Through the monitor's poll and its look for waiting races, the link by hand,
+// Ignore and Replace, and the import: after each import no athlete holds another heat's result.
+TEST_F(CopiesOfARace, EachCopyGoesToItsOwnHeatOrWaitsForTheOperator)
+{
+    using Steps = std::vector<TStep>;
+    const struct {
+        const char* what;
+        Steps steps;
+    } cases[] = {
+        // Heat 2's first copy always comes under heat 1's name; the operator links it by hand to heat 2.
+        {"heat 2 saved again in part, then heat 1 sharing that part",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2FirstTwo, 2, ToHeat2, ToHeat2),
+          posted(kHeat1SharingTheFirstTwo, 1, Neither, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        {"heat 2 saved again in part and replaced, then heat 1 sharing that part",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2FirstTwo, 2, ToHeat2, ToHeat2), setAside(TStep::Replace, 1),
+          posted(kHeat1SharingTheFirstTwo, 1, Neither, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        {"heat 2's bad read ignored, then heat 2 saved again",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2BadRead, 2, ToHeat1, ToHeat1), link(1, 2),
+          setAside(TStep::Ignore, 1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        {"heat 2's bad read replaced, then heat 2 saved again",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2BadRead, 2, ToHeat1, ToHeat1), link(1, 2),
+          setAside(TStep::Replace, 1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        // Without numbers heat 1's result coincides with heat 2's part; the operator sets it aside there.
+        {"heat 1 set aside on heat 2, then heat 2's whole result",
+         {postedOnly(kHeat2FirstTwo, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat1SharingTwo, 1, ToHeat2, ToHeat1),
+          setAside(TStep::Ignore, 1, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2), posted(kHeat1SharingTwo, 1, Neither, ToHeat1)}},
+        {"heat 2 saved again with its start corrected",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(kHeat2StartCorrected, 2, ToHeat2, ToHeat2), posted(kHeat1Apart, 1, ToHeat1, ToHeat1)}},
+        {"heat 2 saved again with two of three times late",
+         {posted(kHeat2FirstThree, 2, ToHeat1, ToHeat1), posted(kHeat2TwoLate, 2, Neither, ToHeat2), posted(kHeat1Apart, 1, ToHeat1, ToHeat1)}},
+        {"heat 2 saved again with a time read again by two hundredths",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2)}},
+        {"heat 2 saved again with a lane corrected",
+         {posted(kHeat2LaneWrong, 2, ToHeat1, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        // Hand times: heat 2's own whole result after its hand-timed part may wait too.
+        {"hand times of heat 2's first places, then heat 1 and heat 2",
+         {postedOnly(kHeat2HandPart, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat1Hand, 1, Neither, ToHeat1),
+          postedOnly(kHeat2Hand, 2, Neither, ToHeat2)}},
+        // A number runs in several rounds: heat 1's runners are not the final's starters.
+        {"the final's winner, then heat 1 with that winner, then the final",
+         {postedOnly(kFinalWinner, CopiesOfARace::kFinal, ToHeat1, ToHeat1), link(0, CopiesOfARace::kFinal),
+          posted(kHeat1Apart, 1, Neither, ToHeat1), postedOnly(kFinalWhole, CopiesOfARace::kFinal, Neither, ToFinal)}},
+        {"lines without positions: heat 2's part, then heat 1 with its times, then heat 2",
+         {postedOnly(kHeat2NamelessPart, 2, ToHeat1, ToHeat1), link(0, 2), posted(kHeat1Nameless, 1, ToHeat1, ToHeat1),
+          posted(kHeat2Nameless, 2, ToHeat2, ToHeat2)}},
+        // The timing system's heat not moved on: heat 2's and heat 3's results under heat 1's name.
+        {"heat 1, then heat 2 under its name, then heat 1 again",
+         {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, heat 2 and heat 3 under its name",
+         {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat3, 3, Neither, Neither),
+          posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        // Heat 2's whole result waits (thin against its winner); the operator ignores the winner's copy; a look at
+        // it, as a run of another kind left it, leaves it for the operator.
+        {"a copy left for the operator, its thin copy ignored",
+         {postedOnly(kHeat2WinnerOnly, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat2Four, 2, Neither, ToHeat2),
+          setAside(TStep::Ignore, 0), look(1), posted(kHeat2Four, 2, Neither, ToHeat2)}},
+    };
+    for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
+        int second = mode * 1000 + (withNumbers ? 500 : 0);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
+            startDay(mode);
+            std::map<int, std::string> expected{{1, rowsOf(1, {})}, {2, rowsOf(2, {})}, {3, rowsOf(3, {})}};
+            std::vector<int> copies;
+            for (std::size_t i = 0; i < c.steps.size(); ++i) {
+                const TStep& step = c.steps[i];
+                SCOPED_TRACE("step " + std::to_string(i));
+                switch (step.kind) {
+                case TStep::Post:
+                    copies.push_back(postCopy(mode, withNumbers, step, second += 10));
+                    if (step.import)
+                        importIntoItsHeat(copies.back(), step, withNumbers, expected);
+                    break;
+                case TStep::Link:
+                    ASSERT_TRUE(ZEifLinkByHand(copies.at(step.copy), programs[step.heat]));
+                    break;
+                case TStep::Ignore:
+                case TStep::Replace:
+                    if (step.onlyOn == 0 || program(copies.at(step.copy)) == programs[step.onlyOn]) {
+                        // As the screen does it: Ignore unlinks the copy; Replace leaves it linked.
+                        if (step.kind == TStep::Ignore)
+                            ASSERT_TRUE(ZEifDisconnectRace(copies.at(step.copy)));
+                        ASSERT_TRUE(ZEifSetRaceStatus(copies.at(step.copy),
+                                                      step.kind == TStep::Ignore ? eif::RaceIgnore : eif::RaceReplaced));
+                    }
+                    break;
+                case TStep::Look:
+                    lookAtWaiting(copies.at(step.copy));
+                    break;
+                }
+                refresh();
+                for (const int heat : {1, 2, 3})
+                    EXPECT_EQ(heatRows(heat, true).toStdString(), expected[heat]) << "heat " << heat;
+                EXPECT_EQ(finalResults(), 0);
+            }
+            EXPECT_TRUE(dialogs.allUsed());
+            EXPECT_TRUE(rawErrors().isEmpty());
+        }
+    }
+}
+
+// The timing system's heat not moved on: heat 2's result comes under heat 1's name after heat 1's went there, then
+// heat 3's while heat 2's sits on heat 2 by hand. Each waits, and its note names every copy it is not.
+TEST_F(CopiesOfARace, TheNoteOfAnotherRaceNamesEveryCopyItIsNot)
+{
+    startDay(eif::ModeTimeTronics);
+    const QString name = nameOf(eif::ModeTimeTronics, 1);
+    const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 10);
+    ASSERT_EQ(program(heat1), programs[1]);
+    const QString notLinked = q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                              + q(", but its lines are not those of its copy \"") + copyName(heat1) + q("\" on ")
+                              + ZXlatProgramText(programs[1]);
+    const QString runAgain = q(". If it is another heat's result or its race was run again, link it by hand.");
+    dialogs.expect(notLinked + runAgain);
+    const int heat2 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 20);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(heat2), 0);
+    ASSERT_TRUE(ZEifLinkByHand(heat2, programs[2]));
+
+    // Heat 2's result saved again with its start corrected follows its copy.
+    dialogs.expectPrefix(q("The new copy of ") + name + q(" was linked to ") + ZXlatProgramText(programs[2])
+                         + q(", where the operator linked its copy \"") + copyName(heat2) + q("\" by hand"));
+    const int again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2StartCorrected), 30);
+    EXPECT_EQ(program(again), programs[2]);
+
+    // Heat 3's result: the note names the copy the program moved as such, not as the operator's link.
+    dialogs.expect(notLinked + q(", nor of its copy \"") + copyName(again) + q("\" on ") + ZXlatProgramText(programs[2])
+                   + q(", nor of its copy \"") + copyName(heat2) + q("\", which the operator linked by hand to ")
+                   + ZXlatProgramText(programs[2]) + runAgain);
+    const int heat3 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 40);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(heat3), 0);
+
+    // Saved again before the operator linked it, it waits with it.
+    dialogs.expect(q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                   + q(", but its copy \"") + copyName(heat3) + q("\" waits for a link by hand, and its lines show that it is"
+                                                                   " that race again. Link it by hand."));
+    const int heat3Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 50);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(heat3Again), 0);
+    EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
 }
 
 }  // namespace
