@@ -1001,6 +1001,12 @@ TStep postedOnly(std::vector<TRaceLine> lines, int heat, Goes where, Goes number
     step.import = false;
     return step;
 }
+// The step's file comes under the name of that heat.
+TStep under(int name, TStep step)
+{
+    step.name = name;
+    return step;
+}
 TStep link(int copy, int heat)
 {
     TStep step{TStep::Link};
@@ -1189,6 +1195,11 @@ TEST_F(CopiesOfARace, EachCopyGoesToItsOwnHeatOrWaitsForTheOperator)
         {"lines without positions: heat 2's part, then heat 1 with its times, then heat 2",
          {postedOnly(kHeat2NamelessPart, 2, ToHeat1, ToHeat1), link(0, 2), posted(kHeat1Nameless, 1, ToHeat1, ToHeat1),
           posted(kHeat2Nameless, 2, ToHeat2, ToHeat2)}},
+        // Heat 1's winner came under heat 2's name and was linked by hand to heat 1, where heat 1's whole result
+        // then went: heat 2's own results under heat 2's name are another race than heat 1's copies.
+        {"heat 1's winner under heat 2's name linked by hand, then each heat under its own name",
+         {under(2, postedOnly({{"1", 1703, 3, "4:00.10"}}, 1, ToHeat2, ToHeat2)), link(0, 1), posted(kHeat1Apart, 1, ToHeat1, ToHeat1),
+          under(2, posted(kHeat2Four, 2, ToHeat2, ToHeat2)), under(2, posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2))}},
         // The timing system's heat not moved on: heat 2's and heat 3's results under heat 1's name.
         {"heat 1, then heat 2 under its name, then heat 1 again",
          {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)}},
