@@ -498,7 +498,8 @@ LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int 
     LoadResult result;
     ZEifCheckModeOnce();
     showReaderOnProgrammerPc(cm.ELEC_TIME_MODE);
-    const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, key.name, prefixFilter, prefix);
+    // The file's report is said with what its store has to say, once it is stored.
+    const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, key.name, prefixFilter, prefix, false);
     if (!race.refused.isEmpty()) {
         result.failure = race.refused;
         return result;
@@ -514,12 +515,15 @@ LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int 
     row.cHeat = race.seqHeat.heat;
     row.copyNo = copyNo;
     row.nameRound = fileNameRound(key.name, prefixFilter, prefix, cm.ELEC_TIME_MODE);
+    row.unlinked = !race.unreadLines.isEmpty();
     const TEifStoreResult stored = storeRace(row, race.ranks, reads, true);
     result.raceNo = stored.raceNo;
     result.alreadyStored = stored.alreadyStored;
     result.busy = stored.busy;
     result.copyNo = stored.copyNo;
-    result.note = stored.note;
+    result.note = race.report;
+    if (!stored.note.isEmpty())
+        result.note += (result.note.isEmpty() ? QString() : QString(CR)) + stored.note;
     result.commitUnknown = stored.commitUnknown;
     result.unknownRaceNo = stored.unknownRaceNo;
     if (race.seqHeat.sequence > 0)
@@ -1246,13 +1250,23 @@ std::optional<QByteArray> FolderMonitor::readStable(const QByteArray& path, cons
         ++report.waiting;
         return std::nullopt;
     }
-    const QString reason = notTextReason(bytes);
-    if (!reason.isEmpty()) {
+    // Bytes that are no text, or a text that the timing system of the meeting does not write (another
+    // system's file, anything else): said once, not stored.
+    const int mode = cm.ELEC_TIME_MODE;
+    const QString notText = notTextReason(bytes);
+    const QString notOfMode = notText.isEmpty() ? notModeFileReason(bytes, mode) : QString();
+    if (!notText.isEmpty() || !notOfMode.isEmpty()) {
         ++report.refused;
         m_refused.insert(refusedKey(path.mid(path.lastIndexOf('/') + 1), key));
-        if (reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes)))
-            ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + reason
+        if (!notText.isEmpty() && reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes)))
+            ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + notText
                      + CR + str("It stays in the folder and is not loaded."));
+        // Said again under another timing mode.
+        if (!notOfMode.isEmpty()
+            && reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes) + BAR + QString::number(mode)))
+            ZWarning(str("The file \"") + name + str("\" in the import folder is not a ") + ZEifModeCaption(mode)
+                     + str(" result file:") + CR + notOfMode + CR + str("It stays in the folder and is not loaded. If the")
+                     + str(" timing system wrote it, check the timing system chosen under \"Settings\"."));
         return std::nullopt;
     }
     // A last line without its line break may be a line the timing system is still writing.
@@ -1433,6 +1447,8 @@ int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo)
                                                      reads);
     if (loaded.raceNo == 0)
         ZWarning(str("The result file could not be loaded:") + CR + path + CR + loaded.failure);
+    else if (!loaded.note.isEmpty())
+        ZWarning(loaded.note);
     return loaded.raceNo;
 }
 

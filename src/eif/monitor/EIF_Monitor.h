@@ -354,7 +354,8 @@ private:
 
 }  // namespace eif
 
-// The monitor's routines by their names. ZEifLoadRaceFile reports a failure and gives 0.
+// The monitor's routines by their names. ZEifLoadRaceFile reports a failure and gives 0, and says what the
+// operator must know of a file it stored.
 int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo);
 // The replacement name, with errors 520909 and 487678 when no number up to 1000 is free.
 eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString& fileName);
