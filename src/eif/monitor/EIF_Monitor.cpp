@@ -1111,6 +1111,7 @@ PollReport FolderMonitor::poll()
         m_workedAt = now;
     if (!m_workedAt || now - *m_workedAt >= kKeepPreparedMs)
         releasePrepared();
+    report.folderUnreadable = m_folderUnreadable;
     return report;
 }
 
@@ -1123,11 +1124,39 @@ void FolderMonitor::releasePrepared()
         m_prepared.reset();
 }
 
+bool FolderMonitor::folderReadable()
+{
+    const QString& folder = m_folders.importFolder;
+    QString reason;
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData()))
+        ::closedir(dir);
+    else
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (!reason.isEmpty()) {
+        if (!m_folderUnreadable)
+            ZWarning(str("The import folder cannot be read:") + CR + folder + CR + reason + CR
+                     + str("No file is loaded until it can be read again; the monitor looks for it at every tick."));
+        m_folderUnreadable = true;
+        return false;
+    }
+    if (m_folderUnreadable) {
+        ZInfo(str("The import folder can be read again:") + CR + folder + CR
+              + str("The files posted in it are loaded as before."));
+        // What it holds now is looked at whole.
+        m_listWhole = true;
+    }
+    m_folderUnreadable = false;
+    return true;
+}
+
 bool FolderMonitor::lookAndStore(PollReport& report)
 {
     // Known and refused files that stay as they were cost one lookup; only the others are looked at.
     ++m_pollNo;
     m_arriving.clear();
+    // A folder that cannot be read is no folder without files: nothing is looked at, and nothing forgotten.
+    if (!folderReadable())
+        return false;
     const QString ownExtension = ZEifFileExtension(cm.ELEC_TIME_MODE, eifResults);
     Look look = lookAtFolder(ownExtension);
     const std::vector<ListedFile> fresh = freshFiles(look, ownExtension);
