@@ -203,9 +203,13 @@ TEST_F(ResultsToAthletes, InLanesThePhotoLaneWinsAndADisagreeingNumberIsNamed)
                                             "2,102,4,A,B,C,10.60\r\n");
     const int heat1 = programOf(1, 1);
     EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignNotChosen);
-    ASSERT_TRUE(importAsked(raceNo, heat1,
-                            q("\rlane 3: the file names number 102, the starter in lane 3 is number 101 (Adams, Peter); the result"
-                              " went by the lane\r2 lanes were Imported")));
+    dialogs.expect(q("1 of the file's 2 lines gives a competitor number that is not the starter of their lane (lane 3).\r"
+                     "The results go by the lanes: to the starters of those lanes, not to the athletes the file names.\r"
+                     "If the file is of another heat, answer No and link it to its heat.\r\rImport anyway ?"),
+                   Button::Yes)
+        .expect(q("\rlane 3: the file names number 102, the starter in lane 3 is number 101 (Adams, Peter); the result"
+                  " went by the lane\r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
     refresh();
     EXPECT_EQ(peek(q("select h.E_PLACE from HEATPART h join ATHLETE a on a.ATHLETENO = h.ATHLETENO"
                      " where h.EVENTNO = (select EVENTNO from PROGRAM where PROGRAMNO = :P) and a.NUMBER = '101'"
