@@ -79,11 +79,14 @@ TEST_F(EifFiles, TimeTronicsStatusWordsAndOddFieldsMakeOneReportPerFile)
                              "2x\t5\t10.60\r\n"
                              "DNS\t6\t\r\n"
                              "3\tL7\t10.70\r\n";
-    dialogs.expect("The result file 14A2 100m M15.txt holds values that do not fit; it was loaded with these changes:\r"
+    dialogs.expect("The result file 14A2 100m M15.txt has lines that cannot be read as the timing system writes them:\r"
                    "Line 4: the place \"2x\" is no number and was read as 2\r"
-                   "Line 6: the lane \"L7\" is no number and was read as 0");
+                   "Line 6: the lane \"L7\" is no number and was read as 0\r"
+                   "It was loaded without a link to a heat: check these lines against the timing system, then link it"
+                   " by hand (\"1  [S] Select\").");
     const eif::RaceFile file = eif::readRaceFile(bytes, eif::ModeTimeTronics, "14A2 100m M15.txt", false, "");
     expectRows(file.ranks, {{1, 4, "10.52", 0}, {2, 5, "10.60", 0}, {0, 6, "", 3}, {3, 0, "10.70", 0}});
+    EXPECT_EQ(file.unreadLines.size(), 2);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(dialogs.boxes().size(), 1u);
 }
@@ -194,6 +197,79 @@ TEST_F(EifFiles, WhatIsNoTextIsRefused)
     for (const QByteArray& bytes : accepted)
         EXPECT_EQ(eif::notTextReason(bytes), "") << bytes.left(40).toStdString();
     EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// The same heat as each system writes it, and lines of nothing: each mode reads its own system's file and
+// refuses the others without a box, before their headers are read.
+TEST_F(EifFiles, FilesOfAnotherSystemOrOfAnythingAreNoResultFilesOfTheMode)
+{
+    const QByteArray timeTronics = "1.1\t10 : +1.2 m/s\t100m\tM19\t02/05/2026 - 09:00:12\r\nPlace\tLane\tTime\tID\r\n"
+                                   "1\t4\t10.85\t102\r\n2\t3\t10.91\t101\r\n";
+    const QByteArray sprintTimer = "SprintTimer\r\nHeat 1, 02 May 2026 09:00:05, 100m M19\r\n1,L4,10.851\r\n2,L3,10.913\r\n";
+    const QByteArray semicolons = "SprintTimer\r\nHeat 1; 02 May 2026 09:00:05; 100m M19\r\n1;L4;10.851\r\n2;L3;10.913\r\n";
+    const QByteArray finishLynx = "1,1,1,Boys 100 Meter Dash,+1.2,m/s,,,,100,09:00:00.0000\r\n"
+                                  "1,102,4,Botha,Johan,SHR,10.85\r\n2,101,3,Adams,Peter,NAC,10.91\r\n";
+    const QByteArray garbage = "Dear timekeeper,\r\nthe results follow\r\nonce the photo is read.\r\nRegards\r\n";
+    const struct {
+        int mode;
+        QByteArray own;
+        std::vector<QByteArray> others;
+        const char* reason;  // the start of the reason for the first of the others
+    } cases[] = {
+        {eif::ModeTimeTronics, timeTronics, {finishLynx, sprintTimer, semicolons, garbage},
+         "None of its result lines can be read as this timing system writes them. Line 3 reads:\r"
+         "2,101,3,Adams,Peter,NAC,10.91"},
+        {eif::ModeSprintTimer, sprintTimer, {timeTronics, finishLynx, semicolons, garbage},
+         "None of its result lines can be read as this timing system writes them. Line 3 reads:\r1\t4\t10.85\t102"},
+        {eif::ModeFinishLynx, finishLynx, {timeTronics, sprintTimer, semicolons, garbage},
+         "None of its result lines can be read as this timing system writes them. Line 2 reads:\r"
+         "Place\tLane\tTime\tID"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(eif::notModeFileReason(c.own, c.mode), "");
+        const eif::RaceFile own = eif::readRaceFile(c.own, c.mode, "1.1 100m M19.txt", false, "");
+        EXPECT_EQ(own.refused, "");
+        EXPECT_EQ(own.ranks.size(), 2u);
+        EXPECT_EQ(own.ranks.front().place, 1);
+        EXPECT_EQ(own.ranks.front().lane, 4);
+        for (const QByteArray& other : c.others) {
+            SCOPED_TRACE(other.left(30).toStdString());
+            const QString reason = eif::notModeFileReason(other, c.mode);
+            EXPECT_FALSE(reason.isEmpty());
+            const eif::RaceFile file = eif::readRaceFile(other, c.mode, "1.1 100m M19.txt", false, "");
+            EXPECT_EQ(file.refused, "It is no result file of the meeting's timing system. " + reason);
+            EXPECT_TRUE(file.ranks.empty());
+        }
+        EXPECT_EQ(eif::notModeFileReason(c.others.front(), c.mode).toStdString(), c.reason);
+    }
+    // The lines of a FinishLynx file read as SprintTimer lines; its second line gives no date.
+    EXPECT_EQ(eif::notModeFileReason(finishLynx + "3,104,6,Dlamini,Sipho,NAC,11.02\r\n", eif::ModeSprintTimer),
+              "Its second line gives no date as SprintTimer writes it (\"Heat 1, 02 May 2026 09:00:05\"). It reads:\r"
+              "1,102,4,Botha,Johan,SHR,10.85");
+    // Not even the wind of a Time-Tronics header is looked for in a file that is none.
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// A file of the mode with a few lines it cannot read is read, and those lines are named in its one report.
+TEST_F(EifFiles, LinesThatCannotBeReadAreNamedInTheFilesOneReport)
+{
+    const QByteArray sprintTimer = "SprintTimer\r\nHeat 1, 02 May 2026 09:00:05, 100m M19\r\n1,L4,10.851\r\n"
+                                   "see photo,L3,10.913\r\n3,L6,11.020\r\n";
+    const eif::RaceFile file = eif::readRaceFile(sprintTimer, eif::ModeSprintTimer, "1.1 100m M19.txt", false, "", false);
+    EXPECT_EQ(file.refused, "");
+    expectRows(file.ranks, {{1, 4, "10.851", 0}, {0, 3, "10.913", 0}, {3, 6, "11.020", 0}});
+    EXPECT_EQ(file.unreadLines, QStringList{"Line 4: the place \"see photo\" is no number and was read as 0"});
+    EXPECT_EQ(file.report, "The result file 1.1 100m M19.txt has lines that cannot be read as the timing system writes them:\r"
+                           "Line 4: the place \"see photo\" is no number and was read as 0\r"
+                           "It was loaded without a link to a heat: check these lines against the timing system, then link it"
+                           " by hand (\"1  [S] Select\").");
+    EXPECT_TRUE(dialogs.boxes().empty()) << "shown by the caller";
+
+    const QByteArray finishLynx = "1,1,1,Boys 100,+1.2,m/s,,,,100,09:00:00.0000\r\n1,102,4,A,B,C,10.85\r\n"
+                                  "Protest,101,3,A,B,C,10.91\r\n";
+    const eif::RaceFile lynx = eif::readRaceFile(finishLynx, eif::ModeFinishLynx, "1-1-1.lif", false, "", false);
+    EXPECT_EQ(lynx.unreadLines, QStringList{"Line 3: the place \"Protest\" is no number and was read as 0"});
 }
 
 TEST_F(EifFiles, ModeWithoutReader)

@@ -192,6 +192,13 @@ std::vector<const TStarter*> startersOfKey(int key, bool byAthletes, const std::
 
 QString starterText(const TStarter& starter) { return str("number ") + starter.number + str(" (") + starter.name + str(")"); }
 
+// True when a line's competitor number (as the keys compare it) names another athlete than the starter of its
+// lane; a line or starter without a number names none.
+bool numberNamesAnother(const QString& lineNumber, const QString& starterNumber)
+{
+    return !lineNumber.isEmpty() && !starterNumber.isEmpty() && lineNumber != starterNumber;
+}
+
 // The keys above 0 that more than one line names, as the summary names them ("4, 7" or athletes by number
 // and name), with the places where the operator's keys name them; empty when every key is named once.
 // byOperator: a key the operator set (by hand, or kept from an earlier copy) is one of them.
@@ -393,8 +400,7 @@ std::vector<TLineMatch> matchByLanes(const std::vector<TLine>& lines, const std:
         const QString number = line.facts ? line.facts->file.number : QString();
         if (inLane.size() == 1) {
             match.starter = inLane.front();
-            if (context.runsInLanes && !number.isEmpty() && !inLane.front()->compared.isEmpty()
-                && inLane.front()->compared != number)
+            if (context.runsInLanes && numberNamesAnother(number, inLane.front()->compared))
                 match.note = str("lane ") + num(line.key) + str(": the file names number ") + number
                              + str(", the starter in lane ") + num(line.key) + str(" is ") + starterText(*inLane.front())
                              + str("; the result went by the lane");
@@ -807,6 +813,53 @@ struct TSingleImport {
     bool committed = false;
 };
 
+// The lines of a race run in lanes whose competitor number is not that of the starter of their lane, as the
+// import goes by them now (read as committed): their lanes, in order, and the number of the race's lines.
+struct TLanesAgainstNumbers {
+    std::vector<int> lanes;
+    int lines = 0;
+};
+
+TLanesAgainstNumbers lanesAgainstNumbers(int raceNo, int programNo)
+{
+    TLanesAgainstNumbers found;
+    const std::vector<eif::KeyedLine> lines = eif::keyedLines(eif::viewSelect(eif::kRaceLinesSql, eif::raceLinesParams(raceNo)));
+    const std::vector<eif::HeatStarter> starters = eif::heatStarters(eif::viewSelect, programNo);
+    found.lines = int(lines.size());
+    for (const eif::KeyedLine& line : lines) {
+        if (!line.facts)
+            continue;
+        // A key the operator set is a lane; any other the file's own lane, as the import settles it.
+        const int lane = line.keyStands() ? line.key : eif::derivedKey(line.facts->file, false, {}, {});
+        std::vector<const eif::HeatStarter*> inLane;
+        for (const eif::HeatStarter& starter : starters)
+            if (lane > 0 && starter.lane == lane)
+                inLane.push_back(&starter);
+        if (inLane.size() == 1 && numberNamesAnother(line.facts->file.number, inLane.front()->number))
+            found.lanes.push_back(lane);
+    }
+    std::sort(found.lanes.begin(), found.lanes.end());
+    return found;
+}
+
+// Asks before the results of a race run in lanes go to starters its lines do not name: true when none does,
+// or the operator goes on all the same.
+bool lanesAgainstNumbersConfirmed(const TLanesAgainstNumbers& found)
+{
+    if (found.lanes.empty())
+        return true;
+    QStringList lanes;
+    for (const int lane : found.lanes)
+        lanes << num(lane);
+    return ZYesNo(num(int(found.lanes.size())) + str(" of the file's ") + num(found.lines)
+                  + (lanes.size() == 1 ? str(" lines gives") : str(" lines give"))
+                  + str(" a competitor number that is not the starter of their lane (")
+                  + (lanes.size() == 1 ? str("lane ") : str("lanes ")) + lanes.join(str(", ")) + str(").") + CR
+                  + str("The results go by the lanes: to the starters of those lanes, not to the athletes the file names.")
+                  + CR + str("If the file is of another heat, answer No and link it to its heat.") + CR + CR
+                  + str("Import anyway"));
+}
+
 // The checks and questions of a single race's import; none when it goes no further.
 std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
 {
@@ -836,6 +889,13 @@ std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
     if (!context.runsInLanes && context.taggedCount == 0 && !ZEifRaceGivesNumbers(raceNo)) {
         ZError(462098, str("You still have to indicate the lanes.\rCheck lanes _BEFORE_ you get here: \r\rThis Item is long distance, that is, NOT run in lanes."));
         return nullptr;
+    }
+    // The lanes decide; where the file's numbers name others, the operator says so first.
+    if (context.runsInLanes) {
+        const TLanesAgainstNumbers found = lanesAgainstNumbers(raceNo, programNo);
+        if (ZDbsConnectionLost() || !lanesAgainstNumbersConfirmed(found))
+            return nullptr;
+        confirmed = confirmed || !found.lanes.empty();
     }
     if (!confirmed && !ZYesNo(str("Import the Results to the matched Event")))
         return nullptr;

@@ -26,12 +26,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
-
-using TSelect = std::function<fb::Query(const QString&, const fb::Params&)>;
-
-// A select on the read transaction; an empty result after the report when it does not open.
-fb::Query viewSelect(const QString& sql, const fb::Params& params)
+fb::Query eif::viewSelect(const QString& sql, const fb::Params& params)
 {
     ZQuery query = ZQryViewCreate(sql, false, false);
     query->setParams(params);
@@ -41,6 +36,11 @@ fb::Query viewSelect(const QString& sql, const fb::Params& params)
     ZQryFree(query);
     return rows;
 }
+
+namespace {
+
+using TSelect = std::function<fb::Query(const QString&, const fb::Params&)>;
+using eif::viewSelect;
 
 // A select inside the change, which sees what the change has written so far.
 fb::Query mdfySelect(const QString& sql, const fb::Params& params) { return db::select(sql, params); }

@@ -88,6 +88,9 @@ void markLinkedByHand(int raceNo, bool followed = false);
 // (or, unlinked, from its FILE_INFO). False when nothing was committed.
 bool ZEifUpdateRaceLinkInfo(int raceNo);
 namespace eif {
+// A select on the read transaction, outside any unit; an empty result after the report when it does not open.
+fb::Query viewSelect(const QString& sql, const fb::Params& params);
+
 // The link columns of a race linked to no program row, from its FILE_INFO: the sequence and heat it gives
 // (0 and 0 for none) and whether its item runs in lanes; MATCH is 0 and PROGRAM_INFO empty.
 // The link columns (C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO, PROGRAM_INFO) of a race with the

@@ -882,11 +882,16 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     if (target.choice.kind != CopyChoice::Kind::ByName)
         link = linkOfProgram(race.raceNo, target.choice.programNo);
     race.byHandNote = byHandNote(fileName, target, link.linkTo());
+    // A file whose lines could not all be read waits for the operator, whatever row it would go to.
+    if (row.unlinked) {
+        link = NameLink{};
+        race.byHandNote.clear();
+    }
     const ProgramRowFacts* linkRow = link.linkTo() > 0 ? reads.programRow(link.linkTo()) : nullptr;
     const bool byAthletes = numbered && linkRow && linkRow->eventNo > 0 && !ZItemIsShortTrack(linkRow->itemCode);
     race.assign = byAthletes ? AssignAthletes : AssignNotChosen;
-    race.flags.linkedByHand = target.followedByHand();
-    race.flags.followed = target.followedByHand();
+    race.flags.linkedByHand = target.followedByHand() && !row.unlinked;
+    race.flags.followed = race.flags.linkedByHand;
     race.flags.stampInUtc = true;
     // The corrections it takes belong to that row.
     race.flags.row = link.linkTo();

@@ -31,6 +31,9 @@ struct TEifRaceRow {
     // Which of the folder's files with this name, time stamp and size this is (1 for the first): a
     // meeting that holds as many copies of them already holds this one.
     int occurrence = 1;
+    // Stored without a link, not even as waiting for one: its lines could not all be read, and the operator
+    // links it by hand once they are checked.
+    bool unlinked = false;
 };
 
 // The new race number, or 0 with the reason why nothing was stored. When the meeting holds the file

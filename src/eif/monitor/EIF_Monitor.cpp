@@ -498,7 +498,8 @@ LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int 
     LoadResult result;
     ZEifCheckModeOnce();
     showReaderOnProgrammerPc(cm.ELEC_TIME_MODE);
-    const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, key.name, prefixFilter, prefix);
+    // The file's report is said with what its store has to say, once it is stored.
+    const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, key.name, prefixFilter, prefix, false);
     if (!race.refused.isEmpty()) {
         result.failure = race.refused;
         return result;
@@ -514,12 +515,15 @@ LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int 
     row.cHeat = race.seqHeat.heat;
     row.copyNo = copyNo;
     row.nameRound = fileNameRound(key.name, prefixFilter, prefix, cm.ELEC_TIME_MODE);
+    row.unlinked = !race.unreadLines.isEmpty();
     const TEifStoreResult stored = storeRace(row, race.ranks, reads, true);
     result.raceNo = stored.raceNo;
     result.alreadyStored = stored.alreadyStored;
     result.busy = stored.busy;
     result.copyNo = stored.copyNo;
-    result.note = stored.note;
+    result.note = race.report;
+    if (!stored.note.isEmpty())
+        result.note += (result.note.isEmpty() ? QString() : QString(CR)) + stored.note;
     result.commitUnknown = stored.commitUnknown;
     result.unknownRaceNo = stored.unknownRaceNo;
     if (race.seqHeat.sequence > 0)
@@ -1107,6 +1111,7 @@ PollReport FolderMonitor::poll()
         m_workedAt = now;
     if (!m_workedAt || now - *m_workedAt >= kKeepPreparedMs)
         releasePrepared();
+    report.folderUnreadable = m_folderUnreadable;
     return report;
 }
 
@@ -1119,11 +1124,39 @@ void FolderMonitor::releasePrepared()
         m_prepared.reset();
 }
 
+bool FolderMonitor::folderReadable()
+{
+    const QString& folder = m_folders.importFolder;
+    QString reason;
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData()))
+        ::closedir(dir);
+    else
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (!reason.isEmpty()) {
+        if (!m_folderUnreadable)
+            ZWarning(str("The import folder cannot be read:") + CR + folder + CR + reason + CR
+                     + str("No file is loaded until it can be read again; the monitor looks for it at every tick."));
+        m_folderUnreadable = true;
+        return false;
+    }
+    if (m_folderUnreadable) {
+        ZInfo(str("The import folder can be read again:") + CR + folder + CR
+              + str("The files posted in it are loaded as before."));
+        // What it holds now is looked at whole.
+        m_listWhole = true;
+    }
+    m_folderUnreadable = false;
+    return true;
+}
+
 bool FolderMonitor::lookAndStore(PollReport& report)
 {
     // Known and refused files that stay as they were cost one lookup; only the others are looked at.
     ++m_pollNo;
     m_arriving.clear();
+    // A folder that cannot be read is no folder without files: nothing is looked at, and nothing forgotten.
+    if (!folderReadable())
+        return false;
     const QString ownExtension = ZEifFileExtension(cm.ELEC_TIME_MODE, eifResults);
     Look look = lookAtFolder(ownExtension);
     const std::vector<ListedFile> fresh = freshFiles(look, ownExtension);
@@ -1246,13 +1279,23 @@ std::optional<QByteArray> FolderMonitor::readStable(const QByteArray& path, cons
         ++report.waiting;
         return std::nullopt;
     }
-    const QString reason = notTextReason(bytes);
-    if (!reason.isEmpty()) {
+    // Bytes that are no text, or a text that the timing system of the meeting does not write (another
+    // system's file, anything else): said once, not stored.
+    const int mode = cm.ELEC_TIME_MODE;
+    const QString notText = notTextReason(bytes);
+    const QString notOfMode = notText.isEmpty() ? notModeFileReason(bytes, mode) : QString();
+    if (!notText.isEmpty() || !notOfMode.isEmpty()) {
         ++report.refused;
         m_refused.insert(refusedKey(path.mid(path.lastIndexOf('/') + 1), key));
-        if (reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes)))
-            ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + reason
+        if (!notText.isEmpty() && reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes)))
+            ZWarning(str("The file \"") + name + str("\" in the import folder is not a result file:") + CR + notText
                      + CR + str("It stays in the folder and is not loaded."));
+        // Said again under another timing mode.
+        if (!notOfMode.isEmpty()
+            && reportedFiles().first(reportKey(m_folders.importFolder, name, upper, bytes) + BAR + QString::number(mode)))
+            ZWarning(str("The file \"") + name + str("\" in the import folder is not a ") + ZEifModeCaption(mode)
+                     + str(" result file:") + CR + notOfMode + CR + str("It stays in the folder and is not loaded. If the")
+                     + str(" timing system wrote it, check the timing system chosen under \"Settings\"."));
         return std::nullopt;
     }
     // A last line without its line break may be a line the timing system is still writing.
@@ -1433,6 +1476,8 @@ int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo)
                                                      reads);
     if (loaded.raceNo == 0)
         ZWarning(str("The result file could not be loaded:") + CR + path + CR + loaded.failure);
+    else if (!loaded.note.isEmpty())
+        ZWarning(loaded.note);
     return loaded.raceNo;
 }
 

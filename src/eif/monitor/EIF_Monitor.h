@@ -141,6 +141,8 @@ struct PollReport {
     // The heats whose files have waited kHeldTellMs and more for another PC or connection without progress, as the
     // operator was told ("1.2", or a file's name where the name gives no heat); shown until they are stored.
     QStringList heldHeats;
+    // The import folder cannot be read (gone, a share that dropped, a stick pulled): nothing was looked at.
+    bool folderUnreadable = false;
 };
 
 // How long the monitor keeps its statements prepared after its last stored file. A prepared statement holds the
@@ -273,6 +275,8 @@ private:
     // they are stored in; the keys of the settled files known to be stored; the store of the files that
     // stay as they were; the settled files that left the folder forgotten.
     bool readyToPoll(PollReport& report);
+    // True when the import folder can be read; said once when it cannot and once when it can again.
+    bool folderReadable();
     // The look at the folder, the store of the files that stay as they were and the links; true when it stored a
     // file.
     bool lookAndStore(PollReport& report);
@@ -338,6 +342,7 @@ private:
     Printer m_printer;
     bool m_modeReported = false;
     bool m_diskFullReported = false;  // a full disk is said once until a copy is made again
+    bool m_folderUnreadable = false;  // the import folder could not be read at the last look, as was said
     QString m_nameCharset;            // of the FILE_NAME column, read with the known keys
     bool m_lost = false;               // the connection was lost: reconnect and read the known keys again
     quint64 m_pollNo = 0;
@@ -354,7 +359,8 @@ private:
 
 }  // namespace eif
 
-// The monitor's routines by their names. ZEifLoadRaceFile reports a failure and gives 0.
+// The monitor's routines by their names. ZEifLoadRaceFile reports a failure and gives 0, and says what the
+// operator must know of a file it stored.
 int ZEifLoadRaceFile(const QString& path, const QString& key, int copyNo);
 // The replacement name, with errors 520909 and 487678 when no number up to 1000 is free.
 eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString& fileName);

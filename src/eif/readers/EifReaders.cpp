@@ -67,6 +67,15 @@ QStringList trimmedFields(const QString& line, QChar separator)
     return fields;
 }
 
+// Notes a place or lane field that is no number, with the value it was read as.
+void noteNoNumber(QString& note, const char* what, const QString& text, int value)
+{
+    if (!note.isEmpty())
+        note += QStringLiteral(", ");
+    note += QStringLiteral("the ") + QLatin1String(what) + QStringLiteral(" \"") + text.trimmed()
+            + QStringLiteral("\" is no number and was read as ") + QString::number(value);
+}
+
 // The integer of a place or lane field, without a box: a text that is no integer gives its leading digits
 // and a note naming the field.
 int fieldInt(const QString& text, const char* what, QString& note)
@@ -75,10 +84,7 @@ int fieldInt(const QString& text, const char* what, QString& note)
         return ZStrToInt(text);
     const QString digits = leadingAsciiDigits(text.trimmed());
     const int value = digits.isEmpty() ? 0 : digitsValue(digits, std::numeric_limits<int>::max()).value_or(0);
-    if (!note.isEmpty())
-        note += QStringLiteral(", ");
-    note += QStringLiteral("the ") + QLatin1String(what) + QStringLiteral(" \"") + text.trimmed()
-            + QStringLiteral("\" is no number and was read as ") + QString::number(value);
+    noteNoNumber(note, what, text, value);
     return value;
 }
 
@@ -204,6 +210,82 @@ eif::RankLine parseLine(int mode, const QString& line)
     }
 }
 
+// The blank-separated words of a SprintTimer file's second line after its "Heat" and "Round" labels: the
+// day, the month's short name, the year and the time (cut at its first ",").
+QStringList sprintTimerDateWords(const QString& line2)
+{
+    QString text = line2.trimmed();
+    // Each dropped label leaves the blank after its comma; trimming it keeps the words where they belong.
+    for (const QLatin1String label : {QLatin1String("Heat"), QLatin1String("Round")}) {
+        if (!text.startsWith(label))
+            continue;
+        const qsizetype comma = text.indexOf(COMMA);
+        if (comma >= 0)
+            text = text.mid(comma + 1).trimmed();
+    }
+    while (text.contains(QLatin1String("  ")))
+        text.replace(QLatin1String("  "), QLatin1String(" "));
+    return text.split(BLANK);
+}
+
+// A line of the file as a message quotes it: at most 80 characters.
+QString quotedLine(const QString& line)
+{
+    const QString text = line.trimmed();
+    return text.size() > 80 ? text.left(77) + QStringLiteral("...") : text;
+}
+
+// A text's lines read under a mode without a box: the lines, where the result lines start, each result
+// line as the mode's line reader reads it (blank lines after the last result are the end of the file, not
+// results), and why the text is no result file of the mode.
+struct ModeLines {
+    QStringList lines;
+    int firstResult = 1;
+    std::vector<eif::RankLine> ranks;
+    QString notOfMode;
+};
+
+ModeLines readModeLines(const QByteArray& bytes, int mode)
+{
+    ModeLines read;
+    read.lines = eif::textLines(bytes);
+    // Time-Tronics and SprintTimer: two lines of header (Time-Tronics does not read line 2); FinishLynx: one.
+    read.firstResult = mode == eif::ModeFinishLynx ? 1 : 2;
+    while (read.lines.size() > read.firstResult && read.lines.last().trimmed().isEmpty())
+        read.lines.removeLast();
+    int written = 0;
+    int unread = 0;
+    qsizetype firstUnread = -1;
+    for (qsizetype i = read.firstResult; i < read.lines.size(); ++i) {
+        read.ranks.push_back(parseLine(mode, read.lines.at(i)));
+        if (read.lines.at(i).trimmed().isEmpty())
+            continue;
+        ++written;
+        if (!read.ranks.back().note.isEmpty()) {
+            ++unread;
+            if (firstUnread < 0)
+                firstUnread = i;
+        }
+    }
+    // A file of another timing system, or of anything else: not one of its lines reads as a result line.
+    if (written > 0 && unread == written) {
+        read.notOfMode = QStringLiteral("None of its result lines can be read as this timing system writes them. Line ")
+                         + QString::number(firstUnread + 1) + QStringLiteral(" reads:") + CR
+                         + quotedLine(read.lines.at(firstUnread));
+        return read;
+    }
+    // The second line of a SprintTimer file gives the race's date and time; the lines of a file of another
+    // system may read as its result lines, this line does not.
+    if (mode == eif::ModeSprintTimer) {
+        int month = 0;
+        QString message;
+        if (!ZMonthFromName(sprintTimerDateWords(read.lines.value(1)).value(1), month, message, false))
+            read.notOfMode = QStringLiteral("Its second line gives no date as SprintTimer writes it (\"Heat 1, 02 May 2026")
+                             + QStringLiteral(" 09:00:05\"). It reads:") + CR + quotedLine(read.lines.value(1));
+    }
+    return read;
+}
+
 // Place and performance as their columns hold them; a value that does not fit is named in the adjustments.
 void fitRank(eif::RankLine& rank, int lineNo, QStringList& adjustments)
 {
@@ -317,8 +399,15 @@ QStringList lynxFields(const QString& line)
     return fields;
 }
 
+QString notModeFileReason(const QByteArray& bytes, int mode)
+{
+    if (mode < ModeTimeTronics || mode > ModeFinishLynx)
+        return {};
+    return readModeLines(bytes, mode).notOfMode;
+}
+
 RaceFile readRaceFile(const QByteArray& bytes, int mode, const QString& fileName, bool prefixFilter,
-                      const QString& prefix)
+                      const QString& prefix, bool show)
 {
     RaceFile file;
     if (mode < ModeTimeTronics || mode > ModeFinishLynx) {
@@ -329,36 +418,37 @@ RaceFile readRaceFile(const QByteArray& bytes, int mode, const QString& fileName
     file.refused = notTextReason(bytes);
     if (!file.refused.isEmpty())
         return file;
+    // Decided before the header is read: a file of another system says so once, not through its header's reports.
+    const ModeLines read = readModeLines(bytes, mode);
+    if (!read.notOfMode.isEmpty()) {
+        file.refused = QStringLiteral("It is no result file of the meeting's timing system. ") + read.notOfMode;
+        return file;
+    }
 
-    QStringList lines = textLines(bytes);
-    int firstResult = 1;
+    const QStringList& lines = read.lines;
     switch (mode) {
     case ModeTimeTronics:
-        file.header = ZEifReadTimeTronicsHeader(lines.value(0));
-        firstResult = 2;  // line 2 is not read
+        file.header = ZEifReadTimeTronicsHeader(lines.value(0));  // line 2 is not read
         break;
     case ModeSprintTimer:
         file.header = ZEifReadSprintTimerHeader(lines.value(0), lines.value(1));
-        firstResult = 2;
         break;
     default:
         file.header = ZEifReadLynxHeader(lines.value(0));
         break;
     }
-    // Blank lines after the last result are the end of the file, not results.
-    while (lines.size() > firstResult && lines.last().trimmed().isEmpty())
-        lines.removeLast();
 
     file.name = ZEifParseResultFileName(fileName, prefixFilter, prefix, mode);
     if (ZEifIsSeqHeat(file.name.seqHeat))
         file.seqHeat = ZEifParseSeqHeat(file.name.seqHeat);
 
-    for (qsizetype i = firstResult; i < lines.size(); ++i) {
-        RankLine rank = parseLine(mode, lines.at(i));
+    for (std::size_t at = 0; at < read.ranks.size(); ++at) {
+        RankLine rank = read.ranks[at];
+        const int lineNo = read.firstResult + int(at) + 1;
         // Told once with the file, never a box per line while the monitor polls.
         if (!rank.note.isEmpty())
-            file.adjustments << QStringLiteral("Line ") + QString::number(i + 1) + QStringLiteral(": ") + rank.note;
-        fitRank(rank, int(i + 1), file.adjustments);
+            file.unreadLines << QStringLiteral("Line ") + QString::number(lineNo) + QStringLiteral(": ") + rank.note;
+        fitRank(rank, lineNo, file.adjustments);
         file.ranks.push_back(rank);
     }
 
@@ -366,10 +456,19 @@ RaceFile readRaceFile(const QByteArray& bytes, int mode, const QString& fileName
                                      QString::number(file.ranks.size()), file.header.time, file.header.wind});
     file.fileInfo = info.text;
     file.adjustments << info.adjustments;
+    if (!file.unreadLines.isEmpty())
+        file.report = QStringLiteral("The result file ") + fileName
+                      + QStringLiteral(" has lines that cannot be read as the timing system writes them:") + CR
+                      + file.unreadLines.join(CR) + CR
+                      + QStringLiteral("It was loaded without a link to a heat: check these lines against the timing")
+                      + QStringLiteral(" system, then link it by hand (\"1  [S] Select\").");
     if (!file.adjustments.isEmpty())
-        ZWarning(QStringLiteral("The result file ") + fileName
-                 + QStringLiteral(" holds values that do not fit; it was loaded with these changes:") + CR
-                 + file.adjustments.join(CR));
+        file.report += (file.report.isEmpty() ? QStringLiteral("The result file ") + fileName + QStringLiteral(" holds")
+                                              : CR + QStringLiteral("It also holds"))
+                       + QStringLiteral(" values that do not fit; it was loaded with these changes:") + CR
+                       + file.adjustments.join(CR);
+    if (show && !file.report.isEmpty())
+        ZWarning(file.report);
     return file;
 }
 
@@ -412,18 +511,7 @@ eif::RaceHeader ZEifReadTimeTronicsHeader(const QString& line)
 eif::RaceHeader ZEifReadSprintTimerHeader(const QString& /*line1*/, const QString& line2)
 {
     eif::RaceHeader header;
-    QString text = line2.trimmed();
-    // Each dropped label leaves the blank after its comma; trimming it keeps the words where they belong.
-    for (const QLatin1String label : {QLatin1String("Heat"), QLatin1String("Round")}) {
-        if (!text.startsWith(label))
-            continue;
-        const qsizetype comma = text.indexOf(COMMA);
-        if (comma >= 0)
-            text = text.mid(comma + 1).trimmed();
-    }
-    while (text.contains(QLatin1String("  ")))
-        text.replace(QLatin1String("  "), QLatin1String(" "));
-    const QStringList words = text.split(BLANK);
+    const QStringList words = sprintTimerDateWords(line2);
     const QString month = words.value(1);
     if (!month.isEmpty())
         ZMonthNumber(month);  // reports a month it does not know
@@ -490,6 +578,7 @@ eif::RankLine ZEifParseSprintTimerLine(const QString& line)
             rank.status = *status;
             return rank;
         }
+        noteNoNumber(rank.note, "place", first, 0);
     }
     for (int n = next; n < next + 3; ++n) {
         const QString candidate = field(fields, n);
@@ -514,6 +603,8 @@ eif::RankLine ZEifParseLynxLine(const QString& line)
     } else if (const std::optional<int> status = placeStatus(first)) {
         rank.status = *status;
         return rank;
+    } else {
+        noteNoNumber(rank.note, "place", first, 0);
     }
     const eif::PerfField perf = ZEifReadPerformanceField(field(fields, 7));
     rank.performance = perf.performance;

@@ -89,6 +89,11 @@ struct RaceFile {
     QString fileInfo;
     // Values that did not fit their columns and were cut or replaced; reported once by readRaceFile.
     QStringList adjustments;
+    // The result lines that could not be read as the timing system writes them ("Line 5: " and the line's
+    // note). Such a file is stored without a link: the operator checks it and links it by hand.
+    QStringList unreadLines;
+    // The one report of the file: its unread lines and its adjustments; empty when there is nothing to say.
+    QString report;
 };
 
 // Why these bytes cannot be a result file (empty, larger than the limit, binary, a line beyond the limit);
@@ -102,11 +107,17 @@ QStringList textLines(const QByteArray& bytes);
 // doubled quotes made single, every field trimmed.
 QStringList lynxFields(const QString& line);
 
+// Why a text cannot be a result file of the timing system of the mode: none of its result lines can be read
+// as that system writes them, or (SprintTimer) its second line gives no date; the reason quotes the line.
+// Empty when it can be one. Shows nothing.
+QString notModeFileReason(const QByteArray& bytes, int mode);
+
 // Reads a whole result file (its bytes, its name in the import folder) under a timing mode; refused for
-// a mode without reader or bytes that are no text. The readers' own reports are shown as they occur;
-// values cut or replaced to fit their columns are named in one warning at the end.
+// a mode without reader, bytes that are no text and a text that is no result file of the mode. The header
+// readers' own reports are shown as they occur; the lines that could not be read and the values cut or
+// replaced to fit their columns are named in the file's one report, shown at the end unless show is false.
 RaceFile readRaceFile(const QByteArray& bytes, int mode, const QString& fileName, bool prefixFilter,
-                      const QString& prefix);
+                      const QString& prefix, bool show = true);
 
 }  // namespace eif
 
@@ -120,11 +131,13 @@ eif::RaceHeader ZEifReadLynxHeader(const QString& line);
 // A performance field: "M..." status 8; a status text its code; a valid performance itself; else status 11.
 eif::PerfField ZEifReadPerformanceField(const QString& text);
 
-// Line readers; none shows a box: a place or lane that is no number is read as its leading digits and
-// named in the line's note. Time-Tronics: place (or the status word there), lane, performance field
+// Line readers; none shows a box: a place or lane that is no number is read as its leading digits (the
+// SprintTimer place as 0) and named in the line's note, which marks a line that could not be read as the
+// timing system writes it. Time-Tronics: place (or the status word there), lane, performance field
 // (TAB-separated). SprintTimer: place (or the status word there), an optional "L" lane and the first valid
-// performance of the next three fields; a status only from the place field (fields trimmed). FinishLynx: place from field 1 when it is a number, else
-// the status named there; competitor number field 2; lane field 3; performance field 7.
+// performance of the next three fields; a status only from the place field (fields trimmed). FinishLynx:
+// place from field 1 when it is a number, else the status named there; competitor number field 2; lane
+// field 3; performance field 7.
 eif::RankLine ZEifParseTimeTronicsLine(const QString& line);
 eif::RankLine ZEifParseSprintTimerLine(const QString& line);
 eif::RankLine ZEifParseLynxLine(const QString& line);

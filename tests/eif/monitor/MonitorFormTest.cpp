@@ -215,6 +215,51 @@ TEST_F(MonitorFormTest, APanelNamesTheHeatHeldBackByAnotherConnectionUntilItIsRe
     EXPECT_EQ(races(), 1);
 }
 
+// The import folder goes away while the screen is open (a share that drops, a stick pulled): said once, shown in
+// the panel while it lasts, said again when it is back, and what was posted meanwhile loads.
+TEST_F(MonitorFormTest, AnImportFolderThatGoesAwayIsSaidOnceShownUntilItIsBackAndLoadsAgain)
+{
+    const QString folder = QDir::cleanPath(importFolder());
+    const QString away = folder + q("-away");
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    ASSERT_TRUE(form->monitorOn());
+    auto* panel = child<QLabel>(form, "lblImportFolder");
+    ASSERT_NE(panel, nullptr);
+    tick(form);
+    EXPECT_FALSE(panel->isVisibleTo(form));
+
+    ASSERT_TRUE(QDir().rename(folder, away));
+    // Held at the tick, shown once the screen's thread gets to it.
+    dialogs.expect(q("The import folder cannot be read:\r") + importFolder() + q("\rNo such file or directory\r")
+                   + q("No file is loaded until it can be read again; the monitor looks for it at every tick."));
+    for (int i = 0; i < 3; ++i)
+        tick(form);
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_TRUE(panel->isVisibleTo(form));
+    EXPECT_EQ(panel->text(), q("import folder cannot be read"));
+    EXPECT_EQ(form->lblActiveState->text(), q("On"));
+
+    // Posted while it was away; back under its name.
+    QFile file(away + q("/1.1 100m M19.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n");
+    file.close();
+    ASSERT_TRUE(QDir().rename(away, folder));
+    dialogs.expect(q("The import folder can be read again:\r") + importFolder()
+                   + q("\rThe files posted in it are loaded as before."));
+    tick(form);
+    EXPECT_FALSE(panel->isVisibleTo(form));
+    for (int i = 0; i < 2; ++i)
+        tick(form);
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
+    refresh();
+    EXPECT_EQ(races(), 1);
+    EXPECT_EQ(form->lblLoadedCount->text(), q("1"));
+}
+
 TEST_F(MonitorFormTest, RefusedFileIsShownAfterTheTickOnceAcrossOpeningsOfTheScreen)
 {
     QByteArray binary = b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n");

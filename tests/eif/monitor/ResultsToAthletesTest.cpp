@@ -72,6 +72,63 @@ TEST_P(GuideResultFiles, AreLinkedToTheHeatTheGuideNamesAndImportedAsItSays)
               q(file.wind));
 }
 
+// In each mode the guide's files of the other two systems and a file of anything else are no result files of
+// the mode: each is said once, in one message, and stays in the folder, neither stored nor linked to the heat
+// its name gives; the mode's own file beside them loads, links and imports.
+TEST_P(GuideResultFiles, FilesOfAnotherSystemAreSaidOnceAndNeitherStoredNorLinked)
+{
+    const int mode = GetParam();
+    setMode(mode);
+    const char* const captions[] = {"Time-Tronics, \"1.1 100m M19.txt\"", "SprintTimer, \"1.1 100m M19.txt\"",
+                                    "Finish Lynx, \"1-1-1.lif\""};
+    const bool lynx = mode == eif::ModeFinishLynx;
+    // Names of heat 2 of the 100 m, the 200 m and the 100 m final, in the order the monitor takes them.
+    const QStringList names = lynx ? QStringList{q("1-1-2.txt"), q("3-1-1.txt"), q("5-2-1.txt")}
+                                   : QStringList{q("1.2 100m M19.txt"), q("3 200m F19.txt"), q("5 100m M19.txt")};
+    std::vector<QByteArray> foreign;
+    for (int other = eif::ModeTimeTronics; other <= eif::ModeFinishLynx; ++other)
+        if (other != mode)
+            foreign.push_back(guideFile(q(captions[other - eif::ModeTimeTronics])));
+    foreign.push_back("Results of the 100 m\r\nto follow after the photo\r\nhas been read.\r\n");
+    const QString own = lynx ? q("1-1-1.lif") : q("1.1 100m M19.txt");
+    post(own, guideFile(q(captions[mode - eif::ModeTimeTronics])), 10);
+    for (int i = 0; i < names.size(); ++i) {
+        ASSERT_FALSE(foreign[std::size_t(i)].isEmpty());
+        post(names[i], foreign[std::size_t(i)], 11 + i);
+        dialogs.expectPrefix(q("The file \"") + names[i] + q("\" in the import folder is not a ") + ZEifModeCaption(mode)
+                             + q(" result file:\r"));
+    }
+    auto monitor = makeMonitor();
+    const eif::PollReport report = settle(*monitor);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(report.loaded, 1);
+    EXPECT_EQ(report.refused, 3);
+    // Not again at later looks, nor when the screen opens again.
+    monitor->poll();
+    auto again = makeMonitor();
+    settle(*again);
+    EXPECT_EQ(dialogs.boxes().size(), 3u);
+    refresh();
+    EXPECT_EQ(races(), 1);
+    for (const QString& name : names) {
+        EXPECT_TRUE(QFile::exists(importFolder() + name)) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(ZEifLoadedCopyPath(name, 0))) << name.toStdString();
+    }
+
+    const int raceNo = report.raceNos.front();
+    const int heat1 = programOf(1, 1);
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), heat1);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), eif::RaceMatched);
+    ASSERT_TRUE(importAsked(raceNo, heat1, q("\r4 lanes were Imported")));
+    // Heat 1 alone holds results; heat 2, the 200 m and the final none.
+    EXPECT_EQ(writtenHeatRows(), mode == eif::ModeSprintTimer ? q("101:10.92 102:10.86 103:11.11 104:11.02")
+                                                              : q("101:10.91 102:10.85 103:11.10 104:11.02"));
+    EXPECT_EQ(peek(q("select count(*) from PARTICIPATE where MEETINGNO = :M and PERFORMANCE > ''"),
+                   {{q("M"), demo.meetingNo}})
+                  .toInt(),
+              0);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachTimingSystem, GuideResultFiles,
                          ::testing::Values(eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx));
 
@@ -146,9 +203,13 @@ TEST_F(ResultsToAthletes, InLanesThePhotoLaneWinsAndADisagreeingNumberIsNamed)
                                             "2,102,4,A,B,C,10.60\r\n");
     const int heat1 = programOf(1, 1);
     EXPECT_EQ(raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignNotChosen);
-    ASSERT_TRUE(importAsked(raceNo, heat1,
-                            q("\rlane 3: the file names number 102, the starter in lane 3 is number 101 (Adams, Peter); the result"
-                              " went by the lane\r2 lanes were Imported")));
+    dialogs.expect(q("1 of the file's 2 lines gives a competitor number that is not the starter of their lane (lane 3).\r"
+                     "The results go by the lanes: to the starters of those lanes, not to the athletes the file names.\r"
+                     "If the file is of another heat, answer No and link it to its heat.\r\rImport anyway ?"),
+                   Button::Yes)
+        .expect(q("\rlane 3: the file names number 102, the starter in lane 3 is number 101 (Adams, Peter); the result"
+                  " went by the lane\r2 lanes were Imported"));
+    ASSERT_TRUE(ZEifImportRace(raceNo, heat1));
     refresh();
     EXPECT_EQ(peek(q("select h.E_PLACE from HEATPART h join ATHLETE a on a.ATHLETENO = h.ATHLETENO"
                      " where h.EVENTNO = (select EVENTNO from PROGRAM where PROGRAMNO = :P) and a.NUMBER = '101'"
@@ -158,14 +219,23 @@ TEST_F(ResultsToAthletes, InLanesThePhotoLaneWinsAndADisagreeingNumberIsNamed)
               1);
 }
 
+// A line the reader cannot read is named in the file's one report, and the file waits unlinked for the operator,
+// whatever its name gives: also at the monitor's looks for races waiting for their link.
 TEST_F(ResultsToAthletes, TimeTronicsStatusInThePlaceFieldIsStoredWithoutABoxPerLine)
 {
     setMode(eif::ModeTimeTronics);
-    dialogs.expect(q("The result file 1.1 100m M19.txt holds values that do not fit; it was loaded with these changes:\r"
-                     "Line 5: the place \"x\" is no number and was read as 0"));
+    dialogs.expect(q("The result file 1.1 100m M19.txt has lines that cannot be read as the timing system writes them:\r"
+                     "Line 5: the place \"x\" is no number and was read as 0\r"
+                     "It was loaded without a link to a heat: check these lines against the timing system, then link it"
+                     " by hand (\"1  [S] Select\")."));
     const int raceNo = load("1.1 100m M19.txt", "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n"
                                                 "1\t3\t10.52\r\nDNS\t4\t\r\nx\t5\t11.00\r\n");
     EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), eif::RaceNew);
+    EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+    refresh();
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
     const std::vector<eif::RankLine> stored = rankRows(raceNo);
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(stored[1].lane, 4);

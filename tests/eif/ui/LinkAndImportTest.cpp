@@ -414,6 +414,57 @@ TEST_F(LinkAndImportTest, CommandsOnTheCurrentRace)
     key(screen, Qt::Key_L);
 }
 
+// Heat 2's Finish Lynx file posted under the final's name links to the final, whose starters of its lanes are
+// others than its numbers. The import asks first, naming how many lines and which lanes; No writes nothing, Yes
+// writes by the lanes. A file whose numbers are the starters of their lanes asks nothing new.
+TEST_F(LinkAndImportTest, ALaneWhoseNumberIsAnotherStarterIsAskedAboutBeforeTheImportWrites)
+{
+    setMode(eif::ModeFinishLynx);
+    // Heat 2: 105 in lane 3, 106 in lane 4, 107 in lane 5, 108 in lane 6; the final: 101 to 108 in lanes 1 to 8.
+    const int raceNo = load("5-2-1.lif", b("5,2,1,Boys 100,+0.4,m/s,,,,100,11:00:03.1\r\n"
+                                           "1,107,5,G,R,T,10.71\r\n2,105,3,E,R,T,10.80\r\n"
+                                           "3,108,6,H,R,T,10.92\r\n4,106,4,F,R,T,11.03\r\n"));
+    ASSERT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), programOf(5, 0));
+    TfrmEIF_LinkAndImport screen;
+    screen.openRaceList();
+    const QString question = q("4 of the file's 4 lines give a competitor number that is not the starter of their lane")
+                             + q(" (lanes 3, 4, 5, 6).\rThe results go by the lanes: to the starters of those lanes, not")
+                             + q(" to the athletes the file names.\rIf the file is of another heat, answer No and link it")
+                             + q(" to its heat.\r\rImport anyway ?");
+    const auto finalRows = [&] {
+        refresh();
+        return peek(q("select list(a.NUMBER || ':' || p.E_PLACE || '/' || p.PERFORMANCE, ' ') from (select * from"
+                      " PARTICIPATE where EVENTNO = (select EVENTNO from PROGRAM where PROGRAMNO = :P) order by LANE) p"
+                      " join ATHLETE a on a.ATHLETENO = p.ATHLETENO"),
+                    {{q("P"), programOf(5, 0)}})
+            .toString();
+    };
+    const QString before = finalRows();
+    dialogs.expect(question, Button::No);
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_FALSE(screen.importing());
+    EXPECT_EQ(finalRows(), before);
+    EXPECT_EQ(status(raceNo), eif::RaceMatched);
+
+    dialogs.expect(question, Button::Yes)
+        .expectPrefix(q("\rlane 5: the file names number 107, the starter in lane 5 is number 105 (Evans"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(status(raceNo), eif::RaceImported);
+    EXPECT_EQ(finalRows(), q("101:0/ 102:0/ 103:2/10.80 104:4/11.03 105:1/10.71 106:3/10.92 107:0/ 108:0/"));
+
+    // Heat 1 as Finish Lynx writes it: each number is the starter of its lane.
+    const int heat1 = load("1-1-1.lif", b("1,1,1,Boys 100,+1.2,m/s,,,,100,09:00:00.0\r\n1,102,4,B,R,T,10.85\r\n"
+                                          "2,101,3,A,R,T,10.91\r\n"));
+    screen.pnlRefreshClick();
+    ASSERT_EQ(raceColumn(heat1, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expect(q("\r2 lanes were Imported"));
+    imports(screen, [&] { screen.btnImportFileClick(); });
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(result("SHD____100M19", "102", false), q("1/10.85/0"));
+}
+
 TEST_F(LinkAndImportTest, CounterTickShowsTheFilesLoadedUntilRefresh)
 {
     TfrmEIF_LinkAndImport screen;

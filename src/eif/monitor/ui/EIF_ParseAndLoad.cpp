@@ -86,6 +86,11 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     lblHeldHeats->setStyleSheet(str("color: red;"));
     lblHeldHeats->setWordWrap(true);
     lblHeldHeats->hide();
+    lblImportFolder = new QLabel(str("import folder cannot be read"), grpMonitor);
+    lblImportFolder->setObjectName(str("lblImportFolder"));
+    lblImportFolder->setStyleSheet(str("color: red;"));
+    lblImportFolder->setWordWrap(true);
+    lblImportFolder->hide();
     grpLoaded = new QGroupBox(str("Loaded"), grpMonitor);
     grpLoaded->setObjectName(str("grpLoaded"));
     lblLoadedCount = new QLabel(str("0"), grpLoaded);
@@ -132,6 +137,7 @@ TfrmEIF_ParseAndLoad::TfrmEIF_ParseAndLoad(eif::MonitorFolders folders, QWidget*
     box->addLayout(state);
     box->addWidget(lblConnection);
     box->addWidget(lblHeldHeats);
+    box->addWidget(lblImportFolder);
     box->addWidget(grpLoaded);
     box->addWidget(lblLoadDurations);
     box->addWidget(mmoLoadDurations);
@@ -284,6 +290,7 @@ void TfrmEIF_ParseAndLoad::workDone(const eif::MonitorWork& work)
         mmoLoadDurations->setPlainText(eif::appendDuration(lines, work.duration).join(QLatin1Char('\n')));
         lblHeldHeats->setText(str("waiting for another PC: ") + work.report.heldHeats.join(str(", ")));
         lblHeldHeats->setVisible(!work.report.heldHeats.isEmpty());
+        lblImportFolder->setVisible(work.report.folderUnreadable);
     }
     lblConnection->setVisible(work.connectionLost || work.report.paused);
     for (const ui::HeldReport& report : work.reports)

@@ -63,6 +63,7 @@ public:
     QLabel* lblQueue;
     QLabel* lblConnection;  // "connection lost, reconnecting", while the worker's connection is lost
     QLabel* lblHeldHeats;   // the heats whose files wait for another PC or connection, once told
+    QLabel* lblImportFolder;  // "import folder cannot be read", while it cannot
     QGroupBox* grpLoaded;
     QLabel* lblLoadedCount;
     QPushButton* btnRevertImports;
