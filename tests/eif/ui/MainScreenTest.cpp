@@ -2,6 +2,9 @@
 // database, and the offers and checks that go with the main screen.
 #include "EifFixture.h"
 
+#include "FbTestServer.h"
+#include "TcpProxy.h"
+#include "db/ZDbsConnect.h"
 #include "db/ZSlctAnyGdb.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/export/ui/EIF_FolderAndInfoForm.h"
@@ -386,6 +389,112 @@ TEST_F(MainScreenTest, TheCaptureSettingsCheckOfTheOtherPrograms)
     EXPECT_TRUE(dialogs.boxes().back().text.endsWith("\"Capture During\".\r\rContinue anyway ?"));
     ZFreeAppGlobals();
     ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+}
+
+// The main screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent,
+// with a call limit of a minute (no call of a busy machine meets it). A test that silences the network sets a limit
+// of seconds for what it silences.
+class MainScreenOverNetworkTest : public MainScreenTest {
+protected:
+    static constexpr int kCallLimitMs = 60000;
+    static constexpr int kSilentLimitMs = 2000;
+
+    void SetUp() override
+    {
+        MainScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!server.ok())
+            GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+        moveBehindProxy(server, proxy, QStringLiteral("meeting.fdb"));
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+        saveCurrentMeeting(demo.meetingNo);
+    }
+    void TearDown() override
+    {
+        if (proxy)
+            proxy->resume();
+        MainScreenTest::TearDown();
+    }
+    // A hard line break of a box ends a sentence or a heading: the line after it never goes on with the sentence
+    // (a lower-case start), so that the box wraps each sentence as a whole.
+    static void expectWholeSentencesPerLine(const QString& text)
+    {
+        const QStringList lines = text.split(CR);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            EXPECT_FALSE(!lines[i].isEmpty() && lines[i].front().isLower())
+                << "a sentence broken by hand: \"" << lines[i - 1].toStdString() << "\" / \"" << lines[i].toStdString()
+                << "\"";
+    }
+
+    fbtest::TestServer server;
+    std::unique_ptr<fbtest::TcpProxy> proxy;
+};
+
+// The server goes silent, or is stopped, while the import screen is open. The main screen that comes back reads
+// the database under a window, says once what became of the database, and neither asks about the version it could
+// not read nor warns of a meeting it could not load. While the server stays away an option says so; once the server
+// is back the option reads the meeting and runs.
+TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoesOnWhenItIsBack)
+{
+    const struct {
+        const char* server;
+        void (fbtest::TcpProxy::*goes)();
+        const char* said;
+    } cases[] = {
+        {"silent", &fbtest::TcpProxy::silence, "The database stopped answering:"},
+        {"stopped", &fbtest::TcpProxy::cut, "The connection to the database was lost:"},
+    };
+    const auto waitWindowOpen = [this] {
+        const auto& windows = dialogs.windows();
+        return !windows.empty() && windows.back().kind == ui::WindowKind::Wait
+               && windows.back().action == ui::WindowAction::Open;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+        int imports = 0;
+        ZRegisterLinkAndImport([&](int) {
+            if (++imports > 1)
+                return;
+            (proxy.get()->*c.goes)();
+            dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+        });
+        onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn3); });
+        const size_t boxesBefore = dialogs.boxes().size();
+        dialogs.expectPrefix(QString::fromLatin1(c.said)).whenShown([&] {
+            EXPECT_TRUE(waitWindowOpen()) << "the read waited without a window";
+        });
+        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+            EXPECT_TRUE(dialogs.allUsed());
+            EXPECT_FALSE(waitWindowOpen());
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
+            EXPECT_EQ(cm.nMeetNo, 0) << "the meeting read before the server went away";
+
+            dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
+            click(form.btn3);
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_TRUE(dialogs.allUsed());
+
+            dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+            proxy->resume();
+            clock.set(QDateTime(QDate(2026, 5, 2), QTime(9, 0, 3)));
+            click(form.btn3);
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+            EXPECT_EQ(cm.nMeetNo, demo.meetingNo);
+        });
+        onMainScreen([this](TfrmTolbekMoreMainScreen& form) {
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+            dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+            click(form.btnClose);
+        });
+        ZEifMainLoop();
+        EXPECT_EQ(imports, 2);
+        EXPECT_TRUE(dialogs.allUsed());
+        ASSERT_GT(dialogs.boxes().size(), boxesBefore);
+        expectWholeSentencesPerLine(dialogs.boxes()[boxesBefore].text);
+    }
 }
 
 }  // namespace
