@@ -17,6 +17,7 @@
 #include "model/SlctFromOtherDbs.h"
 #include "frame/Zstring.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -494,6 +496,57 @@ TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoe
         EXPECT_TRUE(dialogs.allUsed());
         ASSERT_GT(dialogs.boxes().size(), boxesBefore);
         expectWholeSentencesPerLine(dialogs.boxes()[boxesBefore].text);
+    }
+}
+
+// Another database chosen while the server of the one in use is silent, or stopped: the database left behind gets a
+// moment to let go, as at the end of the program, not the call limit, and is left without a word.
+TEST_F(MainScreenOverNetworkTest, SwitchingAwayFromAServerThatIsAwayWaitsForNoCallLimit)
+{
+    const struct {
+        const char* server;
+        void (fbtest::TcpProxy::*goes)();
+    } cases[] = {{"silent", &fbtest::TcpProxy::silence}, {"stopped", &fbtest::TcpProxy::cut}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        const QString other = dir.filePath(QString::fromLatin1(c.server) + QStringLiteral(".gdb"));
+        dbschema::createMeetingDatabase(other, dbschema::loginFromEnvironment());
+        dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                           [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
+        dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [other](QDialog& form) {
+            auto& chooser = static_cast<TfrmGetDatabase&>(form);
+            chooser.edtDbs->setText(other);
+            chooser.btnAcceptClick();
+        });
+        const size_t boxesBefore = dialogs.boxes().size();
+        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+            (proxy.get()->*c.goes)();
+            QElapsedTimer switching;
+            switching.start();
+            click(form.btnSwitchDatabase);
+            const qint64 switched = switching.elapsed();
+            std::printf("switched away from a %s server in %lld ms (limit %d ms)\n", c.server,
+                        static_cast<long long>(switched), kCallLimitMs);
+            EXPECT_LT(switched, kCallLimitMs / 2) << "the switch waited for the call limit";
+            EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), other);
+            EXPECT_EQ(dialogs.boxes().size(), boxesBefore);
+            dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+            click(form.btnClose);
+        });
+        int tag = 0;
+        EXPECT_FALSE(
+            ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(ZCurrentDbsName(), other);
+        EXPECT_FALSE(dmdCoreDbs()->dbsCore.isBroken());
+
+        // Back on the meeting's database for the next case.
+        proxy->resume();
+        dmdCoreDbs()->dbsCore.close();
+        dmdCoreDbs()->dbsCore.open(proxy->remoteName(QDir(server.folder()).filePath(QStringLiteral("meeting.fdb"))),
+                                   server.user(), server.password());
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
     }
 }
 
