@@ -747,6 +747,8 @@ void ZDbsCommitAnswerLost()
         sayLoss(kCommitUnknown);
 }
 
+void ZDbsForgetLoss() { lossSaid() = false; }
+
 bool ZDbsReconnect()
 {
     TdmdCoreDbs* module = dmdCoreDbs();

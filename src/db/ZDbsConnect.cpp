@@ -492,6 +492,8 @@ bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly)
                 leaveDatabase(core->dbsCore);
             int attempt = 0;
             ok = ZDbsConnectAndSave(core->dbsCore, core->oTscView, option, attempt, appCode, path, address);
+            if (ok)
+                ZDbsForgetLoss();
         }
         if (!ok)
             continue;

@@ -198,10 +198,13 @@ bool TfrmTolbekMoreMainScreen::readDatabase()
 
 bool TfrmTolbekMoreMainScreen::readAgain()
 {
-    if (!m_unread)
+    const TdmdCoreDbs* module = dmdCoreDbs();
+    if (!m_unread && !(module && module->dbsCore.isBroken()))
         return true;
     if (!ZDbsEnsureConnected(true))
         return false;
+    if (!m_unread)
+        return true;
     if (!readDatabase()) {
         reject();
         return false;

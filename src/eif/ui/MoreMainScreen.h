@@ -72,8 +72,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // After a database that did not answer: connects again and reads what the opening could not; true when all is
-    // read. Closes the screen with Cancel when the user declines the database then.
+    // Before a button reads the database: a connection that was lost is connected again first (the user is told when
+    // the database is still away), and what the opening could not read is read then; true when all is read. Closes
+    // the screen with Cancel when the user declines the database then.
     bool readAgain();
 
     bool m_needsMeeting = false;

@@ -550,4 +550,49 @@ TEST_F(MainScreenOverNetworkTest, SwitchingAwayFromAServerThatIsAwayWaitsForNoCa
     }
 }
 
+// The server went silent and the main screen said so; the operator chooses another database on that server once it
+// is back. When that one goes silent too, its loss is said as well (the loss said before was the other attachment's)
+// and nothing else, and the next button connects again first.
+TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterALossHasItsOwnLossSaid)
+{
+    const QString otherFile = QDir(server.folder()).filePath(QStringLiteral("other.fdb"));
+    dbschema::createMeetingDatabase(otherFile, dbschema::loginFromEnvironment());
+    ZSetDbsAttach([this](fb::Connection& c, const QString& db, const QString&, const QString&) {
+        c.open(db, server.user(), server.password());
+    });
+    proxy->silence();
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+    const QString silent = QStringLiteral("The database stopped answering:");
+    dialogs.expectPrefix(silent);
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(2); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
+        chooser.edtDbs->setText(otherFile);
+        chooser.btnAcceptClick();
+    });
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
+        proxy->resume();
+        click(form.btnSwitchDatabase);
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), proxy->remoteName(otherFile));
+        proxy->silence();
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+        dialogs.expectPrefix(silent);
+        click(form.btnSelectMeeting);
+        EXPECT_TRUE(dialogs.allUsed());
+        // A button tries to connect again first.
+        dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
+        click(form.btnShowDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+        click(form.btnClose);
+    });
+    int tag = 0;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    ZSetDbsAttach({});
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 }  // namespace
