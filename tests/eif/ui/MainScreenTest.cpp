@@ -102,6 +102,17 @@ protected:
     }
     static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void saveCurrentMeeting(int meetingNo) { ZRegWriteAppInt(kCurrentMeetNoKey, meetingNo); }
+    // The next choice of a database: the local file.
+    void chooseLocalDatabase(const QString& file)
+    {
+        dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                           [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
+        dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [file](QDialog& form) {
+            auto& chooser = static_cast<TfrmGetDatabase&>(form);
+            chooser.edtDbs->setText(file);
+            chooser.btnAcceptClick();
+        });
+    }
 
     LiveForms* live = nullptr;
 
@@ -213,13 +224,7 @@ TEST_F(MainScreenTest, AMeetingThatCannotBeLoadedOffersAnotherDatabaseAndEndsThe
     dialogs.expectError(4524);
     dialogs.expectPrefix("Could not connect to the Meeting.\rYou are connecting to the following database:\r" + path + CR,
                          Button::Yes);
-    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
-                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
-    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [other](QDialog& form) {
-        auto& chooser = static_cast<TfrmGetDatabase&>(form);
-        chooser.edtDbs->setText(other);
-        chooser.btnAcceptClick();
-    });
+    chooseLocalDatabase(other);
     dialogs.expect(QStringLiteral(" ! ! ! NOTE ! ! !\r\rThe application will now be terminated.\r"
                                   "Please restart the program.\rThe new database will then be used."));
     int tag = 0;
@@ -240,13 +245,7 @@ TEST_F(MainScreenTest, SelectingAMeetingAndSwitchingTheDatabase)
         static_cast<TfrmXferSelectImportThingFromGdb&>(form).locate(autumn.meetingNo);
     });
     dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:\r") + path + CR);
-    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
-                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
-    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [other](QDialog& form) {
-        auto& chooser = static_cast<TfrmGetDatabase&>(form);
-        chooser.edtDbs->setText(other);
-        chooser.btnAcceptClick();
-    });
+    chooseLocalDatabase(other);
     dialogs.expect(QStringLiteral("Meeting not selected"));
     dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
     onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
@@ -393,9 +392,9 @@ TEST_F(MainScreenTest, TheCaptureSettingsCheckOfTheOtherPrograms)
     ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
 }
 
-// The main screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent,
-// with a call limit of a minute (no call of a busy machine meets it). A test that silences the network sets a limit
-// of seconds for what it silences.
+// The main screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent or
+// cuts, with a call limit of a minute (no call of a busy machine meets it). A test that silences the network sets a
+// limit of seconds for what it silences.
 class MainScreenOverNetworkTest : public MainScreenTest {
 protected:
     static constexpr int kCallLimitMs = 60000;
@@ -429,6 +428,13 @@ protected:
                 << "\"";
     }
 
+    // How the server goes away: silent (a network that drops everything) or stopped (its connections closed).
+    struct Away {
+        const char* server;
+        void (fbtest::TcpProxy::*goes)();
+    };
+    static constexpr Away kAway[] = {{"silent", &fbtest::TcpProxy::silence}, {"stopped", &fbtest::TcpProxy::cut}};
+
     fbtest::TestServer server;
     std::unique_ptr<fbtest::TcpProxy> proxy;
 };
@@ -440,12 +446,11 @@ protected:
 TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoesOnWhenItIsBack)
 {
     const struct {
-        const char* server;
-        void (fbtest::TcpProxy::*goes)();
+        Away away;
         const char* said;
     } cases[] = {
-        {"silent", &fbtest::TcpProxy::silence, "The database stopped answering:"},
-        {"stopped", &fbtest::TcpProxy::cut, "The connection to the database was lost:"},
+        {kAway[0], "The database stopped answering:"},
+        {kAway[1], "The connection to the database was lost:"},
     };
     const auto waitWindowOpen = [this] {
         const auto& windows = dialogs.windows();
@@ -453,13 +458,13 @@ TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoe
                && windows.back().action == ui::WindowAction::Open;
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.server);
+        SCOPED_TRACE(c.away.server);
         test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
         int imports = 0;
         ZRegisterLinkAndImport([&](int) {
             if (++imports > 1)
                 return;
-            (proxy.get()->*c.goes)();
+            (proxy.get()->*c.away.goes)();
             dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
         });
         onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn3); });
@@ -503,21 +508,11 @@ TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoe
 // moment to let go, as at the end of the program, not the call limit, and is left without a word.
 TEST_F(MainScreenOverNetworkTest, SwitchingAwayFromAServerThatIsAwayWaitsForNoCallLimit)
 {
-    const struct {
-        const char* server;
-        void (fbtest::TcpProxy::*goes)();
-    } cases[] = {{"silent", &fbtest::TcpProxy::silence}, {"stopped", &fbtest::TcpProxy::cut}};
-    for (const auto& c : cases) {
+    for (const Away& c : kAway) {
         SCOPED_TRACE(c.server);
         const QString other = dir.filePath(QString::fromLatin1(c.server) + QStringLiteral(".gdb"));
         dbschema::createMeetingDatabase(other, dbschema::loginFromEnvironment());
-        dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
-                           [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
-        dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [other](QDialog& form) {
-            auto& chooser = static_cast<TfrmGetDatabase&>(form);
-            chooser.edtDbs->setText(other);
-            chooser.btnAcceptClick();
-        });
+        chooseLocalDatabase(other);
         const size_t boxesBefore = dialogs.boxes().size();
         onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
             EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
