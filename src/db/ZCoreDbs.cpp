@@ -709,8 +709,9 @@ QString firstLine(const QString& text)
     return line.isEmpty() ? text.trimmed() : line;
 }
 
-const QString kCommitUnknown = QStringLiteral("What was being stored or imported at that moment was sent to the database,")
-                               + CR + QStringLiteral("but its answer was lost: it is not known whether it was written.");
+// Each sentence on a line of its own, which the box wraps where it needs to.
+const QString kCommitUnknown = QStringLiteral("What was being stored or imported at that moment was sent to the database, "
+                                              "but its answer was lost: it is not known whether it was written.");
 
 // Says the loss once, with what became of the work under way; true when the connection is lost.
 bool sayLoss(const QString& whatBecame)
@@ -725,8 +726,8 @@ bool sayLoss(const QString& whatBecame)
     const bool silent = reason.startsWith(QStringLiteral("The database did not answer"));
     ZWarning((silent ? QStringLiteral("The database stopped answering:") : QStringLiteral("The connection to the database was lost:"))
              + CR + module->dbsCore.databaseName() + CR + CR + firstLine(reason) + CR + CR + whatBecame + CR
-             + QStringLiteral("Nothing is loaded or imported until the connection is back: the folder monitor")
-             + CR + QStringLiteral("connects again by itself, and Import connects again when you click it."));
+             + QStringLiteral("Nothing is loaded or imported until the connection is back: the folder monitor "
+                              "connects again by itself, and Import connects again when you click it."));
     return true;
 }
 
@@ -745,6 +746,8 @@ void ZDbsCommitAnswerLost()
     else
         sayLoss(kCommitUnknown);
 }
+
+void ZDbsForgetLoss() { lossSaid() = false; }
 
 bool ZDbsReconnect()
 {

@@ -243,6 +243,9 @@ bool ZDbsConnectionLost();
 // The connection was lost, or went silent, while a commit waited for its answer: the change may be in
 // the database or not. Says so once in place of the loss's own words, or alone when the loss was said.
 void ZDbsCommitAnswerLost();
+// The core connection was attached to another database: a loss said before was the old attachment's, and the next
+// loss of this one is said again.
+void ZDbsForgetLoss();
 // Attaches the core connection again after a loss and starts the read transaction; true when it is
 // usable. A failed attempt says nothing more (the loss was said), so it may be tried at every tick.
 // On the screen's thread (the process's own module) an attempt waits for the server 2 seconds at most, and

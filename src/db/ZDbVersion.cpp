@@ -1,12 +1,11 @@
 // The schema version warning and the old-format test.
 #include "db/ZDbVersion.h"
 
+#include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
-
-namespace {
-}
 
 QString ZGetDatabaseVersion()
 {
@@ -23,7 +22,17 @@ bool ZDatabaseIsUpToDate() { return !ZDatabaseIsOlder(kExpectedDbVersion); }
 
 bool ZWarnDatabaseNotUpToDate(const QString& appVersion, const QString& dbsFileName)
 {
-    if (ZDatabaseIsUpToDate())
+    bool upToDate = false;
+    {
+        // The read waits for the database up to the call limit when the server has gone silent.
+        const TWaiterScope waiting(QStringLiteral("Checking the version of the database"));
+        upToDate = ZDatabaseIsUpToDate();
+    }
+    if (upToDate)
+        return true;
+    // A version that could not be read because the database did not answer is no older version: the loss is
+    // said, and nothing is asked about a version nobody has seen.
+    if (ZDbsConnectionLost())
         return true;
     const QString text = QStringLiteral("The database is not up to date for this app.") + CR + CR
         + QStringLiteral("It might not be a good idea continue with this app connected") + CR

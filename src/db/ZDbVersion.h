@@ -17,7 +17,9 @@ QString ZGetDatabaseVersion();
 bool ZDatabaseIsUpToDate();
 // True when the stored version is below the given one.
 bool ZDatabaseIsOlder(const QString& version);
-// True at once for an up-to-date database; otherwise asks twice whether to go on with an older one.
+// True at once for an up-to-date database; otherwise asks twice whether to go on with an older one. The version
+// is read under the wait window. A database that did not answer is said to be away and gives true without a
+// question: the caller finds it lost (ZDbsConnectionLost).
 bool ZWarnDatabaseNotUpToDate(const QString& appVersion, const QString& dbsFileName);
 // The coarse test of a database opened on a connection of its own: false for a database without
 // the basic tables of the current format; the old program's format is the one that is reported.

@@ -249,6 +249,19 @@ bool moveAndSave(const QString& appCode, QString& path, const QString& newPath)
     return true;
 }
 
+// Closes the core connection for another database. A database on a server gets the moment that the end of the
+// program gives its close, as a call limit of twice the ending limit (cancelled after the one, cut after the other),
+// so that a server gone silent holds up no switch for the call limit. Nothing is open on the connection then but the
+// read transaction; what the server has not undone when the attachment goes, it undoes itself.
+void leaveDatabase(fb::Connection& connection)
+{
+    const int limit = connection.callTimeLimit();
+    if (fb::isRemote(connection.databaseName()))
+        connection.setCallTimeLimit(2 * fb::kEndingLimitMs);
+    ZDbsDisconnect(connection);
+    connection.setCallTimeLimit(limit);
+}
+
 class DbsLaunch final : public TLaunchDatabase {
 public:
     bool hasSavedDatabase() override
@@ -476,9 +489,11 @@ bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly)
                 return false;
             // A failed choice leaves the connection closed: only an open one is disconnected.
             if (core->dbsCore.isConnected())
-                ZDbsDisconnect(core->dbsCore);
+                leaveDatabase(core->dbsCore);
             int attempt = 0;
             ok = ZDbsConnectAndSave(core->dbsCore, core->oTscView, option, attempt, appCode, path, address);
+            if (ok)
+                ZDbsForgetLoss();
         }
         if (!ok)
             continue;

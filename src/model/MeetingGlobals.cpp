@@ -370,7 +370,11 @@ bool ZHasCurrentMeeting(bool warn)
 
 bool ZSelectCurrentMeeting()
 {
-    if (ZSqlNRecs(QStringLiteral("select count(*) as NRECS from MEETING")) == 0) {
+    const int meetings = ZSqlNRecs(QStringLiteral("select count(*) as NRECS from MEETING"));
+    // A database that did not answer was said to be away: it is no database without meetings.
+    if (meetings < 0 && ZDbsConnectionLost())
+        return false;
+    if (meetings == 0) {
         ZWarning(QStringLiteral("There are no meetings to select from.") + kCr
                  + QStringLiteral("Use \"New (Edit) Meeting\" to add one"));
         return false;

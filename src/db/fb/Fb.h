@@ -174,6 +174,11 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// The moment the end of the program gives a call to a server: once the program is asked to end, a remote call waits
+// no longer than this; on a stopped connection the undoing of a close gets this long before it is cancelled, and as
+// long again before its attachment is cut.
+inline constexpr int kEndingLimitMs = 300;
+
 // How the watchdog stops an operation that runs over its connection's time limit: Raise asks the engine to
 // cancel it, Abort cuts the attachment. Each goes to the engine on a thread of its own, so that one that
 // blocks (a cancel sent to a server that is silent) holds up neither the cut nor other operations' limits.

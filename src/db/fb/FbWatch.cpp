@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 // ends such a call, at the limit.
 constexpr std::chrono::milliseconds kCancelGrace{2000};
 // Once the program is asked to end, a remote call waits no longer than this.
-constexpr std::chrono::milliseconds kEndingLimit{300};
+constexpr std::chrono::milliseconds kEndingLimit{kEndingLimitMs};
 // How often the watchdog looks whether the program was asked to end while remote calls run.
 constexpr std::chrono::milliseconds kEndingCheck{100};
 

@@ -136,6 +136,7 @@ void TfrmTolbekMoreMainScreen::setUp(const QString& caption1, const QString& cap
     lblInfo->setText(info);
     ZLoadLogo(imgApp, 0, true);
     m_needsMeeting = showDatabase && showMeeting;
+    m_showMeeting = showMeeting;
 
     if (!showMeeting)
         grpSelectMeeting->hide();
@@ -165,8 +166,56 @@ void TfrmTolbekMoreMainScreen::setUp(const QString& caption1, const QString& cap
     btnRqst->move(kFormWidth - 30, height - 30);
 }
 
+bool TfrmTolbekMoreMainScreen::readDatabase()
+{
+    m_unread = false;
+    // A connection lost before (on the import screen, say) is tried again first: the server may be back.
+    ZDbsEnsureConnected();
+    const auto unanswered = [this] {
+        // The meeting in hand was read before: no option runs on it until it is read again.
+        m_unread = true;
+        bool failed = false;
+        ZLoadCurrentMeeting(0, failed);
+        lblCurrentMeeting->setText(QStringLiteral("Not read: the database did not answer"));
+        return true;
+    };
+    if (!ZWarnDatabaseNotUpToDate(versionText(), ZCurrentDbsName()))
+        return false;
+    if (ZDbsConnectionLost())
+        return unanswered();
+    if (!m_showMeeting)
+        return true;
+    bool failed = false;
+    ZLoadCurrentMeeting(ZRegReadAppInt(kCurrentMeetNoKey), failed);
+    // A meeting that could not be read because the database did not answer is neither missing nor wrong.
+    if (ZDbsConnectionLost())
+        return unanswered();
+    if (failed && ZMoreWrongDatabase())
+        return false;
+    ZShowCurrentMeeting(true, lblCurrentMeeting);
+    return true;
+}
+
+bool TfrmTolbekMoreMainScreen::readAgain()
+{
+    const TdmdCoreDbs* module = dmdCoreDbs();
+    if (!m_unread && !(module && module->dbsCore.isBroken()))
+        return true;
+    if (!ZDbsEnsureConnected(true))
+        return false;
+    if (!m_unread)
+        return true;
+    if (!readDatabase()) {
+        reject();
+        return false;
+    }
+    return !m_unread;
+}
+
 void TfrmTolbekMoreMainScreen::btnOptionClick(int tag)
 {
+    if (!readAgain())
+        return;
     if (m_needsMeeting && !ZHasCurrentMeeting(false)) {
         ZWarning(QStringLiteral("Meeting not selected"));
         return;
@@ -188,16 +237,23 @@ void TfrmTolbekMoreMainScreen::btnSwitchDatabaseClick()
         return;
     mmoCurrentDatabase->setPlainText(ZCurrentDbsName());
     lblCurrentMeeting->clear();
+    m_unread = false;
     // The meeting in hand belongs to the database left behind: its number means nothing in the new one,
     // so the options wait until a meeting of the new database is selected.
     bool failed = false;
     ZLoadCurrentMeeting(0, failed);
 }
 
-void TfrmTolbekMoreMainScreen::btnShowDatabaseClick() { ZShowDatabaseInfo(); }
+void TfrmTolbekMoreMainScreen::btnShowDatabaseClick()
+{
+    if (readAgain())
+        ZShowDatabaseInfo();
+}
 
 void TfrmTolbekMoreMainScreen::btnSelectMeetingClick()
 {
+    if (!readAgain())
+        return;
     ZSelectAndShowCurrentMeeting(lblCurrentMeeting);
     ZShowCurrentMeeting(false, lblCurrentMeeting);
 }
@@ -228,17 +284,9 @@ bool ZMoreMainScreen(const QString& caption1, const QString& caption2, const QSt
     TfrmTolbekMoreMainScreen form;
     form.setUp(caption1, caption2, caption3, info, showDatabase, showMeeting, xLaunchedByOtherApp());
     if (showDatabase) {
-        const QString database = ZCurrentDbsName();
-        form.mmoCurrentDatabase->setPlainText(database);
-        if (!ZWarnDatabaseNotUpToDate(versionText(), database))
+        form.mmoCurrentDatabase->setPlainText(ZCurrentDbsName());
+        if (!form.readDatabase())
             return false;
-        if (showMeeting) {
-            bool failed = false;
-            ZLoadCurrentMeeting(ZRegReadAppInt(kCurrentMeetNoKey), failed);
-            if (failed && ZMoreWrongDatabase())
-                return false;
-            ZShowCurrentMeeting(true, form.lblCurrentMeeting);
-        }
     }
     zform::centre(form);
     if (ui::dialogs().exec(form) != QDialog::Accepted)

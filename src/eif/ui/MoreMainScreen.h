@@ -22,6 +22,12 @@ public:
     // Captions, texts and panels as the options ask; shows the database and the meeting where asked.
     void setUp(const QString& caption1, const QString& caption2, const QString& caption3, const QString& info,
                bool showDatabase, bool showMeeting, bool launchedByOtherApp);
+    // The database's part of the opening, with the database shown: the version warning (its read under the wait
+    // window), then (with the meeting shown) the saved meeting loaded and shown. False when the user declined the
+    // database (an older version not confirmed, or another database chosen for a restart). A database that does
+    // not answer is said once and leaves the meeting unread (none is current), without a question or a warning
+    // about it; the options and Select Meeting connect again and read it first.
+    bool readDatabase();
     // The option buttons' shared handler: closes with OK and the button's tag unless the screen needs
     // a meeting that is not selected.
     void btnOptionClick(int tag);
@@ -66,7 +72,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Before a button reads the database: a connection that was lost is connected again first (the user is told when
+    // the database is still away), and what the opening could not read is read then; true when all is read. Closes
+    // the screen with Cancel when the user declines the database then.
+    bool readAgain();
+
     bool m_needsMeeting = false;
+    bool m_showMeeting = false;
+    bool m_unread = false;  // the database did not answer the opening's reads
     int m_tag = 0;
 };
 

@@ -2,6 +2,9 @@
 // database, and the offers and checks that go with the main screen.
 #include "EifFixture.h"
 
+#include "FbTestServer.h"
+#include "TcpProxy.h"
+#include "db/ZDbsConnect.h"
 #include "db/ZSlctAnyGdb.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/export/ui/EIF_FolderAndInfoForm.h"
@@ -14,6 +17,7 @@
 #include "model/SlctFromOtherDbs.h"
 #include "frame/Zstring.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -97,6 +102,17 @@ protected:
     }
     static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void saveCurrentMeeting(int meetingNo) { ZRegWriteAppInt(kCurrentMeetNoKey, meetingNo); }
+    // The next choice of a database: the local file.
+    void chooseLocalDatabase(const QString& file)
+    {
+        dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                           [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
+        dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [file](QDialog& form) {
+            auto& chooser = static_cast<TfrmGetDatabase&>(form);
+            chooser.edtDbs->setText(file);
+            chooser.btnAcceptClick();
+        });
+    }
 
     LiveForms* live = nullptr;
 
@@ -208,13 +224,7 @@ TEST_F(MainScreenTest, AMeetingThatCannotBeLoadedOffersAnotherDatabaseAndEndsThe
     dialogs.expectError(4524);
     dialogs.expectPrefix("Could not connect to the Meeting.\rYou are connecting to the following database:\r" + path + CR,
                          Button::Yes);
-    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
-                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
-    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [other](QDialog& form) {
-        auto& chooser = static_cast<TfrmGetDatabase&>(form);
-        chooser.edtDbs->setText(other);
-        chooser.btnAcceptClick();
-    });
+    chooseLocalDatabase(other);
     dialogs.expect(QStringLiteral(" ! ! ! NOTE ! ! !\r\rThe application will now be terminated.\r"
                                   "Please restart the program.\rThe new database will then be used."));
     int tag = 0;
@@ -235,13 +245,7 @@ TEST_F(MainScreenTest, SelectingAMeetingAndSwitchingTheDatabase)
         static_cast<TfrmXferSelectImportThingFromGdb&>(form).locate(autumn.meetingNo);
     });
     dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:\r") + path + CR);
-    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
-                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(1); });
-    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [other](QDialog& form) {
-        auto& chooser = static_cast<TfrmGetDatabase&>(form);
-        chooser.edtDbs->setText(other);
-        chooser.btnAcceptClick();
-    });
+    chooseLocalDatabase(other);
     dialogs.expect(QStringLiteral("Meeting not selected"));
     dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
     onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
@@ -386,6 +390,204 @@ TEST_F(MainScreenTest, TheCaptureSettingsCheckOfTheOtherPrograms)
     EXPECT_TRUE(dialogs.boxes().back().text.endsWith("\"Capture During\".\r\rContinue anyway ?"));
     ZFreeAppGlobals();
     ZCreateAppGlobals(QStringLiteral("MPFL"), 1);
+}
+
+// The main screen over a meeting database on a server of the tests' own, reached through a proxy that goes silent or
+// cuts, with a call limit of a minute (no call of a busy machine meets it). A test that silences the network sets a
+// limit of seconds for what it silences.
+class MainScreenOverNetworkTest : public MainScreenTest {
+protected:
+    static constexpr int kCallLimitMs = 60000;
+    static constexpr int kSilentLimitMs = 2000;
+
+    void SetUp() override
+    {
+        MainScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!server.ok())
+            GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+        moveBehindProxy(server, proxy, QStringLiteral("meeting.fdb"));
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+        saveCurrentMeeting(demo.meetingNo);
+    }
+    void TearDown() override
+    {
+        if (proxy)
+            proxy->resume();
+        MainScreenTest::TearDown();
+    }
+    // A hard line break of a box ends a sentence or a heading: the line after it never goes on with the sentence
+    // (a lower-case start), so that the box wraps each sentence as a whole.
+    static void expectWholeSentencesPerLine(const QString& text)
+    {
+        const QStringList lines = text.split(CR);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            EXPECT_FALSE(!lines[i].isEmpty() && lines[i].front().isLower())
+                << "a sentence broken by hand: \"" << lines[i - 1].toStdString() << "\" / \"" << lines[i].toStdString()
+                << "\"";
+    }
+
+    // How the server goes away: silent (a network that drops everything) or stopped (its connections closed).
+    struct Away {
+        const char* server;
+        void (fbtest::TcpProxy::*goes)();
+    };
+    static constexpr Away kAway[] = {{"silent", &fbtest::TcpProxy::silence}, {"stopped", &fbtest::TcpProxy::cut}};
+
+    fbtest::TestServer server;
+    std::unique_ptr<fbtest::TcpProxy> proxy;
+};
+
+// The server goes silent, or is stopped, while the import screen is open. The main screen that comes back reads
+// the database under a window, says once what became of the database, and neither asks about the version it could
+// not read nor warns of a meeting it could not load. While the server stays away an option says so; once the server
+// is back the option reads the meeting and runs.
+TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoesOnWhenItIsBack)
+{
+    const struct {
+        Away away;
+        const char* said;
+    } cases[] = {
+        {kAway[0], "The database stopped answering:"},
+        {kAway[1], "The connection to the database was lost:"},
+    };
+    const auto waitWindowOpen = [this] {
+        const auto& windows = dialogs.windows();
+        return !windows.empty() && windows.back().kind == ui::WindowKind::Wait
+               && windows.back().action == ui::WindowAction::Open;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.away.server);
+        test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+        int imports = 0;
+        ZRegisterLinkAndImport([&](int) {
+            if (++imports > 1)
+                return;
+            (proxy.get()->*c.away.goes)();
+            dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+        });
+        onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn3); });
+        const size_t boxesBefore = dialogs.boxes().size();
+        dialogs.expectPrefix(QString::fromLatin1(c.said)).whenShown([&] {
+            EXPECT_TRUE(waitWindowOpen()) << "the read waited without a window";
+        });
+        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+            EXPECT_TRUE(dialogs.allUsed());
+            EXPECT_FALSE(waitWindowOpen());
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
+            EXPECT_EQ(cm.nMeetNo, 0) << "the meeting read before the server went away";
+
+            dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
+            click(form.btn3);
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_TRUE(dialogs.allUsed());
+
+            dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+            proxy->resume();
+            clock.set(QDateTime(QDate(2026, 5, 2), QTime(9, 0, 3)));
+            click(form.btn3);
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+            EXPECT_EQ(cm.nMeetNo, demo.meetingNo);
+        });
+        onMainScreen([this](TfrmTolbekMoreMainScreen& form) {
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+            dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+            click(form.btnClose);
+        });
+        ZEifMainLoop();
+        EXPECT_EQ(imports, 2);
+        EXPECT_TRUE(dialogs.allUsed());
+        ASSERT_GT(dialogs.boxes().size(), boxesBefore);
+        expectWholeSentencesPerLine(dialogs.boxes()[boxesBefore].text);
+    }
+}
+
+// Another database chosen while the server of the one in use is silent, or stopped: the database left behind gets a
+// moment to let go, as at the end of the program, not the call limit, and is left without a word.
+TEST_F(MainScreenOverNetworkTest, SwitchingAwayFromAServerThatIsAwayWaitsForNoCallLimit)
+{
+    for (const Away& c : kAway) {
+        SCOPED_TRACE(c.server);
+        const QString other = dir.filePath(QString::fromLatin1(c.server) + QStringLiteral(".gdb"));
+        dbschema::createMeetingDatabase(other, dbschema::loginFromEnvironment());
+        chooseLocalDatabase(other);
+        const size_t boxesBefore = dialogs.boxes().size();
+        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+            (proxy.get()->*c.goes)();
+            QElapsedTimer switching;
+            switching.start();
+            click(form.btnSwitchDatabase);
+            const qint64 switched = switching.elapsed();
+            std::printf("switched away from a %s server in %lld ms (limit %d ms)\n", c.server,
+                        static_cast<long long>(switched), kCallLimitMs);
+            EXPECT_LT(switched, kCallLimitMs / 2) << "the switch waited for the call limit";
+            EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), other);
+            EXPECT_EQ(dialogs.boxes().size(), boxesBefore);
+            dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+            click(form.btnClose);
+        });
+        int tag = 0;
+        EXPECT_FALSE(
+            ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(ZCurrentDbsName(), other);
+        EXPECT_FALSE(dmdCoreDbs()->dbsCore.isBroken());
+
+        // Back on the meeting's database for the next case.
+        proxy->resume();
+        dmdCoreDbs()->dbsCore.close();
+        dmdCoreDbs()->dbsCore.open(proxy->remoteName(QDir(server.folder()).filePath(QStringLiteral("meeting.fdb"))),
+                                   server.user(), server.password());
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+    }
+}
+
+// The server went silent and the main screen said so; the operator chooses another database on that server once it
+// is back. When that one goes silent too, its loss is said as well (the loss said before was the other attachment's)
+// and nothing else, and the next button connects again first.
+TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterALossHasItsOwnLossSaid)
+{
+    const QString otherFile = QDir(server.folder()).filePath(QStringLiteral("other.fdb"));
+    dbschema::createMeetingDatabase(otherFile, dbschema::loginFromEnvironment());
+    ZSetDbsAttach([this](fb::Connection& c, const QString& db, const QString&, const QString&) {
+        c.open(db, server.user(), server.password());
+    });
+    proxy->silence();
+    dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+    const QString silent = QStringLiteral("The database stopped answering:");
+    dialogs.expectPrefix(silent);
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(2); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
+        chooser.edtDbs->setText(otherFile);
+        chooser.btnAcceptClick();
+    });
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
+        proxy->resume();
+        click(form.btnSwitchDatabase);
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), proxy->remoteName(otherFile));
+        proxy->silence();
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+        dialogs.expectPrefix(silent);
+        click(form.btnSelectMeeting);
+        EXPECT_TRUE(dialogs.allUsed());
+        // A button tries to connect again first.
+        dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
+        click(form.btnShowDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+        click(form.btnClose);
+    });
+    int tag = 0;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    ZSetDbsAttach({});
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 }  // namespace
