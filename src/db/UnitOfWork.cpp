@@ -152,10 +152,15 @@ Outcome runWaiting(const OperatorChange& change, const std::function<void()>& bo
             break;
         if (!window)
             window.emplace(*busy, seconds);
-        // The window is drawn and the screen repainted while no command gets in.
+        // The window is drawn and the screen repainted while no command gets in; what the user did meanwhile is
+        // dropped, also just before the next run, which may end in a box.
         ui::dialogs().processEventsWithoutInput();
         QThread::msleep(unsigned(std::clamp<qint64>(deadline.remainingTime(), 0, kRunAgainMs)));
+        ui::dialogs().processEventsWithoutInput();
     }
+    // Nothing the user did during the wait reaches the box.
+    if (window)
+        ui::dialogs().processEventsWithoutInput();
     window.reset();
     ZWarning(QStringLiteral("Another PC or connection of the meeting is changing ") + *busy
              + QStringLiteral(" and has not finished within ") + QString::number(seconds) + QStringLiteral(" seconds.")

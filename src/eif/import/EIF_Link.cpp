@@ -471,6 +471,11 @@ QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); 
 
 TEifProgramInfo ZEifProgramInfo(int programNo) { return programRow(viewSelect, programNo).info; }
 
+QString ZEifProgramText(const TEifProgramInfo& info)
+{
+    return info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge;
+}
+
 int ZEifRaceProgram(int raceNo) { return raceProgram(viewSelect, raceNo); }
 
 int ZEifFileNameRound(const QString& fileName)

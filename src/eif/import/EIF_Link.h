@@ -31,6 +31,8 @@ struct TEifSeqHeatProgram {
 QString ZEifRaceFileInfo(int raceNo);
 // The details of a program row of the current meeting; 411210 when not exactly one row is found.
 TEifProgramInfo ZEifProgramInfo(int programNo);
+// A program row as the import screen names it: "1.1 100m M19".
+QString ZEifProgramText(const TEifProgramInfo& info);
 
 // The race's PROGRAM_PROGNO; 0 when it is not linked or does not exist.
 int ZEifRaceProgram(int raceNo);

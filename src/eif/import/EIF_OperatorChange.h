@@ -10,7 +10,8 @@
 namespace eif {
 
 // The heats of the race's program row and of the program rows given, as a change of them is named while another PC
-// holds them: "heat 5.1", "heats 1.1 and 5"; a race linked to no row is named by its file ("the file "x.txt"").
+// holds them, each as the import screen names its row: "heat 5.1 100m M19", "heat 1.1 100m M19 and final 5 800m M19";
+// a race linked to no row is named by its file ("the file "x.txt"").
 QString heatsNamed(int raceNo, const std::vector<int>& programNos = {});
 // The program row of the heat or final of the event (round "F" for a final); 0 when there is none.
 int programOfHeat(int eventNo, const QString& round, int heatNo);

@@ -221,16 +221,30 @@ void TfrmEIF_LinkAndImport::writeBeside(const std::function<void()>& write, cons
                                                              ZDbsConnectTimeout());
     }
     setImporting(true);
-    m_importWorker->run(write, [this, then](const std::vector<ui::HeldReport>& reports) {
-        showWaitWindow(false);
-        for (const ui::HeldReport& report : reports)
-            ui::showReport(report);
-        then();
-        setImporting(false);
-        if (m_importWrote)
-            refreshAfterCommand();
-        emit importDone();
-    });
+    m_importWorker->run(
+        write,
+        [this, then](const std::vector<ui::HeldReport>& reports) {
+            showWaitWindow(false);
+            for (const ui::HeldReport& report : reports)
+                ui::showReport(report);
+            setImporting(false);
+            then();
+            // The questions were asked again on what another PC changed meanwhile, and the writing handed on anew.
+            if (m_importing)
+                return;
+            if (m_importWrote)
+                refreshAfterCommand();
+            emit importDone();
+        },
+        [this](const ui::WindowEvent& event) { showImportWindow(event); });
+}
+
+void TfrmEIF_LinkAndImport::showImportWindow(const ui::WindowEvent& event)
+{
+    // The wait for another PC's change of the heat takes the place of the import's own wait window while it lasts.
+    ui::dialogs().window(event);
+    if (event.action == ui::WindowAction::Close && m_importing)
+        showWaitWindow(true);
 }
 
 void TfrmEIF_LinkAndImport::setImporting(bool on)
