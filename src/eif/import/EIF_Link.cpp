@@ -705,6 +705,7 @@ bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body
         break;
     case db::Outcome::Undone:
     case db::Outcome::Busy:
+    case db::Outcome::Changed:
         ZWarning(str("The change of the file's link was not written, as the database showed after connecting again."));
         break;
     case db::Outcome::Unknown:

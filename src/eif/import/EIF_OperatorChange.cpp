@@ -4,6 +4,7 @@
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "eif/import/EIF_Link.h"
+#include "eif/readers/EifCodes.h"
 #include "model/MeetingGlobals.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
@@ -78,6 +79,33 @@ bool changeOneRow(const QString& sql, const fb::Params& params, const QString& f
 db::OperatorChange raceChange(int raceNo, std::vector<int> programNos)
 {
     return db::OperatorChange([raceNo, programNos = std::move(programNos)] { return heatsNamed(raceNo, programNos); });
+}
+
+db::OperatorChange askedRaceChange(int raceNo, const RaceAskedOn& asked)
+{
+    return db::OperatorChange([raceNo] { return heatsNamed(raceNo); },
+                              [raceNo, asked] {
+                                  const fb::Query race = db::select(
+                                      str("select STATUS, ASSIGN_ATH_OR_LANE from EIF_RACE")
+                                          + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO for update with lock"),
+                                      {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+                                  if (race.isEmpty())
+                                      return false;
+                                  if (asked.status && race.asInt(str("STATUS")) != *asked.status)
+                                      return false;
+                                  if (asked.byAthletes
+                                      && (race.asInt(str("ASSIGN_ATH_OR_LANE")) == AssignAthletes) != *asked.byAthletes)
+                                      return false;
+                                  if (!asked.tagged)
+                                      return true;
+                                  const fb::Query lines = db::select(
+                                      str("select ATH_OR_LANE from EIF_RANK where RACENO=:RACENO for update with lock"),
+                                      {{str("RACENO"), raceNo}});
+                                  int tagged = 0;
+                                  for (const std::vector<QVariant>& line : lines.rows())
+                                      tagged += line.front().toInt() > 0 ? 1 : 0;
+                                  return tagged == *asked.tagged;
+                              });
 }
 
 db::OperatorChange meetingFilesChange()

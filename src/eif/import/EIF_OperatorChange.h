@@ -5,6 +5,7 @@
 #include "db/UnitOfWork.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace eif {
@@ -25,5 +26,16 @@ bool changeOneRow(const QString& sql, const fb::Params& params, const QString& f
 db::OperatorChange raceChange(int raceNo, std::vector<int> programNos = {});
 // The same for a change of every loaded file of the meeting, which names them so.
 db::OperatorChange meetingFilesChange();
+
+// What the operator's questions about a race rested on, as the screen read it: its status, whether its places are
+// tagged with athletes, and how many of them are tagged. What is not set was not asked on.
+struct RaceAskedOn {
+    std::optional<int> status;
+    std::optional<bool> byAthletes;
+    std::optional<int> tagged;
+};
+// An operator's change of the race, as raceChange, whose questions rested on the race as given: the first unit under
+// it that goes through finds it so first, or writes nothing and says that another PC changed it (db::OperatorChange).
+db::OperatorChange askedRaceChange(int raceNo, const RaceAskedOn& asked);
 
 }  // namespace eif

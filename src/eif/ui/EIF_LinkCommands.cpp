@@ -103,6 +103,7 @@ void TfrmEIF_LinkAndImport::btnIgnoreClick()
     if (!yes)
         return;
     const int raceNo = m_state.raceNo;
+    const db::OperatorChange asked = eif::askedRaceChange(raceNo, {m_state.status, {}, {}});
     change(raceNo, [&] {
         eif::unit::disconnectRace(raceNo);
         eif::unit::setRaceStatus(raceNo, eif::RaceIgnore);
@@ -136,7 +137,10 @@ void TfrmEIF_LinkAndImport::btnDisconnectClick()
     }
     if (!yes)
         return;
-    ZEifDisconnectRace(m_state.raceNo);
+    {
+        const db::OperatorChange asked = eif::askedRaceChange(m_state.raceNo, {m_state.status, {}, {}});
+        ZEifDisconnectRace(m_state.raceNo);
+    }
     refreshAfterCommand();
 }
 
@@ -159,7 +163,10 @@ void TfrmEIF_LinkAndImport::btnReplaceClick()
     if ((m_state.status == eif::RaceMatched || m_state.status == eif::RaceImported)
         && !ZYesNo(str("This file was replaced by an updated file\rfrom the Electronics Timekeeper")))
         return;
-    ZEifSetRaceStatus(m_state.raceNo, eif::RaceReplaced);
+    {
+        const db::OperatorChange asked = eif::askedRaceChange(m_state.raceNo, {m_state.status, {}, {}});
+        ZEifSetRaceStatus(m_state.raceNo, eif::RaceReplaced);
+    }
     refreshAfterCommand();
 }
 
@@ -298,7 +305,12 @@ void TfrmEIF_LinkAndImport::tag(int choice)
                         + str("Clear those tags and tag the places with ") + other))
                 return;
         }
-        if (!ZEifRetagRace(m_state.raceNo, choice))
+        bool retagged = false;
+        {
+            const db::OperatorChange asked = eif::askedRaceChange(m_state.raceNo, {{}, m_state.context.byAthletes, tagged});
+            retagged = ZEifRetagRace(m_state.raceNo, choice);
+        }
+        if (!retagged)
             return;
         m_rows[std::size_t(m_current)].assign = choice;
         workOutState();

@@ -502,6 +502,59 @@ TEST_F(OtherPcChangesOnTheScreen, TheImportsWaitForAnotherPcIsShownOnTheScreen)
     EXPECT_EQ(raceColumn(race(kHeat1), "STATUS").toInt(), eif::RaceImported);
 }
 
+// A command whose question rests on what the screen read of the file: Ignore, Disconnect and Replace on its status, the
+// switch to athletes on its tags. Another PC holds the heat as the operator answers, and while the command waits, changes
+// what the question rested on and commits: the command writes nothing and says so.
+TEST_F(OtherPcChangesOnTheScreen, ACommandWhoseQuestionAnotherPcMadeStaleWritesNothing)
+{
+    const int heat11 = programOf(1, 1);
+    const int final4 = programOf(4, 0);
+    struct Command {
+        const char* name;
+        const char* file;
+        int held;
+        const char* question;  // none: asked nothing
+        const char* theirs;    // their change of the race R
+        std::function<void(TfrmEIF_LinkAndImport&)> run;
+        const char* named;
+    } commands[] = {
+        {"Ignore", kHeat1, heat11, "This file is already matched. \"Ignore\" anyway ?",
+         "update EIF_RACE set STATUS = 4 where RACENO = :R", [](auto& screen) { screen.btnIgnoreClick(); }, "heat 1.1 100m M19"},
+        {"Disconnect", kHeat1, heat11, "This file was already matched.\rRemove the match anyway ?",
+         "update EIF_RACE set STATUS = 4 where RACENO = :R", [](auto& screen) { screen.btnDisconnectClick(); },
+         "heat 1.1 100m M19"},
+        {"Replace", kHeat1, heat11, "This file was replaced by an updated file\rfrom the Electronics Timekeeper ?",
+         "update EIF_RACE set STATUS = 4 where RACENO = :R", [](auto& screen) { screen.btnReplaceClick(); },
+         "heat 1.1 100m M19"},
+        {"Athletes on untagged places", kLong, final4, nullptr, "update EIF_RANK set ATH_OR_LANE = PLACE where RACENO = :R",
+         [](auto& screen) { screen.btnTagAthletesClick(); }, "final 4 800m M19"},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(loadRaces());
+        TfrmEIF_LinkAndImport screen;
+        openOn(screen, race(c.file));
+        std::unique_ptr<fb::Transaction> theirs = hold(c.held);
+        QString afterTheirs;
+        dialogs.onWindow([&](const ui::WindowEvent& event) {
+            if (isWaitWindow(event) && event.action == ui::WindowAction::Open && theirs->isActive()) {
+                fb::execute(*theirs, q(c.theirs), {{q("R"), race(c.file)}});
+                theirs->commit();
+                afterTheirs = snapshot();
+            }
+        });
+        if (c.question)
+            dialogs.expect(q(c.question), Button::Yes);
+        dialogs.expect(q("Another PC or connection of the meeting changed ") + q(c.named)
+                       + q(" after you were asked.\rNothing was changed: look at it again, and try again."));
+        c.run(screen);
+        dialogs.onWindow({});
+        EXPECT_TRUE(dialogs.allUsed());
+        ASSERT_FALSE(theirs->isActive()) << "the command did not wait";
+        EXPECT_EQ(snapshot(), afterTheirs) << "the command wrote on its stale answer";
+    }
+}
+
 // Counts the keys and clicks that reach the widget or a widget inside it.
 class InputCounter final : public QObject {
 public:
