@@ -249,7 +249,7 @@ void QtDialogs::processEvents()
 
 namespace {
 
-// Drops the user's input (keys, mouse, wheel, touch, a window's close) that reaches the application at the loop level
+// Drops the user's input (keys, mouse, wheel, touch, tablet) that reaches the application at the loop level
 // it was made at: what the user does while a wait lets no command in is dropped, not kept for after the wait. A box
 // or form that a timer opens meanwhile runs a loop of its own and takes its input as usual.
 class InputDrop final : public QObject {
@@ -265,8 +265,9 @@ protected:
         (void)watched;
         if (QThread::currentThread()->loopLevel() != m_level)
             return false;
+        // A window's close is no input here: Qt closes windows of its own accord through the same event.
         return dynamic_cast<QInputEvent*>(event) || event->type() == QEvent::InputMethod
-               || event->type() == QEvent::Shortcut || (event->type() == QEvent::Close && event->spontaneous());
+               || event->type() == QEvent::Shortcut;
     }
 
 private:
