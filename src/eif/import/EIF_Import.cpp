@@ -638,18 +638,6 @@ db::Outcome settleUnknown(TEifWriteCounts& counts, const std::vector<TWritten>& 
 
 using TSelect = std::function<fb::Query(const QString&, const fb::Params&)>;
 
-// A select on the read transaction; no rows after the report when it does not open.
-fb::Query viewRows(const QString& sql, const fb::Params& params)
-{
-    ZQuery query = ZQryViewCreate(sql, false, false);
-    query->setParams(params);
-    fb::Query rows;
-    if (ZQryOpen(*query, true))
-        rows = query->rows();
-    ZQryFree(query);
-    return rows;
-}
-
 // The rows as text: a line each, its values joined by "|".
 QString rowsText(const fb::Query& rows)
 {
@@ -678,7 +666,7 @@ struct TAskedOn {
 QString askedRows(const TAskedOn& asked, bool inUnit, int& locking)
 {
     locking = 0;
-    const TSelect select = inUnit ? TSelect(db::select) : TSelect(viewRows);
+    const TSelect select = inUnit ? TSelect(db::select) : TSelect(eif::viewSelect);
     const QString lock = inUnit ? str(" for update with lock") : QString();
     QString text = rowsText(select(str("select STATUS, PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE from EIF_RACE")
                                        + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO") + lock,
@@ -943,6 +931,20 @@ std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
     return std::make_shared<TSingleImport>(TSingleImport{raceNo, programNo, context, places, std::move(asked), {}, false, false});
 }
 
+// True when the import's unit went through. Otherwise says what became of it: what was found after connecting again,
+// or that it was undone; a heat held by another PC, a lost connection and answers another PC made stale (`changed`)
+// were said already.
+bool wentThrough(db::Outcome outcome, const QString& found, bool changed)
+{
+    if (outcome == db::Outcome::Committed)
+        return true;
+    if (!found.isEmpty())
+        ZWarning(found);
+    else if (outcome != db::Outcome::Busy && !changed && !ZDbsConnectionLost())
+        ZWarning(kUndone);
+    return false;
+}
+
 // Results, wind, the status Imported and the places in one transaction; a commit that got no answer is
 // looked for after connecting again. What went wrong is said here; the summary is left to the caller.
 void writeSingle(TSingleImport& job)
@@ -969,14 +971,7 @@ void writeSingle(TSingleImport& job)
         str("The results could not be imported:"));
     if (outcome == db::Outcome::Unknown)
         outcome = settleUnknown(counts, {written}, counts.imported > 0 ? job.raceNo : 0);
-    if (outcome != db::Outcome::Committed) {
-        if (!counts.outcome.isEmpty())
-            ZWarning(counts.outcome);
-        else if (outcome != db::Outcome::Busy && !job.changed && !ZDbsConnectionLost())
-            ZWarning(kUndone);
-        return;
-    }
-    job.committed = true;
+    job.committed = wentThrough(outcome, counts.outcome, job.changed);
 }
 
 void showSummary(const QString& summary, bool trouble)
@@ -1098,13 +1093,8 @@ void writeJoined(TJoinedImport& job)
             imported += c.imported;
         outcome = settleUnknown(found, written, imported > 0 ? job.raceNo : 0);
     }
-    if (outcome != db::Outcome::Committed) {
-        if (!found.outcome.isEmpty())
-            ZWarning(found.outcome);
-        else if (outcome != db::Outcome::Busy && !job.changed && !ZDbsConnectionLost())
-            ZWarning(kUndone);
+    if (!wentThrough(outcome, found.outcome, job.changed))
         return;
-    }
     job.written = true;
     if (!found.outcome.isEmpty())
         job.summary += CR + found.outcome;

@@ -30,17 +30,7 @@ namespace {
 
 using TSelect = std::function<fb::Query(const QString&, const fb::Params&)>;
 
-// A select on the read transaction; an empty result after the report when it does not open.
-fb::Query viewSelect(const QString& sql, const fb::Params& params)
-{
-    ZQuery query = ZQryViewCreate(sql, false, false);
-    query->setParams(params);
-    fb::Query rows;
-    if (ZQryOpen(*query, true))
-        rows = query->rows();
-    ZQryFree(query);
-    return rows;
-}
+using eif::viewSelect;
 
 // A select inside the change, which sees what the change has written so far.
 fb::Query mdfySelect(const QString& sql, const fb::Params& params) { return db::select(sql, params); }
@@ -466,6 +456,17 @@ void markLinkedByHand(int raceNo)
 }
 
 }  // namespace eif::unit
+
+fb::Query eif::viewSelect(const QString& sql, const fb::Params& params)
+{
+    ZQuery query = ZQryViewCreate(sql, false, false);
+    query->setParams(params);
+    fb::Query rows;
+    if (ZQryOpen(*query, true))
+        rows = query->rows();
+    ZQryFree(query);
+    return rows;
+}
 
 QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); }
 

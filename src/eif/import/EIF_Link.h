@@ -34,6 +34,11 @@ TEifProgramInfo ZEifProgramInfo(int programNo);
 // A program row as the import screen names it: "1.1 100m M19".
 QString ZEifProgramText(const TEifProgramInfo& info);
 
+namespace eif {
+// A select on the read transaction; no rows after the report when it does not open.
+fb::Query viewSelect(const QString& sql, const fb::Params& params);
+}  // namespace eif
+
 // The race's PROGRAM_PROGNO; 0 when it is not linked or does not exist.
 int ZEifRaceProgram(int raceNo);
 
