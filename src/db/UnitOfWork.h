@@ -56,7 +56,7 @@ private:
 // word, as under ExpectConflicts, and run again after a moment, with a wait window that names what it waits for
 // (meanwhile the windows draw themselves, but no command of the user gets in), for as long as one database call may
 // take (ZDbsCallTimeLimit). When the rows are held still, the user is told in
-// plain words that another PC or connection is changing what `busy` names ("heat 5.1", asked outside the unit),
+// plain words that another PC or connection is changing what `busy` names ("heat 5.1 100m M19", asked outside the unit),
 // that nothing was changed and to try again, and the unit ends Busy. Under ExpectConflicts it does nothing.
 // `asked`, when given, tells inside the unit, before its body, whether what the operator's answers to the change's
 // questions rest on is still as it was when they were given; it reads it locked, so that it stays so until the unit

@@ -38,10 +38,10 @@
 namespace {
 QString num(int value) { return QString::number(value); }
 
-// The operator's change of the race in one unit of work.
-bool change(int raceNo, const std::function<void()>& body)
+// The operator's change of the race in one unit of work, on answers given on the race's status as the screen read it.
+bool change(int raceNo, int askedStatus, const std::function<void()>& body)
 {
-    const db::OperatorChange wait = eif::raceChange(raceNo);
+    const db::OperatorChange wait = eif::askedRaceChange(raceNo, {askedStatus, {}, {}});
     return db::inOneTransaction(body, str("The file could not be changed:"));
 }
 
@@ -103,8 +103,7 @@ void TfrmEIF_LinkAndImport::btnIgnoreClick()
     if (!yes)
         return;
     const int raceNo = m_state.raceNo;
-    const db::OperatorChange asked = eif::askedRaceChange(raceNo, {m_state.status, {}, {}});
-    change(raceNo, [&] {
+    change(raceNo, m_state.status, [&] {
         eif::unit::disconnectRace(raceNo);
         eif::unit::setRaceStatus(raceNo, eif::RaceIgnore);
     });
