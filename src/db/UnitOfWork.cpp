@@ -62,12 +62,27 @@ ExpectConflicts::ExpectConflicts() : m_outer(expected) { expected = this; }
 
 ExpectConflicts::~ExpectConflicts() { expected = m_outer; }
 
-OperatorChange::OperatorChange(std::function<QString()> busy) : m_outer(operatorChange), m_busy(std::move(busy))
+OperatorChange::OperatorChange(std::function<QString()> busy, std::function<bool()> asked)
+    : m_outer(operatorChange), m_busy(std::move(busy)), m_asked(std::move(asked))
 {
     operatorChange = this;
 }
 
 OperatorChange::~OperatorChange() { operatorChange = m_outer; }
+
+bool OperatorChange::stillAsAsked() const
+{
+    // The change around first: its questions came first.
+    if (m_outer && !m_outer->stillAsAsked())
+        return false;
+    return !m_asked || m_asked();
+}
+
+void OperatorChange::answersUsed()
+{
+    for (OperatorChange* change = this; change; change = change->m_outer)
+        change->m_asked = nullptr;
+}
 
 namespace {
 
@@ -130,33 +145,59 @@ private:
 };
 
 // The operator's change, run again while another PC holds its rows, within the time limit of a database call.
-Outcome runWaiting(const OperatorChange& change, const std::function<void()>& body, const QString& failureText)
+Outcome runWaiting(OperatorChange& change, const std::function<void()>& body, const QString& failureText)
 {
     const int seconds = ZDbsCallTimeLimit();
     const QDeadlineTimer deadline(qint64(seconds) * 1000);
     std::optional<QString> busy;
     std::optional<WaitWindow> window;
+    // Nothing the user did during the wait reaches what follows it.
+    const auto endWait = [&] {
+        if (window)
+            ui::dialogs().processEventsWithoutInput();
+        window.reset();
+    };
+    bool changed = false;
+    const std::function<void()> asAsked = [&] {
+        changed = !change.stillAsAsked();
+        if (changed)
+            throw Abort{};
+        body();
+    };
     for (;;) {
         bool conflicted = false;
         Outcome outcome = Outcome::Undone;
         {
             ExpectConflicts quiet;
-            outcome = runOnce(body, failureText);
+            outcome = runOnce(asAsked, failureText);
             conflicted = quiet.conflicted();
         }
-        if (!conflicted)
+        if (changed) {
+            endWait();
+            ZWarning(QStringLiteral("Another PC or connection of the meeting changed ") + change.busy()
+                     + QStringLiteral(" after you were asked.") + CR
+                     + QStringLiteral("Nothing was changed: look at it again, and try again."));
+            return Outcome::Changed;
+        }
+        if (!conflicted) {
+            endWait();
+            if (outcome == Outcome::Committed)
+                change.answersUsed();
             return outcome;
+        }
         if (!busy)
             busy = change.busy();
         if (deadline.hasExpired())
             break;
         if (!window)
             window.emplace(*busy, seconds);
-        // The window is drawn and the screen repainted while no command gets in.
+        // The window is drawn and the screen repainted while no command gets in; what the user did meanwhile is
+        // dropped, also just before the next run, which may end in a box.
         ui::dialogs().processEventsWithoutInput();
         QThread::msleep(unsigned(std::clamp<qint64>(deadline.remainingTime(), 0, kRunAgainMs)));
+        ui::dialogs().processEventsWithoutInput();
     }
-    window.reset();
+    endWait();
     ZWarning(QStringLiteral("Another PC or connection of the meeting is changing ") + *busy
              + QStringLiteral(" and has not finished within ") + QString::number(seconds) + QStringLiteral(" seconds.")
              + CR + QStringLiteral("Nothing was changed. Try again in a moment."));

@@ -16,8 +16,9 @@ struct Abort {};
 // How a unit of work ended. Unknown: the commit was sent, but the connection was lost or went silent
 // before the database answered it, so that it may be in the database or not (said so to the user). Busy: an
 // operator's change (OperatorChange) found its rows held by another PC or connection for as long as it waits, and
-// the user was told that nothing was changed.
-enum class Outcome { Committed, Undone, Unknown, Busy };
+// the user was told that nothing was changed. Changed: what the operator's answers to an operator's change rested
+// on was changed by another PC or connection after they were given; nothing was written, and the user was told.
+enum class Outcome { Committed, Undone, Unknown, Busy, Changed };
 
 // Runs the body in one modify transaction: committed when it went through; rolled back when a
 // statement failed (reported already) or the body threw Abort. Any other exception is undone too and
@@ -55,19 +56,30 @@ private:
 // word, as under ExpectConflicts, and run again after a moment, with a wait window that names what it waits for
 // (meanwhile the windows draw themselves, but no command of the user gets in), for as long as one database call may
 // take (ZDbsCallTimeLimit). When the rows are held still, the user is told in
-// plain words that another PC or connection is changing what `busy` names ("heat 5.1", asked outside the unit),
+// plain words that another PC or connection is changing what `busy` names ("heat 5.1 100m M19", asked outside the unit),
 // that nothing was changed and to try again, and the unit ends Busy. Under ExpectConflicts it does nothing.
+// `asked`, when given, tells inside the unit, before its body, whether what the operator's answers to the change's
+// questions rest on is still as it was when they were given; it reads it locked, so that it stays so until the unit
+// ends (another PC's unfinished change of it is waited for as above). False: the unit is undone, the user is told in
+// plain words that another PC or connection changed what `busy` names after the questions and that nothing was
+// changed, and the unit ends Changed. The answers serve one unit: the first that goes through under the change (or
+// under a change it holds inside, which checks the answers around it first).
 class OperatorChange {
 public:
-    explicit OperatorChange(std::function<QString()> busy);
+    explicit OperatorChange(std::function<QString()> busy, std::function<bool()> asked = {});
     ~OperatorChange();
     OperatorChange(const OperatorChange&) = delete;
     OperatorChange& operator=(const OperatorChange&) = delete;
     QString busy() const { return m_busy ? m_busy() : QString(); }
+    // Inside a unit: false when the answers of this change or of one around it, not used yet, rest on what changed.
+    bool stillAsAsked() const;
+    // A unit went through under this change: its answers and those of the changes around it are used.
+    void answersUsed();
 
 private:
     OperatorChange* m_outer;
     std::function<QString()> m_busy;
+    std::function<bool()> m_asked;
 };
 
 // After a unit whose outcome is not known: connects again and asks `written` whether the unit's changes

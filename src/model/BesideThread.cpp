@@ -147,7 +147,13 @@ void Thread::run()
 
 std::vector<ui::HeldReport> Thread::runJob(const Job& job, fb::Connection& connection)
 {
-    ui::CollectingDialogs dialogs;
+    // The job's windows follow on the screen's thread, in order with its done.
+    std::function<void(const ui::WindowEvent&)> windows;
+    if (job.window)
+        windows = [this, show = job.window](const ui::WindowEvent& event) {
+            QMetaObject::invokeMethod(this, [show, event] { show(event); }, Qt::QueuedConnection);
+        };
+    ui::CollectingDialogs dialogs(std::move(windows));
     const ThreadDialogs shown(&dialogs);
     const TJobMeeting meeting(job.meeting);
     try {

@@ -42,6 +42,9 @@ public:
         TCurrentMeeting meeting;
         std::function<void(const Attach& attach)> work;             // on the thread
         std::function<void(std::vector<ui::HeldReport> reports)> done;  // on the screen's thread afterwards
+        // On the screen's thread, each window the work opens, changes or closes, in order and before `done`;
+        // none: the work's windows are not shown.
+        std::function<void(const ui::WindowEvent& event)> window;
     };
 
     // `name` says whose the work is in the window shown while the program waits for it ("the folder monitor");

@@ -70,7 +70,8 @@ public:
     virtual void window(const WindowEvent& event) = 0;
     virtual void processEvents() = 0;
     // Lets the windows draw themselves and the timers run, but takes no input from the user: for a wait of the
-    // screen's thread that lets no command in. Does nothing but where windows are shown.
+    // screen's thread that lets no command in. What the user typed or clicked meanwhile is dropped, not kept for
+    // after the wait. Does nothing but where windows are shown.
     virtual void processEventsWithoutInput() {}
     // A host that only collects what a thread beside the screen would show takes the showing of a form
     // there, to run it on the screen's thread later, and gives true; any other host gives false and the

@@ -56,7 +56,11 @@ QString CollectingDialogs::chooseFile(const FileRequest& request)
     return {};
 }
 
-void CollectingDialogs::window(const WindowEvent& event) { (void)event; }
+void CollectingDialogs::window(const WindowEvent& event)
+{
+    if (m_windows)
+        m_windows(event);
+}
 
 bool CollectingDialogs::later(std::function<void()> show)
 {

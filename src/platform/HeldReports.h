@@ -25,9 +25,13 @@ bool holdsBox(const std::vector<HeldReport>& reports, const BoxRequest& box);
 
 // The dialog host of a thread beside the screen. Boxes are held and answered at once: a report with its
 // button, a question (none may come up there) with Cancel or No, and held as well so that it is seen.
-// Forms are held; windows, file choices and the processing of events do nothing there.
+// Forms are held; file choices and the processing of events do nothing there, nor do windows, unless they
+// are handed on.
 class CollectingDialogs final : public DialogHost {
 public:
+    // Every window event goes to `windows`, when given (on this thread; it hands them to the screen's thread).
+    explicit CollectingDialogs(std::function<void(const WindowEvent&)> windows = {}) : m_windows(std::move(windows)) {}
+
     Button box(const BoxRequest& request) override;
     int exec(QDialog& form) override;
     QString chooseFile(const FileRequest& request) override;
@@ -40,6 +44,7 @@ public:
 private:
     std::vector<HeldReport> m_held;
     std::optional<BoxKind> m_beep;
+    std::function<void(const WindowEvent&)> m_windows;
 };
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -219,6 +220,30 @@ TEST_F(QtWindows, WaitWindowHidesItsMemoWithoutLines)
 
     qt.window(event(WindowKind::Wait, WindowAction::Close));
     EXPECT_EQ(windowsNamed(QStringLiteral("frmWait")), 0);
+}
+
+// The wait for another PC's change of every loaded file of the meeting: a line wider than the window is broken at
+// blanks, and every line is shown whole, without scroll bars.
+TEST_F(QtWindows, WaitWindowShowsLongLinesWholeWithoutScrollBars)
+{
+    ui::WindowEvent e = event(WindowKind::Wait, WindowAction::Open);
+    e.caption = QStringLiteral("Waiting for another PC");
+    e.text = QStringLiteral("Waiting for another PC or connection of the meeting");
+    e.lines = QStringList{QStringLiteral("It is changing the loaded result files of this meeting in the database."),
+                          QStringLiteral("This change waits at most 30 seconds for it to finish.")};
+    qt.window(e);
+    auto* form = open<TfrmWait>(WindowKind::Wait);
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->width(), 430);
+    QPlainTextEdit* memo = form->mmoMesg;
+    EXPECT_TRUE(form->rect().contains(memo->geometry()));
+    EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << "a line is cut";
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "a line is below the memo";
+    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+    EXPECT_EQ(memo->toPlainText().simplified(), e.lines.join(QLatin1Char(' ')));
+    qt.window(event(WindowKind::Wait, WindowAction::Close));
 }
 
 TEST_F(QtWindows, TheFrameRoutinesDriveTheRealWindows)

@@ -17,6 +17,7 @@ public:
     void beep(ui::BoxKind k) override { m_target.beep(k); }
     void window(const ui::WindowEvent& e) override { m_target.window(e); }
     void processEvents() override { m_target.processEvents(); }
+    void processEventsWithoutInput() override { m_target.processEventsWithoutInput(); }
 
 private:
     ScriptedDialogs& m_target;
@@ -97,6 +98,18 @@ ScriptedDialogs& ScriptedDialogs::acceptNotes(bool on)
 {
     m_acceptNotes = on;
     return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::onProcessEventsWithoutInput(std::function<void()> process)
+{
+    m_processWithoutInput = std::move(process);
+    return *this;
+}
+
+void ScriptedDialogs::processEventsWithoutInput()
+{
+    if (m_processWithoutInput)
+        m_processWithoutInput();
 }
 
 void ScriptedDialogs::window(const ui::WindowEvent& event)

@@ -40,6 +40,8 @@ public:
     ScriptedDialogs& acceptNotes(bool on);
     // Runs the callback for every window event from now on (none: stops).
     ScriptedDialogs& onWindow(std::function<void(const ui::WindowEvent&)> seen);
+    // Runs the callback where a wait of the screen's thread lets the windows draw themselves (none: nothing runs).
+    ScriptedDialogs& onProcessEventsWithoutInput(std::function<void()> process);
 
     const std::vector<ui::BoxRequest>& boxes() const { return m_boxes; }
     const std::vector<ui::BoxKind>& beeps() const { return m_beeps; }
@@ -53,6 +55,7 @@ public:
     void beep(ui::BoxKind kind) override { m_beeps.push_back(kind); }
     void window(const ui::WindowEvent& event) override;
     void processEvents() override {}
+    void processEventsWithoutInput() override;
 
 private:
     struct Expected {
@@ -71,6 +74,7 @@ private:
     std::map<QString, FormAnswer> m_forms;
     std::function<void(const ui::WindowEvent&)> m_windowSeen;
     bool m_acceptNotes = false;
+    std::function<void()> m_processWithoutInput;
     std::vector<ui::BoxRequest> m_boxes;
     std::vector<ui::BoxKind> m_beeps;
     std::vector<ui::WindowEvent> m_windows;

@@ -288,14 +288,23 @@ bool ZEifFileStaysInFolder(const QString& folder, const QString& name)
     return QFileInfo(folder + name).absoluteDir() == QDir(folder);
 }
 
-std::optional<TEifDeleted> ZEifDeleteLoadedRows()
-{
+namespace {
+
+// The loaded rows deleted, and how the unit that deleted them ended.
+struct TDeleteRun {
+    db::Outcome outcome = db::Outcome::Undone;
     TEifDeleted deleted;
+};
+
+TDeleteRun deleteLoadedRows()
+{
+    TDeleteRun run;
+    TEifDeleted& deleted = run.deleted;
     const fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
     const QString races = str(" ( select x.RACENO from EIF_RACE x where x.MEETINGNO=:MEETINGNO )");
     // The join rows and result lines name their race, so they go before the races they belong to.
     const db::OperatorChange change = eif::meetingFilesChange();
-    const bool done = db::inOneTransaction(
+    run.outcome = db::runUnit(
         [&] {
             deleted.joinRanks = db::exec(str("delete from EIF_JOIN_RANK j where j.RACENO in") + CR + races, params);
             deleted.joinPrograms = db::exec(str("delete from EIF_JOIN_PRGM j where j.RACENO in") + CR + races, params);
@@ -305,9 +314,17 @@ std::optional<TEifDeleted> ZEifDeleteLoadedRows()
             deleted.races = db::exec(str("delete from EIF_RACE where MEETINGNO=:MEETINGNO"), params);
         },
         str("The loaded data could not be deleted."));
-    if (!done)
+    return run;
+}
+
+}  // namespace
+
+std::optional<TEifDeleted> ZEifDeleteLoadedRows()
+{
+    const TDeleteRun run = deleteLoadedRows();
+    if (run.outcome != db::Outcome::Committed)
         return std::nullopt;
-    return deleted;
+    return run.deleted;
 }
 
 void ZEifDeleteLoadedData()
@@ -322,15 +339,18 @@ void ZEifDeleteLoadedData()
         + cm.VENUE + str("  on ") + cm.THEDATE;
     if (!ZAreYouSure(question))
         return;
-    std::optional<TEifDeleted> deleted;
+    TDeleteRun run;
     {
         TWaiterScope waiter(str("deleting the data from the temporary folders"));
-        deleted = ZEifDeleteLoadedRows();
+        run = deleteLoadedRows();
     }
-    if (!deleted) {
+    // Another PC that held the files was named, with nothing changed, in a box of its own.
+    if (run.outcome == db::Outcome::Busy)
+        return;
+    if (run.outcome != db::Outcome::Committed) {
         ZWarning(str("Nothing was deleted: the loaded data could not be deleted."));
         return;
     }
-    ZInfo(QString::number(deleted->races) + str(" Races and ") + QString::number(deleted->ranks)
+    ZInfo(QString::number(run.deleted.races) + str(" Races and ") + QString::number(run.deleted.ranks)
           + str(" performances was deleted.") + CR + str("The updated results will still be intact."));
 }

@@ -627,18 +627,102 @@ const QString kStillUnknown = str("It is not known whether the import was writte
                               + CR + str("Look at the results of this event when it is back, and import the file again")
                               + str(" if they are not there.");
 
-// A unit of the import whose commit got no answer: connects again, looks for what it wrote (and for the
-// race's status Imported, when the unit set it) and notes what was found. The outcome as found.
-db::Outcome settleUnknown(TEifWriteCounts& counts, const TWritten& written, int importedRaceNo)
+// A unit of the import whose commit got no answer: connects again, looks for what it wrote in each program row (and
+// for the race's status Imported, when the unit set it) and notes what was found. The outcome as found.
+db::Outcome settleUnknown(TEifWriteCounts& counts, const std::vector<TWritten>& written, int importedRaceNo)
 {
     const db::Outcome found = db::checkAfterReconnect([&] {
-        return holdsWritten(written) && (importedRaceNo == 0 || raceInt(importedRaceNo, "STATUS") == eif::RaceImported);
+        return std::all_of(written.begin(), written.end(), holdsWritten)
+               && (importedRaceNo == 0 || raceInt(importedRaceNo, "STATUS") == eif::RaceImported);
     });
     counts.committed = found == db::Outcome::Committed;
     counts.outcome = found == db::Outcome::Committed ? kFoundWritten
                      : found == db::Outcome::Undone  ? kFoundNotWritten
                                                      : kStillUnknown;
     return found;
+}
+
+using TSelect = std::function<fb::Query(const QString&, const fb::Params&)>;
+
+// The rows as text: a line each, its values joined by "|".
+QString rowsText(const fb::Query& rows)
+{
+    QStringList lines;
+    for (const std::vector<QVariant>& row : rows.rows()) {
+        QStringList values;
+        for (const QVariant& value : row)
+            values << value.toString();
+        lines << values.join(QLatin1Char('|'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What the operator's answers to an import's questions rest on: the race's row (and its joined program rows), and
+// the places, performances and statuses of the starters of each heat or final it writes.
+struct TAskedOn {
+    int raceNo = 0;
+    bool joined = false;
+    std::vector<std::pair<int, TEifEventRoundHeat>> heats;  // each program row written, with its heat or final
+    QString rows;                                            // all of it as read before the questions
+};
+
+// The rows an import's questions rest on, as text. Inside the unit of work they are read with a lock, so that they
+// stay as read until it ends (another PC's unfinished change of them is met here); `locking` is the program row
+// whose starters are being read, 0 when none.
+QString askedRows(const TAskedOn& asked, bool inUnit, int& locking)
+{
+    locking = 0;
+    const TSelect select = inUnit ? TSelect(db::select) : TSelect(eif::viewSelect);
+    const QString lock = inUnit ? str(" for update with lock") : QString();
+    QString text = rowsText(select(str("select STATUS, PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE from EIF_RACE")
+                                       + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO") + lock,
+                                   raceParams(asked.raceNo)));
+    if (asked.joined)
+        text += CR + rowsText(select(str("select JOINPRGMNO, PROGRAMNO from EIF_JOIN_PRGM where RACENO=:RACENO")
+                                         + str(" order by JOINPRGMNO") + lock,
+                                     {{str("RACENO"), asked.raceNo}}));
+    for (const auto& [programNo, heat] : asked.heats) {
+        locking = programNo;
+        const bool final = heat.round == str("F");
+        fb::Params params{{str("EVENTNO"), heat.eventNo}};
+        if (!final)
+            params.set(str("ROUND"), heat.round).set(str("HEATNO"), heat.heatNo);
+        text += CR + str("=") + num(programNo) + CR
+                + rowsText(select(final ? str("select PARTNO, LANE, ATHLETENO, E_PLACE, PERFORMANCE, DISQ_STATUS, PLACE")
+                                              + str(" from PARTICIPATE where EVENTNO=:EVENTNO order by PARTNO") + lock
+                                        : str("select HEATPARTNO, LANE, ATHLETENO, E_PLACE, PERFORMANCE, DISQ_STATUS, PLACE")
+                                              + str(" from HEATPART where EVENTNO=:EVENTNO and ROUND=:ROUND")
+                                              + str(" and HEATNO=:HEATNO order by HEATPARTNO") + lock,
+                                  params));
+    }
+    locking = 0;
+    return text;
+}
+
+// Reads, before the questions, what they rest on: the race and the program rows the import writes.
+TAskedOn askedOn(int raceNo, const std::vector<int>& programs, bool joined)
+{
+    TAskedOn asked;
+    asked.raceNo = raceNo;
+    asked.joined = joined;
+    for (const int programNo : programs)
+        asked.heats.emplace_back(programNo, ZEifProgramEventRoundHeat(programNo));
+    int locking = 0;
+    asked.rows = askedRows(asked, false, locking);
+    return asked;
+}
+
+// Inside the import's unit of work, first: false, and the unit is to be undone, when another PC changed what the
+// questions rest on since they were asked. What it reads stays locked until the unit ends.
+bool stillAsAsked(const TAskedOn& asked, int& locking) { return askedRows(asked, true, locking) == asked.rows; }
+
+// Said when another PC changed what an import's questions rested on: nothing was imported.
+QString changedSinceAsked(const QString& named, bool askedAgain)
+{
+    return str("Another PC or connection of the meeting changed the results of ") + named
+           + str(", or the result file, after you were asked.") + CR
+           + (askedAgain ? str("Nothing was imported yet: the questions are asked again on what is there now.")
+                         : str("Nothing was imported: look at the file and import it again."));
 }
 
 }  // namespace
@@ -729,9 +813,8 @@ QString ZEifCheckPerformance(const QString& itemCode, const QString& performance
 
 namespace {
 
-// One program row's results, and its places when a line was imported and places is set (asked for before),
-// in one transaction.
-TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bool places)
+// One program row's results in one transaction.
+TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined)
 {
     const TEifImportContext context = ZEifImportContext(raceNo, programNo);
     TEifWriteCounts counts;
@@ -740,15 +823,11 @@ TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bo
     TWritten written;
     const db::OperatorChange change = eif::raceChange(0, {programNo});
     const db::Outcome outcome = db::runUnit(
-        [&] {
-            counts = writeRaceResults(raceNo, programNo, joined, context, written);
-            if (places && counts.imported > 0)
-                ZCalcPlacesForProgramInUnit(programNo);
-        },
+        [&] { counts = writeRaceResults(raceNo, programNo, joined, context, written); },
         str("The results could not be imported:"));
     counts.committed = outcome == db::Outcome::Committed;
     if (outcome == db::Outcome::Unknown)
-        settleUnknown(counts, written, 0);
+        settleUnknown(counts, {written}, 0);
     if (!counts.committed) {
         if (outcome == db::Outcome::Undone && !ZDbsConnectionLost())
             ZWarning(kUndone);
@@ -763,7 +842,7 @@ TEifWriteCounts writeInOneTransaction(int raceNo, int programNo, bool joined, bo
 
 TEifWriteCounts ZEifWriteRaceResults(int raceNo, int programNo, bool joined)
 {
-    return writeInOneTransaction(raceNo, programNo, joined, false);
+    return writeInOneTransaction(raceNo, programNo, joined);
 }
 
 QString ZEifImportSummary(const TEifWriteCounts& counts)
@@ -809,8 +888,10 @@ struct TSingleImport {
     int programNo = 0;
     TEifImportContext context;
     bool places = false;
+    TAskedOn asked;
     TEifWriteCounts counts;
     bool committed = false;
+    bool changed = false;  // another PC changed what the questions rest on: nothing was written
 };
 
 // The lines of a race run in lanes whose competitor number is not that of the starter of their lane, as the
@@ -869,6 +950,8 @@ std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
         ZError(416729, str("Empty nProgram"));
         return nullptr;
     }
+    // Read first: a change by another PC after this read, before or after the questions, is found by the writing.
+    TAskedOn asked = askedOn(raceNo, {programNo}, false);
     const TEifImportContext context = ZEifImportContext(raceNo, programNo);
     const int status = raceInt(raceNo, "STATUS");
     // What was read over a connection that went away is nothing to ask about; the loss was said.
@@ -905,7 +988,21 @@ std::shared_ptr<TSingleImport> askSingle(int raceNo, int programNo)
     const bool places = ZCalcPlacesConfirm(programNo);
     if (ZDbsConnectionLost())
         return nullptr;
-    return std::make_shared<TSingleImport>(TSingleImport{raceNo, programNo, context, places, {}, false});
+    return std::make_shared<TSingleImport>(TSingleImport{raceNo, programNo, context, places, std::move(asked), {}, false, false});
+}
+
+// True when the import's unit went through. Otherwise says what became of it: what was found after connecting again,
+// or that it was undone; a heat held by another PC, a lost connection and answers another PC made stale (`changed`)
+// were said already.
+bool wentThrough(db::Outcome outcome, const QString& found, bool changed)
+{
+    if (outcome == db::Outcome::Committed)
+        return true;
+    if (!found.isEmpty())
+        ZWarning(found);
+    else if (outcome != db::Outcome::Busy && !changed && !ZDbsConnectionLost())
+        ZWarning(kUndone);
+    return false;
 }
 
 // Results, wind, the status Imported and the places in one transaction; a commit that got no answer is
@@ -919,6 +1016,10 @@ void writeSingle(TSingleImport& job)
     const db::OperatorChange change = eif::raceChange(0, {job.programNo});
     db::Outcome outcome = db::runUnit(
         [&] {
+            int locking = 0;
+            job.changed = !stillAsAsked(job.asked, locking);
+            if (job.changed)
+                throw db::Abort{};
             counts = writeRaceResults(job.raceNo, job.programNo, false, job.context, written);
             if (counts.imported > 0) {
                 eif::unit::setRaceStatus(job.raceNo, eif::RaceImported);
@@ -929,15 +1030,8 @@ void writeSingle(TSingleImport& job)
         },
         str("The results could not be imported:"));
     if (outcome == db::Outcome::Unknown)
-        outcome = settleUnknown(counts, written, counts.imported > 0 ? job.raceNo : 0);
-    if (outcome != db::Outcome::Committed) {
-        if (!counts.outcome.isEmpty())
-            ZWarning(counts.outcome);
-        else if (outcome != db::Outcome::Busy && !ZDbsConnectionLost())
-            ZWarning(kUndone);
-        return;
-    }
-    job.committed = true;
+        outcome = settleUnknown(counts, {written}, counts.imported > 0 ? job.raceNo : 0);
+    job.committed = wentThrough(outcome, counts.outcome, job.changed);
 }
 
 void showSummary(const QString& summary, bool trouble)
@@ -953,7 +1047,9 @@ void showSummary(const QString& summary, bool trouble)
 struct TJoinedImport {
     int raceNo = 0;
     std::vector<std::pair<int, bool>> programs;
+    TAskedOn asked;
     bool written = false;
+    bool changed = false;  // another PC changed what the questions rest on: nothing was written
     QString summary;
     bool trouble = false;
     int imported = 0;
@@ -967,6 +1063,22 @@ std::shared_ptr<TJoinedImport> askJoined(int raceNo)
         ZError(449898, str("Race number not defined"));
         return nullptr;
     }
+    auto job = std::make_shared<TJoinedImport>();
+    job->raceNo = raceNo;
+    ZQuery query = ZQryViewCreate(str("select j.PROGRAMNO from EIF_JOIN_PRGM j where j.RACENO=:RACENO order by j.JOINPRGMNO"),
+                                  false, false);
+    query->setParams({{str("RACENO"), raceNo}});
+    if (ZQryOpen(*query, true)) {
+        for (query->first(); !query->eof(); query->next())
+            job->programs.emplace_back(query->asInt(str("PROGRAMNO")), false);
+        ZQryClose(*query);
+    }
+    ZQryFree(query);
+    std::vector<int> programs;
+    for (const auto& [programNo, places] : job->programs)
+        programs.push_back(programNo);
+    // Read first: a change by another PC after this read, before or after the questions, is found by the writing.
+    job->asked = askedOn(raceNo, programs, true);
     const int joins = ZSqlNRecs(str("select count(*) as NRECS from EIF_JOIN_PRGM where RACENO=:RACENO"), {{str("RACENO"), raceNo}});
     if (ZDbsConnectionLost())
         return nullptr;
@@ -988,18 +1100,6 @@ std::shared_ptr<TJoinedImport> askJoined(int raceNo)
         ZError(447968, str("New option"));
     if (!yes)
         return nullptr;
-
-    auto job = std::make_shared<TJoinedImport>();
-    job->raceNo = raceNo;
-    ZQuery query = ZQryViewCreate(str("select j.PROGRAMNO from EIF_JOIN_PRGM j where j.RACENO=:RACENO order by j.JOINPRGMNO"),
-                                  false, false);
-    query->setParams({{str("RACENO"), raceNo}});
-    if (ZQryOpen(*query, true)) {
-        for (query->first(); !query->eof(); query->next())
-            job->programs.emplace_back(query->asInt(str("PROGRAMNO")), false);
-        ZQryClose(*query);
-    }
-    ZQryFree(query);
     // Every question comes before the first row is written.
     for (auto& [programNo, places] : job->programs)
         places = ZCalcPlacesConfirm(programNo);
@@ -1008,24 +1108,62 @@ std::shared_ptr<TJoinedImport> askJoined(int raceNo)
     return job;
 }
 
-// One transaction per program row, each with its places; the status Imported when a line was imported.
+// Every program row, each with its places, and the status Imported when a line was imported, in one transaction:
+// all of it is written, or none. Another PC's change of one of the heats holds the whole import, which waits for
+// it once and names the heat it met.
 void writeJoined(TJoinedImport& job)
 {
     if (!ZDbsEnsureConnected(true))
         return;
-    job.written = true;
+    std::vector<int> programs;
+    std::vector<TEifImportContext> contexts;
     for (const auto& [programNo, places] : job.programs) {
-        const TEifWriteCounts counts = writeInOneTransaction(job.raceNo, programNo, true, places);
-        const TEifProgramInfo info = ZEifProgramInfo(programNo);
-        job.summary += CR + str("=====") + info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge;
-        if (!counts.committed && counts.outcome.isEmpty())
-            job.summary += CR + kUndone;
-        job.summary += ZEifImportSummary(counts);
-        job.trouble = job.trouble || hasTrouble(counts) || !counts.committed;
-        job.imported += counts.imported;
+        programs.push_back(programNo);
+        contexts.push_back(ZEifImportContext(job.raceNo, programNo));
     }
-    if (job.imported > 0)
-        ZEifSetRaceStatus(job.raceNo, eif::RaceImported);
+    std::vector<TEifWriteCounts> counts(programs.size());
+    std::vector<TWritten> written(programs.size());
+    int locking = 0;
+    const db::OperatorChange change(
+        [&] { return locking > 0 ? eif::heatsNamed(0, {locking}) : eif::heatsNamed(job.raceNo, programs); });
+    db::Outcome outcome = db::runUnit(
+        [&] {
+            job.changed = !stillAsAsked(job.asked, locking);
+            if (job.changed)
+                throw db::Abort{};
+            int imported = 0;
+            for (std::size_t i = 0; i < programs.size(); ++i) {
+                counts[i] = TEifWriteCounts{};
+                written[i] = TWritten{};
+                if (contexts[i].eventNo == 0)
+                    continue;
+                counts[i] = writeRaceResults(job.raceNo, programs[i], true, contexts[i], written[i]);
+                if (job.programs[i].second && counts[i].imported > 0)
+                    ZCalcPlacesForProgramInUnit(programs[i]);
+                imported += counts[i].imported;
+            }
+            if (imported > 0)
+                eif::unit::setRaceStatus(job.raceNo, eif::RaceImported);
+        },
+        str("The results could not be imported:"));
+    TEifWriteCounts found;
+    if (outcome == db::Outcome::Unknown) {
+        int imported = 0;
+        for (const TEifWriteCounts& c : counts)
+            imported += c.imported;
+        outcome = settleUnknown(found, written, imported > 0 ? job.raceNo : 0);
+    }
+    if (!wentThrough(outcome, found.outcome, job.changed))
+        return;
+    job.written = true;
+    if (!found.outcome.isEmpty())
+        job.summary += CR + found.outcome;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        job.summary += CR + str("=====") + ZEifProgramText(ZEifProgramInfo(programs[i]));
+        job.summary += ZEifImportSummary(counts[i]);
+        job.trouble = job.trouble || hasTrouble(counts[i]);
+        job.imported += counts[i].imported;
+    }
 }
 
 }  // namespace
@@ -1036,7 +1174,17 @@ bool ZEifImportRace(int raceNo, int programNo, const TEifImportRunner& runner, s
     if (!job)
         return false;
     runner([job] { writeSingle(*job); },
-           [job, finished = std::move(finished)] {
+           [job, runner, finished = std::move(finished)] {
+               if (job->changed) {
+                   // Asked again only where the screen would ask: the file still linked to the row, Matched or Imported.
+                   const int status = raceInt(job->raceNo, "STATUS");
+                   const bool askAgain = ZEifRaceProgram(job->raceNo) == job->programNo
+                                         && (status == eif::RaceMatched || status == eif::RaceImported);
+                   ZInfo(changedSinceAsked(eif::heatsNamed(0, {job->programNo}), askAgain));
+                   if ((!askAgain || !ZEifImportRace(job->raceNo, job->programNo, runner, finished)) && finished)
+                       finished(false);
+                   return;
+               }
                if (job->committed)
                    showSummary(ZEifImportSummary(job->counts), hasTrouble(job->counts));
                if (finished)
@@ -1058,7 +1206,16 @@ bool ZEifImportJoinedRace(int raceNo, const TEifImportRunner& runner, std::funct
     if (!job)
         return false;
     runner([job] { writeJoined(*job); },
-           [job, finished = std::move(finished)] {
+           [job, runner, finished = std::move(finished)] {
+               if (job->changed) {
+                   std::vector<int> programs;
+                   for (const auto& [programNo, places] : job->programs)
+                       programs.push_back(programNo);
+                   ZInfo(changedSinceAsked(eif::heatsNamed(0, programs), true));
+                   if (!ZEifImportJoinedRace(job->raceNo, runner, finished) && finished)
+                       finished(false);
+                   return;
+               }
                if (job->written)
                    showSummary(job->summary, job->trouble);
                if (finished)

@@ -69,16 +69,20 @@ void ZEifRunImportHere(const std::function<void()>& write, const std::function<v
 // Imports a single race after the checks and questions: results, wind, the status Imported and the places
 // of the heat or final in one transaction (status and places only when a line was imported), then the
 // summary. Every box of the transaction comes after it has ended. When the commit got no answer, the
-// database is asked again after connecting, and what it holds is said. True when results were written.
+// database is asked again after connecting, and what it holds is said. When another PC changed the race's row or
+// the results of the heat after they were read for the questions, nothing is written: the operator is told and
+// asked again on what is there now (or told to look again, when the file is no longer linked there and Matched or
+// Imported). True when results were written.
 bool ZEifImportRace(int raceNo, int programNo);
 // The same, with the checks and questions here and the writing handed to the runner; `finished` gets true
 // when results were written, after the summary. False, and `finished` is not called, when the checks or the
 // operator stopped the import before anything was handed on.
 bool ZEifImportRace(int raceNo, int programNo, const TEifImportRunner& runner, std::function<void(bool)> finished);
 
-// Imports a joined race into each of its joined program rows (one transaction per row, which also
-// recalculates the places of the row), sets the status Imported when a line was imported and shows one
-// summary block per row. The questions and refusals come first; false when nothing was written.
+// Imports a joined race into each of its joined program rows, with their places and the status Imported (when a
+// line was imported), in one transaction: all of it or nothing; then one summary block per row. Another PC's
+// unfinished change of any of the heats is waited for once. The questions and refusals come first, and are asked
+// again as ZEifImportRace does when another PC changed what they rested on; false when nothing was written.
 bool ZEifImportJoinedRace(int raceNo);
 // The same through the runner, as ZEifImportRace with one.
 bool ZEifImportJoinedRace(int raceNo, const TEifImportRunner& runner, std::function<void(bool)> finished);

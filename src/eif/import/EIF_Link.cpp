@@ -26,16 +26,6 @@
 #include <optional>
 #include <vector>
 
-fb::Query eif::viewSelect(const QString& sql, const fb::Params& params)
-{
-    ZQuery query = ZQryViewCreate(sql, false, false);
-    query->setParams(params);
-    fb::Query rows;
-    if (ZQryOpen(*query, true))
-        rows = query->rows();
-    ZQryFree(query);
-    return rows;
-}
 
 namespace {
 
@@ -469,9 +459,25 @@ void markLinkedByHand(int raceNo, bool followed)
 
 }  // namespace eif::unit
 
+fb::Query eif::viewSelect(const QString& sql, const fb::Params& params)
+{
+    ZQuery query = ZQryViewCreate(sql, false, false);
+    query->setParams(params);
+    fb::Query rows;
+    if (ZQryOpen(*query, true))
+        rows = query->rows();
+    ZQryFree(query);
+    return rows;
+}
+
 QString ZEifRaceFileInfo(int raceNo) { return raceFileInfo(viewSelect, raceNo); }
 
 TEifProgramInfo ZEifProgramInfo(int programNo) { return programRow(viewSelect, programNo).info; }
+
+QString ZEifProgramText(const TEifProgramInfo& info)
+{
+    return info.seqHeat + str(" ") + info.item + str(" ") + info.genderAge;
+}
 
 int ZEifRaceProgram(int raceNo) { return raceProgram(viewSelect, raceNo); }
 
@@ -702,6 +708,7 @@ bool ZEifChangeLink(int raceNo, int programNo, const std::function<void()>& body
         break;
     case db::Outcome::Undone:
     case db::Outcome::Busy:
+    case db::Outcome::Changed:
         ZWarning(str("The change of the file's link was not written, as the database showed after connecting again."));
         break;
     case db::Outcome::Unknown:

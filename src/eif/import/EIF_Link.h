@@ -31,6 +31,13 @@ struct TEifSeqHeatProgram {
 QString ZEifRaceFileInfo(int raceNo);
 // The details of a program row of the current meeting; 411210 when not exactly one row is found.
 TEifProgramInfo ZEifProgramInfo(int programNo);
+// A program row as the import screen names it: "1.1 100m M19".
+QString ZEifProgramText(const TEifProgramInfo& info);
+
+namespace eif {
+// A select on the read transaction; no rows after the report when it does not open.
+fb::Query viewSelect(const QString& sql, const fb::Params& params);
+}  // namespace eif
 
 // The race's PROGRAM_PROGNO; 0 when it is not linked or does not exist.
 int ZEifRaceProgram(int raceNo);
@@ -88,9 +95,6 @@ void markLinkedByHand(int raceNo, bool followed = false);
 // (or, unlinked, from its FILE_INFO). False when nothing was committed.
 bool ZEifUpdateRaceLinkInfo(int raceNo);
 namespace eif {
-// A select on the read transaction, outside any unit; an empty result after the report when it does not open.
-fb::Query viewSelect(const QString& sql, const fb::Params& params);
-
 // The link columns of a race linked to no program row, from its FILE_INFO: the sequence and heat it gives
 // (0 and 0 for none) and whether its item runs in lanes; MATCH is 0 and PROGRAM_INFO empty.
 // The link columns (C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO, PROGRAM_INFO) of a race with the

@@ -3,7 +3,8 @@
 
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
-#include "items/ItemTypesTiny.h"
+#include "eif/import/EIF_Link.h"
+#include "eif/readers/EifCodes.h"
 #include "model/MeetingGlobals.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
@@ -14,17 +15,19 @@ namespace eif {
 
 namespace {
 
-// "5.1", or "5" for a final; empty when the meeting has no such row.
-QString seqHeatOf(int programNo)
+// "heat 5.1 100m M19" or "final 5 800m M19", the row as the import screen names it; empty when the meeting has
+// no such row.
+QString programNamed(int programNo)
 {
-    ZQuery query = ZQryViewCreate(str("select SEQ, HEATNO from PROGRAM where MEETINGNO=:MEETINGNO and PROGRAMNO=:PROGRAMNO"),
+    ZQuery query = ZQryViewCreate(str("select ROUND from PROGRAM where MEETINGNO=:MEETINGNO and PROGRAMNO=:PROGRAMNO"),
                                   false, false);
     query->setParams({{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
-    QString seqHeat;
-    if (ZQryOpen(*query, true) && query->recordCount() == 1)
-        seqHeat = ZSeqHeatText(query->asInt(str("SEQ")), query->asInt(str("HEATNO")));
+    const bool found = ZQryOpen(*query, true) && query->recordCount() == 1;
+    const bool final = found && query->asString(str("ROUND")).trimmed() == str("F");
     ZQryFree(query);
-    return seqHeat;
+    if (!found)
+        return QString();
+    return (final ? str("final ") : str("heat ")) + ZEifProgramText(ZEifProgramInfo(programNo));
 }
 
 }  // namespace
@@ -39,9 +42,9 @@ QString heatsNamed(int raceNo, const std::vector<int>& programNos)
     programs.insert(programs.end(), programNos.begin(), programNos.end());
     QStringList heats;
     for (const int programNo : programs) {
-        const QString seqHeat = programNo > 0 ? seqHeatOf(programNo) : QString();
-        if (!seqHeat.isEmpty() && !heats.contains(seqHeat))
-            heats << seqHeat;
+        const QString named = programNo > 0 ? programNamed(programNo) : QString();
+        if (!named.isEmpty() && !heats.contains(named))
+            heats << named;
     }
     if (heats.isEmpty()) {
         const QString file = raceNo == 0 ? QString()
@@ -49,10 +52,8 @@ QString heatsNamed(int raceNo, const std::vector<int>& programNos)
                                                      str("FILE_NAME"), race);
         return file.isEmpty() ? str("the loaded result files") : str("the file \"") + file.trimmed() + str("\"");
     }
-    if (heats.size() == 1)
-        return str("heat ") + heats.front();
     const QString last = heats.takeLast();
-    return str("heats ") + heats.join(str(", ")) + str(" and ") + last;
+    return heats.isEmpty() ? last : heats.join(str(", ")) + str(" and ") + last;
 }
 
 int programOfHeat(int eventNo, const QString& round, int heatNo)
@@ -78,6 +79,33 @@ bool changeOneRow(const QString& sql, const fb::Params& params, const QString& f
 db::OperatorChange raceChange(int raceNo, std::vector<int> programNos)
 {
     return db::OperatorChange([raceNo, programNos = std::move(programNos)] { return heatsNamed(raceNo, programNos); });
+}
+
+db::OperatorChange askedRaceChange(int raceNo, const RaceAskedOn& asked)
+{
+    return db::OperatorChange([raceNo] { return heatsNamed(raceNo); },
+                              [raceNo, asked] {
+                                  const fb::Query race = db::select(
+                                      str("select STATUS, ASSIGN_ATH_OR_LANE from EIF_RACE")
+                                          + str(" where MEETINGNO=:MEETINGNO and RACENO=:RACENO for update with lock"),
+                                      {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+                                  if (race.isEmpty())
+                                      return false;
+                                  if (asked.status && race.asInt(str("STATUS")) != *asked.status)
+                                      return false;
+                                  if (asked.byAthletes
+                                      && (race.asInt(str("ASSIGN_ATH_OR_LANE")) == AssignAthletes) != *asked.byAthletes)
+                                      return false;
+                                  if (!asked.tagged)
+                                      return true;
+                                  const fb::Query lines = db::select(
+                                      str("select ATH_OR_LANE from EIF_RANK where RACENO=:RACENO for update with lock"),
+                                      {{str("RACENO"), raceNo}});
+                                  int tagged = 0;
+                                  for (const std::vector<QVariant>& line : lines.rows())
+                                      tagged += line.front().toInt() > 0 ? 1 : 0;
+                                  return tagged == *asked.tagged;
+                              });
 }
 
 db::OperatorChange meetingFilesChange()

@@ -5,12 +5,14 @@
 #include "db/UnitOfWork.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace eif {
 
 // The heats of the race's program row and of the program rows given, as a change of them is named while another PC
-// holds them: "heat 5.1", "heats 1.1 and 5"; a race linked to no row is named by its file ("the file "x.txt"").
+// holds them, each as the import screen names its row: "heat 5.1 100m M19", "heat 1.1 100m M19 and final 5 800m M19";
+// a race linked to no row is named by its file ("the file "x.txt"").
 QString heatsNamed(int raceNo, const std::vector<int>& programNos = {});
 // The program row of the heat or final of the event (round "F" for a final); 0 when there is none.
 int programOfHeat(int eventNo, const QString& round, int heatNo);
@@ -24,5 +26,16 @@ bool changeOneRow(const QString& sql, const fb::Params& params, const QString& f
 db::OperatorChange raceChange(int raceNo, std::vector<int> programNos = {});
 // The same for a change of every loaded file of the meeting, which names them so.
 db::OperatorChange meetingFilesChange();
+
+// What the operator's questions about a race rested on, as the screen read it: its status, whether its places are
+// tagged with athletes, and how many of them are tagged. What is not set was not asked on.
+struct RaceAskedOn {
+    std::optional<int> status;
+    std::optional<bool> byAthletes;
+    std::optional<int> tagged;
+};
+// An operator's change of the race, as raceChange, whose questions rested on the race as given: the first unit under
+// it that goes through finds it so first, or writes nothing and says that another PC changed it (db::OperatorChange).
+db::OperatorChange askedRaceChange(int raceNo, const RaceAskedOn& asked);
 
 }  // namespace eif

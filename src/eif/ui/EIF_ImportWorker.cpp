@@ -15,7 +15,8 @@ ImportWorker::ImportWorker(fb::ConnectionLogin login, int connectTimeoutSeconds)
 
 ImportWorker::~ImportWorker() = default;
 
-void ImportWorker::run(std::function<void()> work, std::function<void(std::vector<ui::HeldReport>)> done)
+void ImportWorker::run(std::function<void()> work, std::function<void(std::vector<ui::HeldReport>)> done,
+                       std::function<void(const ui::WindowEvent&)> window)
 {
     const QString database = m_database;
     m_thread.post({cm,
@@ -28,7 +29,7 @@ void ImportWorker::run(std::function<void()> work, std::function<void(std::vecto
                        }
                        work();
                    },
-                   std::move(done)});
+                   std::move(done), std::move(window)});
 }
 
 }  // namespace eif

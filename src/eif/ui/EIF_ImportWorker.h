@@ -25,8 +25,10 @@ public:
     ~ImportWorker() override;
 
     // Hands the work to the thread; only while it is idle, that is before the first job or after the last
-    // one's `done`.
-    void run(std::function<void()> work, std::function<void(std::vector<ui::HeldReport>)> done);
+    // one's `done`. The windows the work opens and closes (the wait for another PC) go to `window` on the screen's
+    // thread, before `done`.
+    void run(std::function<void()> work, std::function<void(std::vector<ui::HeldReport>)> done,
+             std::function<void(const ui::WindowEvent&)> window = {});
 
 private:
     const QString m_database;

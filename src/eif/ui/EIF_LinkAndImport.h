@@ -6,6 +6,7 @@
 #include "eif/import/EIF_Import.h"
 #include "eif/ui/EIF_LinkMonitorPanel.h"
 #include "eif/ui/EIF_RaceList.h"
+#include "platform/Dialogs.h"
 
 #include <QDialog>
 #include <QString>
@@ -143,6 +144,8 @@ private:
     void writeBeside(const std::function<void()>& write, const std::function<void()>& then);
     void setImporting(bool on);
     void showWaitWindow(bool open);
+    // A window of the import beside the screen, shown here.
+    void showImportWindow(const ui::WindowEvent& event);
 
     std::vector<TEifRaceListRow> m_rows;
     int m_current = -1;

@@ -38,10 +38,10 @@
 namespace {
 QString num(int value) { return QString::number(value); }
 
-// The operator's change of the race in one unit of work.
-bool change(int raceNo, const std::function<void()>& body)
+// The operator's change of the race in one unit of work, on answers given on the race's status as the screen read it.
+bool change(int raceNo, int askedStatus, const std::function<void()>& body)
 {
-    const db::OperatorChange wait = eif::raceChange(raceNo);
+    const db::OperatorChange wait = eif::askedRaceChange(raceNo, {askedStatus, {}, {}});
     return db::inOneTransaction(body, str("The file could not be changed:"));
 }
 
@@ -103,7 +103,7 @@ void TfrmEIF_LinkAndImport::btnIgnoreClick()
     if (!yes)
         return;
     const int raceNo = m_state.raceNo;
-    change(raceNo, [&] {
+    change(raceNo, m_state.status, [&] {
         eif::unit::disconnectRace(raceNo);
         eif::unit::setRaceStatus(raceNo, eif::RaceIgnore);
     });
@@ -136,7 +136,10 @@ void TfrmEIF_LinkAndImport::btnDisconnectClick()
     }
     if (!yes)
         return;
-    ZEifDisconnectRace(m_state.raceNo);
+    {
+        const db::OperatorChange asked = eif::askedRaceChange(m_state.raceNo, {m_state.status, {}, {}});
+        ZEifDisconnectRace(m_state.raceNo);
+    }
     refreshAfterCommand();
 }
 
@@ -159,7 +162,10 @@ void TfrmEIF_LinkAndImport::btnReplaceClick()
     if ((m_state.status == eif::RaceMatched || m_state.status == eif::RaceImported)
         && !ZYesNo(str("This file was replaced by an updated file\rfrom the Electronics Timekeeper")))
         return;
-    ZEifSetRaceStatus(m_state.raceNo, eif::RaceReplaced);
+    {
+        const db::OperatorChange asked = eif::askedRaceChange(m_state.raceNo, {m_state.status, {}, {}});
+        ZEifSetRaceStatus(m_state.raceNo, eif::RaceReplaced);
+    }
     refreshAfterCommand();
 }
 
@@ -221,16 +227,30 @@ void TfrmEIF_LinkAndImport::writeBeside(const std::function<void()>& write, cons
                                                              ZDbsConnectTimeout());
     }
     setImporting(true);
-    m_importWorker->run(write, [this, then](const std::vector<ui::HeldReport>& reports) {
-        showWaitWindow(false);
-        for (const ui::HeldReport& report : reports)
-            ui::showReport(report);
-        then();
-        setImporting(false);
-        if (m_importWrote)
-            refreshAfterCommand();
-        emit importDone();
-    });
+    m_importWorker->run(
+        write,
+        [this, then](const std::vector<ui::HeldReport>& reports) {
+            showWaitWindow(false);
+            for (const ui::HeldReport& report : reports)
+                ui::showReport(report);
+            setImporting(false);
+            then();
+            // The questions were asked again on what another PC changed meanwhile, and the writing handed on anew.
+            if (m_importing)
+                return;
+            if (m_importWrote)
+                refreshAfterCommand();
+            emit importDone();
+        },
+        [this](const ui::WindowEvent& event) { showImportWindow(event); });
+}
+
+void TfrmEIF_LinkAndImport::showImportWindow(const ui::WindowEvent& event)
+{
+    // The wait for another PC's change of the heat takes the place of the import's own wait window while it lasts.
+    ui::dialogs().window(event);
+    if (event.action == ui::WindowAction::Close && m_importing)
+        showWaitWindow(true);
 }
 
 void TfrmEIF_LinkAndImport::setImporting(bool on)
@@ -284,7 +304,12 @@ void TfrmEIF_LinkAndImport::tag(int choice)
                         + str("Clear those tags and tag the places with ") + other))
                 return;
         }
-        if (!ZEifRetagRace(m_state.raceNo, choice))
+        bool retagged = false;
+        {
+            const db::OperatorChange asked = eif::askedRaceChange(m_state.raceNo, {{}, m_state.context.byAthletes, tagged});
+            retagged = ZEifRetagRace(m_state.raceNo, choice);
+        }
+        if (!retagged)
             return;
         m_rows[std::size_t(m_current)].assign = choice;
         workOutState();

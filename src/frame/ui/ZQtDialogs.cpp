@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace ui {
 namespace {
@@ -245,9 +247,40 @@ void QtDialogs::processEvents()
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+// Drops the user's input (keys, mouse, wheel, touch, tablet) that reaches the application at the loop level
+// it was made at: what the user does while a wait lets no command in is dropped, not kept for after the wait. A box
+// or form that a timer opens meanwhile runs a loop of its own and takes its input as usual.
+class InputDrop final : public QObject {
+public:
+    InputDrop() : m_level(QThread::currentThread()->loopLevel()) { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputDrop() override { QCoreApplication::instance()->removeEventFilter(this); }
+    InputDrop(const InputDrop&) = delete;
+    InputDrop& operator=(const InputDrop&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        (void)watched;
+        if (QThread::currentThread()->loopLevel() != m_level)
+            return false;
+        // A window's close is no input here: Qt closes windows of its own accord through the same event.
+        return dynamic_cast<QInputEvent*>(event) || event->type() == QEvent::InputMethod
+               || event->type() == QEvent::Shortcut;
+    }
+
+private:
+    const int m_level;
+};
+
+}  // namespace
+
 void QtDialogs::processEventsWithoutInput()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Input the window system queued meanwhile is delivered now, and dropped.
+    const InputDrop drop;
+    QCoreApplication::processEvents();
 }
 
 QWidget* QtDialogs::openWindow(WindowKind kind) const

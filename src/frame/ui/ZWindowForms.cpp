@@ -10,12 +10,18 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // No close button: closing one of these windows would leave its task's state behind.
 constexpr Qt::WindowFlags taskWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// Room a memo's text leaves beside its lines: the cursor's and a pixel of rounding.
+constexpr int kCursorRoom = 4;
 
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {})
 {
@@ -66,6 +72,26 @@ ZWaitSize ZWaitWindowSize(int memoLines)
     return {true, memoHeight, memoHeight + 86};
 }
 
+QStringList ZWrapLines(const QStringList& lines, const QFontMetrics& metrics, int width)
+{
+    QStringList wrapped;
+    for (const QString& line : lines) {
+        QString rest = line;
+        while (metrics.horizontalAdvance(rest) > width) {
+            // The last blank before the room runs out; a word longer than the room stays whole.
+            qsizetype cut = rest.lastIndexOf(QLatin1Char(' '));
+            while (cut > 0 && metrics.horizontalAdvance(rest.left(cut)) > width)
+                cut = rest.lastIndexOf(QLatin1Char(' '), cut - 1);
+            if (cut <= 0)
+                break;
+            wrapped << rest.left(cut);
+            rest = rest.mid(cut + 1);
+        }
+        wrapped << rest;
+    }
+    return wrapped;
+}
+
 int ZProgressMemoHeight(int memoLines, int letterHeight)
 {
     return std::max(20, memoLines * letterHeight + 10);
@@ -89,9 +115,19 @@ void TfrmWait::configure(const QString& caption, const QString& text, const QStr
 {
     setWindowTitle(caption);
     pnlText->setText(text);
-    const ZWaitSize size = ZWaitWindowSize(int(lines.size()));
+    // The memo shows every line whole: a line wider than its room is broken at blanks, and the memo is as high as its
+    // lines need in its font, whatever the screen's fonts.
+    const QFontMetrics metrics(mmoMesg->font());
+    const int margins = 2 * int(std::ceil(mmoMesg->document()->documentMargin()));
+    const QStringList shown = ZWrapLines(lines, metrics, mmoMesg->width() - margins - kCursorRoom);
+    ZWaitSize size = ZWaitWindowSize(int(shown.size()));
+    if (size.memoVisible) {
+        const int needed = int(shown.size()) * metrics.lineSpacing() + margins + kCursorRoom;
+        size.clientHeight += std::max(0, needed - size.memoHeight);
+        size.memoHeight = std::max(size.memoHeight, needed);
+    }
     mmoMesg->setVisible(size.memoVisible);
-    mmoMesg->setPlainText(lines.join(QLatin1Char('\n')));
+    mmoMesg->setPlainText(shown.join(QLatin1Char('\n')));
     if (size.memoVisible)
         mmoMesg->resize(mmoMesg->width(), size.memoHeight);
     setFixedSize(430, size.clientHeight);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QFontMetrics;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -21,6 +22,10 @@ struct ZWaitSize {
     int clientHeight = 0;
 };
 ZWaitSize ZWaitWindowSize(int memoLines);
+
+// The lines as a memo of the width shows them whole: each line wider than the width is broken at its blanks (a word
+// wider than the width stays whole).
+QStringList ZWrapLines(const QStringList& lines, const QFontMetrics& metrics, int width);
 
 // The progress window's memo: lines x the letter height + 10, at least 20.
 int ZProgressMemoHeight(int memoLines, int letterHeight);
