@@ -1118,8 +1118,7 @@ protected:
     }
 };
 
-// Heat 2's result and the timing system's re-saves of it; heat 1's, sharing heat 2's first two places (positions
-// and times) and not its third; heat 3's.
+// Heat 2's result and the timing system's re-saves of it; heat 1's disqualified winner; heat 3's.
 const std::vector<TRaceLine> kHeat2WinnerOnly{kHeat2Winner};
 const std::vector<TRaceLine> kHeat2FirstTwo{kHeat2Winner, kHeat2Second};
 const std::vector<TRaceLine> kHeat2StartCorrected{{"1", 7002, 2, "4:01.14"}, {"2", 7001, 1, "4:02.24"}, {"3", 7004, 4, "4:03.34"},
@@ -1128,7 +1127,6 @@ const std::vector<TRaceLine> kHeat2BadRead{kHeat2Winner, {"2", 7001, 1, "4:02.90
 const std::vector<TRaceLine> kHeat2TwoLate{kHeat2Winner, {"2", 7001, 1, "4:02.25"}, {"3", 7003, 3, "4:03.35"}};
 const std::vector<TRaceLine> kHeat2ReadAgainBy2{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.32"}, {"4", 7003, 3, "4:04.40"}};
 const std::vector<TRaceLine> kHeat2LaneWrong{kHeat2Winner, kHeat2Second, {"3", 7004, 5, "4:03.30"}, {"4", 7003, 3, "4:04.40"}};
-const std::vector<TRaceLine> kHeat1SharingTheFirstTwo{{"1", 1702, 2, "4:01.10"}, {"2", 1701, 1, "4:02.20"}, {"3", 1703, 3, "4:05.00"}};
 const std::vector<TRaceLine> kHeat1Disqualified{{"DQ", 1703, 3, ""}, {"1", 1701, 1, "4:00.20"}, {"2", 1702, 2, "4:00.30"}};
 const std::vector<TRaceLine> kHeat3{{"1", 7101, 1, "3:59.10"}, {"2", 7102, 2, "3:59.80"}, {"3", 7103, 3, "4:00.60"}};
 // Hand times to a tenth: heat 2's first two places, heat 1 with the same positions and times, heat 2's whole.
@@ -1139,7 +1137,7 @@ const std::vector<TRaceLine> kHeat2Hand{{"1", 7002, 2, "4:01.2"}, {"2", 7003, 3,
 // The final's winner, in heat 1's winning time, and the final's whole result.
 const std::vector<TRaceLine> kFinalWinner{{"1", 1703, 3, "4:00.10"}};
 const std::vector<TRaceLine> kFinalWhole{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 2, "4:00.90"}, {"3", 7101, 1, "4:01.50"}};
-// A long race without positions: its lines give neither a number (but with numbers) nor a lane.
+// A long race without positions: its lines give no lane, and no number but in the mode with numbers.
 const std::vector<TRaceLine> kHeat2NamelessPart{{"1", 7002, 0, "4:01.10"}, {"2", 7001, 0, "4:02.20"}};
 const std::vector<TRaceLine> kHeat1Nameless{{"1", 1703, 0, "3:58.10"}, {"2", 1702, 0, "4:01.10"}, {"3", 1701, 0, "4:02.20"}};
 const std::vector<TRaceLine> kHeat2Nameless{{"1", 7002, 0, "4:01.10"}, {"2", 7001, 0, "4:02.20"}, {"3", 7004, 0, "4:03.30"},
@@ -1162,10 +1160,10 @@ TEST_F(CopiesOfARace, EachCopyGoesToItsOwnHeatOrWaitsForTheOperator)
         // Heat 2's first copy always comes under heat 1's name; the operator links it by hand to heat 2.
         {"heat 2 saved again in part, then heat 1 sharing that part",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2FirstTwo, 2, ToHeat2, ToHeat2),
-          posted(kHeat1SharingTheFirstTwo, 1, Neither, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+          posted(kHeat1SharingTwo, 1, Neither, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"heat 2 saved again in part and replaced, then heat 1 sharing that part",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2FirstTwo, 2, ToHeat2, ToHeat2), setAside(TStep::Replace, 1),
-          posted(kHeat1SharingTheFirstTwo, 1, Neither, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+          posted(kHeat1SharingTwo, 1, Neither, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"heat 2's bad read ignored, then heat 2 saved again",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2BadRead, 2, ToHeat1, ToHeat1), link(1, 2),
           setAside(TStep::Ignore, 1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
