@@ -226,24 +226,32 @@ TEST_F(QtWindows, WaitWindowHidesItsMemoWithoutLines)
 // blanks, and every line is shown whole, without scroll bars.
 TEST_F(QtWindows, WaitWindowShowsLongLinesWholeWithoutScrollBars)
 {
-    ui::WindowEvent e = event(WindowKind::Wait, WindowAction::Open);
-    e.caption = QStringLiteral("Waiting for another PC");
-    e.text = QStringLiteral("Waiting for another PC or connection of the meeting");
-    e.lines = QStringList{QStringLiteral("It is changing the loaded result files of this meeting in the database."),
-                          QStringLiteral("This change waits at most 30 seconds for it to finish.")};
-    qt.window(e);
-    auto* form = open<TfrmWait>(WindowKind::Wait);
-    ASSERT_NE(form, nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form->width(), 430);
-    QPlainTextEdit* memo = form->mmoMesg;
-    EXPECT_TRUE(form->rect().contains(memo->geometry()));
-    EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << "a line is cut";
-    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "a line is below the memo";
-    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
-    EXPECT_EQ(memo->toPlainText().simplified(), e.lines.join(QLatin1Char(' ')));
-    qt.window(event(WindowKind::Wait, WindowAction::Close));
+    // The second line, broken, fills the memo's width within a pixel or two.
+    const QStringList texts[] = {
+        {QStringLiteral("It is changing the loaded result files of this meeting in the database."),
+         QStringLiteral("This change waits at most 30 seconds for it to finish.")},
+        {QStringLiteral("the loaded result files of this meeting in the database, and has not finished yet."),
+         QStringLiteral("Waiting up to 30 seconds for it.")}};
+    for (const QStringList& lines : texts) {
+        SCOPED_TRACE(lines.front().toStdString());
+        ui::WindowEvent e = event(WindowKind::Wait, WindowAction::Open);
+        e.caption = QStringLiteral("Waiting for another PC");
+        e.text = QStringLiteral("Waiting for another PC or connection of the meeting");
+        e.lines = lines;
+        qt.window(e);
+        auto* form = open<TfrmWait>(WindowKind::Wait);
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->width(), 430);
+        QPlainTextEdit* memo = form->mmoMesg;
+        EXPECT_TRUE(form->rect().contains(memo->geometry()));
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << "a line is cut";
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "a line is below the memo";
+        EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+        EXPECT_EQ(memo->toPlainText().simplified(), e.lines.join(QLatin1Char(' ')));
+        qt.window(event(WindowKind::Wait, WindowAction::Close));
+    }
 }
 
 TEST_F(QtWindows, TheFrameRoutinesDriveTheRealWindows)

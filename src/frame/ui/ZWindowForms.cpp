@@ -108,6 +108,9 @@ TfrmWait::TfrmWait() : QWidget(nullptr, taskWindowFlags)
     pnlText->setFrameShadow(QFrame::Raised);
     lblCopyright = copyrightLabel(this, QRect(8, 31, 414, 14));
     mmoMesg = memo(this, "mmoMesg", QRect(8, 50, 414, 60));
+    // Its lines are broken to its width (configure): a horizontal bar that the plain-text layout puts up for a line
+    // that fills the width within its rounding would take the room of the last line and bring a vertical bar too.
+    mmoMesg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFixedSize(430, 146);
 }
 
