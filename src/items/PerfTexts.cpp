@@ -7,8 +7,9 @@
 #include "frame/Zstring.h"
 #include "items/ItemTypes.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -239,7 +240,8 @@ std::optional<TPerfDecimal> ZPerfReadDecimal(const QString& text)
     time.decimals = int(fraction.size());
     qint64 thousandths = (seconds + whole.toLongLong()) * 1000 + (fraction + QStringLiteral("000")).left(3).toLongLong();
     // Any digit beyond the thousandths is part of the time still to come.
-    if (fraction.mid(3).contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    const QStringView beyond = QStringView(fraction).mid(std::min<qsizetype>(3, fraction.size()));
+    if (std::any_of(beyond.begin(), beyond.end(), [](QChar c) { return c != QLatin1Char('0'); }))
         ++thousandths;
     time.thousandths = thousandths;
     return time;

@@ -1,13 +1,13 @@
 // Whether a new copy of a result file is the race an earlier copy holds: its lines weighed against the other's.
 #include "eif/import/EIF_CopyEvidence.h"
 
+#include "eif/readers/EifReaders.h"
 #include "frame/Zstring.h"
 #include "items/PerfTexts.h"
 
 #include <QHash>
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 
 namespace eif {
 
@@ -15,46 +15,29 @@ namespace {
 
 // A time read again on the photo: at most two hundredths apart (thousandths).
 constexpr qint64 kReadAgain = 20;
-// Lines that moved by one amount: each within a hundredth of it.
+// One time of a whole copy of four lines or more read again by up to five hundredths.
+constexpr qint64 kReadAgainInWhole = 50;
+constexpr int kWholeLines = 4;
+// Lines that moved by one amount: each within a hundredth of it (a time rounded up to the hundredth).
 constexpr qint64 kOneAmount = 10;
 // A start correction is well under a second.
 constexpr qint64 kLargestShift = 999;
-// The lines that must all have moved by one amount for a start correction to tell.
-constexpr std::size_t kStartCorrectionLines = 3;
-// The weight that makes shared lines that race again: a time to the hundredth weighs 2, to a tenth 1, and a line
-// with a competitor number twice that.
-constexpr int kSameRaceWeight = 4;
+// The lines that must have moved by one amount for a start correction to tell.
+constexpr int kStartCorrectionLines = 3;
+// How far apart two start times read only to a tenth may be for one start.
+constexpr qint64 kCoarseStart = 100;
 
-// A performance as the copies compare it: a time read exactly where the text is one, else its text.
-struct Performance {
-    std::optional<qint64> thousandths;
-    QString text;
-    bool coarse = false;  // a time read only to a tenth (a hand time) or less
+bool within(const CopyTime& a, const CopyTime& b, qint64 apart)
+{
+    return a.thousandths && b.thousandths && std::llabs(*a.thousandths - *b.thousandths) <= apart;
+}
 
-    explicit Performance(const QString& performance) : text(performance.trimmed())
-    {
-        if (const std::optional<TPerfDecimal> time = ZPerfReadDecimal(text)) {
-            thousandths = time->thousandths;
-            coarse = time->decimals < 2;
-        }
-    }
-    bool operator==(const Performance& other) const
-    {
-        return thousandths && other.thousandths ? *thousandths == *other.thousandths : text == other.text;
-    }
-    bool within(const Performance& other, qint64 thousandthsApart) const
-    {
-        return thousandths && other.thousandths && std::llabs(*thousandths - *other.thousandths) <= thousandthsApart;
-    }
-    QString key() const { return thousandths ? str("t") + QString::number(*thousandths) : str("s") + text; }
-};
+QString timeKey(const CopyTime& time)
+{
+    return time.thousandths ? str("t") + QString::number(*time.thousandths) : str("s") + time.text;
+}
 
-// A line that tells: it has a place and a performance. A status line is the same in any heat where a runner of
-// that position did not finish.
-bool placed(const KeyedLine& line) { return line.place > 0 && !line.performance.trimmed().isEmpty(); }
-
-// Who ran the line: its number (or the number that cannot be kept), else its position or lane; none where the
-// line gives neither (a long race without positions): every such line would be one runner.
+// Who ran the line (see CopyLine::runner).
 std::optional<QString> runnerOf(const KeyedLine& line)
 {
     if (!line.facts)
@@ -68,258 +51,367 @@ std::optional<QString> runnerOf(const KeyedLine& line)
     return std::nullopt;
 }
 
-bool numbered(const KeyedLine& line) { return line.facts && !line.facts->file.number.isEmpty(); }
-
-struct Weighed {
-    int shared = 0;
-    int contradicted = 0;
-    QHash<QString, int> weights;  // of the shared lines, by performance: a dead heat weighs once
-    int weight() const
-    {
-        int total = 0;
-        for (const int one : weights)
-            total += one;
-        return total;
-    }
-    void share(const KeyedLine& line, const Performance& performance)
-    {
-        ++shared;
-        int& weight = weights[performance.key()];
-        weight = std::max(weight, (performance.coarse ? 1 : 2) * (numbered(line) ? 2 : 1));
-    }
-};
-
-// A line of the shorter copy whose runner has another time in the longer.
-struct Changed {
-    const KeyedLine* line;
-    Performance was;
-    std::vector<Performance> now;
-    bool nameless = false;  // known by its place: it has no runner to read in another order
-    // The amounts it may have moved by (thousandths), one for each of its runner's times in the longer copy.
-    std::vector<qint64> moves() const
-    {
-        std::vector<qint64> amounts;
-        for (const Performance& time : now)
-            if (time.thousandths && was.thousandths && *time.thousandths != *was.thousandths
-                && std::llabs(*time.thousandths - *was.thousandths) <= kLargestShift)
-                amounts.push_back(*time.thousandths - *was.thousandths);
-        return amounts;
-    }
-};
-
-// True when both lines may have moved by one amount.
-bool movedAlike(const Changed& one, const Changed& other)
+// How many places a status line (or the one runner found on the photo) may have moved a line known by its place.
+int placesMoved(const CopyLines& a, const CopyLines& b)
 {
-    for (const qint64 a : one.moves())
-        for (const qint64 b : other.moves())
-            if (std::llabs(a - b) <= kOneAmount)
-                return true;
-    return false;
+    return a.statusCount() + b.statusCount() + (std::abs(a.placedCount() - b.placedCount()) == 1 ? 1 : 0);
 }
 
-// True when every line moved by one amount: the start corrected on the photo.
-bool startCorrected(const std::vector<Changed>& changed)
+// The weight of a shared line: a time to the hundredth 2, to a tenth 1, twice that with a competitor number.
+int weightOf(const CopyLine& line) { return (line.time.coarse ? 1 : 2) * (line.number.isEmpty() ? 1 : 2); }
+
+}  // namespace
+
+CopyTime CopyTime::read(const QString& performance)
 {
-    if (changed.size() < kStartCorrectionLines)
-        return false;
-    for (const qint64 amount : changed.front().moves()) {
-        if (std::all_of(changed.begin(), changed.end(), [&](const Changed& line) {
-                const std::vector<qint64> moves = line.moves();
-                return std::any_of(moves.begin(), moves.end(), [&](qint64 m) { return std::llabs(m - amount) <= kOneAmount; });
-            }))
-            return true;
+    CopyTime time;
+    time.text = performance.trimmed();
+    if (const std::optional<TPerfDecimal> read = ZPerfReadDecimal(time.text)) {
+        time.thousandths = read->thousandths;
+        time.coarse = read->decimals < 2;
     }
-    return false;
+    return time;
 }
 
-// The shorter copy's placed lines weighed against the longer copy; moves: how many places a status line may
-// have moved a line that names no runner.
-Weighed weigh(const std::vector<KeyedLine>& shorter, const std::vector<KeyedLine>& longer, int moves)
+int CopyLines::placedCount() const
 {
-    QHash<QString, std::vector<Performance>> times;        // the performances of each runner's placed lines
-    QSet<QString> inLonger;                                // every runner with a line, placed or not
-    QSet<QString> inShorter;
-    struct Runner {
-        QString runner;
-        int place;
-        Performance performance;
+    return int(std::count_if(lines.begin(), lines.end(), [](const CopyLine& line) { return line.placed; }));
+}
+
+int CopyLines::statusCount() const { return int(lines.size()) - placedCount(); }
+
+CopyLines copyLines(const std::vector<KeyedLine>& lines, const QString& startTime, const QString& fileMark)
+{
+    CopyLines copy;
+    copy.lines.reserve(lines.size());
+    for (const KeyedLine& keyed : lines) {
+        CopyLine line;
+        line.place = keyed.place;
+        line.runner = runnerOf(keyed);
+        line.number = keyed.facts ? keyed.facts->file.number : QString();
+        line.time = CopyTime::read(keyed.performance);
+        line.placed = keyed.place > 0 && !line.time.text.isEmpty();
+        line.fileStatus = keyed.facts ? keyed.facts->file.status : keyed.status;
+        if (keyed.facts)
+            line.lane = keyed.facts->file.lane;
+        copy.lines.push_back(line);
+    }
+    if (const std::optional<TPerfDecimal> start = startTime.trimmed().isEmpty() ? std::nullopt : ZPerfReadDecimal(startTime)) {
+        copy.start = start->thousandths;
+        copy.startDecimals = start->decimals;
+    }
+    copy.fileMark = fileMark;
+    return copy;
+}
+
+QString lynxStartTime(const QString& fileName, const QString& fileInfo)
+{
+    if (!fileName.trimmed().endsWith(str(".lif"), Qt::CaseInsensitive))
+        return {};
+    return ZEifInfoField(fileInfo, 5);
+}
+
+std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy)
+{
+    const int moves = placesMoved(earlier, copy);
+    // Each timed line of the copy that the earlier copy holds too, with the amounts it may have moved by.
+    struct Held {
+        const CopyLine* line;
+        std::vector<std::pair<qint64, const CopyLine*>> amounts;
     };
-    std::vector<Runner> runners;                           // the longer copy's placed lines with a runner
-    std::vector<std::pair<int, Performance>> nameless;     // and those without, with their places
-    std::vector<Performance> shorterTimes;
-    for (const KeyedLine& line : shorter) {
-        if (const std::optional<QString> runner = runnerOf(line))
-            inShorter.insert(*runner);
-        if (placed(line))
-            shorterTimes.emplace_back(line.performance);
-    }
-    for (const KeyedLine& line : longer) {
-        const std::optional<QString> runner = runnerOf(line);
-        if (runner)
-            inLonger.insert(*runner);
-        if (!placed(line))
+    std::vector<Held> held;
+    for (const CopyLine& line : copy.lines) {
+        if (!line.placed || !line.time.thousandths)
             continue;
-        if (runner) {
-            times[*runner].emplace_back(line.performance);
-            runners.push_back({*runner, line.place, Performance(line.performance)});
-        } else {
-            nameless.emplace_back(line.place, Performance(line.performance));
+        Held one{&line, {}};
+        bool partner = false;
+        for (const CopyLine& other : earlier.lines) {
+            if (!other.placed || !other.time.thousandths)
+                continue;
+            if (line.runner ? other.runner != line.runner : other.runner.has_value() || std::abs(other.place - line.place) > moves)
+                continue;
+            partner = true;
+            const qint64 amount = *line.time.thousandths - *other.time.thousandths;
+            if (std::llabs(amount) <= kLargestShift)
+                one.amounts.emplace_back(amount, &other);
+        }
+        if (partner)
+            held.push_back(std::move(one));
+    }
+    const auto movedBy = [](const Held& one, qint64 amount) -> const CopyLine* {
+        for (const auto& [moved, other] : one.amounts)
+            if (std::llabs(moved - amount) <= kOneAmount)
+                return other;
+        return nullptr;
+    };
+    std::optional<qint64> best;
+    int bestCount = 0;
+    for (const Held& one : held) {
+        for (const auto& [amount, other] : one.amounts) {
+            if (std::llabs(amount) <= kOneAmount)
+                continue;
+            const int count = int(std::count_if(held.begin(), held.end(), [&](const Held& h) { return movedBy(h, amount) != nullptr; }));
+            if (count > bestCount || (count == bestCount && best && std::llabs(amount) < std::llabs(*best))) {
+                best = amount;
+                bestCount = count;
+            }
         }
     }
-    Weighed weighed;
-    std::vector<Changed> changed;
-    int corrected = 0;  // lines whose runner may have been corrected
-    for (const KeyedLine& line : shorter) {
-        if (!placed(line))
+    // Every line moved by it but one at most, which is then weighed as it stands.
+    if (!best || bestCount < kStartCorrectionLines || bestCount + 1 < int(held.size()))
+        return std::nullopt;
+    // A shift never changes the order of finish.
+    std::vector<std::pair<int, int>> places;
+    for (const Held& one : held)
+        if (one.line->runner)
+            if (const CopyLine* other = movedBy(one, *best))
+                places.emplace_back(one.line->place, other->place);
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 1; i < places.size(); ++i)
+        if (places[i].second < places[i - 1].second)
+            return std::nullopt;
+    return best;
+}
+
+CopyLines shifted(const CopyLines& lines, qint64 amount)
+{
+    CopyLines moved = lines;
+    for (CopyLine& line : moved.lines) {
+        if (line.time.thousandths)
+            *line.time.thousandths -= amount;
+    }
+    moved.slack = kOneAmount;
+    return moved;
+}
+
+namespace {
+
+bool sameTime(const CopyTime& a, const CopyTime& b, qint64 slack) { return slack > 0 && within(a, b, slack) ? true : a == b; }
+
+}  // namespace
+
+LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
+{
+    const qint64 slack = std::max(shorter.slack, longer.slack);
+    const int moves = placesMoved(shorter, longer);
+    QHash<QString, std::vector<CopyTime>> times;  // the times of each runner's placed lines in the longer copy
+    QSet<QString> inLonger;                       // every runner with a line there, placed or not
+    QSet<QString> inShorter;
+    std::vector<const CopyLine*> runners;         // the longer copy's placed lines with a runner
+    std::vector<const CopyLine*> nameless;        // and those without
+    for (const CopyLine& line : shorter.lines)
+        if (line.runner)
+            inShorter.insert(*line.runner);
+    for (const CopyLine& line : longer.lines) {
+        if (line.runner)
+            inLonger.insert(*line.runner);
+        if (!line.placed)
             continue;
-        const Performance performance(line.performance);
-        const std::optional<QString> runner = runnerOf(line);
-        if (!runner) {
+        if (line.runner) {
+            times[*line.runner].push_back(line.time);
+            runners.push_back(&line);
+        } else {
+            nameless.push_back(&line);
+        }
+    }
+    // A line whose runner has another time in the longer copy.
+    struct Changed {
+        const CopyLine* line;
+        std::vector<CopyTime> now;
+        bool nameless;
+    };
+    std::vector<Changed> changed;
+    LinesWeighed weighed;
+    QHash<QString, int> weights;  // of the shared lines, by performance: a dead heat weighs once
+    const auto share = [&](const CopyLine& line) {
+        ++weighed.shared;
+        int& weight = weights[timeKey(line.time)];
+        weight = std::max(weight, weightOf(line));
+    };
+    int corrected = 0;  // lines whose runner may have been corrected
+    for (const CopyLine& line : shorter.lines) {
+        if (!line.placed)
+            continue;
+        if (!line.runner) {
             // Known by its performance at its place, which a status line ahead of it may have moved.
-            const auto same = std::find_if(nameless.begin(), nameless.end(), [&](const auto& other) {
-                return other.second == performance && std::abs(other.first - line.place) <= moves;
+            const auto same = std::find_if(nameless.begin(), nameless.end(), [&](const CopyLine* other) {
+                return sameTime(other->time, line.time, slack) && std::abs(other->place - line.place) <= moves;
             });
             if (same != nameless.end()) {
-                weighed.share(line, performance);
+                share(line);
                 nameless.erase(same);
                 continue;
             }
             const auto atPlace = std::find_if(nameless.begin(), nameless.end(),
-                                              [&](const auto& other) { return other.first == line.place; });
+                                              [&](const CopyLine* other) { return other->place == line.place; });
             if (atPlace != nameless.end())
-                changed.push_back({&line, performance, {atPlace->second}, true});
+                changed.push_back({&line, {(*atPlace)->time}, true});
             else
                 ++weighed.contradicted;
             continue;
         }
-        const auto known = times.find(*runner);
+        const auto known = times.find(*line.runner);
         if (known == times.end() || known->empty()) {
             // Missing, unless its line became a status or its runner was corrected: the other copy holds its
             // performance under a runner this copy lacks.
-            if (inLonger.contains(*runner))
+            if (inLonger.contains(*line.runner))
                 continue;
-            if (std::any_of(runners.begin(), runners.end(), [&](const Runner& other) {
-                    return other.performance == performance && !inShorter.contains(other.runner);
+            if (std::any_of(runners.begin(), runners.end(), [&](const CopyLine* other) {
+                    return sameTime(other->time, line.time, slack) && !inShorter.contains(*other->runner);
                 }))
                 ++corrected;
             else
                 ++weighed.contradicted;
             continue;
         }
-        const auto same = std::find(known->begin(), known->end(), performance);
+        const auto same = std::find_if(known->begin(), known->end(), [&](const CopyTime& time) { return sameTime(time, line.time, slack); });
         if (same != known->end()) {
             known->erase(same);
-            weighed.share(line, performance);
+            share(line);
             continue;
         }
-        changed.push_back({&line, performance, *known});
+        changed.push_back({&line, *known, false});
     }
-    // The operator's photo may correct one runner; lines of other runners throughout are another race.
+    // The photo may correct one runner; lines of other runners throughout are another race's.
     if (corrected > 1)
         weighed.contradicted += corrected;
-    if (weighed.shared == 0 && startCorrected(changed)) {
-        for (const Changed& line : changed)
-            weighed.share(*line.line, line.was);
-        changed.clear();
-    }
-    // Another time is a contradiction unless it was read again, it is the time of another runner whose line
-    // changed (runners read in another order: the times stay with the places; hand times to a tenth coincide too
-    // often to tell so), or it moved with another line by one amount (a start corrected on part of the lines, a
-    // bad read): those tell neither way.
+    // Another time tells against it unless it was read again, or it is the time of another runner whose line
+    // changed (runners read in another order: the times stay with the places; hand times to a tenth coincide
+    // too often to tell so). Those tell neither way.
+    const bool whole = shorter.placedCount() >= kWholeLines && longer.placedCount() >= kWholeLines;
+    bool readAgainInWhole = false;
     for (const Changed& line : changed) {
-        const bool readAgain = std::any_of(line.now.begin(), line.now.end(),
-                                           [&](const Performance& now) { return now.within(line.was, kReadAgain); });
-        const bool explained = readAgain || std::any_of(changed.begin(), changed.end(), [&](const Changed& other) {
-                                   if (&other == &line)
-                                       return false;
-                                   const bool reordered = !line.nameless && !other.nameless && !other.was.coarse
-                                                          && std::find(line.now.begin(), line.now.end(), other.was) != line.now.end();
-                                   return reordered || movedAlike(line, other);
+        const auto readWithin = [&](qint64 apart) {
+            return std::any_of(line.now.begin(), line.now.end(), [&](const CopyTime& now) { return within(now, line.line->time, apart); });
+        };
+        const bool reordered = !line.nameless && std::any_of(changed.begin(), changed.end(), [&](const Changed& other) {
+                                   return &other != &line && !other.nameless && !other.line->time.coarse
+                                          && std::any_of(line.now.begin(), line.now.end(),
+                                                         [&](const CopyTime& now) { return now == other.line->time; });
                                });
-        if (!explained)
-            ++weighed.contradicted;
+        if (readWithin(kReadAgain) || reordered)
+            continue;
+        if (whole && !readAgainInWhole && readWithin(kReadAgainInWhole)) {
+            readAgainInWhole = true;
+            continue;
+        }
+        ++weighed.contradicted;
     }
-    // The shorter copy as the first places read: a line of the longer among those places, faster than its
-    // slowest, whose runner it lacks tells against it.
-    std::optional<qint64> slowest;
-    for (const Performance& time : shorterTimes)
-        if (time.thousandths)
-            slowest = std::max(slowest.value_or(*time.thousandths), *time.thousandths);
-    int lastPlace = 0;
-    for (const KeyedLine& line : shorter)
-        if (placed(line))
-            lastPlace = std::max(lastPlace, line.place);
-    if (slowest) {
-        for (const auto& [runner, place, performance] : runners)
-            if (place <= lastPlace && !inShorter.contains(runner) && performance.thousandths && *performance.thousandths < *slowest
-                && std::find(shorterTimes.begin(), shorterTimes.end(), performance) == shorterTimes.end())
-                ++weighed.contradicted;
-    }
+    for (const int weight : std::as_const(weights))
+        weighed.weight += weight;
     return weighed;
 }
 
-CopyEvidence judge(const Weighed& weighed)
+int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer)
 {
-    if (weighed.contradicted == 0 && weighed.weight() >= kSameRaceWeight)
-        return CopyEvidence::SameRace;
-    if (weighed.contradicted >= 2 && weighed.contradicted > weighed.shared)
-        return CopyEvidence::OtherRace;
-    return CopyEvidence::Thin;
+    const qint64 slack = std::max(shorter.slack, longer.slack);
+    std::optional<qint64> slowest;
+    int lastPlace = 0;
+    QSet<QString> inShorter;
+    std::vector<CopyTime> shorterTimes;
+    for (const CopyLine& line : shorter.lines) {
+        if (line.runner)
+            inShorter.insert(*line.runner);
+        if (!line.placed)
+            continue;
+        lastPlace = std::max(lastPlace, line.place);
+        shorterTimes.push_back(line.time);
+        if (line.time.thousandths)
+            slowest = std::max(slowest.value_or(*line.time.thousandths), *line.time.thousandths);
+    }
+    if (!slowest)
+        return 0;
+    int against = 0;
+    int lacked = 0;  // runners of the longer copy the shorter lacks
+    for (const CopyLine& line : longer.lines) {
+        if (!line.runner || inShorter.contains(*line.runner))
+            continue;
+        ++lacked;
+        if (line.placed && line.place <= lastPlace && line.time.thousandths && *line.time.thousandths < *slowest - slack
+            && std::none_of(shorterTimes.begin(), shorterTimes.end(), [&](const CopyTime& time) { return sameTime(time, line.time, slack); }))
+            ++against;
+    }
+    // The one runner missed on the photo and found when it was read again: everyone behind one place down (never
+    // with a start correction besides).
+    if (against == 1 && lacked == 1 && slack == 0 && longer.placedCount() == shorter.placedCount() + 1)
+        return 0;
+    return against;
 }
 
-}  // namespace
-
-CopyWeighing weighCopy(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines, const QSet<QString>& rowNumbers)
+bool sameFile(const CopyLines& earlier, const CopyLines& copy)
 {
+    if (earlier.fileMark.isEmpty() || earlier.fileMark != copy.fileMark || earlier.lines.size() != copy.lines.size())
+        return false;
+    bool timed = false;
+    for (std::size_t i = 0; i < copy.lines.size(); ++i) {
+        const CopyLine& a = earlier.lines[i];
+        const CopyLine& b = copy.lines[i];
+        if (a.place != b.place || a.time.text != b.time.text || a.fileStatus != b.fileStatus)
+            return false;
+        if (a.lane && b.lane && (a.number != b.number || *a.lane != *b.lane))
+            return false;
+        timed = timed || (b.placed && b.time.thousandths);
+    }
+    return timed;
+}
+
+CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers)
+{
+    if (sameFile(earlier, copy))
+        return {CopyEvidence::SameRace, 0, false, true};
     // A runner of the new copy who is not a starter of the row tells against it, whatever the earlier copy holds:
     // a number runs in several rounds of an event.
     int notStarters = 0;
-    std::vector<KeyedLine> own;
-    for (const KeyedLine& line : lines) {
-        if (!rowNumbers.isEmpty() && placed(line) && numbered(line) && !rowNumbers.contains(line.facts->file.number))
+    CopyLines own = copy;
+    own.lines.clear();
+    for (const CopyLine& line : copy.lines) {
+        if (!rowNumbers.isEmpty() && line.placed && !line.number.isEmpty() && !rowNumbers.contains(line.number))
             ++notStarters;
         else
-            own.push_back(line);
+            own.lines.push_back(line);
     }
-    const auto statusLines = [](const std::vector<KeyedLine>& copy) {
-        return int(std::count_if(copy.begin(), copy.end(), [](const KeyedLine& line) { return !placed(line); }));
+    const std::optional<qint64> shift = startShift(earlier, own);
+    CopyWeighing weighing;
+    // A start time only says no: two heats of one race split into two files share theirs; a re-save keeps it,
+    // and a start correction moves it as much as it moves the lines (against them, or with them as some write it).
+    if (earlier.start && copy.start) {
+        const qint64 apart = std::llabs(*copy.start - *earlier.start);
+        const qint64 slack = earlier.startDecimals >= 2 && copy.startDecimals >= 2 ? kOneAmount : kCoarseStart;
+        weighing.startDiffers = shift ? std::llabs(apart - std::llabs(*shift)) > slack : apart > slack;
+    }
+    const CopyLines lines = shift ? shifted(own, *shift) : own;
+    const auto judged = [&](const CopyLines& shorter, const CopyLines& longer) {
+        const LinesWeighed weighed = weighLines(shorter, longer);
+        const int against = weighed.contradicted + firstPlacesAgainst(shorter, longer) + notStarters;
+        const CopyEvidence evidence = against == 0 && weighed.weight >= kSameRaceWeight ? CopyEvidence::SameRace
+                                      : against > 0                                     ? CopyEvidence::Differs
+                                                                                        : CopyEvidence::Thin;
+        return std::pair(evidence, against);
     };
-    const int moves = statusLines(earlier) + statusLines(own);
-    const auto judged = [&](Weighed weighed) {
-        weighed.contradicted += notStarters;
-        return std::pair(judge(weighed), weighed.contradicted);
-    };
-    const auto earlierPlaced = std::count_if(earlier.begin(), earlier.end(), placed);
-    const auto linesPlaced = std::count_if(own.begin(), own.end(), placed);
+    const int earlierPlaced = earlier.placedCount();
+    const int linesPlaced = lines.placedCount();
     // A copy with the first places read and the whole result are that race again, whichever came first.
     if (earlierPlaced != linesPlaced) {
-        const auto [evidence, contradicted] =
-            judged(earlierPlaced < linesPlaced ? weigh(earlier, own, moves) : weigh(own, earlier, moves));
-        return {evidence, contradicted > 0};
+        const auto [evidence, against] = earlierPlaced < linesPlaced ? judged(earlier, lines) : judged(lines, earlier);
+        weighing.evidence = evidence;
+        weighing.contradicted = against;
+    } else {
+        // Copies as long as each other are weighed both ways (a line that became a status in one is missing from
+        // the other).
+        const auto [one, oneAgainst] = judged(earlier, lines);
+        const auto [other, otherAgainst] = judged(lines, earlier);
+        const bool same = (one == CopyEvidence::SameRace && otherAgainst == 0) || (other == CopyEvidence::SameRace && oneAgainst == 0);
+        weighing.contradicted = same ? 0 : oneAgainst + otherAgainst;
+        weighing.evidence = same ? CopyEvidence::SameRace : weighing.contradicted > 0 ? CopyEvidence::Differs : CopyEvidence::Thin;
     }
-    // Copies as long as each other are weighed both ways: that race again where one way says so and the
-    // other contradicts nothing (a line that became a status in one is missing from the other).
-    const auto [one, oneAgainst] = judged(weigh(earlier, own, moves));
-    const auto [other, otherAgainst] = judged(weigh(own, earlier, moves));
-    if ((one == CopyEvidence::SameRace && otherAgainst == 0) || (other == CopyEvidence::SameRace && oneAgainst == 0))
-        return {CopyEvidence::SameRace, false};
-    return {one == other ? one : CopyEvidence::Thin, oneAgainst + otherAgainst > 0};
+    if (weighing.startDiffers)
+        weighing.evidence = CopyEvidence::Differs;
+    return weighing;
 }
 
 CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines, const QSet<QString>& rowNumbers)
 {
-    return weighCopy(earlier, lines, rowNumbers).evidence;
-}
-
-CopyEvidence rowEvidence(const std::vector<CopyWeighing>& copies)
-{
-    const auto any = [&](auto test) { return std::any_of(copies.begin(), copies.end(), test); };
-    const bool same = any([](const CopyWeighing& copy) { return copy.evidence == CopyEvidence::SameRace; });
-    if (same && !any([](const CopyWeighing& copy) { return copy.contradicts; }))
-        return CopyEvidence::SameRace;
-    if (!same && any([](const CopyWeighing& copy) { return copy.evidence == CopyEvidence::OtherRace; }))
-        return CopyEvidence::OtherRace;
-    return CopyEvidence::Thin;
+    return weighCopy(copyLines(earlier), copyLines(lines), rowNumbers).evidence;
 }
 
 }  // namespace eif

@@ -1,51 +1,112 @@
 // Whether a new copy of a result file is the race an earlier copy holds, told by their lines alone.
+//
+// Only positive evidence makes it that race again: lines it shares with the earlier copy (a runner with the same
+// performance) that weigh at least two, and no line that tells against it. The weighing runs in three steps:
+// 1. A start corrected on the photo moves every line by one amount (and, in a Finish Lynx file, its start time):
+//    such a shift is found first and taken off, so that the lines are weighed as they were read.
+// 2. Each placed line of the shorter copy is weighed against the longer: shared, contradicted or neither.
+// 3. The shorter copy is the first places read: a faster line of the longer among its places whose runner it
+//    lacks tells against it, unless it is the one runner found when the photo was read again.
+// The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
+// another order, a line that became a status) never make it shared: only the same runner with the same
+// performance is.
 #pragma once
 
 #include "eif/import/EIF_Keys.h"
 
 #include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace eif {
 
-// What two copies of a file tell of each other.
-enum class CopyEvidence {
-    Thin,       // their lines cannot tell: it may or may not be that race
-    SameRace,   // it is that race again, also where one holds the first places read and the other the whole result
-    OtherRace   // it is another race
+// A performance as the copies compare it: a time read exactly where the text is one, else its text.
+struct CopyTime {
+    std::optional<qint64> thousandths;
+    QString text;
+    bool coarse = false;  // read only to a tenth (a hand time) or less
+    static CopyTime read(const QString& performance);
+    bool operator==(const CopyTime& other) const
+    {
+        return thousandths && other.thousandths ? *thousandths == *other.thousandths : text == other.text;
+    }
 };
 
-// What one earlier copy tells of a new copy, and whether any of its lines tells against it.
+// One line of a copy as the weighing reads it.
+struct CopyLine {
+    int place = 0;
+    // Who ran it: its competitor number (or the number that cannot be kept), else its position or lane; none where
+    // the line gives neither (a long race without positions): it is known by its place and time.
+    std::optional<QString> runner;
+    QString number;     // the competitor number it gives (numberText); empty for none
+    CopyTime time;
+    bool placed = false;  // it has a place and a performance: only such a line tells
+    // What the file says of it, to tell the same file again: its status, and its lane where its facts are known.
+    int fileStatus = 0;
+    std::optional<int> lane;
+};
+
+// A copy's lines, read once for every weighing, with what its file tells of its race besides: the start time of
+// a Finish Lynx file (a time of day, thousandths) and a mark of the file (its size and info) that two posts of one
+// file share.
+struct CopyLines {
+    std::vector<CopyLine> lines;
+    std::optional<qint64> start;
+    int startDecimals = 0;
+    QString fileMark;
+    // Lines whose start correction was taken off: their times match within a hundredth, as they were rounded.
+    qint64 slack = 0;
+    int placedCount() const;
+    int statusCount() const;
+};
+// The start time is the header's time of day where the file is a Finish Lynx file (empty: none).
+CopyLines copyLines(const std::vector<KeyedLine>& lines, const QString& startTime = {}, const QString& fileMark = {});
+// The start time a Finish Lynx file's header gives, as the info keeps it; none for a file of another system.
+QString lynxStartTime(const QString& fileName, const QString& fileInfo);
+
+// Step 1: the one amount (thousandths, the copy's times less the earlier copy's) by which the lines moved: at least
+// three lines moved by it, every line that both copies hold but one at most, in the same order of finish. None
+// where no such amount is.
+std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy);
+// The lines with the amount taken off their times.
+CopyLines shifted(const CopyLines& lines, qint64 amount);
+
+// Step 2: the placed lines of the shorter copy weighed against the longer.
+struct LinesWeighed {
+    int shared = 0;
+    int contradicted = 0;
+    int weight = 0;  // of the shared lines: a time to the hundredth 2, to a tenth 1, twice that with a number
+};
+LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer);
+
+// Step 3: the lines of the longer copy that tell against the shorter as its first places read.
+int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer);
+
+// True when the copies are one file posted again: the same mark, and line by line the same place, performance and
+// status, and the same number and lane where both keep them.
+bool sameFile(const CopyLines& earlier, const CopyLines& copy);
+
+// What an earlier copy tells of a new copy.
+enum class CopyEvidence {
+    SameRace,  // it is that race again
+    Differs,   // a line or its start time tells against it
+    Thin       // nothing tells against it, but too little is shared to tell
+};
 struct CopyWeighing {
     CopyEvidence evidence = CopyEvidence::Thin;
-    bool contradicts = false;
+    int contradicted = 0;
+    bool startDiffers = false;  // their start times are not one race's
+    bool sameFile = false;
 };
+// The weight of shared lines that makes a copy that race again: two lines to the hundredth.
+constexpr int kSameRaceWeight = 4;
 
-// A line is known by its runner (the competitor number, else the position or lane) and its performance, never
-// by its place, which a disqualification moves; a line with neither number nor position names no runner and is
-// known by its performance at its place (give or take the places a status line moves). Only a line with a place
-// and a performance counts. The shorter copy (by such lines) is weighed against the longer, line by line:
-// - shared: its runner has that performance in the other copy; where every line moved by one amount of well
-//   under a second (a start correction on the photo), three lines or more are shared as they moved;
-// - contradicted: its runner is missing from the other copy or has another performance there; a faster line
-//   of the longer copy whose runner the shorter lacks (the shorter is not its first places); in the new copy, a
-//   number that is not a starter of the row the earlier copy is on (rowNumbers; empty: not known);
-// - neither: its runner's line became a status, its time was read again (at most two hundredths apart), it is
-//   the time to the hundredth of another runner whose line changed (runners read in another order), one runner
-//   was corrected (its performance is held by a runner the other copy lacks; two or more such lines are another
-//   race's), or it moved with another line by one small amount that not all lines moved by.
-// That race again: none contradicted, and the shared lines weigh at least two: each performance once (a dead heat
-// is one), a time read only to a tenth half, a line with a competitor number twice. Another race: at least two
-// contradicted, and more than shared. Copies as long as each other are weighed both ways: that race again where
-// one way says so and the other way contradicts nothing.
-CopyWeighing weighCopy(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines,
-                       const QSet<QString>& rowNumbers = {});
+// The new copy weighed against an earlier copy; a number of the new copy that is not among the starters of the row
+// the earlier copy is on (rowNumbers; empty: not known) tells against it. Copies with as many placed lines as each
+// other are weighed both ways: that race again where one way says so and the other contradicts nothing.
+CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers = {});
 CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines,
                           const QSet<QString>& rowNumbers = {});
-
-// What the copies kept on one row tell together: that race again where one is and none tells against it;
-// another race where one is and none is that race again; otherwise they cannot tell.
-CopyEvidence rowEvidence(const std::vector<CopyWeighing>& copies);
 
 }  // namespace eif

@@ -16,6 +16,7 @@
 #include "frame/Zstring.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace {
@@ -365,3 +366,112 @@ bool ZEifJoinSetStatus(int joinRankNo, int status)
     return changeJoinRank(joinRankNo, str("update EIF_JOIN_RANK set DISQ_STATUS=:STATUS where JOINRANKNO=:JOINRANKNO"),
                           {{str("STATUS"), status}, {str("JOINRANKNO"), joinRankNo}});
 }
+
+namespace eif {
+
+namespace {
+
+// The runner of a line as the joins carry it: its number, else its position; none for neither.
+QString joinedRunner(const KeyedLine& line)
+{
+    if (!line.facts)
+        return {};
+    if (!line.facts->file.number.isEmpty())
+        return str("number ") + line.facts->file.number;
+    return line.facts->file.lane > 0 ? str("lane ") + QString::number(line.facts->file.lane) : QString();
+}
+
+std::map<int, int> placeCounts(const std::vector<KeyedLine>& lines)
+{
+    std::map<int, int> counts;
+    for (const KeyedLine& line : lines)
+        ++counts[line.place];
+    return counts;
+}
+
+}  // namespace
+
+std::vector<int> followJoinedRace(const Select& select, const Exec& exec, int raceNo, const std::vector<KeyedLine>& lines,
+                                  int joinedRace, const std::vector<int>& joins)
+{
+    for (const int row : joins)
+        exec(str("insert into EIF_JOIN_PRGM (JOINPRGMNO, RACENO, PROGRAMNO)") + CR
+                 + str(" select NEXT_NO, :RACENO, :PROGRAMNO from GEN_NEXT_GLOBAL_NO"),
+             {{str("RACENO"), raceNo}, {str("PROGRAMNO"), row}});
+    const std::vector<KeyedLine> earlier = keyedLines(select(kRaceLinesSql, raceLinesParams(joinedRace)));
+    struct Assigned {
+        int programNo = 0;
+        int athleteNo = 0;
+        int status = 0;
+    };
+    std::map<int, Assigned> assigned;
+    const fb::Query rows = select(str("select PLACE, PROGRAMNO, ATHLETENO, DISQ_STATUS from EIF_JOIN_RANK where RACENO=:RACENO"),
+                                  {{str("RACENO"), joinedRace}});
+    for (const std::vector<QVariant>& row : rows.rows())
+        assigned[row.at(0).toInt()] = {row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()};
+    const std::map<int, int> earlierPlaces = placeCounts(earlier);
+    const std::map<int, int> places = placeCounts(lines);
+    std::vector<int> uncarried;
+    for (const auto& [place, count] : places) {
+        Assigned carried;
+        bool carriedOver = count > 1;  // a place several lines hold is never assigned
+        if (count == 1) {
+            const KeyedLine& line = *std::find_if(lines.begin(), lines.end(), [&](const KeyedLine& l) { return l.place == place; });
+            const QString runner = joinedRunner(line);
+            std::vector<const KeyedLine*> ran;
+            for (const KeyedLine& other : earlier)
+                if (runner.isEmpty() ? joinedRunner(other).isEmpty() && other.place == line.place
+                                           && other.performance.trimmed() == line.performance.trimmed()
+                                     : joinedRunner(other) == runner)
+                    ran.push_back(&other);
+            const auto known = ran.size() == 1 && earlierPlaces.at(ran.front()->place) == 1 ? assigned.find(ran.front()->place)
+                                                                                            : assigned.end();
+            if (known != assigned.end() && known->second.athleteNo > 0) {
+                const KeyedLine& other = *ran.front();
+                const int fileStatus = line.facts ? line.facts->file.status : line.status;
+                const int otherStatus = other.facts ? other.facts->file.status : other.status;
+                const bool unchanged = other.place == line.place && other.performance.trimmed() == line.performance.trimmed()
+                                       && otherStatus == fileStatus;
+                carried = {known->second.programNo, known->second.athleteNo, unchanged ? known->second.status : 0};
+                carriedOver = true;
+            }
+        }
+        if (!carriedOver)
+            uncarried.push_back(place);
+        exec(str("insert into EIF_JOIN_RANK (JOINRANKNO, RACENO, PLACE, PROGRAMNO, ATHLETENO, DISQ_STATUS)") + CR
+                 + str(" select NEXT_NO, :RACENO, :PLACE, :PROGRAMNO, :ATHLETENO, :DISQ_STATUS from GEN_NEXT_GLOBAL_NO"),
+             {{str("RACENO"), raceNo},
+              {str("PLACE"), place},
+              {str("PROGRAMNO"), carried.programNo},
+              {str("ATHLETENO"), carried.athleteNo},
+              {str("DISQ_STATUS"), carried.status}});
+    }
+    return uncarried;
+}
+
+}  // namespace eif
+
+namespace eif::unit {
+
+std::vector<int> followJoinedRace(int raceNo, int joinedRace, const std::vector<int>& joins)
+{
+    const Select select = [](const QString& sql, const fb::Params& params) { return db::select(sql, params); };
+    const Exec exec = [](const QString& sql, const fb::Params& params) { return db::exec(sql, params); };
+    const std::vector<int> uncarried = eif::followJoinedRace(select, exec, raceNo, raceLines(raceNo), joinedRace, joins);
+    const fb::Params race{{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}};
+    const LinkColumns columns = linkColumns(select, 0, db::select(str("select FILE_INFO from EIF_RACE where MEETINGNO=:MEETINGNO")
+                                                                      + str(" and RACENO=:RACENO"),
+                                                                  race)
+                                                           .asString(str("FILE_INFO")));
+    db::exec(str("update EIF_RACE set C_SEQ=:C_SEQ, C_HEAT=:C_HEAT, C_RUN_IN_LANES=:C_RUN_IN_LANES, MATCH=:MATCH,")
+                 + str(" PROGRAM_PROGNO=0, PROGRAM_INFO='', STATUS=:STATUS where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+             fb::Params(race)
+                 .set(str("C_SEQ"), columns.sequence)
+                 .set(str("C_HEAT"), columns.heat)
+                 .set(str("C_RUN_IN_LANES"), columns.inLanes ? 1 : 0)
+                 .set(str("MATCH"), MatchJoin)
+                 .set(str("STATUS"), RaceMatched));
+    return uncarried;
+}
+
+}  // namespace eif::unit

@@ -2,6 +2,8 @@
 // places (EIF_JOIN_RANK), and which program rows already belong to a file.
 #pragma once
 
+#include "eif/import/EIF_Keys.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -79,3 +81,24 @@ QString ZEifJoinAssignRefusal(int raceNo, int place, int athleteNoOfPlace, int a
 bool ZEifJoinSetAthlete(int joinRankNo, int athleteNo, int programNo);
 // Sets the status of the assignment row; false after the report.
 bool ZEifJoinSetStatus(int joinRankNo, int status);
+
+namespace eif {
+
+// A statement that changes rows, on the transaction a Select reads on: the rows it changed.
+using Exec = std::function<int(const QString&, const fb::Params&)>;
+
+// Joins a new copy of a joined race over that race's rows, as the race again: its rows of EIF_JOIN_PRGM, and a row
+// of EIF_JOIN_RANK for each of its places, with the athlete of that place's runner in the joined race (the runner
+// its number names, else its position; a line without either by its place and performance) and the status set
+// there where the line did not change. The places whose athletes were not carried over, ascending (a place the new
+// copy holds more than once cannot be assigned and is not among them). Throws fb::Error.
+std::vector<int> followJoinedRace(const Select& select, const Exec& exec, int raceNo, const std::vector<KeyedLine>& lines,
+                                  int joinedRace, const std::vector<int>& joins);
+
+}  // namespace eif
+
+namespace eif::unit {
+// Inside a unit: the race, unlinked, joined over the rows of the joined race it is that race again of
+// (eif::followJoinedRace), Matched, with its link columns written. The places whose athletes were not carried over.
+std::vector<int> followJoinedRace(int raceNo, int joinedRace, const std::vector<int>& joins);
+}  // namespace eif::unit

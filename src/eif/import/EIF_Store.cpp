@@ -6,6 +6,7 @@
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_CopyTarget.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
@@ -240,38 +241,25 @@ QString beyondLanes(const std::vector<eif::RankLine>& ranks)
     return beyond.join(str(", "));
 }
 
-// A race stored before, as a new copy looks at it.
+// The source of a row's corrections, as a new copy of the row takes them.
 struct TEarlierRace {
     int raceNo = 0;
-    int programNo = 0;
     int assign = 0;
     eif::RaceFlags flags;
-    int copyNo = 0;
-    QString fileName;
-    int status = 0;
-    // The operator set it aside (Replaced, or Ignored, which also unlinks it).
-    bool setAside() const { return status == eif::RaceReplaced || status == eif::RaceIgnore; }
 };
 
-// The races of the name, latest first (highest copy number, then race number), each read as it is now
-// when it is first asked for: most new copies need only the latest.
+// Races stored before, each read as it is now when it is first asked for, and their lines.
 class TEarlierRaces {
 public:
-    TEarlierRaces(fb::Transaction& transaction, const std::vector<eif::StoredRace>& races)
-        : m_transaction(transaction), m_races(races)
+    explicit TEarlierRaces(fb::Transaction& transaction) : m_transaction(transaction) {}
+    std::optional<TEarlierRace> race(int raceNo)
     {
+        const fb::Query row(m_transaction, str("select ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE where RACENO=:RACENO"),
+                            {{str("RACENO"), raceNo}});
+        if (row.isEmpty())
+            return std::nullopt;
+        return TEarlierRace{raceNo, row.asInt(str("ASSIGN_ATH_OR_LANE")), eif::unpackRaceFlags(row.value(str("OLDNO")))};
     }
-    // Every race of the name that is still there, latest first.
-    std::vector<TEarlierRace> all()
-    {
-        std::vector<TEarlierRace> races;
-        for (std::size_t i = 0; i < m_races.size(); ++i)
-            if (const std::optional<TEarlierRace>& race = at(i))
-                races.push_back(*race);
-        return races;
-    }
-    // Any race of the meeting, read as it is now.
-    std::optional<TEarlierRace> race(int raceNo) { return read(raceNo); }
     // The lines of the race with their facts.
     const std::vector<eif::KeyedLine>& lines(int raceNo)
     {
@@ -284,142 +272,9 @@ public:
     }
 
 private:
-    const std::optional<TEarlierRace>& at(std::size_t i)
-    {
-        while (m_read.size() <= i) {
-            const eif::StoredRace& stored = m_races[m_races.size() - 1 - m_read.size()];
-            m_read.push_back(read(stored.raceNo));
-        }
-        return m_read[i];
-    }
-    std::optional<TEarlierRace> read(int raceNo)
-    {
-        const fb::Query row(m_transaction,
-                            str("select PROGRAM_PROGNO, ASSIGN_ATH_OR_LANE, OLDNO, C_OVERWRITTEN, FILE_NAME, STATUS")
-                                + str(" from EIF_RACE where RACENO=:RACENO"),
-                            {{str("RACENO"), raceNo}});
-        if (row.isEmpty())
-            return std::nullopt;
-        return TEarlierRace{raceNo,
-                            row.asInt(str("PROGRAM_PROGNO")),
-                            row.asInt(str("ASSIGN_ATH_OR_LANE")),
-                            eif::unpackRaceFlags(row.value(str("OLDNO"))),
-                            row.asInt(str("C_OVERWRITTEN")),
-                            row.asString(str("FILE_NAME")),
-                            row.asInt(str("STATUS"))};
-    }
-
     fb::Transaction& m_transaction;
-    const std::vector<eif::StoredRace>& m_races;
-    std::vector<std::optional<TEarlierRace>> m_read;
     std::map<int, std::vector<eif::KeyedLine>> m_lines;
 };
-
-// Where a new copy of a file goes (eif::chooseCopyRow), with the copies the choice looked at: those kept on
-// each row it weighed, and the latest copy linked by hand (none when no copy was).
-struct TCopyTarget {
-    eif::CopyChoice choice;
-    eif::NameLink name;
-    std::map<int, TEarlierRace> copies;  // by race number
-    std::optional<TEarlierRace> byHand;
-    bool followed() const { return choice.kind == eif::CopyChoice::Kind::Follows; }
-    bool waits() const { return choice.kind == eif::CopyChoice::Kind::Waits; }
-    // The new copy is linked by hand where it follows a copy linked by hand.
-    bool followedByHand() const { return followed() && choice.why.front().byHand; }
-    // Copies the operator set aside tell otherwise than those kept: the operator links it.
-    bool setAsideTellOtherwise = false;
-};
-
-// Which copies on a row a new copy is weighed against.
-struct TWeighedCopies {
-    bool setAside = false;  // also those the operator set aside (Replaced, Ignored)
-    int before = 0;         // only those stored before this race (0: all)
-};
-
-TCopyTarget copyTarget(TEarlierRaces& earlier, eif::StoreReads& reads, const eif::NameLink& name,
-                       const std::vector<eif::KeyedLine>& lines, TWeighedCopies weighed = {})
-{
-    TCopyTarget target{{eif::CopyChoice::Kind::ByName, name.linkTo(), {}}, name, {}, std::nullopt};
-    // The rows the name's copies went to, latest first, and whether one went there by hand. Weighed with the
-    // copies set aside, one the operator ignored (which unlinks it) counts on the row it was last linked to.
-    std::vector<std::pair<int, bool>> rowsOfName;
-    std::vector<TEarlierRace> ignored;
-    std::vector<TEarlierRace> waiting;  // copies of the name linked to no row, left for the operator
-    for (const TEarlierRace& race : earlier.all()) {
-        if (race.flags.linkedByHand && race.programNo > 0 && !target.byHand)
-            target.byHand = race;
-        int programNo = race.programNo;
-        if (programNo <= 0 && weighed.setAside && race.setAside() && race.flags.row > 0) {
-            programNo = race.flags.row;
-            ignored.push_back(race);
-        }
-        if (programNo <= 0) {
-            // Left by its store for the operator: never linked (one the operator unlinked keeps its row).
-            if (race.status == eif::RaceNew && race.flags.row == 0 && (weighed.before == 0 || race.raceNo < weighed.before))
-                waiting.push_back(race);
-            continue;
-        }
-        const auto known = std::find_if(rowsOfName.begin(), rowsOfName.end(), [&](const auto& row) { return row.first == programNo; });
-        if (known == rowsOfName.end())
-            rowsOfName.emplace_back(programNo, race.flags.linkedByHand);
-        else
-            known->second = known->second || race.flags.linkedByHand;
-    }
-    // Each row's copies, of any name, that the operator has not set aside, weighed together; the row's starters
-    // tell against a number that is not one of them.
-    std::vector<eif::RowCopy> rows;
-    for (const auto& [programNo, byHand] : rowsOfName) {
-        std::vector<std::pair<int, int>> linked = reads.linkedTo(programNo);
-        for (const TEarlierRace& race : ignored)
-            if (race.flags.row == programNo)
-                linked.emplace_back(race.raceNo, race.status);
-        std::sort(linked.begin(), linked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        QSet<QString> numbers;
-        for (const eif::HeatStarter& starter : reads.starters(programNo))
-            if (!starter.number.isEmpty())
-                numbers.insert(starter.number);
-        eif::RowCopy row{programNo, 0, byHand, eif::CopyEvidence::Thin};
-        std::vector<eif::CopyWeighing> weighings;
-        int sameRaceNo = 0;  // the latest copy there that it is that race again with
-        for (const auto& [raceNo, status] : linked) {
-            if ((weighed.before > 0 && raceNo >= weighed.before)
-                || (!weighed.setAside && (status == eif::RaceReplaced || status == eif::RaceIgnore)))
-                continue;
-            const std::optional<TEarlierRace> copy = earlier.race(raceNo);
-            if (!copy || (copy->programNo != programNo && !(weighed.setAside && copy->setAside() && copy->flags.row == programNo)))
-                continue;
-            const eif::CopyWeighing weighing = eif::weighCopy(earlier.lines(raceNo), lines, numbers);
-            weighings.push_back(weighing);
-            if (row.raceNo == 0)
-                row.raceNo = raceNo;
-            if (weighing.evidence == eif::CopyEvidence::SameRace && sameRaceNo == 0)
-                sameRaceNo = raceNo;
-            if (weighing.evidence == eif::CopyEvidence::OtherRace)
-                row.against.push_back(raceNo);
-            // The notes name the row it is weighed on, also for a copy ignored there.
-            TEarlierRace onRow = *copy;
-            onRow.programNo = programNo;
-            target.copies.insert_or_assign(raceNo, onRow);
-        }
-        // A row whose copies the operator set aside holds nothing to weigh.
-        if (weighings.empty())
-            continue;
-        row.evidence = eif::rowEvidence(weighings);
-        if (sameRaceNo > 0)
-            row.raceNo = sameRaceNo;
-        rows.push_back(row);
-    }
-    // A copy of the name that its store left for the operator's link: a new copy that is its race again waits with it.
-    for (const TEarlierRace& copy : waiting) {
-        if (eif::copyEvidence(earlier.lines(copy.raceNo), lines) != eif::CopyEvidence::SameRace)
-            continue;
-        rows.push_back({0, copy.raceNo, false, eif::CopyEvidence::SameRace});
-        target.copies.insert_or_assign(copy.raceNo, copy);
-        break;
-    }
-    target.choice = eif::chooseCopyRow(name.linkTo(), rows);
-    return target;
-}
 
 QString differingPlacesNote(const QString& fileName, const QList<int>& places)
 {
@@ -429,103 +284,6 @@ QString differingPlacesNote(const QString& fileName, const QList<int>& places)
     return str("The new copy of ") + fileName + str(" differs from the earlier copy at places the operator had corrected: ")
            + texts.join(str(", ")) + QLatin1Char('\r') + str("The corrections of these places were not carried over:")
            + str(" check them before importing.");
-}
-
-// What its name gives, as the note of a new copy says it: "its name gives 6.1 1500m M19".
-QString nameGives(const eif::NameLink& name)
-{
-    if (name.programNo <= 0)
-        return str("its name gives no heat or final");
-    return str("its name gives ") + ZXlatProgramText(name.programNo)
-           + (name.joinedByOther ? str(", which another file has joined") : QString());
-}
-
-// A stored copy as the notes name it: "its copy "6.1 (1).txt"", or "the file "4.txt"" where it has another name.
-QString copyCalled(const QString& fileName, const TEarlierRace& copy)
-{
-    const bool ofName = QString::compare(copy.fileName.trimmed(), fileName.trimmed(), Qt::CaseInsensitive) == 0;
-    return (ofName ? str("its copy \"") : str("the file \"")) + ZEifLoadedCopyName(copy.fileName, copy.copyNo)
-           + QLatin1Char('"');
-}
-
-// A copy and the row it went to, as the note says how it got there: "the operator linked its copy "6.1 (1).txt" by
-// hand to ...", "its copy ... was linked to ...".
-QString copyOnRow(const QString& fileName, const TEarlierRace& copy)
-{
-    if (copy.programNo <= 0)
-        return copyCalled(fileName, copy) + str(" waits for a link by hand");
-    const QString row = ZXlatProgramText(copy.programNo);
-    if (copy.flags.followed)
-        return copyCalled(fileName, copy) + str(" was linked to ") + row
-               + str(" as the race of a copy the operator linked there by hand");
-    return copy.flags.linkedByHand ? str("the operator linked ") + copyCalled(fileName, copy) + str(" by hand to ") + row
-                                   : copyCalled(fileName, copy) + str(" was linked to ") + row;
-}
-
-// A copy on its row, as the note names what the new copy is not: "its copy "6.1.txt" on ...", "its copy ..., which
-// the operator linked by hand to ...".
-QString copyAt(const QString& fileName, const TEarlierRace& copy)
-{
-    const QString row = ZXlatProgramText(copy.programNo);
-    if (copy.flags.linkedByHand && !copy.flags.followed)
-        return copyCalled(fileName, copy) + str(", which the operator linked by hand to ") + row;
-    return copyCalled(fileName, copy) + str(" on ") + row;
-}
-
-// Where a new copy of a file went when a copy of it had gone elsewhere or was linked by hand, and why; empty
-// where it went by its name to the row of the latest copy linked by hand, or no copy was.
-QString byHandNote(const QString& fileName, const TCopyTarget& target, int programNo)
-{
-    const QString newCopy = str("The new copy of ") + fileName;
-    if (target.setAsideTellOtherwise)
-        return newCopy + str(" was not linked: ") + nameGives(target.name)
-               + str(", and the copies of it that the operator set aside tell otherwise than those kept. Link it by hand.");
-    if (target.followed()) {
-        const TEarlierRace& copy = target.copies.at(target.choice.why.front().raceNo);
-        const QString where = copy.flags.followed ? str(", where ") + copyCalled(fileName, copy)
-                                                        + str(" was linked as the race of a copy the operator linked there by hand")
-                              : copy.flags.linkedByHand ? str(", where the operator linked ") + copyCalled(fileName, copy) + str(" by hand")
-                                                        : str(", where ") + copyCalled(fileName, copy) + str(" was linked");
-        return newCopy + str(" was linked to ") + ZXlatProgramText(programNo) + where
-               + str(": the lines with a place and a performance they share show that it is that race again.")
-               + str(" If it belongs elsewhere, link it by hand.");
-    }
-    if (target.waits()) {
-        const eif::CopyEvidence evidence = target.choice.why.front().evidence;
-        const QString named = nameGives(target.name) + (target.name.linkTo() > 0 ? str(", but ") : str(", and "));
-        if (evidence == eif::CopyEvidence::OtherRace) {
-            QStringList copies;
-            for (const eif::RowCopy& row : target.choice.why)
-                for (const int raceNo : row.against)
-                    copies << copyAt(fileName, target.copies.at(raceNo));
-            return newCopy + str(" was not linked: ") + named + str("its lines are not those of ") + copies.join(str(", nor of "))
-                   + str(". If it is another heat's result or its race was run again, link it by hand.");
-        }
-        QStringList copies;
-        for (const eif::RowCopy& row : target.choice.why)
-            copies << copyOnRow(fileName, target.copies.at(row.raceNo));
-        if (evidence == eif::CopyEvidence::SameRace)
-            return newCopy + str(" was not linked: ") + named + copies.join(str(" and ")) + str(", and its lines show that it is ")
-                   + (copies.size() > 1 ? str("the race of each of them.") : str("that race again.")) + str(" Link it by hand.");
-        return newCopy + str(" was not linked: ") + named + copies.join(str(" and "))
-               + str(", and their lines with a place and a performance do not tell whether it is ")
-               + (copies.size() > 1 ? str("one of those races again.") : str("that race again."))
-               + str(" Link it by hand.");
-    }
-    if (!target.byHand || programNo == target.byHand->programNo)
-        return {};
-    const TEarlierRace& copy = *target.byHand;
-    const QString copyName = str("\"") + ZEifLoadedCopyName(fileName, copy.copyNo) + str("\"");
-    const QString byHand = copy.flags.followed ? str(", which was linked as the race of a copy the operator linked by hand to ")
-                                               : str(", which the operator linked by hand to ");
-    if (programNo <= 0)
-        return newCopy + str(" was not linked: ") + nameGives(target.name) + str(", and it is not the race of its copy ")
-               + copyName + byHand + ZXlatProgramText(copy.programNo) + str(". Link it by hand.");
-    return newCopy + str(" was linked to ") + ZXlatProgramText(programNo) + str(", as its name says, not to ")
-           + ZXlatProgramText(copy.programNo)
-           + (copy.flags.followed ? str(", where its copy ") + copyName + str(" was linked as the race of a copy the operator linked by hand")
-                                  : str(", where the operator linked its copy ") + copyName + str(" by hand"))
-           + str(": its lines are not that copy's. If it belongs there, link it by hand.");
 }
 
 // The local form of the file's time stamp, which names the same file.
@@ -731,6 +489,54 @@ void StoreReads::addLinked(int programNo, int raceNo, int status)
 
 void StoreReads::forgetLinked() { m_linked.reset(); }
 
+const QHash<int, std::vector<int>>& StoreReads::joinedRaces()
+{
+    if (!m_joined) {
+        m_joined.emplace();
+        const fb::Query rows(transaction(),
+                             str("select j.RACENO, j.PROGRAMNO from EIF_JOIN_PRGM j join EIF_RACE r on r.RACENO = j.RACENO")
+                                 + str(" where r.MEETINGNO = :MEETINGNO and r.MATCH = :MATCH order by j.RACENO, j.PROGRAMNO"),
+                             {{str("MEETINGNO"), cm.nMeetNo}, {str("MATCH"), MatchJoin}});
+        for (const std::vector<QVariant>& row : rows.rows()) {
+            std::vector<int>& joins = (*m_joined)[row.at(0).toInt()];
+            if (std::find(joins.begin(), joins.end(), row.at(1).toInt()) == joins.end())
+                joins.push_back(row.at(1).toInt());
+        }
+        // A race joined to one row only is linked, not joined.
+        for (auto joined = m_joined->begin(); joined != m_joined->end();)
+            joined = joined->size() < 2 ? m_joined->erase(joined) : std::next(joined);
+    }
+    return *m_joined;
+}
+
+void StoreReads::addJoined(int raceNo, const std::vector<int>& rows)
+{
+    if (m_joined)
+        m_joined->insert(raceNo, rows);
+}
+
+std::vector<std::pair<int, int>> StoreReads::unlinkedOnRows()
+{
+    if (!m_unlinked) {
+        m_unlinked.emplace();
+        // The flags are this program's where OLDNO is below 0.
+        const fb::Query rows(transaction(),
+                             str("select RACENO, OLDNO from EIF_RACE where MEETINGNO = :MEETINGNO")
+                                 + str(" and coalesce(PROGRAM_PROGNO, 0) = 0 and OLDNO < 0"),
+                             {{str("MEETINGNO"), cm.nMeetNo}});
+        for (const std::vector<QVariant>& row : rows.rows())
+            if (const int on = unpackRaceFlags(row.at(1)).row; on > 0)
+                m_unlinked->emplace_back(row.at(0).toInt(), on);
+    }
+    return *m_unlinked;
+}
+
+void StoreReads::addUnlinked(int raceNo, int row)
+{
+    if (m_unlinked)
+        m_unlinked->emplace_back(raceNo, row);
+}
+
 void StoreReads::add(const QString& name, const StoredRace& race)
 {
     const QString upper = folded(name);
@@ -744,110 +550,16 @@ void StoreReads::add(const QString& name, const StoredRace& race)
 
 namespace {
 
-// The link of a race to the program row (0: none), unless another file has joined the row.
-NameLink linkOfProgram(int raceNo, int programNo)
-{
-    NameLink link;
-    link.programNo = programNo;
-    // A row that another file has joined is not linked a second time.
-    link.joinedByOther = link.programNo > 0 && ZEifProgramJoinedToOtherRace(raceNo, link.programNo);
-    return link;
-}
-
-}  // namespace
-
-CopyChoice chooseCopyRow(int nameRow, const std::vector<RowCopy>& rows)
-{
-    std::vector<RowCopy> same;
-    std::vector<RowCopy> thin;
-    for (const RowCopy& row : rows) {
-        if (row.evidence == CopyEvidence::SameRace)
-            same.push_back(row);
-        else if (row.evidence == CopyEvidence::Thin && row.programNo > 0 && row.programNo != nameRow)
-            thin.push_back(row);
-    }
-    // One race is never two heats: copies of several rows that it is the race of leave the choice to the operator,
-    // as does a copy of it that waits for the operator's link (on no row).
-    if (same.size() > 1 || (same.size() == 1 && same.front().programNo <= 0))
-        return {CopyChoice::Kind::Waits, 0, same};
-    if (same.size() == 1) {
-        // The name's own row, where its copy went by its name, is simply where the name sends it.
-        if (same.front().programNo == nameRow && !same.front().byHand)
-            return {CopyChoice::Kind::ByName, nameRow, {}};
-        return {CopyChoice::Kind::Follows, same.front().programNo, same};
-    }
-    if (!thin.empty())
-        return {CopyChoice::Kind::Waits, 0, thin};
-    // Another race than the copies its name's row keeps: the heat on the timing system was not moved on, or the
-    // race was run again. The note names every copy it is not.
-    const bool otherThanNamesRow = std::any_of(rows.begin(), rows.end(), [&](const RowCopy& row) {
-        return nameRow > 0 && row.programNo == nameRow && row.evidence == CopyEvidence::OtherRace;
-    });
-    if (otherThanNamesRow) {
-        std::vector<RowCopy> other;
-        std::copy_if(rows.begin(), rows.end(), std::back_inserter(other),
-                     [](const RowCopy& row) { return row.evidence == CopyEvidence::OtherRace; });
-        std::stable_partition(other.begin(), other.end(), [&](const RowCopy& row) { return row.programNo == nameRow; });
-        return {CopyChoice::Kind::Waits, 0, other};
-    }
-    return {CopyChoice::Kind::ByName, nameRow, {}};
-}
-
-NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName)
-{
-    return linkOfProgram(
-        raceNo, ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, ZEifFileNameRound(fileName)).programNo);
-}
-
-CopyTarget storedCopyTarget(int raceNo)
-{
-    CopyTarget target;
-    StoreReads reads;
-    const fb::Query race(reads.transaction(),
-                         str("select FILE_NAME, FILE_INFO, C_OVERWRITTEN from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                         {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
-    if (race.isEmpty())
-        return target;
-    const QString fileName = race.asString(str("FILE_NAME"));
-    const NameLink link = nameLink(raceNo, race.asString(str("FILE_INFO")), fileName);
-    target.programNo = link.linkTo();
-    // The copies stored before it, as its store saw them.
-    const StoredRace self{raceNo, QString(), -1,
-                          race.value(str("C_OVERWRITTEN")).isNull() ? std::nullopt
-                                                                    : std::optional<int>(race.asInt(str("C_OVERWRITTEN")))};
-    std::vector<StoredRace> before;
-    for (const StoredRace& other : reads.racesNamed(fileName))
-        if (other.raceNo != raceNo && storedBefore(other, self))
-            before.push_back(other);
-    if (before.empty())
-        return target;
-    TEarlierRaces earlier(reads.transaction(), before);
-    const std::vector<KeyedLine>& lines = earlier.lines(raceNo);
-    TCopyTarget chosen = copyTarget(earlier, reads, link, lines, {false, raceNo});
-    // Its store weighed the copies as they were then: one it left for the operator stays left, also after the
-    // operator set a copy aside, and where the copies set aside tell otherwise than those kept, the operator links it.
-    const TCopyTarget withSetAside = copyTarget(earlier, reads, link, lines, {true, raceNo});
-    if (withSetAside.waits()) {
-        chosen = withSetAside;
-    } else if (!chosen.waits()
-               && (withSetAside.choice.kind != chosen.choice.kind || withSetAside.choice.programNo != chosen.choice.programNo)) {
-        chosen.choice = {CopyChoice::Kind::Waits, 0, {}};
-        chosen.setAsideTellOtherwise = true;
-    }
-    if (chosen.choice.kind != CopyChoice::Kind::ByName)
-        target.programNo = linkOfProgram(raceNo, chosen.choice.programNo).linkTo();
-    target.followed = chosen.followedByHand() && target.programNo > 0;
-    target.note = byHandNote(fileName, chosen, target.programNo);
-    return target;
-}
-
-namespace {
-
 // What a new race goes into the database with, settled before its transaction starts.
 struct TPreparedRace {
     int raceNo = 0;
     NameLink link;
     bool linking = false;  // linked with the store
+    // A copy of a joined race joins its rows as that race again; joining: with the store.
+    int joinedRace = 0;
+    std::vector<int> joins;
+    bool joining = false;
+    std::vector<int> uncarried;  // places whose athletes the joins did not carry over
     int assign = AssignNotChosen;
     RaceFlags flags;
     std::vector<KeyedLine> lines;
@@ -863,34 +575,36 @@ struct TPreparedRace {
 // The row the race goes to, its lines' keys and the operator's corrections carried over from that row's
 // source of corrections, all read as committed. Throws fb::Error.
 TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const QString& fileInfo,
-                          const std::vector<RankLine>& ranks, const std::vector<StoredRace>& races, StoreReads& reads,
-                          bool linkNow)
+                          const std::vector<RankLine>& ranks, StoreReads& reads, bool linkNow)
 {
     TPreparedRace race;
     race.raceNo = ZNextNo();
     // A number that cannot be kept is a number all the same: the race is kept by athletes, and such a line
     // is named at the import, never matched by its position.
     const bool numbered = givesNumbers(ranks);
-    // The row the race is linked to: the one the operator linked a copy of the file to by hand when this is
-    // that race again, none where its lines do not tell, else the one its name gives. It also tells whether
-    // the race runs in lanes.
-    TEarlierRaces earlier(reads.transaction(), races);
+    // The row the race is linked to: its name's, the heat whose copies it is that race again of, or none where
+    // nothing shows whose race it is. It also tells whether the race runs in lanes.
+    TEarlierRaces earlier(reads.transaction());
     NameLink& link = race.link;
     const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
-    link = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
-    const TCopyTarget target = copyTarget(earlier, reads, link, ::keyedLines(ranks, false, {}, MeetingNumbers{}));
-    if (target.choice.kind != CopyChoice::Kind::ByName)
-        link = linkOfProgram(race.raceNo, target.choice.programNo);
-    race.byHandNote = byHandNote(fileName, target, link.linkTo());
+    const NameLink name = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
+    const std::vector<KeyedLine> asFiled = ::keyedLines(ranks, false, {}, MeetingNumbers{});
+    const CopyTarget target = copyTarget(reads, name, {race.raceNo, fileName, row.fileSize, fileInfo, asFiled, 0});
+    link = target.programNo == name.linkTo() ? name : NameLink{target.programNo, false};
+    race.byHandNote = target.note;
+    race.joinedRace = target.joinedRace;
+    race.joins = target.joins;
     // A file whose lines could not all be read waits for the operator, whatever row it would go to.
     if (row.unlinked) {
         link = NameLink{};
         race.byHandNote.clear();
+        race.joinedRace = 0;
+        race.joins.clear();
     }
     const ProgramRowFacts* linkRow = link.linkTo() > 0 ? reads.programRow(link.linkTo()) : nullptr;
     const bool byAthletes = numbered && linkRow && linkRow->eventNo > 0 && !ZItemIsShortTrack(linkRow->itemCode);
     race.assign = byAthletes ? AssignAthletes : AssignNotChosen;
-    race.flags.linkedByHand = target.followedByHand() && !row.unlinked;
+    race.flags.linkedByHand = target.followed && !row.unlinked;
     race.flags.followed = race.flags.linkedByHand;
     race.flags.stampInUtc = true;
     // The corrections it takes belong to that row.
@@ -908,14 +622,15 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     }
     if (sameRow) {
         // The keys it takes are found on its lines as the file gives them, whatever their kind.
-        std::vector<KeyedLine> asFiled = ::keyedLines(ranks, false, {}, MeetingNumbers{});
-        const bool takesKeys = !carryCorrections(earlier.lines(sameRow->raceNo), asFiled).keys.isEmpty();
+        std::vector<KeyedLine> keys = asFiled;
+        const bool takesKeys = !carryCorrections(earlier.lines(sameRow->raceNo), keys).keys.isEmpty();
         if (sameRow->flags.kindByOperator || takesKeys) {
             race.assign = sameRow->assign;
             race.flags.kindByOperator = sameRow->flags.kindByOperator;
         }
     }
     race.linking = linkNow && link.linkTo() > 0;
+    race.joining = linkNow && race.joinedRace > 0;
     // Kept by athletes, each line's athlete is settled against the heat's starters when it is linked with
     // the store, and among the meeting's athletes where they do not hold its number (or it is not linked).
     const std::vector<HeatStarter> none;
@@ -943,6 +658,8 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
         return linkColumnsOfRow(*facts, count, fileInfo);
     };
     race.columns = columnsOf(race.linking ? link.linkTo() : 0);
+    if (race.joining)
+        race.columns.match = MatchJoin;
     // The heat the race is stored in, and the other one a copy of the file may be in: the heat its name
     // gives and the one its link moves it to.
     race.stored = {race.columns.sequence, race.columns.heat};
@@ -960,9 +677,9 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
 
 // The race row, its lines and the duplicate codes of the row's other races, on the claim. Throws fb::Error.
 void insertRace(fb::Transaction& claim, const TEifRaceRow& row, const QString& fileName, const QString& fileDateTime,
-                const QString& fileInfo, const TPreparedRace& race)
+                const QString& fileInfo, TPreparedRace& race)
 {
-    const bool waiting = race.link.linkTo() > 0 && !race.linking;
+    const bool waiting = (race.link.linkTo() > 0 && !race.linking) || (race.joinedRace > 0 && !race.joining);
     const int rows = fb::execute(claim, kInsertRace,
                                  {{str("RACENO"), race.raceNo},
                                   {str("MEETINGNO"), cm.nMeetNo},
@@ -970,7 +687,7 @@ void insertRace(fb::Transaction& claim, const TEifRaceRow& row, const QString& f
                                   {str("FILE_DATE_TIME"), fileDateTime},
                                   {str("FILE_INFO"), fileInfo},
                                   {str("FILE_SIZE"), row.fileSize},
-                                  {str("STATUS"), race.linking ? RaceMatched : RaceNew},
+                                  {str("STATUS"), race.linking || race.joining ? RaceMatched : RaceNew},
                                   {str("MATCH"), race.columns.match},
                                   {str("PROGRAM_PROGNO"), race.columns.programNo},
                                   {str("PROGRAM_INFO"), race.columns.programInfo},
@@ -985,6 +702,10 @@ void insertRace(fb::Transaction& claim, const TEifRaceRow& row, const QString& f
     if (rows != 1)
         throw fb::Error(str("The file's row was not stored."), 0, 0, kInsertRace);
     insertRanks(claim, race.raceNo, race.lines);
+    if (race.joining)
+        race.uncarried = followJoinedRace(selectOn(claim), [&claim](const QString& sql, const fb::Params& params) {
+            return fb::execute(claim, sql, params);
+        }, race.raceNo, race.lines, race.joinedRace, race.joins);
     // The other races of the row get the duplicate code that counts this one; each is changed by its
     // number, so that only a change of one of them that another PC holds meets this store.
     if (race.duplicates.size() > 1) {
@@ -1075,7 +796,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;
-        const TPreparedRace race = prepareRace(row, fileName, fileInfo, ranks, races, reads, linkNow);
+        TPreparedRace race = prepareRace(row, fileName, fileInfo, ranks, reads, linkNow);
         raceNo = race.raceNo;
 
         fb::Transaction claim(module->dbsCore, kClaimTx);
@@ -1113,9 +834,15 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         reads.add(fileName, {raceNo, fileDateTime, row.fileSize, row.copyNo});
         if (race.linking)
             reads.addLinked(race.link.linkTo(), raceNo, RaceMatched);
+        else if (race.link.linkTo() > 0)
+            reads.addUnlinked(raceNo, race.link.linkTo());
+        if (race.joining)
+            reads.addJoined(raceNo, race.joins);
         result.raceNo = raceNo;
         result.copyNo = row.copyNo;
         result.note = race.byHandNote;
+        if (!race.uncarried.empty())
+            ZAddDelim(result.note, CR, uncarriedPlacesNote(race.uncarried));
         if (!race.differing.isEmpty())
             result.note += (result.note.isEmpty() ? QString() : QString(CR)) + differingPlacesNote(fileName, race.differing);
         if (const QString unkept = unkeptNumbers(ranks); !unkept.isEmpty())

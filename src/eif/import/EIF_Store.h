@@ -2,7 +2,7 @@
 #pragma once
 
 #include "db/fb/Fb.h"
-#include "eif/import/EIF_CopyEvidence.h"
+#include "eif/import/EIF_CopyChoice.h"
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifReaders.h"
@@ -60,7 +60,7 @@ struct TEifStoreResult {
 // another transaction holds a new row of the file's heat, it gives way at once (busy). It locks no row
 // that other programs write.
 // Each line keeps what the file says of it (its competitor number and lane). A new copy of a file goes where
-// eif::chooseCopyRow sends it over the rows its name's earlier copies went to; from that row's source
+// eif::copyTarget sends it over the heats its name's earlier copies went to; from that row's source
 // of corrections (eif::sourceOfCorrections) it takes the keys and statuses the operator set where its lines
 // did not change, with the kind of keys they were made under or the operator chose; the note names the
 // corrected places where they did.
@@ -110,6 +110,13 @@ public:
     void addLinked(int programNo, int raceNo, int status);
     // The races linked to rows are read again when next asked for.
     void forgetLinked();
+    // The meeting's races joined over several rows, each with its rows ascending. Throws fb::Error.
+    const QHash<int, std::vector<int>>& joinedRaces();
+    void addJoined(int raceNo, const std::vector<int>& rows);
+    // The meeting's races linked to no row whose flags name the row they were on (unlinked by the operator, or
+    // still to be linked), each with that row. Throws fb::Error.
+    std::vector<std::pair<int, int>> unlinkedOnRows();
+    void addUnlinked(int raceNo, int row);
 
 private:
     QString folded(const QString& name);
@@ -130,55 +137,10 @@ private:
     std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
     // For a burst: the races linked to each row of the meeting, with their statuses.
     std::optional<QHash<int, std::vector<std::pair<int, int>>>> m_linked;
+    // The races joined over rows, and those unlinked from a row, with the races stored since.
+    std::optional<QHash<int, std::vector<int>>> m_joined;
+    std::optional<std::vector<std::pair<int, int>>> m_unlinked;
 };
-
-// What a stored race's name links it to: the program row its FILE_INFO's sequence and heat and its
-// FILE_NAME's round give (ZEifFindProgramBySeqHeat), and whether another file has joined that row.
-struct NameLink {
-    int programNo = 0;
-    bool joinedByOther = false;
-    // The row the automatic link takes; 0 for none.
-    int linkTo() const { return joinedByOther ? 0 : programNo; }
-};
-NameLink nameLink(int raceNo, const QString& fileInfo, const QString& fileName);
-
-// A program row that earlier copies of a file's name went to, by hand or by name, and what the copies kept
-// there (not set aside by the operator, of any name) tell of the new copy's lines together (rowEvidence). Row 0
-// stands for a copy of the name linked to no row, waiting for the operator, whose race the new copy is.
-struct RowCopy {
-    int programNo = 0;
-    int raceNo = 0;       // the copy the notes name: the latest that is that race again, else the latest
-    bool byHand = false;  // a copy of the name went there by hand
-    CopyEvidence evidence = CopyEvidence::Thin;
-    std::vector<int> against = {};  // the copies there whose race the new copy is not
-};
-// Where a new copy of a file goes.
-struct CopyChoice {
-    enum class Kind {
-        ByName,   // to the row its name gives (programNo; 0 for none)
-        Follows,  // to the row of the copy it is that race again with (why: that copy)
-        Waits     // to none: the operator links it (why: the rows it cannot be told apart from, or is the race of)
-    };
-    Kind kind = Kind::ByName;
-    int programNo = 0;
-    std::vector<RowCopy> why;
-};
-// The choice over every row the name's copies went to (rows latest first). It follows the one row whose copies
-// it is that race again with; where the copies of several rows are, or a copy waiting for the operator, it waits. Where no row's copies are, it
-// waits when it cannot be told apart from the copies of a row its name does not give, or when it is another race
-// than the copies its name's row keeps (a heat saved under the last heat's name, or run again); otherwise it goes
-// by its name.
-CopyChoice chooseCopyRow(int nameRow, const std::vector<RowCopy>& rows);
-
-// The row a stored race goes to as its store chooses it over the copies of its file stored before it
-// (chooseCopyRow; 0: none), whether it followed a copy linked by hand, and the note that says where it went
-// and why when a copy went elsewhere or was linked by hand.
-struct CopyTarget {
-    int programNo = 0;
-    bool followed = false;
-    QString note;
-};
-CopyTarget storedCopyTarget(int raceNo);
 
 // ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of an earlier copy)
 // links to a program row is linked in the same transaction: Matched, its keys settled against the heat's

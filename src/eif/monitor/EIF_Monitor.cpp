@@ -6,6 +6,7 @@
 #include "db/ZDbUdfs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
+#include "eif/import/EIF_CopyTarget.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Link.h"
@@ -289,6 +290,11 @@ bool autoLink(int raceNo, const eif::CopyTarget& target, bool& conflicted)
                                               {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
             if (race.isEmpty() || race.asInt(str("PROGRAM_PROGNO")) != 0)
                 return;
+            if (target.joinedRace > 0) {
+                note = eif::uncarriedPlacesNote(eif::unit::followJoinedRace(raceNo, target.joinedRace, target.joins));
+                linked = true;
+                return;
+            }
             note = eif::unit::connectRace(raceNo, target.programNo);
             if (target.followed)
                 eif::unit::markLinkedByHand(raceNo, true);
@@ -1513,12 +1519,11 @@ FolderMonitor::Linked FolderMonitor::autoMatch(int raceNo)
 
 bool ZEifAutoMatch(int raceNo, bool* conflicted)
 {
-    // The row its store would have linked it to: the one a copy of its file was linked to by hand when it is
-    // that race again, none where its lines do not tell, else the one its name gives.
+    // The heat its store would have linked it to, or none where it waits for the operator.
     const eif::CopyTarget target = eif::storedCopyTarget(raceNo);
     // A race left unlinked gets its link columns written, which marks it as tried: only races a run left
     // between storing and linking wait. So the operator is told once why it waits for a link by hand.
-    if (target.programNo <= 0) {
+    if (target.programNo <= 0 && target.joinedRace <= 0) {
         if (ZEifUpdateRaceLinkInfo(raceNo) && !target.note.isEmpty())
             ZWarning(target.note);
         return false;

@@ -1,9 +1,12 @@
-// Whether a new copy of a result file is the race an earlier copy holds, and the row it goes to over every row
-// the copies of its name went to.
+// Whether a new copy of a result file is the race an earlier copy holds (a start correction found and taken off,
+// each line weighed, the first places checked), which heats the stored copies speak for, and the heat it goes to.
+#include "eif/import/EIF_CopyChoice.h"
 #include "eif/import/EIF_CopyEvidence.h"
-#include "eif/import/EIF_Store.h"
+#include "eif/readers/EifCodes.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -38,152 +41,163 @@ Lines byPosition(Lines lines)
 Lines first(const Lines& lines, std::size_t count) { return Lines(lines.begin(), lines.begin() + count); }
 
 constexpr int kDisqualified = 1;
+constexpr int kDidNotFinish = 4;
 
-// The copies are told by their runners and performances, never their places; the shorter copy is weighed
-// against the longer, and copies as long as each other both ways.
-TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnRunnersAndTimesThatTellTheHeatsApart)
+// Heat 2 by numbers, and heat 1 (as long as heat 2) with other runners.
+const Lines kWhole{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.30"),
+                   line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
+const Lines kOther{line(1, "1703", 3, "4:00.10"), line(2, "1701", 1, "4:00.20"), line(3, "1702", 2, "4:00.30"),
+                   line(4, "1704", 4, "4:00.40"), line(5, "1705", 5, "4:00.50")};
+// Heat 2 with its start corrected on the photo: every time 0.04 s later.
+const Lines kLater{line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.24"), line(3, "7003", 3, "4:03.34"),
+                   line(4, "7004", 4, "4:04.44")};
+// A long race without positions: its lines give neither number nor lane.
+const Lines kNameless{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:02.20"), line(3, "", 0, "4:03.30"), line(4, "", 0, "4:04.40")};
+
+// Step 1: a start correction is one amount by which at least three lines moved, every line but one at most, in
+// the same order of finish; the amount is the copy's times less the earlier copy's.
+TEST(CopyEvidence, AStartCorrectionIsOneShiftOfEveryLine)
 {
-    // Heat 2 by numbers, and heat 1 (as long as heat 2) with other runners.
-    const Lines whole{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.30"),
-                      line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
-    const Lines other{line(1, "1703", 3, "4:00.10"), line(2, "1701", 1, "4:00.20"), line(3, "1702", 2, "4:00.30"),
-                      line(4, "1704", 4, "4:00.40"), line(5, "1705", 5, "4:00.50")};
-    // Saved again: the winner or the second disqualified (everyone behind moves up a place), a time read again,
-    // two places swapped and three runners read in another order (the times stay with the places).
-    const Lines winnerOut{line(0, "7002", 2, "", kDisqualified), line(1, "7001", 1, "4:02.20"), line(2, "7003", 3, "4:03.30"),
-                          line(3, "7004", 4, "4:04.40"), line(4, "7005", 5, "4:05.50")};
-    const Lines secondOut{line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.30"),
-                          line(3, "7004", 4, "4:04.40"), line(4, "7005", 5, "4:05.50")};
-    const Lines readAgain{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.31"),
-                          line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
-    const Lines swapped{line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:02.20"), line(3, "7001", 1, "4:03.30"),
-                        line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
-    const Lines reordered{line(1, "7001", 1, "4:01.10"), line(2, "7003", 3, "4:02.20"), line(3, "7002", 2, "4:03.30"),
-                          line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
-    // Heat 1's whole result sharing heat 2's first two places (runners and times) but not its third.
-    const Lines sharesTwo{line(1, "", 2, "4:01.10"), line(2, "", 1, "4:02.20"), line(3, "", 4, "4:05.00"),
-                          line(4, "", 3, "4:06.00")};
-    // A dead heat for first place, and a whole result with it.
-    const Lines deadHeat{line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10")};
-    const Lines wholeWithDeadHeat{line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10"), line(3, "7001", 1, "4:02.00")};
-    // Did not finish from position 3, with its number and without.
-    const Lines dnf{line(0, "7003", 3, "", 4)};
     const struct {
         const char* what;
         Lines earlier;
-        Lines lines;
-        CopyEvidence evidence;
-        CopyEvidence byPosition;  // the same lines without their numbers
+        Lines copy;
+        std::optional<qint64> shift;
     } cases[] = {
-        {"the same copy", whole, whole, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"partial then whole", first(whole, 2), whole, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"whole then partial", whole, first(whole, 2), CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"a finisher more", first(whole, 4), whole, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"different races", whole, other, CopyEvidence::OtherRace, CopyEvidence::OtherRace},
-        {"another race's first places then the whole", first(other, 2), whole, CopyEvidence::OtherRace,
-         CopyEvidence::OtherRace},
-        {"the whole then another race's first places", whole, first(other, 2), CopyEvidence::OtherRace,
-         CopyEvidence::OtherRace},
-        // Two of three times read 0.05 s late (a bad read): lines that moved by one amount tell neither way.
-        {"two of three lines moved by one amount", first(whole, 3),
-         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25"), line(3, "7003", 3, "4:03.35"), line(4, "7004", 4, "4:04.40")},
-         CopyEvidence::SameRace, CopyEvidence::Thin},
-        {"two of three lines changed", first(whole, 3),
-         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25"), line(3, "7003", 3, "4:03.45"), line(4, "7004", 4, "4:04.40")},
-         CopyEvidence::OtherRace, CopyEvidence::OtherRace},
-        // A re-save keeps each runner's line: a disqualification moves places, not runners and times.
-        {"the winner disqualified", whole, winnerOut, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"the second disqualified", whole, secondOut, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"a time read again by a hundredth", whole, readAgain, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"two places swapped", whole, swapped, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        // Swapped lines tell neither way: by position one line is left to tell.
-        {"two places of three swapped", first(whole, 3), first(swapped, 3), CopyEvidence::SameRace, CopyEvidence::Thin},
-        {"three runners read in another order", whole, reordered, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"a runner's line became a status", first(whole, 3),
-         {line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.30")},
-         CopyEvidence::SameRace, CopyEvidence::SameRace},
-        // A later copy holds every line of the shorter one: one line with another time or missing tells against.
-        {"a time read again by more than a hundredth, in three", first(whole, 3),
-         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, CopyEvidence::Thin,
-         CopyEvidence::Thin},
-        {"one of two partial places read again", {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25")}, whole,
-         CopyEvidence::Thin, CopyEvidence::Thin},
-        {"two places shared, the third's runner with another time", first(whole, 3), sharesTwo, CopyEvidence::OtherRace,
-         CopyEvidence::Thin},
-        {"two places shared, the third's runner missing", first(whole, 3), first(sharesTwo, 3), CopyEvidence::OtherRace,
-         CopyEvidence::Thin},
-        {"two of four against four", first(whole, 4),
-         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "9", 6, "4:09.00"), line(4, "8", 7, "4:09.10")},
-         CopyEvidence::Thin, CopyEvidence::Thin},
-        // One performance tells once: a dead heat is one line of evidence; a number names one runner.
-        {"a dead heat then a whole result with it", deadHeat, wholeWithDeadHeat, CopyEvidence::SameRace, CopyEvidence::Thin},
-        {"the first place then the whole", first(whole, 1), whole, CopyEvidence::SameRace, CopyEvidence::Thin},
-        {"the whole then the first place", whole, first(whole, 1), CopyEvidence::SameRace, CopyEvidence::Thin},
-        // Every runner of the other race is faster than the first place read: it is not that race's first place.
-        {"the first place then another race", first(whole, 1), other, CopyEvidence::OtherRace, CopyEvidence::OtherRace},
-        {"the first place then a slower race", first(other, 1), whole, CopyEvidence::Thin, CopyEvidence::Thin},
-        // A line without a place and a performance tells nothing.
-        {"a status line then the whole", dnf, whole, CopyEvidence::Thin, CopyEvidence::Thin},
-        {"the same status line", dnf, dnf, CopyEvidence::Thin, CopyEvidence::Thin},
-        {"a placed line and a status line each", Lines{whole[0], dnf[0]}, Lines{other[0], dnf[0]}, CopyEvidence::Thin,
-         CopyEvidence::Thin},
-        {"places without times", {line(1, "7002", 2, ""), line(2, "7001", 1, "")}, {line(1, "7002", 2, ""), line(2, "7001", 1, "")},
-         CopyEvidence::Thin, CopyEvidence::Thin},
-        {"a line twice counts once", {line(1, "7002", 2, "4:01.10"), line(1, "7002", 2, "4:01.10"), line(2, "9", 6, "4:09.00")},
-         first(whole, 2), CopyEvidence::Thin, CopyEvidence::Thin},
-        {"no earlier lines", {}, whole, CopyEvidence::Thin, CopyEvidence::Thin},
-        {"no lines", whole, {}, CopyEvidence::Thin, CopyEvidence::Thin},
+        {"every time later by 0.04", first(kWhole, 4), kLater, 40},
+        {"every time earlier by 0.04", kLater, first(kWhole, 4), -40},
+        {"rounded to the hundredth: 0.04 and 0.05", first(kWhole, 3),
+         {line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.25"), line(3, "7003", 3, "4:03.34")}, 40},
+        {"and one line read again besides", first(kWhole, 4),
+         {line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.24"), line(3, "7003", 3, "4:03.37"), line(4, "7004", 4, "4:04.44")}, 40},
+        {"the same times", kWhole, kWhole, std::nullopt},
+        {"two lines only", first(kWhole, 2), first(kLater, 2), std::nullopt},
+        {"two of three lines moved", first(kWhole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25"), line(3, "7003", 3, "4:03.35")}, std::nullopt},
+        {"two of four lines moved otherwise", first(kWhole, 4),
+         {line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.24"), line(3, "7003", 3, "4:03.60"), line(4, "7004", 4, "4:04.90")},
+         std::nullopt},
+        {"a second and more", first(kWhole, 3),
+         {line(1, "7002", 2, "4:02.10"), line(2, "7001", 1, "4:03.20"), line(3, "7003", 3, "4:04.30")}, std::nullopt},
+        // The same lanes 0.1 s faster, but in another order of finish: no shift keeps it.
+        {"another order of finish", byPosition(first(kWhole, 3)),
+         {line(1, "", 1, "4:02.10"), line(2, "", 2, "4:01.00"), line(3, "", 3, "4:03.20")}, std::nullopt},
+        // Lines without a runner pair by their places, give or take the places a status line moves.
+        {"lines without positions, a runner out", kNameless,
+         {line(1, "", 0, "4:01.14"), line(2, "", 0, "4:02.24"), line(3, "", 0, "4:04.44"), line(0, "", 0, "", kDidNotFinish)}, 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(eif::copyEvidence(c.earlier, c.lines), c.evidence);
-        EXPECT_EQ(eif::copyEvidence(byPosition(c.earlier), byPosition(c.lines)), c.byPosition) << "by position";
+        EXPECT_EQ(eif::startShift(eif::copyLines(c.earlier), eif::copyLines(c.copy)), c.shift);
     }
 }
 
-// A start corrected on the photo moves every time by one amount; hand times to a tenth coincide between heats; a
-// number runs in several rounds; a line without number and position names no runner; one runner's lane or
-// number corrected keeps the race.
-TEST(CopyEvidence, StartCorrectionsHandTimesNumbersOfTheRowAndLinesWithoutARunner)
+// Step 2: each placed line of the shorter copy is shared (its runner with its performance), contradicted, or tells
+// neither way; only shared lines weigh.
+TEST(CopyEvidence, EachLineIsSharedContradictedOrTellsNeitherWay)
 {
-    const Lines whole{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.30"),
-                      line(4, "7004", 4, "4:04.40")};
-    const Lines later{line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.24"), line(3, "7003", 3, "4:03.34"),
-                      line(4, "7004", 4, "4:04.44")};
-    const Lines laterWithDq{line(1, "7002", 2, "4:01.14"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.34"),
-                            line(3, "7004", 4, "4:04.44")};
-    // Heat 2's first two places hand-timed, and heat 1 with the same positions and times; heat 1 with a faster
-    // runner than both, whom the part would hold if it were heat 1's first places.
+    const struct {
+        const char* what;
+        Lines shorter;
+        Lines longer;
+        int shared;
+        int contradicted;
+        int weight;
+    } cases[] = {
+        {"the same lines", first(kWhole, 3), kWhole, 3, 0, 12},
+        {"without numbers a line weighs half", byPosition(first(kWhole, 3)), byPosition(kWhole), 3, 0, 6},
+        {"a hand time weighs half again", {line(1, "", 2, "4:01.1"), line(2, "", 1, "4:02.2")},
+         {line(1, "", 2, "4:01.1"), line(2, "", 1, "4:02.2")}, 2, 0, 2},
+        {"a dead heat weighs once", {line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10")},
+         {line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10"), line(3, "7001", 1, "4:02.00")}, 2, 0, 4},
+        {"another time", first(kWhole, 2), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.90")}, 1, 1, 4},
+        {"read again by two hundredths", first(kWhole, 2), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.22")}, 1, 0, 4},
+        {"read again by five hundredths in three", first(kWhole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, 2, 1, 8},
+        {"read again by five hundredths in a whole of four", first(kWhole, 4),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35"), line(4, "7004", 4, "4:04.40")}, 3,
+         0, 12},
+        {"two read again by five hundredths in a whole of four", first(kWhole, 4),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25"), line(3, "7003", 3, "4:03.35"), line(4, "7004", 4, "4:04.40")}, 2,
+         1, 8},
+        {"a runner missing", first(kWhole, 3), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "9", 9, "4:09.00")},
+         2, 1, 8},
+        {"its line became a status", first(kWhole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(0, "7003", 3, "", kDisqualified), line(2, "7001", 1, "4:02.20")}, 2, 0, 8},
+        {"one runner corrected", byPosition(first(kWhole, 3)),
+         byPosition({line(1, "", 2, "4:01.10"), line(2, "", 1, "4:02.20"), line(3, "", 6, "4:03.30")}), 2, 0, 4},
+        {"two runners corrected", byPosition(first(kWhole, 3)),
+         byPosition({line(1, "", 2, "4:01.10"), line(2, "", 7, "4:02.20"), line(3, "", 6, "4:03.30")}), 1, 2, 2},
+        {"runners read in another order", first(kWhole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:02.20"), line(3, "7001", 1, "4:03.30")}, 1, 0, 4},
+        // Two unrelated lines that moved by about one amount excuse nothing.
+        {"two lines moved alike", first(kWhole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.80"), line(3, "7003", 3, "4:03.91")}, 1, 2, 4},
+        {"hand times exchanged", {line(1, "", 3, "4:01.2"), line(2, "", 5, "4:01.5"), line(3, "", 1, "4:02.0")},
+         {line(1, "", 5, "4:01.2"), line(2, "", 3, "4:01.5"), line(3, "", 1, "4:02.0")}, 1, 2, 1},
+        {"without a runner: by place and time", kNameless, {line(0, "", 0, "", kDisqualified), line(1, "", 0, "4:02.20"),
+                                                           line(2, "", 0, "4:03.30"), line(3, "", 0, "4:04.40")},
+         3, 1, 6},
+        {"without a runner: another time at its place", first(kNameless, 2), {line(1, "", 0, "3:58.00"), line(2, "", 0, "4:02.20")}, 1, 1,
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::LinesWeighed weighed = eif::weighLines(eif::copyLines(c.shorter), eif::copyLines(c.longer));
+        EXPECT_EQ(weighed.shared, c.shared);
+        EXPECT_EQ(weighed.contradicted, c.contradicted);
+        EXPECT_EQ(weighed.weight, c.weight);
+    }
+}
+
+// Step 3: a shorter copy is the first places read: a faster line of the longer among its places whose runner it
+// lacks tells against it, unless it is the one runner found when the photo was read again; after a start
+// correction the check is made on the corrected times.
+TEST(CopyEvidence, AShorterCopyIsTheFirstPlacesRead)
+{
+    // Heat 1 by position, and another heat's first three 0.1 s faster in lanes 1, 2 and 4.
+    const Lines heat1 = byPosition({line(1, "", 1, "4:00.20"), line(2, "", 2, "4:00.30"), line(3, "", 3, "4:00.35"),
+                                    line(4, "", 4, "4:00.40"), line(5, "", 5, "4:00.60")});
+    const Lines fasterPart = byPosition({line(1, "", 1, "4:00.10"), line(2, "", 2, "4:00.20"), line(3, "", 4, "4:00.30")});
+    const struct {
+        const char* what;
+        Lines shorter;
+        Lines longer;
+        std::optional<qint64> shift;  // taken off the shorter copy's times first
+        int against;
+    } cases[] = {
+        {"its first places", first(kWhole, 2), kWhole, std::nullopt, 0},
+        {"another heat's first places", first(kOther, 2), kWhole, std::nullopt, 0},
+        {"a heat with faster runners than its first places", first(kWhole, 2), kOther, std::nullopt, 2},
+        {"a runner found in the middle", {kWhole[0], kWhole[1], kWhole[3], kWhole[4]}, kWhole, std::nullopt, 0},
+        {"two runners found", {kWhole[0], kWhole[3], kWhole[4]}, kWhole, std::nullopt, 2},
+        {"another heat's first places, their start corrected", fasterPart, heat1, -100, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::CopyLines shorter = eif::copyLines(c.shorter);
+        EXPECT_EQ(eif::firstPlacesAgainst(c.shift ? eif::shifted(shorter, *c.shift) : shorter, eif::copyLines(c.longer)), c.against);
+    }
+    // Weighed whole, that part waits; heat 1's own first three with their start corrected are that race again.
+    EXPECT_EQ(eif::copyEvidence(heat1, fasterPart), CopyEvidence::Differs);
+    EXPECT_EQ(eif::copyEvidence(heat1, byPosition({line(1, "", 1, "4:00.10"), line(2, "", 2, "4:00.20"), line(3, "", 3, "4:00.25")})),
+              CopyEvidence::SameRace);
+}
+
+// The three steps together: that race again only on shared lines that weigh two and nothing against; copies as
+// long as each other are weighed both ways.
+TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
+{
+    const Lines winnerOut{line(0, "7002", 2, "", kDisqualified), line(1, "7001", 1, "4:02.20"), line(2, "7003", 3, "4:03.30"),
+                          line(3, "7004", 4, "4:04.40"), line(4, "7005", 5, "4:05.50")};
+    const Lines swapped{line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:02.20"), line(3, "7001", 1, "4:03.30"),
+                        line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")};
     const Lines handPart{line(1, "7003", 3, "4:01.2"), line(2, "7005", 5, "4:01.5")};
-    const Lines handHeat1{line(1, "1703", 3, "4:01.2"), line(2, "1705", 5, "4:01.5"), line(3, "1701", 1, "4:02.0"),
-                          line(4, "1702", 2, "4:03.1")};
-    const Lines handFaster{line(1, "1702", 2, "4:00.9"), line(2, "1703", 3, "4:01.2"), line(3, "1705", 5, "4:01.5"),
-                           line(4, "1701", 1, "4:02.0")};
     const Lines handWhole{line(1, "7003", 3, "4:01.2"), line(2, "7005", 5, "4:01.5"), line(3, "7001", 1, "4:02.0"),
                           line(4, "7002", 2, "4:02.3"), line(5, "7004", 4, "4:02.8")};
-    const Lines handSwapped{line(1, "7005", 5, "4:01.2"), line(2, "7003", 3, "4:01.5"), line(3, "7001", 1, "4:02.0"),
-                            line(4, "7002", 2, "4:02.3"), line(5, "7004", 4, "4:02.8")};
-    // A long race without positions: its lines give neither number nor lane.
-    const Lines nameless{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:02.20"), line(3, "", 0, "4:03.30"), line(4, "", 0, "4:04.40")};
-    const Lines namelessOther{line(1, "", 0, "3:58.00"), line(2, "", 0, "3:59.20"), line(3, "", 0, "4:01.10"),
-                              line(4, "", 0, "4:02.20"), line(5, "", 0, "4:06.00")};
-    const Lines namelessWinnerOut{line(0, "", 0, "", kDisqualified), line(1, "", 0, "4:02.20"), line(2, "", 0, "4:03.30"),
-                                  line(3, "", 0, "4:04.40")};
-    // One runner corrected: the lane of the third (position 3 to 6), alone or with a late finisher; a number.
-    const Lines laneCorrected{line(1, "", 2, "4:01.10"), line(2, "", 1, "4:02.20"), line(3, "", 6, "4:03.30"), line(4, "", 4, "4:04.40")};
-    const Lines laneCorrectedAndLate{line(1, "", 2, "4:01.10"), line(2, "", 1, "4:02.20"), line(3, "", 6, "4:03.30"),
-                                     line(4, "", 4, "4:04.40"), line(5, "", 5, "4:09.00")};
-    const Lines numberCorrected{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7009", 3, "4:03.30"),
-                                line(4, "7004", 4, "4:04.40")};
-    const Lines twoCorrected{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "", 6, "4:03.30"),
-                             line(4, "", 7, "4:04.40")};
-    const Lines readAgain{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.22"), line(3, "7003", 3, "4:03.30"),
-                          line(4, "7004", 4, "4:04.40")};
-    // A DQ lifted on one runner and set on another, and a line without a position read again.
-    const Lines dqMoved{line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.30"),
-                        line(3, "7004", 4, "4:04.40"), line(4, "", 0, "4:06.00")};
-    const Lines dqMovedBack{line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(0, "7003", 3, "", kDisqualified),
-                            line(3, "7004", 4, "4:04.40"), line(4, "", 0, "4:06.01")};
+    const Lines handHeat1{line(1, "1703", 3, "4:01.2"), line(2, "1705", 5, "4:01.5"), line(3, "1701", 1, "4:02.0"),
+                          line(4, "1702", 2, "4:03.1")};
+    const Lines dnf{line(0, "7003", 3, "", kDidNotFinish)};
     const QSet<QString> heat2{q("7001"), q("7002"), q("7003"), q("7004"), q("7005")};
     const QSet<QString> final{q("7002"), q("1703"), q("8001"), q("8002")};
     const struct {
@@ -192,40 +206,46 @@ TEST(CopyEvidence, StartCorrectionsHandTimesNumbersOfTheRowAndLinesWithoutARunne
         Lines lines;
         QSet<QString> starters;  // of the row the earlier copy is on
         CopyEvidence evidence;
-        CopyEvidence byPosition;
+        CopyEvidence byPosition;  // the same lines without their numbers (and no starters)
     } cases[] = {
-        {"the start corrected", whole, later, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"the start corrected and a runner disqualified", whole, laterWithDq, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"the first two places with the start corrected", first(whole, 2), later, heat2, CopyEvidence::Thin, CopyEvidence::Thin},
-        {"a time read again by two hundredths", whole, readAgain, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"hand times of another heat", handPart, handHeat1, {}, CopyEvidence::OtherRace, CopyEvidence::Thin},
-        {"hand times of another heat with a faster runner", handPart, handFaster, {}, CopyEvidence::OtherRace, CopyEvidence::Thin},
+        {"the same copy", kWhole, kWhole, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"its first places, then the whole", first(kWhole, 2), kWhole, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"the whole, then its first places", kWhole, first(kWhole, 2), heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"another race", kWhole, kOther, {}, CopyEvidence::Differs, CopyEvidence::Differs},
+        {"another race's first places", kWhole, first(kOther, 2), {}, CopyEvidence::Differs, CopyEvidence::Differs},
+        {"the winner disqualified", kWhole, winnerOut, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"two places swapped", kWhole, swapped, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"the start corrected", first(kWhole, 4), kLater, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"the start corrected and one time read again", first(kWhole, 4),
+         {line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.24"), line(3, "7003", 3, "4:03.37"), line(4, "7004", 4, "4:04.44")},
+         heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"a disqualification and a time read again by 0.03", kWhole,
+         {line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.33"),
+          line(3, "7004", 4, "4:04.40"), line(4, "7005", 5, "4:05.50")},
+         heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"a runner found in the middle", {kWhole[0], kWhole[1], kWhole[3], kWhole[4]}, kWhole, heat2, CopyEvidence::SameRace,
+         CopyEvidence::SameRace},
+        {"its first two places with the start corrected", first(kWhole, 2), kLater, heat2, CopyEvidence::Differs, CopyEvidence::Differs},
+        {"one time read again by 0.05 in a part", first(kWhole, 3),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, heat2, CopyEvidence::Differs,
+         CopyEvidence::Differs},
+        {"the first place, then the whole", first(kWhole, 1), kWhole, heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
+        {"the first place, then a slower race", first(kOther, 1), kWhole, {}, CopyEvidence::Differs, CopyEvidence::Differs},
         {"hand times, then the whole", handPart, handWhole, heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
-        // Two hand times exchanged may be another heat's that coincide: at worst it waits.
-        {"hand times swapped", handWhole, handSwapped, heat2, CopyEvidence::Thin, CopyEvidence::Thin},
-        // The final's winner read first; heat 1's whole result with the same winner and five who are not in the final.
-        {"the final's winner, then a heat with that winner",
-         {line(1, "7002", 2, "4:01.10")},
-         {line(1, "7002", 2, "4:01.10"), line(2, "1701", 1, "4:02.20"), line(3, "1702", 3, "4:03.30"), line(4, "1704", 4, "4:04.40"),
-          line(5, "1705", 5, "4:05.50"), line(6, "1706", 6, "4:06.60")},
-         final, CopyEvidence::OtherRace, CopyEvidence::Thin},
-        {"the final's winner, then the final", {line(1, "7002", 2, "4:01.10")},
-         {line(1, "7002", 2, "4:01.10"), line(2, "1703", 1, "4:02.20"), line(3, "8001", 3, "4:03.30")}, final,
-         CopyEvidence::SameRace, CopyEvidence::Thin},
-        {"lines without a runner, then another race", first(nameless, 2), namelessOther, {}, CopyEvidence::OtherRace,
-         CopyEvidence::OtherRace},
-        {"lines without a runner, then the whole", first(nameless, 2), nameless, {}, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"lines without a runner, the winner disqualified", nameless, namelessWinnerOut, {}, CopyEvidence::SameRace,
-         CopyEvidence::SameRace},
-        {"a runner's lane corrected", byPosition(whole), laneCorrected, {}, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"a lane corrected and a late finisher", byPosition(whole), laneCorrectedAndLate, {}, CopyEvidence::SameRace,
-         CopyEvidence::SameRace},
-        {"a number corrected", whole, numberCorrected, {}, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"a number corrected to one who is not a starter", whole, numberCorrected, heat2, CopyEvidence::Thin,
-         CopyEvidence::SameRace},
-        {"two runners of other lanes", whole, twoCorrected, {}, CopyEvidence::Thin, CopyEvidence::Thin},
-        {"a disqualification moved, a line without a position read again", dqMoved, dqMovedBack, heat2, CopyEvidence::SameRace,
-         CopyEvidence::SameRace},
+        {"hand times, then another heat with them", handPart, handHeat1, {}, CopyEvidence::Differs, CopyEvidence::Thin},
+        {"a number corrected to one who is not a starter", first(kWhole, 4),
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7009", 3, "4:03.30"), line(4, "7004", 4, "4:04.40")},
+         heat2, CopyEvidence::Differs, CopyEvidence::SameRace},
+        {"the final's winner, then a heat with that winner", {line(1, "7002", 2, "4:01.10")},
+         {line(1, "7002", 2, "4:01.10"), line(2, "1701", 1, "4:02.20"), line(3, "1702", 3, "4:03.30")}, final, CopyEvidence::Differs,
+         CopyEvidence::Thin},
+        {"a status line, then the whole", dnf, kWhole, heat2, CopyEvidence::Thin, CopyEvidence::Thin},
+        {"places without times", {line(1, "7002", 2, ""), line(2, "7001", 1, "")}, {line(1, "7002", 2, ""), line(2, "7001", 1, "")},
+         heat2, CopyEvidence::Thin, CopyEvidence::Thin},
+        {"no earlier lines", {}, kWhole, heat2, CopyEvidence::Thin, CopyEvidence::Thin},
+        {"lines without positions re-saved with the start corrected and a runner out", kNameless,
+         {line(1, "", 0, "4:01.14"), line(2, "", 0, "4:02.24"), line(3, "", 0, "4:04.44"), line(0, "", 0, "", kDidNotFinish)}, {},
+         CopyEvidence::SameRace, CopyEvidence::SameRace},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,96 +254,236 @@ TEST(CopyEvidence, StartCorrectionsHandTimesNumbersOfTheRowAndLinesWithoutARunne
     }
 }
 
-// The copies kept on one row tell together: none of them may tell against the new copy for it to be that race.
-TEST(CopyEvidence, TheCopiesOfARowTellTogether)
+// A Finish Lynx start time only says no; the same file posted again is that race again whatever keys its stored
+// lines were given since.
+TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
 {
-    using W = eif::CopyWeighing;
-    const W same{CopyEvidence::SameRace, false};
-    const W other{CopyEvidence::OtherRace, true};
-    const W thin{CopyEvidence::Thin, false};
-    const W against{CopyEvidence::Thin, true};
+    const eif::CopyLines whole = eif::copyLines(first(kWhole, 4), q("12:00:00.1234"));
     const struct {
         const char* what;
-        std::vector<W> copies;
+        Lines lines;
+        const char* start;
         CopyEvidence evidence;
     } cases[] = {
-        {"none", {}, CopyEvidence::Thin},
-        {"that race again", {same}, CopyEvidence::SameRace},
-        {"that race again and a thin copy", {thin, same}, CopyEvidence::SameRace},
-        {"that race again and a copy with a line against", {same, against}, CopyEvidence::Thin},
-        {"that race again and another race", {same, other}, CopyEvidence::Thin},
-        {"another race and a thin copy", {other, thin}, CopyEvidence::OtherRace},
-        {"thin copies", {thin, against}, CopyEvidence::Thin},
+        {"saved again with its start time", first(kWhole, 4), "12:00:00.1234", CopyEvidence::SameRace},
+        {"another start two seconds later", first(kWhole, 4), "12:00:02.1234", CopyEvidence::Differs},
+        {"another start a tenth later", first(kWhole, 4), "12:00:00.2234", CopyEvidence::Differs},
+        {"the start corrected, its time moved against the lines", kLater, "12:00:00.0834", CopyEvidence::SameRace},
+        {"the start corrected, its time moved with the lines", kLater, "12:00:00.1634", CopyEvidence::SameRace},
+        {"the lines moved, the start time not", kLater, "12:00:00.1234", CopyEvidence::Differs},
+        {"another heat of the race in its own file", first(kOther, 4), "12:00:00.1234", CopyEvidence::Differs},
+        {"no start time", first(kWhole, 4), "", CopyEvidence::SameRace},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(eif::rowEvidence(c.copies), c.evidence);
+        const eif::CopyWeighing weighing = eif::weighCopy(whole, eif::copyLines(c.lines, q(c.start)));
+        EXPECT_EQ(weighing.evidence, c.evidence);
+    }
+
+    // A race of a meeting copied from another database: its lines keep keys, not what the file said of them.
+    Lines copied = first(kWhole, 4);
+    for (eif::KeyedLine& keyed : copied) {
+        keyed.key = 9000 + keyed.place;
+        keyed.facts.reset();
+    }
+    const eif::CopyWeighing again =
+        eif::weighCopy(eif::copyLines(copied, {}, q("300|mark")), eif::copyLines(first(kWhole, 4), {}, q("300|mark")));
+    EXPECT_EQ(again.evidence, CopyEvidence::SameRace);
+    EXPECT_TRUE(again.sameFile);
+    EXPECT_NE(eif::weighCopy(eif::copyLines(copied, {}, q("300|mark")), eif::copyLines(first(kWhole, 4), {}, q("301|mark"))).evidence,
+              CopyEvidence::SameRace);
+    EXPECT_NE(eif::weighCopy(eif::copyLines(copied, {}, q("300|mark")), eif::copyLines(kLater, {}, q("300|mark"))).evidence,
+              CopyEvidence::SameRace);
+}
+
+constexpr int kHeat1 = 101;
+constexpr int kHeat2 = 102;
+constexpr int kFinal = 109;
+
+eif::StoredCopy stored(int raceNo, bool ofName, int programNo, int status = eif::RaceMatched, int lines = 6)
+{
+    eif::StoredCopy copy;
+    copy.raceNo = raceNo;
+    copy.ofName = ofName;
+    copy.programNo = programNo;
+    copy.status = status;
+    copy.flags.row = programNo;
+    copy.lineCount = lines;
+    return copy;
+}
+eif::StoredCopy byHand(eif::StoredCopy copy)
+{
+    copy.flags.linkedByHand = true;
+    return copy;
+}
+// Ignored (which unlinks it) or unlinked by the operator: it keeps the row it was on.
+eif::StoredCopy unlinked(eif::StoredCopy copy, int status)
+{
+    copy.status = status;
+    copy.programNo = 0;
+    return copy;
+}
+eif::StoredCopy joined(eif::StoredCopy copy, std::vector<int> rows)
+{
+    copy.joins = std::move(rows);
+    copy.programNo = 0;
+    copy.flags.row = 0;
+    return copy;
+}
+
+// Which heats the stored copies speak for: those the copies of its name went to and the one its name gives (also a
+// race joined over it), with every copy there kept or set aside, of any name.
+TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
+{
+    struct Heat {
+        int programNo;
+        std::vector<int> joins;
+        bool namesHeat;
+        int byHand;
+        std::vector<int> kept;
+        std::vector<int> setAside;
+        int whole;
+    };
+    const struct {
+        const char* what;
+        eif::NameLink name;
+        std::vector<eif::StoredCopy> copies;
+        std::vector<Heat> heats;
+        std::vector<int> waiting;
+    } cases[] = {
+        {"nothing stored", {kHeat1}, {}, {{kHeat1, {}, true, 0, {}, {}, 0}}, {}},
+        {"copies of any name on its name's heat",
+         {kHeat1},
+         {stored(1, true, kHeat1), stored(2, false, kHeat1)},
+         {{kHeat1, {}, true, 0, {2, 1}, {}, 2}},
+         {}},
+        {"what a heat holds now is its latest copy of the most lines",
+         {kHeat1},
+         {stored(1, true, kHeat1, eif::RaceImported, 6), stored(2, true, kHeat1, eif::RaceMatched, 2), stored(3, true, kHeat1, eif::RaceMatched, 6),
+          stored(4, false, kHeat1, eif::RaceMatched, 3)},
+         {{kHeat1, {}, true, 0, {4, 3, 2, 1}, {}, 3}},
+         {}},
+        {"linked by hand elsewhere, then set aside there",
+         {kHeat1},
+         {byHand(stored(1, true, kHeat2)), stored(2, false, kHeat2), unlinked(byHand(stored(3, true, kHeat2)), eif::RaceIgnore)},
+         {{kHeat1, {}, true, 0, {}, {}, 0}, {kHeat2, {}, false, 3, {2, 1}, {3}, 2}},
+         {}},
+        {"set aside on its name's heat: replaced, ignored, unlinked",
+         {kHeat1},
+         {stored(1, true, kHeat1, eif::RaceReplaced), unlinked(stored(2, false, kHeat1), eif::RaceIgnore),
+          unlinked(stored(3, false, kHeat1), eif::RaceNew)},
+         {{kHeat1, {}, true, 0, {}, {3, 2, 1}, 0}},
+         {}},
+        {"a copy of its name left for the operator, another name's not",
+         {kHeat1},
+         {unlinked(stored(1, true, 0), eif::RaceNew), unlinked(stored(2, false, 0), eif::RaceNew)},
+         {{kHeat1, {}, true, 0, {}, {}, 0}},
+         {1}},
+        {"a heat no copy of its name went to",
+         {kHeat1},
+         {stored(1, false, kHeat2)},
+         {{kHeat1, {}, true, 0, {}, {}, 0}},
+         {}},
+        {"a race joined over its name's heat",
+         {kHeat1, true},
+         {joined(stored(1, false, 0), {kHeat1, kFinal}), joined(stored(2, true, 0), {kHeat1, kFinal})},
+         {{kHeat1, {}, true, 0, {}, {}, 0}, {0, {kHeat1, kFinal}, true, 0, {2, 1}, {}, 2}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::GatheredCopies gathered = eif::gatherCopies(c.name, c.copies);
+        ASSERT_EQ(gathered.heats.size(), c.heats.size());
+        for (std::size_t i = 0; i < c.heats.size(); ++i) {
+            SCOPED_TRACE(i);
+            const eif::CopyHeat& heat = gathered.heats[i];
+            EXPECT_EQ(heat.programNo, c.heats[i].programNo);
+            EXPECT_EQ(heat.joins, c.heats[i].joins);
+            EXPECT_EQ(heat.namesHeat, c.heats[i].namesHeat);
+            EXPECT_EQ(heat.byHand, c.heats[i].byHand);
+            EXPECT_EQ(heat.kept, c.heats[i].kept);
+            EXPECT_EQ(heat.setAside, c.heats[i].setAside);
+            EXPECT_EQ(heat.whole, c.heats[i].whole);
+        }
+        EXPECT_EQ(gathered.waiting, c.waiting);
     }
 }
 
-// A new copy is weighed against the copies kept on every row the copies of its name went to (latest first).
-TEST(CopyEvidence, ANewCopyWaitsWhereNoRowsCopyTellsAndAnotherRowsCannotBeToldApart)
+// Where a new copy goes over the heats: by itself only on positive evidence, else it waits with what was weighed.
+TEST(CopyChoice, ACopyGoesToAHeatOnlyOnPositiveEvidence)
 {
     using Kind = eif::CopyChoice::Kind;
-    using Rows = std::vector<eif::RowCopy>;
-    constexpr int heat1 = 101;
-    constexpr int heat2 = 102;
-    constexpr int heat3 = 103;
-    const auto row = [](int programNo, bool byHand, CopyEvidence evidence) {
-        return eif::RowCopy{programNo, programNo * 10, byHand, evidence};
-    };
+    using Why = eif::CopyReason::Kind;
+    const eif::CopyWeighing same{CopyEvidence::SameRace, 0, false, false};
+    const eif::CopyWeighing differs{CopyEvidence::Differs, 1, false, false};
+    const eif::CopyWeighing thin{CopyEvidence::Thin, 0, false, false};
+    const eif::CopyWeighing repeated{CopyEvidence::SameRace, 0, false, true};
     const struct {
         const char* what;
-        int nameRow;
-        Rows rows;
+        eif::NameLink name;
+        std::vector<eif::StoredCopy> copies;
+        std::map<int, eif::CopyWeighing> weighings;  // of each stored copy; thin where not given
         Kind kind;
         int programNo;
-        std::vector<int> why;  // the rows the choice gives as its reason
+        std::vector<std::pair<Why, int>> why;  // with the copy each names
     } cases[] = {
-        {"no copy before", heat1, {}, Kind::ByName, heat1, {}},
-        {"its copy went by its name", heat1, {row(heat1, false, CopyEvidence::Thin)}, Kind::ByName, heat1, {}},
-        {"that race again by its name", heat1, {row(heat1, false, CopyEvidence::SameRace)}, Kind::ByName, heat1, {}},
-        {"that race again, linked by hand to its name's row", heat1, {row(heat1, true, CopyEvidence::SameRace)}, Kind::Follows,
-         heat1, {heat1}},
-        {"that race again, linked by hand elsewhere", heat1, {row(heat2, true, CopyEvidence::SameRace)}, Kind::Follows, heat2,
-         {heat2}},
-        {"cannot tell a copy linked elsewhere", heat1, {row(heat2, true, CopyEvidence::Thin)}, Kind::Waits, 0, {heat2}},
-        {"another race than the copy linked elsewhere", heat1, {row(heat2, true, CopyEvidence::OtherRace)}, Kind::ByName, heat1,
-         {}},
-        // The operator linked a thin copy to heat 2 and heat 1's own result to heat 1: heat 2's result comes.
-        {"another race than its name's row, cannot tell the other", heat1,
-         {row(heat1, true, CopyEvidence::OtherRace), row(heat2, true, CopyEvidence::Thin)}, Kind::Waits, 0, {heat2}},
-        {"that race again on its name's row, cannot tell the other", heat1,
-         {row(heat1, true, CopyEvidence::SameRace), row(heat2, true, CopyEvidence::Thin)}, Kind::Follows, heat1, {heat1}},
-        {"that race again elsewhere, another race on its name's row", heat1,
-         {row(heat1, false, CopyEvidence::OtherRace), row(heat2, true, CopyEvidence::SameRace)}, Kind::Follows, heat2, {heat2}},
-        {"the race of two rows", heat1, {row(heat2, true, CopyEvidence::SameRace), row(heat3, false, CopyEvidence::SameRace)},
-         Kind::Waits, 0, {heat2, heat3}},
-        {"cannot tell two rows", heat1, {row(heat2, true, CopyEvidence::Thin), row(heat3, true, CopyEvidence::Thin)},
-         Kind::Waits, 0, {heat2, heat3}},
-        {"cannot tell a copy that went by an earlier name's row", heat1, {row(heat2, false, CopyEvidence::Thin)}, Kind::Waits, 0,
-         {heat2}},
-        // Another race than the copies its name's row keeps (the heat not moved on, or run again): the operator
-        // links it; the note names every copy it is not.
-        {"another race than its name's row", heat1, {row(heat1, false, CopyEvidence::OtherRace)}, Kind::Waits, 0, {heat1}},
-        {"another race than its name's row and the copy linked elsewhere", heat1,
-         {row(heat1, false, CopyEvidence::OtherRace), row(heat2, true, CopyEvidence::OtherRace)}, Kind::Waits, 0, {heat1, heat2}},
-        // A copy of its name waits for the operator's link: its race again waits with it.
-        {"that race again with a copy that waits", heat1, {row(0, false, CopyEvidence::SameRace)}, Kind::Waits, 0, {0}},
-        {"cannot tell its name's row", heat1, {row(heat1, false, CopyEvidence::Thin), row(heat2, true, CopyEvidence::OtherRace)},
-         Kind::ByName, heat1, {}},
-        // Its name's row joined by another file: it gives no row.
-        {"its name's row joined, cannot tell", 0, {row(heat2, true, CopyEvidence::Thin)}, Kind::Waits, 0, {heat2}},
-        {"its name's row joined, another race", 0, {row(heat2, true, CopyEvidence::OtherRace)}, Kind::ByName, 0, {}},
+        {"nothing stored", {kHeat1}, {}, {}, Kind::ByName, kHeat1, {}},
+        {"that race again on its name's heat", {kHeat1}, {stored(1, true, kHeat1)}, {{1, same}}, Kind::ByName, kHeat1, {}},
+        {"cannot tell its name's heat", {kHeat1}, {stored(1, true, kHeat1)}, {{1, thin}}, Kind::Waits, 0, {{Why::Weighed, 1}}},
+        {"another race than its name's heat", {kHeat1}, {stored(1, false, kHeat1)}, {{1, differs}}, Kind::Waits, 0, {{Why::Weighed, 1}}},
+        {"its name's heat holds only a copy set aside", {kHeat1}, {unlinked(stored(1, true, kHeat1), eif::RaceIgnore)}, {{1, thin}},
+         Kind::Waits, 0, {{Why::OnlySetAside, 1}}},
+        {"the race of a copy set aside", {kHeat1}, {unlinked(stored(1, true, kHeat1), eif::RaceIgnore)}, {{1, repeated}}, Kind::Waits, 0,
+         {{Why::SetAside, 1}}},
+        {"the race of a copy set aside on the heat it was linked to by hand", {kHeat1},
+         {byHand(stored(1, true, kHeat2, eif::RaceReplaced))}, {{1, same}}, Kind::Waits, 0, {{Why::SetAside, 1}}},
+        {"that race again of a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, same}}, Kind::Follows,
+         kHeat2, {{Why::SameRace, 1}}},
+        {"that race again of a copy linked by hand to its name's heat", {kHeat1}, {byHand(stored(1, true, kHeat1))}, {{1, same}},
+         Kind::Follows, kHeat1, {{Why::SameRace, 1}}},
+        {"cannot tell a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, thin}}, Kind::Waits, 0,
+         {{Why::ByHand, 1}, {Why::Weighed, 1}}},
+        {"another race than a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, differs}}, Kind::Waits,
+         0, {{Why::ByHand, 1}, {Why::Weighed, 1}}},
+        {"that race again on its name's heat, cannot tell the copy linked elsewhere", {kHeat1},
+         {byHand(stored(1, true, kHeat2)), stored(2, true, kHeat1)}, {{1, thin}, {2, same}}, Kind::ByName, kHeat1,
+         {{Why::ByHand, 1}, {Why::Weighed, 1}}},
+        {"the race of two heats", {kHeat1}, {byHand(stored(1, true, kHeat2)), stored(2, true, kHeat1)}, {{1, same}, {2, same}},
+         Kind::Waits, 0, {{Why::SameRace, 2}, {Why::SameRace, 1}}},
+        {"the race of a copy that waits for the operator", {kHeat1}, {unlinked(stored(1, true, 0), eif::RaceNew)}, {{1, same}},
+         Kind::Waits, 0, {{Why::Waiting, 1}}},
+        // What the heat holds now: its latest copy of the most lines, and nothing kept since against it.
+        {"an older read corrected since", {kHeat1},
+         {stored(1, true, kHeat1), stored(2, true, kHeat1), stored(3, true, kHeat1, eif::RaceMatched, 2)},
+         {{1, differs}, {2, same}, {3, thin}}, Kind::ByName, kHeat1, {}},
+        {"a part kept since tells against it", {kHeat1},
+         {stored(1, true, kHeat1), stored(2, true, kHeat1, eif::RaceMatched, 2)}, {{1, same}, {2, differs}}, Kind::Waits, 0,
+         {{Why::Weighed, 2}}},
+        {"a part never stands in for the whole", {kHeat1},
+         {stored(1, true, kHeat1), stored(2, true, kHeat1, eif::RaceMatched, 2)}, {{1, differs}, {2, same}}, Kind::Waits, 0,
+         {{Why::Weighed, 1}}},
+        {"the same file as an older copy of its heat", {kHeat1},
+         {[] { auto c = stored(1, true, kHeat1); c.sameMark = true; return c; }(), stored(2, true, kHeat1)},
+         {{1, repeated}, {2, differs}}, Kind::ByName, kHeat1, {}},
+        {"that race again of a race joined over its name's heat", {kHeat1, true},
+         {joined(stored(1, false, 0), {kHeat1, kFinal})}, {{1, same}}, Kind::Follows, 0, {{Why::SameRace, 1}}},
+        {"cannot tell a race joined over its name's heat", {kHeat1, true},
+         {joined(stored(1, false, 0), {kHeat1, kFinal})}, {{1, thin}}, Kind::Waits, 0, {{Why::Weighed, 1}}},
+        {"a name that gives no heat", {0}, {byHand(stored(1, true, kHeat2))}, {{1, differs}}, Kind::ByName, 0,
+         {{Why::ByHand, 1}, {Why::Weighed, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const eif::CopyChoice choice = eif::chooseCopyRow(c.nameRow, c.rows);
+        const eif::GatheredCopies gathered = eif::gatherCopies(c.name, c.copies);
+        const eif::CopyChoice choice = eif::chooseCopyHeat(c.name, gathered, [&](const eif::CopyHeat&, int raceNo) {
+            const auto known = c.weighings.find(raceNo);
+            return known == c.weighings.end() ? thin : known->second;
+        });
         EXPECT_EQ(choice.kind, c.kind);
         EXPECT_EQ(choice.programNo, c.programNo);
-        std::vector<int> why;
-        for (const eif::RowCopy& given : choice.why)
-            why.push_back(given.programNo);
+        std::vector<std::pair<Why, int>> why;
+        for (const eif::CopyReason& reason : choice.why)
+            why.emplace_back(reason.kind, reason.copy);
         EXPECT_EQ(why, c.why);
     }
 }

@@ -1,0 +1,231 @@
+// Where a new copy of a result file goes, over the heats its file's earlier copies speak for.
+#include "eif/import/EIF_CopyChoice.h"
+
+#include "eif/readers/EifCodes.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace eif {
+
+bool StoredCopy::setAside() const { return status == RaceReplaced || status == RaceIgnore; }
+
+namespace {
+
+// Where a stored copy is as the heats see it.
+struct Place {
+    enum class Kind { None, Kept, SetAside, Waiting } kind = Kind::None;
+    int programNo = 0;
+    std::vector<int> joins;
+};
+
+Place placeOf(const StoredCopy& copy)
+{
+    if (copy.joins.size() >= 2)
+        return {copy.setAside() ? Place::Kind::SetAside : Place::Kind::Kept, 0, copy.joins};
+    if (copy.programNo > 0)
+        return {copy.setAside() ? Place::Kind::SetAside : Place::Kind::Kept, copy.programNo, {}};
+    // Unlinked from the row it was on: by the operator (Ignore, Disconnect), or still to be linked by the monitor.
+    if (copy.flags.row > 0 && (copy.setAside() || copy.status == RaceNew))
+        return {Place::Kind::SetAside, copy.flags.row, {}};
+    // Left by its store for the operator: never linked.
+    if (copy.ofName && copy.status == RaceNew && copy.flags.row == 0)
+        return {Place::Kind::Waiting, 0, {}};
+    return {};
+}
+
+bool sameHeat(const CopyHeat& heat, const Place& place)
+{
+    return place.joins.empty() ? !heat.joined() && heat.programNo == place.programNo : heat.joins == place.joins;
+}
+
+// What the copies kept on a heat tell of the new copy, and the copy that tells it; none where none is kept.
+struct HeatEvidence {
+    CopyEvidence evidence = CopyEvidence::Thin;
+    int copy = 0;
+    CopyWeighing weighing;
+};
+std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const WeighStoredCopy& weigh)
+{
+    if (heat.kept.empty())
+        return std::nullopt;
+    for (const int raceNo : heat.repeats) {
+        const CopyWeighing weighing = weigh(heat, raceNo);
+        if (weighing.sameFile)
+            return HeatEvidence{CopyEvidence::SameRace, raceNo, weighing};
+    }
+    const CopyWeighing whole = weigh(heat, heat.whole);
+    if (whole.evidence != CopyEvidence::SameRace)
+        return HeatEvidence{whole.evidence, heat.whole, whole};
+    // A copy kept there since tells too; an older one that a later copy corrected does not.
+    for (const int raceNo : heat.kept) {
+        if (raceNo <= heat.whole)
+            break;
+        const CopyWeighing weighing = weigh(heat, raceNo);
+        if (weighing.contradicted > 0 || weighing.startDiffers)
+            return HeatEvidence{CopyEvidence::Differs, raceNo, weighing};
+    }
+    return HeatEvidence{CopyEvidence::SameRace, heat.whole, whole};
+}
+
+}  // namespace
+
+GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies)
+{
+    GatheredCopies gathered;
+    // The heats: the one its name gives first, then those its name's copies went to, latest first.
+    std::vector<const StoredCopy*> latestFirst;
+    for (const StoredCopy& copy : copies)
+        latestFirst.push_back(&copy);
+    std::sort(latestFirst.begin(), latestFirst.end(), [](const StoredCopy* a, const StoredCopy* b) { return a->raceNo > b->raceNo; });
+    const auto heatOf = [&](const Place& place) -> CopyHeat* {
+        for (CopyHeat& heat : gathered.heats)
+            if (sameHeat(heat, place))
+                return &heat;
+        return nullptr;
+    };
+    if (name.programNo > 0) {
+        CopyHeat named;
+        named.programNo = name.programNo;
+        named.namesHeat = true;
+        gathered.heats.push_back(named);
+    }
+    for (const StoredCopy* copy : latestFirst) {
+        const Place place = placeOf(*copy);
+        if (place.kind == Place::Kind::Waiting)
+            gathered.waiting.push_back(copy->raceNo);
+        if (place.kind != Place::Kind::Kept && place.kind != Place::Kind::SetAside)
+            continue;
+        const bool overNamesHeat = name.programNo > 0
+                                   && std::find(place.joins.begin(), place.joins.end(), name.programNo) != place.joins.end();
+        if ((copy->ofName || overNamesHeat) && !heatOf(place)) {
+            CopyHeat heat;
+            heat.programNo = place.programNo;
+            heat.joins = place.joins;
+            heat.namesHeat = overNamesHeat;
+            gathered.heats.push_back(heat);
+        }
+    }
+    // Every copy on those heats, of any name.
+    for (const StoredCopy* copy : latestFirst) {
+        const Place place = placeOf(*copy);
+        CopyHeat* heat = place.kind == Place::Kind::Kept || place.kind == Place::Kind::SetAside ? heatOf(place) : nullptr;
+        if (!heat)
+            continue;
+        if (copy->ofName && copy->flags.linkedByHand && heat->byHand == 0)
+            heat->byHand = copy->raceNo;
+        if (place.kind == Place::Kind::SetAside) {
+            heat->setAside.push_back(copy->raceNo);
+            continue;
+        }
+        heat->kept.push_back(copy->raceNo);
+        if (copy->sameMark)
+            heat->repeats.push_back(copy->raceNo);
+    }
+    // What each heat holds now: its latest copy of the most lines.
+    for (CopyHeat& heat : gathered.heats) {
+        int lines = -1;
+        for (const int raceNo : heat.kept) {
+            const auto copy = std::find_if(copies.begin(), copies.end(), [&](const StoredCopy& c) { return c.raceNo == raceNo; });
+            if (copy->lineCount > lines) {
+                lines = copy->lineCount;
+                heat.whole = raceNo;
+            }
+        }
+    }
+    return gathered;
+}
+
+CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh)
+{
+    const std::vector<CopyHeat>& heats = gathered.heats;
+    std::vector<std::optional<HeatEvidence>> evidence;
+    std::vector<int> same;
+    for (std::size_t i = 0; i < heats.size(); ++i) {
+        evidence.push_back(keptEvidence(heats[i], weigh));
+        if (evidence.back() && evidence.back()->evidence == CopyEvidence::SameRace)
+            same.push_back(int(i));
+    }
+    CopyChoice choice;
+    choice.programNo = name.linkTo();
+    const auto waits = [&](std::vector<CopyReason> why) {
+        choice.kind = CopyChoice::Kind::Waits;
+        choice.programNo = 0;
+        choice.why = std::move(why);
+        return choice;
+    };
+    const auto sameRace = [&](int heat) { return CopyReason{CopyReason::Kind::SameRace, heat, evidence[heat]->copy, evidence[heat]->weighing}; };
+    // One race is never two heats.
+    if (same.size() > 1) {
+        std::vector<CopyReason> why;
+        for (const int heat : same)
+            why.push_back(sameRace(heat));
+        return waits(why);
+    }
+    // A copy of its name left for the operator is that race: the operator links them.
+    for (const int raceNo : gathered.waiting) {
+        const CopyWeighing weighing = weigh(CopyHeat{}, raceNo);
+        if (weighing.evidence == CopyEvidence::SameRace)
+            return waits({{CopyReason::Kind::Waiting, -1, raceNo, weighing}});
+    }
+    // What the heats its name gives and those a copy of its name went to by hand tell, for a note.
+    const auto weighed = [&](bool namesHeats) {
+        std::vector<CopyReason> why;
+        for (std::size_t i = 0; i < heats.size(); ++i) {
+            const CopyHeat& heat = heats[i];
+            if (heat.namesHeat != namesHeats || (!namesHeats && heat.byHand == 0))
+                continue;
+            if (!namesHeats)
+                why.push_back({CopyReason::Kind::ByHand, int(i), heat.byHand});
+            if (evidence[i] && evidence[i]->evidence != CopyEvidence::SameRace)
+                why.push_back({CopyReason::Kind::Weighed, int(i), evidence[i]->copy, evidence[i]->weighing});
+            else if (!evidence[i] && !heat.setAside.empty())
+                why.push_back({CopyReason::Kind::OnlySetAside, int(i), heat.setAside.front()});
+        }
+        return why;
+    };
+    if (same.size() == 1) {
+        const int at = same.front();
+        const CopyHeat& heat = heats[at];
+        if (!heat.joined() && heat.programNo == name.linkTo() && heat.byHand == 0) {
+            choice.programNo = heat.programNo;
+            choice.heat = at;
+            choice.copy = evidence[at]->copy;
+            choice.why = weighed(false);
+            return choice;
+        }
+        choice.kind = CopyChoice::Kind::Follows;
+        choice.programNo = heat.programNo;
+        choice.joins = heat.joins;
+        choice.heat = at;
+        choice.copy = evidence[at]->copy;
+        choice.byHand = heat.byHand > 0;
+        choice.why = {sameRace(at)};
+        return choice;
+    }
+    // A copy the operator set aside still tells where its race went.
+    for (std::size_t i = 0; i < heats.size(); ++i) {
+        for (const int raceNo : heats[i].setAside) {
+            const CopyWeighing weighing = weigh(heats[i], raceNo);
+            if (weighing.evidence == CopyEvidence::SameRace)
+                return waits({{CopyReason::Kind::SetAside, int(i), raceNo, weighing}});
+        }
+    }
+    const bool namesHeatHeld = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) {
+        return heat.namesHeat && (!heat.kept.empty() || !heat.setAside.empty());
+    });
+    const bool byHandElsewhere = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) { return !heat.namesHeat && heat.byHand > 0; });
+    std::vector<CopyReason> why = weighed(true);
+    const std::vector<CopyReason> elsewhere = weighed(false);
+    why.insert(why.end(), elsewhere.begin(), elsewhere.end());
+    if (name.linkTo() > 0 && !namesHeatHeld && !byHandElsewhere)
+        return choice;
+    // A name that gives no heat links nothing; what was weighed is said all the same.
+    if (name.programNo <= 0) {
+        choice.why = why;
+        return choice;
+    }
+    return waits(why);
+}
+
+}  // namespace eif

@@ -1,0 +1,105 @@
+// Where a new copy of a result file goes: which heats its file's earlier copies speak for, and the choice over them.
+//
+// A copy goes to a heat by itself only on positive evidence; otherwise it waits for the operator's link by hand:
+// - by its name, where its name's heat holds no copy (kept or set aside) and no copy of its name went by hand to
+//   another heat; or where it is that race again of the copies kept on its name's heat and of no other heat's;
+// - to the one other heat whose kept copies it is that race again of (a heat a copy of its name went to by hand,
+//   or a race joined over several rows, with its joins);
+// - it waits where the copies of two heats, or a copy of its name left for the operator, are that race again;
+//   where only a copy the operator set aside is; and wherever nothing shows that it is the race its name's heat
+//   holds, or the race of a heat a copy of its name was linked to by hand.
+// A heat's kept copies show that race again where the latest copy of the most lines there (what the heat holds now)
+// is that race again, or the same file posted again, and no copy kept there since tells against it: an older read
+// that a later copy corrected tells nothing, and a part never stands in for the whole.
+#pragma once
+
+#include "eif/import/EIF_CopyEvidence.h"
+#include "eif/import/EIF_Keys.h"
+
+#include <functional>
+#include <vector>
+
+namespace eif {
+
+// What a stored race's name links it to: the program row its FILE_INFO's sequence and heat and its
+// FILE_NAME's round give (ZEifFindProgramBySeqHeat), and whether another file has joined that row.
+struct NameLink {
+    int programNo = 0;
+    bool joinedByOther = false;
+    // The row the automatic link takes; 0 for none.
+    int linkTo() const { return joinedByOther ? 0 : programNo; }
+};
+
+// A stored copy as the choice sees it.
+struct StoredCopy {
+    int raceNo = 0;
+    bool ofName = false;      // a copy of the new copy's file name
+    int programNo = 0;        // PROGRAM_PROGNO
+    int status = 0;           // STATUS
+    RaceFlags flags;
+    std::vector<int> joins;   // the rows it joined as one race (two or more), ascending; empty for none
+    int lineCount = 0;        // its result lines, status lines included
+    bool sameMark = false;    // its size and info are the new copy's: it may be the same file posted again
+    // The operator set it aside: Replaced, or Ignored.
+    bool setAside() const;
+};
+
+// A heat or final, or a race joined over several rows, as the copies there speak for it.
+struct CopyHeat {
+    int programNo = 0;          // the row; 0 for a joined race
+    std::vector<int> joins;     // the rows of a joined race
+    bool namesHeat = false;     // the heat its name gives, or a race joined over that heat
+    int byHand = 0;             // the latest copy of its name linked there by hand (or that followed one); 0: none
+    std::vector<int> kept;      // the copies kept there, of any name, latest first
+    std::vector<int> setAside;  // those the operator set aside (Replaced, Ignored or unlinked), latest first
+    std::vector<int> repeats;   // kept copies that may be the same file posted again
+    int whole = 0;              // the latest kept copy of the most lines; 0 when none is kept
+    bool joined() const { return !joins.empty(); }
+};
+
+// The heats a new copy is weighed against: each heat the copies of its name went to (kept or set aside since) and
+// the heat its name gives (also where a race joined over it); the heat its name gives first. And the copies of its
+// name left for the operator, latest first.
+struct GatheredCopies {
+    std::vector<CopyHeat> heats;
+    std::vector<int> waiting;
+};
+GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies);
+
+// What was weighed, for the note of a copy that waits or went elsewhere than its name says.
+struct CopyReason {
+    enum class Kind {
+        SameRace,      // it is the race of the copy kept on the heat
+        Waiting,       // it is the race of the copy of its name that waits for the operator
+        SetAside,      // it is the race of the copy the operator set aside on the heat
+        Weighed,       // the copy kept on the heat does not show that it is that race again
+        OnlySetAside,  // the heat holds only copies the operator set aside (the copy: the latest)
+        ByHand         // the operator linked the copy of its name by hand to the heat
+    };
+    Kind kind = Kind::Weighed;
+    int heat = -1;  // in GatheredCopies::heats; -1 for none
+    int copy = 0;
+    CopyWeighing weighing = {};
+};
+
+struct CopyChoice {
+    enum class Kind {
+        ByName,   // to the row its name gives (programNo; 0 for none)
+        Follows,  // to the heat whose kept copies it is that race again of
+        Waits     // to none: the operator links it
+    };
+    Kind kind = Kind::ByName;
+    int programNo = 0;         // the row it goes to; 0 for none and for a joined race
+    std::vector<int> joins;    // Follows a joined race: its rows
+    int heat = -1;             // Follows, or by its name as that race again: the heat
+    int copy = 0;              // and the copy it is that race again of
+    bool byHand = false;       // Follows a heat a copy of its name went to by hand
+    std::vector<CopyReason> why;
+};
+
+// The weighing of the new copy against a stored copy on a heat (a copy of its name left for the operator: on a
+// heat of no row).
+using WeighStoredCopy = std::function<CopyWeighing(const CopyHeat& heat, int raceNo)>;
+CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh);
+
+}  // namespace eif

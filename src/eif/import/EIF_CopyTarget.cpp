@@ -1,0 +1,379 @@
+// Where a new copy of a result file goes, read from the meeting's stored copies, and the note that says why.
+#include "eif/import/EIF_CopyTarget.h"
+
+#include "db/ZCoreDbs.h"
+#include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Join.h"
+#include "eif/import/EIF_Link.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
+#include "frame/Zstring.h"
+#include "model/DmTolbekXlat.h"
+#include "model/MeetingGlobals.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace eif {
+
+namespace {
+
+// The most race numbers one select names.
+constexpr std::size_t kNumbersPerSelect = 500;
+
+const QString kCopyFacts = str("select RACENO, PROGRAM_PROGNO, STATUS, OLDNO, MATCH, FILE_NAME, FILE_INFO, FILE_SIZE,")
+                           + str(" C_OVERWRITTEN, iif(upper(FILE_NAME) = upper(cast(:FILE_NAME as type of column")
+                           + str(" EIF_RACE.FILE_NAME)), 1, 0) as OF_NAME from EIF_RACE where MEETINGNO = :MEETINGNO")
+                           + str(" and RACENO in (");
+
+// The engine compares texts without their trailing blanks.
+QString compared(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+// What two posts of one file share: its size and its info.
+QString fileMark(qint64 size, const QString& info) { return QString::number(size) + QLatin1Char('|') + compared(info); }
+
+// What the choice and its note read of a stored copy.
+struct TStoredFacts {
+    StoredCopy copy;
+    QString fileName;
+    int copyNo = 0;
+    QString fileInfo;
+    qint64 fileSize = -1;
+};
+
+// The copies a new copy is weighed against, read as committed: the copies of its name, the races joined over rows,
+// and every copy on the heats its name's copies went to and on the heat its name gives, kept or set aside. Each
+// copy's lines are read once, when it is first weighed.
+class TCopies {
+public:
+    TCopies(StoreReads& reads, const NewCopy& copy)
+        : m_reads(reads), m_copy(copy),
+          m_lines(copyLines(copy.lines, lynxStartTime(copy.fileName, copy.fileInfo), fileMark(copy.fileSize, copy.fileInfo)))
+    {
+    }
+
+    std::vector<StoredCopy> read(const NameLink& name)
+    {
+        std::vector<int> wanted;
+        for (const StoredRace& race : m_reads.racesNamed(m_copy.fileName))
+            wanted.push_back(race.raceNo);
+        for (auto joined = m_reads.joinedRaces().cbegin(); joined != m_reads.joinedRaces().cend(); ++joined)
+            wanted.push_back(joined.key());
+        readFacts(wanted);
+        std::set<int> rows;
+        if (name.programNo > 0)
+            rows.insert(name.programNo);
+        for (const auto& [raceNo, facts] : m_facts) {
+            if (!facts.copy.ofName)
+                continue;
+            if (facts.copy.programNo > 0)
+                rows.insert(facts.copy.programNo);
+            if (facts.copy.flags.row > 0)
+                rows.insert(facts.copy.flags.row);
+        }
+        wanted.clear();
+        for (const int row : rows)
+            for (const auto& [raceNo, status] : m_reads.linkedTo(row))
+                wanted.push_back(raceNo);
+        for (const auto& [raceNo, row] : m_reads.unlinkedOnRows())
+            if (rows.count(row))
+                wanted.push_back(raceNo);
+        readFacts(wanted);
+        std::vector<StoredCopy> copies;
+        for (const auto& [raceNo, facts] : m_facts)
+            copies.push_back(facts.copy);
+        return copies;
+    }
+
+    const TStoredFacts& facts(int raceNo) const { return m_facts.at(raceNo); }
+
+    // The new copy weighed against a stored copy; its numbers against the starters of the heat's rows.
+    CopyWeighing weigh(const CopyHeat& heat, int raceNo)
+    {
+        const QString key = QString::number(heat.programNo) + QLatin1Char('|') + joinsKey(heat.joins) + QLatin1Char('|')
+                            + QString::number(raceNo);
+        const auto known = m_weighed.find(key);
+        if (known != m_weighed.end())
+            return known->second;
+        QSet<QString> numbers;
+        std::vector<int> rows = heat.joins;
+        if (heat.programNo > 0)
+            rows.push_back(heat.programNo);
+        for (const int row : rows)
+            for (const HeatStarter& starter : m_reads.starters(row))
+                if (!starter.number.isEmpty())
+                    numbers.insert(starter.number);
+        return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers);
+    }
+
+private:
+    static QString joinsKey(const std::vector<int>& joins)
+    {
+        QStringList rows;
+        for (const int row : joins)
+            rows << QString::number(row);
+        return rows.join(QLatin1Char(','));
+    }
+
+    const CopyLines& lines(int raceNo)
+    {
+        auto known = m_stored.find(raceNo);
+        if (known == m_stored.end()) {
+            const TStoredFacts& copy = m_facts.at(raceNo);
+            const std::vector<KeyedLine> keyed = keyedLines(fb::Query(m_reads.transaction(), kRaceLinesSql, raceLinesParams(raceNo)));
+            known = m_stored.emplace(raceNo, copyLines(keyed, lynxStartTime(copy.fileName, copy.fileInfo),
+                                                       fileMark(copy.fileSize, copy.fileInfo)))
+                        .first;
+        }
+        return known->second;
+    }
+
+    // The facts of the races not read yet, stored before the new copy, a few hundred to a select.
+    void readFacts(std::vector<int> raceNos)
+    {
+        std::sort(raceNos.begin(), raceNos.end());
+        raceNos.erase(std::unique(raceNos.begin(), raceNos.end()), raceNos.end());
+        raceNos.erase(std::remove_if(raceNos.begin(), raceNos.end(),
+                                     [&](int raceNo) {
+                                         return m_facts.count(raceNo) || raceNo == m_copy.raceNo
+                                                || (m_copy.before > 0 && raceNo >= m_copy.before);
+                                     }),
+                      raceNos.end());
+        const QHash<int, std::vector<int>>& joined = m_reads.joinedRaces();
+        const QString mark = fileMark(m_copy.fileSize, m_copy.fileInfo);
+        for (std::size_t from = 0; from < raceNos.size(); from += kNumbersPerSelect) {
+            QStringList numbers;
+            for (std::size_t i = from; i < std::min(raceNos.size(), from + kNumbersPerSelect); ++i)
+                numbers << QString::number(raceNos[i]);
+            const fb::Query rows(m_reads.transaction(), kCopyFacts + numbers.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                 {{str("MEETINGNO"), cm.nMeetNo}, {str("FILE_NAME"), m_copy.fileName}});
+            for (const std::vector<QVariant>& row : rows.rows()) {
+                TStoredFacts facts;
+                StoredCopy& copy = facts.copy;
+                copy.raceNo = row.at(0).toInt();
+                copy.programNo = row.at(1).toInt();
+                copy.status = row.at(2).toInt();
+                copy.flags = unpackRaceFlags(row.at(3));
+                if (row.at(4).toInt() == MatchJoin)
+                    copy.joins = joined.value(copy.raceNo);
+                facts.fileName = row.at(5).toString();
+                facts.fileInfo = row.at(6).toString();
+                facts.fileSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
+                facts.copyNo = row.at(8).toInt();
+                copy.ofName = row.at(9).toInt() == 1;
+                copy.lineCount = ZEifInfoField(facts.fileInfo, 4).toInt();
+                copy.sameMark = fileMark(facts.fileSize, facts.fileInfo) == mark;
+                m_facts.emplace(copy.raceNo, facts);
+            }
+        }
+    }
+
+    StoreReads& m_reads;
+    const NewCopy& m_copy;
+    CopyLines m_lines;
+    std::map<int, TStoredFacts> m_facts;
+    std::map<int, CopyLines> m_stored;
+    std::map<QString, CopyWeighing> m_weighed;
+};
+
+// A heat as the notes name it: "6.1 1500m M19", or "the race joined over 6.1 1500m M19 and 7 800m M19".
+QString heatText(const CopyHeat& heat)
+{
+    if (!heat.joined())
+        return ZXlatProgramText(heat.programNo);
+    QStringList rows;
+    for (const int row : heat.joins)
+        rows << ZXlatProgramText(row);
+    return str("the race joined over ") + rows.join(str(" and "));
+}
+
+// What its name gives, as the note of a new copy says it: "its name gives 6.1 1500m M19".
+QString nameGives(const NameLink& name)
+{
+    if (name.programNo <= 0)
+        return str("its name gives no heat or final");
+    return str("its name gives ") + ZXlatProgramText(name.programNo)
+           + (name.joinedByOther ? str(", which another file has joined") : QString());
+}
+
+// A stored copy as the notes name it: "its copy "6.1 (1).txt"", or "the file "4.txt"" where it has another name.
+QString copyCalled(const TStoredFacts& copy)
+{
+    return (copy.copy.ofName ? str("its copy \"") : str("the file \"")) + ZEifLoadedCopyName(copy.fileName, copy.copyNo)
+           + QLatin1Char('"');
+}
+
+// How the operator set the copy aside on the heat: "which the operator ignored on 6.2 1500m M19".
+QString setAsideOn(const TStoredFacts& copy, const CopyHeat& heat)
+{
+    const QString how = copy.copy.status == RaceReplaced ? str("replaced on ")
+                        : copy.copy.status == RaceIgnore ? str("ignored on ")
+                                                         : str("unlinked from ");
+    return str("which the operator ") + how + heatText(heat);
+}
+
+// Why it waits, or what was weighed besides, clause by clause.
+QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, const TCopies& copies)
+{
+    const CopyHeat none;
+    const CopyHeat& heat = reason.heat >= 0 ? gathered.heats.at(std::size_t(reason.heat)) : none;
+    const TStoredFacts& copy = copies.facts(reason.copy);
+    switch (reason.kind) {
+    case CopyReason::Kind::SameRace:
+        return copyCalled(copy) + str(" on ") + heatText(heat);
+    case CopyReason::Kind::Waiting:
+        return copyCalled(copy) + str(" waits for a link by hand, and its lines show that it is that race again");
+    case CopyReason::Kind::SetAside:
+        return (reason.weighing.sameFile ? str("it is the same file again as ") : str("its lines show that it is the race of "))
+               + copyCalled(copy) + str(", ") + setAsideOn(copy, heat);
+    case CopyReason::Kind::Weighed:
+        if (reason.weighing.startDiffers)
+            return str("its start time is not that of ") + copyCalled(copy) + str(" on ") + heatText(heat);
+        if (reason.weighing.evidence == CopyEvidence::Differs)
+            return str("its lines differ from those of ") + copyCalled(copy) + str(" on ") + heatText(heat);
+        return str("the lines with a place and a performance it shares with ") + copyCalled(copy) + str(" on ") + heatText(heat)
+               + str(" are too few to show that it is that race again");
+    case CopyReason::Kind::OnlySetAside:
+        return heatText(heat) + str(" holds only copies the operator set aside: ") + copyCalled(copy) + str(" the latest");
+    case CopyReason::Kind::ByHand:
+        if (copy.copy.flags.followed)
+            return copyCalled(copy) + str(" was linked to ") + heatText(heat) + str(" as the race of a copy the operator linked there by hand");
+        return str("the operator linked ") + copyCalled(copy) + str(" by hand to ") + heatText(heat);
+    }
+    return {};
+}
+
+QString reasonsText(const std::vector<CopyReason>& why, const GatheredCopies& gathered, const TCopies& copies)
+{
+    const bool sameRaces = !why.empty() && std::all_of(why.begin(), why.end(), [](const CopyReason& reason) {
+        return reason.kind == CopyReason::Kind::SameRace;
+    });
+    QStringList clauses;
+    for (const CopyReason& reason : why)
+        clauses << reasonText(reason, gathered, copies);
+    if (sameRaces)
+        return str("its lines show that it is the race of ") + clauses.join(str(" and of "));
+    return clauses.join(str(", and "));
+}
+
+// Where the copy it followed is, as the note says it: ", where the operator linked its copy "6.1.txt" by hand".
+QString whereFollowed(const TStoredFacts& copy, bool followedByHand)
+{
+    if (copy.copy.flags.followed)
+        return str(", where ") + copyCalled(copy) + str(" was linked as the race of a copy the operator linked there by hand");
+    if (followedByHand && copy.copy.flags.linkedByHand)
+        return str(", where the operator linked ") + copyCalled(copy) + str(" by hand");
+    return str(", where ") + copyCalled(copy) + str(" was linked");
+}
+
+// The note of a new copy: where it waits or went elsewhere than its name says, or went by its name while a copy
+// of it was linked by hand elsewhere; empty otherwise.
+QString copyNote(const QString& fileName, const NameLink& name, const CopyChoice& choice, const GatheredCopies& gathered,
+                 const TCopies& copies)
+{
+    const QString newCopy = str("The new copy of ") + fileName;
+    const QString byHand = str(" Link it by hand to the heat whose result it is.");
+    if (choice.kind == CopyChoice::Kind::Waits || (choice.kind == CopyChoice::Kind::ByName && choice.programNo <= 0)) {
+        if (choice.kind == CopyChoice::Kind::ByName && choice.why.empty())
+            return {};
+        const QString reasons = reasonsText(choice.why, gathered, copies);
+        return newCopy + str(" was not linked: ") + nameGives(name)
+               + (reasons.isEmpty() ? QString() : (name.linkTo() > 0 ? str(", but ") : str(", and ")) + reasons) + QLatin1Char('.')
+               + byHand;
+    }
+    const QString shared = str(": the lines with a place and a performance they share show that it is that race again.");
+    if (choice.kind == CopyChoice::Kind::Follows) {
+        const CopyHeat& heat = gathered.heats.at(std::size_t(choice.heat));
+        const TStoredFacts& copy = copies.facts(choice.copy);
+        if (heat.joined())
+            return newCopy + str(" was linked to ") + heatText(heat) + str(" with the joins of ") + copyCalled(copy) + shared
+                   + str(" If it belongs elsewhere, link it by hand.");
+        return newCopy + str(" was linked to ") + ZXlatProgramText(choice.programNo) + whereFollowed(copy, choice.byHand) + shared
+               + str(" If it belongs elsewhere, link it by hand.");
+    }
+    // By its name, as the race its name's heat holds, while a copy of its name went by hand elsewhere.
+    if (choice.why.empty())
+        return {};
+    QString held;
+    if (choice.heat >= 0)
+        held = str(", where its lines show that it is the race of ") + copyCalled(copies.facts(choice.copy));
+    return newCopy + str(" was linked to ") + ZXlatProgramText(choice.programNo) + str(", as its name says") + held + str("; ")
+           + reasonsText(choice.why, gathered, copies) + str(". If it belongs elsewhere, link it by hand.");
+}
+
+}  // namespace
+
+NameLink linkOfProgram(int raceNo, int programNo)
+{
+    NameLink link;
+    link.programNo = programNo;
+    // A row that another file has joined is not linked a second time.
+    link.joinedByOther = link.programNo > 0 && ZEifProgramJoinedToOtherRace(raceNo, link.programNo);
+    return link;
+}
+
+CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& copy)
+{
+    TCopies copies(reads, copy);
+    const GatheredCopies gathered = gatherCopies(name, copies.read(name));
+    CopyTarget target;
+    target.name = name;
+    target.choice = chooseCopyHeat(name, gathered, [&](const CopyHeat& heat, int raceNo) { return copies.weigh(heat, raceNo); });
+    CopyChoice& choice = target.choice;
+    if (choice.kind == CopyChoice::Kind::Follows && !choice.joins.empty()) {
+        target.joinedRace = choice.copy;
+        target.joins = choice.joins;
+    } else if (choice.kind != CopyChoice::Kind::Waits) {
+        // A row another file has joined since is not linked a second time: the operator links it.
+        target.programNo = choice.kind == CopyChoice::Kind::ByName ? name.linkTo() : linkOfProgram(copy.raceNo, choice.programNo).linkTo();
+        if (choice.kind == CopyChoice::Kind::Follows && target.programNo <= 0) {
+            choice.kind = CopyChoice::Kind::Waits;
+            choice.programNo = 0;
+        }
+        target.followed = choice.kind == CopyChoice::Kind::Follows && choice.byHand;
+    }
+    target.note = copyNote(copy.fileName, name, choice, gathered, copies);
+    return target;
+}
+
+CopyTarget storedCopyTarget(int raceNo)
+{
+    StoreReads reads;
+    const fb::Query race(reads.transaction(),
+                         str("select FILE_NAME, FILE_INFO, FILE_SIZE from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                         {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+    if (race.isEmpty())
+        return {};
+    NewCopy copy;
+    copy.raceNo = raceNo;
+    copy.before = raceNo;
+    copy.fileName = race.asString(str("FILE_NAME"));
+    copy.fileInfo = race.asString(str("FILE_INFO"));
+    copy.fileSize = race.value(str("FILE_SIZE")).toLongLong();
+    const NameLink name = linkOfProgram(
+        raceNo, ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(copy.fileInfo).seqHeat, ZEifFileNameRound(copy.fileName)).programNo);
+    // The lines as the file gives them: the choice weighs what the files say, never the keys given since.
+    copy.lines = keyedLines(fb::Query(reads.transaction(), kRaceLinesSql, raceLinesParams(raceNo)));
+    return copyTarget(reads, name, copy);
+}
+
+QString uncarriedPlacesNote(const std::vector<int>& places)
+{
+    if (places.empty())
+        return {};
+    QStringList texts;
+    for (const int place : places)
+        texts << QString::number(place);
+    return str("The athletes of places ") + texts.join(str(", "))
+           + str(" of the joined race were not carried over from the earlier copy: assign them by hand before importing.");
+}
+
+}  // namespace eif

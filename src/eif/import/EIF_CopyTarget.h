@@ -1,0 +1,47 @@
+// Where a new copy of a result file goes over the copies of its file stored before it, read as committed, and the
+// note that tells the operator why where it waits or goes elsewhere than its name says.
+#pragma once
+
+#include "eif/import/EIF_CopyChoice.h"
+#include "eif/import/EIF_Store.h"
+
+#include <QString>
+#include <vector>
+
+namespace eif {
+
+// A new copy as its choice sees it: its file's name, size and info, and its lines as the file gives them.
+struct NewCopy {
+    int raceNo = 0;  // its race number (taken, or stored)
+    QString fileName;
+    qint64 fileSize = 0;
+    QString fileInfo;
+    std::vector<KeyedLine> lines;
+    int before = 0;  // only copies stored before this race count (0: all)
+};
+
+// Where a new copy goes: the row it is linked to (0: none), or the race joined over several rows whose joins it
+// takes; whether it followed a copy linked by hand (it is marked as linked by hand then); and the note that says
+// where it went and why, where it waits or goes elsewhere than its name says.
+struct CopyTarget {
+    NameLink name;
+    CopyChoice choice;
+    int programNo = 0;
+    int joinedRace = 0;        // the joined race it is that race again of
+    std::vector<int> joins;    // and its rows
+    bool followed = false;
+    QString note;
+    bool waits() const { return choice.kind == CopyChoice::Kind::Waits; }
+};
+CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& copy);
+
+// The target of a stored race as its store chooses it over the copies of its file stored before it.
+CopyTarget storedCopyTarget(int raceNo);
+
+// The link of a race to the program row (0: none), unless another file has joined the row.
+NameLink linkOfProgram(int raceNo, int programNo);
+
+// The note of a copy that followed a joined race, on the places whose athletes were not carried over.
+QString uncarriedPlacesNote(const std::vector<int>& places);
+
+}  // namespace eif
