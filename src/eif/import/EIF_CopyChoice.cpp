@@ -21,7 +21,7 @@ struct Place {
 
 Place placeOf(const StoredCopy& copy)
 {
-    if (copy.joins.size() >= 2)
+    if (!copy.joins.empty())
         return {copy.setAside() ? Place::Kind::SetAside : Place::Kind::Kept, 0, copy.joins};
     if (copy.programNo > 0)
         return {copy.setAside() ? Place::Kind::SetAside : Place::Kind::Kept, copy.programNo, {}};
@@ -187,7 +187,7 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
     if (same.size() == 1) {
         const int at = same.front();
         const CopyHeat& heat = heats[at];
-        if (!heat.joined() && heat.programNo == name.linkTo() && heat.byHand == 0) {
+        if (!heat.joined() && heat.programNo == name.linkTo()) {
             choice.programNo = heat.programNo;
             choice.heat = at;
             choice.copy = evidence[at]->copy;

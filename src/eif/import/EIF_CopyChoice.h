@@ -37,7 +37,7 @@ struct StoredCopy {
     int programNo = 0;        // PROGRAM_PROGNO
     int status = 0;           // STATUS
     RaceFlags flags;
-    std::vector<int> joins;   // the rows it joined as one race (two or more), ascending; empty for none
+    std::vector<int> joins;   // the rows it joined as one race (MATCH Join), ascending; empty for none
     int lineCount = 0;        // its result lines, status lines included
     bool sameMark = false;    // its size and info are the new copy's: it may be the same file posted again
     // The operator set it aside: Replaced, or Ignored.
@@ -93,7 +93,7 @@ struct CopyChoice {
     std::vector<int> joins;    // Follows a joined race: its rows
     int heat = -1;             // Follows, or by its name as that race again: the heat
     int copy = 0;              // and the copy it is that race again of
-    bool byHand = false;       // Follows a heat a copy of its name went to by hand
+    bool byHand = false;       // Follows another heat a copy of its name went to by hand
     std::vector<CopyReason> why;
 };
 

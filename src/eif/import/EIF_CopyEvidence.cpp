@@ -108,7 +108,9 @@ QString lynxStartTime(const QString& fileName, const QString& fileInfo)
 {
     if (!fileName.trimmed().endsWith(str(".lif"), Qt::CaseInsensitive))
         return {};
-    return ZEifInfoField(fileInfo, 5);
+    // A time of day to the second at least: "12:37:30.8879".
+    const QString start = ZEifInfoField(fileInfo, 5).trimmed();
+    return start.count(QLatin1Char(':')) == 2 ? start : QString();
 }
 
 std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy)

@@ -242,7 +242,7 @@ QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, con
         return str("the lines with a place and a performance it shares with ") + copyCalled(copy) + str(" on ") + heatText(heat)
                + str(" are too few to show that it is that race again");
     case CopyReason::Kind::OnlySetAside:
-        return heatText(heat) + str(" holds only copies the operator set aside: ") + copyCalled(copy) + str(" the latest");
+        return heatText(heat) + str(" holds no copy but those the operator set aside (the latest: ") + copyCalled(copy) + str(")");
     case CopyReason::Kind::ByHand:
         if (copy.copy.flags.followed)
             return copyCalled(copy) + str(" was linked to ") + heatText(heat) + str(" as the race of a copy the operator linked there by hand");

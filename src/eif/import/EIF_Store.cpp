@@ -502,9 +502,6 @@ const QHash<int, std::vector<int>>& StoreReads::joinedRaces()
             if (std::find(joins.begin(), joins.end(), row.at(1).toInt()) == joins.end())
                 joins.push_back(row.at(1).toInt());
         }
-        // A race joined to one row only is linked, not joined.
-        for (auto joined = m_joined->begin(); joined != m_joined->end();)
-            joined = joined->size() < 2 ? m_joined->erase(joined) : std::next(joined);
     }
     return *m_joined;
 }

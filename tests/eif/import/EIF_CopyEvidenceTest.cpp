@@ -440,7 +440,7 @@ TEST(CopyChoice, ACopyGoesToAHeatOnlyOnPositiveEvidence)
         {"that race again of a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, same}}, Kind::Follows,
          kHeat2, {{Why::SameRace, 1}}},
         {"that race again of a copy linked by hand to its name's heat", {kHeat1}, {byHand(stored(1, true, kHeat1))}, {{1, same}},
-         Kind::Follows, kHeat1, {{Why::SameRace, 1}}},
+         Kind::ByName, kHeat1, {}},
         {"cannot tell a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, thin}}, Kind::Waits, 0,
          {{Why::ByHand, 1}, {Why::Weighed, 1}}},
         {"another race than a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, differs}}, Kind::Waits,

@@ -105,7 +105,7 @@ protected:
         for (const QString& name : folder.entryList(QDir::Files))
             ASSERT_TRUE(folder.remove(name));
         poke(q("update HEATPART set E_PLACE = 0, PERFORMANCE = '', DISQ_STATUS = 0 where EVENTNO = :E"), {{q("E"), event}});
-        poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, FILE_NAME = 'old ' || RACENO where MEETINGNO = :M"),
+        poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, OLDNO = null, FILE_NAME = 'old ' || RACENO where MEETINGNO = :M"),
              {{q("M"), demo.meetingNo}});
         refresh();
     }
@@ -165,6 +165,18 @@ protected:
         tag(raceNo, otherPlace, otherKey, byAthletes);
         tag(raceNo, place, key, byAthletes);
     }
+    // The copy waits for the operator, who links it by hand to the heat.
+    int waitsAndIsLinkedByHand(const QString& name, const QByteArray& bytes, int second, int heat)
+    {
+        dialogs.expectPrefix(q("The new copy of ") + name + q(" was not linked: "));
+        const int raceNo = load(name.toLatin1().constData(), bytes, second);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(program(raceNo), 0);
+        dialogs.acceptNotes(true);
+        EXPECT_TRUE(ZEifLinkByHand(raceNo, programs[heat]));
+        dialogs.acceptNotes(false);
+        return raceNo;
+    }
     // Every box shown so far that carries a raw error number.
     QStringList rawErrors()
     {
@@ -213,9 +225,9 @@ protected:
     }
 };
 
-// Heat 2's copy was switched to athletes by the operator. Heat 1's first place then comes under heat 2's name and
-// takes that choice with its store; linked by hand to heat 1 it drops it, and its places go by their positions.
-TEST_F(CorrectionsFollowTheRow, AKindChosenForAnotherHeatIsDroppedWhenTheCopyIsLinkedByHand)
+// Heat 2's copy was switched to athletes by the operator. Heat 1's first place then comes under heat 2's name: it
+// waits for the operator and takes nothing of heat 2; linked by hand to heat 1, its places go by their positions.
+TEST_F(CorrectionsFollowTheRow, ACopyThatWaitsTakesNoKindChosenForAnotherHeat)
 {
     for (const int mode : {eif::ModeTimeTronics, eif::ModeSprintTimer}) {
         SCOPED_TRACE(mode);
@@ -229,15 +241,14 @@ TEST_F(CorrectionsFollowTheRow, AKindChosenForAnotherHeatIsDroppedWhenTheCopyIsL
         tag(heat2, 2, 7001, true);
         tag(heat2, 3, 7003, true);
 
-        // Its first place alone does not tell it from heat 2's result: it goes by its name.
-        dialogs.expectPrefix(q("The new copy of ") + nameOf(mode, 2) + q(" differs from the earlier copy"));
+        // Its first place is not heat 2's winner: it waits.
+        dialogs.expect(q("The new copy of ") + nameOf(mode, 2) + q(" was not linked: its name gives ") + ZXlatProgramText(programs[2])
+                       + q(", but its lines differ from those of its copy \"") + nameOf(mode, 2) + q("\" on ")
+                       + ZXlatProgramText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
         const int heat1 = load(nameOf(mode, 2).toLatin1().constData(), fileOf(mode, {{"1", 0, 3, "4:00.10"}}), mode * 100 + 10);
-        ASSERT_EQ(program(heat1), programs[2]);
-        EXPECT_EQ(raceColumn(heat1, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
+        ASSERT_EQ(program(heat1), 0);
+        EXPECT_NE(raceColumn(heat1, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
 
-        dialogs.expect(q("The file ") + ZEifLoadedCopyName(nameOf(mode, 2), raceColumn(heat1, "C_OVERWRITTEN").toInt()) + q(" is linked to ")
-                       + ZXlatProgramText(programs[1]) + q(" now.\rThe corrections made for ") + ZXlatProgramText(programs[2])
-                       + q(" were dropped: tagging by athletes."));
         ASSERT_TRUE(ZEifLinkByHand(heat1, programs[1]));
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_NE(raceColumn(heat1, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
@@ -460,16 +471,20 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
 {
     startDay(eif::ModeTimeTronics);
     const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
-    // One time read wrong and one read again: its lines cannot tell it from heat 1's, so it goes by its name.
+    // One time read wrong and one read again: its lines differ from heat 1's, so it waits; the operator links it to
+    // heat 1 by hand.
     const QByteArray wrongBytes =
         fileOf(eif::ModeTimeTronics, {{"1", 0, 3, "4:00.10"}, {"2", 0, 1, "4:00.22"}, {"3", 0, 2, "4:00.90"}});
-    const QString differs = q("The new copy of ") + heat1Name
-                            + q(" differs from the earlier copy at places the operator had corrected: 2, 3\r");
+    const QString differs = q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                            + q(", but its lines differ from those of its copy \"");
     const int first = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics));
     swap(first, 2, 2, 3, 1, false);
     dialogs.expectPrefix(differs);
     const int wrong = load(heat1Name.toLatin1().constData(), wrongBytes, 20);
-    ASSERT_EQ(program(wrong), programs[1]);
+    ASSERT_EQ(program(wrong), 0);
+    dialogs.acceptNotes(true);
+    ASSERT_TRUE(ZEifLinkByHand(wrong, programs[1]));
+    dialogs.acceptNotes(false);
     ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{first, eif::RaceMatched, eif::RaceMatched, -1},
                                                       {wrong, eif::RaceMatched, eif::RaceReplaced, -1}}));
     refresh();
@@ -483,8 +498,14 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
 
     // Another wrong copy, Replaced in the dialog; heat 1's result saved under heat 2's name is linked by hand
     // to heat 1.
-    dialogs.expectPrefix(differs);
+    // The wrong copy's bytes posted again: the operator set that file aside, so it waits.
+    dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                   + q(", but it is the same file again as its copy \"") + copyName(wrong) + q("\", which the operator replaced on ")
+                   + ZXlatProgramText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
     const int wrongAgain = load(heat1Name.toLatin1().constData(), wrongBytes, 40);
+    dialogs.acceptNotes(true);
+    ASSERT_TRUE(ZEifLinkByHand(wrongAgain, programs[1]));
+    dialogs.acceptNotes(false);
     ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{wrongAgain, eif::RaceMatched, eif::RaceReplaced, -1}}));
     const int copy = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), heat1File(eif::ModeTimeTronics), 50);
     dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
@@ -509,10 +530,16 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedAgainToItsHeatTakesTheCorrectionsOfTh
     EXPECT_EQ(importAll(first, 1), q("\r3 lanes were Imported"));
     EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
 
-    // Unlinked again; a newer copy of the file comes, and the photo read again shows 1701 first, 1703 second.
+    // Unlinked again; a newer copy of the file comes, which waits for the operator since the operator unlinked its
+    // race from heat 1, and is linked by hand to heat 1; the photo read again shows 1701 first, 1703 second.
     ASSERT_TRUE(ZEifDisconnectRace(first));
+    dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                   + q(", but it is the same file again as its copy \"") + copyName(first) + q("\", which the operator unlinked from ")
+                   + ZXlatProgramText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
     const int newer = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), 20);
-    ASSERT_EQ(program(newer), programs[1]);
+    ASSERT_EQ(program(newer), 0);
+    ASSERT_TRUE(ZEifLinkByHand(newer, programs[1]));
+    EXPECT_TRUE(dialogs.allUsed());
     swap(newer, 1, 1, 2, 3, false);
 
     dialogs.expect(q("The file ") + copyName(first) + q(" is linked to ") + ZXlatProgramText(programs[1])
@@ -563,10 +590,10 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayInEachTimingMode)
         importAll(repost, 2);
         EXPECT_EQ(heatRows(2, true), heat2Rows);
 
-        // Heat 1's own file of that name: it goes to heat 1 and writes nothing onto heat 2's athletes.
-        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[1]));
+        // Heat 1's own file of that name: a copy of its name went by hand elsewhere, so it waits; the operator links
+        // it to heat 1, and it writes nothing onto heat 2's athletes.
         const QByteArray heat1 = fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.20"}, {"3", 1702, 2, "4:00.30"}});
-        const int own = load(heat1Name.toLatin1().constData(), heat1, second + 20);
+        const int own = waitsAndIsLinkedByHand(heat1Name, heat1, second + 20, 1);
         ASSERT_EQ(program(own), programs[1]);
         EXPECT_EQ(importAll(own, 1), q("\r3 lanes were Imported"));
         EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
@@ -616,7 +643,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         const QString heat1Name = nameOf(mode, 1);
         const QString heat2Name = nameOf(mode, 2);
         const QString byName = q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[1])
-                               + q(", as its name says, not to ") + ZXlatProgramText(programs[2]);
+                               + q(", as its name says, where its lines show that it is the race of ");
 
         // Heat 2's first two places under heat 1's name, linked by hand to heat 2; the photo: 7001 won, 7002
         // second.
@@ -636,18 +663,14 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         importAll(whole, 2);
         EXPECT_EQ(heatRows(2, true), heat2Rows);
 
-        // Heat 1's own file goes to heat 1; the photo shows 1702 second, 1701 third. A wrong copy of it comes;
-        // in the duplicates dialog the corrected copy is the one to use and the wrong one Replaced. The first
-        // one's bytes posted again take the swap.
-        dialogs.expectPrefix(byName);
-        const int own = load(heat1Name.toLatin1().constData(), heat1File(mode), second + 20);
-        ASSERT_EQ(program(own), programs[1]);
+        // Heat 1's own file waits (a copy of its name went by hand elsewhere) and is linked by hand to heat 1; the
+        // photo shows 1702 second, 1701 third. A wrong copy of it comes, waits and is linked there too; in the
+        // duplicates dialog the corrected copy is the one to use and the wrong one Replaced. The first one's bytes
+        // posted again take the swap.
+        const int own = waitsAndIsLinkedByHand(heat1Name, heat1File(mode), second + 20, 1);
         swap(own, 2, numbered ? 1702 : 2, 3, numbered ? 1701 : 1, numbered);
-        dialogs.expectPrefix(byName);
-        const int wrong = load(heat1Name.toLatin1().constData(),
-                               fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.22"}, {"3", 1702, 2, "4:00.90"}}),
-                               second + 30);
-        ASSERT_EQ(program(wrong), programs[1]);
+        const int wrong = waitsAndIsLinkedByHand(
+            heat1Name, fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.22"}, {"3", 1702, 2, "4:00.90"}}), second + 30, 1);
         ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{own, eif::RaceMatched, eif::RaceMatched, -1},
                                                           {wrong, eif::RaceMatched, eif::RaceReplaced, -1}}));
         dialogs.expectPrefix(byName);
@@ -656,12 +679,10 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         EXPECT_EQ(importAll(again, 1), q("\r3 lanes were Imported"));
         EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
 
-        // Heat 1's result under heat 2's name: the operator switches its kind for heat 2 and tags a place, then
-        // sees whose it is and links it by hand to heat 1. It takes heat 1's keys with their kind.
-        dialogs.expectPrefix(q("The new copy of ") + heat2Name + q(" differs from the earlier copy at places the operator"
-                                                                 " had corrected: 1, 2\r"));
-        const int copy = load(heat2Name.toLatin1().constData(), heat1File(mode), second + 50);
-        ASSERT_EQ(program(copy), programs[2]);
+        // Heat 1's result under heat 2's name waits; the operator links it to heat 2, switches its kind for heat 2
+        // and tags a place, then sees whose it is and links it by hand to heat 1. It takes heat 1's keys with their
+        // kind.
+        const int copy = waitsAndIsLinkedByHand(heat2Name, heat1File(mode), second + 50, 2);
         ASSERT_NO_FATAL_FAILURE(switchTagAndLinkToHeat1(copy, again, numbered));
         EXPECT_EQ(importAll(copy, 1), q("\r3 lanes were Imported"));
         EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
@@ -698,6 +719,7 @@ const std::vector<TRaceLine> kHeat1Apart{{"1", 1703, 3, "4:00.10"}, {"2", 1701, 
 TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTellTheHeatsApart)
 {
     enum Where { Neither = 0, Heat1 = 1, Heat2 = 2 };
+    // What the note of a copy that waits says of heat 2's copy: its lines are too few to tell ('T') or differ ('D').
     const struct {
         const char* what;
         std::vector<TRaceLine> first;
@@ -706,37 +728,41 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
         const char* rows;  // that heat's starters after its import
         Where where;       // where it goes without numbers
         Where numbered;    // and with competitor numbers
+        const char* weighed;  // without and with numbers, where it waits
     } cases[] = {
-        // By numbers, heat 1's runners are not heat 2's starters: it goes by its name.
+        // A copy of its name went by hand to heat 2: heat 1's result never goes by its name; it waits.
         {"the status line, then heat 1", {kHeat2Dnf}, kHeat1Sharing, 1, "1701:2/04:02.90/0 1702:1/04:01.10/0 1703:0//4",
-         Neither, Heat1},
+         Neither, Neither, "TD"},
         {"the status line, then heat 2", {kHeat2Dnf}, kHeat2Whole, 2,
-         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Neither},
+         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Neither, "TT"},
         {"the winner, then heat 1", {kHeat2Winner}, kHeat1Sharing, 1, "1701:2/04:02.90/0 1702:1/04:01.10/0 1703:0//4",
-         Neither, Heat1},
+         Neither, Neither, "TD"},
         // A competitor number with its place and time names the one heat its runner ran in.
         {"the winner, then heat 2", {kHeat2Winner}, kHeat2Whole, 2,
-         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Heat2},
+         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Heat2, "T-"},
         {"two places, then heat 2", {kHeat2Winner, kHeat2Second}, kHeat2Whole, 2,
-         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Heat2, Heat2},
+         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Heat2, Heat2, "--"},
         {"two places, then heat 1 apart", {kHeat2Winner, kHeat2Second}, kHeat1Apart, 1,
-         "1701:2/04:00.20/0 1702:3/04:00.30/0 1703:1/04:00.10/0", Heat1, Heat1},
+         "1701:2/04:00.20/0 1702:3/04:00.30/0 1703:1/04:00.10/0", Neither, Neither, "DD"},
     };
     inEveryMode(cases, [&](const auto& c, int mode, bool withNumbers, int first, int& second) {
         const QString heat1Name = nameOf(mode, 1);
 
         const Where where = withNumbers ? c.numbered : c.where;
         const QString newCopy = q("The new copy of ") + heat1Name;
+        const QString copy = q("its copy \"") + copyName(first) + q("\" on ") + ZXlatProgramText(programs[2]);
         const QString expected =
             where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
                                    + q(", but the operator linked its copy \"") + copyName(first) + q("\" by hand to ")
-                                   + ZXlatProgramText(programs[2])
-                                   + q(", and their lines with a place and a performance do not tell whether it is"
-                                       " that race again. Link it by hand.")
+                                   + ZXlatProgramText(programs[2]) + q(", and ")
+                                   + (c.weighed[withNumbers ? 1 : 0] == 'T'
+                                          ? q("the lines with a place and a performance it shares with ") + copy
+                                                + q(" are too few to show that it is that race again")
+                                          : q("its lines differ from those of ") + copy)
+                                   + q(". Link it by hand to the heat whose result it is.")
             : where == Heat2 ? newCopy + q(" was linked to ") + ZXlatProgramText(programs[2])
                                    + q(", where the operator linked its copy \"") + copyName(first) + q("\" by hand")
-                             : newCopy + q(" was linked to ") + ZXlatProgramText(programs[1])
-                                   + q(", as its name says, not to ") + ZXlatProgramText(programs[2]);
+                             : newCopy + q(" was linked to ") + ZXlatProgramText(programs[1]) + q(", as its name says");
         // The note it is stored with: whole where it asks the operator, else its beginning.
         dialogs.expectPrefix(QString());
         const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, c.then), second += 10);
@@ -818,28 +844,28 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
         bool importFirst;
         std::vector<TCopy> then;
     } cases[] = {
-        // The operator links heat 1's own result, left waiting, by hand to heat 1: heat 2's whole result that
-        // comes next cannot be told from the thin copy on heat 2, whatever it is on heat 1.
+        // A copy of its name went by hand to heat 2: heat 1's result waits, and the operator links it by hand to
+        // heat 1. Heat 2's whole result that comes next follows only where heat 2's copy shows it is that race again.
         {"the status line, heat 1 by hand, then heat 2", {kHeat2Dnf}, false,
-         {{kHeat1Sharing, 1, Neither, Heat1}, {kHeat2Whole, 2, Neither, Neither}}},
+         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat2Whole, 2, Neither, Neither}}},
         {"the winner, heat 1 by hand, then heat 2", {kHeat2Winner}, false,
-         {{kHeat1Sharing, 1, Neither, Heat1}, {kHeat2Whole, 2, Neither, Heat2}}},
+         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat2Whole, 2, Neither, Heat2}}},
         {"the status line, heat 1 by hand, then heat 1 again", {kHeat2Dnf}, false,
-         {{kHeat1Sharing, 1, Neither, Heat1}, {kHeat1Sharing, 1, Heat1, Heat1}}},
+         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat1Sharing, 1, Heat1, Heat1}}},
         {"the winner, heat 1 by hand, then heat 1 again", {kHeat2Winner}, false,
-         {{kHeat1Sharing, 1, Neither, Heat1}, {kHeat1Sharing, 1, Heat1, Heat1}}},
+         {{kHeat1Sharing, 1, Neither, Neither}, {kHeat1Sharing, 1, Heat1, Heat1}}},
         // Heat 2's whole result imported there, then saved again by the timing system.
         {"heat 2, then the winner disqualified", kHeat2Four, true, {{kHeat2WinnerOut, 2, Heat2, Heat2}}},
         {"heat 2, then the second disqualified", kHeat2Four, true, {{kHeat2SecondOut, 2, Heat2, Heat2}}},
         {"heat 2, then a time read again", kHeat2Four, true, {{kHeat2ReadAgain, 2, Heat2, Heat2}}},
         {"heat 2, then places 2 and 3 swapped", kHeat2Four, true, {{kHeat2Swapped, 2, Heat2, Heat2}}},
-        {"heat 2, then heat 1", kHeat2Four, true, {{kHeat1Apart, 1, Heat1, Heat1}}},
+        {"heat 2, then heat 1", kHeat2Four, true, {{kHeat1Apart, 1, Neither, Neither}}},
         // A later copy of the race holds every line of the part: heat 1's runner at place 3 with another time is
         // against it; by numbers heat 1's runners are none of heat 2's.
-        {"three places, then heat 1 sharing two", kHeat2FirstThree, false, {{kHeat1SharingTwo, 1, Neither, Heat1}}},
+        {"three places, then heat 1 sharing two", kHeat2FirstThree, false, {{kHeat1SharingTwo, 1, Neither, Neither}}},
         {"three places, then heat 2", kHeat2FirstThree, false, {{kHeat2WholeOfThree, 2, Heat2, Heat2}}},
         // A dead heat is one time: one line of evidence by position.
-        {"a dead heat, then heat 1 with it", kHeat2DeadHeat, false, {{kHeat1DeadHeat, 1, Neither, Heat1}}},
+        {"a dead heat, then heat 1 with it", kHeat2DeadHeat, false, {{kHeat1DeadHeat, 1, Neither, Neither}}},
         {"a dead heat, then heat 2", kHeat2DeadHeat, false, {{kHeat2WithDeadHeat, 2, Neither, Heat2}}},
     };
     inEveryMode(cases, [&](const auto& c, int mode, bool withNumbers, int first, int& second) {
@@ -855,9 +881,7 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
             const Where where = withNumbers ? copy.numbered : copy.where;
             const QString newCopy = q("The new copy of ") + heat1Name;
             dialogs.expectPrefix(where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                                                        + q(", but the operator linked its copy \"") + copyName(first)
-                                                        + q("\" by hand to ") + ZXlatProgramText(programs[2])
-                                                        + q(", and their lines")
+                                                        + q(", but ")
                                                   : newCopy + q(" was linked to ") + ZXlatProgramText(programs[where]));
             const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, copy.lines), second += 10);
             EXPECT_TRUE(dialogs.allUsed());
@@ -871,8 +895,8 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
     });
 }
 
-// Another file has joined heat 1 with another event: a new copy under heat 1's name goes to no row, and its note
-// says so, whether its lines cannot be told from a copy linked by hand to heat 2 or are another race.
+// Another file has joined heat 1 with another event: a new copy under heat 1's name is weighed against that joined
+// race and goes to no row unless it is that race again; its note names the joined race and what was weighed.
 TEST_F(CorrectionsFollowTheRow, TheNoteOfACopyWhoseNamesRowAnotherFileJoinedSaysSo)
 {
     const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
@@ -885,20 +909,24 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfACopyWhoseNamesRowAnotherFileJoinedSays
         ticked.push_back(row.programNo == programs[1] || row.programNo == final800);
     ASSERT_EQ(std::count(ticked.begin(), ticked.end(), true), 2);
     ASSERT_TRUE(ZEifWriteJoins(joining, 0, events, ticked));
+    const QString race = q("the race joined over ") + ZXlatProgramText(programs[1]);
     for (const bool thin : {true, false}) {
         SCOPED_TRACE(thin);
         startDay(eif::ModeTimeTronics);
-        const int first = load(heat1Name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, {thin ? kHeat2Dnf : kHeat2Winner, kHeat2Second}),
-                               thin ? 20 : 30);
+        poke(q("update EIF_RACE set STATUS = 3 where RACENO = :R"), {{q("R"), joining}});
+        refresh();
+        const QString onJoined = q("the file \"") + copyName(joining) + q("\" on ") + race;
+        const QByteArray heat2 = fileOf(eif::ModeTimeTronics, {thin ? kHeat2Dnf : kHeat2Winner, kHeat2Second});
+        dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + joined
+                       + q("its lines differ from those of ") + onJoined + q(". Link it by hand to the heat whose result it is."));
+        const int first = load(heat1Name.toLatin1().constData(), heat2, thin ? 20 : 30);
         ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
 
-        const QString copy = q("\"") + copyName(first) + q("\"");
+        const QString copy = q("its copy \"") + copyName(first) + q("\"");
         dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + joined
-                       + (thin ? q("the operator linked its copy ") + copy + q(" by hand to ") + ZXlatProgramText(programs[2])
-                                     + q(", and their lines with a place and a performance do not tell whether it is that"
-                                         " race again. Link it by hand.")
-                               : q("it is not the race of its copy ") + copy + q(", which the operator linked by hand to ")
-                                     + ZXlatProgramText(programs[2]) + q(". Link it by hand.")));
+                       + q("its lines differ from those of ") + onJoined + q(", and the operator linked ") + copy
+                       + q(" by hand to ") + ZXlatProgramText(programs[2]) + q(", and its lines differ from those of ") + copy
+                       + q(" on ") + ZXlatProgramText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
         const int then = load(heat1Name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), thin ? 50 : 60);
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(program(then), 0);
@@ -930,8 +958,9 @@ TEST_F(CorrectionsFollowTheRow, AWaitingCopyWhoseLinesDoNotTellIsLeftForTheOpera
     auto monitor = makeMonitor();
     dialogs.expect(q("The new copy of 6.1 1500m M19.txt was not linked: its name gives ") + ZXlatProgramText(programs[1])
                    + q(", but the operator linked its copy \"6.1 1500m M19.txt\" by hand to ") + ZXlatProgramText(programs[2])
-                   + q(", and their lines with a place and a performance do not tell whether it is that race again."
-                       " Link it by hand."));
+                   + q(", and the lines with a place and a performance it shares with its copy \"6.1 1500m M19.txt\" on ")
+                   + ZXlatProgramText(programs[2])
+                   + q(" are too few to show that it is that race again. Link it by hand to the heat whose result it is."));
     EXPECT_EQ(monitor->linkWaitingRaces(), 0);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(monitor->linkWaitingRaces(), 0);
