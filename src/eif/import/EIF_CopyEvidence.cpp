@@ -51,11 +51,8 @@ std::optional<QString> runnerOf(const KeyedLine& line)
     return std::nullopt;
 }
 
-// How many places a status line (or the one runner found on the photo) may have moved a line known by its place.
-int placesMoved(const CopyLines& a, const CopyLines& b)
-{
-    return a.statusCount() + b.statusCount() + (std::abs(a.placedCount() - b.placedCount()) == 1 ? 1 : 0);
-}
+// How many places a status line may have moved a line known by its place.
+int placesMoved(const CopyLines& a, const CopyLines& b) { return a.statusCount() + b.statusCount(); }
 
 // The weight of a shared line: a time to the hundredth 2, to a tenth 1, twice that with a competitor number.
 int weightOf(const CopyLine& line) { return (line.time.coarse ? 1 : 2) * (line.number.isEmpty() ? 1 : 2); }
@@ -280,7 +277,8 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     // Another time tells against it unless it was read again, or it is the time of another runner whose line
     // changed (runners read in another order: the times stay with the places; hand times to a tenth coincide
     // too often to tell so). Those tell neither way.
-    const bool whole = shorter.placedCount() >= kWholeLines && longer.placedCount() >= kWholeLines;
+    // A whole copy: four lines or more (a status line too), as each copy has.
+    const bool whole = int(shorter.lines.size()) >= kWholeLines && int(longer.lines.size()) >= kWholeLines;
     bool readAgainInWhole = false;
     for (const Changed& line : changed) {
         const auto readWithin = [&](qint64 apart) {
@@ -325,17 +323,20 @@ int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer)
         return 0;
     int against = 0;
     int lacked = 0;  // runners of the longer copy the shorter lacks
+    int lackedPlace = 0;
     for (const CopyLine& line : longer.lines) {
         if (!line.runner || inShorter.contains(*line.runner))
             continue;
         ++lacked;
         if (line.placed && line.place <= lastPlace && line.time.thousandths && *line.time.thousandths < *slowest - slack
-            && std::none_of(shorterTimes.begin(), shorterTimes.end(), [&](const CopyTime& time) { return sameTime(time, line.time, slack); }))
+            && std::none_of(shorterTimes.begin(), shorterTimes.end(), [&](const CopyTime& time) { return sameTime(time, line.time, slack); })) {
             ++against;
+            lackedPlace = line.place;
+        }
     }
-    // The one runner missed on the photo and found when it was read again: everyone behind one place down (never
-    // with a start correction besides).
-    if (against == 1 && lacked == 1 && slack == 0 && longer.placedCount() == shorter.placedCount() + 1)
+    // The one runner missed on the photo in the middle of the field and found when it was read again: everyone
+    // behind one place down (never with a start correction besides).
+    if (against == 1 && lacked == 1 && lackedPlace > 1 && slack == 0 && longer.placedCount() == shorter.placedCount() + 1)
         return 0;
     return against;
 }

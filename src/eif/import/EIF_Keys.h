@@ -88,6 +88,7 @@ extern const QString kLineGivesNumberSql;
 
 // What the operator did to a race as a whole, kept in EIF_RACE.OLDNO.
 struct RaceFlags {
+    // Linked by hand to its row (also when it was unlinked or set aside since).
     bool linkedByHand = false;
     bool kindByOperator = false;
     bool stampInUtc = false;  // FILE_DATE_TIME is in UTC (races stored before may hold local time)

@@ -229,10 +229,10 @@ void disconnectRace(int raceNo)
 {
     const int oldProgram = raceProgram(mdfySelect, raceNo);
     exec1(str("update EIF_RACE set PROGRAM_PROGNO=0 where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), race(raceNo));
+    // How it got to its row stays with the row it was on: a copy the operator linked there by hand and then set
+    // aside still tells where its race went.
     eif::RaceFlags flags = eif::unit::raceFlags(raceNo);
     const eif::RaceFlags before = flags;
-    flags.linkedByHand = false;
-    flags.followed = false;
     if (flags.row == 0)
         flags.row = oldProgram;
     if (flags != before)

@@ -46,8 +46,20 @@ QString nameOf(int mode, int heat)
     return mode == eif::ModeFinishLynx ? q("006-1-0") + n(heat) + q(".lif") : q("6.") + n(heat) + q(" 1500m M19.txt");
 }
 
-// The file of a 1500 m heat as the timing system of the mode writes it.
-QByteArray fileOf(int mode, const std::vector<TRaceLine>& lines)
+// The start time Finish Lynx writes in the header of a race's file: every race its own (heats 1 to 3 and the final,
+// 9), moved back by the amount of a start correction (thousandths) that makes every time that much later.
+QByteArray startOf(int heat, int corrected = 0)
+{
+    const qint64 tenThousandths = (heat == 1 ? 432051234LL : heat == 2 ? 438074321LL : heat == 3 ? 444030017LL : 540025000LL)
+                                  - corrected * 10LL;
+    const qint64 seconds = tenThousandths / 10000;
+    return QString::asprintf("%lld:%02lld:%02lld.%04lld", seconds / 3600, seconds / 60 % 60, seconds % 60,
+                             tenThousandths % 10000)
+        .toLatin1();
+}
+
+// The file of a 1500 m heat as the timing system of the mode writes it; a Finish Lynx file with the start time given.
+QByteArray fileOf(int mode, const std::vector<TRaceLine>& lines, const QByteArray& start = "12:00:00.0")
 {
     QByteArray bytes;
     if (mode == eif::ModeTimeTronics)
@@ -55,7 +67,7 @@ QByteArray fileOf(int mode, const std::vector<TRaceLine>& lines)
     else if (mode == eif::ModeSprintTimer)
         bytes = "SprintTimer\r\nHeat 1, 02 May 2026 12:00:05, x\r\n";
     else
-        bytes = "6,1,1,Boys 1500,,,,,,1500,12:00:00.0\r\n";
+        bytes = "6,1,1,Boys 1500,,,,,,1500," + start + "\r\n";
     for (const TRaceLine& line : lines) {
         const QByteArray place(line.place);
         const QByteArray position = line.position > 0 ? QByteArray::number(line.position) : QByteArray();
@@ -76,11 +88,11 @@ const std::pair<int, bool> kModesWithAndWithoutNumbers[] = {
     {eif::ModeTimeTronics, false}, {eif::ModeSprintTimer, false}, {eif::ModeFinishLynx, false}, {eif::ModeFinishLynx, true}};
 
 // The file of the mode, its lines without their numbers (number 0) unless withNumbers.
-QByteArray fileWithNumbers(int mode, bool withNumbers, std::vector<TRaceLine> lines)
+QByteArray fileWithNumbers(int mode, bool withNumbers, std::vector<TRaceLine> lines, const QByteArray& start = "12:00:00.0")
 {
     for (TRaceLine& line : lines)
         line.number = withNumbers ? line.number : 0;
-    return fileOf(mode, lines);
+    return fileOf(mode, lines, start);
 }
 
 class CorrectionsFollowTheRow : public LongRaceHeats {
@@ -129,7 +141,7 @@ protected:
             int second = mode * 1000 + (withNumbers ? 500 : 0);
             for (const auto& c : cases) {
                 SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
-                const int first = startWithHeat2sCopy(mode, fileWithNumbers(mode, withNumbers, c.first), second += 10);
+                const int first = startWithHeat2sCopy(mode, fileWithNumbers(mode, withNumbers, c.first, startOf(2)), second += 10);
                 run(c, mode, withNumbers, first, second);
             }
         }
@@ -755,7 +767,9 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
             where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
                                    + q(", but the operator linked its copy \"") + copyName(first) + q("\" by hand to ")
                                    + ZXlatProgramText(programs[2]) + q(", and ")
-                                   + (c.weighed[withNumbers ? 1 : 0] == 'T'
+                                   // In Finish Lynx another race's start time is not heat 2's.
+                                   + (mode == eif::ModeFinishLynx && c.heat != 2 ? q("its start time is not that of ") + copy
+                                      : c.weighed[withNumbers ? 1 : 0] == 'T'
                                           ? q("the lines with a place and a performance it shares with ") + copy
                                                 + q(" are too few to show that it is that race again")
                                           : q("its lines differ from those of ") + copy)
@@ -765,7 +779,7 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
                              : newCopy + q(" was linked to ") + ZXlatProgramText(programs[1]) + q(", as its name says");
         // The note it is stored with: whole where it asks the operator, else its beginning.
         dialogs.expectPrefix(QString());
-        const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, c.then), second += 10);
+        const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, c.then, startOf(c.heat)), second += 10);
         EXPECT_TRUE(dialogs.allUsed());
         const QString note = dialogs.boxes().back().text;
         EXPECT_EQ((where == Neither ? note : note.left(expected.size())).toStdString(), expected.toStdString());
@@ -883,7 +897,8 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
             dialogs.expectPrefix(where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
                                                         + q(", but ")
                                                   : newCopy + q(" was linked to ") + ZXlatProgramText(programs[where]));
-            const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, copy.lines), second += 10);
+            const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, copy.lines, startOf(copy.heat)),
+                                  second += 10);
             EXPECT_TRUE(dialogs.allUsed());
             wentAndImported(then, where == Neither ? 0 : programs[where], copy.heat);
             expected[copy.heat] = rowsOf(copy.heat, copy.lines);
@@ -1002,31 +1017,34 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfALinkBackToItsHeatSaysWhatWasDroppedAnd
     }
 }
 
-// Where a copy goes: to the operator (Neither), a heat or the final.
-enum Goes { Neither = 0, ToHeat1 = 1, ToHeat2 = 2, ToHeat3 = 3, ToFinal = 9 };
+// Where a copy goes: to the operator (Neither), a heat or the final; Same: as without numbers.
+enum Goes { Same = -1, Neither = 0, ToHeat1 = 1, ToHeat2 = 2, ToHeat3 = 3, ToFinal = 9 };
 
 // One thing that happens on the meeting day: a file posted (under heat 1's name unless said), the operator's link
-// by hand of an earlier copy, the operator setting one aside, or the monitor's look at a copy that a run of
-// another kind left waiting for its link.
+// by hand of an earlier copy, the operator setting one aside, the monitor's look at a copy that a run of another
+// kind left waiting for its link, or the meeting copied into another database (the copy's stored keys are then
+// another database's).
 struct TStep {
-    enum Kind { Post, Link, Ignore, Replace, Look } kind = Post;
+    enum Kind { Post, Link, Ignore, Replace, Look, Copied } kind = Post;
     std::vector<TRaceLine> lines = {};  // Post: the file's lines
     int heat = 0;                       // Post: whose result it is; Link: the row the operator links it to
     Goes where = Neither;               // Post: where it goes without numbers
     Goes numbered = Neither;            // and with competitor numbers
+    Goes lynx = Same;                   // and in Finish Lynx without numbers, where its start time tells
     bool import = true;                 // Post: the operator links it to its heat where it is not, and imports it
-    int copy = 0;                       // Link, Ignore, Replace, Look: the copy, in the order posted
+    int copy = 0;                       // Link, Ignore, Replace, Look, Copied: the copy, in the order posted
     int onlyOn = 0;                     // Ignore, Replace: only where the copy is on this row's heat (0: always)
     int name = 1;                       // Post: the heat whose name it comes under
+    int corrected = 0;                  // Post: the start corrected on the photo, every time later by so much
 };
-TStep posted(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered)
+TStep posted(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered, Goes lynx = Same)
 {
-    return {TStep::Post, std::move(lines), heat, where, numbered};
+    return {TStep::Post, std::move(lines), heat, where, numbered, lynx};
 }
 // Posted and left where it goes, not imported.
-TStep postedOnly(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered)
+TStep postedOnly(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered, Goes lynx = Same)
 {
-    TStep step = posted(std::move(lines), heat, where, numbered);
+    TStep step = posted(std::move(lines), heat, where, numbered, lynx);
     step.import = false;
     return step;
 }
@@ -1034,6 +1052,12 @@ TStep postedOnly(std::vector<TRaceLine> lines, int heat, Goes where, Goes number
 TStep under(int name, TStep step)
 {
     step.name = name;
+    return step;
+}
+// The step's file with its start corrected on the photo.
+TStep startCorrected(int thousandths, TStep step)
+{
+    step.corrected = thousandths;
     return step;
 }
 TStep link(int copy, int heat)
@@ -1056,11 +1080,22 @@ TStep look(int copy)
     step.copy = copy;
     return step;
 }
+TStep copied(int copy)
+{
+    TStep step{TStep::Copied};
+    step.copy = copy;
+    return step;
+}
 
 // Heat 3 of the 1500 m (7101 to 7103 from positions 1 to 3) and its final (7101, 7002 and 1703 in lanes 1 to 3).
 class CopiesOfARace : public CorrectionsFollowTheRow {
 protected:
     static constexpr int kFinal = 9;
+    using Steps = std::vector<TStep>;
+    struct TSequence {
+        const char* what;
+        Steps steps;
+    };
     void SetUp() override
     {
         CorrectionsFollowTheRow::SetUp();
@@ -1080,15 +1115,22 @@ protected:
                  {{q("K"), nextKey()}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("A"), athleteOf(number)}, {q("L"), ++lane}});
         refresh();
     }
+    static Goes goes(const TStep& step, int mode, bool withNumbers)
+    {
+        if (withNumbers)
+            return step.numbered;
+        return mode == eif::ModeFinishLynx && step.lynx != Same ? step.lynx : step.where;
+    }
     // Posts the copy and checks where it went and what the operator is told: one note where it waits, else at most
     // one that names where it went; no later look links a waiting copy.
     int postCopy(int mode, bool withNumbers, const TStep& step, int second)
     {
-        const Goes where = withNumbers ? step.numbered : step.where;
+        const Goes where = goes(step, mode, withNumbers);
         const QString name = nameOf(mode, step.name);
         const std::size_t before = dialogs.boxes().size();
         dialogs.acceptNotes(true);
-        const int raceNo = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines), second);
+        const int raceNo =
+            load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines, startOf(step.heat, step.corrected)), second);
         dialogs.acceptNotes(false);
         EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
         EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), where == Neither ? eif::RaceNew : eif::RaceMatched);
@@ -1097,7 +1139,9 @@ protected:
         if (where == Neither) {
             EXPECT_EQ(notes.size(), 1u);
             for (const ui::BoxRequest& note : notes)
-                EXPECT_TRUE(note.text.startsWith(newCopy + q(" was not linked: "))) << note.text.toStdString();
+                EXPECT_TRUE(note.text.startsWith(newCopy + q(" was not linked: "))
+                            && note.text.endsWith(q(" Link it by hand to the heat whose result it is.")))
+                    << note.text.toStdString();
         } else {
             EXPECT_LE(notes.size(), 1u);
             for (const ui::BoxRequest& note : notes)
@@ -1145,6 +1189,59 @@ protected:
                     {{q("E"), event}})
             .toInt();
     }
+    // Runs each sequence in modes 1, 2 and 3 without numbers and in mode 3 with numbers. After every step each heat's
+    // starters hold their own heat's last imported result and nothing else, and the final's nothing.
+    void runSequences(const std::vector<TSequence>& sequences)
+    {
+        for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
+            int second = mode * 1000 + (withNumbers ? 500 : 0);
+            for (const TSequence& sequence : sequences) {
+                SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + sequence.what);
+                startDay(mode);
+                std::map<int, std::string> expected{{1, rowsOf(1, {})}, {2, rowsOf(2, {})}, {3, rowsOf(3, {})}};
+                std::vector<int> copies;
+                for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
+                    const TStep& step = sequence.steps[i];
+                    SCOPED_TRACE("step " + std::to_string(i));
+                    switch (step.kind) {
+                    case TStep::Post:
+                        copies.push_back(postCopy(mode, withNumbers, step, second += 10));
+                        if (step.import)
+                            importIntoItsHeat(copies.back(), step, withNumbers, expected);
+                        break;
+                    case TStep::Link:
+                        ASSERT_TRUE(ZEifLinkByHand(copies.at(step.copy), programs[step.heat]));
+                        break;
+                    case TStep::Ignore:
+                    case TStep::Replace:
+                        if (step.onlyOn == 0 || program(copies.at(step.copy)) == programs[step.onlyOn]) {
+                            // As the screen does it: Ignore unlinks the copy; Replace leaves it linked.
+                            if (step.kind == TStep::Ignore)
+                                ASSERT_TRUE(ZEifDisconnectRace(copies.at(step.copy)));
+                            ASSERT_TRUE(ZEifSetRaceStatus(copies.at(step.copy),
+                                                          step.kind == TStep::Ignore ? eif::RaceIgnore : eif::RaceReplaced));
+                        }
+                        break;
+                    case TStep::Look:
+                        lookAtWaiting(copies.at(step.copy));
+                        break;
+                    case TStep::Copied:
+                        // Its keys and what this program kept of it are another database's now.
+                        poke(q("update EIF_RACE set OLDNO = 4711 where RACENO = :R"), {{q("R"), copies.at(step.copy)}});
+                        poke(q("update EIF_RANK set OLDNO = 9000 + RANKNO, ATH_OR_LANE = 8000 + PLACE where RACENO = :R"),
+                             {{q("R"), copies.at(step.copy)}});
+                        break;
+                    }
+                    refresh();
+                    for (const int heat : {1, 2, 3})
+                        EXPECT_EQ(heatRows(heat, true).toStdString(), expected[heat]) << "heat " << heat;
+                    EXPECT_EQ(finalResults(), 0);
+                }
+                EXPECT_TRUE(dialogs.allUsed());
+                EXPECT_TRUE(rawErrors().isEmpty());
+            }
+        }
+    }
 };
 
 // Heat 2's result and the timing system's re-saves of it; heat 1's disqualified winner; heat 3's.
@@ -1172,130 +1269,157 @@ const std::vector<TRaceLine> kHeat1Nameless{{"1", 1703, 0, "3:58.10"}, {"2", 170
 const std::vector<TRaceLine> kHeat2Nameless{{"1", 7002, 0, "4:01.10"}, {"2", 7001, 0, "4:02.20"}, {"3", 7004, 0, "4:03.30"},
                                             {"DNF", 7003, 0, ""}};
 
-// Copies of a race saved again and again under one name, in every mode: each goes to its own heat, or waits for
-// the operator, who links it by hand to its heat; never to another heat. Every copy kept on a row is weighed
-// (whatever its name; not those the operator set aside), a start correction is that race again, hand times to a
-// tenth are thin, a number that is not a starter of the row tells against it, lines that give neither number nor
-// position are known by place and time, another race than the copy kept on its name's row waits, and a copy left
-// for the operator stays left. Through the monitor's poll and its look for waiting races, the link by hand,
-// Ignore and Replace, and the import: after each import no athlete holds another heat's result.
-TEST_F(CopiesOfARace, EachCopyGoesToItsOwnHeatOrWaitsForTheOperator)
+// Copies of a race saved again and again under one name, in every mode, that the last rule let onto another heat,
+// each beside its own heat's sound re-save: a copy goes to a heat by itself only where the copies kept there show
+// that it is that race again (and no other heat's do); otherwise it waits for the operator, who links it by hand.
+// Through the monitor's poll and its look for waiting races, the link by hand, Ignore and Replace, and the import:
+// after each step no athlete holds another heat's result.
+TEST_F(CopiesOfARace, ACopyGoesToAHeatByItselfOnlyOnPositiveEvidence)
 {
-    using Steps = std::vector<TStep>;
-    const struct {
-        const char* what;
-        Steps steps;
-    } cases[] = {
-        // Heat 2's first copy always comes under heat 1's name; the operator links it by hand to heat 2.
+    // Heat 2's result sharing heat 1's first two lines (positions and times), the others 0.65 s and more apart; and
+    // its re-save with its winner disqualified. The same to a tenth.
+    const std::vector<TRaceLine> heat2SharingHeat1{{"1", 7003, 3, "4:00.10"}, {"2", 7001, 1, "4:00.20"}, {"3", 7004, 4, "4:00.95"},
+                                                   {"4", 7002, 2, "4:01.05"}};
+    const std::vector<TRaceLine> heat2SharingHeat1Dq{{"DQ", 7003, 3, ""}, {"1", 7001, 1, "4:00.20"}, {"2", 7004, 4, "4:00.95"},
+                                                     {"3", 7002, 2, "4:01.05"}};
+    const std::vector<TRaceLine> heat1Tenths{{"1", 1703, 3, "4:00.1"}, {"2", 1701, 1, "4:00.2"}, {"3", 1702, 2, "4:00.3"}};
+    const std::vector<TRaceLine> heat2SharingTenths{{"1", 7003, 3, "4:00.1"}, {"2", 7001, 1, "4:00.2"}, {"3", 7004, 4, "4:00.9"},
+                                                    {"4", 7002, 2, "4:01.0"}};
+    const std::vector<TRaceLine> heat1ReadAgain{{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.22"}, {"3", 1702, 2, "4:00.30"}};
+    // Heat 2 in lanes 1, 2, 4 and 3, and heat 3's first three 0.1 s faster in lanes 1 to 3; heat 2's start corrected.
+    const std::vector<TRaceLine> heat2Lanes{{"1", 7001, 1, "4:00.20"}, {"2", 7002, 2, "4:00.30"}, {"3", 7004, 4, "4:00.35"},
+                                            {"4", 7003, 3, "4:00.40"}};
+    const std::vector<TRaceLine> heat3Faster{{"1", 7101, 1, "4:00.10"}, {"2", 7102, 2, "4:00.20"}, {"3", 7103, 3, "4:00.30"}};
+    const std::vector<TRaceLine> heat2LanesLater{{"1", 7001, 1, "4:00.24"}, {"2", 7002, 2, "4:00.34"}, {"3", 7004, 4, "4:00.39"},
+                                                 {"4", 7003, 3, "4:00.44"}};
+    const std::vector<TRaceLine> heat1Winner{{"1", 1703, 3, "4:00.10"}};
+    const std::vector<TRaceLine> finalFasterWinner{{"1", 1703, 3, "3:58.50"}};
+    const std::vector<TRaceLine> heat2WinnerOut{{"DQ", 7002, 2, ""}, kHeat2Second, {"2", 7004, 4, "4:03.30"}, {"3", 7003, 3, "4:04.40"}};
+    runSequences({
+        {"heat 1's winner, then heat 2's whole result, then heat 1's",
+         {posted(heat1Winner, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat1Apart, 1, Neither, ToHeat1)}},
+        {"heat 1's winner, then heat 2's", {posted(heat1Winner, 1, ToHeat1, ToHeat1), postedOnly(kHeat2WinnerOnly, 2, Neither, Neither)}},
+        {"heat 1, heat 2 sharing two of its lines, heat 2's disqualification, heat 1 read again",
+         {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(heat2SharingHeat1, 2, Neither, Neither),
+          posted(heat2SharingHeat1Dq, 2, ToHeat2, ToHeat2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)}},
+        {"heat 1 to a tenth, heat 2 sharing two of its lines",
+         {postedOnly(heat1Tenths, 1, ToHeat1, ToHeat1), postedOnly(heat2SharingTenths, 2, Neither, Neither)}},
+        {"heat 1, the final's winner, heat 1 disqualified, heat 2's winner",
+         {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), postedOnly(finalFasterWinner, kFinal, Neither, Neither),
+          posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1), postedOnly(kHeat2WinnerOnly, 2, Neither, Neither)}},
+        {"heat 2 on heat 1 by its name and ignored, its same bytes again, then heat 1",
+         {postedOnly(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Ignore, 0), posted(kHeat2Four, 2, Neither, Neither),
+          posted(kHeat1Apart, 1, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)}},
+        {"heat 2 linked by hand and ignored, its disqualification under heat 1's name, then heat 1",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Ignore, 0), posted(heat2WinnerOut, 2, Neither, Neither),
+          posted(kHeat1Apart, 1, Neither, Neither)}},
+        {"heat 2 linked by hand and replaced, its disqualification under heat 1's name, then heat 1",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Replace, 0), posted(heat2WinnerOut, 2, Neither, Neither),
+          posted(kHeat1Apart, 1, Neither, Neither)}},
+        {"heat 2, heat 3's first places 0.1 s faster in its lanes, heat 2 with its start corrected",
+         {posted(heat2Lanes, 2, ToHeat1, ToHeat1), postedOnly(heat3Faster, 3, Neither, Neither),
+          startCorrected(40, posted(heat2LanesLater, 2, ToHeat2, ToHeat2))}},
+    });
+}
+
+// The sound re-saves of a race: each follows its copy to its heat where the lines leave no doubt; where they cannot
+// tell (a thin part, hand times), or another race's copy holds the heat, it waits.
+TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
+{
+    const std::vector<TRaceLine> readAgainBy4{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.34"}, {"4", 7003, 3, "4:04.40"}};
+    const std::vector<TRaceLine> correctedAndReadAgain{{"1", 7002, 2, "4:01.14"}, {"2", 7001, 1, "4:02.24"}, {"3", 7004, 4, "4:03.37"},
+                                                       {"4", 7003, 3, "4:04.44"}};
+    const std::vector<TRaceLine> dqAndReadAgain{{"DQ", 7002, 2, ""}, kHeat2Second, {"2", 7004, 4, "4:03.33"}, {"3", 7003, 3, "4:04.40"}};
+    const std::vector<TRaceLine> namelessFour{{"1", 7002, 0, "4:01.10"}, {"2", 7001, 0, "4:02.20"}, {"3", 7004, 0, "4:03.30"},
+                                              {"4", 7003, 0, "4:04.40"}};
+    const std::vector<TRaceLine> namelessLaterWithDnf{{"1", 7002, 0, "4:01.14"}, {"2", 7001, 0, "4:02.24"}, {"DNF", 7004, 0, ""},
+                                                      {"3", 7003, 0, "4:04.44"}};
+    const std::vector<TRaceLine> runnerMissed{kHeat2Winner, {"2", 7004, 4, "4:03.30"}, {"3", 7003, 3, "4:04.40"}};
+    const std::vector<TRaceLine> timeCorrected{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.30"}, {"4", 7003, 3, "4:04.10"}};
+    const std::vector<TRaceLine> timeCorrectedDq{{"DQ", 7002, 2, ""}, kHeat2Second, {"2", 7004, 4, "4:03.30"}, {"3", 7003, 3, "4:04.10"}};
+    const std::vector<TRaceLine> partReadWrong{kHeat2Winner, {"2", 7001, 1, "4:02.30"}};
+    runSequences({
+        {"a time read again by 0.04 in a whole", {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(readAgainBy4, 2, ToHeat2, ToHeat2)}},
+        {"the start corrected and a time read again",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), startCorrected(40, posted(correctedAndReadAgain, 2, ToHeat2, ToHeat2))}},
+        {"a disqualification and a time read again by 0.03", {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(dqAndReadAgain, 2, ToHeat2, ToHeat2)}},
+        // Without numbers nothing of it is imported: it stays where its name sent it, and so does its re-save.
+        {"a long race without positions with its start corrected and a runner out",
+         {posted(namelessFour, 2, ToHeat1, ToHeat1), startCorrected(40, posted(namelessLaterWithDnf, 2, ToHeat1, ToHeat2))}},
+        {"a runner missed and found when the photo was read again",
+         {posted(runnerMissed, 2, ToHeat1, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        {"the same bytes again, its race copied from another database",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), copied(0), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        {"a time corrected and linked by hand, then saved again",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(timeCorrected, 2, Neither, Neither), posted(timeCorrectedDq, 2, ToHeat2, ToHeat2)}},
+        {"a part read wrong, the whole linked by hand, then the whole saved again",
+         {posted(partReadWrong, 2, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2)}},
+        // Heat 2's first copy comes under heat 1's name; the operator links it by hand to heat 2.
         {"heat 2 saved again in part, then heat 1 sharing that part",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2FirstTwo, 2, ToHeat2, ToHeat2),
-          posted(kHeat1SharingTwo, 1, Neither, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+          posted(kHeat1SharingTwo, 1, Neither, Neither), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"heat 2 saved again in part and replaced, then heat 1 sharing that part",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2FirstTwo, 2, ToHeat2, ToHeat2), setAside(TStep::Replace, 1),
-          posted(kHeat1SharingTwo, 1, Neither, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+          posted(kHeat1SharingTwo, 1, Neither, Neither), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"heat 2's bad read ignored, then heat 2 saved again",
-         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2BadRead, 2, ToHeat1, ToHeat1), link(1, 2),
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2BadRead, 2, Neither, Neither), link(1, 2),
           setAside(TStep::Ignore, 1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"heat 2's bad read replaced, then heat 2 saved again",
-         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2BadRead, 2, ToHeat1, ToHeat1), link(1, 2),
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), postedOnly(kHeat2BadRead, 2, Neither, Neither), link(1, 2),
           setAside(TStep::Replace, 1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
-        // Without numbers heat 1's result coincides with heat 2's part; the operator sets it aside there.
+        // Without numbers heat 1's result coincides with heat 2's part, which the operator sets aside; its start
+        // time tells them apart in Finish Lynx.
         {"heat 1 set aside on heat 2, then heat 2's whole result",
-         {postedOnly(kHeat2FirstTwo, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat1SharingTwo, 1, ToHeat2, ToHeat1),
-          setAside(TStep::Ignore, 1, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2), posted(kHeat1SharingTwo, 1, Neither, ToHeat1)}},
-        {"heat 2 saved again with its start corrected",
-         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(kHeat2StartCorrected, 2, ToHeat2, ToHeat2), posted(kHeat1Apart, 1, ToHeat1, ToHeat1)}},
+         {postedOnly(kHeat2FirstTwo, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat1SharingTwo, 1, ToHeat2, Neither, Neither),
+          setAside(TStep::Ignore, 1, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2), posted(kHeat1SharingTwo, 1, Neither, Neither)}},
+        {"heat 2 saved again with its start corrected, then heat 1",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), startCorrected(40, posted(kHeat2StartCorrected, 2, ToHeat2, ToHeat2)),
+          posted(kHeat1Apart, 1, Neither, Neither)}},
         {"heat 2 saved again with two of three times late",
-         {posted(kHeat2FirstThree, 2, ToHeat1, ToHeat1), posted(kHeat2TwoLate, 2, Neither, ToHeat2), posted(kHeat1Apart, 1, ToHeat1, ToHeat1)}},
+         {posted(kHeat2FirstThree, 2, ToHeat1, ToHeat1), posted(kHeat2TwoLate, 2, Neither, Neither), posted(kHeat1Apart, 1, Neither, Neither)}},
         {"heat 2 saved again with a time read again by two hundredths",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2)}},
-        {"heat 2 saved again with a lane corrected",
-         {posted(kHeat2LaneWrong, 2, ToHeat1, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
-        // Hand times: heat 2's own whole result after its hand-timed part may wait too.
+        {"heat 2 saved again with a lane corrected", {posted(kHeat2LaneWrong, 2, ToHeat1, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"hand times of heat 2's first places, then heat 1 and heat 2",
-         {postedOnly(kHeat2HandPart, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat1Hand, 1, Neither, ToHeat1),
+         {postedOnly(kHeat2HandPart, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat1Hand, 1, Neither, Neither),
           postedOnly(kHeat2Hand, 2, Neither, ToHeat2)}},
         // A number runs in several rounds: heat 1's runners are not the final's starters.
         {"the final's winner, then heat 1 with that winner, then the final",
          {postedOnly(kFinalWinner, CopiesOfARace::kFinal, ToHeat1, ToHeat1), link(0, CopiesOfARace::kFinal),
-          posted(kHeat1Apart, 1, Neither, ToHeat1), postedOnly(kFinalWhole, CopiesOfARace::kFinal, Neither, ToFinal)}},
+          posted(kHeat1Apart, 1, Neither, Neither), postedOnly(kFinalWhole, CopiesOfARace::kFinal, Neither, ToFinal)}},
         {"lines without positions: heat 2's part, then heat 1 with its times, then heat 2",
-         {postedOnly(kHeat2NamelessPart, 2, ToHeat1, ToHeat1), link(0, 2), posted(kHeat1Nameless, 1, ToHeat1, ToHeat1),
+         {postedOnly(kHeat2NamelessPart, 2, ToHeat1, ToHeat1), link(0, 2), posted(kHeat1Nameless, 1, Neither, Neither),
           posted(kHeat2Nameless, 2, ToHeat2, ToHeat2)}},
-        // Heat 1's winner came under heat 2's name and was linked by hand to heat 1, where heat 1's whole result
-        // then went: heat 2's own results under heat 2's name are another race than heat 1's copies.
+        // Heat 1's winner came under heat 2's name and was linked by hand to heat 1.
         {"heat 1's winner under heat 2's name linked by hand, then each heat under its own name",
-         {under(2, postedOnly({{"1", 1703, 3, "4:00.10"}}, 1, ToHeat2, ToHeat2)), link(0, 1), posted(kHeat1Apart, 1, ToHeat1, ToHeat1),
-          under(2, posted(kHeat2Four, 2, ToHeat2, ToHeat2)), under(2, posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2))}},
+         {under(2, postedOnly({{"1", 1703, 3, "4:00.10"}}, 1, ToHeat2, ToHeat2)), link(0, 1), posted(kHeat1Apart, 1, Neither, ToHeat1),
+          under(2, posted(kHeat2Four, 2, Neither, Neither)), under(2, posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2))}},
         // The timing system's heat not moved on: heat 2's and heat 3's results under heat 1's name.
         {"heat 1, then heat 2 under its name, then heat 1 again",
          {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)}},
         {"heat 1, heat 2 and heat 3 under its name",
          {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat3, 3, Neither, Neither),
           posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
-        // Heat 2's whole result waits (thin against its winner); the operator ignores the winner's copy; a look at
-        // it, as a run of another kind left it, leaves it for the operator.
+        // A copy left for the operator, its thin copy then ignored: the look leaves it, and its re-save waits with it.
         {"a copy left for the operator, its thin copy ignored",
          {postedOnly(kHeat2WinnerOnly, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat2Four, 2, Neither, ToHeat2),
           setAside(TStep::Ignore, 0), look(1), posted(kHeat2Four, 2, Neither, ToHeat2)}},
-    };
-    for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
-        int second = mode * 1000 + (withNumbers ? 500 : 0);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + c.what);
-            startDay(mode);
-            std::map<int, std::string> expected{{1, rowsOf(1, {})}, {2, rowsOf(2, {})}, {3, rowsOf(3, {})}};
-            std::vector<int> copies;
-            for (std::size_t i = 0; i < c.steps.size(); ++i) {
-                const TStep& step = c.steps[i];
-                SCOPED_TRACE("step " + std::to_string(i));
-                switch (step.kind) {
-                case TStep::Post:
-                    copies.push_back(postCopy(mode, withNumbers, step, second += 10));
-                    if (step.import)
-                        importIntoItsHeat(copies.back(), step, withNumbers, expected);
-                    break;
-                case TStep::Link:
-                    ASSERT_TRUE(ZEifLinkByHand(copies.at(step.copy), programs[step.heat]));
-                    break;
-                case TStep::Ignore:
-                case TStep::Replace:
-                    if (step.onlyOn == 0 || program(copies.at(step.copy)) == programs[step.onlyOn]) {
-                        // As the screen does it: Ignore unlinks the copy; Replace leaves it linked.
-                        if (step.kind == TStep::Ignore)
-                            ASSERT_TRUE(ZEifDisconnectRace(copies.at(step.copy)));
-                        ASSERT_TRUE(ZEifSetRaceStatus(copies.at(step.copy),
-                                                      step.kind == TStep::Ignore ? eif::RaceIgnore : eif::RaceReplaced));
-                    }
-                    break;
-                case TStep::Look:
-                    lookAtWaiting(copies.at(step.copy));
-                    break;
-                }
-                refresh();
-                for (const int heat : {1, 2, 3})
-                    EXPECT_EQ(heatRows(heat, true).toStdString(), expected[heat]) << "heat " << heat;
-                EXPECT_EQ(finalResults(), 0);
-            }
-            EXPECT_TRUE(dialogs.allUsed());
-            EXPECT_TRUE(rawErrors().isEmpty());
-        }
-    }
+    });
 }
 
 // The timing system's heat not moved on: heat 2's result comes under heat 1's name after heat 1's went there, then
-// heat 3's while heat 2's sits on heat 2 by hand. Each waits, and its note names every copy it is not.
-TEST_F(CopiesOfARace, TheNoteOfAnotherRaceNamesEveryCopyItIsNot)
+// heat 3's while heat 2's sits on heat 2 by hand. Each waits, and its note names every copy it was weighed against.
+TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatWasWeighed)
 {
     startDay(eif::ModeTimeTronics);
     const QString name = nameOf(eif::ModeTimeTronics, 1);
     const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 10);
     ASSERT_EQ(program(heat1), programs[1]);
     const QString notLinked = q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                              + q(", but its lines are not those of its copy \"") + copyName(heat1) + q("\" on ")
+                              + q(", but its lines differ from those of its copy \"") + copyName(heat1) + q("\" on ")
                               + ZXlatProgramText(programs[1]);
-    const QString runAgain = q(". If it is another heat's result or its race was run again, link it by hand.");
-    dialogs.expect(notLinked + runAgain);
+    const QString linkIt = q(". Link it by hand to the heat whose result it is.");
+    dialogs.expect(notLinked + linkIt);
     const int heat2 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 20);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat2), 0);
@@ -1307,10 +1431,11 @@ TEST_F(CopiesOfARace, TheNoteOfAnotherRaceNamesEveryCopyItIsNot)
     const int again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2StartCorrected), 30);
     EXPECT_EQ(program(again), programs[2]);
 
-    // Heat 3's result: the note names the copy the program moved as such, not as the operator's link.
-    dialogs.expect(notLinked + q(", nor of its copy \"") + copyName(again) + q("\" on ") + ZXlatProgramText(programs[2])
-                   + q(", nor of its copy \"") + copyName(heat2) + q("\", which the operator linked by hand to ")
-                   + ZXlatProgramText(programs[2]) + runAgain);
+    // Heat 3's result: the note names the copy the program moved as such, not as the operator's link, and what
+    // heat 2 holds now, the latest copy of its most lines.
+    dialogs.expect(notLinked + q(", and ") + q("its copy \"") + copyName(again) + q("\" was linked to ") + ZXlatProgramText(programs[2])
+                   + q(" as the race of a copy the operator linked there by hand, and its lines differ from those of its copy \"")
+                   + copyName(again) + q("\" on ") + ZXlatProgramText(programs[2]) + linkIt);
     const int heat3 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 40);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat3), 0);
@@ -1318,11 +1443,22 @@ TEST_F(CopiesOfARace, TheNoteOfAnotherRaceNamesEveryCopyItIsNot)
     // Saved again before the operator linked it, it waits with it.
     dialogs.expect(q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
                    + q(", but its copy \"") + copyName(heat3) + q("\" waits for a link by hand, and its lines show that it is"
-                                                                   " that race again. Link it by hand."));
+                                                                   " that race again") + linkIt);
     const int heat3Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 50);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat3Again), 0);
     EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+
+    // Heat 2's result posted again after the operator ignored its copies: the note names the copy set aside.
+    ASSERT_TRUE(ZEifDisconnectRace(again));
+    ASSERT_TRUE(ZEifSetRaceStatus(again, eif::RaceIgnore));
+    ASSERT_TRUE(ZEifSetRaceStatus(heat2, eif::RaceReplaced));
+    dialogs.expect(q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                   + q(", but its lines show that it is the race of its copy \"") + copyName(again)
+                   + q("\", which the operator ignored on ") + ZXlatProgramText(programs[2]) + linkIt);
+    const int heat2Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 60);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(heat2Again), 0);
 }
 
 }  // namespace
