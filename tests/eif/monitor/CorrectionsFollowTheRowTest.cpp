@@ -117,7 +117,8 @@ protected:
         for (const QString& name : folder.entryList(QDir::Files))
             ASSERT_TRUE(folder.remove(name));
         poke(q("update HEATPART set E_PLACE = 0, PERFORMANCE = '', DISQ_STATUS = 0 where EVENTNO = :E"), {{q("E"), event}});
-        poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, OLDNO = null, FILE_NAME = 'old ' || RACENO where MEETINGNO = :M"),
+        poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, MATCH = 0, OLDNO = null, FILE_NAME = 'old ' || RACENO"
+               " where MEETINGNO = :M"),
              {{q("M"), demo.meetingNo}});
         refresh();
     }
@@ -928,7 +929,7 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfACopyWhoseNamesRowAnotherFileJoinedSays
     for (const bool thin : {true, false}) {
         SCOPED_TRACE(thin);
         startDay(eif::ModeTimeTronics);
-        poke(q("update EIF_RACE set STATUS = 3 where RACENO = :R"), {{q("R"), joining}});
+        poke(q("update EIF_RACE set STATUS = 3, MATCH = 3 where RACENO = :R"), {{q("R"), joining}});
         refresh();
         const QString onJoined = q("the file \"") + copyName(joining) + q("\" on ") + race;
         const QByteArray heat2 = fileOf(eif::ModeTimeTronics, {thin ? kHeat2Dnf : kHeat2Winner, kHeat2Second});
@@ -1459,6 +1460,102 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatWasWeighed)
     const int heat2Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 60);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat2Again), 0);
+}
+
+// Heats 1 and 2 run as one race under heat 1's name, joined and imported with the athletes given to its places. Its
+// re-save with the winner disqualified follows that race with its joins and the athletes of its runners, and its
+// import puts the disqualification on heat 1's winner; another race under the name waits with a note that names the
+// joined race; a re-save that a run of another kind left waiting is joined by the monitor's look.
+TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
+{
+    // Heat 1's 1703 and 1701 and heat 2's 7002 and 7001, from start positions 3, 5, 1 and 6 of the joined race.
+    const std::vector<TRaceLine> joinedRace{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.90"},
+                                            {"4", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine> winnerOut{{"DQ", 1703, 3, ""}, {"1", 7002, 5, "4:00.50"}, {"2", 1701, 1, "4:00.90"},
+                                           {"3", 7001, 6, "4:01.30"}};
+    for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
+        SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers" : ""));
+        startDay(mode);
+        const int second = mode * 1000 + (withNumbers ? 500 : 0);
+        const QString name = nameOf(mode, 1);
+        const int joined = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, joinedRace, startOf(1)), second);
+        const std::vector<TEvent> events = ZEifJoinCandidates(joined);
+        std::vector<bool> ticked;
+        for (const TEvent& row : events)
+            ticked.push_back(row.programNo == programs[1] || row.programNo == programs[2]);
+        ASSERT_TRUE(ZEifWriteJoins(joined, programs[1], events, ticked));
+        const std::pair<int, int> athletes[] = {{1, 1703}, {2, 7002}, {3, 1701}, {4, 7001}};
+        for (const auto& [place, number] : athletes)
+            poke(q("insert into EIF_JOIN_RANK (JOINRANKNO, RACENO, PLACE, PROGRAMNO, ATHLETENO, DISQ_STATUS)"
+                   " values (:K, :R, :L, :P, :A, 0)"),
+                 {{q("K"), nextKey()}, {q("R"), joined}, {q("L"), place}, {q("P"), programs[number / 1000 == 1 ? 1 : 2]},
+                  {q("A"), athleteOf(number)}});
+        refresh();
+        dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes).expectPrefix(QString());
+        ASSERT_TRUE(ZEifImportJoinedRace(joined));
+        EXPECT_TRUE(dialogs.allUsed());
+        // A joined import keeps the places of the race run as one.
+        EXPECT_EQ(heatRows(1, true).toStdString(), "1701:3/04:00.90/0 1702:0//0 1703:1/04:00.10/0");
+
+        // Saved again with its winner disqualified: it follows the joined race, and every athlete is carried.
+        const QString joinedOver = q("the race joined over ") + ZXlatProgramText(programs[1]) + q(" and ") + ZXlatProgramText(programs[2]);
+        dialogs.expect(q("The new copy of ") + name + q(" was linked to ") + joinedOver + q(" with the joins of its copy \"")
+                       + copyName(joined) + q("\": the lines with a place and a performance they share show that it is that race"
+                                              " again. If it belongs elsewhere, link it by hand."));
+        const int again =
+            load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, winnerOut, startOf(1)), second + 10);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(raceColumn(again, "MATCH").toInt(), eif::MatchJoin);
+        EXPECT_EQ(raceColumn(again, "STATUS").toInt(), eif::RaceMatched);
+        EXPECT_EQ(program(again), 0);
+        EXPECT_EQ(ZEifJoinCount(again), 2);
+        EXPECT_EQ(peek(q("select list(PLACE || ':' || a.NUMBER, ' ') from (select * from EIF_JOIN_RANK where RACENO = :R"
+                         " order by PLACE) j join ATHLETE a on a.ATHLETENO = j.ATHLETENO"),
+                       {{q("R"), again}})
+                      .toString(),
+                  q("0:1703 1:7002 2:1701 3:7001"));
+        dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes).expectPrefix(QString());
+        ASSERT_TRUE(ZEifImportJoinedRace(again));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(heatRows(1, true).toStdString(), "1701:2/04:00.90/0 1702:0//0 1703:0//1");
+        EXPECT_EQ(heatRows(2, true).toStdString(), "7001:3/04:01.30/0 7002:1/04:00.50/0 7003:0//0 7004:0//0");
+
+        // Heat 3's result under heat 1's name is not that race: it waits, and its note names the joined race.
+        dialogs.expect(q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                       + q(", which another file has joined, and ") + (mode == eif::ModeFinishLynx ? q("its start time is not that of")
+                                                                                                 : q("its lines differ from those of"))
+                       + q(" its copy \"") + copyName(again) + q("\" on ") + joinedOver
+                       + q(". Link it by hand to the heat whose result it is."));
+        const int other = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, kHeat3, startOf(3)), second + 20);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(program(other), 0);
+        EXPECT_EQ(ZEifJoinCount(other), 0);
+
+        // The re-save again, stored by a run of another kind and left waiting for its link: the monitor's look joins it.
+        TEifRaceRow row;
+        row.fileName = name;
+        row.fileDateTime = q("2026/05/02 13:00.") + n(second % 60).rightJustified(2, QLatin1Char('0'));
+        row.fileSize = 999;
+        row.fileInfo = ZEifMakeInfo(q("6.1"), q("1500m"), q("M19"), 4, q(startOf(1)), QString());
+        row.cSeq = 6;
+        row.cHeat = 1;
+        row.copyNo = 9;
+        std::vector<eif::RankLine> ranks;
+        for (const TRaceLine& line : winnerOut)
+            ranks.push_back({QByteArray(line.place) == "DQ" ? 0 : QByteArray(line.place).toInt(), line.position, q(line.performance),
+                             QByteArray(line.place) == "DQ" ? 1 : 0, withNumbers ? n(line.number) : QString(), {}});
+        const TEifStoreResult stored = ZEifStoreRace(row, ranks);
+        ASSERT_GT(stored.raceNo, 0);
+        refresh();
+        EXPECT_EQ(raceColumn(stored.raceNo, "MATCH").toInt(), eif::MatchNothing);
+        dialogs.expectPrefix(q("The new copy of ") + name + q(" was linked to ") + joinedOver);
+        EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 1);
+        EXPECT_TRUE(dialogs.allUsed());
+        refresh();
+        EXPECT_EQ(raceColumn(stored.raceNo, "MATCH").toInt(), eif::MatchJoin);
+        EXPECT_EQ(raceColumn(stored.raceNo, "STATUS").toInt(), eif::RaceMatched);
+        EXPECT_EQ(ZEifJoinCount(stored.raceNo), 2);
+    }
 }
 
 }  // namespace
