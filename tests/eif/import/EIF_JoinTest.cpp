@@ -236,8 +236,11 @@ TEST_F(EifJoinTest, ARowJoinedToAnotherFileIsTakenForJoinsAndLinks)
     EXPECT_EQ(joins(second), 0);
     EXPECT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), 0);
 
-    // The automatic match leaves a re-post of a joined heat alone.
+    // The automatic match leaves alone a re-post of a joined heat whose lines do not show that it is that race
+    // again, and says so.
+    dialogs.expectPrefix(q("The new copy of 1.1 100m M19 (again).txt was not linked: "));
     EXPECT_FALSE(ZEifAutoMatch(second));
+    EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(raceColumn(second, "STATUS").toInt(), 0);
     EXPECT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), 0);
 

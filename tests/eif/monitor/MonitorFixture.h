@@ -66,14 +66,23 @@ protected:
     // Stores a race of one line as a run that did not link it (ZEifStoreRace); its number.
     static int storeUnlinked(const char* name, const char* seqHeat, int sequence, int heat, const char* performance)
     {
+        return storeUnlinked(name, seqHeat, sequence, heat, {performance});
+    }
+    // The same with a line for each performance, in lanes 3, 4, ... and placed in their order.
+    static int storeUnlinked(const char* name, const char* seqHeat, int sequence, int heat,
+                             std::initializer_list<const char*> performances)
+    {
         TEifRaceRow row;
         row.fileName = QString::fromLatin1(name);
         row.fileDateTime = QString::fromLatin1("2026/05/02 09:00.10");
-        row.fileInfo = ZEifMakeInfo(QString::fromLatin1(seqHeat), QString(), QString(), 1, QString::fromLatin1("10:00:00"),
-                                    QString());
+        row.fileInfo = ZEifMakeInfo(QString::fromLatin1(seqHeat), QString(), QString(), int(performances.size()),
+                                    QString::fromLatin1("10:00:00"), QString());
         row.cSeq = sequence;
         row.cHeat = heat;
-        return ZEifStoreRace(row, {{1, 3, QString::fromLatin1(performance), 0, {}, {}}}).raceNo;
+        std::vector<eif::RankLine> lines;
+        for (const char* performance : performances)
+            lines.push_back({int(lines.size()) + 1, int(lines.size()) + 3, QString::fromLatin1(performance), 0, {}, {}});
+        return ZEifStoreRace(row, lines).raceNo;
     }
 
     // Writes the file into the import folder with a time stamp of its own (seconds after a fixed moment).

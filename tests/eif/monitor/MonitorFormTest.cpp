@@ -326,8 +326,7 @@ TEST_F(MonitorFormTest, SwitchedOffTheWorkerLetsGoOfThePreparedStatements)
     const auto postNext = [&] {
         ++file;
         post(q("1.1 100m M19 %1.txt").arg(file),
-             b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.5") + QByteArray::number(file) + b("\r\n"),
-             file);
+             b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.52\r\n2\t4\t10.61\r\n"), file);
     };
     ZEifCreateMonitor();
     TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();

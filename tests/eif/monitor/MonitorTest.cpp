@@ -263,7 +263,7 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
 {
     auto monitor = makeMonitor();
     const QString name = q("1.1 100m M19.txt");
-    post(name, timeTronics("1\t3\t10.52\r\n"), 10);
+    post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
     ASSERT_EQ(settle(*monitor).loaded, 1);
     // Number 3 is taken in Replaced/ already, so the second re-post gets 4.
     QFile stray(replacedFolder() + q("1.1 100m M19 (3).txt"));
@@ -279,7 +279,7 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
         SCOPED_TRACE(r.posted);
         QFile::remove(importFolder() + name);
         QFile::remove(importFolder() + q("1.1 100M m19.TXT"));
-        const QByteArray bytes = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n");
+        const QByteArray bytes = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n");
         post(q(r.posted), bytes, r.second);
         const eif::PollReport report = settle(*monitor);
         ASSERT_EQ(report.loaded, 1);
@@ -306,8 +306,8 @@ TEST_F(MonitorTest, ARepostOfANameWithLettersOfNoSimpleUpperCaseGoesToReplaced)
     const QString names[] = {QString::fromUtf8("1.1 Stra\xC3\x9F" "e.txt"), QString::fromUtf8("1.2 100\xC2\xB5.txt")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QByteArray first = timeTronics("1\t3\t10.52\r\n");
-        const QByteArray second = timeTronics("1\t3\t10.51\r\n");
+        const QByteArray first = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n");
+        const QByteArray second = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n");
         post(name, first, 10);
         ASSERT_EQ(settle(*monitor).loaded, 1);
         post(name, second, 20);
@@ -359,7 +359,7 @@ TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWh
     const int early = ZNextNo();
     auto monitor = makeMonitor();
     EXPECT_EQ(monitor->linkWaitingRaces(), 0);
-    const int stored = storeUnlinked("1.1 100m M19.txt", "1.1", 1, 1, "10.52");
+    const int stored = storeUnlinked("1.1 100m M19.txt", "1.1", 1, 1, {"10.52", "10.61"});
     ASSERT_GT(stored, early);
     poke(q("update EIF_RANK set RACENO = :E where RACENO = :R"), {{q("E"), early}, {q("R"), stored}});
     poke(q("update EIF_RACE set RACENO = :E where RACENO = :R"), {{q("E"), early}, {q("R"), stored}});
@@ -374,7 +374,7 @@ TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWh
     EXPECT_EQ(raceColumn(early, "STATUS").toInt(), int(eif::RaceMatched));
 
     // A race numbered after the whole look is found by the looks between.
-    const int later = storeUnlinked("1.1 100m M19 again.txt", "1.1", 1, 1, "10.53");
+    const int later = storeUnlinked("1.1 100m M19 again.txt", "1.1", 1, 1, {"10.52", "10.61", "10.70"});
     ASSERT_GT(later, early);
     monitor->poll();
     monitor->poll();
@@ -412,10 +412,10 @@ TEST_F(MonitorTest, RepostKilledBeforeItsCommitLeavesNoCopyAndTakesNoNumber)
     const QString name = q("1.1 100m M19.txt");
     {
         auto monitor = makeMonitor();
-        post(name, timeTronics("1\t3\t10.52\r\n"), 10);
+        post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
         ASSERT_EQ(settle(*monitor).loaded, 1);
     }
-    const QByteArray repost = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n");
+    const QByteArray repost = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n");
     post(name, repost, 20);
     // The run is killed inside the insert of the re-post's race row, after its copy was written.
     armKillTrigger("before insert", "new.C_OVERWRITTEN > 0");
@@ -663,7 +663,8 @@ TEST_F(MonitorTest, TwoFilesWithOneStoredNameAreBothStoredTheSecondAsTheNextCopy
 {
     const QString stem = q("1.1 ") + QString(60, QLatin1Char('x'));
     const QString names[] = {stem + q("A.txt"), stem + q("B.txt")};
-    const QByteArray contents[] = {timeTronics("1\t3\t10.52\r\n"), timeTronics("1\t3\t10.53\r\n")};
+    const QByteArray contents[] = {timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"),
+                                   timeTronics("1\t3\t10.53\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n")};
     const QString stored = q("1.1 ") + QString(42, QLatin1Char('x')) + q(".txt");
     const QString cut = q("\" is longer than the 50 characters that the database stores.\rIt is stored and copied as \"")
                         + stored + q("\".");
@@ -704,8 +705,8 @@ TEST_F(MonitorTest, AFileIsStoredAndLinkedInOneTransaction)
     poke(q("create trigger T_TX_LOG for EIF_RACE after insert or update as begin"
            " insert into TX_LOG (TX) values (current_transaction); end"));
     auto monitor = makeMonitor();
-    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n"), 10);
-    post(q("1.1 100m M19 again.txt"), timeTronics("1\t3\t10.53\r\n"), 11);
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+    post(q("1.1 100m M19 again.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), 11);
     const eif::PollReport report = settle(*monitor);
     ASSERT_EQ(report.loaded, 2);
     EXPECT_EQ(count("select count(distinct TX) from TX_LOG where :M > 0"), 2);
@@ -812,13 +813,20 @@ TEST_F(MonitorTest, TwoNamesThatDifferOnlyInAByteThatIsNoUtf8AreTwoFiles)
     const QString shown = QFile::decodeName(names[0]);
     dialogs.expectPrefix(q("The name of the result file \"") + shown)
         .expectPrefix(q("The name of the result file \"") + shown)
-        .expectPrefix(q("The result file \"") + shown + q("\" is stored under the same name, size and time"));
+        .expectPrefix(q("The result file \"") + shown + q("\" is stored under the same name, size and time"))
+        // The same file again as a copy of its name left for the operator: it waits for the operator too.
+        .expectPrefix(q("The new copy of 910.1 100m M19;_.txt was not linked: "));
     int loaded = 0;
     for (int poll = 0; poll < 3; ++poll)
         loaded += monitor->poll().loaded;
     EXPECT_EQ(loaded, 2);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(count("select count(*) from EIF_RACE where MEETINGNO = :M and FILE_NAME = '910.1 100m M19;_.txt'"), 2);
+    EXPECT_EQ(peek(q("select count(*) from EIF_RACE where MEETINGNO = :M and coalesce(PROGRAM_PROGNO, 0) = 0"
+                     " and STATUS = :S"),
+                   {{q("M"), demo.meetingNo}, {q("S"), int(eif::RaceNew)}})
+                  .toInt(),
+              2);
     EXPECT_TRUE(ZEifLoadedFilePath(q("910.1 100m M19;_.txt"), 2).found);
     monitor.reset();
     auto next = makeMonitor();
@@ -865,13 +873,13 @@ TEST_F(MonitorTest, AWatchedFolderMissesNoChangeBetweenWholeListings)
         ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 5, 2), QTime(9, 0)).addSecs(second),
                                      QFileDevice::FileModificationTime));
     };
-    writeTarget(timeTronics("1\t4\t10.61\r\n"), 20);
+    writeTarget(timeTronics("1\t4\t10.61\r\n2\t5\t10.70\r\n"), 20);
     ASSERT_TRUE(QFile::link(target, importFolder() + q("1.2 100m M19.txt")));
     EXPECT_EQ(settle(*monitor).loaded, 1);
-    writeTarget(timeTronics("1\t4\t10.60\r\n2\t5\t10.70\r\n"), 30);
+    writeTarget(timeTronics("1\t4\t10.61\r\n2\t5\t10.70\r\n3\t6\t10.80\r\n"), 30);
     const eif::PollReport again = settle(*monitor);
     ASSERT_EQ(again.loaded, 1);
-    EXPECT_EQ(rankRows(again.raceNos.front()).size(), 2u);
+    EXPECT_EQ(rankRows(again.raceNos.front()).size(), 3u);
 
     // The folder is moved away and another made at its path.
     QString folder = importFolder();

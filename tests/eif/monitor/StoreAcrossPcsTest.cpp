@@ -146,7 +146,7 @@ TEST_F(StoreAcrossPcs, UnfinishedChangesOfOtherProgramsNeitherStopAStoreNorAreSt
     setMode(eifFinishLynx);
     auto monitor = makeMonitor();
     const QString name = q("001-1-01.lif");
-    post(name, b("1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n1,101,3,A,B,C,10.52\r\n"), 10);
+    post(name, b("1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n1,101,3,A,B,C,10.52\r\n2,102,4,A,B,C,10.61\r\n"), 10);
     const eif::PollReport first = settle(*monitor);
     ASSERT_EQ(first.loaded, 1);
     fb::Transaction theirs(other(), fb::TxParams::modify());
@@ -155,7 +155,10 @@ TEST_F(StoreAcrossPcs, UnfinishedChangesOfOtherProgramsNeitherStopAStoreNorAreSt
     fb::execute(theirs, q("update ATHLETE set SURNAME = SURNAME where MEETINGNO = :M"), {{q("M"), demo.meetingNo}});
     fb::execute(theirs, q("update EIF_RANK set PERFORMANCE = PERFORMANCE where RACENO = :R"),
                 {{q("R"), first.raceNos.front()}});
-    post(name, b("1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n1,101,3,A,B,C,10.51\r\n"), 20);
+    post(name,
+         b("1,1,1,Boys 100,+0.4,m/s,,,,100,09:00:03.1\r\n1,101,3,A,B,C,10.52\r\n2,102,4,A,B,C,10.61\r\n"
+           "3,103,5,A,B,C,10.70\r\n"),
+         20);
     EXPECT_EQ(settle(*monitor).loaded, 1);
     EXPECT_NO_THROW(theirs.commit());
     EXPECT_EQ(races(), 2);
@@ -270,18 +273,18 @@ TEST_F(StoreAcrossPcs, AHeatHeldBackByAnotherConnectionIsToldOnceAndStoredWhenRe
             QFile::remove(importFolder() + posted);
         std::unique_ptr<fb::Transaction> theirs;
         if (c.linkedRace) {
-            poke(q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_SIZE, FILE_INFO, STATUS,"
-                   " MATCH, PROGRAM_PROGNO, C_SEQ, C_HEAT, C_DUPLICATE, C_OVERWRITTEN)"
-                   " values (900002, :M, 'old.txt', 'x', 1, '', 3, 2, :P, 99, 0, 1, 0)"),
-                 {{q("M"), demo.meetingNo}, {q("P"), final5}});
+            // An earlier save of the final's race, under another name, linked to it.
+            const int old = storeUnlinked("old.txt", "99", 99, 0, {"10.52", "10.61"});
+            poke(q("update EIF_RACE set STATUS = 3, MATCH = 2, PROGRAM_PROGNO = :P, C_DUPLICATE = 1 where RACENO = :R"),
+                 {{q("P"), final5}, {q("R"), old}});
             theirs = std::make_unique<fb::Transaction>(other(), fb::TxParams::modify());
             theirs->start();
-            fb::execute(*theirs, q("update EIF_RACE set STATUS = STATUS where RACENO = 900002"));
+            fb::execute(*theirs, q("update EIF_RACE set STATUS = STATUS where RACENO = :R"), {{q("R"), old}});
         } else {
             theirs = storing(900001, q("5.1 100m M19;other.txt"), q("x"), 10, 5, 1);
         }
         const QString name = q("5.1 100m M19.txt");
-        post(name, timeTronics("1\t3\t10.52\r\n"), 10);
+        post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
         m_now = 0;
         auto monitor = makeMonitor();
         monitor->poll();
@@ -415,7 +418,7 @@ TEST_F(TwoPcsOnOneServer, AHeatAnotherPcStoresFileAfterFileIsNotToldHeldOnlyOneT
     constexpr int kFiles = 11;
     const auto fileName = [](int file) { return q("1.1 100m M19 take%1.txt").arg(file, 2, 10, QLatin1Char('0')); };
     for (int file = 1; file <= kFiles; ++file)
-        post(fileName(file), timeTronics(("1\t3\t10." + QByteArray::number(40 + file) + "\r\n").constData()), 10 + file);
+        post(fileName(file), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10 + file);
     ASSERT_NO_FATAL_FAILURE(holdTheOtherPcsStores());
     auto monitor = makeMonitor();
     m_now = 0;

@@ -247,8 +247,8 @@ TEST_F(LinkAndImportTest, AJoinedRaceOverTwoHeatsIsImportedWithTwoSummaryBlocks)
 
 TEST_F(LinkAndImportTest, ARepostedFileIsSettledInTheDuplicatesDialog)
 {
-    const int first = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"), 10);
-    const int second = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 20);
+    const int first = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+    const int second = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), 20);
     ASSERT_EQ(raceColumn(second, "C_DUPLICATE").toInt(), eif::DuplicateUnresolved);
     TfrmEIF_LinkAndImport screen;
     dialogs.expect(q("In duplicate mode, all must Events-types must show"))
@@ -283,9 +283,9 @@ TEST_F(LinkAndImportTest, ARepostedFileIsSettledInTheDuplicatesDialog)
 // Re-posts of one file look alike in the list but for their names, which are those of their copies.
 TEST_F(LinkAndImportTest, EachCopyOfAFileIsListedUnderTheNameOfItsCopy)
 {
-    const int races[] = {load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"), 10),
-                         load("1.1 100m M19.txt", timeTronics("1\t3\t10.53\r\n"), 20),
-                         load("1.1 100m M19.txt", timeTronics("1\t3\t10.54\r\n"), 30)};
+    const QByteArray bytes = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n");
+    const int races[] = {load("1.1 100m M19.txt", bytes, 10), load("1.1 100m M19.txt", bytes, 20),
+                         load("1.1 100m M19.txt", bytes, 30)};
     const char* names[] = {"1.1 100m M19.txt", "1.1 100m M19 (2).txt", "1.1 100m M19 (3).txt"};
     TfrmEIF_LinkAndImport screen;
     screen.chkIncludeIgnoredReplacedImported->click();
@@ -310,11 +310,12 @@ TEST_F(LinkAndImportTest, FileTimesOnAPcEastOfUtcAreOnItsClockAndCopiesListInThe
     const QDateTime firstWritten = QDateTime::fromSecsSinceEpoch(now - 120);
     const QDateTime repostWritten = QDateTime::fromSecsSinceEpoch(now - 60);
     const QString stampFormat = q("yyyy/MM/dd HH:mm.ss");
-    const int first = loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n"), firstWritten);
+    const int first = loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), firstWritten);
     // Stored as an earlier version of the program did: in local time, with nothing kept of the stamp's form.
     poke(q("update EIF_RACE set FILE_DATE_TIME = :S, OLDNO = null where RACENO = :R"),
          {{q("S"), firstWritten.toLocalTime().toString(stampFormat)}, {q("R"), first}});
-    const int repost = loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.53\r\n"), repostWritten);
+    const int repost =
+        loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), repostWritten);
     refresh();
     ASSERT_EQ(raceColumn(repost, "FILE_DATE_TIME").toString(), repostWritten.toUTC().toString(stampFormat));
     ASSERT_LT(raceColumn(repost, "FILE_DATE_TIME").toString(), raceColumn(first, "FILE_DATE_TIME").toString());

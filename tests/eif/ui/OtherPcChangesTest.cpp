@@ -231,7 +231,7 @@ TEST_F(OtherPcChanges, EachWaitsWithinTheTimeLimitThenSaysWhichHeatIsBusyOrGoesT
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(loadRaces());
         if (QByteArray(c.name) == "the duplicates dialog") {
-            post(q(kHeat1), timeTronics("1\t3\t10.52\r\n2\t4\t10.62\r\n"), 20);
+            post(q(kHeat1), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), 20);
             ASSERT_EQ(settle(*makeMonitor()).loaded, 1);
             refresh();
         }
