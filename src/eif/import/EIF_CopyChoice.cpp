@@ -162,8 +162,9 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
             why.push_back(sameRace(heat));
         return waits(why);
     }
-    // A copy of its name left for the operator is that race: the operator links them.
-    for (const int raceNo : gathered.waiting) {
+    // A copy of its name left for the operator is that race: the operator links them. (A name that gives no heat
+    // leaves every copy of it to the operator anyway.)
+    for (const int raceNo : name.programNo > 0 ? gathered.waiting : std::vector<int>{}) {
         const CopyWeighing weighing = weigh(CopyHeat{}, raceNo);
         if (weighing.evidence == CopyEvidence::SameRace)
             return waits({{CopyReason::Kind::Waiting, -1, raceNo, weighing}});

@@ -475,6 +475,8 @@ TEST(CopyChoice, ACopyGoesToAHeatOnlyOnPositiveEvidence)
          {joined(stored(1, false, 0), {kHeat1, kFinal})}, {{1, thin}}, Kind::Waits, 0, {{Why::Weighed, 1}}},
         {"a name that gives no heat", {0}, {byHand(stored(1, true, kHeat2))}, {{1, differs}}, Kind::ByName, 0,
          {{Why::ByHand, 1}, {Why::Weighed, 1}}},
+        {"a name that gives no heat, the race of its copy left unlinked", {0}, {unlinked(stored(1, true, 0), eif::RaceNew)},
+         {{1, same}}, Kind::ByName, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -813,9 +813,7 @@ TEST_F(MonitorTest, TwoNamesThatDifferOnlyInAByteThatIsNoUtf8AreTwoFiles)
     const QString shown = QFile::decodeName(names[0]);
     dialogs.expectPrefix(q("The name of the result file \"") + shown)
         .expectPrefix(q("The name of the result file \"") + shown)
-        .expectPrefix(q("The result file \"") + shown + q("\" is stored under the same name, size and time"))
-        // The same file again as a copy of its name left for the operator: it waits for the operator too.
-        .expectPrefix(q("The new copy of 910.1 100m M19;_.txt was not linked: "));
+        .expectPrefix(q("The result file \"") + shown + q("\" is stored under the same name, size and time"));
     int loaded = 0;
     for (int poll = 0; poll < 3; ++poll)
         loaded += monitor->poll().loaded;

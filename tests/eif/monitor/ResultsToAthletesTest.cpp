@@ -301,10 +301,10 @@ TEST_F(LongRaceHeats, TheOperatorsCorrectionSurvivesARepostOfTheSameResult)
     ASSERT_TRUE(ZEifImportRace(second, programs[1]));
     EXPECT_EQ(heatRows(1), q("1701:1/04:01.10 1702:2/04:02.20 1703:3/04:03.30"));
 
-    // A third copy with another time at place 1: the corrected place is named, not carried over.
+    // A third copy with the time at place 1 read again: the corrected place is named, not carried over.
     dialogs.expect(q("The new copy of 006-1-01.lif differs from the earlier copy at places the operator had corrected: "
                      "1\rThe corrections of these places were not carried over: check them before importing."));
-    const int third = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.15\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
+    const int third = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.12\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
                                                     "3,1703,3,R1703,Runner,X,4:03.30\r\n"),
                            30);
     EXPECT_TRUE(dialogs.allUsed());
@@ -363,17 +363,20 @@ TEST_F(LongRaceHeats, ANewCopyFollowsALinkByHandOnlyWhenItIsThatRaceAgain)
     EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 1"), {{q("R"), second}}).toInt(),
               athleteOf(7002));
 
-    // Heat 1's own file of that name is another race: it goes where its name says, takes nothing of heat 2's
-    // corrections, and says where it went; nothing of it is written onto heat 2's athletes.
-    dialogs.expect(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[1])
-                   + q(", as its name says, not to ") + ZXlatProgramText(programs[2])
-                   + q(", where its copy \"006-1-01 (2).lif\" was linked as the race of a copy the operator linked by hand:"
-                       " its lines are not that copy's. If it belongs there, link it by hand."));
+    // Heat 1's own file of that name is another race: a copy of its name went by hand elsewhere, so it waits and
+    // says what it was weighed against; the operator links it to heat 1, and it takes nothing of heat 2's
+    // corrections; nothing of it is written onto heat 2's athletes.
+    dialogs.expect(q("The new copy of 006-1-01.lif was not linked: its name gives ") + ZXlatProgramText(programs[1])
+                   + q(", but its copy \"006-1-01 (2).lif\" was linked to ") + ZXlatProgramText(programs[2])
+                   + q(" as the race of a copy the operator linked there by hand, and its lines differ from those of its copy"
+                       " \"006-1-01 (2).lif\" on ")
+                   + ZXlatProgramText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
     const int third = load("006-1-01.lif", heatFile("1,1703,3,R1703,Runner,X,4:00.10\r\n2,1701,1,R1701,Runner,X,4:00.20\r\n"
                                                     "3,1702,2,R1702,Runner,X,4:00.30\r\n"),
                            30);
     EXPECT_TRUE(dialogs.allUsed());
-    EXPECT_EQ(raceColumn(third, "PROGRAM_PROGNO").toInt(), programs[1]);
+    EXPECT_EQ(raceColumn(third, "PROGRAM_PROGNO").toInt(), 0);
+    ASSERT_TRUE(ZEifLinkByHand(third, programs[1]));
     importInto(third, 1, q("\r3 lanes were Imported"));
     EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:3/04:00.30 1703:1/04:00.10"));
     EXPECT_EQ(heatRows(2), heat2Rows);
@@ -472,8 +475,8 @@ TEST_F(LongRaceHeats, ACarriedCorrectionThatNamesAnAthleteTwiceIsSaidSo)
     const int first = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"));
     // The photo shows 1701 first.
     assign(first, 1, 1701);
-    // A new copy whose second place names 1701 as well.
-    const int second = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.25\r\n"),
+    // A new copy, its second place read again, that names 1701 there as well.
+    const int second = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.22\r\n"),
                             20);
     EXPECT_FALSE(importAsked(second, programs[1],
                              q("\rNothing was imported: the operator's keys (set by hand, or kept from an earlier copy of the file) and"
