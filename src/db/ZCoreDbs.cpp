@@ -713,6 +713,16 @@ QString firstLine(const QString& text)
 const QString kCommitUnknown = QStringLiteral("What was being stored or imported at that moment was sent to the database, "
                                               "but its answer was lost: it is not known whether it was written.");
 
+// What became of a broken connection: that its database stopped answering or that it was lost, the database and the
+// engine's reason.
+QString lossText(const fb::Connection& connection)
+{
+    const QString reason = connection.brokenReason();
+    const bool silent = reason.startsWith(QStringLiteral("The database did not answer"));
+    return (silent ? QStringLiteral("The database stopped answering:") : QStringLiteral("The connection to the database was lost:"))
+           + CR + connection.databaseName() + CR + CR + firstLine(reason);
+}
+
 // Says the loss once, with what became of the work under way; true when the connection is lost.
 bool sayLoss(const QString& whatBecame)
 {
@@ -722,10 +732,7 @@ bool sayLoss(const QString& whatBecame)
     if (lossSaid())
         return true;
     lossSaid() = true;
-    const QString reason = module->dbsCore.brokenReason();
-    const bool silent = reason.startsWith(QStringLiteral("The database did not answer"));
-    ZWarning((silent ? QStringLiteral("The database stopped answering:") : QStringLiteral("The connection to the database was lost:"))
-             + CR + module->dbsCore.databaseName() + CR + CR + firstLine(reason) + CR + CR + whatBecame + CR
+    ZWarning(lossText(module->dbsCore) + CR + CR + whatBecame + CR
              + QStringLiteral("Nothing is loaded or imported until the connection is back: the folder monitor "
                               "connects again by itself, and Import connects again when you click it."));
     return true;
@@ -736,6 +743,17 @@ bool sayLoss(const QString& whatBecame)
 bool ZDbsConnectionLost()
 {
     return sayLoss(QStringLiteral("What was being stored or imported at that moment was undone as a whole."));
+}
+
+bool ZDbsConnectionLostOn(fb::Connection& connection)
+{
+    const TdmdCoreDbs* module = dmdCoreDbs();
+    if (module && &connection == &module->dbsCore)
+        return ZDbsConnectionLost();
+    if (!connection.isBroken())
+        return false;
+    ZWarning(lossText(connection));
+    return true;
 }
 
 void ZDbsCommitAnswerLost()

@@ -240,6 +240,9 @@ bool ZQryOpenWithParam(TZQuery& query, const QString& name, int value, bool fetc
 // restarted, network cut) or silent beyond the time limit. The first time it is found lost, the user is
 // told once in plain words; the reports of failed statements stay quiet while it is lost.
 bool ZDbsConnectionLost();
+// The same for the given connection: the core connection as above; another one (a database being tried) that was lost
+// or went silent is said in the same words, without the work under way. True when it is lost.
+bool ZDbsConnectionLostOn(fb::Connection& connection);
 // The connection was lost, or went silent, while a commit waited for its answer: the change may be in
 // the database or not. Says so once in place of the loss's own words, or alone when the loss was said.
 void ZDbsCommitAnswerLost();

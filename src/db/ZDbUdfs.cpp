@@ -63,6 +63,15 @@ int probeCount(fb::Connection& connection, const QString& sql, const fb::Params&
     return count;
 }
 
+// A probe that failed: false. A database that does not answer is said to be away, as it is; any other failure is
+// that of an invalid database.
+bool probeFailed(fb::Connection& connection)
+{
+    if (!ZDbsConnectionLostOn(connection))
+        ZError(80899, QStringLiteral("Invalid database"));
+    return false;
+}
+
 const QString kTableProbe = QStringLiteral(" select  count(*) as NRECS  from  rdb$relations ") + CR
     + QStringLiteral(" where rdb$relation_name =:TABLE_NAME");
 
@@ -264,8 +273,7 @@ bool ZTableExistsInDbs(fb::Connection& connection, const QString& table)
     try {
         return probeCount(connection, kTableProbe, {{QStringLiteral("TABLE_NAME"), table.trimmed().toUpper()}}) > 0;
     } catch (const fb::Error&) {
-        ZError(80899, QStringLiteral("Invalid database"));
-        return false;
+        return probeFailed(connection);
     }
 }
 
@@ -288,8 +296,7 @@ bool ZFieldExistsInDbs(fb::Connection& connection, const QString& table, const Q
                            {QStringLiteral("FIELD_NAME"), field.trimmed().toUpper()}})
             > 0;
     } catch (const fb::Error&) {
-        ZError(80899, QStringLiteral("Invalid database"));
-        return false;
+        return probeFailed(connection);
     }
 }
 

@@ -572,6 +572,40 @@ bool ZCheckDbsChoice(int option, const QString&, const QString& path)
     return true;
 }
 
+namespace {
+
+// The checks of a database being tried, once connected: its format, then its test query, under the wait window. A
+// database that does not answer is said to be away, never to be invalid.
+bool testConnectedDatabase(TfrmTestDbs& holder)
+{
+    bool currentFormat = false;
+    {
+        // The reads wait for the database up to the call limit when the server has gone silent.
+        const TWaiterScope waiting(QStringLiteral("Checking the version of the database"));
+        currentFormat = ZIsCurrentFormatDatabase(holder.dbsTest);
+        if (currentFormat) {
+            try {
+                holder.qryTest.open(holder.tscTest, holder.qryTestSql);
+            } catch (const fb::Error&) {
+                ZDbsConnectionLostOn(holder.dbsTest);
+            }
+        }
+    }
+    if (holder.dbsTest.isBroken())
+        return false;
+    if (!currentFormat) {
+        ZWarning(QStringLiteral("This is not a valid database for this application"));
+        return false;
+    }
+    if (!holder.qryTest.isOpen()) {
+        ZWarning(QStringLiteral("Could not connect the database and table"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ZTestDbsConnect(int option, const QString& address, const QString& path)
 {
     if (!ZCheckDbsChoice(option, address, path))
@@ -580,21 +614,8 @@ bool ZTestDbsConnect(int option, const QString& address, const QString& path)
     bool result = ZDbsConnect(holder->dbsTest, holder->tscTest, option, 0, path, address);
     if (!holder->dbsTest.isConnected())
         return false;
-    if (result) {
-        if (!ZIsCurrentFormatDatabase(holder->dbsTest)) {
-            ZWarning(QStringLiteral("This is not a valid database for this application"));
-            result = false;
-        } else {
-            try {
-                holder->qryTest.open(holder->tscTest, holder->qryTestSql);
-            } catch (const fb::Error&) {
-            }
-            if (!holder->qryTest.isOpen()) {
-                ZWarning(QStringLiteral("Could not connect the database and table"));
-                result = false;
-            }
-        }
-    }
+    if (result)
+        result = testConnectedDatabase(*holder);
     const TWaiterScope waiter(QStringLiteral("Disconnecting from the temporary database"));
     holder->qryTest.close();
     ZDbsDisconnect(holder->dbsTest);
@@ -798,9 +819,17 @@ void ZRegisterDbsLaunch() { ZRegisterLaunchDatabase(std::make_unique<DbsLaunch>(
 void ZShowDatabaseInfo()
 {
     QString version = QStringLiteral("unknown");
-    if (TdmdCoreDbs* module = dmdCoreDbs();
-        module && ZTableExistsInDbs(module->dbsCore, QStringLiteral("DATABASE_VERSION")))
-        version = ZGetDatabaseVersion();
+    {
+        // The reads wait for the database up to the call limit when the server has gone silent.
+        const TWaiterScope waiting(QStringLiteral("Checking the version of the database"));
+        if (TdmdCoreDbs* module = dmdCoreDbs();
+            module && ZTableExistsInDbs(module->dbsCore, QStringLiteral("DATABASE_VERSION")))
+            version = ZGetDatabaseVersion();
+    }
+    // A version that could not be read because the database did not answer is not unknown: the loss was said, and
+    // it is all there is to say.
+    if (ZDbsConnectionLost())
+        return;
     QString address;
     ZLocalIpAddress(address);
     const TAppGlobals* app = xAppGlobals();

@@ -3,6 +3,7 @@
 #include "db/ZDbsConnect.h"
 
 #include "FbTestServer.h"
+#include "TcpProxy.h"
 #include "db/CoreMakeTables.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZSlctAnyGdb.h"
@@ -577,6 +578,45 @@ TEST_F(ConnectTest, TestConnectAcceptsAMeetingDatabaseAndRefusesOthers)
     EXPECT_FALSE(ZTestDbsConnect(kDbsLocal, {}, gone));
     EXPECT_TRUE(ZCheckDbsChoice(kDbsRemote, {}, {}));
     EXPECT_FALSE(ZCheckDbsChoice(3, {}, gone));
+}
+
+// A database tried on a server that goes silent, or stops, as its tables are checked under a window: it is said not to
+// answer, as the loss of a database in use is, never to be invalid; once the server answers, the same database passes.
+TEST_F(ConnectTest, TestConnectOnAServerThatGoesAwayDuringTheCheckSaysSoAndNotThatTheDatabaseIsInvalid)
+{
+    fbtest::TestServer server;
+    if (!server.ok())
+        GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+    const QString path = QDir(server.folder()).filePath(QStringLiteral("Tried.gdb"));
+    ASSERT_TRUE(QFile::copy(templateDatabase(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    fbtest::TcpProxy proxy(server.port());
+    ASSERT_TRUE(proxy.ok());
+    const QString address = QStringLiteral("127.0.0.1/%1").arg(proxy.port());
+    ZSetDbsAttach([&server](fb::Connection& c, const QString& db, const QString&, const QString&) {
+        c.open(db, server.user(), server.password());
+    });
+    ZRegWriteApp(kDbsCallTimeLimitKey, QStringLiteral("2"));
+    const struct {
+        const char* server;
+        void (fbtest::TcpProxy::*goes)(const QByteArray&);
+        const char* said;
+    } cases[] = {{"silent", &fbtest::TcpProxy::silenceWhenSent, "The database stopped answering:"},
+                 {"stopped", &fbtest::TcpProxy::cutWhenSent, "The connection to the database was lost:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        (proxy.*c.goes)(QByteArrayLiteral("rdb$relations"));
+        dialogs.expectPrefix(QString::fromLatin1(c.said) + CR + address + QLatin1Char(':') + path + CR).whenShown([this] {
+            const auto& windows = dialogs.windows();
+            ASSERT_FALSE(windows.empty());
+            EXPECT_EQ(windows.back().caption, "Checking the version of the database") << "the check waited without a window";
+            EXPECT_EQ(windows.back().action, ui::WindowAction::Open);
+        });
+        EXPECT_FALSE(ZTestDbsConnect(kDbsRemote, address, path));
+        EXPECT_TRUE(dialogs.allUsed());
+        proxy.resume();
+    }
+    EXPECT_TRUE(ZTestDbsConnect(kDbsRemote, address, path));
 }
 
 TEST_F(ConnectTest, FamilyWordsRefuseOtherFamiliesDatabases)

@@ -666,6 +666,11 @@ struct TAskedOn {
     QString rows;                                            // all of it as read before the questions
 };
 
+// The event's entries (alias x) that start in its final: those drawn into its lanes; every entry where the final is
+// the event's only round. The other entrants ran in the heats only.
+const QString kFinalStarter =
+    str("(x.LANE>0 or not exists (select 1 from PROGRAM r where r.EVENTNO=x.EVENTNO and r.ROUND<>'F'))");
+
 // The rows an import's questions rest on, as text. Inside the unit of work they are read with a lock, so that they
 // stay as read until it ends (another PC's unfinished change of them is met here); `locking` is the program row
 // whose starters are being read, 0 when none.
@@ -688,8 +693,9 @@ QString askedRows(const TAskedOn& asked, bool inUnit, int& locking)
         if (!final)
             params.set(str("ROUND"), heat.round).set(str("HEATNO"), heat.heatNo);
         text += CR + str("=") + num(programNo) + CR
-                + rowsText(select(final ? str("select PARTNO, LANE, ATHLETENO, E_PLACE, PERFORMANCE, DISQ_STATUS, PLACE")
-                                              + str(" from PARTICIPATE where EVENTNO=:EVENTNO order by PARTNO") + lock
+                + rowsText(select(final ? str("select x.PARTNO, x.LANE, x.ATHLETENO, x.E_PLACE, x.PERFORMANCE, x.DISQ_STATUS,")
+                                              + str(" x.PLACE from PARTICIPATE x where x.EVENTNO=:EVENTNO and ")
+                                              + kFinalStarter + str(" order by x.PARTNO") + lock
                                         : str("select HEATPARTNO, LANE, ATHLETENO, E_PLACE, PERFORMANCE, DISQ_STATUS, PLACE")
                                               + str(" from HEATPART where EVENTNO=:EVENTNO and ROUND=:ROUND")
                                               + str(" and HEATNO=:HEATNO order by HEATPARTNO") + lock,

@@ -428,12 +428,35 @@ protected:
                 << "\"";
     }
 
-    // How the server goes away: silent (a network that drops everything) or stopped (its connections closed).
+    // Shows the main screen of the timing exchange with its database and meeting; true when an option closed it.
+    static bool showMainScreen()
+    {
+        int tag = 0;
+        return ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true);
+    }
+    // Leaves the main screen by Close.
+    void leave(TfrmTolbekMoreMainScreen& form)
+    {
+        dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+        click(form.btnClose);
+    }
+    // True while the last window opened is a wait window that is still open.
+    bool waitWindowOpen() const
+    {
+        const auto& windows = dialogs.windows();
+        return !windows.empty() && windows.back().kind == ui::WindowKind::Wait
+               && windows.back().action == ui::WindowAction::Open;
+    }
+
+    // How the server goes away: silent (a network that drops everything) or stopped (its connections closed), and
+    // the first words the loss is said in.
     struct Away {
         const char* server;
         void (fbtest::TcpProxy::*goes)();
+        const char* said;
     };
-    static constexpr Away kAway[] = {{"silent", &fbtest::TcpProxy::silence}, {"stopped", &fbtest::TcpProxy::cut}};
+    static constexpr Away kAway[] = {{"silent", &fbtest::TcpProxy::silence, "The database stopped answering:"},
+                                     {"stopped", &fbtest::TcpProxy::cut, "The connection to the database was lost:"}};
 
     fbtest::TestServer server;
     std::unique_ptr<fbtest::TcpProxy> proxy;
@@ -445,26 +468,14 @@ protected:
 // is back the option reads the meeting and runs.
 TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoesOnWhenItIsBack)
 {
-    const struct {
-        Away away;
-        const char* said;
-    } cases[] = {
-        {kAway[0], "The database stopped answering:"},
-        {kAway[1], "The connection to the database was lost:"},
-    };
-    const auto waitWindowOpen = [this] {
-        const auto& windows = dialogs.windows();
-        return !windows.empty() && windows.back().kind == ui::WindowKind::Wait
-               && windows.back().action == ui::WindowAction::Open;
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.away.server);
+    for (const Away& c : kAway) {
+        SCOPED_TRACE(c.server);
         test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
         int imports = 0;
         ZRegisterLinkAndImport([&](int) {
             if (++imports > 1)
                 return;
-            (proxy.get()->*c.away.goes)();
+            (proxy.get()->*c.goes)();
             dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
         });
         onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn3); });
@@ -504,6 +515,48 @@ TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoe
     }
 }
 
+// Show Database while the server goes silent, or is stopped: the version is read under a window from the click on,
+// and a version that could not be read because the database did not answer is said once as the loss, with no error
+// number and no version "unknown". While the server stays away the button says so; once it is back it shows the
+// database.
+TEST_F(MainScreenOverNetworkTest, ShowDatabaseWhileTheServerIsAwaySaysSoOnceAndShowsItWhenItIsBack)
+{
+    for (const Away& c : kAway) {
+        SCOPED_TRACE(c.server);
+        test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+            const QString name = ZCurrentDbsName();
+            (proxy.get()->*c.goes)();
+            dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+            const size_t boxesBefore = dialogs.boxes().size();
+            const size_t windowsBefore = dialogs.windows().size();
+            dialogs.expectPrefix(QString::fromLatin1(c.said)).whenShown([&] {
+                EXPECT_TRUE(waitWindowOpen()) << "the read waited without a window";
+            });
+            click(form.btnShowDatabase);
+            EXPECT_TRUE(dialogs.allUsed());
+            EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than the loss";
+            EXPECT_GT(dialogs.windows().size(), windowsBefore);
+            EXPECT_FALSE(waitWindowOpen());
+
+            dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
+            click(form.btnShowDatabase);
+            EXPECT_TRUE(dialogs.allUsed());
+
+            dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+            proxy->resume();
+            clock.set(QDateTime(QDate(2026, 5, 2), QTime(9, 0, 3)));
+            dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:") + CR + name + CR
+                                 + QStringLiteral("The version of the database is 2.857") + CR);
+            click(form.btnShowDatabase);
+            EXPECT_TRUE(dialogs.allUsed());
+            leave(form);
+        });
+        EXPECT_FALSE(showMainScreen());
+        EXPECT_TRUE(dialogs.allUsed());
+    }
+}
+
 // Another database chosen while the server of the one in use is silent, or stopped: the database left behind gets a
 // moment to let go, as at the end of the program, not the call limit, and is left without a word.
 TEST_F(MainScreenOverNetworkTest, SwitchingAwayFromAServerThatIsAwayWaitsForNoCallLimit)
@@ -526,12 +579,9 @@ TEST_F(MainScreenOverNetworkTest, SwitchingAwayFromAServerThatIsAwayWaitsForNoCa
             EXPECT_LT(switched, kCallLimitMs / 2) << "the switch waited for the call limit";
             EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), other);
             EXPECT_EQ(dialogs.boxes().size(), boxesBefore);
-            dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
-            click(form.btnClose);
+            leave(form);
         });
-        int tag = 0;
-        EXPECT_FALSE(
-            ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+        EXPECT_FALSE(showMainScreen());
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(ZCurrentDbsName(), other);
         EXPECT_FALSE(dmdCoreDbs()->dbsCore.isBroken());
@@ -581,11 +631,9 @@ TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterALossHasItsOwnLossSa
         dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
         click(form.btnShowDatabase);
         EXPECT_TRUE(dialogs.allUsed());
-        dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
-        click(form.btnClose);
+        leave(form);
     });
-    int tag = 0;
-    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    EXPECT_FALSE(showMainScreen());
     ZSetDbsAttach({});
     EXPECT_TRUE(dialogs.allUsed());
 }

@@ -405,6 +405,69 @@ TEST_F(OtherPcChangesOnTheScreen, AnImportThatWaitedAsksAgainOnWhatAnotherPcWrot
     }
 }
 
+// Another PC changes an entrant of the event while the operator is asked about the import of its final. An entrant
+// of the 100 m who has no lane in its final (after the heats) is none of the final's starters and nothing the questions
+// rest on: the import goes through. A starter of the final makes it ask again, as does any entrant of the 800 m, whose
+// only round is the final.
+TEST_F(OtherPcChangesOnTheScreen, AFinalsImportRestsOnTheFinalsStartersOnly)
+{
+    const int final5 = programOf(5, 0);
+    const auto eventOf = [this](int programNo) {
+        return peek(q("select EVENTNO from PROGRAM where PROGRAMNO = :P"), {{q("P"), programNo}}).toInt();
+    };
+    // A new entrant of the event without a lane.
+    int entries = 0;
+    const auto enter = [&](int eventNo) {
+        const int partNo = 990000 + ++entries;
+        poke(q("insert into PARTICIPATE (PARTNO, MEETINGNO, EVENTNO, ATHLETENO, LANE, PERFORMANCE, PLACE, PLACESHARECOUNT,"
+               " DISQ_STATUS, E_PLACE, T_EMPTY, WIND_SPEED, DID_NOT_CALL, DISQ_REASON, MEDAL_WITH_XCLD, THIRD_DIGIT)"
+               " select first 1 :K, a.MEETINGNO, :E, a.ATHLETENO, 0, '', 0, 0, 0, 0, 0, '', 0, '', 0, '' from ATHLETE a"
+               " where a.MEETINGNO = :M and not exists (select 1 from PARTICIPATE x where x.EVENTNO = :E"
+               " and x.ATHLETENO = a.ATHLETENO)"),
+             {{q("K"), partNo}, {q("E"), eventNo}, {q("M"), demo.meetingNo}});
+        return partNo;
+    };
+    const int starter = peek(q("select PARTNO from PARTICIPATE where EVENTNO = :E and LANE = 3"),
+                             {{q("E"), eventOf(final5)}})
+                            .toInt();
+    const int afterHeats = enter(eventOf(final5));
+    const int onlyRound = enter(eventOf(programOf(4, 0)));
+    const char* const final100 = "5 100m M19.txt";
+    post(q(final100), timeTronics("1\t3\t10.41\r\n2\t4\t10.55\r\n"), 20);
+    ASSERT_EQ(settle(*makeMonitor()).loaded, 1);
+    poke(q("update EIF_RANK set ATH_OR_LANE = PLACE where RACENO = :R"), {{q("R"), race(kLong)}});
+    refresh();
+    ASSERT_EQ(raceColumn(race(final100), "PROGRAM_PROGNO").toInt(), final5);
+    const struct {
+        const char* name;
+        const char* file;
+        int partNo;
+        const char* final;
+        bool imported;
+    } cases[] = {{"a starter of the final", final100, starter, "final 5 100m M19", false},
+                 {"an entrant of a final that is the only round", kLong, onlyRound, "final 4 800m M19", false},
+                 {"an entrant who is no starter of the final", final100, afterHeats, "final 5 100m M19", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmEIF_LinkAndImport screen;
+        openOn(screen, race(c.file));
+        dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).whenShown([&] {
+            poke(q("update PARTICIPATE set DISQ_STATUS = 3 where PARTNO = :K"), {{q("K"), c.partNo}});
+        });
+        if (c.imported)
+            dialogs.expect(q("\r2 lanes were Imported"));
+        else
+            dialogs
+                .expect(q("Another PC or connection of the meeting changed the results of ") + q(c.final)
+                        + q(", or the result file, after you were asked.\rNothing was imported yet: the questions are"
+                            " asked again on what is there now."))
+                .expect(q("Import the Results to the matched Event ?"), Button::No);
+        imports(screen, [&] { screen.btnImportFileClick(); });
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(raceColumn(race(c.file), "STATUS").toInt(), c.imported ? eif::RaceImported : eif::RaceMatched);
+    }
+}
+
 // A file joined to heat 1.1 and the final, while another PC holds one of them or both: the import writes none of
 // them, says once which heat it met held, waits once however many are held, and leaves the file Matched. Let go
 // while it waits, it writes both.
