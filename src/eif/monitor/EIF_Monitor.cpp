@@ -1279,6 +1279,12 @@ std::optional<QByteArray> FolderMonitor::readStable(const QByteArray& path, cons
         ++report.waiting;
         return std::nullopt;
     }
+    // A last line without its line break may be a line the timing system is still writing: the file is
+    // looked at once it is whole.
+    if (!endsWithLineBreak(bytes) && stableFor < kUnterminatedWaitMs) {
+        ++report.waiting;
+        return std::nullopt;
+    }
     // Bytes that are no text, or a text that the timing system of the meeting does not write (another
     // system's file, anything else): said once, not stored.
     const int mode = cm.ELEC_TIME_MODE;
@@ -1296,11 +1302,6 @@ std::optional<QByteArray> FolderMonitor::readStable(const QByteArray& path, cons
             ZWarning(str("The file \"") + name + str("\" in the import folder is not a ") + ZEifModeCaption(mode)
                      + str(" result file:") + CR + notOfMode + CR + str("It stays in the folder and is not loaded. If the")
                      + str(" timing system wrote it, check the timing system chosen under \"Settings\"."));
-        return std::nullopt;
-    }
-    // A last line without its line break may be a line the timing system is still writing.
-    if (!endsWithLineBreak(bytes) && stableFor < kUnterminatedWaitMs) {
-        ++report.waiting;
         return std::nullopt;
     }
     return bytes;

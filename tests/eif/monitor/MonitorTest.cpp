@@ -612,11 +612,19 @@ TEST_F(MonitorTest, FileThatIsNoTextIsRefusedOnceAndStaysInTheFolder)
     auto monitor = makeMonitor();
     for (const auto& c : cases)
         post(q(c.name), c.bytes, 10);
+    const auto told = [](const char* name) {
+        return q("The file \"") + q(name) + q("\" in the import folder is not a result file:");
+    };
+    m_now = 0;
     monitor->poll();
-    for (const auto& c : cases)
-        dialogs.expectPrefix(q("The file \"") + q(c.name) + q("\" in the import folder is not a result file:"));
-    const eif::PollReport report = monitor->poll();
-    EXPECT_EQ(report.refused, 4);
+    m_now = 3000;
+    dialogs.expectPrefix(told("1.1 binary.txt")).expectPrefix(told("1.1 long line.txt"));
+    EXPECT_EQ(monitor->poll().refused, 2);
+    EXPECT_TRUE(dialogs.allUsed());
+    // A file without a line break at its end may still be being written: it is looked at once it stayed so.
+    m_now = eif::kUnterminatedWaitMs;
+    dialogs.expectPrefix(told("1.1 empty.txt")).expectPrefix(told("1.1 huge.txt"));
+    EXPECT_EQ(monitor->poll().refused, 2);
     EXPECT_TRUE(dialogs.allUsed());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -632,6 +640,48 @@ TEST_F(MonitorTest, FileThatIsNoTextIsRefusedOnceAndStaysInTheFolder)
     EXPECT_EQ(monitor->poll().refused, 0);
     EXPECT_EQ(races(), 0);
     EXPECT_EQ(ranks(), 0);
+}
+
+// A file found while its header is still being written (its last line without its line break) is not told as
+// no result file of the mode: it waits, and loads once it is whole.
+TEST_F(MonitorTest, AFileCaughtWhileItsHeaderIsWrittenLoadsOnceWholeWithoutABox)
+{
+    const struct {
+        int mode;
+        const char* name;
+        QByteArray begun;
+        QByteArray rest;
+    } cases[] = {
+        {eifSprintTimer, "1.1 100m M19.txt", b("SprintTimer\r\nHeat 1, 02 Ma"),
+         b("y 2026 09:00:05, 100m M19\r\n1,L4,10.851\r\n2,L3,10.913\r\n")},
+        {eifTimeTronics, "1.2 100m M19.txt", b("1.2\t10 : +1.2 m/s\t100m\tM19\t02/05/2026 - 09:00:12\r\nPlace\tLa"),
+         b("ne\tTime\tID\r\n1\t4\t10.85\t102\r\n")},
+        {eifFinishLynx, "005-2-01.lif", b("5,2,1,Boys 100 Met"), b("er Dash,+0.4,m/s,,,,100,11:00:03.1\r\n1,7,4,A,B,C,11.02\r\n")},
+    };
+    int second = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setMode(c.mode);
+        auto monitor = makeMonitor();
+        const size_t shownBefore = dialogs.boxes().size();
+        post(q(c.name), c.begun, second);
+        m_now = 0;
+        monitor->poll();
+        m_now = 3000;
+        EXPECT_EQ(monitor->poll().waiting, 1);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore);
+        append(q(c.name), c.rest, second + 1);
+        m_now = 6000;
+        monitor->poll();
+        m_now = 9000;
+        const eif::PollReport report = monitor->poll();
+        ASSERT_EQ(report.loaded, 1);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore);
+        refresh();
+        EXPECT_EQ(raceColumn(report.raceNos.front(), "STATUS").toInt(), int(eif::RaceMatched));
+        second += 10;
+    }
+    EXPECT_EQ(races(), 3);
 }
 
 TEST_F(MonitorTest, NameLongerThanItsColumnIsStoredCutWithItsExtension)
