@@ -642,6 +642,51 @@ TEST_F(MonitorTest, FileThatIsNoTextIsRefusedOnceAndStaysInTheFolder)
     EXPECT_EQ(ranks(), 0);
 }
 
+// A note of one or two lines holds no result lines (Time-Tronics writes them from line 3 on): said once as no
+// Time-Tronics result file, with no word of its wind, neither copied nor stored; one whose last line has no
+// line break is said once it has stayed so for the wait of a file still being written.
+TEST_F(MonitorTest, ANoteOfOneOrTwoLinesIsNoTimeTronicsResultFile)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"memo.txt", b("Back in five minutes.\r\nMaria\r\n")},
+        {"memo open.txt", b("Back in five minutes.\r\nMaria")},
+        {"one line.txt", b("Back in five minutes.\r\n")},
+        {"one line open.txt", b("Back in five minutes.")},
+    };
+    auto monitor = makeMonitor();
+    for (const auto& c : cases)
+        post(q(c.name), c.bytes, 10);
+    const auto told = [](const char* name) {
+        return q("The file \"") + q(name) + q("\" in the import folder is not a Time-Tronics result file:\r");
+    };
+    m_now = 0;
+    monitor->poll();
+    m_now = 3000;
+    dialogs.expectPrefix(told("memo.txt")).expectPrefix(told("one line.txt"));
+    EXPECT_EQ(monitor->poll().refused, 2);
+    EXPECT_TRUE(dialogs.allUsed());
+    m_now = eif::kUnterminatedWaitMs;
+    dialogs.expectPrefix(told("memo open.txt")).expectPrefix(told("one line open.txt"));
+    EXPECT_EQ(monitor->poll().refused, 2);
+    EXPECT_TRUE(dialogs.allUsed());
+    // Not again at later looks, nor when the screen opens again.
+    m_now += 3000;
+    monitor->poll();
+    auto again = makeMonitor();
+    settle(*again);
+    EXPECT_EQ(dialogs.boxes().size(), 4u);
+    for (const ui::BoxRequest& box : dialogs.boxes())
+        EXPECT_FALSE(box.text.contains(q("Wind"))) << box.text.toStdString();
+    EXPECT_EQ(races(), 0);
+    for (const auto& c : cases) {
+        EXPECT_TRUE(QFile::exists(importFolder() + q(c.name))) << c.name;
+        EXPECT_FALSE(QFile::exists(copyFolder() + q(c.name))) << c.name;
+    }
+}
+
 // A file found while its header is still being written (its last line without its line break) is not told as
 // no result file of the mode: it waits, and loads once it is whole.
 TEST_F(MonitorTest, AFileCaughtWhileItsHeaderIsWrittenLoadsOnceWholeWithoutABox)
