@@ -729,6 +729,35 @@ TEST_F(MonitorTest, AFileCaughtWhileItsHeaderIsWrittenLoadsOnceWholeWithoutABox)
     EXPECT_EQ(races(), 3);
 }
 
+// In Time-Tronics and SprintTimer modes the monitor reads ".txt" files: Finish Lynx files posted into the
+// import folder are said once per file, with the meeting's timing system, and stay there unread.
+TEST_F(MonitorTest, FinishLynxFilesInAnotherModeAreSaidOncePerFile)
+{
+    const QByteArray lynx = b("1,1,1,Boys 100 Meter Dash,+1.2,m/s,,,,100,09:00:00.0000\r\n"
+                              "1,102,4,Botha,Johan,SHR,10.85\r\n2,101,3,Adams,Peter,NAC,10.91\r\n");
+    post(q("1-1-1.lif"), lynx, 10);
+    post(q("1-1-2.LIF"), lynx, 11);
+    for (const int mode : {eifTimeTronics, eifSprintTimer}) {
+        SCOPED_TRACE(mode);
+        setMode(mode);
+        const size_t shownBefore = dialogs.boxes().size();
+        for (const char* name : {"1-1-1.lif", "1-1-2.LIF"})
+            dialogs.expectPrefix(q("The file \"") + q(name) + q("\" in the import folder is not a ")
+                                 + ZEifModeCaption(mode) + q(" result file:\rIt is a Finish Lynx file (\".lif\"), and the")
+                                 + q(" meeting's timing system is ") + ZEifModeCaption(mode) + q(".\r"));
+        auto monitor = makeMonitor();
+        EXPECT_EQ(settle(*monitor).refused, 2);
+        EXPECT_TRUE(dialogs.allUsed());
+        monitor->poll();
+        auto again = makeMonitor();
+        settle(*again);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore + 2);
+    }
+    EXPECT_EQ(races(), 0);
+    EXPECT_TRUE(QFile::exists(importFolder() + q("1-1-1.lif")));
+    EXPECT_FALSE(QFile::exists(copyFolder() + q("1-1-1.lif")));
+}
+
 TEST_F(MonitorTest, NameLongerThanItsColumnIsStoredCutWithItsExtension)
 {
     setMode(eifFinishLynx);
