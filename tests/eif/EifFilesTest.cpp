@@ -243,10 +243,26 @@ TEST_F(EifFiles, FilesOfAnotherSystemOrOfAnythingAreNoResultFilesOfTheMode)
         }
         EXPECT_EQ(eif::notModeFileReason(c.others.front(), c.mode).toStdString(), c.reason);
     }
-    // The lines of a FinishLynx file read as SprintTimer lines; its second line gives no date.
+    // The lines of a FinishLynx file read as SprintTimer lines; its first line is a FinishLynx race header.
     EXPECT_EQ(eif::notModeFileReason(finishLynx + "3,104,6,Dlamini,Sipho,NAC,11.02\r\n", eif::ModeSprintTimer),
-              "Its second line gives no date as SprintTimer writes it (\"Heat 1, 02 May 2026 09:00:05\"). It reads:\r"
-              "1,102,4,Botha,Johan,SHR,10.85");
+              "Its first line is the race header of a Finish Lynx file (event, round, heat, the race's name and more)."
+              " It reads:\r1,1,1,Boys 100 Meter Dash,+1.2,m/s,,,,100,09:00:00.0000");
+    // A note shorter than a header and a result line holds no result lines in any mode; the header of the mode's
+    // own file alone is a race without results yet.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const char* const from = c.mode == eif::ModeFinishLynx ? "2" : "3";
+        for (const QByteArray& note : {QByteArray("Back in five minutes."), QByteArray("Back in five minutes.\r\n\r\n"),
+                                       QByteArray("Back in five minutes.\r\nMaria")}) {
+            if (c.mode == eif::ModeFinishLynx && note.contains("Maria"))
+                continue;  // a result line that cannot be read
+            EXPECT_EQ(eif::notModeFileReason(note, c.mode),
+                      QString("It holds no result lines; this timing system writes them from line ") + from + " on.");
+        }
+        const QList<QByteArray> lines = c.own.split('\n');
+        const QByteArray header = c.mode == eif::ModeFinishLynx ? lines.at(0) : lines.at(0) + '\n' + lines.at(1);
+        EXPECT_EQ(eif::notModeFileReason(header, c.mode), "");
+    }
     // Not even the wind of a Time-Tronics header is looked for in a file that is none.
     EXPECT_TRUE(dialogs.boxes().empty());
 }

@@ -208,6 +208,10 @@ TEST_F(EifLines, SprintTimerHeader)
         {"Heat 1,Round 2,02 May 2024 9:00:01.5", "02 May 2024", "9:00:01.5"},
         // The blank after each dropped label's comma does not shift the words.
         {"  Heat 1, Round 2,  02   May  2024   14:05:23.123,ignored", "02 May 2024", "14:05:23.123"},
+        // The round named before the heat, and a date in digits: the time is the word that reads as one.
+        {"Round 1, Heat 1, 02 May 2026 09:00:05, 100m M19", "02 May 2026", "09:00:05"},
+        {"Heat 1, 2026-05-02 09:00:05, 100m M19", "2026-05-02", "09:00:05"},
+        {"Heat 1, 02.05.2026 9:00:05.123", "02.05.2026", "9:00:05.123"},
         {"", "", ""},
     };
     for (const Case& c : cases) {

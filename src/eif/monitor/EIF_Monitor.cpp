@@ -269,6 +269,22 @@ bool isResultName(const QString& name, const QString& ownExtension, bool prefixF
     return extensionOk && (!prefixFilter || name.startsWith(prefix, Qt::CaseInsensitive));
 }
 
+// The names a poll looks at: those of result files in the mode (with its own extension), and in the other modes
+// those of FinishLynx files too, which are said once as posted under another timing system.
+bool isLookedAtName(const QString& name, const QString& ownExtension, bool prefixFilter, const QString& prefix)
+{
+    return isResultName(name, ownExtension, prefixFilter, prefix)
+           || isResultName(name, ZEifFileExtension(eif::ModeFinishLynx, eifResults), prefixFilter, prefix);
+}
+
+// Why a FinishLynx file, by its name, is no result file of another mode.
+QString lynxFileReason(int mode)
+{
+    return str("It is a ") + ZEifModeCaption(eif::ModeFinishLynx) + str(" file (\"")
+           + ZEifFileExtension(eif::ModeFinishLynx, eifResults) + str("\"), and the meeting's timing system is ")
+           + ZEifModeCaption(mode) + QLatin1Char('.');
+}
+
 // A file that is no result file, by its name's own bytes, size and time: refused until it changes.
 QString refusedKey(const QByteArray& bytes, const eif::StoredFileKey& key)
 {
@@ -715,7 +731,7 @@ void FolderMonitor::lookAtNames(const QString& ownExtension, QSet<QByteArray>& n
             }
             if (names.contains(name))
                 continue;
-            if (entry->d_type == DT_REG && !isResultName(QFile::decodeName(name), ownExtension, m_prefixFilter, m_prefix))
+            if (entry->d_type == DT_REG && !isLookedAtName(QFile::decodeName(name), ownExtension, m_prefixFilter, m_prefix))
                 continue;
             names.insert(QByteArray(name.constData(), name.size()));
         }
@@ -1055,7 +1071,7 @@ std::vector<FolderMonitor::ListedFile> FolderMonitor::freshFiles(Look& look, con
         }
         if (file.name.isNull())
             file.name = QFile::decodeName(file.bytes);
-        if (!isResultName(file.name, ownExtension, m_prefixFilter, m_prefix))
+        if (!isLookedAtName(file.name, ownExtension, m_prefixFilter, m_prefix))
             continue;
         fresh.push_back(std::move(file));
     }
@@ -1285,11 +1301,20 @@ std::optional<QByteArray> FolderMonitor::readStable(const QByteArray& path, cons
         ++report.waiting;
         return std::nullopt;
     }
-    // Bytes that are no text, or a text that the timing system of the meeting does not write (another
-    // system's file, anything else): said once, not stored.
+    // A last line without its line break may be a line the timing system is still writing: the file is
+    // looked at once it is whole.
+    if (!endsWithLineBreak(bytes) && stableFor < kUnterminatedWaitMs) {
+        ++report.waiting;
+        return std::nullopt;
+    }
+    // Bytes that are no text, a file of another timing system (by its name or its lines) or a text that the
+    // timing system of the meeting does not write: said once, not stored.
     const int mode = cm.ELEC_TIME_MODE;
     const QString notText = notTextReason(bytes);
-    const QString notOfMode = notText.isEmpty() ? notModeFileReason(bytes, mode) : QString();
+    QString notOfMode;
+    if (notText.isEmpty())
+        notOfMode = isResultFileName(name, mode, false, QString()) ? notModeFileReason(bytes, mode)
+                                                                   : lynxFileReason(mode);
     if (!notText.isEmpty() || !notOfMode.isEmpty()) {
         ++report.refused;
         m_refused.insert(refusedKey(path.mid(path.lastIndexOf('/') + 1), key));
@@ -1302,11 +1327,6 @@ std::optional<QByteArray> FolderMonitor::readStable(const QByteArray& path, cons
             ZWarning(str("The file \"") + name + str("\" in the import folder is not a ") + ZEifModeCaption(mode)
                      + str(" result file:") + CR + notOfMode + CR + str("It stays in the folder and is not loaded. If the")
                      + str(" timing system wrote it, check the timing system chosen under \"Settings\"."));
-        return std::nullopt;
-    }
-    // A last line without its line break may be a line the timing system is still writing.
-    if (!endsWithLineBreak(bytes) && stableFor < kUnterminatedWaitMs) {
-        ++report.waiting;
         return std::nullopt;
     }
     return bytes;

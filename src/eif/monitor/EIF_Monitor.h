@@ -163,7 +163,7 @@ inline constexpr int kGiveWayBackOffMs = 1000;
 // the folder's names every kWholeListingMs, and lists the folder whole (every file's size and time) at the
 // first poll and after a notification was lost; elsewhere every poll lists it whole.
 // A file is loaded once its size and time stamp are the same at two polls in a row and it opens for reading; a file whose last line has no line break waits until it
-// has stayed the same for kUnterminatedWaitMs. A file that fails is not marked known, so it is tried
+// has stayed the same for kUnterminatedWaitMs. Only then is it checked for a result file of the mode. A file that fails is not marked known, so it is tried
 // again. What the monitor reports about a file it reports once per file and content in the process.
 // Two files of the folder whose stored name, size and time stamp are the same are two files: the second
 // is stored as the next copy of the name. A monitor is used by one thread at a time: a thread that works on it

@@ -13,6 +13,7 @@
 #include "items/PerfTexts.h"
 #include "platform/Codec.h"
 
+#include <QRegularExpression>
 #include <limits>
 
 namespace {
@@ -210,22 +211,67 @@ eif::RankLine parseLine(int mode, const QString& line)
     }
 }
 
-// The blank-separated words of a SprintTimer file's second line after its "Heat" and "Round" labels: the
-// day, the month's short name, the year and the time (cut at its first ",").
-QStringList sprintTimerDateWords(const QString& line2)
+// A time of day as a SprintTimer file writes it: hours, minutes, seconds and parts of a second ("9:00:05.123").
+bool isTimeOfDay(const QString& word)
+{
+    static const QRegularExpression time(QStringLiteral("^[0-9]{1,2}:[0-9]{2}(:[0-9]{2}(\\.[0-9]+)?)?$"));
+    return time.match(word).hasMatch();
+}
+
+// The date and time that a SprintTimer file's second line gives after its "Heat" and "Round" labels.
+struct SprintTimerWhen {
+    QStringList date;  // its words
+    QString time;
+};
+
+// The time is the first word that reads as a time of day, cut at its first ","; the date is the words before it.
+// Without such a word, words 1 to 3 are the day, the month's short name and the year, and word 4 is the time.
+// A phone writes the date in its own language and form, so no word of it is relied on.
+SprintTimerWhen sprintTimerWhen(const QString& line2)
 {
     QString text = line2.trimmed();
-    // Each dropped label leaves the blank after its comma; trimming it keeps the words where they belong.
-    for (const QLatin1String label : {QLatin1String("Heat"), QLatin1String("Round")}) {
-        if (!text.startsWith(label))
-            continue;
+    // The labels come in either order. Each dropped label leaves the blank after its comma; trimming it keeps
+    // the words where they belong.
+    for (;;) {
         const qsizetype comma = text.indexOf(COMMA);
-        if (comma >= 0)
-            text = text.mid(comma + 1).trimmed();
+        if (comma < 0 || !(text.startsWith(QLatin1String("Heat")) || text.startsWith(QLatin1String("Round"))))
+            break;
+        text = text.mid(comma + 1).trimmed();
     }
     while (text.contains(QLatin1String("  ")))
         text.replace(QLatin1String("  "), QLatin1String(" "));
-    return text.split(BLANK);
+    const QStringList words = text.split(BLANK);
+    const auto cut = [](const QString& word) {
+        const qsizetype comma = word.indexOf(COMMA);
+        return comma < 0 ? word : word.left(comma);
+    };
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (isTimeOfDay(cut(words.at(i))))
+            return {words.mid(0, i), cut(words.at(i))};
+    return {words.mid(0, 3), cut(words.value(3))};
+}
+
+// True for the race header a FinishLynx file starts with: the event, round and heat numbers, then the race's
+// name, its wind and more, up to its distance and start time.
+bool isLynxRaceHeader(const QString& line)
+{
+    const QStringList fields = eif::lynxFields(line);
+    return fields.size() >= 10 && isNonEmptyAsciiDigits(fields.at(0)) && isNonEmptyAsciiDigits(fields.at(1))
+        && isNonEmptyAsciiDigits(fields.at(2));
+}
+
+// True when the lines start with the header the timing system of the mode writes: Time-Tronics a first line of
+// five TAB-separated fields, SprintTimer a second line that gives a time of day, FinishLynx its race header.
+bool startsWithOwnHeader(const QStringList& lines, int mode)
+{
+    switch (mode) {
+    case eif::ModeTimeTronics:
+        return lines.value(0).split(TAB).size() >= 5;
+    case eif::ModeSprintTimer:
+        return isTimeOfDay(sprintTimerWhen(lines.value(1)).time);
+    default:
+        return isLynxRaceHeader(lines.value(0));
+    }
 }
 
 // A line of the file as a message quotes it: at most 80 characters.
@@ -267,22 +313,27 @@ ModeLines readModeLines(const QByteArray& bytes, int mode)
                 firstUnread = i;
         }
     }
+    // No result lines: a note or anything else, unless it starts with the mode's own header (a header alone is
+    // a race without results yet).
+    if (written == 0) {
+        if (!startsWithOwnHeader(read.lines, mode))
+            read.notOfMode = QStringLiteral("It holds no result lines; this timing system writes them from line ")
+                             + QString::number(read.firstResult + 1) + QStringLiteral(" on.");
+        return read;
+    }
     // A file of another timing system, or of anything else: not one of its lines reads as a result line.
-    if (written > 0 && unread == written) {
+    if (unread == written) {
         read.notOfMode = QStringLiteral("None of its result lines can be read as this timing system writes them. Line ")
                          + QString::number(firstUnread + 1) + QStringLiteral(" reads:") + CR
                          + quotedLine(read.lines.at(firstUnread));
         return read;
     }
-    // The second line of a SprintTimer file gives the race's date and time; the lines of a file of another
-    // system may read as its result lines, this line does not.
-    if (mode == eif::ModeSprintTimer) {
-        int month = 0;
-        QString message;
-        if (!ZMonthFromName(sprintTimerDateWords(read.lines.value(1)).value(1), month, message, false))
-            read.notOfMode = QStringLiteral("Its second line gives no date as SprintTimer writes it (\"Heat 1, 02 May 2026")
-                             + QStringLiteral(" 09:00:05\"). It reads:") + CR + quotedLine(read.lines.value(1));
-    }
+    // The result lines of a FinishLynx file read as SprintTimer lines; the header it starts with is its own. The
+    // date of a SprintTimer file tells nothing: a phone writes it in its own language and form.
+    if (mode != eif::ModeFinishLynx && isLynxRaceHeader(read.lines.value(0)))
+        read.notOfMode = QStringLiteral("Its first line is the race header of a Finish Lynx file (event, round, heat,")
+                         + QStringLiteral(" the race's name and more). It reads:") + CR
+                         + quotedLine(read.lines.value(0));
     return read;
 }
 
@@ -511,13 +562,12 @@ eif::RaceHeader ZEifReadTimeTronicsHeader(const QString& line)
 eif::RaceHeader ZEifReadSprintTimerHeader(const QString& /*line1*/, const QString& line2)
 {
     eif::RaceHeader header;
-    const QStringList words = sprintTimerDateWords(line2);
-    const QString month = words.value(1);
-    if (!month.isEmpty())
-        ZMonthNumber(month);  // reports a month it does not know
-    header.date = QStringList(words.mid(0, 3)).join(BLANK);
-    const QString time = words.value(3);
-    header.time = time.left(time.indexOf(COMMA) < 0 ? time.size() : time.indexOf(COMMA));
+    const SprintTimerWhen when = sprintTimerWhen(line2);
+    // Only a date of day, month and year names a month; one in digits ("2026-05-02") has no name to read.
+    if (when.date.size() == 3 && !when.date.at(1).isEmpty() && !isAsciiDigits(when.date.at(1)))
+        ZMonthNumber(when.date.at(1));  // reports a month it does not know
+    header.date = when.date.join(BLANK);
+    header.time = when.time;
     return header;
 }
 

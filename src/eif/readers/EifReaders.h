@@ -107,9 +107,10 @@ QStringList textLines(const QByteArray& bytes);
 // doubled quotes made single, every field trimmed.
 QStringList lynxFields(const QString& line);
 
-// Why a text cannot be a result file of the timing system of the mode: none of its result lines can be read
-// as that system writes them, or (SprintTimer) its second line gives no date; the reason quotes the line.
-// Empty when it can be one. Shows nothing.
+// Why a text cannot be a result file of the timing system of the mode: it holds neither result lines nor the
+// header that system writes, none of its result lines can be read as that system writes them, or its first
+// line is a FinishLynx race header (modes 1 and 2); the reason quotes the line. Empty when it can be one.
+// Shows nothing.
 QString notModeFileReason(const QByteArray& bytes, int mode);
 
 // Reads a whole result file (its bytes, its name in the import folder) under a timing mode; refused for
@@ -122,7 +123,9 @@ RaceFile readRaceFile(const QByteArray& bytes, int mode, const QString& fileName
 }  // namespace eif
 
 // Header readers. Time-Tronics: field 2 the wind, field 5 date " - " time (errors 341078 and 378042 for a
-// wind it cannot read or the wind check refuses). SprintTimer: the date and time of line 2, never a wind.
+// wind it cannot read or the wind check refuses). SprintTimer: the date and time of line 2 after its "Heat"
+// and "Round" labels, the time the first word that reads as one (error 665539 for a month name it does not
+// know), never a wind.
 // FinishLynx: the wind of field 5 as written and the time of field 11, never a date.
 eif::RaceHeader ZEifReadTimeTronicsHeader(const QString& line);
 eif::RaceHeader ZEifReadSprintTimerHeader(const QString& line1, const QString& line2);

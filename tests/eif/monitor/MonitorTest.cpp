@@ -612,11 +612,19 @@ TEST_F(MonitorTest, FileThatIsNoTextIsRefusedOnceAndStaysInTheFolder)
     auto monitor = makeMonitor();
     for (const auto& c : cases)
         post(q(c.name), c.bytes, 10);
+    const auto told = [](const char* name) {
+        return q("The file \"") + q(name) + q("\" in the import folder is not a result file:");
+    };
+    m_now = 0;
     monitor->poll();
-    for (const auto& c : cases)
-        dialogs.expectPrefix(q("The file \"") + q(c.name) + q("\" in the import folder is not a result file:"));
-    const eif::PollReport report = monitor->poll();
-    EXPECT_EQ(report.refused, 4);
+    m_now = 3000;
+    dialogs.expectPrefix(told("1.1 binary.txt")).expectPrefix(told("1.1 long line.txt"));
+    EXPECT_EQ(monitor->poll().refused, 2);
+    EXPECT_TRUE(dialogs.allUsed());
+    // A file without a line break at its end may still be being written: it is looked at once it stayed so.
+    m_now = eif::kUnterminatedWaitMs;
+    dialogs.expectPrefix(told("1.1 empty.txt")).expectPrefix(told("1.1 huge.txt"));
+    EXPECT_EQ(monitor->poll().refused, 2);
     EXPECT_TRUE(dialogs.allUsed());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -632,6 +640,122 @@ TEST_F(MonitorTest, FileThatIsNoTextIsRefusedOnceAndStaysInTheFolder)
     EXPECT_EQ(monitor->poll().refused, 0);
     EXPECT_EQ(races(), 0);
     EXPECT_EQ(ranks(), 0);
+}
+
+// A note of one or two lines holds no result lines (Time-Tronics writes them from line 3 on): said once as no
+// Time-Tronics result file, with no word of its wind, neither copied nor stored; one whose last line has no
+// line break is said once it has stayed so for the wait of a file still being written.
+TEST_F(MonitorTest, ANoteOfOneOrTwoLinesIsNoTimeTronicsResultFile)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"memo.txt", b("Back in five minutes.\r\nMaria\r\n")},
+        {"memo open.txt", b("Back in five minutes.\r\nMaria")},
+        {"one line.txt", b("Back in five minutes.\r\n")},
+        {"one line open.txt", b("Back in five minutes.")},
+    };
+    auto monitor = makeMonitor();
+    for (const auto& c : cases)
+        post(q(c.name), c.bytes, 10);
+    const auto told = [](const char* name) {
+        return q("The file \"") + q(name) + q("\" in the import folder is not a Time-Tronics result file:\r");
+    };
+    m_now = 0;
+    monitor->poll();
+    m_now = 3000;
+    dialogs.expectPrefix(told("memo.txt")).expectPrefix(told("one line.txt"));
+    EXPECT_EQ(monitor->poll().refused, 2);
+    EXPECT_TRUE(dialogs.allUsed());
+    m_now = eif::kUnterminatedWaitMs;
+    dialogs.expectPrefix(told("memo open.txt")).expectPrefix(told("one line open.txt"));
+    EXPECT_EQ(monitor->poll().refused, 2);
+    EXPECT_TRUE(dialogs.allUsed());
+    // Not again at later looks, nor when the screen opens again.
+    m_now += 3000;
+    monitor->poll();
+    auto again = makeMonitor();
+    settle(*again);
+    EXPECT_EQ(dialogs.boxes().size(), 4u);
+    for (const ui::BoxRequest& box : dialogs.boxes())
+        EXPECT_FALSE(box.text.contains(q("Wind"))) << box.text.toStdString();
+    EXPECT_EQ(races(), 0);
+    for (const auto& c : cases) {
+        EXPECT_TRUE(QFile::exists(importFolder() + q(c.name))) << c.name;
+        EXPECT_FALSE(QFile::exists(copyFolder() + q(c.name))) << c.name;
+    }
+}
+
+// A file found while its header is still being written (its last line without its line break) is not told as
+// no result file of the mode: it waits, and loads once it is whole.
+TEST_F(MonitorTest, AFileCaughtWhileItsHeaderIsWrittenLoadsOnceWholeWithoutABox)
+{
+    const struct {
+        int mode;
+        const char* name;
+        QByteArray begun;
+        QByteArray rest;
+    } cases[] = {
+        {eifSprintTimer, "1.1 100m M19.txt", b("SprintTimer\r\nHeat 1, 02 Ma"),
+         b("y 2026 09:00:05, 100m M19\r\n1,L4,10.851\r\n2,L3,10.913\r\n")},
+        {eifTimeTronics, "1.2 100m M19.txt", b("1.2\t10 : +1.2 m/s\t100m\tM19\t02/05/2026 - 09:00:12\r\nPlace\tLa"),
+         b("ne\tTime\tID\r\n1\t4\t10.85\t102\r\n")},
+        {eifFinishLynx, "005-2-01.lif", b("5,2,1,Boys 100 Met"), b("er Dash,+0.4,m/s,,,,100,11:00:03.1\r\n1,7,4,A,B,C,11.02\r\n")},
+    };
+    int second = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setMode(c.mode);
+        auto monitor = makeMonitor();
+        const size_t shownBefore = dialogs.boxes().size();
+        post(q(c.name), c.begun, second);
+        m_now = 0;
+        monitor->poll();
+        m_now = 3000;
+        EXPECT_EQ(monitor->poll().waiting, 1);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore);
+        append(q(c.name), c.rest, second + 1);
+        m_now = 6000;
+        monitor->poll();
+        m_now = 9000;
+        const eif::PollReport report = monitor->poll();
+        ASSERT_EQ(report.loaded, 1);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore);
+        refresh();
+        EXPECT_EQ(raceColumn(report.raceNos.front(), "STATUS").toInt(), int(eif::RaceMatched));
+        second += 10;
+    }
+    EXPECT_EQ(races(), 3);
+}
+
+// In Time-Tronics and SprintTimer modes the monitor reads ".txt" files: Finish Lynx files posted into the
+// import folder are said once per file, with the meeting's timing system, and stay there unread.
+TEST_F(MonitorTest, FinishLynxFilesInAnotherModeAreSaidOncePerFile)
+{
+    const QByteArray lynx = b("1,1,1,Boys 100 Meter Dash,+1.2,m/s,,,,100,09:00:00.0000\r\n"
+                              "1,102,4,Botha,Johan,SHR,10.85\r\n2,101,3,Adams,Peter,NAC,10.91\r\n");
+    post(q("1-1-1.lif"), lynx, 10);
+    post(q("1-1-2.LIF"), lynx, 11);
+    for (const int mode : {eifTimeTronics, eifSprintTimer}) {
+        SCOPED_TRACE(mode);
+        setMode(mode);
+        const size_t shownBefore = dialogs.boxes().size();
+        for (const char* name : {"1-1-1.lif", "1-1-2.LIF"})
+            dialogs.expectPrefix(q("The file \"") + q(name) + q("\" in the import folder is not a ")
+                                 + ZEifModeCaption(mode) + q(" result file:\rIt is a Finish Lynx file (\".lif\"), and the")
+                                 + q(" meeting's timing system is ") + ZEifModeCaption(mode) + q(".\r"));
+        auto monitor = makeMonitor();
+        EXPECT_EQ(settle(*monitor).refused, 2);
+        EXPECT_TRUE(dialogs.allUsed());
+        monitor->poll();
+        auto again = makeMonitor();
+        settle(*again);
+        EXPECT_EQ(dialogs.boxes().size(), shownBefore + 2);
+    }
+    EXPECT_EQ(races(), 0);
+    EXPECT_TRUE(QFile::exists(importFolder() + q("1-1-1.lif")));
+    EXPECT_FALSE(QFile::exists(copyFolder() + q("1-1-1.lif")));
 }
 
 TEST_F(MonitorTest, NameLongerThanItsColumnIsStoredCutWithItsExtension)

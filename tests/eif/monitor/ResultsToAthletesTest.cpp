@@ -132,6 +132,39 @@ TEST_P(GuideResultFiles, FilesOfAnotherSystemAreSaidOnceAndNeitherStoredNorLinke
 INSTANTIATE_TEST_SUITE_P(EachTimingSystem, GuideResultFiles,
                          ::testing::Values(eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx));
 
+// A phone set to another date form or language, or a heat line that names the round first, writes line 2 of a
+// SprintTimer file another way. The date is stored nowhere: the file whose result lines all read loads, links
+// and imports as the guide's file does, with its time; a month name the program does not know is its one report.
+struct SecondLine {
+    const char* line2;
+    bool unknownMonth;
+};
+
+class SprintTimerSecondLines : public ResultsToAthletes, public ::testing::WithParamInterface<SecondLine> {};
+
+TEST_P(SprintTimerSecondLines, DoNotKeepAGenuineFileFromLoading)
+{
+    setMode(eif::ModeSprintTimer);
+    QByteArray bytes = guideFile(q("SprintTimer, \"1.1 100m M19.txt\""));
+    ASSERT_TRUE(bytes.contains("\r\nHeat 1, 02 May 2026 09:00:05, 100m M19\r\n"));
+    bytes.replace("Heat 1, 02 May 2026 09:00:05, 100m M19", GetParam().line2);
+    if (GetParam().unknownMonth)
+        dialogs.expectError(665539);
+    const int heat1 = programOf(1, 1);
+    const int raceNo = load("1.1 100m M19.txt", bytes);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(ZEifSplitInfo(raceColumn(raceNo, "FILE_INFO").toString()).time, q("09:00:05"));
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), heat1);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), eif::RaceMatched);
+    ASSERT_TRUE(importAsked(raceNo, heat1, q("\r4 lanes were Imported")));
+    EXPECT_EQ(writtenHeatRows(true), q("101:2/10.92 102:1/10.86 103:4/11.11 104:3/11.02"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachForm, SprintTimerSecondLines,
+                         ::testing::Values(SecondLine{"Heat 1, 2026-05-02 09:00:05, 100m M19", false},
+                                           SecondLine{"Heat 1, 02 Mai 2026 09:00:05, 100m M19", true},
+                                           SecondLine{"Round 1, Heat 1, 02 May 2026 09:00:05, 100m M19", false}));
+
 TEST_F(ResultsToAthletes, TheSameImportGivesTheSameRowsWithoutTheFilesCopy)
 {
     const int raceNo = load("004-1-00.lif", kLongRace);
