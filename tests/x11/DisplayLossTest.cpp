@@ -41,10 +41,9 @@ TEST_F(DisplayLoss, TheProgramEndsAsOnSigtermWhileTheMonitorStoresABurst)
 {
     constexpr int kFiles = 12;
     const auto fileName = [](int file) { return q("1.1 100m M19 take%1.txt").arg(file, 2, 10, QLatin1Char('0')); };
+    // Takes of one race saved again and again: each goes to the heat its name gives.
     for (int file = 1; file <= kFiles; ++file)
-        post(fileName(file),
-             QByteArray("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.") + QByteArray::number(40 + file)
-                 + "\r\n2\t4\t11." + QByteArray::number(40 + file) + "\r\n",
+        post(fileName(file), QByteArray("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n1\t3\t10.41\r\n2\t4\t11.41\r\n"),
              10 + file);
     // The store of the fifth file of the burst keeps its statement busy: the display goes while it is in hand.
     armKillTrigger("after insert", "new.FILE_NAME = '1.1 100m M19 take05.txt'");
