@@ -25,7 +25,10 @@ Place placeOf(const StoredCopy& copy)
         return {copy.setAside() ? Place::Kind::SetAside : Place::Kind::Kept, 0, copy.joins};
     if (copy.programNo > 0)
         return {copy.setAside() ? Place::Kind::SetAside : Place::Kind::Kept, copy.programNo, {}};
-    // Unlinked from the row it was on: by the operator (Ignore, Disconnect), or still to be linked by the monitor.
+    // Stored for the row its store chose, its link left to the monitor's look: it goes there.
+    if (copy.flags.row > 0 && copy.status == RaceNew && copy.linking)
+        return {Place::Kind::Kept, copy.flags.row, {}};
+    // Unlinked from the row it was on by the operator (Ignore, Disconnect).
     if (copy.flags.row > 0 && (copy.setAside() || copy.status == RaceNew))
         return {Place::Kind::SetAside, copy.flags.row, {}};
     // Left by its store for the operator: never linked.

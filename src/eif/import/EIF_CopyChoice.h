@@ -40,6 +40,7 @@ struct StoredCopy {
     std::vector<int> joins;   // the rows it joined as one race (MATCH Join), ascending; empty for none
     int lineCount = 0;        // its result lines, status lines included
     bool sameMark = false;    // its size and info are the new copy's: it may be the same file posted again
+    bool linking = false;     // stored by a run that left its link to the monitor's look (C_RUN_IN_LANES null)
     // The operator set it aside: Replaced, or Ignored.
     bool setAside() const;
 };

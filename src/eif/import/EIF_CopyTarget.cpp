@@ -24,9 +24,8 @@ namespace {
 constexpr std::size_t kNumbersPerSelect = 500;
 
 const QString kCopyFacts = str("select RACENO, PROGRAM_PROGNO, STATUS, OLDNO, MATCH, FILE_NAME, FILE_INFO, FILE_SIZE,")
-                           + str(" C_OVERWRITTEN, iif(upper(FILE_NAME) = upper(cast(:FILE_NAME as type of column")
-                           + str(" EIF_RACE.FILE_NAME)), 1, 0) as OF_NAME from EIF_RACE where MEETINGNO = :MEETINGNO")
-                           + str(" and RACENO in (");
+                           + str(" C_OVERWRITTEN, iif(C_RUN_IN_LANES is null, 1, 0) as LINKING")
+                           + str(" from EIF_RACE where MEETINGNO = :MEETINGNO and RACENO in (");
 
 // The engine compares texts without their trailing blanks.
 QString compared(const QString& text)
@@ -63,8 +62,10 @@ public:
     std::vector<StoredCopy> read(const NameLink& name)
     {
         std::vector<int> wanted;
-        for (const StoredRace& race : m_reads.racesNamed(m_copy.fileName))
+        for (const StoredRace& race : m_reads.racesNamed(m_copy.fileName)) {
             wanted.push_back(race.raceNo);
+            m_named.insert(race.raceNo);
+        }
         for (auto joined = m_reads.joinedRaces().cbegin(); joined != m_reads.joinedRaces().cend(); ++joined)
             wanted.push_back(joined.key());
         readFacts(wanted);
@@ -154,7 +155,7 @@ private:
             for (std::size_t i = from; i < std::min(raceNos.size(), from + kNumbersPerSelect); ++i)
                 numbers << QString::number(raceNos[i]);
             const fb::Query rows(m_reads.transaction(), kCopyFacts + numbers.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                 {{str("MEETINGNO"), cm.nMeetNo}, {str("FILE_NAME"), m_copy.fileName}});
+                                 {{str("MEETINGNO"), cm.nMeetNo}});
             for (const std::vector<QVariant>& row : rows.rows()) {
                 TStoredFacts facts;
                 StoredCopy& copy = facts.copy;
@@ -168,7 +169,8 @@ private:
                 facts.fileInfo = row.at(6).toString();
                 facts.fileSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
                 facts.copyNo = row.at(8).toInt();
-                copy.ofName = row.at(9).toInt() == 1;
+                copy.ofName = m_named.count(copy.raceNo) > 0;
+                copy.linking = row.at(9).toInt() == 1;
                 copy.lineCount = ZEifInfoField(facts.fileInfo, 4).toInt();
                 copy.sameMark = fileMark(facts.fileSize, facts.fileInfo) == mark;
                 m_facts.emplace(copy.raceNo, facts);
@@ -179,6 +181,7 @@ private:
     StoreReads& m_reads;
     const NewCopy& m_copy;
     CopyLines m_lines;
+    std::set<int> m_named;  // the races of its name
     std::map<int, TStoredFacts> m_facts;
     std::map<int, CopyLines> m_stored;
     std::map<QString, CopyWeighing> m_weighed;

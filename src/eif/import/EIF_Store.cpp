@@ -44,7 +44,11 @@ const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_N
                                 " :STATUS, :ASSIGN_ATH_OR_LANE, :MATCH, :PROGRAM_PROGNO, :PROGRAM_INFO, :C_SEQ, :C_HEAT,"
                                 " :C_DUPLICATE, :C_RUN_IN_LANES, :C_OVERWRITTEN, :OLDNO)");
 
-const QString kMarkDuplicate = str("update EIF_RACE set C_DUPLICATE = :C_DUPLICATE where RACENO = :RACENO");
+// The races named by their numbers (appended, with the closing bracket) that do not have the code yet.
+const QString kMarkDuplicates = str("update EIF_RACE set C_DUPLICATE = :C_DUPLICATE where C_DUPLICATE is distinct from")
+                                + str(" :C_DUPLICATE and RACENO in (");
+// The most race numbers one statement names.
+constexpr std::size_t kNumbersPerStatement = 500;
 
 // A name in upper case as the database compares the stored names: cast to the column's own type first, so
 // that the upper case of a character the column holds is one it holds too.
@@ -470,8 +474,13 @@ const std::vector<HeatStarter>& StoreReads::starters(int programNo)
 
 std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)
 {
-    if (!m_wholeMeeting)
-        return racesLinkedTo(selectOn(transaction()), programNo);
+    if (!m_wholeMeeting) {
+        if (!m_linked)
+            m_linked.emplace();
+        if (!m_linked->contains(programNo))
+            m_linked->insert(programNo, racesLinkedTo(selectOn(transaction()), programNo));
+        return m_linked->value(programNo);
+    }
     if (!m_linked) {
         m_linked.emplace();
         const fb::Query rows(transaction(), kLinkedRacesOfMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
@@ -488,6 +497,13 @@ void StoreReads::addLinked(int programNo, int raceNo, int status)
 }
 
 void StoreReads::forgetLinked() { m_linked.reset(); }
+
+void StoreReads::startStore()
+{
+    // Each file's store reads the rows' races as committed when it starts; a burst's read once for all its files.
+    if (!m_wholeMeeting)
+        m_linked.reset();
+}
 
 const QHash<int, std::vector<int>>& StoreReads::joinedRaces()
 {
@@ -672,6 +688,19 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     return race;
 }
 
+// Gives the races the duplicate code where they do not have it. Each is found by its number, so that only a change
+// of one of them that another PC holds meets this store; those that have the code already are not written again.
+// Throws fb::Error.
+void markDuplicates(fb::Transaction& claim, const std::vector<int>& raceNos, int code)
+{
+    for (std::size_t from = 0; from < raceNos.size(); from += kNumbersPerStatement) {
+        QStringList numbers;
+        for (std::size_t i = from; i < std::min(raceNos.size(), from + kNumbersPerStatement); ++i)
+            numbers << QString::number(raceNos[i]);
+        fb::execute(claim, kMarkDuplicates + numbers.join(QLatin1Char(',')) + QLatin1Char(')'), {{str("C_DUPLICATE"), code}});
+    }
+}
+
 // The race row, its lines and the duplicate codes of the row's other races, on the claim. Throws fb::Error.
 void insertRace(fb::Transaction& claim, const TEifRaceRow& row, const QString& fileName, const QString& fileDateTime,
                 const QString& fileInfo, TPreparedRace& race)
@@ -703,13 +732,13 @@ void insertRace(fb::Transaction& claim, const TEifRaceRow& row, const QString& f
         race.uncarried = followJoinedRace(selectOn(claim), [&claim](const QString& sql, const fb::Params& params) {
             return fb::execute(claim, sql, params);
         }, race.raceNo, race.lines, race.joinedRace, race.joins);
-    // The other races of the row get the duplicate code that counts this one; each is changed by its
-    // number, so that only a change of one of them that another PC holds meets this store.
+    // The other races of the row get the duplicate code that counts this one.
     if (race.duplicates.size() > 1) {
-        fb::Statement mark(claim, kMarkDuplicate);
+        std::vector<int> others;
         for (const auto& [other, status] : race.duplicates)
             if (other != race.raceNo)
-                mark.execute({{str("C_DUPLICATE"), race.duplicateCode}, {str("RACENO"), other}});
+                others.push_back(other);
+        markDuplicates(claim, others, race.duplicateCode);
     }
 }
 
@@ -750,10 +779,10 @@ void recountDuplicates(fb::Transaction& claim, StoreReads& reads, const TPrepare
 {
     std::vector<std::pair<int, int>> races = racesLinkedTo(selectOn(reads.transaction()), race.link.linkTo());
     races.emplace_back(race.raceNo, RaceMatched);
-    const int code = duplicateCode(races);
-    fb::Statement mark(claim, kMarkDuplicate);
+    std::vector<int> raceNos;
     for (const auto& [other, status] : races)
-        mark.execute({{str("C_DUPLICATE"), code}, {str("RACENO"), other}});
+        raceNos.push_back(other);
+    markDuplicates(claim, raceNos, duplicateCode(races));
 }
 
 // True when the claim finds the row's races as the duplicate codes counted them: no race linked to the row
@@ -789,6 +818,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
     const QString fileInfo = row.fileInfo.left(kInfoWidth);
     int raceNo = 0;
     try {
+        reads.startStore();
         const std::vector<StoredRace> races = reads.racesNamed(fileName);
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))

@@ -103,10 +103,12 @@ public:
     fb::Transaction& transaction();
     // A race of the name stored (or found stored) since.
     void add(const QString& name, const StoredRace& race);
-    // The races linked to the program row, each with its STATUS: read as committed at each call, or for a
-    // burst once for the whole meeting, with the races its stores linked since. A burst's store checks them
+    // The races linked to the program row, each with its STATUS: read as committed once in each store (startStore),
+    // or for a burst once for the whole meeting, with the races its stores linked since. A store checks them
     // again on its claim (the heat's races as they are then). Throws fb::Error.
     std::vector<std::pair<int, int>> linkedTo(int programNo);
+    // A store begins.
+    void startStore();
     void addLinked(int programNo, int raceNo, int status);
     // The races linked to rows are read again when next asked for.
     void forgetLinked();
@@ -135,7 +137,7 @@ private:
     // For a burst: the meeting's heat starters by event, round and heat, and its finals' by event.
     std::optional<QHash<QString, std::vector<HeatStarter>>> m_heatStarters;
     std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
-    // For a burst: the races linked to each row of the meeting, with their statuses.
+    // The races linked to each row (for a burst: of the meeting), with their statuses.
     std::optional<QHash<int, std::vector<std::pair<int, int>>>> m_linked;
     // The races joined over rows, and those unlinked from a row, with the races stored since.
     std::optional<QHash<int, std::vector<int>>> m_joined;
