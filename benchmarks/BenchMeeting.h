@@ -9,6 +9,7 @@
 #include "db/ZDbsConnect.h"
 #include "db/schema/MeetingSchema.h"
 #include "eif/monitor/EIF_Monitor.h"
+#include "eif/readers/EifCodes.h"
 #include "eif/monitor/EIF_MonitorWorker.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZIniFile.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace bench {
 
@@ -115,6 +117,19 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// The demo meeting with the bench program added (extend), in Finish Lynx mode, in the folder given (none: a temporary
+// one of its own); false after the benchmark was told that it did not load.
+inline bool openLynxMeeting(std::optional<Meeting>& meeting, benchmark::State& state, const Meeting::Extend& extend,
+                            const QString& folder = {})
+{
+    meeting.reset();
+    meeting.emplace(folder, nullptr, dbschema::loginFromEnvironment(), 0, extend);
+    cm.ELEC_TIME_MODE = eif::ModeFinishLynx;
+    if (!meeting->ok)
+        fail(state, str("the meeting did not load"));
+    return meeting->ok;
+}
 
 // A host that shows no form, file choice, beep or window; what it answers to a box is its own.
 class QuietDialogs : public ui::DialogHost {

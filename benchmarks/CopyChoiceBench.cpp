@@ -28,17 +28,6 @@ double cpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// The meeting of the bench program in Finish Lynx mode; false after the benchmark was told that it did not load.
-bool openLynxMeeting(std::optional<bench::Meeting>& meeting, benchmark::State& state)
-{
-    meeting.reset();
-    meeting.emplace(QString(), nullptr, dbschema::loginFromEnvironment(), 0, bench::addProgram);
-    cm.ELEC_TIME_MODE = eif::ModeFinishLynx;
-    if (!meeting->ok)
-        bench::fail(state, "the meeting did not load");
-    return meeting->ok;
-}
-
 // The k-th copy of the first heat's file as the monitor stores it: its lines, the last placed time read again by a
 // hundredth in every other copy.
 struct Copy {
@@ -84,7 +73,7 @@ void BM_StoreTheReSavesOfAHeatsFile(benchmark::State& state)
     double firstSeconds = 0, theseSeconds = 0;
     int rounds = 0;
     for (auto _ : state) {
-        if (!openLynxMeeting(meeting, state))
+        if (!bench::openLynxMeeting(meeting, state, bench::addProgram))
             break;
         bool stored = true;
         double first = 0, these = 0;
@@ -120,7 +109,7 @@ void BM_LookOver50WaitingCopiesOfOneName(benchmark::State& state)
     const bench::Shown shown;
     std::optional<bench::Meeting> meeting;
     for (auto _ : state) {
-        if (!openLynxMeeting(meeting, state))
+        if (!bench::openLynxMeeting(meeting, state, bench::addProgram))
             break;
         bool stored = true;
         for (int k = 1; k <= kCopies && stored; ++k)

@@ -61,12 +61,7 @@ QString keptFolder()
 // not load.
 bool openLynxMeeting(std::optional<bench::Meeting>& meeting, benchmark::State& state)
 {
-    meeting.reset();
-    meeting.emplace(keptFolder(), nullptr, dbschema::loginFromEnvironment(), 0, bench::addProgram);
-    cm.ELEC_TIME_MODE = eif::ModeFinishLynx;
-    if (!meeting->ok)
-        bench::fail(state, "the meeting did not load");
-    return meeting->ok;
+    return bench::openLynxMeeting(meeting, state, bench::addProgram, keptFolder());
 }
 
 // Writes the result file of the heat of the index into the import folder.

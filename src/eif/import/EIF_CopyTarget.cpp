@@ -27,15 +27,6 @@ const QString kCopyFacts = str("select RACENO, PROGRAM_PROGNO, STATUS, OLDNO, MA
                            + str(" C_OVERWRITTEN, iif(C_RUN_IN_LANES is null, 1, 0) as LINKING")
                            + str(" from EIF_RACE where MEETINGNO = :MEETINGNO and RACENO in (");
 
-// The engine compares texts without their trailing blanks.
-QString compared(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 // What two posts of one file share: its size and its info.
 QString fileMark(qint64 size, const QString& info) { return QString::number(size) + QLatin1Char('|') + compared(info); }
 

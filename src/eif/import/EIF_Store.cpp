@@ -82,14 +82,7 @@ const QString kRacesOfMeeting = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C
                                 + str(" from EIF_RACE where MEETINGNO = :MEETINGNO and FILE_NAME is not null")
                                 + str(" order by C_OVERWRITTEN, RACENO");
 
-// The engine compares texts without their trailing blanks.
-QString compared(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
+using eif::compared;
 
 eif::StoredRace storedRace(const std::vector<QVariant>& row)
 {
@@ -342,6 +335,14 @@ std::vector<eif::StoredRace> copiesOfFile(const std::vector<eif::StoredRace>& ra
 }  // namespace
 
 namespace eif {
+
+QString compared(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
 
 StoreReads::StoreReads(bool wholeMeeting) : m_wholeMeeting(wholeMeeting) {}
 

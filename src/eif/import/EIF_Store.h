@@ -68,6 +68,9 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
 
 namespace eif {
 
+// The text as the engine compares texts: without its trailing blanks.
+QString compared(const QString& text);
+
 // A stored race as the store tells files apart.
 struct StoredRace {
     int raceNo = 0;
