@@ -44,6 +44,10 @@ const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_N
                                 " :STATUS, :ASSIGN_ATH_OR_LANE, :MATCH, :PROGRAM_PROGNO, :PROGRAM_INFO, :C_SEQ, :C_HEAT,"
                                 " :C_DUPLICATE, :C_RUN_IN_LANES, :C_OVERWRITTEN, :OLDNO)");
 
+// The races of the row in the heat the race is stored in, but the race, that do not have the code yet.
+const QString kMarkHeatDuplicates = str("update EIF_RACE set C_DUPLICATE = :C_DUPLICATE where MEETINGNO = :MEETINGNO")
+                                    + str(" and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT and PROGRAM_PROGNO = :PROGRAMNO")
+                                    + str(" and RACENO <> :RACENO and C_DUPLICATE is distinct from :C_DUPLICATE");
 // The races named by their numbers (appended, with the closing bracket) that do not have the code yet.
 const QString kMarkDuplicates = str("update EIF_RACE set C_DUPLICATE = :C_DUPLICATE where C_DUPLICATE is distinct from")
                                 + str(" :C_DUPLICATE and RACENO in (");
@@ -733,14 +737,6 @@ void insertRace(fb::Transaction& claim, const TEifRaceRow& row, const QString& f
         race.uncarried = followJoinedRace(selectOn(claim), [&claim](const QString& sql, const fb::Params& params) {
             return fb::execute(claim, sql, params);
         }, race.raceNo, race.lines, race.joinedRace, race.joins);
-    // The other races of the row get the duplicate code that counts this one.
-    if (race.duplicates.size() > 1) {
-        std::vector<int> others;
-        for (const auto& [other, status] : race.duplicates)
-            if (other != race.raceNo)
-                others.push_back(other);
-        markDuplicates(claim, others, race.duplicateCode);
-    }
 }
 
 // What the claim finds in the two heats besides its own row.
@@ -784,6 +780,28 @@ void recountDuplicates(fb::Transaction& claim, StoreReads& reads, const TPrepare
     for (const auto& [other, status] : races)
         raceNos.push_back(other);
     markDuplicates(claim, raceNos, duplicateCode(races));
+}
+
+// The other races of the row get the duplicate code that counts this one: those of the heat it is stored in by
+// the heat, which the claim has read already, and any linked to the row from elsewhere by their numbers. Throws
+// fb::Error.
+void markRowDuplicates(fb::Transaction& claim, const TPreparedRace& race, const THeatsNow& heats)
+{
+    if (race.duplicates.size() < 2)
+        return;
+    fb::execute(claim, kMarkHeatDuplicates,
+                {{str("C_DUPLICATE"), race.duplicateCode},
+                 {str("MEETINGNO"), cm.nMeetNo},
+                 {str("C_SEQ"), race.stored.sequence},
+                 {str("C_HEAT"), race.stored.heat},
+                 {str("PROGRAMNO"), race.link.linkTo()},
+                 {str("RACENO"), race.raceNo}});
+    std::vector<int> elsewhere;
+    for (const auto& [other, status] : race.duplicates)
+        if (other != race.raceNo
+            && std::none_of(heats.linked.begin(), heats.linked.end(), [&](const auto& r) { return r.first == other; }))
+            elsewhere.push_back(other);
+    markDuplicates(claim, elsewhere, race.duplicateCode);
 }
 
 // True when the claim finds the row's races as the duplicate codes counted them: no race linked to the row
@@ -857,6 +875,8 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         if (!duplicatesHold(race, heats)) {
             reads.forgetLinked();
             recountDuplicates(claim, reads, race);
+        } else {
+            markRowDuplicates(claim, race, heats);
         }
         scope.commit();
         reads.add(fileName, {raceNo, fileDateTime, row.fileSize, row.copyNo});
