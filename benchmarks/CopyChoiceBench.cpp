@@ -1,8 +1,9 @@
 // What the choice of a heat for a new copy of a result file costs as a heat's copies grow, in CPU time of this
 // process (the embedded engine's work included), on the embedded engine with the database on this disk:
 // - the store of a heat's 1st to 5th sound re-saves, and of its 50th to 54th: each a Finish Lynx file of eight
-//   lines saved again with one time read again by a hundredth, stored and linked as the monitor stores it;
-//   "x_first" in the second is its time over the first's, measured in the same run;
+//   lines saved again with one time read again by a hundredth, stored and linked as the monitor stores it, in a
+//   meeting with no other race and in one with 2000 races of its other heats; "x_first" is the time over the
+//   1st to 5th's of the same run;
 // - the monitor's look over 50 copies of one name that a run of another kind stored and left waiting for their
 //   links: the look links every one of them, each weighed against the copies stored before it.
 #include "BenchMeeting.h"
@@ -64,7 +65,44 @@ bool store(int k, bool linkNow)
     return stored.raceNo > 0 && !stored.alreadyStored;
 }
 
-// The store of the heat's re-saves from the one given on, kReSaves of them in a row: CPU seconds each.
+// Adds races of the meeting's other heats, as a meeting day loads them: linked and imported, and one in ten set
+// aside by the operator and unlinked, its flags keeping the row it was on. In one transaction; false when it failed.
+bool addOtherRaces(int count)
+{
+    try {
+        fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::modify());
+        fb::Scope scope(tx);
+        const fb::Query rows(tx, str("select p.PROGRAMNO, p.SEQ, p.HEATNO from PROGRAM p where p.MEETINGNO = :M and p.SEQ > :S")
+                                     + str(" order by p.PROGRAMNO"),
+                             {{str("M"), cm.nMeetNo}, {str("S"), bench::kFirstSequence}});
+        fb::Statement insert(tx, str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_INFO, FILE_SIZE,")
+                                     + str(" STATUS, ASSIGN_ATH_OR_LANE, MATCH, PROGRAM_PROGNO, PROGRAM_INFO, C_SEQ, C_HEAT,")
+                                     + str(" C_DUPLICATE, C_RUN_IN_LANES, C_OVERWRITTEN, OLDNO) select NEXT_NO, :M, :NAME,")
+                                     + str(" '2026/05/02 09:00.00', '', 1000, :STATUS, 0, 2, :P, '', :SEQ, :HEAT, 0, 1, 0,")
+                                     + str(" :OLDNO from GEN_NEXT_GLOBAL_NO"));
+        const std::vector<std::vector<QVariant>>& program = rows.rows();
+        for (int i = 0; i < count && !program.empty(); ++i) {
+            const std::vector<QVariant>& row = program[std::size_t(i) % program.size()];
+            const bool setAside = i % 10 == 9;
+            eif::RaceFlags flags;
+            flags.row = row.at(0).toInt();
+            insert.execute({{str("M"), cm.nMeetNo},
+                            {str("NAME"), str("other %1.lif").arg(i)},
+                            {str("STATUS"), setAside ? int(eif::RaceIgnore) : int(eif::RaceImported)},
+                            {str("P"), setAside ? 0 : row.at(0).toInt()},
+                            {str("SEQ"), row.at(1)},
+                            {str("HEAT"), row.at(2)},
+                            {str("OLDNO"), eif::packRaceFlags(flags)}});
+        }
+        scope.commit();
+        return true;
+    } catch (const fb::Error&) {
+        return false;
+    }
+}
+
+// The store of the heat's re-saves from the one given on, kReSaves of them in a row, in a meeting that holds as
+// many races of its other heats as given besides: CPU seconds each.
 void BM_StoreTheReSavesOfAHeatsFile(benchmark::State& state)
 {
     const int from = int(state.range(0));
@@ -75,6 +113,10 @@ void BM_StoreTheReSavesOfAHeatsFile(benchmark::State& state)
     for (auto _ : state) {
         if (!bench::openLynxMeeting(meeting, state, bench::addProgram))
             break;
+        if (!addOtherRaces(int(state.range(1)))) {
+            bench::fail(state, "the other races were not stored");
+            break;
+        }
         bool stored = true;
         double first = 0, these = 0;
         for (int k = 1; k <= from + kReSaves && stored; ++k) {
@@ -100,7 +142,14 @@ void BM_StoreTheReSavesOfAHeatsFile(benchmark::State& state)
     state.counters["cpu_ms"] = theseSeconds / rounds * 1000;
     state.counters["x_first"] = firstSeconds > 0 ? theseSeconds / firstSeconds : 0;
 }
-BENCHMARK(BM_StoreTheReSavesOfAHeatsFile)->Arg(1)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StoreTheReSavesOfAHeatsFile)
+    ->Args({1, 0})
+    ->Args({50, 0})
+    ->Args({1, 2000})
+    ->Args({50, 2000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // 50 copies of one name left waiting for their links by a run of another kind: the monitor's look that links them.
 void BM_LookOver50WaitingCopiesOfOneName(benchmark::State& state)
