@@ -263,6 +263,9 @@ TEST_F(EifFiles, FilesOfAnotherSystemOrOfAnythingAreNoResultFilesOfTheMode)
         const QByteArray header = c.mode == eif::ModeFinishLynx ? lines.at(0) : lines.at(0) + '\n' + lines.at(1);
         EXPECT_EQ(eif::notModeFileReason(header, c.mode), "");
     }
+    // A SprintTimer header whose time is written with dots is the mode's own as well.
+    EXPECT_EQ(eif::notModeFileReason("SprintTimer\r\nHeat 1, 02.05.2026 09.00.05, 100m M19\r\n", eif::ModeSprintTimer),
+              "");
     // Not even the wind of a Time-Tronics header is looked for in a file that is none.
     EXPECT_TRUE(dialogs.boxes().empty());
 }

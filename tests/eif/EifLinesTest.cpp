@@ -212,6 +212,13 @@ TEST_F(EifLines, SprintTimerHeader)
         {"Round 1, Heat 1, 02 May 2026 09:00:05, 100m M19", "02 May 2026", "09:00:05"},
         {"Heat 1, 2026-05-02 09:00:05, 100m M19", "2026-05-02", "09:00:05"},
         {"Heat 1, 02.05.2026 9:00:05.123", "02.05.2026", "9:00:05.123"},
+        // A time written with dots is that time; a date in the same form comes before it.
+        {"Heat 1, 02.05.2026 09.00.05, 100m M19", "02.05.2026", "09:00:05"},
+        {"Heat 1, 02.05.26 9.00.05.123", "02.05.26", "9:00:05.123"},
+        {"Round 1, Heat 1, 2.5.2026 23.59.59", "2.5.2026", "23:59:59"},
+        // No word reads as a time: the date's words without a month name, and no time.
+        {"Heat 1, 02.05.2026 09h00, 100m M19", "02.05.2026 09h00, 100m", ""},
+        {"Heat 1, 31.12.26 24.00.00", "31.12.26 24.00.00", ""},
         {"", "", ""},
     };
     for (const Case& c : cases) {
@@ -222,8 +229,22 @@ TEST_F(EifLines, SprintTimerHeader)
         EXPECT_EQ(h.wind, "");
     }
     EXPECT_TRUE(dialogs.boxes().empty());
-    dialogs.expectError(665539);
-    EXPECT_EQ(ZEifReadSprintTimerHeader("", "02 Mai 2024 14:05:23").time, "14:05:23");
+    // A month word that names no month is reported, whatever form the time has.
+    const struct {
+        const char* line2;
+        const char* message;
+        const char* time;
+    } unknownMonths[] = {
+        {"02 Mai 2024 14:05:23", "Invalid month: Mai", "14:05:23"},
+        {"Heat 1, 02 Mai 2026 09.00.05, 100m M19", "Invalid month: Mai", "09:00:05"},
+        {"Heat 1, 02 Juni 2026 09.00.05", "The month must be 3 chars: Juni", "09:00:05"},
+    };
+    for (const auto& c : unknownMonths) {
+        SCOPED_TRACE(c.line2);
+        dialogs.expectErrorBox(665539, QString(c.message));
+        EXPECT_EQ(ZEifReadSprintTimerHeader("", c.line2).time, QString(c.time));
+        EXPECT_TRUE(dialogs.allUsed());
+    }
 }
 
 TEST_F(EifLines, LynxHeader)

@@ -14,6 +14,7 @@
 #include "platform/Codec.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -212,20 +213,31 @@ eif::RankLine parseLine(int mode, const QString& line)
 }
 
 // A time of day as a SprintTimer file writes it: hours, minutes, seconds and parts of a second ("9:00:05.123").
-bool isTimeOfDay(const QString& word)
+// Some phones write it with dots ("09.00.05"); it is given as it reads with colons. Empty when the word is none.
+QString timeOfDay(const QString& word)
 {
-    static const QRegularExpression time(QStringLiteral("^[0-9]{1,2}:[0-9]{2}(:[0-9]{2}(\\.[0-9]+)?)?$"));
-    return time.match(word).hasMatch();
+    static const QRegularExpression colons(QStringLiteral("^[0-9]{1,2}:[0-9]{2}(:[0-9]{2}(\\.[0-9]+)?)?$"));
+    if (colons.match(word).hasMatch())
+        return word;
+    // A date with dots ("02.05.26") has the same form: only hours, minutes and seconds on the clock pass.
+    static const QRegularExpression dots(QStringLiteral("^([0-9]{1,2})\\.([0-9]{2})\\.([0-9]{2})(\\.[0-9]+)?$"));
+    const QRegularExpressionMatch match = dots.match(word);
+    if (!match.hasMatch() || match.captured(1).toInt() > 23 || match.captured(2).toInt() > 59
+        || match.captured(3).toInt() > 59)
+        return {};
+    return match.captured(1) + QLatin1Char(':') + match.captured(2) + QLatin1Char(':') + match.captured(3)
+           + match.captured(4);
 }
 
 // The date and time that a SprintTimer file's second line gives after its "Heat" and "Round" labels.
 struct SprintTimerWhen {
     QStringList date;  // its words
-    QString time;
+    QString time;      // empty when no word reads as a time of day
 };
 
 // The time is the first word that reads as a time of day, cut at its first ","; the date is the words before it.
-// Without such a word, words 1 to 3 are the day, the month's short name and the year, and word 4 is the time.
+// A word with dots that is followed by a time is the date written in the time's form ("02.05.26 09.00.05").
+// Without such a word, words 1 to 3 are the day, the month's short name and the year, and there is no time.
 // A phone writes the date in its own language and form, so no word of it is relied on.
 SprintTimerWhen sprintTimerWhen(const QString& line2)
 {
@@ -245,10 +257,29 @@ SprintTimerWhen sprintTimerWhen(const QString& line2)
         const qsizetype comma = word.indexOf(COMMA);
         return comma < 0 ? word : word.left(comma);
     };
-    for (qsizetype i = 0; i < words.size(); ++i)
-        if (isTimeOfDay(cut(words.at(i))))
-            return {words.mid(0, i), cut(words.at(i))};
-    return {words.mid(0, 3), cut(words.value(3))};
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString word = cut(words.at(i));
+        const QString time = timeOfDay(word);
+        if (time.isEmpty())
+            continue;
+        const bool dotted = time != word;
+        if (dotted && i + 1 < words.size() && !timeOfDay(cut(words.at(i + 1))).isEmpty())
+            continue;  // the date
+        return {words.mid(0, i), time};
+    }
+    return {words.mid(0, 3), QString()};
+}
+
+// The month word of a date of day, month and year ("02 May 2026"); empty when the date has none (its month in
+// digits, or words that are no such date).
+QString monthWord(const QStringList& date)
+{
+    if (date.size() != 3 || leadingAsciiDigits(date.at(0)).isEmpty() || leadingAsciiDigits(date.at(2)).isEmpty())
+        return {};
+    const QString& month = date.at(1);
+    const bool hasLetter = std::any_of(month.begin(), month.end(), [](QChar c) { return c.isLetter(); });
+    const bool hasDigit = std::any_of(month.begin(), month.end(), [](QChar c) { return c.isDigit(); });
+    return hasLetter && !hasDigit ? month : QString();
 }
 
 // True for the race header a FinishLynx file starts with: the event, round and heat numbers, then the race's
@@ -268,7 +299,7 @@ bool startsWithOwnHeader(const QStringList& lines, int mode)
     case eif::ModeTimeTronics:
         return lines.value(0).split(TAB).size() >= 5;
     case eif::ModeSprintTimer:
-        return isTimeOfDay(sprintTimerWhen(lines.value(1)).time);
+        return !sprintTimerWhen(lines.value(1)).time.isEmpty();
     default:
         return isLynxRaceHeader(lines.value(0));
     }
@@ -563,9 +594,9 @@ eif::RaceHeader ZEifReadSprintTimerHeader(const QString& /*line1*/, const QStrin
 {
     eif::RaceHeader header;
     const SprintTimerWhen when = sprintTimerWhen(line2);
-    // Only a date of day, month and year names a month; one in digits ("2026-05-02") has no name to read.
-    if (when.date.size() == 3 && !when.date.at(1).isEmpty() && !isAsciiDigits(when.date.at(1)))
-        ZMonthNumber(when.date.at(1));  // reports a month it does not know
+    // Only a date of day, month word and year names a month; one in digits ("02.05.2026") has no name to read.
+    if (const QString month = monthWord(when.date); !month.isEmpty())
+        ZMonthNumber(month);  // reports a month it does not know
     header.date = when.date.join(BLANK);
     header.time = when.time;
     return header;

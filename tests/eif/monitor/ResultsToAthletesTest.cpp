@@ -132,7 +132,7 @@ TEST_P(GuideResultFiles, FilesOfAnotherSystemAreSaidOnceAndNeitherStoredNorLinke
 INSTANTIATE_TEST_SUITE_P(EachTimingSystem, GuideResultFiles,
                          ::testing::Values(eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx));
 
-// A phone set to another date form or language, or a heat line that names the round first, writes line 2 of a
+// A phone set to another date or time form or language, or a heat line that names the round first, writes line 2 of a
 // SprintTimer file another way. The date is stored nowhere: the file whose result lines all read loads, links
 // and imports as the guide's file does, with its time; a month name the program does not know is its one report.
 struct SecondLine {
@@ -163,7 +163,8 @@ TEST_P(SprintTimerSecondLines, DoNotKeepAGenuineFileFromLoading)
 INSTANTIATE_TEST_SUITE_P(EachForm, SprintTimerSecondLines,
                          ::testing::Values(SecondLine{"Heat 1, 2026-05-02 09:00:05, 100m M19", false},
                                            SecondLine{"Heat 1, 02 Mai 2026 09:00:05, 100m M19", true},
-                                           SecondLine{"Round 1, Heat 1, 02 May 2026 09:00:05, 100m M19", false}));
+                                           SecondLine{"Round 1, Heat 1, 02 May 2026 09:00:05, 100m M19", false},
+                                           SecondLine{"Heat 1, 02.05.2026 09.00.05, 100m M19", false}));
 
 TEST_F(ResultsToAthletes, TheSameImportGivesTheSameRowsWithoutTheFilesCopy)
 {
