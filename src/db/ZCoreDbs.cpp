@@ -10,6 +10,7 @@
 #include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -723,7 +724,8 @@ QString lossText(const fb::Connection& connection)
            + CR + connection.databaseName() + CR + CR + firstLine(reason);
 }
 
-// Says the loss once, with what became of the work under way; true when the connection is lost.
+// Says the loss once, with what became of the work under way (none: no work was under way); true when the connection
+// is lost.
 bool sayLoss(const QString& whatBecame)
 {
     TdmdCoreDbs* module = dmdCoreDbs();
@@ -732,7 +734,7 @@ bool sayLoss(const QString& whatBecame)
     if (lossSaid())
         return true;
     lossSaid() = true;
-    ZWarning(lossText(module->dbsCore) + CR + CR + whatBecame + CR
+    ZWarning(lossText(module->dbsCore) + CR + CR + (whatBecame.isEmpty() ? QString() : whatBecame + CR)
              + QStringLiteral("Nothing is loaded or imported until the connection is back: the folder monitor "
                               "connects again by itself, and Import connects again when you click it."));
     return true;
@@ -742,7 +744,11 @@ bool sayLoss(const QString& whatBecame)
 
 bool ZDbsConnectionLost()
 {
-    return sayLoss(QStringLiteral("What was being stored or imported at that moment was undone as a whole."));
+    const TdmdCoreDbs* module = dmdCoreDbs();
+    // Only a unit of work, or a change the connection went with, was undone: a read that went with it undid nothing.
+    const bool undone = ui::inUnit() || (module && module->dbsCore.brokeInChange());
+    return sayLoss(undone ? QStringLiteral("What was being stored or imported at that moment was undone as a whole.")
+                          : QString());
 }
 
 bool ZDbsConnectionLostOn(fb::Connection& connection)

@@ -238,7 +238,8 @@ bool ZQryOpenWithParam(TZQuery& query, const QString& name, int value, bool fetc
 
 // A lost connection. The core connection is lost when an operation found its attachment gone (server
 // restarted, network cut) or silent beyond the time limit. The first time it is found lost, the user is
-// told once in plain words; the reports of failed statements stay quiet while it is lost.
+// told once in plain words, and that what was being stored was undone only when a unit of work is open or a change
+// was open on the connection as it went; the reports of failed statements stay quiet while it is lost.
 bool ZDbsConnectionLost();
 // The same for the given connection: the core connection as above; another one (a database being tried) that was lost
 // or went silent is said in the same words, without the work under way. True when it is lost.

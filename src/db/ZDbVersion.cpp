@@ -53,6 +53,10 @@ bool ZIsCurrentFormatDatabase(fb::Connection& connection)
         || !ZTableExistsInDbs(connection, QStringLiteral("PROGRAM")))
         return false;
     if (!ZFieldExistsInDbs(connection, QStringLiteral("PROGRAM"), QStringLiteral("PROGRAMNO"))) {
+        // A column that could not be looked for because the database did not answer says nothing of its format:
+        // the loss was said, and it is all there is to say.
+        if (connection.isBroken())
+            return false;
         ZWarning(QStringLiteral("This database is a Tolbek 2000 database.") + CR
                  + QStringLiteral("You cannot connect to it, but you can") + CR
                  + QStringLiteral("import Meetings from it under Manage Data."));

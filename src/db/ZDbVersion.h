@@ -22,5 +22,6 @@ bool ZDatabaseIsOlder(const QString& version);
 // question: the caller finds it lost (ZDbsConnectionLost).
 bool ZWarnDatabaseNotUpToDate(const QString& appVersion, const QString& dbsFileName);
 // The coarse test of a database opened on a connection of its own: false for a database without
-// the basic tables of the current format; the old program's format is the one that is reported.
+// the basic tables of the current format; the old program's format is the one that is reported. A database
+// that does not answer is said to be away (once) and gives false, with nothing said of its format.
 bool ZIsCurrentFormatDatabase(fb::Connection& connection);

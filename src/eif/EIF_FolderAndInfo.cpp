@@ -9,6 +9,7 @@
 #include "frame/ZAppGlobals.h"
 #include "frame/ZGeneral.h"
 #include "frame/ZSysFile.h"
+#include "frame/ZWaiter.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
@@ -174,6 +175,9 @@ bool ZEifNewMeetingFolderName(QString& name)
     name.clear();
     const QString date = ZSqlXlatS(QStringLiteral("select THEDATE from MEETING where MEETINGNO = :MEETINGNO"),
                                    QStringLiteral("THEDATE"), meetingParams());
+    // A date that could not be read because the database did not answer is no wrong date: the loss was said.
+    if (ZDbsConnectionLost())
+        return false;
     const QString digits = date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2);
     if (!ZIsDigits(digits) || digits.length() != 8) {
         // Anything but digits would end up in a path (a "/" makes a folder of its own).
@@ -219,14 +223,24 @@ bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QStrin
 
 bool ZEifEnsureMeetingFolder()
 {
-    QString code = storedFolderName();
+    QString code;
+    {
+        // The first read of the transfer options: it waits for the database up to the call limit when the server
+        // has gone silent.
+        const TWaiterScope waiting(QStringLiteral("Reading the meeting"));
+        code = storedFolderName();
+    }
+    // A name that could not be read because the database did not answer is no missing name: the loss was said.
+    if (ZDbsConnectionLost())
+        return false;
     if (!ZEifIsMeetingFolderName(code)) {
         if (!ZIsEmpty(code) && code != QLatin1String("''"))
             ZWarning(QStringLiteral("The transfer folder name of this Meeting is not valid:") + CR + code + CR
                      + QStringLiteral("A new name will be made."));
         QString fresh;
         if (!ZEifNewMeetingFolderName(fresh)) {
-            ZError(372509, QStringLiteral("The programmer thought this was impossible"));
+            if (!ZDbsConnectionLost())
+                ZError(372509, QStringLiteral("The programmer thought this was impossible"));
             return false;
         }
         QString stored;

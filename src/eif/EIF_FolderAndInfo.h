@@ -44,7 +44,7 @@ QString ZEifMeetingInfoFileName();
 
 // A new folder name for the current meeting: its date as yyyymmdd, "_" and seven random letters, not
 // used by another meeting; false after error 420121 for a date without eight digits, or after error
-// 382451 when 11 drawn names were all taken.
+// 382451 when 11 drawn names were all taken, or when the database did not answer (said once).
 bool ZEifNewMeetingFolderName(QString& name);
 // Stores the fresh name for the current meeting only when the stored one is still empty or the given
 // old value (a conditional update that waits a few seconds for another PC's claim), then reads back
@@ -53,7 +53,8 @@ bool ZEifNewMeetingFolderName(QString& name);
 bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QString& stored);
 // Gives the current meeting its folder name once (a conditional update, so that two PCs that race
 // agree on the name that was stored first), creates the folder on this PC when missing, and requires
-// the import and export folders. False after a message when any of it fails.
+// the import and export folders. False after a message when any of it fails; a database that does not answer (its
+// first read under the wait window) is said once, and nothing else.
 bool ZEifEnsureMeetingFolder();
 // Writes the four-line meeting info file into the meeting folder unless it exists already.
 bool ZEifWriteMeetingInfoFile();

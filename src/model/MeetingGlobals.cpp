@@ -7,6 +7,7 @@
 #include "frame/ZDelimStr.h"
 #include "frame/ZGeneral.h"
 #include "frame/ZIniFile.h"
+#include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/Zstring.h"
 #include "model/DefaultAges.h"
@@ -334,16 +335,21 @@ void ZLoadCurrentMeeting(int meetingNo, bool& failed)
     cm.sMeetNo = QString::number(meetingNo);
     if (meetingNo == 0)
         return;
-    if (!readMeetingRow(failed)) {
-        cm.nMeetNo = 0;
-        cm.sMeetNo = QStringLiteral("0");
-        return;
+    {
+        // The reads wait for the database up to the call limit when the server has gone silent. The ages read
+        // last show a window of their own.
+        TWaiterScope waiting(QStringLiteral("Reading the meeting"));
+        if (!readMeetingRow(failed)) {
+            cm.nMeetNo = 0;
+            cm.sMeetNo = QStringLiteral("0");
+            return;
+        }
+        loadTitles();
+        ZNormaliseDrawMethod();
+        ZSetScoreCaptions();
+        ZLoadMeetingSets();
+        ZTeamRecsets();
     }
-    loadTitles();
-    ZNormaliseDrawMethod();
-    ZSetScoreCaptions();
-    ZLoadMeetingSets();
-    ZTeamRecsets();
     if (oMeetingAges()) {
         ZMeetingAgesLoad(cm.nMeetNo);
         cm.nCaptureDuringMode = ZMeetingCaptureDuringMode();
@@ -370,7 +376,12 @@ bool ZHasCurrentMeeting(bool warn)
 
 bool ZSelectCurrentMeeting()
 {
-    const int meetings = ZSqlNRecs(QStringLiteral("select count(*) as NRECS from MEETING"));
+    int meetings = 0;
+    {
+        // The count waits for the database up to the call limit when the server has gone silent.
+        const TWaiterScope waiting(QStringLiteral("Reading the meetings"));
+        meetings = ZSqlNRecs(QStringLiteral("select count(*) as NRECS from MEETING"));
+    }
     // A database that did not answer was said to be away: it is no database without meetings.
     if (meetings < 0 && ZDbsConnectionLost())
         return false;
@@ -395,6 +406,10 @@ bool ZSelectCurrentMeeting()
         return false;
     ZRegWriteAppInt(QStringLiteral("CURRENT_MEET_NO"), chosen);
     ZReloadCurrentMeeting(chosen);
+    // A meeting that could not be read because the database did not answer is neither saved wrongly nor missing:
+    // the loss was said, and the saved choice is read once the database answers.
+    if (ZDbsConnectionLost())
+        return false;
     if (ZRegReadAppInt(QStringLiteral("CURRENT_MEET_NO")) != cm.nMeetNo)
         ZError(390965, QStringLiteral("The \"Current Meeting\" could not be saved properly.") + kCr
                            + QStringLiteral("You can select a \"Current Meeting\" under \"Select Meeting\"."));

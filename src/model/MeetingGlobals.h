@@ -139,11 +139,13 @@ private:
     bool m_markedBefore;
 };
 
-// Loads meeting meetingNo into cm; failed is set when a column could not be read (error 4524 each).
-// Meeting 0 only clears the number; a number without a row makes the current meeting 0.
+// Loads meeting meetingNo into cm, under the wait window; failed is set when a column could not be read (error 4524
+// each). Meeting 0 only clears the number; a number without a row makes the current meeting 0.
 void ZLoadCurrentMeeting(int meetingNo, bool& failed);
 void ZReloadCurrentMeeting(int meetingNo);
-// Lets the user choose another current meeting and saves it; true when the current meeting changed.
+// Lets the user choose another current meeting and saves it, reading the database under the wait window; true when
+// the current meeting changed. False when the database did not answer (said once): a choice that was saved then is
+// not loaded.
 bool ZSelectCurrentMeeting();
 // True when there is a current meeting; otherwise, when asked, the warning that there is none.
 bool ZHasCurrentMeeting(bool warn);

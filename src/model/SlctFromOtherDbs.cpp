@@ -5,6 +5,7 @@
 #include "db/ZDbUdfs.h"
 #include "db/ZDbsConnect.h"
 #include "frame/ZAppGlobals.h"
+#include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZForms.h"
 #include "model/DmTolbekXlat.h"
@@ -368,10 +369,17 @@ bool ZSelectThingFromGdb(int kind, int action, int& number, const QString& datab
         }
     } disconnect{form, !databaseFile.isEmpty()};
 
-    form.load(*connection, *transaction, kind);
+    {
+        // The read waits for the database up to the call limit when the server has gone silent.
+        const TWaiterScope waiting(QStringLiteral("Reading the ") + form.kindName.toLower() + QStringLiteral("s"));
+        form.load(*connection, *transaction, kind);
+    }
     if (kind == kThingMeeting && form.rowCount() > 0)
         form.locate(number);
 
+    // Rows that could not be read because the database did not answer are not missing: that was said.
+    if (connection->isBroken())
+        return false;
     if (form.rowCount() == 0) {
         ZInfo(QStringLiteral("The database contains no ") + form.kindName + QStringLiteral(" to ") + doing
               + QStringLiteral("."));

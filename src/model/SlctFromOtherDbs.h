@@ -91,7 +91,7 @@ private:
 
 // Lets the user choose a thing of the kind from the core database (empty file) or a database file;
 // true with number, description, venue and date of the choice. On entry number is the meeting to
-// show as current.
+// show as current. The things are read under the wait window; a database that does not answer gives false.
 bool ZSelectThingFromGdb(int kind, int action, int& number, const QString& databaseFile, const QString& purpose,
                          QString& description, QString& venue, QString& date);
 

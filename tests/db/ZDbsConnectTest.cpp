@@ -580,8 +580,9 @@ TEST_F(ConnectTest, TestConnectAcceptsAMeetingDatabaseAndRefusesOthers)
     EXPECT_FALSE(ZCheckDbsChoice(3, {}, gone));
 }
 
-// A database tried on a server that goes silent, or stops, as its tables are checked under a window: it is said not to
-// answer, as the loss of a database in use is, never to be invalid; once the server answers, the same database passes.
+// A database tried on a server that goes silent, or stops, as its tables are checked under a window, or as its column
+// is checked after them: it is said not to answer, as the loss of a database in use is, and nothing else, never that it
+// is invalid or of the old format; once the server answers, the same database passes.
 TEST_F(ConnectTest, TestConnectOnAServerThatGoesAwayDuringTheCheckSaysSoAndNotThatTheDatabaseIsInvalid)
 {
     fbtest::TestServer server;
@@ -603,18 +604,27 @@ TEST_F(ConnectTest, TestConnectOnAServerThatGoesAwayDuringTheCheckSaysSoAndNotTh
         const char* said;
     } cases[] = {{"silent", &fbtest::TcpProxy::silenceWhenSent, "The database stopped answering:"},
                  {"stopped", &fbtest::TcpProxy::cutWhenSent, "The connection to the database was lost:"}};
+    // The first table check, and the column check that comes after the three table checks.
+    const char* const checks[] = {"rdb$relations", "rdb$relation_fields"};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.server);
-        (proxy.*c.goes)(QByteArrayLiteral("rdb$relations"));
-        dialogs.expectPrefix(QString::fromLatin1(c.said) + CR + address + QLatin1Char(':') + path + CR).whenShown([this] {
-            const auto& windows = dialogs.windows();
-            ASSERT_FALSE(windows.empty());
-            EXPECT_EQ(windows.back().caption, "Checking the version of the database") << "the check waited without a window";
-            EXPECT_EQ(windows.back().action, ui::WindowAction::Open);
-        });
-        EXPECT_FALSE(ZTestDbsConnect(kDbsRemote, address, path));
-        EXPECT_TRUE(dialogs.allUsed());
-        proxy.resume();
+        for (const char* check : checks) {
+            SCOPED_TRACE(std::string(c.server) + " at " + check);
+            (proxy.*c.goes)(QByteArray(check));
+            const size_t boxesBefore = dialogs.boxes().size();
+            dialogs.expectPrefix(QString::fromLatin1(c.said) + CR + address + QLatin1Char(':') + path + CR)
+                .whenShown([this] {
+                    const auto& windows = dialogs.windows();
+                    ASSERT_FALSE(windows.empty());
+                    EXPECT_EQ(windows.back().caption, "Checking the version of the database")
+                        << "the check waited without a window";
+                    EXPECT_EQ(windows.back().action, ui::WindowAction::Open);
+                });
+            EXPECT_FALSE(ZTestDbsConnect(kDbsRemote, address, path));
+            EXPECT_TRUE(proxy.triggered());
+            EXPECT_TRUE(dialogs.allUsed());
+            EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than the loss";
+            proxy.resume();
+        }
     }
     EXPECT_TRUE(ZTestDbsConnect(kDbsRemote, address, path));
 }

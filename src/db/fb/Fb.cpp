@@ -396,6 +396,10 @@ void Connection::Impl::releaseDependents()
 
 void Connection::Impl::markBroken(const QString& reason)
 {
+    // What was open at the moment it broke, not what is left open later, tells whether a change was lost with it.
+    if (!broken)
+        brokeInChange = std::any_of(dependents.begin(), dependents.end(),
+                                    [](const detail::Dependent* d) { return d->changing(); });
     broken = true;
     if (brokenReason.isEmpty())
         brokenReason = reason;
@@ -458,6 +462,11 @@ QString Connection::brokenReason() const
     return m_impl->brokenReason;
 }
 
+bool Connection::brokeInChange() const
+{
+    return m_impl->broken && m_impl->brokeInChange;
+}
+
 void Connection::reconnect()
 {
     if (m_impl->attachment) {
@@ -504,6 +513,7 @@ void Connection::open(const QString& database, const QString& user, const QStrin
     m_impl->remote = isRemote(database);
     m_impl->broken = false;
     m_impl->brokenReason.clear();
+    m_impl->brokeInChange = false;
     m_impl->pendingCancel.reset();  // a cancel on its way to the old attachment cannot reach this one
     ++m_impl->epoch;
 }
@@ -539,6 +549,7 @@ void Connection::create(const QString& database, const QString& user, const QStr
     m_impl->remote = isRemote(database);
     m_impl->broken = false;
     m_impl->brokenReason.clear();
+    m_impl->brokeInChange = false;
     m_impl->pendingCancel.reset();
     // The file is new and this program's own: marked without a check.
     if (!isRemote(database))

@@ -138,6 +138,9 @@ public:
     bool isBroken() const;
     // The engine's text of the failure that made the connection broken.
     QString brokenReason() const;
+    // True when the connection broke while a transaction that had run statements (a change) was open on it: what
+    // that change had written was not committed and is undone by the database. False while it is not broken.
+    bool brokeInChange() const;
     // Stops the connection's work, from any thread while the connection exists: for a thread that must end now
     // although a call of it may be waiting for the database. The call under way is cancelled at once and its
     // attachment cut a moment later when the cancel gets no answer; every later call fails at once, but for

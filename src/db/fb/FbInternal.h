@@ -66,6 +66,8 @@ public:
     virtual void attachmentClosing() = 0;
     // The connection object is being destroyed: forget it.
     virtual void connectionDestroyed() = 0;
+    // Holds changes on the attachment that are not committed yet.
+    virtual bool changing() const { return false; }
 };
 
 // A message buffer aligned for every field type.
@@ -97,6 +99,7 @@ struct Connection::Impl {
     int callLimitMs = 0;     // the watchdog's limit of one operation; 0 none
     bool broken = false;     // an operation found the attachment lost or silent
     QString brokenReason;
+    bool brokeInChange = false;  // a transaction that had run statements was open when it broke
     // Set by Connection::stop from any thread, under the watchdog's lock; read without it here.
     std::atomic<bool> stopped{false};
     std::function<void()> statementCheck;  // run before every statement and query; throws to refuse
@@ -114,7 +117,7 @@ struct Connection::Impl {
     Firebird::IAttachment* checkedAttachment() const;
     // Tells every dependent to let go; they unregister themselves where they must.
     void releaseDependents();
-    // Marks the connection broken with the first reason given.
+    // Marks the connection broken with the first reason given, and whether it broke in the middle of a change.
     void markBroken(const QString& reason);
 };
 
@@ -127,6 +130,7 @@ struct Transaction::Impl : detail::Dependent {
     ~Impl() override;
     void attachmentClosing() override;
     void connectionDestroyed() override { connection = nullptr; }
+    bool changing() const override { return transaction && ranStatements; }
     void rollbackQuietly();
     // The active transaction handle; throws when not active.
     Firebird::ITransaction* checkedTransaction(const QString& sql = {}) const;

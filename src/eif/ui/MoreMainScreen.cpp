@@ -55,6 +55,14 @@ QLabel* label(QWidget* parent, const char* name, int left, int top, int width, i
 
 QString versionText() { return xAppGlobals() ? xAppGlobals()->version : QString(); }
 
+// The database in use. A connection that was lost (and, after a failed attempt to connect again, closed) still names
+// it: it is no database gone unconnected.
+QString databaseInUse()
+{
+    const TdmdCoreDbs* module = dmdCoreDbs();
+    return module && module->dbsCore.isBroken() ? module->dbsCore.databaseName() : ZCurrentDbsName();
+}
+
 }  // namespace
 
 TfrmTolbekMoreMainScreen::TfrmTolbekMoreMainScreen(QWidget* parent) : QDialog(parent)
@@ -166,30 +174,35 @@ void TfrmTolbekMoreMainScreen::setUp(const QString& caption1, const QString& cap
     btnRqst->move(kFormWidth - 30, height - 30);
 }
 
+void TfrmTolbekMoreMainScreen::markUnread()
+{
+    // The meeting in hand was read before: no option runs on it until it is read again.
+    m_unread = true;
+    bool failed = false;
+    ZLoadCurrentMeeting(0, failed);
+    lblCurrentMeeting->setText(QStringLiteral("Not read: the database did not answer"));
+}
+
 bool TfrmTolbekMoreMainScreen::readDatabase()
 {
     m_unread = false;
     // A connection lost before (on the import screen, say) is tried again first: the server may be back.
     ZDbsEnsureConnected();
-    const auto unanswered = [this] {
-        // The meeting in hand was read before: no option runs on it until it is read again.
-        m_unread = true;
-        bool failed = false;
-        ZLoadCurrentMeeting(0, failed);
-        lblCurrentMeeting->setText(QStringLiteral("Not read: the database did not answer"));
-        return true;
-    };
-    if (!ZWarnDatabaseNotUpToDate(versionText(), ZCurrentDbsName()))
+    if (!ZWarnDatabaseNotUpToDate(versionText(), databaseInUse()))
         return false;
-    if (ZDbsConnectionLost())
-        return unanswered();
+    if (ZDbsConnectionLost()) {
+        markUnread();
+        return true;
+    }
     if (!m_showMeeting)
         return true;
     bool failed = false;
     ZLoadCurrentMeeting(ZRegReadAppInt(kCurrentMeetNoKey), failed);
     // A meeting that could not be read because the database did not answer is neither missing nor wrong.
-    if (ZDbsConnectionLost())
-        return unanswered();
+    if (ZDbsConnectionLost()) {
+        markUnread();
+        return true;
+    }
     if (failed && ZMoreWrongDatabase())
         return false;
     ZShowCurrentMeeting(true, lblCurrentMeeting);
@@ -254,7 +267,16 @@ void TfrmTolbekMoreMainScreen::btnSelectMeetingClick()
 {
     if (!readAgain())
         return;
+    const int meetingBefore = cm.nMeetNo;
+    const int savedBefore = ZRegReadAppInt(kCurrentMeetNoKey);
     ZSelectAndShowCurrentMeeting(lblCurrentMeeting);
+    if (ZDbsConnectionLost()) {
+        // A meeting chosen and saved but not read in full because the database did not answer is read first once it
+        // does; when none was chosen yet, the meeting in hand is as it was.
+        if (cm.nMeetNo != meetingBefore || ZRegReadAppInt(kCurrentMeetNoKey) != savedBefore)
+            markUnread();
+        return;
+    }
     ZShowCurrentMeeting(false, lblCurrentMeeting);
 }
 
@@ -284,7 +306,7 @@ bool ZMoreMainScreen(const QString& caption1, const QString& caption2, const QSt
     TfrmTolbekMoreMainScreen form;
     form.setUp(caption1, caption2, caption3, info, showDatabase, showMeeting, xLaunchedByOtherApp());
     if (showDatabase) {
-        form.mmoCurrentDatabase->setPlainText(ZCurrentDbsName());
+        form.mmoCurrentDatabase->setPlainText(databaseInUse());
         if (!form.readDatabase())
             return false;
     }

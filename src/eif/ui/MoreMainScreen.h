@@ -22,8 +22,8 @@ public:
     // Captions, texts and panels as the options ask; shows the database and the meeting where asked.
     void setUp(const QString& caption1, const QString& caption2, const QString& caption3, const QString& info,
                bool showDatabase, bool showMeeting, bool launchedByOtherApp);
-    // The database's part of the opening, with the database shown: the version warning (its read under the wait
-    // window), then (with the meeting shown) the saved meeting loaded and shown. False when the user declined the
+    // The database's part of the opening, with the database shown: the version warning, then (with the meeting
+    // shown) the saved meeting loaded and shown, each read under the wait window. False when the user declined the
     // database (an older version not confirmed, or another database chosen for a restart). A database that does
     // not answer is said once and leaves the meeting unread (none is current), without a question or a warning
     // about it; the options and Select Meeting connect again and read it first.
@@ -76,6 +76,9 @@ private:
     // the database is still away), and what the opening could not read is read then; true when all is read. Closes
     // the screen with Cancel when the user declines the database then.
     bool readAgain();
+    // The database did not answer the reads of the meeting: none is current, the label says so, and the options and
+    // Select Meeting read it again first.
+    void markUnread();
 
     bool m_needsMeeting = false;
     bool m_showMeeting = false;

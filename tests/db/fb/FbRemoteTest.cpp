@@ -159,6 +159,37 @@ TEST_F(FbBehindProxy, ALostConnectionStaysBrokenUntilReconnected)
     EXPECT_EQ(count(db), 1);
 }
 
+// Whether a change went with the connection: only a transaction that had run a statement and was open when the
+// connection broke held one; a read, also one in a transaction that had written nothing yet, did not. Reconnecting
+// forgets it.
+TEST_F(FbBehindProxy, TheConnectionTellsWhetherAChangeWentWithIt)
+{
+    const struct {
+        const char* what;
+        fb::TxParams params;
+        bool wrote;
+    } cases[] = {{"a read", fb::TxParams::view(), false},
+                 {"a read of a change that wrote nothing yet", fb::TxParams::modify(), false},
+                 {"a read of a change that wrote", fb::TxParams::modify(), true}};
+    fb::Connection db;
+    db.open(viaProxy, server.user(), server.password());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fb::Transaction tx(db, c.params);
+        tx.start();
+        if (c.wrote)
+            fb::execute(tx, q("insert into T values (1)"));
+        EXPECT_FALSE(db.brokeInChange());
+        proxy->cut();
+        EXPECT_THROW((void)fb::Query(tx, q("select count(*) from T")), fb::Error);
+        EXPECT_TRUE(db.isBroken());
+        EXPECT_EQ(db.brokeInChange(), c.wrote);
+        proxy->resume();
+        db.reconnect();
+        EXPECT_FALSE(db.brokeInChange());
+    }
+}
+
 // The server goes right after it answered a kept statement's run with a failure of its own (here a value it
 // cannot convert): the attachment the answer came on is gone, so the failure is the connection's loss. Once
 // connected again the statement is prepared anew and runs.

@@ -85,6 +85,16 @@ protected:
         tick(form);
     }
 
+    // The next box is the loss of the connection in the middle of a store or an import: it says that that was undone.
+    void expectLossUndoingTheWork(const QString& said)
+    {
+        dialogs.expectPrefix(said).whenShown([this] {
+            const QString text = dialogs.boxes().back().text;
+            EXPECT_TRUE(text.contains(q("What was being stored or imported at that moment was undone as a whole.")))
+                << text.toStdString();
+        });
+    }
+
     fbtest::TestServer server;
     std::unique_ptr<fbtest::TcpProxy> proxy;
 
@@ -102,7 +112,7 @@ TEST_F(MonitorConnectionTest, AStoreCutMidwayIsSaidOnceAndCompletesAfterTheConne
 
     // The connection breaks while the first file's result lines go to the server.
     proxy->cutWhenSent(b("EIF_RANK"));
-    dialogs.expectPrefix(kLost);
+    expectLossUndoingTheWork(kLost);
     eif::PollReport report = monitor->poll();
     EXPECT_TRUE(proxy->triggered());
     EXPECT_EQ(report.loaded, 0);
@@ -331,7 +341,7 @@ TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
     monitor->poll();
 
     proxy->silenceWhenSent(b("EIF_RANK"));
-    dialogs.expectPrefix(kSilent);
+    expectLossUndoingTheWork(kSilent);
     dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
     QElapsedTimer timer;
     timer.start();
@@ -372,7 +382,8 @@ TEST_F(MonitorConnectionTest, AnImportCutMidwayUndoesItselfAndWorksAgainAfterThe
 
     // The wind is written, then the connection breaks as the lanes are written.
     proxy->cutWhenSent(b("E_PLACE=?"));
-    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes).expectPrefix(kLost);
+    dialogs.expect(q("Import the Results to the matched Event ?"), Button::Yes);
+    expectLossUndoingTheWork(kLost);
     EXPECT_FALSE(ZEifImportRace(raceNo, heat));
     EXPECT_TRUE(proxy->triggered());
     EXPECT_EQ(shown().size(), 2u);

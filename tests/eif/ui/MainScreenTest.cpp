@@ -448,71 +448,103 @@ protected:
                && windows.back().action == ui::WindowAction::Open;
     }
 
-    // How the server goes away: silent (a network that drops everything) or stopped (its connections closed), and
-    // the first words the loss is said in.
+    // How the server goes away: silent (a network that drops everything) or stopped (its connections closed), at once
+    // or when a statement is sent, and the first words the loss is said in.
     struct Away {
         const char* server;
         void (fbtest::TcpProxy::*goes)();
+        void (fbtest::TcpProxy::*goesWhenSent)(const QByteArray&);
         const char* said;
     };
-    static constexpr Away kAway[] = {{"silent", &fbtest::TcpProxy::silence, "The database stopped answering:"},
-                                     {"stopped", &fbtest::TcpProxy::cut, "The connection to the database was lost:"}};
+    static constexpr Away kAway[] = {
+        {"silent", &fbtest::TcpProxy::silence, &fbtest::TcpProxy::silenceWhenSent, "The database stopped answering:"},
+        {"stopped", &fbtest::TcpProxy::cut, &fbtest::TcpProxy::cutWhenSent,
+         "The connection to the database was lost:"}};
+
+    // The server goes away as the case says, at once or at the first statement that holds the text; a silence is
+    // said after seconds.
+    void goAway(const Away& c, const char* atSql = nullptr)
+    {
+        if (atSql)
+            (proxy.get()->*c.goesWhenSent)(QByteArray(atSql));
+        else
+            (proxy.get()->*c.goes)();
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+    }
+    // The next box is the loss, shown while the window of the read that met it is open. Only reads were under way:
+    // it says nothing of anything undone.
+    void expectLossUnderAWindow(const Away& c)
+    {
+        dialogs.expectPrefix(QString::fromLatin1(c.said)).whenShown([this] {
+            EXPECT_TRUE(waitWindowOpen()) << "the read waited without a window";
+            const QString text = dialogs.boxes().back().text;
+            EXPECT_FALSE(text.contains(QStringLiteral("undone"))) << text.toStdString();
+        });
+    }
+    // The server is back for the screen's next click.
+    void comeBack(test::FixedClock& clock)
+    {
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+        proxy->resume();
+        // Past the pause after an attempt that waited for the server in vain.
+        clock.set(QDateTime(QDate(2026, 5, 2), QTime(9, 0, 3)));
+    }
 
     fbtest::TestServer server;
     std::unique_ptr<fbtest::TcpProxy> proxy;
 };
 
-// The server goes silent, or is stopped, while the import screen is open. The main screen that comes back reads
-// the database under a window, says once what became of the database, and neither asks about the version it could
-// not read nor warns of a meeting it could not load. While the server stays away an option says so; once the server
-// is back the option reads the meeting and runs.
+// The server goes silent, or is stopped, while the import screen is open, or as the main screen that comes back reads
+// the meeting after the version. The main screen reads the database under a window, says once what became of the
+// database, and neither asks about the version it could not read nor warns of a meeting it could not load. While the
+// server stays away an option says so; once the server is back the option reads the meeting and runs.
 TEST_F(MainScreenOverNetworkTest, ComingBackWhileTheServerIsAwaySaysSoOnceAndGoesOnWhenItIsBack)
 {
-    for (const Away& c : kAway) {
-        SCOPED_TRACE(c.server);
-        test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
-        int imports = 0;
-        ZRegisterLinkAndImport([&](int) {
-            if (++imports > 1)
-                return;
-            (proxy.get()->*c.goes)();
-            dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
-        });
-        onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn3); });
-        const size_t boxesBefore = dialogs.boxes().size();
-        dialogs.expectPrefix(QString::fromLatin1(c.said)).whenShown([&] {
-            EXPECT_TRUE(waitWindowOpen()) << "the read waited without a window";
-        });
-        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
-            EXPECT_TRUE(dialogs.allUsed());
-            EXPECT_FALSE(waitWindowOpen());
-            EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
-            EXPECT_EQ(cm.nMeetNo, 0) << "the meeting read before the server went away";
+    // Where the main screen meets the server away: at its first read (the version), or at the meeting's.
+    const struct {
+        const char* read;
+        const char* sql;
+    } reads[] = {{"the version", nullptr}, {"the meeting", "select * from MEETING"}};
+    for (const Away& c : kAway)
+        for (const auto& r : reads) {
+            SCOPED_TRACE(std::string(c.server) + " at " + r.read);
+            test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+            int imports = 0;
+            ZRegisterLinkAndImport([&](int) {
+                if (++imports == 1)
+                    goAway(c, r.sql);
+            });
+            onMainScreen([](TfrmTolbekMoreMainScreen& form) { click(form.btn3); });
+            const size_t boxesBefore = dialogs.boxes().size();
+            expectLossUnderAWindow(c);
+            onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+                EXPECT_TRUE(dialogs.allUsed());
+                EXPECT_FALSE(waitWindowOpen());
+                EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
+                EXPECT_EQ(cm.nMeetNo, 0) << "the meeting read before the server went away";
 
-            dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
-            click(form.btn3);
-            EXPECT_TRUE(form.isVisible());
-            EXPECT_TRUE(dialogs.allUsed());
+                dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
+                click(form.btn3);
+                EXPECT_TRUE(form.isVisible());
+                EXPECT_TRUE(dialogs.allUsed());
 
-            dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
-            proxy->resume();
-            clock.set(QDateTime(QDate(2026, 5, 2), QTime(9, 0, 3)));
-            click(form.btn3);
-            EXPECT_EQ(form.result(), QDialog::Accepted);
-            EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
-            EXPECT_EQ(cm.nMeetNo, demo.meetingNo);
-        });
-        onMainScreen([this](TfrmTolbekMoreMainScreen& form) {
-            EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
-            dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
-            click(form.btnClose);
-        });
-        ZEifMainLoop();
-        EXPECT_EQ(imports, 2);
-        EXPECT_TRUE(dialogs.allUsed());
-        ASSERT_GT(dialogs.boxes().size(), boxesBefore);
-        expectWholeSentencesPerLine(dialogs.boxes()[boxesBefore].text);
-    }
+                comeBack(clock);
+                click(form.btn3);
+                EXPECT_EQ(form.result(), QDialog::Accepted);
+                EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+                EXPECT_EQ(cm.nMeetNo, demo.meetingNo);
+            });
+            onMainScreen([this](TfrmTolbekMoreMainScreen& form) {
+                EXPECT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+                dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+                click(form.btnClose);
+            });
+            ZEifMainLoop();
+            EXPECT_EQ(imports, 2);
+            EXPECT_TRUE(dialogs.allUsed());
+            ASSERT_GT(dialogs.boxes().size(), boxesBefore);
+            expectWholeSentencesPerLine(dialogs.boxes()[boxesBefore].text);
+        }
 }
 
 // Show Database while the server goes silent, or is stopped: the version is read under a window from the click on,
@@ -526,13 +558,10 @@ TEST_F(MainScreenOverNetworkTest, ShowDatabaseWhileTheServerIsAwaySaysSoOnceAndS
         test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
         onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
             const QString name = ZCurrentDbsName();
-            (proxy.get()->*c.goes)();
-            dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+            goAway(c);
             const size_t boxesBefore = dialogs.boxes().size();
             const size_t windowsBefore = dialogs.windows().size();
-            dialogs.expectPrefix(QString::fromLatin1(c.said)).whenShown([&] {
-                EXPECT_TRUE(waitWindowOpen()) << "the read waited without a window";
-            });
+            expectLossUnderAWindow(c);
             click(form.btnShowDatabase);
             EXPECT_TRUE(dialogs.allUsed());
             EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than the loss";
@@ -543,9 +572,7 @@ TEST_F(MainScreenOverNetworkTest, ShowDatabaseWhileTheServerIsAwaySaysSoOnceAndS
             click(form.btnShowDatabase);
             EXPECT_TRUE(dialogs.allUsed());
 
-            dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
-            proxy->resume();
-            clock.set(QDateTime(QDate(2026, 5, 2), QTime(9, 0, 3)));
+            comeBack(clock);
             dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:") + CR + name + CR
                                  + QStringLiteral("The version of the database is 2.857") + CR);
             click(form.btnShowDatabase);
@@ -553,6 +580,99 @@ TEST_F(MainScreenOverNetworkTest, ShowDatabaseWhileTheServerIsAwaySaysSoOnceAndS
             leave(form);
         });
         EXPECT_FALSE(showMainScreen());
+        EXPECT_TRUE(dialogs.allUsed());
+    }
+}
+
+// Select Meeting while the server goes silent, or is stopped, as it counts the meetings, reads their list, or reads the
+// meeting chosen: each read waits under a window from the click on, the loss is said once and alone (only reads were
+// under way), and nothing is said of meetings it could not read. A meeting chosen but not read is read first once the
+// server is back; otherwise the meeting in hand stays.
+TEST_F(MainScreenOverNetworkTest, SelectMeetingWhileTheServerIsAwayReadsUnderAWindowAndSaysOnlyTheLoss)
+{
+    const dbschema::DemoMeeting autumn = dbschema::addDemoMeeting(dmdCoreDbs()->dbsCore);
+    poke(QStringLiteral("update MEETING set DESCRIPTION = 'Autumn Games' where MEETINGNO = :M"),
+         {{QStringLiteral("M"), autumn.meetingNo}});
+    const QString spring = QStringLiteral("2024/03/16:   Spring Games at Stadium");
+    const QString notRead = QStringLiteral("Not read: the database did not answer");
+    const struct {
+        const char* read;
+        const char* sql;  // the read's own text; none: away from the click on
+        bool onChoice;    // away once the meeting is chosen
+    } reads[] = {{"the count", nullptr, false}, {"the list", "order by THEDATE desc", false},
+                 {"the chosen meeting", nullptr, true}};
+    const Away* awayOnChoice = nullptr;
+    dialogs.answerForm(QStringLiteral("TfrmXferSelectImportThingFromGdb"), QDialog::Accepted, [&](QDialog& form) {
+        static_cast<TfrmXferSelectImportThingFromGdb&>(form).locate(autumn.meetingNo);
+        if (awayOnChoice)
+            goAway(*awayOnChoice);
+    });
+    for (const Away& c : kAway)
+        for (const auto& r : reads) {
+            SCOPED_TRACE(std::string(c.server) + " at " + r.read);
+            test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+            saveCurrentMeeting(demo.meetingNo);
+            onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+                ASSERT_EQ(form.lblCurrentMeeting->text(), spring);
+                if (r.onChoice)
+                    awayOnChoice = &c;
+                else
+                    goAway(c, r.sql);
+                const size_t boxesBefore = dialogs.boxes().size();
+                expectLossUnderAWindow(c);
+                click(form.btnSelectMeeting);
+                EXPECT_TRUE(dialogs.allUsed());
+                EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than the loss";
+                EXPECT_FALSE(waitWindowOpen());
+                EXPECT_EQ(form.lblCurrentMeeting->text(), r.onChoice ? notRead : spring);
+                EXPECT_EQ(cm.nMeetNo, r.onChoice ? 0 : demo.meetingNo);
+
+                awayOnChoice = nullptr;
+                comeBack(clock);
+                dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:"));
+                click(form.btnShowDatabase);
+                EXPECT_TRUE(dialogs.allUsed());
+                EXPECT_EQ(cm.nMeetNo, r.onChoice ? autumn.meetingNo : demo.meetingNo);
+                EXPECT_EQ(form.lblCurrentMeeting->text(),
+                          r.onChoice ? QStringLiteral("2024/03/16:   Autumn Games at Stadium") : spring);
+                leave(form);
+            });
+            EXPECT_FALSE(showMainScreen());
+            EXPECT_TRUE(dialogs.allUsed());
+        }
+}
+
+// An option clicked while the server is silent, or stopped: the first read of the transfer options waits under a
+// window from the click on, the loss is said once and alone, and the option's screen does not open. The main screen
+// comes back with the meeting unread; once the server is back the option runs.
+TEST_F(MainScreenOverNetworkTest, AnOptionWhileTheServerIsAwayReadsUnderAWindowAndSaysOnlyTheLoss)
+{
+    for (const Away& c : kAway) {
+        SCOPED_TRACE(c.server);
+        test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+        int imports = 0;
+        ZRegisterLinkAndImport([&](int) { ++imports; });
+        const size_t boxesBefore = dialogs.boxes().size();
+        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+            goAway(c);
+            expectLossUnderAWindow(c);
+            click(form.btn3);
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+        });
+        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+            EXPECT_TRUE(dialogs.allUsed());
+            EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than the loss";
+            EXPECT_EQ(imports, 0);
+            EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
+            comeBack(clock);
+            click(form.btn3);
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+        });
+        onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+            EXPECT_EQ(imports, 1);
+            leave(form);
+        });
+        ZEifMainLoop();
         EXPECT_TRUE(dialogs.allUsed());
     }
 }
