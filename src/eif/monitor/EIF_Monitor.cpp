@@ -855,8 +855,12 @@ void FolderMonitor::tellWaitOnce(int raceNo)
     CopyTarget target;
     try {
         target = storedCopyTarget(raceNo);
-    } catch (const fb::Error&) {
-        return;  // looked at again at a later look (a lost connection is said as such)
+    } catch (const fb::Error& error) {
+        // A lost connection is said as such, and the race is looked at again after it; anything else is said once.
+        if (!ZDbsConnectionLost())
+            failOnce(key, str("Why a copy of a result file waits for a link by hand could not be worked out:") + CR
+                              + error.message());
+        return;
     }
     if (reportedFiles().first(key) && target.programNo <= 0 && target.joinedRace <= 0 && !target.note.isEmpty())
         ZWarning(target.note);
