@@ -183,6 +183,11 @@ public:
         const std::lock_guard<std::mutex> hold(m_mutex);
         m_keys.remove(key);
     }
+    bool contains(const QString& key)
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        return m_keys.contains(key);
+    }
 
 private:
     std::mutex m_mutex;
@@ -203,6 +208,15 @@ QString reportKey(const QString& folder, const QString& name, const QString& key
     if (!bytes.isNull())
         text += BAR + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     return text;
+}
+
+// The key of the report of why a stored race waits for the operator: this PC's folder of the meeting (each PC
+// says it once, the one that stored the race with its store), the database, the meeting and the race.
+QString waitReportKey(const QString& meetingFolder, int raceNo)
+{
+    const TdmdCoreDbs* module = dmdCoreDbs();
+    return str("wait") + BAR + meetingFolder + BAR + (module ? module->dbsCore.databaseName() : QString()) + BAR
+           + QString::number(cm.nMeetNo) + BAR + QString::number(raceNo);
 }
 
 bool endsWithLineBreak(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
@@ -832,6 +846,26 @@ void FolderMonitor::tellStoredAgain(const QString& name)
              + str("\" was not stored, as the database showed after connecting again: it is stored now."));
 }
 
+void FolderMonitor::tellWaitOnce(int raceNo)
+{
+    const QString key = waitReportKey(m_folders.meetingFolder, raceNo);
+    if (reportedFiles().contains(key))
+        return;
+    // Worked out again as its store chose it, over the copies stored before it as they are now.
+    CopyTarget target;
+    try {
+        target = storedCopyTarget(raceNo);
+    } catch (const fb::Error& error) {
+        // A lost connection is said as such, and the race is looked at again after it; anything else is said once.
+        if (!ZDbsConnectionLost())
+            failOnce(key, str("Why a copy of a result file waits for a link by hand could not be worked out:") + CR
+                              + error.message());
+        return;
+    }
+    if (reportedFiles().first(key) && target.programNo <= 0 && target.joinedRace <= 0 && !target.note.isEmpty())
+        ZWarning(target.note);
+}
+
 void FolderMonitor::noteHeld(const QString& heat, const QString& file)
 {
     const QString key = heat.isEmpty() ? file : heat;
@@ -955,6 +989,8 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     // (a number read then was taken before it, so a later store has a higher one) and those found waiting.
     // So a store that took its number longer ago and commits only now is linked after the next whole look.
     // Stores link in their own commit: races wait only where a run of another kind stored them.
+    // The same looks find the races their stores left waiting for the operator (linked to no row, their link columns
+    // written), with the races another PC stored that this poll found: why each waits is said once on this PC.
     const qint64 now = m_clock();
     const bool whole = !onlyLongWaiting || m_waitFrom == 0
                        || (now - m_waitLookedAt >= kWholeWaitLookMs && !m_wholeWaitLookDeferred);
@@ -962,7 +998,7 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     // operator's change) or races were found waiting; what other programs store waits for the next whole look.
     // The count is read before the look, so that a write committed meanwhile brings the next poll to look.
     const quint64 writes = fb::writeCommits();
-    if (!whole && m_waitingRaces.isEmpty() && writes == m_writesLooked)
+    if (!whole && m_waitingRaces.isEmpty() && m_foundStored.isEmpty() && writes == m_writesLooked)
         return 0;
     int highest = 0;  // the highest key number known taken by now
     if (whole) {
@@ -975,10 +1011,13 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     int from = m_waitFrom;
     for (const int raceNo : std::as_const(m_waitingRaces))
         from = std::min(from, raceNo);
+    for (const int raceNo : std::as_const(m_foundStored))
+        from = std::min(from, raceNo);
     std::vector<int> waiting;
+    std::vector<int> leftWaiting;  // by their stores, for the operator
     ZQuery query = ZQryViewCreate(
-        whole ? str("select RACENO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
-                    + str("   and STATUS=0 and PROGRAM_PROGNO=0 and C_SEQ>0 and C_RUN_IN_LANES is null") + CR
+        whole ? str("select RACENO, C_RUN_IN_LANES from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
+                    + str("   and STATUS=0 and PROGRAM_PROGNO=0 and (C_SEQ>0 or C_RUN_IN_LANES is not null)") + CR
                     + str(" order by RACENO")
               : str("select RACENO, MEETINGNO, STATUS, PROGRAM_PROGNO, C_SEQ, C_RUN_IN_LANES from EIF_RACE")
                     + str(" where RACENO>=:FROMNO order by RACENO"),
@@ -992,12 +1031,18 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
                 highest = std::max(highest, raceNo);
                 // MEETINGNO, STATUS, PROGRAM_PROGNO, C_SEQ and C_RUN_IN_LANES as the whole look asks them.
                 const auto is = [&row](int at, int value) { return !row.at(at).isNull() && row.at(at).toInt() == value; };
-                const bool waits = is(1, cm.nMeetNo) && is(2, 0) && is(3, 0) && !row.at(4).isNull() && row.at(4).toInt() > 0
-                                   && row.at(5).isNull();
-                if (!waits)
+                if (!is(1, cm.nMeetNo) || !is(2, 0) || !is(3, 0))
                     continue;
+                if (!row.at(5).isNull())
+                    leftWaiting.push_back(raceNo);
+                else if (!row.at(4).isNull() && row.at(4).toInt() > 0)
+                    waiting.push_back(raceNo);
+                continue;
             }
-            waiting.push_back(raceNo);
+            if (row.at(1).isNull())
+                waiting.push_back(raceNo);
+            else
+                leftWaiting.push_back(raceNo);
         }
     }
     ZQryFree(query);
@@ -1023,6 +1068,9 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
             linked += autoMatch(raceNo) == Linked::Yes ? 1 : 0;
     }
     m_waitingRaces = std::move(seen);
+    m_foundStored.clear();
+    for (const int raceNo : leftWaiting)
+        tellWaitOnce(raceNo);
     return linked;
 }
 
@@ -1445,9 +1493,13 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
         m_known[upper] += std::max(0, key.occurrence - storedCopies(key));
         keepCopyAs(target, key.name, loaded.copyNo);
         ++report.alreadyStored;
+        // Where its store left it waiting for the operator, this PC says why once the poll has stored its files.
+        m_foundStored.insert(loaded.raceNo);
         return;
     }
     ++m_known[upper];
+    // What its store had to say is said now, why it waits among it.
+    reportedFiles().first(waitReportKey(m_folders.meetingFolder, loaded.raceNo));
     tellStored(name, key, place->name, loaded, endsWithLineBreak(*bytes));
     ++report.loaded;
     report.raceNos.push_back(loaded.raceNo);
@@ -1525,6 +1577,9 @@ FolderMonitor::Linked FolderMonitor::autoMatch(int raceNo)
 {
     bool conflicted = false;
     const bool linked = ZEifAutoMatch(raceNo, &conflicted);
+    // A race left without its link was told why it waits.
+    if (!conflicted)
+        reportedFiles().first(waitReportKey(m_folders.meetingFolder, raceNo));
     if (conflicted) {
         const QString fileInfo = ZEifRaceFileInfo(raceNo);
         noteHeld(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat,

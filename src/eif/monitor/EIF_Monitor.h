@@ -223,7 +223,9 @@ public:
     // Links the meeting's New races that have a sequence and were never linked, unlinked or tried (a run
     // that ended between storing and linking leaves them so); the number linked. With onlyLongWaiting, only
     // races that were waiting at the previous call too: a race another PC's monitor has just stored is
-    // left to that monitor's own link.
+    // left to that monitor's own link. Of the New races linked to no row that were tried (their stores left
+    // them waiting for the operator), each says once on this PC why it waits, as its store said it: where
+    // another PC stored it, or an earlier run.
     int linkWaitingRaces(bool onlyLongWaiting = false);
     // A poll with its duration in milliseconds.
     struct Tick {
@@ -304,6 +306,9 @@ private:
     void keepCopyAs(const QString& copy, const QString& storedName, int copyNo);
     enum class Linked { Yes, No, Held };
     Linked autoMatch(int raceNo);
+    // Says why the race its store left waiting for the operator waits, unless this PC has said it (at its store, or
+    // before) or there is nothing to say.
+    void tellWaitOnce(int raceNo);
     void noteHeld(const QString& heat, const QString& file);
     void noteProgress(const QString& heat, const QString& file);
     void tellHeld(PollReport& report);
@@ -331,6 +336,7 @@ private:
     // Such stores that the database did not hold: said once their file is stored, by upper-case loaded-file key.
     QHash<QString, QString> m_storeAgain;
     QSet<int> m_waitingRaces;          // races found waiting for their link at the last look
+    QSet<int> m_foundStored;           // races of files another PC stored, found since the last look
     int m_waitFrom = 0;                // the lowest key number a look between whole looks reads
     std::deque<std::pair<qint64, int>> m_numberSamples;  // the clock and the highest key number a look knew
     qint64 m_waitLookedAt = 0;         // the clock at the last whole look for waiting races

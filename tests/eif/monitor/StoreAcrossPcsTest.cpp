@@ -10,6 +10,7 @@
 #include "eif/monitor/EIF_MonitorWorker.h"
 #include "eif/readers/EifCodes.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -378,6 +379,9 @@ protected:
         QObject::connect(worker.get(), &eif::MonitorWorker::done, [this](const eif::MonitorWork& work) {
             ++otherTicks;
             otherReports += int(work.reports.size());
+            for (const ui::HeldReport& report : work.reports)
+                if (report.box)
+                    otherTexts << report.box->text;
         });
         return worker;
     }
@@ -407,6 +411,7 @@ protected:
     QTemporaryDir otherPcFolders;
     int otherTicks = 0;
     int otherReports = 0;
+    QStringList otherTexts;  // the boxes of the other PC's reports
 };
 
 // The other PC stores a burst of one heat's files, each held a while before its commit. This PC meets each
@@ -471,6 +476,82 @@ TEST_F(TwoPcsOnOneServer, AHeatAnotherPcStoresFileAfterFileIsNotToldHeldOnlyOneT
     EXPECT_EQ(count("select count(distinct FILE_NAME) from EIF_RACE where MEETINGNO = :M"), kFiles);
     EXPECT_EQ(dialogs.boxes().size(), before + 1);
     EXPECT_EQ(otherReports, 0);
+}
+
+// The other PC stores a new copy of a heat's file whose lines differ from those of the heat's copy: it waits for the
+// operator, and the other PC says why. This PC's import screen shows it too, whether it was open when the copy was
+// stored (a tick finds the file stored) or opens afterwards: it says why once, as the other PC said it, and neither PC
+// says it again at later ticks or at the next opening of its screen. A copy whose wait has nothing to tell (its name
+// gives no heat) is said on neither.
+TEST_F(TwoPcsOnOneServer, EveryPcWhoseScreenShowsACopyLeftWaitingSaysOnceWhyItWaits)
+{
+    const auto freeMonitor = qScopeGuard([] { ZEifFreeMonitor(); });
+    for (const bool openBefore : {true, false}) {
+        SCOPED_TRACE(openBefore ? "this PC's screen open when the copy is stored" : "this PC's screen opened afterwards");
+        const QString name = openBefore ? q("1.1 100m M19.txt") : q("1.2 100m M19.txt");
+        const QString noHeat = openBefore ? q("Results 100m.txt") : q("Results 200m.txt");
+        otherTexts.clear();
+        std::unique_ptr<eif::MonitorWorker> other = otherPc();
+        const auto otherWorks = [&](bool start) {
+            const int before = otherTicks;
+            ASSERT_TRUE(start ? other->start(cm) : other->tick(cm));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return otherTicks == before + 1; }, 60000));
+        };
+        TfrmEIF_ParseAndLoad* form = nullptr;
+        const auto open = [&] {
+            ZEifCreateMonitor();
+            form = ZEifMonitorForm();
+            ASSERT_TRUE(form->monitorOn());
+            settleWork(form);
+        };
+        if (openBefore) {
+            ASSERT_NO_FATAL_FAILURE(open());
+        }
+        post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NO_FATAL_FAILURE(otherWorks(false));
+        }
+        ASSERT_EQ(count("select count(*) from EIF_RACE where MEETINGNO = :M and PROGRAM_PROGNO > 0"), openBefore ? 1 : 2);
+        if (openBefore) {
+            tick(form);
+            tick(form);
+        }
+        post(name, timeTronics("1\t3\t10.71\r\n2\t4\t10.85\r\n"), 20);
+        post(noHeat, timeTronics("1\t3\t10.52\r\n"), 20);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NO_FATAL_FAILURE(otherWorks(false));
+        }
+        ASSERT_EQ(otherTexts.size(), 1);
+        const QString note = otherTexts.front();
+        ASSERT_TRUE(note.startsWith(q("The new copy of ") + name + q(" was not linked: "))) << note.toStdString();
+
+        const size_t before = dialogs.boxes().size();
+        dialogs.expect(note);
+        if (openBefore) {
+            tick(form);
+            tick(form);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(open());
+        }
+        form->showReports();
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(dialogs.boxes().size(), before + 1);
+
+        // Not again: neither at later ticks nor at the next opening of either PC's screen in the run.
+        tick(form);
+        tick(form);
+        ZEifFreeMonitor();
+        ASSERT_NO_FATAL_FAILURE(open());
+        tick(form);
+        form->showReports();
+        EXPECT_EQ(dialogs.boxes().size(), before + 1);
+        ZEifFreeMonitor();
+        other.reset();
+        other = otherPc();
+        ASSERT_NO_FATAL_FAILURE(otherWorks(true));
+        ASSERT_NO_FATAL_FAILURE(otherWorks(false));
+        EXPECT_EQ(otherTexts.size(), 1);
+    }
 }
 
 }  // namespace
