@@ -14,7 +14,7 @@ namespace {
 
 // Where a stored copy is as the heats see it.
 struct Place {
-    enum class Kind { None, Kept, SetAside, Waiting } kind = Kind::None;
+    enum class Kind { None, Kept, SetAside, Waiting, SetAsideWaiting } kind = Kind::None;
     int programNo = 0;
     std::vector<int> joins;
 };
@@ -34,6 +34,9 @@ Place placeOf(const StoredCopy& copy)
     // Left by its store for the operator: never linked.
     if (copy.ofName && copy.status == RaceNew && copy.flags.row == 0)
         return {Place::Kind::Waiting, 0, {}};
+    // Set aside by the operator while it waited.
+    if (copy.ofName && copy.setAside() && copy.flags.row == 0)
+        return {Place::Kind::SetAsideWaiting, 0, {}};
     return {};
 }
 
@@ -48,15 +51,15 @@ struct HeatEvidence {
     int copy = 0;
     CopyWeighing weighing;
 };
-std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const WeighStoredCopy& weigh)
+constexpr CopyWeighing kSameFile{CopyEvidence::SameRace, 0, false, true};
+
+std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const WeighStoredCopy& weigh, const SameFileAs& sameFile)
 {
     if (heat.kept.empty())
         return std::nullopt;
-    for (const int raceNo : heat.repeats) {
-        const CopyWeighing weighing = weigh(heat, raceNo);
-        if (weighing.sameFile)
-            return HeatEvidence{CopyEvidence::SameRace, raceNo, weighing};
-    }
+    for (const int raceNo : heat.repeats)
+        if (sameFile(raceNo))
+            return HeatEvidence{CopyEvidence::SameRace, raceNo, kSameFile};
     const CopyWeighing whole = weigh(heat, heat.whole);
     if (whole.evidence != CopyEvidence::SameRace)
         return HeatEvidence{whole.evidence, heat.whole, whole};
@@ -95,12 +98,18 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
     }
     for (const StoredCopy* copy : latestFirst) {
         const Place place = placeOf(*copy);
-        if (place.kind == Place::Kind::Waiting)
+        if (place.kind == Place::Kind::Waiting && !copy->empty)
             gathered.waiting.push_back(copy->raceNo);
+        if (place.kind == Place::Kind::SetAsideWaiting && copy->sameMark)
+            gathered.setAsideWaiting.push_back(copy->raceNo);
         if (place.kind != Place::Kind::Kept && place.kind != Place::Kind::SetAside)
             continue;
         const bool overNamesHeat = name.programNo > 0
                                    && std::find(place.joins.begin(), place.joins.end(), name.programNo) != place.joins.end();
+        // A copy without placed lines holds nothing, but where the operator linked it by hand still tells where
+        // its name's race went.
+        if (copy->empty && !(copy->ofName && copy->flags.linkedByHand))
+            continue;
         if ((copy->ofName || overNamesHeat) && !heatOf(place)) {
             CopyHeat heat;
             heat.programNo = place.programNo;
@@ -117,6 +126,8 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
             continue;
         if (copy->ofName && copy->flags.linkedByHand && heat->byHand == 0)
             heat->byHand = copy->raceNo;
+        if (copy->empty)
+            continue;
         if (place.kind == Place::Kind::SetAside) {
             heat->setAside.push_back(copy->raceNo);
             continue;
@@ -139,13 +150,14 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
     return gathered;
 }
 
-CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh)
+CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh,
+                          const SameFileAs& sameFile)
 {
     const std::vector<CopyHeat>& heats = gathered.heats;
     std::vector<std::optional<HeatEvidence>> evidence;
     std::vector<int> same;
     for (std::size_t i = 0; i < heats.size(); ++i) {
-        evidence.push_back(keptEvidence(heats[i], weigh));
+        evidence.push_back(keptEvidence(heats[i], weigh, sameFile));
         if (evidence.back() && evidence.back()->evidence == CopyEvidence::SameRace)
             same.push_back(int(i));
     }
@@ -207,7 +219,8 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
         choice.why = {sameRace(at)};
         return choice;
     }
-    // A copy the operator set aside still tells where its race went.
+    // A copy the operator set aside still tells where its race went; the same file as one set aside while it
+    // waited is the file the operator set aside.
     for (std::size_t i = 0; i < heats.size(); ++i) {
         for (const int raceNo : heats[i].setAside) {
             const CopyWeighing weighing = weigh(heats[i], raceNo);
@@ -215,6 +228,9 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
                 return waits({{CopyReason::Kind::SetAside, int(i), raceNo, weighing}});
         }
     }
+    for (const int raceNo : gathered.setAsideWaiting)
+        if (sameFile(raceNo))
+            return waits({{CopyReason::Kind::SetAside, -1, raceNo, kSameFile}});
     const bool namesHeatHeld = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) {
         return heat.namesHeat && (!heat.kept.empty() || !heat.setAside.empty());
     });

@@ -10,7 +10,10 @@
 //   holds, or the race of a heat a copy of its name was linked to by hand.
 // A heat's kept copies show that race again where the latest copy of the most lines there (what the heat holds now)
 // is that race again, or the same file posted again, and no copy kept there since tells against it: an older read
-// that a later copy corrected tells nothing, and a part never stands in for the whole.
+// that a later copy corrected tells nothing, and a part never stands in for the whole. A copy without a line that
+// has a place and a performance tells nothing and holds nothing, but where the operator linked it by hand it still
+// tells where its name's race went. A copy that is the same file as one the operator set aside, on a heat or while
+// it waited, waits and says so.
 #pragma once
 
 #include "eif/import/EIF_CopyEvidence.h"
@@ -41,6 +44,7 @@ struct StoredCopy {
     int lineCount = 0;        // its result lines, status lines included
     bool sameMark = false;    // its size and info are the new copy's: it may be the same file posted again
     bool linking = false;     // stored by a run that left its link to the monitor's look (C_RUN_IN_LANES null)
+    bool empty = false;       // no line with a place and a performance: it tells nothing and holds nothing
     // The operator set it aside: Replaced, or Ignored.
     bool setAside() const;
 };
@@ -60,10 +64,12 @@ struct CopyHeat {
 
 // The heats a new copy is weighed against: each heat the copies of its name went to (kept or set aside since) and
 // the heat its name gives (also where a race joined over it); the heat its name gives first. And the copies of its
-// name left for the operator, latest first.
+// name left for the operator, latest first, and those the operator set aside while they waited that may be the
+// same file posted again.
 struct GatheredCopies {
     std::vector<CopyHeat> heats;
     std::vector<int> waiting;
+    std::vector<int> setAsideWaiting;
 };
 GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies);
 
@@ -72,7 +78,8 @@ struct CopyReason {
     enum class Kind {
         SameRace,      // it is the race of the copy kept on the heat
         Waiting,       // it is the race of the copy of its name that waits for the operator
-        SetAside,      // it is the race of the copy the operator set aside on the heat
+        SetAside,      // it is the race (or the same file) of the copy the operator set aside on the heat, or while
+                       // it waited (no heat)
         Weighed,       // the copy kept on the heat does not show that it is that race again
         OnlySetAside,  // the heat holds only copies the operator set aside (the copy: the latest)
         ByHand         // the operator linked the copy of its name by hand to the heat
@@ -99,8 +106,11 @@ struct CopyChoice {
 };
 
 // The weighing of the new copy against a stored copy on a heat (a copy of its name left for the operator: on a
-// heat of no row).
+// heat of no row); and whether the new copy is the same file as a stored copy whose size and info it shares,
+// which needs no weighing.
 using WeighStoredCopy = std::function<CopyWeighing(const CopyHeat& heat, int raceNo)>;
-CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh);
+using SameFileAs = std::function<bool(int raceNo)>;
+CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh,
+                          const SameFileAs& sameFile);
 
 }  // namespace eif

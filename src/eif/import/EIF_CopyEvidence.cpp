@@ -51,8 +51,17 @@ std::optional<QString> runnerOf(const KeyedLine& line)
     return std::nullopt;
 }
 
-// How many places a status line may have moved a line known by its place.
-int placesMoved(const CopyLines& a, const CopyLines& b) { return a.statusCount() + b.statusCount(); }
+// Whether a line without a runner at the place in one copy may be the line at the other place in the other: at its
+// own place, give or take the status lines the other copy has more (each moves the lines behind it up a place).
+bool nearPlace(int place, const CopyLines& of, int otherPlace, const CopyLines& other)
+{
+    const int more = other.statusCount() - of.statusCount();
+    const int up = place - otherPlace;
+    return more >= 0 ? up >= 0 && up <= more : up <= 0 && up >= more;
+}
+
+// A line whose time a start correction may have moved: placed, and timed to the hundredth at least.
+bool shiftable(const CopyLine& line) { return line.placed && line.time.thousandths && !line.time.coarse; }
 
 // The weight of a shared line: a time to the hundredth 2, to a tenth 1, twice that with a competitor number.
 int weightOf(const CopyLine& line) { return (line.time.coarse ? 1 : 2) * (line.number.isEmpty() ? 1 : 2); }
@@ -86,6 +95,7 @@ CopyLines copyLines(const std::vector<KeyedLine>& lines, const QString& startTim
         line.place = keyed.place;
         line.runner = runnerOf(keyed);
         line.number = keyed.facts ? keyed.facts->file.number : QString();
+        line.numbered = keyed.facts && (!keyed.facts->file.number.isEmpty() || (keyed.facts->file.unkept && !keyed.facts->file.unkeptText.isEmpty()));
         line.time = CopyTime::read(keyed.performance);
         line.placed = keyed.place > 0 && !line.time.text.isEmpty();
         line.fileStatus = keyed.facts ? keyed.facts->file.status : keyed.status;
@@ -110,38 +120,40 @@ QString lynxStartTime(const QString& fileName, const QString& fileInfo)
     return start.count(QLatin1Char(':')) == 2 ? start : QString();
 }
 
-std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy)
+std::optional<StartShift> findStartShift(const CopyLines& earlier, const CopyLines& copy)
 {
-    const int moves = placesMoved(earlier, copy);
-    // Each timed line of the copy that the earlier copy holds too, with the amounts it may have moved by.
+    // Each line of the copy that the earlier copy holds too, with the amounts it may have moved by.
     struct Held {
-        const CopyLine* line;
-        std::vector<std::pair<qint64, const CopyLine*>> amounts;
+        std::size_t line;
+        std::vector<std::pair<qint64, std::size_t>> amounts;
     };
     std::vector<Held> held;
-    for (const CopyLine& line : copy.lines) {
-        if (!line.placed || !line.time.thousandths)
+    for (std::size_t i = 0; i < copy.lines.size(); ++i) {
+        const CopyLine& line = copy.lines[i];
+        if (!shiftable(line))
             continue;
-        Held one{&line, {}};
+        Held one{i, {}};
         bool partner = false;
-        for (const CopyLine& other : earlier.lines) {
-            if (!other.placed || !other.time.thousandths)
+        for (std::size_t j = 0; j < earlier.lines.size(); ++j) {
+            const CopyLine& other = earlier.lines[j];
+            if (!shiftable(other))
                 continue;
-            if (line.runner ? other.runner != line.runner : other.runner.has_value() || std::abs(other.place - line.place) > moves)
+            if (line.runner ? other.runner != line.runner
+                            : other.runner.has_value() || !nearPlace(line.place, copy, other.place, earlier))
                 continue;
             partner = true;
             const qint64 amount = *line.time.thousandths - *other.time.thousandths;
             if (std::llabs(amount) <= kLargestShift)
-                one.amounts.emplace_back(amount, &other);
+                one.amounts.emplace_back(amount, j);
         }
         if (partner)
             held.push_back(std::move(one));
     }
-    const auto movedBy = [](const Held& one, qint64 amount) -> const CopyLine* {
+    const auto movedBy = [](const Held& one, qint64 amount) -> std::optional<std::size_t> {
         for (const auto& [moved, other] : one.amounts)
             if (std::llabs(moved - amount) <= kOneAmount)
                 return other;
-        return nullptr;
+        return std::nullopt;
     };
     std::optional<qint64> best;
     int bestCount = 0;
@@ -149,7 +161,7 @@ std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy
         for (const auto& [amount, other] : one.amounts) {
             if (std::llabs(amount) <= kOneAmount)
                 continue;
-            const int count = int(std::count_if(held.begin(), held.end(), [&](const Held& h) { return movedBy(h, amount) != nullptr; }));
+            const int count = int(std::count_if(held.begin(), held.end(), [&](const Held& h) { return movedBy(h, amount).has_value(); }));
             if (count > bestCount || (count == bestCount && best && std::llabs(amount) < std::llabs(*best))) {
                 best = amount;
                 bestCount = count;
@@ -159,24 +171,36 @@ std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy
     // Every line moved by it but one at most, which is then weighed as it stands.
     if (!best || bestCount < kStartCorrectionLines || bestCount + 1 < int(held.size()))
         return std::nullopt;
+    StartShift shift{*best, {}, true};
+    for (const Held& one : held) {
+        if (const std::optional<std::size_t> other = movedBy(one, *best)) {
+            shift.moved.emplace_back(one.line, *other);
+            shift.byNumbers = shift.byNumbers && copy.lines[one.line].numbered;
+        }
+    }
     // A shift never changes the order of finish.
     std::vector<std::pair<int, int>> places;
-    for (const Held& one : held)
-        if (one.line->runner)
-            if (const CopyLine* other = movedBy(one, *best))
-                places.emplace_back(one.line->place, other->place);
+    for (const auto& [line, other] : shift.moved)
+        places.emplace_back(copy.lines[line].place, earlier.lines[other].place);
     std::sort(places.begin(), places.end());
     for (std::size_t i = 1; i < places.size(); ++i)
         if (places[i].second < places[i - 1].second)
             return std::nullopt;
-    return best;
+    return shift;
+}
+
+std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy)
+{
+    const std::optional<StartShift> shift = findStartShift(earlier, copy);
+    return shift ? std::optional<qint64>(shift->amount) : std::nullopt;
 }
 
 CopyLines shifted(const CopyLines& lines, qint64 amount)
 {
     CopyLines moved = lines;
+    // A hand time is never shifted: read to a tenth, it tells no hundredths.
     for (CopyLine& line : moved.lines) {
-        if (line.time.thousandths)
+        if (line.time.thousandths && !line.time.coarse)
             *line.time.thousandths -= amount;
     }
     moved.slack = kOneAmount;
@@ -192,7 +216,6 @@ bool sameTime(const CopyTime& a, const CopyTime& b, qint64 slack) { return slack
 LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
 {
     const qint64 slack = std::max(shorter.slack, longer.slack);
-    const int moves = placesMoved(shorter, longer);
     QHash<QString, std::vector<CopyTime>> times;  // the times of each runner's placed lines in the longer copy
     QSet<QString> inLonger;                       // every runner with a line there, placed or not
     QSet<QString> inShorter;
@@ -204,7 +227,7 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     for (const CopyLine& line : longer.lines) {
         if (line.runner)
             inLonger.insert(*line.runner);
-        if (!line.placed)
+        if (!line.placed || line.neutral)
             continue;
         if (line.runner) {
             times[*line.runner].push_back(line.time);
@@ -229,12 +252,12 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     };
     int corrected = 0;  // lines whose runner may have been corrected
     for (const CopyLine& line : shorter.lines) {
-        if (!line.placed)
+        if (!line.placed || line.neutral)
             continue;
         if (!line.runner) {
             // Known by its performance at its place, which a status line ahead of it may have moved.
             const auto same = std::find_if(nameless.begin(), nameless.end(), [&](const CopyLine* other) {
-                return sameTime(other->time, line.time, slack) && std::abs(other->place - line.place) <= moves;
+                return sameTime(other->time, line.time, slack) && nearPlace(line.place, shorter, other->place, longer);
             });
             if (same != nameless.end()) {
                 share(line);
@@ -302,6 +325,36 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     return weighed;
 }
 
+namespace {
+
+// The one runner missed on the photo in the middle of the field and found when it was read again, at the place:
+// every runner of the shorter copy ahead of it at the same place in the longer, and everyone behind one place down
+// (or at the same place, where the shorter copy left that place out).
+bool foundInTheMiddle(const CopyLines& shorter, const CopyLines& longer, int foundAt)
+{
+    QHash<QString, int> places;
+    for (const CopyLine& line : longer.lines)
+        if (line.placed && line.runner)
+            places.insert(*line.runner, line.place);
+    std::optional<int> down;
+    for (const CopyLine& line : shorter.lines) {
+        if (!line.placed)
+            continue;
+        if (!line.runner || !places.contains(*line.runner))
+            return false;
+        const int moved = places.value(*line.runner) - line.place;
+        if (line.place < foundAt ? moved != 0 : (moved != 0 && moved != 1) || (down && *down != moved))
+            return false;
+        if (line.place == foundAt && moved == 0)
+            return false;
+        if (line.place >= foundAt)
+            down = moved;
+    }
+    return true;
+}
+
+}  // namespace
+
 int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer)
 {
     const qint64 slack = std::max(shorter.slack, longer.slack);
@@ -309,11 +362,14 @@ int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer)
     int lastPlace = 0;
     QSet<QString> inShorter;
     std::vector<CopyTime> shorterTimes;
+    std::vector<const CopyLine*> shorterNameless;
     for (const CopyLine& line : shorter.lines) {
         if (line.runner)
             inShorter.insert(*line.runner);
         if (!line.placed)
             continue;
+        if (!line.runner)
+            shorterNameless.push_back(&line);
         lastPlace = std::max(lastPlace, line.place);
         shorterTimes.push_back(line.time);
         if (line.time.thousandths)
@@ -321,22 +377,33 @@ int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer)
     }
     if (!slowest)
         return 0;
+    const auto faster = [&](const CopyLine& line) {
+        return line.placed && line.place <= lastPlace && line.time.thousandths && *line.time.thousandths < *slowest - slack
+               && std::none_of(shorterTimes.begin(), shorterTimes.end(), [&](const CopyTime& time) { return sameTime(time, line.time, slack); });
+    };
     int against = 0;
-    int lacked = 0;  // runners of the longer copy the shorter lacks
-    int lackedPlace = 0;
+    int runnersAgainst = 0;
+    int foundAt = 0;
     for (const CopyLine& line : longer.lines) {
-        if (!line.runner || inShorter.contains(*line.runner))
+        if (line.neutral)
             continue;
-        ++lacked;
-        if (line.placed && line.place <= lastPlace && line.time.thousandths && *line.time.thousandths < *slowest - slack
-            && std::none_of(shorterTimes.begin(), shorterTimes.end(), [&](const CopyTime& time) { return sameTime(time, line.time, slack); })) {
-            ++against;
-            lackedPlace = line.place;
+        if (!line.runner) {
+            // A line without a runner that no line of the shorter copy can be: none stands near its place.
+            const bool partnered = std::any_of(shorterNameless.begin(), shorterNameless.end(), [&](const CopyLine* other) {
+                return nearPlace(other->place, shorter, line.place, longer);
+            });
+            if (!partnered && faster(line))
+                ++against;
+            continue;
         }
+        if (inShorter.contains(*line.runner) || !faster(line))
+            continue;
+        ++against;
+        ++runnersAgainst;
+        foundAt = line.place;
     }
-    // The one runner missed on the photo in the middle of the field and found when it was read again: everyone
-    // behind one place down (never with a start correction besides).
-    if (against == 1 && lacked == 1 && lackedPlace > 1 && slack == 0 && longer.placedCount() == shorter.placedCount() + 1)
+    // Never with a start correction besides.
+    if (against == 1 && runnersAgainst == 1 && foundAt > 1 && slack == 0 && foundInTheMiddle(shorter, longer, foundAt))
         return 0;
     return against;
 }
@@ -358,31 +425,90 @@ bool sameFile(const CopyLines& earlier, const CopyLines& copy)
     return timed;
 }
 
+FileDigest FileDigest::of(const CopyLines& lines)
+{
+    FileDigest digest;
+    if (lines.fileMark.isEmpty())
+        return digest;
+    bool timed = false;
+    int kept = 0;
+    QString withFacts = lines.fileMark;
+    QString bare = lines.fileMark;
+    for (const CopyLine& line : lines.lines) {
+        const QString filed = QLatin1Char('\n') + QString::number(line.place) + QLatin1Char('\t') + line.time.text + QLatin1Char('\t')
+                              + QString::number(line.fileStatus);
+        bare += filed;
+        withFacts += filed;
+        if (line.lane) {
+            withFacts += QLatin1Char('\t') + line.number + QLatin1Char('\t') + QString::number(*line.lane);
+            ++kept;
+        }
+        timed = timed || (line.placed && line.time.thousandths);
+    }
+    if (!timed)
+        return digest;
+    digest.bare = bare.toUtf8();
+    digest.withFacts = withFacts.toUtf8();
+    digest.facts = kept == 0 ? Facts::None : kept == int(lines.lines.size()) ? Facts::All : Facts::Some;
+    return digest;
+}
+
+std::optional<bool> FileDigest::sameFile(const FileDigest& other) const
+{
+    if (facts == Facts::Some || other.facts == Facts::Some)
+        return std::nullopt;
+    if (bare.isEmpty() || other.bare.isEmpty())
+        return false;
+    // The number and lane count where both keep them.
+    return facts == Facts::All && other.facts == Facts::All ? withFacts == other.withFacts : bare == other.bare;
+}
+
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers)
 {
     if (sameFile(earlier, copy))
         return {CopyEvidence::SameRace, 0, false, true};
-    // A runner of the new copy who is not a starter of the row tells against it, whatever the earlier copy holds:
-    // a number runs in several rounds of an event.
+    // A runner of the new copy who is not a starter of the row tells against it, whatever else the earlier copy
+    // holds (a number runs in several rounds of an event), unless the earlier copy holds that number too.
+    QSet<QString> earlierNumbers;
+    for (const CopyLine& line : earlier.lines)
+        if (!line.number.isEmpty())
+            earlierNumbers.insert(line.number);
     int notStarters = 0;
     CopyLines own = copy;
     own.lines.clear();
     for (const CopyLine& line : copy.lines) {
-        if (!rowNumbers.isEmpty() && line.placed && !line.number.isEmpty() && !rowNumbers.contains(line.number))
+        if (!rowNumbers.isEmpty() && line.placed && !line.number.isEmpty() && !rowNumbers.contains(line.number)
+            && !earlierNumbers.contains(line.number))
             ++notStarters;
         else
             own.lines.push_back(line);
     }
-    const std::optional<qint64> shift = startShift(earlier, own);
     CopyWeighing weighing;
+    CopyLines before = earlier;
+    CopyLines lines = own;
     // A start time only says no: two heats of one race split into two files share theirs; a re-save keeps it,
     // and a start correction moves it as much as it moves the lines (against them, or with them as some write it).
-    if (earlier.start && copy.start) {
-        const qint64 apart = std::llabs(*copy.start - *earlier.start);
-        const qint64 slack = earlier.startDecimals >= 2 && copy.startDecimals >= 2 ? kOneAmount : kCoarseStart;
-        weighing.startDiffers = shift ? std::llabs(apart - std::llabs(*shift)) > slack : apart > slack;
+    const bool starts = earlier.start && copy.start;
+    const qint64 apart = starts ? std::llabs(*copy.start - *earlier.start) : 0;
+    const qint64 rounding = earlier.startDecimals >= 2 && copy.startDecimals >= 2 ? kOneAmount : kCoarseStart;
+    if (const std::optional<StartShift> shift = findStartShift(earlier, own)) {
+        // Fitted to the lines, a shift is taken off only where the file confirms it: by its start time where both
+        // copies give one, else by competitor numbers. Elsewhere the lines it moved tell neither way.
+        const bool confirmed = starts ? apart > 0 && std::llabs(apart - std::llabs(shift->amount)) <= rounding : shift->byNumbers;
+        if (confirmed) {
+            lines = shifted(own, shift->amount);
+        } else {
+            weighing.unconfirmedShift = shift->amount;
+            weighing.startStill = starts && apart <= rounding;
+            weighing.startDiffers = starts && apart > rounding;
+            for (const auto& [line, other] : shift->moved) {
+                lines.lines[line].neutral = true;
+                before.lines[other].neutral = true;
+            }
+        }
+    } else {
+        weighing.startDiffers = apart > rounding;
     }
-    const CopyLines lines = shift ? shifted(own, *shift) : own;
     const auto judged = [&](const CopyLines& shorter, const CopyLines& longer) {
         const LinesWeighed weighed = weighLines(shorter, longer);
         const int against = weighed.contradicted + firstPlacesAgainst(shorter, longer) + notStarters;
@@ -391,18 +517,18 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
                                                                                         : CopyEvidence::Thin;
         return std::pair(evidence, against);
     };
-    const int earlierPlaced = earlier.placedCount();
+    const int earlierPlaced = before.placedCount();
     const int linesPlaced = lines.placedCount();
     // A copy with the first places read and the whole result are that race again, whichever came first.
     if (earlierPlaced != linesPlaced) {
-        const auto [evidence, against] = earlierPlaced < linesPlaced ? judged(earlier, lines) : judged(lines, earlier);
+        const auto [evidence, against] = earlierPlaced < linesPlaced ? judged(before, lines) : judged(lines, before);
         weighing.evidence = evidence;
         weighing.contradicted = against;
     } else {
         // Copies as long as each other are weighed both ways (a line that became a status in one is missing from
         // the other).
-        const auto [one, oneAgainst] = judged(earlier, lines);
-        const auto [other, otherAgainst] = judged(lines, earlier);
+        const auto [one, oneAgainst] = judged(before, lines);
+        const auto [other, otherAgainst] = judged(lines, before);
         const bool same = (one == CopyEvidence::SameRace && otherAgainst == 0) || (other == CopyEvidence::SameRace && oneAgainst == 0);
         weighing.contradicted = same ? 0 : oneAgainst + otherAgainst;
         weighing.evidence = same ? CopyEvidence::SameRace : weighing.contradicted > 0 ? CopyEvidence::Differs : CopyEvidence::Thin;

@@ -1,21 +1,26 @@
 // Whether a new copy of a result file is the race an earlier copy holds, told by their lines alone.
 //
 // Only positive evidence makes it that race again: lines it shares with the earlier copy (a runner with the same
-// performance) that weigh at least two, and no line that tells against it. The weighing runs in three steps:
-// 1. A start corrected on the photo moves every line by one amount (and, in a Finish Lynx file, its start time):
-//    such a shift is found first and taken off, so that the lines are weighed as they were read.
-// 2. Each placed line of the shorter copy is weighed against the longer: shared, contradicted or neither.
-// 3. The shorter copy is the first places read: a faster line of the longer among its places whose runner it
-//    lacks tells against it, unless it is the one runner found when the photo was read again.
+// performance) that weigh at least two, and no line that tells against it. Evidence comes only from what another
+// heat cannot share by chance. The weighing runs in three steps:
+// 1. A start corrected on the photo moves every line by one amount. Such a shift is fitted to the lines, so it is
+//    taken off only where the file confirms it: a Finish Lynx start time moved by as much, or the same competitor
+//    numbers in the same order. Elsewhere the moved lines tell neither way. Hand times are never shifted.
+// 2. Each placed line of the shorter copy is weighed against the longer: shared, contradicted or neither. A line
+//    without a runner is known by its time at its own place, give or take the status lines one copy has more.
+// 3. The shorter copy is the first places read: a faster line of the longer among its places that it lacks tells
+//    against it, unless it is the one runner found when the photo was read again.
 // The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
 // another order, a line that became a status) never make it shared: only the same runner with the same
-// performance is.
+// performance is. A copy without placed lines tells nothing.
 #pragma once
 
 #include "eif/import/EIF_Keys.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -39,9 +44,12 @@ struct CopyLine {
     // Who ran it: its competitor number (or the number that cannot be kept), else its position or lane; none where
     // the line gives neither (a long race without positions): it is known by its place and time.
     std::optional<QString> runner;
-    QString number;     // the competitor number it gives (numberText); empty for none
+    QString number;         // the competitor number it gives (numberText); empty for none
+    bool numbered = false;  // its runner is a competitor number (also one that cannot be kept)
     CopyTime time;
     bool placed = false;  // it has a place and a performance: only such a line tells
+    // It moved by a start correction nothing in the file confirms: it tells neither way.
+    bool neutral = false;
     // What the file says of it, to tell the same file again: its status, and its lane where its facts are known.
     int fileStatus = 0;
     std::optional<int> lane;
@@ -66,8 +74,16 @@ CopyLines copyLines(const std::vector<KeyedLine>& lines, const QString& startTim
 QString lynxStartTime(const QString& fileName, const QString& fileInfo);
 
 // Step 1: the one amount (thousandths, the copy's times less the earlier copy's) by which the lines moved: at least
-// three lines moved by it, every line that both copies hold but one at most, in the same order of finish. None
-// where no such amount is.
+// three lines timed to the hundredth moved by it, every such line that both copies hold but one at most, in the same
+// order of finish. None where no such amount is.
+struct StartShift {
+    qint64 amount = 0;
+    // The lines that moved by it: indexes into the copy's lines and the earlier copy's.
+    std::vector<std::pair<std::size_t, std::size_t>> moved;
+    // Every line that moved names its runner by a competitor number: the same numbers in the same order.
+    bool byNumbers = false;
+};
+std::optional<StartShift> findStartShift(const CopyLines& earlier, const CopyLines& copy);
 std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy);
 // The lines with the amount taken off their times.
 CopyLines shifted(const CopyLines& lines, qint64 amount);
@@ -86,6 +102,22 @@ int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer);
 // True when the copies are one file posted again: the same mark, and line by line the same place, performance and
 // status, and the same number and lane where both keep them.
 bool sameFile(const CopyLines& earlier, const CopyLines& copy);
+// What sameFile compares of a copy, made once so that a copy's lines need not be read again to tell the same file:
+// its mark, and line by line its place, performance and status, with and without the number and lane its lines keep.
+struct FileDigest {
+    enum class Facts { All, None, Some };
+    QByteArray withFacts;
+    QByteArray bare;
+    Facts facts = Facts::None;
+    static FileDigest of(const CopyLines& lines);
+    // sameFile of the two copies; none where the digests cannot tell (a copy whose lines keep their facts in part).
+    std::optional<bool> sameFile(const FileDigest& other) const;
+};
+// The digests of stored copies by race number, kept by the monitor for as long as it watches the meeting's folder:
+// what two posts of one file share is what the file said, which stays with the race as it was stored.
+struct CopyDigests {
+    std::map<int, FileDigest> byRace;
+};
 
 // What an earlier copy tells of a new copy.
 enum class CopyEvidence {
@@ -98,13 +130,18 @@ struct CopyWeighing {
     int contradicted = 0;
     bool startDiffers = false;  // their start times are not one race's
     bool sameFile = false;
+    // Every line moved by this amount (thousandths, 0: none), and nothing in the file confirms a start correction;
+    // startStill: a Finish Lynx start time that did not move with them.
+    qint64 unconfirmedShift = 0;
+    bool startStill = false;
 };
 // The weight of shared lines that makes a copy that race again: two lines to the hundredth.
 constexpr int kSameRaceWeight = 4;
 
 // The new copy weighed against an earlier copy; a number of the new copy that is not among the starters of the row
-// the earlier copy is on (rowNumbers; empty: not known) tells against it. Copies with as many placed lines as each
-// other are weighed both ways: that race again where one way says so and the other contradicts nothing.
+// the earlier copy is on (rowNumbers; empty: not known) tells against it, unless the earlier copy holds it too.
+// Copies with as many placed lines as each other are weighed both ways: that race again where one way says so and
+// the other contradicts nothing.
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers = {});
 CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines,
                           const QSet<QString>& rowNumbers = {});

@@ -23,9 +23,11 @@ namespace {
 // The most race numbers one select names.
 constexpr std::size_t kNumbersPerSelect = 500;
 
-const QString kCopyFacts = str("select RACENO, PROGRAM_PROGNO, STATUS, OLDNO, MATCH, FILE_NAME, FILE_INFO, FILE_SIZE,")
-                           + str(" C_OVERWRITTEN, iif(C_RUN_IN_LANES is null, 1, 0) as LINKING")
-                           + str(" from EIF_RACE where MEETINGNO = :MEETINGNO and RACENO in (");
+const QString kCopyFacts = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, r.FILE_NAME, r.FILE_INFO,")
+                           + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING,")
+                           + str(" iif(exists(select 1 from EIF_RANK k where k.RACENO = r.RACENO and k.PLACE > 0")
+                           + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES")
+                           + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO in (");
 
 // What two posts of one file share: its size and its info.
 QString fileMark(qint64 size, const QString& info) { return QString::number(size) + QLatin1Char('|') + compared(info); }
@@ -46,9 +48,15 @@ class TCopies {
 public:
     TCopies(StoreReads& reads, const NewCopy& copy)
         : m_reads(reads), m_copy(copy),
-          m_lines(copyLines(copy.lines, lynxStartTime(copy.fileName, copy.fileInfo), fileMark(copy.fileSize, copy.fileInfo)))
+          m_lines(copyLines(copy.lines, lynxStartTime(copy.fileName, copy.fileInfo), fileMark(copy.fileSize, copy.fileInfo))),
+          m_digest(FileDigest::of(m_lines)), m_digests(reads.digests() ? *reads.digests() : m_ownDigests),
+          m_numbered(std::any_of(m_lines.lines.begin(), m_lines.lines.end(),
+                                 [](const CopyLine& line) { return line.placed && !line.number.isEmpty(); }))
     {
     }
+
+    // The new copy's digest, to be kept with its race once it is stored.
+    const FileDigest& digest() const { return m_digest; }
 
     std::vector<StoredCopy> read(const NameLink& name)
     {
@@ -95,15 +103,30 @@ public:
         const auto known = m_weighed.find(key);
         if (known != m_weighed.end())
             return known->second;
+        // The starters tell only of lines that give a number.
         QSet<QString> numbers;
         std::vector<int> rows = heat.joins;
-        if (heat.programNo > 0)
+        if (heat.programNo > 0 && m_numbered)
             rows.push_back(heat.programNo);
-        for (const int row : rows)
+        for (const int row : m_numbered ? rows : std::vector<int>{})
             for (const HeatStarter& starter : m_reads.starters(row))
                 if (!starter.number.isEmpty())
                     numbers.insert(starter.number);
         return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers);
+    }
+
+    // Whether the new copy is the same file as the stored copy, told by their digests: the stored copy's lines are
+    // read once for as long as its digest is kept.
+    bool sameFile(int raceNo)
+    {
+        if (!m_facts.at(raceNo).copy.sameMark)
+            return false;
+        auto known = m_digests.byRace.find(raceNo);
+        if (known == m_digests.byRace.end())
+            known = m_digests.byRace.emplace(raceNo, FileDigest::of(lines(raceNo))).first;
+        if (const std::optional<bool> same = m_digest.sameFile(known->second))
+            return *same;
+        return eif::sameFile(lines(raceNo), m_lines);
     }
 
 private:
@@ -164,6 +187,7 @@ private:
                 copy.linking = row.at(9).toInt() == 1;
                 copy.lineCount = ZEifInfoField(facts.fileInfo, 4).toInt();
                 copy.sameMark = fileMark(facts.fileSize, facts.fileInfo) == mark;
+                copy.empty = row.at(10).toInt() == 1;
                 m_facts.emplace(copy.raceNo, facts);
             }
         }
@@ -172,47 +196,68 @@ private:
     StoreReads& m_reads;
     const NewCopy& m_copy;
     CopyLines m_lines;
+    FileDigest m_digest;
+    CopyDigests m_ownDigests;  // where the reads keep none
+    CopyDigests& m_digests;
+    bool m_numbered;  // a placed line of the new copy gives a competitor number
     std::set<int> m_named;  // the races of its name
     std::map<int, TStoredFacts> m_facts;
     std::map<int, CopyLines> m_stored;
     std::map<QString, CopyWeighing> m_weighed;
 };
 
-// A heat as the notes name it: "6.1 1500m M19", or "the race joined over 6.1 1500m M19 and 7 800m M19".
+// A row as the import screen lists it, with its time: "6.1 1500m M19 (12:00)".
+QString rowText(int programNo)
+{
+    if (programNo <= 0)
+        return {};
+    const TEifProgramInfo info = ZEifProgramInfo(programNo);
+    if (info.seqHeat.isEmpty())
+        return ZXlatProgramText(programNo);
+    return ZEifProgramText(info).trimmed() + (info.time.isEmpty() ? QString() : str(" (") + info.time + QLatin1Char(')'));
+}
+
+// A heat as the notes name it: "6.1 1500m M19 (12:00)", or "the race joined over 6.1 1500m M19 (12:00) and 7 800m
+// M19 (15:00)".
 QString heatText(const CopyHeat& heat)
 {
     if (!heat.joined())
-        return ZXlatProgramText(heat.programNo);
+        return rowText(heat.programNo);
     QStringList rows;
     for (const int row : heat.joins)
-        rows << ZXlatProgramText(row);
+        rows << rowText(row);
     return str("the race joined over ") + rows.join(str(" and "));
 }
 
-// What its name gives, as the note of a new copy says it: "its name gives 6.1 1500m M19".
+// What its name gives, as the note of a new copy says it: "its name gives 6.1 1500m M19 (12:00)".
 QString nameGives(const NameLink& name)
 {
     if (name.programNo <= 0)
         return str("its name gives no heat or final");
-    return str("its name gives ") + ZXlatProgramText(name.programNo)
-           + (name.joinedByOther ? str(", which another file has joined") : QString());
+    return str("its name gives ") + rowText(name.programNo) + (name.joinedByOther ? str(", which another file has joined") : QString());
 }
+
+// A stored copy by the name the import screen lists it under: "6.1 (2).txt".
+QString listedName(const TStoredFacts& copy) { return QLatin1Char('"') + ZEifLoadedCopyName(copy.fileName, copy.copyNo) + QLatin1Char('"'); }
 
 // A stored copy as the notes name it: "its copy "6.1 (1).txt"", or "the file "4.txt"" where it has another name.
-QString copyCalled(const TStoredFacts& copy)
+QString copyCalled(const TStoredFacts& copy) { return (copy.copy.ofName ? str("its copy ") : str("the file ")) + listedName(copy); }
+
+// How the operator set the copy aside: "which you ignored on 6.2 1500m M19 (12:00)", or "which you ignored" while it
+// waited for a link.
+QString setAsideOn(const TStoredFacts& copy, const CopyHeat* heat)
 {
-    return (copy.copy.ofName ? str("its copy \"") : str("the file \"")) + ZEifLoadedCopyName(copy.fileName, copy.copyNo)
-           + QLatin1Char('"');
+    const QString how = copy.copy.status == RaceReplaced ? str("replaced")
+                        : copy.copy.status == RaceIgnore ? str("ignored")
+                                                         : str("unlinked");
+    if (!heat)
+        return str("which you ") + how;
+    return str("which you ") + how + (copy.copy.status == RaceReplaced || copy.copy.status == RaceIgnore ? str(" on ") : str(" from "))
+           + heatText(*heat);
 }
 
-// How the operator set the copy aside on the heat: "which the operator ignored on 6.2 1500m M19".
-QString setAsideOn(const TStoredFacts& copy, const CopyHeat& heat)
-{
-    const QString how = copy.copy.status == RaceReplaced ? str("replaced on ")
-                        : copy.copy.status == RaceIgnore ? str("ignored on ")
-                                                         : str("unlinked from ");
-    return str("which the operator ") + how + heatText(heat);
-}
+// An amount of time as the notes say it: "0.30 s".
+QString secondsText(qint64 thousandths) { return QString::number(double(std::llabs(thousandths)) / 1000.0, 'f', 2) + str(" s"); }
 
 // Why it waits, or what was weighed besides, clause by clause.
 QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, const TCopies& copies)
@@ -220,27 +265,36 @@ QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, con
     const CopyHeat none;
     const CopyHeat& heat = reason.heat >= 0 ? gathered.heats.at(std::size_t(reason.heat)) : none;
     const TStoredFacts& copy = copies.facts(reason.copy);
+    const QString onHeat = reason.heat >= 0 ? copyCalled(copy) + str(" on ") + heatText(heat) : copyCalled(copy);
+    const CopyWeighing& weighing = reason.weighing;
     switch (reason.kind) {
     case CopyReason::Kind::SameRace:
-        return copyCalled(copy) + str(" on ") + heatText(heat);
+        return onHeat;
     case CopyReason::Kind::Waiting:
         return copyCalled(copy) + str(" waits for a link by hand, and its lines show that it is that race again");
     case CopyReason::Kind::SetAside:
-        return (reason.weighing.sameFile ? str("it is the same file again as ") : str("its lines show that it is the race of "))
-               + copyCalled(copy) + str(", ") + setAsideOn(copy, heat);
+        return (weighing.sameFile ? str("it is the same file as ") + listedName(copy)
+                                  : str("its lines show that it is the race of ") + copyCalled(copy))
+               + str(", ") + setAsideOn(copy, reason.heat >= 0 ? &heat : nullptr);
     case CopyReason::Kind::Weighed:
-        if (reason.weighing.startDiffers)
-            return str("its start time is not that of ") + copyCalled(copy) + str(" on ") + heatText(heat);
-        if (reason.weighing.evidence == CopyEvidence::Differs)
-            return str("its lines differ from those of ") + copyCalled(copy) + str(" on ") + heatText(heat);
-        return str("the lines with a place and a performance it shares with ") + copyCalled(copy) + str(" on ") + heatText(heat)
+        if (weighing.startDiffers)
+            return str("its start time is not that of ") + onHeat;
+        if (weighing.startStill)
+            return str("its lines moved by ") + secondsText(weighing.unconfirmedShift) + str(" from those of ") + onHeat
+                   + str(" and its start time did not");
+        if (weighing.evidence == CopyEvidence::Differs)
+            return str("its lines differ from those of ") + onHeat;
+        if (weighing.unconfirmedShift != 0)
+            return str("its lines all moved by ") + secondsText(weighing.unconfirmedShift) + str(" from those of ") + onHeat
+                   + str(", and nothing in the file confirms a start correction");
+        return str("the lines with a place and a performance it shares with ") + onHeat
                + str(" are too few to show that it is that race again");
     case CopyReason::Kind::OnlySetAside:
-        return heatText(heat) + str(" holds no copy but those the operator set aside (the latest: ") + copyCalled(copy) + str(")");
+        return heatText(heat) + str(" holds no copy but those you set aside (the latest: ") + copyCalled(copy) + str(")");
     case CopyReason::Kind::ByHand:
         if (copy.copy.flags.followed)
-            return copyCalled(copy) + str(" was linked to ") + heatText(heat) + str(" as the race of a copy the operator linked there by hand");
-        return str("the operator linked ") + copyCalled(copy) + str(" by hand to ") + heatText(heat);
+            return copyCalled(copy) + str(" was linked to ") + heatText(heat) + str(" as the race of a copy you linked there by hand");
+        return str("you linked ") + copyCalled(copy) + str(" by hand to ") + heatText(heat);
     }
     return {};
 }
@@ -258,28 +312,28 @@ QString reasonsText(const std::vector<CopyReason>& why, const GatheredCopies& ga
     return clauses.join(str(", and "));
 }
 
-// Where the copy it followed is, as the note says it: ", where the operator linked its copy "6.1.txt" by hand".
+// Where the copy it followed is, as the note says it: ", where you linked its copy "6.1.txt" by hand".
 QString whereFollowed(const TStoredFacts& copy, bool followedByHand)
 {
     if (copy.copy.flags.followed)
-        return str(", where ") + copyCalled(copy) + str(" was linked as the race of a copy the operator linked there by hand");
+        return str(", where ") + copyCalled(copy) + str(" was linked as the race of a copy you linked there by hand");
     if (followedByHand && copy.copy.flags.linkedByHand)
-        return str(", where the operator linked ") + copyCalled(copy) + str(" by hand");
+        return str(", where you linked ") + copyCalled(copy) + str(" by hand");
     return str(", where ") + copyCalled(copy) + str(" was linked");
 }
 
 // The note of a new copy: where it waits or went elsewhere than its name says, or went by its name while a copy
-// of it was linked by hand elsewhere; empty otherwise.
-QString copyNote(const QString& fileName, const NameLink& name, const CopyChoice& choice, const GatheredCopies& gathered,
+// of it was linked by hand elsewhere; empty otherwise. The new copy is named as the import screen lists it.
+QString copyNote(const NewCopy& newCopy, const NameLink& name, const CopyChoice& choice, const GatheredCopies& gathered,
                  const TCopies& copies)
 {
-    const QString newCopy = str("The new copy of ") + fileName;
+    const QString named = str("The new copy \"") + ZEifLoadedCopyName(newCopy.fileName, newCopy.copyNo) + QLatin1Char('"');
     const QString byHand = str(" Link it by hand to the heat whose result it is.");
     if (choice.kind == CopyChoice::Kind::Waits || (choice.kind == CopyChoice::Kind::ByName && choice.programNo <= 0)) {
         if (choice.kind == CopyChoice::Kind::ByName && choice.why.empty())
             return {};
         const QString reasons = reasonsText(choice.why, gathered, copies);
-        return newCopy + str(" was not linked: ") + nameGives(name)
+        return named + str(" was not linked: ") + nameGives(name)
                + (reasons.isEmpty() ? QString() : (name.linkTo() > 0 ? str(", but ") : str(", and ")) + reasons) + QLatin1Char('.')
                + byHand;
     }
@@ -288,9 +342,9 @@ QString copyNote(const QString& fileName, const NameLink& name, const CopyChoice
         const CopyHeat& heat = gathered.heats.at(std::size_t(choice.heat));
         const TStoredFacts& copy = copies.facts(choice.copy);
         if (heat.joined())
-            return newCopy + str(" was linked to ") + heatText(heat) + str(" with the joins of ") + copyCalled(copy) + shared
+            return named + str(" was linked to ") + heatText(heat) + str(" with the joins of ") + copyCalled(copy) + shared
                    + str(" If it belongs elsewhere, link it by hand.");
-        return newCopy + str(" was linked to ") + ZXlatProgramText(choice.programNo) + whereFollowed(copy, choice.byHand) + shared
+        return named + str(" was linked to ") + rowText(choice.programNo) + whereFollowed(copy, choice.byHand) + shared
                + str(" If it belongs elsewhere, link it by hand.");
     }
     // By its name, as the race its name's heat holds, while a copy of its name went by hand elsewhere.
@@ -299,7 +353,7 @@ QString copyNote(const QString& fileName, const NameLink& name, const CopyChoice
     QString held;
     if (choice.heat >= 0)
         held = str(", where its lines show that it is the race of ") + copyCalled(copies.facts(choice.copy));
-    return newCopy + str(" was linked to ") + ZXlatProgramText(choice.programNo) + str(", as its name says") + held + str("; ")
+    return named + str(" was linked to ") + rowText(choice.programNo) + str(", as its name says") + held + str("; ")
            + reasonsText(choice.why, gathered, copies) + str(". If it belongs elsewhere, link it by hand.");
 }
 
@@ -320,7 +374,9 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
     const GatheredCopies gathered = gatherCopies(name, copies.read(name));
     CopyTarget target;
     target.name = name;
-    target.choice = chooseCopyHeat(name, gathered, [&](const CopyHeat& heat, int raceNo) { return copies.weigh(heat, raceNo); });
+    target.choice = chooseCopyHeat(
+        name, gathered, [&](const CopyHeat& heat, int raceNo) { return copies.weigh(heat, raceNo); },
+        [&](int raceNo) { return copies.sameFile(raceNo); });
     CopyChoice& choice = target.choice;
     if (choice.kind == CopyChoice::Kind::Follows && !choice.joins.empty()) {
         target.joinedRace = choice.copy;
@@ -334,7 +390,7 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
         }
         target.followed = choice.kind == CopyChoice::Kind::Follows && choice.byHand;
     }
-    target.note = copyNote(copy.fileName, name, choice, gathered, copies);
+    target.note = copyNote(copy, name, choice, gathered, copies);
     return target;
 }
 
@@ -342,7 +398,7 @@ CopyTarget storedCopyTarget(int raceNo)
 {
     StoreReads reads;
     const fb::Query race(reads.transaction(),
-                         str("select FILE_NAME, FILE_INFO, FILE_SIZE from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                         str("select FILE_NAME, FILE_INFO, FILE_SIZE, C_OVERWRITTEN from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
                          {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
     if (race.isEmpty())
         return {};
@@ -352,6 +408,7 @@ CopyTarget storedCopyTarget(int raceNo)
     copy.fileName = race.asString(str("FILE_NAME"));
     copy.fileInfo = race.asString(str("FILE_INFO"));
     copy.fileSize = race.value(str("FILE_SIZE")).toLongLong();
+    copy.copyNo = race.value(str("C_OVERWRITTEN")).toInt();
     const NameLink name = linkOfProgram(
         raceNo, ZEifFindProgramBySeqHeat(ZEifInfoSeqHeatAndItem(copy.fileInfo).seqHeat, ZEifFileNameRound(copy.fileName)).programNo);
     // The lines as the file gives them: the choice weighs what the files say, never the keys given since.

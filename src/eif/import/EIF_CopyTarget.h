@@ -18,6 +18,7 @@ struct NewCopy {
     QString fileInfo;
     std::vector<KeyedLine> lines;
     int before = 0;  // only copies stored before this race count (0: all)
+    int copyNo = 0;  // the number its re-posted copy is given (C_OVERWRITTEN): the list names it so
 };
 
 // Where a new copy goes: the row it is linked to (0: none), or the race joined over several rows whose joins it

@@ -748,6 +748,20 @@ bool ZEifUpdateRaceLinkInfo(int raceNo)
     return inOneTransaction([&] { updateRaceLinkInfo(raceNo); });
 }
 
+bool ZEifLeaveRaceWaiting(int raceNo)
+{
+    return inOneTransaction([&] {
+        updateRaceLinkInfo(raceNo);
+        // The row its store chose for the look is no row it was on: kept, it would read as a copy the operator
+        // unlinked from there.
+        eif::RaceFlags flags = eif::unit::raceFlags(raceNo);
+        if (flags.row > 0 && raceProgram(mdfySelect, raceNo) == 0) {
+            flags.row = 0;
+            eif::unit::setRaceFlags(raceNo, flags);
+        }
+    });
+}
+
 eif::UnlinkedColumns eif::unlinkedColumns(const QString& fileInfo)
 {
     UnlinkedColumns columns;

@@ -94,6 +94,9 @@ void markLinkedByHand(int raceNo, bool followed = false);
 // Rewrites C_SEQ, C_HEAT, C_RUN_IN_LANES, MATCH, PROGRAM_PROGNO and PROGRAM_INFO from the race's link
 // (or, unlinked, from its FILE_INFO). False when nothing was committed.
 bool ZEifUpdateRaceLinkInfo(int raceNo);
+// Leaves a race that its store left for the monitor's look waiting for the operator's link by hand: its link columns
+// written from its FILE_INFO, and no row kept for it, since it was never linked. False when nothing was committed.
+bool ZEifLeaveRaceWaiting(int raceNo);
 namespace eif {
 // The link columns of a race linked to no program row, from its FILE_INFO: the sequence and heat it gives
 // (0 and 0 for none) and whether its item runs in lanes; MATCH is 0 and PROGRAM_INFO empty.

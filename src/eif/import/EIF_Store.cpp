@@ -607,7 +607,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
     const NameLink name = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
     const std::vector<KeyedLine> asFiled = ::keyedLines(ranks, false, {}, MeetingNumbers{});
-    const CopyTarget target = copyTarget(reads, name, {race.raceNo, fileName, row.fileSize, fileInfo, asFiled, 0});
+    const CopyTarget target = copyTarget(reads, name, {race.raceNo, fileName, row.fileSize, fileInfo, asFiled, 0, row.copyNo});
     link = target.programNo == name.linkTo() ? name : NameLink{target.programNo, false};
     race.byHandNote = target.note;
     race.joinedRace = target.joinedRace;

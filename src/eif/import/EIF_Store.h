@@ -122,6 +122,9 @@ public:
     // still to be linked), each with that row. Throws fb::Error.
     std::vector<std::pair<int, int>> unlinkedOnRows();
     void addUnlinked(int raceNo, int row);
+    // The digests of stored copies that outlive these reads (the monitor's); none: each store makes its own.
+    CopyDigests* digests() const { return m_digests; }
+    void keepDigests(CopyDigests* digests) { m_digests = digests; }
 
 private:
     QString folded(const QString& name);
@@ -145,6 +148,7 @@ private:
     // The races joined over rows, and those unlinked from a row, with the races stored since.
     std::optional<QHash<int, std::vector<int>>> m_joined;
     std::optional<std::vector<std::pair<int, int>>> m_unlinked;
+    CopyDigests* m_digests = nullptr;
 };
 
 // ZEifStoreRace with the reads given. With linkNow, a race its name (or the by-hand link of an earlier copy)

@@ -570,7 +570,8 @@ LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int 
 }
 
 FolderMonitor::FolderMonitor(MonitorFolders folders, Clock clock)
-    : m_folders(std::move(folders)), m_clock(std::move(clock)), m_watch(std::make_unique<Watch>())
+    : m_digests(std::make_unique<CopyDigests>()), m_folders(std::move(folders)), m_clock(std::move(clock)),
+      m_watch(std::make_unique<Watch>())
 {
     if (!m_clock) {
         // Started here, on the thread that makes the monitor, and the monitor's own.
@@ -1257,6 +1258,7 @@ void FolderMonitor::storeFresh(const std::vector<ListedFile>& fresh, const QHash
         return seen != m_pending.constEnd() && seen->size == file.size && seen->modified == file.modified;
     });
     StoreReads reads(unchanged > 2);
+    reads.keepDigests(m_digests.get());
     QHash<QByteArray, Seen> pending;
     QHash<QString, int> freshOfKey;
     bool backedOff = false;
@@ -1599,7 +1601,7 @@ bool ZEifAutoMatch(int raceNo, bool* conflicted)
     // A race left unlinked gets its link columns written, which marks it as tried: only races a run left
     // between storing and linking wait. So the operator is told once why it waits for a link by hand.
     if (target.programNo <= 0 && target.joinedRace <= 0) {
-        if (ZEifUpdateRaceLinkInfo(raceNo) && !target.note.isEmpty())
+        if (ZEifLeaveRaceWaiting(raceNo) && !target.note.isEmpty())
             ZWarning(target.note);
         return false;
     }

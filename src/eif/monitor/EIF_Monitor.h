@@ -19,6 +19,7 @@
 class QLockFile;
 namespace eif {
 class StoreReads;
+struct CopyDigests;
 }
 namespace fb {
 class KeptStatements;
@@ -320,6 +321,8 @@ private:
     int storedCopies(const StoredFileKey& key) const;
 
     platform::ThreadClaim m_claim;
+    // What the stores of this monitor found of the stored copies' files, for telling the same file posted again.
+    std::unique_ptr<CopyDigests> m_digests;
     MonitorFolders m_folders;
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;

@@ -53,6 +53,17 @@ const Lines kLater{line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.24"),
                    line(4, "7004", 4, "4:04.44")};
 // A long race without positions: its lines give neither number nor lane.
 const Lines kNameless{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:02.20"), line(3, "", 0, "4:03.30"), line(4, "", 0, "4:04.40")};
+// Another such race with two runners out, and the first three places of a third, each 0.65 s after its lines at places
+// 1, 3 and 4.
+const Lines kNamelessWithTwoOut{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.50"), line(3, "", 0, "4:01.80"),
+                                line(4, "", 0, "4:02.30"), line(5, "", 0, "4:03.00"), line(0, "", 0, "", kDidNotFinish),
+                                line(0, "", 0, "", kDidNotFinish)};
+const Lines kNamelessPart{line(1, "", 0, "4:01.75"), line(2, "", 0, "4:02.45"), line(3, "", 0, "4:02.95")};
+// Hand times of a heat, and another heat's a tenth later in the same lanes.
+const Lines kHand{line(1, "7004", 4, "4:00.2"), line(2, "7005", 5, "4:00.6"), line(3, "7003", 3, "4:01.4"),
+                  line(4, "7006", 6, "4:02.6"), line(5, "7002", 2, "4:03.7"), line(6, "7001", 1, "4:04.9")};
+const Lines kHandLater{line(1, "1704", 4, "4:00.3"), line(2, "1705", 5, "4:00.7"), line(3, "1703", 3, "4:01.5"),
+                       line(4, "1706", 6, "4:02.7"), line(5, "1702", 2, "4:03.8"), line(6, "1701", 1, "4:05.0")};
 
 // Step 1: a start correction is one amount by which at least three lines moved, every line but one at most, in
 // the same order of finish; the amount is the copy's times less the earlier copy's.
@@ -82,9 +93,12 @@ TEST(CopyEvidence, AStartCorrectionIsOneShiftOfEveryLine)
         // The same lanes 0.1 s faster, but in another order of finish: no shift keeps it.
         {"another order of finish", byPosition(first(kWhole, 3)),
          {line(1, "", 1, "4:02.10"), line(2, "", 2, "4:01.00"), line(3, "", 3, "4:03.20")}, std::nullopt},
-        // Lines without a runner pair by their places, give or take the places a status line moves.
+        // Lines without a runner pair at their own places, give or take the status lines one copy has more.
         {"lines without positions, a runner out", kNameless,
          {line(1, "", 0, "4:01.14"), line(2, "", 0, "4:02.24"), line(3, "", 0, "4:04.44"), line(0, "", 0, "", kDidNotFinish)}, 40},
+        {"lines without positions, each a place further on", kNamelessWithTwoOut, kNamelessPart, std::nullopt},
+        // Read to a tenth, a time tells no hundredths to move by.
+        {"hand times, every one a tenth later", byPosition(kHand), byPosition(kHandLater), std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +154,9 @@ TEST(CopyEvidence, EachLineIsSharedContradictedOrTellsNeitherWay)
          3, 1, 6},
         {"without a runner: another time at its place", first(kNameless, 2), {line(1, "", 0, "3:58.00"), line(2, "", 0, "4:02.20")}, 1, 1,
          2},
+        // A status line of the longer copy moves the lines behind it up, never down.
+        {"without a runner: its time a place further on", first(kNameless, 2),
+         {line(1, "", 0, "4:00.00"), line(2, "", 0, "4:01.10"), line(3, "", 0, "4:02.20"), line(0, "", 0, "", kDidNotFinish)}, 0, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,16 +189,23 @@ TEST(CopyEvidence, AShorterCopyIsTheFirstPlacesRead)
         {"a runner found in the middle", {kWhole[0], kWhole[1], kWhole[3], kWhole[4]}, kWhole, std::nullopt, 0},
         {"two runners found", {kWhole[0], kWhole[3], kWhole[4]}, kWhole, std::nullopt, 2},
         {"another heat's first places, their start corrected", fasterPart, heat1, -100, 1},
+        {"a runner found among its first places", {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:03.30"), line(3, "7004", 4, "4:04.40")},
+         kWhole, std::nullopt, 0},
+        {"a runner found among its first places, another place moved besides",
+         {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:03.30"), line(3, "7005", 5, "4:05.50")}, kWhole, std::nullopt, 1},
+        {"without a runner: a faster line at a place the part cannot be", {line(1, "", 0, "4:02.00"), line(3, "", 0, "4:04.00")},
+         {line(1, "", 0, "4:02.00"), line(2, "", 0, "4:03.00"), line(3, "", 0, "4:04.00")}, std::nullopt, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const eif::CopyLines shorter = eif::copyLines(c.shorter);
         EXPECT_EQ(eif::firstPlacesAgainst(c.shift ? eif::shifted(shorter, *c.shift) : shorter, eif::copyLines(c.longer)), c.against);
     }
-    // Weighed whole, that part waits; heat 1's own first three with their start corrected are that race again.
-    EXPECT_EQ(eif::copyEvidence(heat1, fasterPart), CopyEvidence::Differs);
+    // Weighed whole, that part waits, as heat 1's own first three with their start corrected do: by position, a shift
+    // is fitted to the lines and nothing in the file confirms it.
+    EXPECT_EQ(eif::copyEvidence(heat1, fasterPart), CopyEvidence::Thin);
     EXPECT_EQ(eif::copyEvidence(heat1, byPosition({line(1, "", 1, "4:00.10"), line(2, "", 2, "4:00.20"), line(3, "", 3, "4:00.25")})),
-              CopyEvidence::SameRace);
+              CopyEvidence::Thin);
 }
 
 // The three steps together: that race again only on shared lines that weigh two and nothing against; copies as
@@ -215,10 +239,24 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
         {"another race's first places", kWhole, first(kOther, 2), {}, CopyEvidence::Differs, CopyEvidence::Differs},
         {"the winner disqualified", kWhole, winnerOut, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
         {"two places swapped", kWhole, swapped, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"the start corrected", first(kWhole, 4), kLater, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        // A shift is taken off where the same numbers moved in the same order; by position it tells neither way.
+        {"the start corrected", first(kWhole, 4), kLater, heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
         {"the start corrected and one time read again", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.24"), line(3, "7003", 3, "4:03.37"), line(4, "7004", 4, "4:04.44")},
-         heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+         heat2, CopyEvidence::SameRace, CopyEvidence::Differs},
+        {"another heat a tenth later in hand times", kHand, kHandLater, {}, CopyEvidence::Differs, CopyEvidence::Differs},
+        {"another heat every line 0.47 s later", kWhole,
+         {line(1, "1702", 2, "4:01.57"), line(2, "1701", 1, "4:02.67"), line(3, "1703", 3, "4:03.77"), line(4, "1704", 4, "4:04.87"),
+          line(5, "1705", 5, "4:05.97")},
+         {}, CopyEvidence::Differs, CopyEvidence::Thin},
+        {"another heat's first three 0.30 s later", kWhole,
+         {line(1, "1702", 2, "4:01.40"), line(2, "1701", 1, "4:02.50"), line(3, "1703", 3, "4:03.61")}, {}, CopyEvidence::Differs,
+         CopyEvidence::Thin},
+        {"lines without positions, another race's first places", kNamelessWithTwoOut, kNamelessPart, {}, CopyEvidence::Differs,
+         CopyEvidence::Differs},
+        {"its first places, then the whole with a runner found among them",
+         {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:03.30"), line(3, "7004", 4, "4:04.40")}, kWhole, heat2,
+         CopyEvidence::SameRace, CopyEvidence::SameRace},
         {"a disqualification and a time read again by 0.03", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.33"),
           line(3, "7004", 4, "4:04.40")},
@@ -240,6 +278,11 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
         {"a number corrected to one who is not a starter", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7009", 3, "4:03.30"), line(4, "7004", 4, "4:04.40")},
          heat2, CopyEvidence::Differs, CopyEvidence::SameRace},
+        // The earlier copy holds that number at that line too: it tells nothing against it.
+        {"a number that is not a starter, its time read again",
+         {line(1, "7002", 2, "4:01.10"), line(2, "9503", 0, "4:02.20"), line(3, "7003", 3, "4:03.30")},
+         {line(1, "7002", 2, "4:01.10"), line(2, "9503", 0, "4:02.218"), line(3, "7003", 3, "4:03.30")}, heat2, CopyEvidence::SameRace,
+         CopyEvidence::SameRace},
         {"the final's winner, then a heat with that winner", {line(1, "7002", 2, "4:01.10")},
          {line(1, "7002", 2, "4:01.10"), line(2, "1701", 1, "4:02.20"), line(3, "1702", 3, "4:03.30")}, final, CopyEvidence::Differs,
          CopyEvidence::Thin},
@@ -249,7 +292,7 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
         {"no earlier lines", {}, kWhole, heat2, CopyEvidence::Thin, CopyEvidence::Thin},
         {"lines without positions re-saved with the start corrected and a runner out", kNameless,
          {line(1, "", 0, "4:01.14"), line(2, "", 0, "4:02.24"), line(3, "", 0, "4:04.44"), line(0, "", 0, "", kDidNotFinish)}, {},
-         CopyEvidence::SameRace, CopyEvidence::SameRace},
+         CopyEvidence::Thin, CopyEvidence::Thin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,7 +317,8 @@ TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
         {"another start a tenth later", first(kWhole, 4), "12:00:00.2234", CopyEvidence::Differs},
         {"the start corrected, its time moved against the lines", kLater, "12:00:00.0834", CopyEvidence::SameRace},
         {"the start corrected, its time moved with the lines", kLater, "12:00:00.1634", CopyEvidence::SameRace},
-        {"the lines moved, the start time not", kLater, "12:00:00.1234", CopyEvidence::Differs},
+        {"the lines moved, the start time not", kLater, "12:00:00.1234", CopyEvidence::Thin},
+        {"the lines moved, the start time by another amount", kLater, "12:00:00.3234", CopyEvidence::Differs},
         {"another heat of the race in its own file", first(kOther, 4), "12:00:00.1234", CopyEvidence::Differs},
         {"no start time", first(kWhole, 4), "", CopyEvidence::SameRace},
     };
@@ -283,6 +327,25 @@ TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
         const eif::CopyWeighing weighing = eif::weighCopy(whole, eif::copyLines(c.lines, q(c.start)));
         EXPECT_EQ(weighing.evidence, c.evidence);
     }
+    // Lines without positions: only the start time confirms their start correction, and the note can say how far
+    // they moved while it stood still.
+    const Lines namelessLater{line(1, "", 0, "4:01.14"), line(2, "", 0, "4:02.24"), line(3, "", 0, "4:03.34"), line(4, "", 0, "4:04.44")};
+    const eif::CopyLines nameless = eif::copyLines(kNameless, q("12:00:00.1234"));
+    EXPECT_EQ(eif::weighCopy(nameless, eif::copyLines(namelessLater, q("12:00:00.0834"))).evidence, CopyEvidence::SameRace);
+    const eif::CopyWeighing still = eif::weighCopy(nameless, eif::copyLines(namelessLater, q("12:00:00.1234")));
+    EXPECT_EQ(still.evidence, CopyEvidence::Thin);
+    EXPECT_TRUE(still.startStill);
+    EXPECT_FALSE(still.startDiffers);
+    EXPECT_EQ(still.unconfirmedShift, 40);
+    const eif::CopyWeighing unconfirmed = eif::weighCopy(eif::copyLines(kNameless), eif::copyLines(namelessLater));
+    EXPECT_EQ(unconfirmed.evidence, CopyEvidence::Thin);
+    EXPECT_FALSE(unconfirmed.startStill);
+    EXPECT_EQ(unconfirmed.unconfirmedShift, 40);
+
+    // The same file posted again, a number in it that names none of the row's starters.
+    const Lines nobody{line(1, "9503", 3, "20.595"), line(2, "7001", 1, "20.70")};
+    const QSet<QString> starters{q("7001"), q("7002")};
+    EXPECT_TRUE(eif::weighCopy(eif::copyLines(nobody, {}, q("90|mark")), eif::copyLines(nobody, {}, q("90|mark")), starters).sameFile);
 
     // A race of a meeting copied from another database: its lines keep keys, not what the file said of them.
     Lines copied = first(kWhole, 4);
@@ -298,6 +361,46 @@ TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
               CopyEvidence::SameRace);
     EXPECT_NE(eif::weighCopy(eif::copyLines(copied, {}, q("300|mark")), eif::copyLines(kLater, {}, q("300|mark"))).evidence,
               CopyEvidence::SameRace);
+}
+
+// The digests of two copies tell the same file as sameFile does, whether their lines keep their facts or not, and
+// cannot tell where a copy keeps them only in part.
+TEST(CopyEvidence, TheSameFileIsToldByItsDigest)
+{
+    const auto withoutFacts = [](Lines lines) {
+        for (eif::KeyedLine& keyed : lines) {
+            keyed.key = 9000 + keyed.place;
+            keyed.facts.reset();
+        }
+        return lines;
+    };
+    Lines partly = first(kWhole, 4);
+    partly[1].facts.reset();
+    const Lines otherLane{line(1, "7002", 3, "4:01.10"), kWhole[1], kWhole[2], kWhole[3]};
+    const struct {
+        const char* what;
+        Lines earlier;
+        Lines copy;
+        const char* mark;
+        std::optional<bool> same;
+    } cases[] = {
+        {"the same lines", first(kWhole, 4), first(kWhole, 4), "300|mark", true},
+        {"another size or info", first(kWhole, 4), first(kWhole, 4), "301|mark", false},
+        {"another lane", first(kWhole, 4), otherLane, "300|mark", false},
+        {"a line read again", first(kWhole, 4), first(kLater, 4), "300|mark", false},
+        {"stored without the file's facts", withoutFacts(first(kWhole, 4)), first(kWhole, 4), "300|mark", true},
+        {"without facts, another lane", withoutFacts(first(kWhole, 4)), otherLane, "300|mark", true},
+        {"no line timed", {line(0, "7002", 2, "", kDidNotFinish)}, {line(0, "7002", 2, "", kDidNotFinish)}, "300|mark", false},
+        {"facts kept in part", partly, first(kWhole, 4), "300|mark", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::CopyLines earlier = eif::copyLines(c.earlier, {}, q("300|mark"));
+        const eif::CopyLines copy = eif::copyLines(c.copy, {}, q(c.mark));
+        EXPECT_EQ(eif::FileDigest::of(earlier).sameFile(eif::FileDigest::of(copy)), c.same);
+        if (c.same)
+            EXPECT_EQ(eif::sameFile(earlier, copy), *c.same);
+    }
 }
 
 constexpr int kHeat1 = 101;
@@ -325,6 +428,16 @@ eif::StoredCopy unlinked(eif::StoredCopy copy, int status)
 {
     copy.status = status;
     copy.programNo = 0;
+    return copy;
+}
+eif::StoredCopy empty(eif::StoredCopy copy)
+{
+    copy.empty = true;
+    return copy;
+}
+eif::StoredCopy sameMark(eif::StoredCopy copy)
+{
+    copy.sameMark = true;
     return copy;
 }
 eif::StoredCopy joined(eif::StoredCopy copy, std::vector<int> rows)
@@ -482,14 +595,26 @@ TEST(CopyChoice, ACopyGoesToAHeatOnlyOnPositiveEvidence)
          {{Why::ByHand, 1}, {Why::Weighed, 1}}},
         {"a name that gives no heat, the race of its copy left unlinked", {0}, {unlinked(stored(1, true, 0), eif::RaceNew)},
          {{1, same}}, Kind::ByName, 0, {}},
+        // A file caught just after its header (stored empty), or the starters before any place.
+        {"its name's heat holds only a copy without placed lines", {kHeat1}, {empty(stored(1, true, kHeat1, eif::RaceMatched, 0))},
+         {{1, differs}}, Kind::ByName, kHeat1, {}},
+        {"the same file as a copy ignored while it waited", {kHeat1},
+         {stored(1, false, kHeat1), sameMark(unlinked(stored(2, true, 0), eif::RaceIgnore))}, {{1, differs}, {2, repeated}}, Kind::Waits,
+         0, {{Why::SetAside, 2}}},
+        {"another file than a copy ignored while it waited", {kHeat1},
+         {stored(1, false, kHeat1), sameMark(unlinked(stored(2, true, 0), eif::RaceIgnore))}, {{1, differs}, {2, same}}, Kind::Waits,
+         0, {{Why::Weighed, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const eif::GatheredCopies gathered = eif::gatherCopies(c.name, c.copies);
-        const eif::CopyChoice choice = eif::chooseCopyHeat(c.name, gathered, [&](const eif::CopyHeat&, int raceNo) {
+        const auto weighing = [&](int raceNo) {
             const auto known = c.weighings.find(raceNo);
             return known == c.weighings.end() ? thin : known->second;
-        });
+        };
+        const eif::CopyChoice choice = eif::chooseCopyHeat(
+            c.name, gathered, [&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); },
+            [&](int raceNo) { return weighing(raceNo).sameFile; });
         EXPECT_EQ(choice.kind, c.kind);
         EXPECT_EQ(choice.programNo, c.programNo);
         std::vector<std::pair<Why, int>> why;

@@ -238,7 +238,7 @@ TEST_F(EifJoinTest, ARowJoinedToAnotherFileIsTakenForJoinsAndLinks)
 
     // The automatic match leaves alone a re-post of a joined heat whose lines do not show that it is that race
     // again, and says so.
-    dialogs.expectPrefix(q("The new copy of 1.1 100m M19 (again).txt was not linked: "));
+    dialogs.expectPrefix(q("The new copy \"1.1 100m M19 (again)"));
     EXPECT_FALSE(ZEifAutoMatch(second));
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(raceColumn(second, "STATUS").toInt(), 0);

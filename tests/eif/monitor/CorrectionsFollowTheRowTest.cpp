@@ -181,7 +181,7 @@ protected:
     // The copy waits for the operator, who links it by hand to the heat.
     int waitsAndIsLinkedByHand(const QString& name, const QByteArray& bytes, int second, int heat)
     {
-        dialogs.expectPrefix(q("The new copy of ") + name + q(" was not linked: "));
+        dialogs.expectPrefix(newCopyOf(name) + q(" was not linked: "));
         const int raceNo = load(name.toLatin1().constData(), bytes, second);
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(program(raceNo), 0);
@@ -255,9 +255,9 @@ TEST_F(CorrectionsFollowTheRow, ACopyThatWaitsTakesNoKindChosenForAnotherHeat)
         tag(heat2, 3, 7003, true);
 
         // Its first place is not heat 2's winner: it waits.
-        dialogs.expect(q("The new copy of ") + nameOf(mode, 2) + q(" was not linked: its name gives ") + ZXlatProgramText(programs[2])
+        dialogs.expect(newCopyOf(nameOf(mode, 2)) + q(" was not linked: its name gives ") + rowText(programs[2])
                        + q(", but its lines differ from those of its copy \"") + nameOf(mode, 2) + q("\" on ")
-                       + ZXlatProgramText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
+                       + rowText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
         const int heat1 = load(nameOf(mode, 2).toLatin1().constData(), fileOf(mode, {{"1", 0, 3, "4:00.10"}}), mode * 100 + 10);
         ASSERT_EQ(program(heat1), 0);
         EXPECT_NE(raceColumn(heat1, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignAthletes);
@@ -411,7 +411,7 @@ TEST_F(CorrectionsFollowTheRow, ALinkByHandLeavesACopiedOldNoAndAWaitingRaceFoll
     ASSERT_GT(stored.raceNo, 0);
     refresh();
     auto monitor = makeMonitor();
-    dialogs.expectPrefix(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[2]));
+    dialogs.expectPrefix(newCopyOf(q("006-1-01.lif")) + q(" was linked to ") + rowText(programs[2]));
     settle(*monitor);
     refresh();
     EXPECT_TRUE(dialogs.allUsed());
@@ -463,8 +463,8 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultAfterAPartialOneFollowsItsLinkByHand
         ASSERT_EQ(program(partial), programs[1]);
         ASSERT_TRUE(ZEifLinkByHand(partial, programs[2]));
 
-        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[2])
-                             + q(", where the operator linked its copy \"") + copyName(partial) + q("\" by hand"));
+        dialogs.expectPrefix(newCopyOf(heat1Name) + q(" was linked to ") + rowText(programs[2])
+                             + q(", where you linked its copy \"") + copyName(partial) + q("\" by hand"));
         const int whole = load(heat1Name.toLatin1().constData(),
                                fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"}, {"3", 7003, 3, "4:03.30"},
                                              {"4", 7004, 4, "4:04.40"}}),
@@ -488,11 +488,10 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
     // heat 1 by hand.
     const QByteArray wrongBytes =
         fileOf(eif::ModeTimeTronics, {{"1", 0, 3, "4:00.10"}, {"2", 0, 1, "4:00.22"}, {"3", 0, 2, "4:00.90"}});
-    const QString differs = q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                            + q(", but its lines differ from those of its copy \"");
     const int first = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics));
     swap(first, 2, 2, 3, 1, false);
-    dialogs.expectPrefix(differs);
+    dialogs.expectPrefix(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + rowText(programs[1])
+                         + q(", but its lines differ from those of its copy \""));
     const int wrong = load(heat1Name.toLatin1().constData(), wrongBytes, 20);
     ASSERT_EQ(program(wrong), 0);
     dialogs.acceptNotes(true);
@@ -512,9 +511,9 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
     // Another wrong copy, Replaced in the dialog; heat 1's result saved under heat 2's name is linked by hand
     // to heat 1.
     // The wrong copy's bytes posted again: the operator set that file aside, so it waits.
-    dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                   + q(", but it is the same file again as its copy \"") + copyName(wrong) + q("\", which the operator replaced on ")
-                   + ZXlatProgramText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
+    dialogs.expect(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but it is the same file as \"") + copyName(wrong) + q("\", which you replaced on ")
+                   + rowText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
     const int wrongAgain = load(heat1Name.toLatin1().constData(), wrongBytes, 40);
     dialogs.acceptNotes(true);
     ASSERT_TRUE(ZEifLinkByHand(wrongAgain, programs[1]));
@@ -546,9 +545,9 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedAgainToItsHeatTakesTheCorrectionsOfTh
     // Unlinked again; a newer copy of the file comes, which waits for the operator since the operator unlinked its
     // race from heat 1, and is linked by hand to heat 1; the photo read again shows 1701 first, 1703 second.
     ASSERT_TRUE(ZEifDisconnectRace(first));
-    dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                   + q(", but it is the same file again as its copy \"") + copyName(first) + q("\", which the operator unlinked from ")
-                   + ZXlatProgramText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
+    dialogs.expect(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but it is the same file as \"") + copyName(first) + q("\", which you unlinked from ")
+                   + rowText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
     const int newer = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), 20);
     ASSERT_EQ(program(newer), 0);
     ASSERT_TRUE(ZEifLinkByHand(newer, programs[1]));
@@ -597,7 +596,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayInEachTimingMode)
         EXPECT_EQ(heatRows(2, true), heat2Rows);
 
         // The same result saved again under heat 1's name: it follows the link by hand with every correction.
-        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[2]));
+        dialogs.expectPrefix(newCopyOf(heat1Name) + q(" was linked to ") + rowText(programs[2]));
         const int repost = load(heat1Name.toLatin1().constData(), heat2, second + 10);
         ASSERT_EQ(program(repost), programs[2]);
         importAll(repost, 2);
@@ -626,7 +625,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayInEachTimingMode)
             tag(own, 2, 1701, true);
             tag(own, 3, 1703, true);
         }
-        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[1]));
+        dialogs.expectPrefix(newCopyOf(heat1Name) + q(" was linked to ") + rowText(programs[1]));
         const int again = load(heat1Name.toLatin1().constData(), heat1, second + 30);
         EXPECT_EQ(raceColumn(again, "ASSIGN_ATH_OR_LANE").toInt(), numbered ? eif::AssignLanes : eif::AssignAthletes);
         EXPECT_EQ(importAll(again, 1), q("\r3 lanes were Imported"));
@@ -655,8 +654,10 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         const int second = mode * 1000;
         const QString heat1Name = nameOf(mode, 1);
         const QString heat2Name = nameOf(mode, 2);
-        const QString byName = q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[1])
-                               + q(", as its name says, where its lines show that it is the race of ");
+        const auto byName = [&] {
+            return newCopyOf(heat1Name) + q(" was linked to ") + rowText(programs[1])
+                   + q(", as its name says, where its lines show that it is the race of ");
+        };
 
         // Heat 2's first two places under heat 1's name, linked by hand to heat 2; the photo: 7001 won, 7002
         // second.
@@ -670,7 +671,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         const QByteArray heat2 = fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"},
                                                {"3", 7003, 3, "4:03.30"}, {"DNF", 7004, 4, ""}});
         const QString heat2Rows = q("7001:1/04:01.10/0 7002:2/04:02.20/0 7003:3/04:03.30/0 7004:0//4");
-        dialogs.expectPrefix(q("The new copy of ") + heat1Name + q(" was linked to ") + ZXlatProgramText(programs[2]));
+        dialogs.expectPrefix(newCopyOf(heat1Name) + q(" was linked to ") + rowText(programs[2]));
         const int whole = load(heat1Name.toLatin1().constData(), heat2, second + 10);
         ASSERT_EQ(program(whole), programs[2]);
         importAll(whole, 2);
@@ -686,7 +687,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
             heat1Name, fileOf(mode, {{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.22"}, {"3", 1702, 2, "4:00.90"}}), second + 30, 1);
         ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{own, eif::RaceMatched, eif::RaceMatched, -1},
                                                           {wrong, eif::RaceMatched, eif::RaceReplaced, -1}}));
-        dialogs.expectPrefix(byName);
+        dialogs.expectPrefix(byName());
         const int again = load(heat1Name.toLatin1().constData(), heat1File(mode), second + 40);
         ASSERT_EQ(program(again), programs[1]);
         EXPECT_EQ(importAll(again, 1), q("\r3 lanes were Imported"));
@@ -702,7 +703,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         EXPECT_EQ(heatRows(2, true), heat2Rows);
 
         // Heat 2's result under its own name goes there by its name and takes heat 2's swap.
-        dialogs.expectPrefix(q("The new copy of ") + heat2Name + q(" was linked to ") + ZXlatProgramText(programs[2])
+        dialogs.expectPrefix(newCopyOf(heat2Name) + q(" was linked to ") + rowText(programs[2])
                              + q(", as its name says"));
         const int named = load(heat2Name.toLatin1().constData(), heat2, second + 60);
         ASSERT_EQ(program(named), programs[2]);
@@ -741,13 +742,14 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
         const char* rows;  // that heat's starters after its import
         Where where;       // where it goes without numbers
         Where numbered;    // and with competitor numbers
-        const char* weighed;  // without and with numbers, where it waits
+        const char* weighed;  // without and with numbers, where it waits; 'N': nothing weighed
     } cases[] = {
-        // A copy of its name went by hand to heat 2: heat 1's result never goes by its name; it waits.
+        // A copy of its name went by hand to heat 2: heat 1's result never goes by its name; it waits. A status line
+        // alone holds nothing to weigh, but the link by hand still tells.
         {"the status line, then heat 1", {kHeat2Dnf}, kHeat1Sharing, 1, "1701:2/04:02.90/0 1702:1/04:01.10/0 1703:0//4",
-         Neither, Neither, "TD"},
+         Neither, Neither, "NN"},
         {"the status line, then heat 2", {kHeat2Dnf}, kHeat2Whole, 2,
-         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Neither, "TT"},
+         "7001:2/04:02.20/0 7002:1/04:01.10/0 7003:0//4 7004:3/04:03.30/0", Neither, Neither, "NN"},
         {"the winner, then heat 1", {kHeat2Winner}, kHeat1Sharing, 1, "1701:2/04:02.90/0 1702:1/04:01.10/0 1703:0//4",
          Neither, Neither, "TD"},
         // A competitor number with its place and time names the one heat its runner ran in.
@@ -762,22 +764,23 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
         const QString heat1Name = nameOf(mode, 1);
 
         const Where where = withNumbers ? c.numbered : c.where;
-        const QString newCopy = q("The new copy of ") + heat1Name;
-        const QString copy = q("its copy \"") + copyName(first) + q("\" on ") + ZXlatProgramText(programs[2]);
+        const QString newCopy = newCopyOf(heat1Name);
+        const QString copy = q("its copy \"") + copyName(first) + q("\" on ") + rowText(programs[2]);
         const QString expected =
-            where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                                   + q(", but the operator linked its copy \"") + copyName(first) + q("\" by hand to ")
-                                   + ZXlatProgramText(programs[2]) + q(", and ")
+            where == Neither ? newCopy + q(" was not linked: its name gives ") + rowText(programs[1])
+                                   + q(", but you linked its copy \"") + copyName(first) + q("\" by hand to ")
+                                   + rowText(programs[2])
                                    // In Finish Lynx another race's start time is not heat 2's.
-                                   + (mode == eif::ModeFinishLynx && c.heat != 2 ? q("its start time is not that of ") + copy
+                                   + (c.weighed[withNumbers ? 1 : 0] == 'N' ? QString()
+                                      : mode == eif::ModeFinishLynx && c.heat != 2 ? q(", and its start time is not that of ") + copy
                                       : c.weighed[withNumbers ? 1 : 0] == 'T'
-                                          ? q("the lines with a place and a performance it shares with ") + copy
+                                          ? q(", and the lines with a place and a performance it shares with ") + copy
                                                 + q(" are too few to show that it is that race again")
-                                          : q("its lines differ from those of ") + copy)
+                                          : q(", and its lines differ from those of ") + copy)
                                    + q(". Link it by hand to the heat whose result it is.")
-            : where == Heat2 ? newCopy + q(" was linked to ") + ZXlatProgramText(programs[2])
-                                   + q(", where the operator linked its copy \"") + copyName(first) + q("\" by hand")
-                             : newCopy + q(" was linked to ") + ZXlatProgramText(programs[1]) + q(", as its name says");
+            : where == Heat2 ? newCopy + q(" was linked to ") + rowText(programs[2])
+                                   + q(", where you linked its copy \"") + copyName(first) + q("\" by hand")
+                             : newCopy + q(" was linked to ") + rowText(programs[1]) + q(", as its name says");
         // The note it is stored with: whole where it asks the operator, else its beginning.
         dialogs.expectPrefix(QString());
         const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, c.then, startOf(c.heat)), second += 10);
@@ -794,11 +797,8 @@ TEST_F(CorrectionsFollowTheRow, AWholeResultFollowsALinkByHandOnlyOnLinesThatTel
 
 // The row each starter of the heat holds after an import of these lines alone ("number:place/performance/
 // status", by number): a line goes to the starter of its number, or without one of its position.
-std::string rowsOf(int heat, const std::vector<TRaceLine>& lines)
+std::string rowsOf(const std::vector<int>& numbers, const std::vector<TRaceLine>& lines)
 {
-    const std::vector<int> numbers = heat == 1   ? std::vector<int>{1701, 1702, 1703}
-                                     : heat == 2 ? std::vector<int>{7001, 7002, 7003, 7004}
-                                                 : std::vector<int>{7101, 7102, 7103};
     QStringList rows;
     for (const int number : numbers) {
         QString row = n(number) + q(":0//0");
@@ -808,7 +808,10 @@ std::string rowsOf(int heat, const std::vector<TRaceLine>& lines)
                 continue;
             const QString place(q(line.place));
             const int status = place == q("DNF") ? 4 : place == q("DQ") ? 1 : 0;
-            const QString performance = q(line.performance);
+            // Stored to the hundredth, a hand time too.
+            QString performance = q(line.performance);
+            if (performance.indexOf(QLatin1Char('.')) == performance.size() - 2)
+                performance += QLatin1Char('0');
             row = n(number) + QLatin1Char(':') + (status == 0 ? place : q("0")) + QLatin1Char('/')
                   + (performance.isEmpty() ? QString() : performance.rightJustified(8, QLatin1Char('0'))) + QLatin1Char('/')
                   + n(status);
@@ -816,6 +819,13 @@ std::string rowsOf(int heat, const std::vector<TRaceLine>& lines)
         rows << row;
     }
     return rows.join(QLatin1Char(' ')).toStdString();
+}
+std::string rowsOf(int heat, const std::vector<TRaceLine>& lines)
+{
+    return rowsOf(heat == 1   ? std::vector<int>{1701, 1702, 1703}
+                  : heat == 2 ? std::vector<int>{7001, 7002, 7003, 7004}
+                              : std::vector<int>{7101, 7102, 7103},
+                  lines);
 }
 
 // Heat 2's result with four finishers, and as the timing system saves it again: the winner or the second
@@ -894,10 +904,10 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
             const TCopy& copy = c.then[i];
             SCOPED_TRACE(i);
             const Where where = withNumbers ? copy.numbered : copy.where;
-            const QString newCopy = q("The new copy of ") + heat1Name;
-            dialogs.expectPrefix(where == Neither ? newCopy + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+            const QString newCopy = newCopyOf(heat1Name);
+            dialogs.expectPrefix(where == Neither ? newCopy + q(" was not linked: its name gives ") + rowText(programs[1])
                                                         + q(", but ")
-                                                  : newCopy + q(" was linked to ") + ZXlatProgramText(programs[where]));
+                                                  : newCopy + q(" was linked to ") + rowText(programs[where]));
             const int then = load(heat1Name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, copy.lines, startOf(copy.heat)),
                                   second += 10);
             EXPECT_TRUE(dialogs.allUsed());
@@ -916,7 +926,7 @@ TEST_F(CorrectionsFollowTheRow, NoCopyPutsOneHeatsResultOnAnotherHeatsAthletes)
 TEST_F(CorrectionsFollowTheRow, TheNoteOfACopyWhoseNamesRowAnotherFileJoinedSaysSo)
 {
     const QString heat1Name = nameOf(eif::ModeTimeTronics, 1);
-    const QString joined = ZXlatProgramText(programs[1]) + q(", which another file has joined, and ");
+    const QString joined = rowText(programs[1]) + q(", which another file has joined, and ");
     setMode(eif::ModeTimeTronics);
     const int joining = load("4.txt", fileOf(eif::ModeTimeTronics, {{"1", 0, 1, "2:01.00"}}));
     const std::vector<TEvent> events = ZEifJoinCandidates(joining);
@@ -925,7 +935,7 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfACopyWhoseNamesRowAnotherFileJoinedSays
         ticked.push_back(row.programNo == programs[1] || row.programNo == final800);
     ASSERT_EQ(std::count(ticked.begin(), ticked.end(), true), 2);
     ASSERT_TRUE(ZEifWriteJoins(joining, 0, events, ticked));
-    const QString race = q("the race joined over ") + ZXlatProgramText(programs[1]);
+    const QString race = q("the race joined over ") + rowText(programs[1]);
     for (const bool thin : {true, false}) {
         SCOPED_TRACE(thin);
         startDay(eif::ModeTimeTronics);
@@ -933,16 +943,16 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfACopyWhoseNamesRowAnotherFileJoinedSays
         refresh();
         const QString onJoined = q("the file \"") + copyName(joining) + q("\" on ") + race;
         const QByteArray heat2 = fileOf(eif::ModeTimeTronics, {thin ? kHeat2Dnf : kHeat2Winner, kHeat2Second});
-        dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + joined
+        dialogs.expect(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + joined
                        + q("its lines differ from those of ") + onJoined + q(". Link it by hand to the heat whose result it is."));
         const int first = load(heat1Name.toLatin1().constData(), heat2, thin ? 20 : 30);
         ASSERT_TRUE(ZEifLinkByHand(first, programs[2]));
 
         const QString copy = q("its copy \"") + copyName(first) + q("\"");
-        dialogs.expect(q("The new copy of ") + heat1Name + q(" was not linked: its name gives ") + joined
-                       + q("its lines differ from those of ") + onJoined + q(", and the operator linked ") + copy
-                       + q(" by hand to ") + ZXlatProgramText(programs[2]) + q(", and its lines differ from those of ") + copy
-                       + q(" on ") + ZXlatProgramText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
+        dialogs.expect(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + joined
+                       + q("its lines differ from those of ") + onJoined + q(", and you linked ") + copy
+                       + q(" by hand to ") + rowText(programs[2]) + q(", and its lines differ from those of ") + copy
+                       + q(" on ") + rowText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
         const int then = load(heat1Name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), thin ? 50 : 60);
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(program(then), 0);
@@ -972,10 +982,10 @@ TEST_F(CorrectionsFollowTheRow, AWaitingCopyWhoseLinesDoNotTellIsLeftForTheOpera
     refresh();
 
     auto monitor = makeMonitor();
-    dialogs.expect(q("The new copy of 6.1 1500m M19.txt was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                   + q(", but the operator linked its copy \"6.1 1500m M19.txt\" by hand to ") + ZXlatProgramText(programs[2])
+    dialogs.expect(newCopyOf(q("6.1 1500m M19.txt")) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but you linked its copy \"6.1 1500m M19.txt\" by hand to ") + rowText(programs[2])
                    + q(", and the lines with a place and a performance it shares with its copy \"6.1 1500m M19.txt\" on ")
-                   + ZXlatProgramText(programs[2])
+                   + rowText(programs[2])
                    + q(" are too few to show that it is that race again. Link it by hand to the heat whose result it is."));
     EXPECT_EQ(monitor->linkWaitingRaces(), 0);
     EXPECT_TRUE(dialogs.allUsed());
@@ -1136,7 +1146,7 @@ protected:
         EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
         EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), where == Neither ? eif::RaceNew : eif::RaceMatched);
         const std::vector<ui::BoxRequest> notes(dialogs.boxes().begin() + std::ptrdiff_t(before), dialogs.boxes().end());
-        const QString newCopy = q("The new copy of ") + name;
+        const QString newCopy = q("The new copy \"") + copyName(raceNo) + q("\"");
         if (where == Neither) {
             EXPECT_EQ(notes.size(), 1u);
             for (const ui::BoxRequest& note : notes)
@@ -1146,7 +1156,7 @@ protected:
         } else {
             EXPECT_LE(notes.size(), 1u);
             for (const ui::BoxRequest& note : notes)
-                EXPECT_TRUE(note.text.startsWith(newCopy + q(" was linked to ") + ZXlatProgramText(programs[where])))
+                EXPECT_TRUE(note.text.startsWith(newCopy + q(" was linked to ") + rowText(programs[where])))
                     << note.text.toStdString();
         }
         EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
@@ -1168,7 +1178,7 @@ protected:
         std::vector<TRaceLine> lines = step.lines;
         for (TRaceLine& line : lines)
             line.number = withNumbers ? line.number : 0;
-        expected[step.heat] = rowsOf(step.heat, lines);
+        expected[step.heat] = rowsOf(numbersOf(step.heat), lines);
     }
     // A run of another kind left the copy waiting for its link: the monitor's look leaves it where it is.
     void lookAtWaiting(int raceNo)
@@ -1181,6 +1191,19 @@ protected:
         EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
         dialogs.acceptNotes(false);
         EXPECT_EQ(program(raceNo), was);
+    }
+    // The competitor numbers of the heat's starters, ascending.
+    std::vector<int> numbersOf(int heat)
+    {
+        std::vector<int> numbers;
+        for (const QString& number : peek(q("select list(NUMBER, ' ') from (select a.NUMBER from HEATPART h join ATHLETE a"
+                                             " on a.ATHLETENO = h.ATHLETENO where h.EVENTNO = :E and h.HEATNO = :H"
+                                             " order by h.ATHLETENO)"),
+                                          {{q("E"), event}, {q("H"), heat}})
+                                         .toString()
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            numbers.push_back(number.toInt());
+        return numbers;
     }
     // What the final's starters hold: nothing before its own result is imported.
     int finalResults()
@@ -1199,7 +1222,8 @@ protected:
             for (const TSequence& sequence : sequences) {
                 SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + sequence.what);
                 startDay(mode);
-                std::map<int, std::string> expected{{1, rowsOf(1, {})}, {2, rowsOf(2, {})}, {3, rowsOf(3, {})}};
+                std::map<int, std::string> expected{{1, rowsOf(numbersOf(1), {})}, {2, rowsOf(numbersOf(2), {})},
+                                                    {3, rowsOf(numbersOf(3), {})}};
                 std::vector<int> copies;
                 for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
                     const TStep& step = sequence.steps[i];
@@ -1319,12 +1343,13 @@ TEST_F(CopiesOfARace, ACopyGoesToAHeatByItselfOnlyOnPositiveEvidence)
           posted(kHeat1Apart, 1, Neither, Neither)}},
         {"heat 2, heat 3's first places 0.1 s faster in its lanes, heat 2 with its start corrected",
          {posted(heat2Lanes, 2, ToHeat1, ToHeat1), postedOnly(heat3Faster, 3, Neither, Neither),
-          startCorrected(40, posted(heat2LanesLater, 2, ToHeat2, ToHeat2))}},
+          startCorrected(40, posted(heat2LanesLater, 2, Neither, ToHeat2, ToHeat2))}},
     });
 }
 
 // The sound re-saves of a race: each follows its copy to its heat where the lines leave no doubt; where they cannot
-// tell (a thin part, hand times), or another race's copy holds the heat, it waits.
+// tell (a thin part, hand times, a start correction that only the Finish Lynx start time or competitor numbers can
+// confirm), or another race's copy holds the heat, it waits.
 TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
 {
     const std::vector<TRaceLine> readAgainBy4{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.34"}, {"4", 7003, 3, "4:04.40"}};
@@ -1342,11 +1367,11 @@ TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
     runSequences({
         {"a time read again by 0.04 in a whole", {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(readAgainBy4, 2, ToHeat2, ToHeat2)}},
         {"the start corrected and a time read again",
-         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), startCorrected(40, posted(correctedAndReadAgain, 2, ToHeat2, ToHeat2))}},
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), startCorrected(40, posted(correctedAndReadAgain, 2, Neither, ToHeat2, ToHeat2))}},
         {"a disqualification and a time read again by 0.03", {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(dqAndReadAgain, 2, ToHeat2, ToHeat2)}},
         // Without numbers nothing of it is imported: it stays where its name sent it, and so does its re-save.
         {"a long race without positions with its start corrected and a runner out",
-         {posted(namelessFour, 2, ToHeat1, ToHeat1), startCorrected(40, posted(namelessLaterWithDnf, 2, ToHeat1, ToHeat2))}},
+         {posted(namelessFour, 2, ToHeat1, ToHeat1), startCorrected(40, posted(namelessLaterWithDnf, 2, Neither, ToHeat2, ToHeat1))}},
         {"a runner missed and found when the photo was read again",
          {posted(runnerMissed, 2, ToHeat1, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"the same bytes again, its race copied from another database",
@@ -1374,7 +1399,7 @@ TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
          {postedOnly(kHeat2FirstTwo, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat1SharingTwo, 1, ToHeat2, Neither, Neither),
           setAside(TStep::Ignore, 1, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2), posted(kHeat1SharingTwo, 1, Neither, Neither)}},
         {"heat 2 saved again with its start corrected, then heat 1",
-         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), startCorrected(40, posted(kHeat2StartCorrected, 2, ToHeat2, ToHeat2)),
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), startCorrected(40, posted(kHeat2StartCorrected, 2, Neither, ToHeat2, ToHeat2)),
           posted(kHeat1Apart, 1, Neither, Neither)}},
         {"heat 2 saved again with two of three times late",
          {posted(kHeat2FirstThree, 2, ToHeat1, ToHeat1), posted(kHeat2TwoLate, 2, Neither, Neither), posted(kHeat1Apart, 1, Neither, Neither)}},
@@ -1408,58 +1433,257 @@ TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
     });
 }
 
+// Heats 1 and 2 of six runners each: 1701 to 1706 and 7001 to 7006 from positions 1 to 6.
+class StartCorrections : public CopiesOfARace {
+protected:
+    void SetUp() override
+    {
+        CopiesOfARace::SetUp();
+        for (const int number : {1704, 1705, 1706, 7005, 7006})
+            addStarter(number, number / 1000 == 1 ? 1 : 2, number % 100);
+        refresh();
+    }
+};
+
+// Heats seeded alike finish in the same order of positions, so another heat's race can look like a start correction
+// of a heat's own: every line moved by one amount. Such a shift is fitted to the lines and is taken off only where the
+// file confirms it (the Finish Lynx start time moved as much, or the same competitor numbers); elsewhere the moved
+// lines tell nothing and the copy waits, as a heat's own start-corrected re-save then does. Hand times are never
+// shifted, and a line without a runner is known only at its own place. Heat 2's files come under heat 1's name.
+TEST_F(StartCorrections, AStartCorrectionIsTakenOnlyWhereTheFileConfirmsIt)
+{
+    // Heat 1 in hand times, and to the hundredth with its first three from positions 4, 3 and 2.
+    const std::vector<TRaceLine> heat1Hand{{"1", 1704, 4, "4:00.2"}, {"2", 1705, 5, "4:00.6"}, {"3", 1703, 3, "4:01.4"},
+                                           {"4", 1706, 6, "4:02.6"}, {"5", 1702, 2, "4:03.7"}, {"6", 1701, 1, "4:04.9"}};
+    const std::vector<TRaceLine> heat1{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
+                                       {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    // 1. Heat 2 in hand times, every line a tenth after heat 1's from the same position; its winner then disqualified.
+    const std::vector<TRaceLine> heat2HandLater{{"1", 7004, 4, "4:00.3"}, {"2", 7005, 5, "4:00.7"}, {"3", 7003, 3, "4:01.5"},
+                                                {"4", 7006, 6, "4:02.7"}, {"5", 7002, 2, "4:03.8"}, {"6", 7001, 1, "4:05.0"}};
+    const std::vector<TRaceLine> heat2HandLaterDq{{"DQ", 7004, 4, ""},          {"1", 7005, 5, "4:00.7"}, {"2", 7003, 3, "4:01.5"},
+                                                  {"3", 7006, 6, "4:02.7"}, {"4", 7002, 2, "4:03.8"}, {"5", 7001, 1, "4:05.0"}};
+    // 2. Its first four places by hand.
+    const std::vector<TRaceLine> heat2HandPart(heat2HandLater.begin(), heat2HandLater.begin() + 4);
+    // 3. Heat 2's first three 0.30, 0.30 and 0.31 s after heat 1's first three; its whole; its start corrected.
+    const std::vector<TRaceLine> heat2Part{{"1", 7004, 4, "4:00.50"}, {"2", 7003, 3, "4:00.90"}, {"3", 7002, 2, "4:01.71"}};
+    const std::vector<TRaceLine> heat2Whole{{"1", 7004, 4, "4:00.50"}, {"2", 7003, 3, "4:00.90"}, {"3", 7002, 2, "4:01.71"},
+                                            {"4", 7001, 1, "4:05.20"}};
+    const std::vector<TRaceLine> heat2WholeLater{{"1", 7004, 4, "4:00.54"}, {"2", 7003, 3, "4:00.94"}, {"3", 7002, 2, "4:01.75"},
+                                                 {"4", 7001, 1, "4:05.24"}};
+    // 4. Heat 2, every line 0.47 s after heat 1's from the same position; then with its winner disqualified.
+    const std::vector<TRaceLine> heat2Later{{"1", 7004, 4, "4:00.67"}, {"2", 7003, 3, "4:01.07"}, {"3", 7002, 2, "4:01.87"},
+                                            {"4", 7001, 1, "4:05.37"}};
+    const std::vector<TRaceLine> heat2LaterDq{{"DQ", 7004, 4, ""}, {"1", 7003, 3, "4:01.07"}, {"2", 7002, 2, "4:01.87"},
+                                              {"3", 7001, 1, "4:05.37"}};
+    // 5. A long race without positions: heat 1 with two runners out; heat 2's first three each 0.65 s after heat 1's
+    // lines at places 1, 3 and 4; heat 2's whole, and with its start corrected.
+    const std::vector<TRaceLine> heat1Nameless{{"1", 1703, 0, "4:01.10"}, {"2", 1705, 0, "4:01.50"}, {"3", 1701, 0, "4:01.80"},
+                                               {"4", 1702, 0, "4:02.30"}, {"DNF", 1704, 0, ""}, {"DNF", 1706, 0, ""}};
+    const std::vector<TRaceLine> heat2NamelessPart{{"1", 7002, 0, "4:01.75"}, {"2", 7001, 0, "4:02.45"}, {"3", 7004, 0, "4:02.95"}};
+    const std::vector<TRaceLine> heat2NamelessWhole{{"1", 7002, 0, "4:01.75"}, {"2", 7001, 0, "4:02.45"}, {"3", 7004, 0, "4:02.95"},
+                                                    {"DNF", 7003, 0, ""}};
+    const std::vector<TRaceLine> heat2NamelessLater{{"1", 7002, 0, "4:01.79"}, {"2", 7001, 0, "4:02.49"}, {"3", 7004, 0, "4:02.99"},
+                                                    {"DNF", 7003, 0, ""}};
+    runSequences({
+        {"hand times: heat 1, heat 2 a tenth after it, heat 2 disqualified, heat 2's same bytes again",
+         {posted(heat1Hand, 1, ToHeat1, ToHeat1), posted(heat2HandLater, 2, Neither, Neither),
+          posted(heat2HandLaterDq, 2, ToHeat2, ToHeat2), posted(heat2HandLater, 2, ToHeat2, ToHeat2)}},
+        {"hand times: heat 1, heat 2's first four places, then heat 2's whole",
+         {posted(heat1Hand, 1, ToHeat1, ToHeat1), posted(heat2HandPart, 2, Neither, Neither), posted(heat2HandLater, 2, ToHeat2, ToHeat2)}},
+        {"heat 1, heat 2's first three 0.30 s after it, heat 2's whole, and with its start corrected",
+         {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat2Part, 2, Neither, Neither), posted(heat2Whole, 2, ToHeat2, ToHeat2),
+          startCorrected(40, posted(heat2WholeLater, 2, Neither, ToHeat2, ToHeat2))}},
+        {"heat 1, heat 2 every line 0.47 s after it, then disqualified",
+         {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat2Later, 2, Neither, Neither), posted(heat2LaterDq, 2, ToHeat2, ToHeat2)}},
+        {"without positions: heat 1 with two out, heat 2's first three 0.65 s after three of its lines, heat 2's whole",
+         {posted(heat1Nameless, 1, ToHeat1, ToHeat1), postedOnly(heat2NamelessPart, 2, Neither, Neither), link(1, 2),
+          posted(heat2NamelessWhole, 2, ToHeat2, ToHeat2), startCorrected(40, posted(heat2NamelessLater, 2, Neither, ToHeat2, ToHeat2))}},
+    });
+}
+
+// A competitor number that names none of the heat's starters (a number misread on the photo) tells against an
+// earlier copy only where that copy does not hold it too: the same file posted again, and the heat's re-saves that
+// keep that line, go to the heat.
+TEST_F(CopiesOfARace, AFileWithANumberNobodyHoldsIsThatRaceAgainOfItsCopies)
+{
+    startDay(eif::ModeFinishLynx);
+    const QString name = nameOf(eif::ModeFinishLynx, 2);
+    const std::vector<TRaceLine> withNobody{kHeat2Winner, {"2", 9503, 1, "4:02.20"}, {"3", 7004, 4, "4:03.30"}};
+    const struct {
+        const char* what;
+        std::vector<TRaceLine> lines;
+    } copies[] = {
+        {"the first copy", withNobody},
+        {"the same bytes again", withNobody},
+        {"a time read again", {kHeat2Winner, {"2", 9503, 1, "4:02.218"}, {"3", 7004, 4, "4:03.30"}}},
+        {"its winner disqualified", {{"DQ", 7002, 2, ""}, {"1", 9503, 1, "4:02.218"}, {"2", 7004, 4, "4:03.30"}}},
+        {"a late finisher", {{"DQ", 7002, 2, ""}, {"1", 9503, 1, "4:02.218"}, {"2", 7004, 4, "4:03.30"}, {"3", 7003, 3, "4:04.40"}}},
+    };
+    int second = 0;
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.what);
+        const std::size_t before = dialogs.boxes().size();
+        dialogs.acceptNotes(true);
+        const int raceNo = load(name.toLatin1().constData(), fileOf(eif::ModeFinishLynx, copy.lines, startOf(2)), second += 10);
+        dialogs.acceptNotes(false);
+        EXPECT_EQ(program(raceNo), programs[2]);
+        for (std::size_t i = before; i < dialogs.boxes().size(); ++i)
+            EXPECT_FALSE(dialogs.boxes()[i].text.contains(q("was not linked"))) << dialogs.boxes()[i].text.toStdString();
+    }
+}
+
+// A file caught just after its header (stored without a line) or a Finish Lynx file of the starters before any
+// place tells nothing and holds nothing: the heat's whole result that follows goes where its name says.
+TEST_F(CopiesOfARace, ACopyWithoutPlacedLinesHoldsNothing)
+{
+    const std::vector<TRaceLine> starters{{"", 7001, 1, ""}, {"", 7002, 2, ""}, {"", 7003, 3, ""}, {"", 7004, 4, ""}};
+    for (const int mode : {eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx}) {
+        for (const bool startList : {false, true}) {
+            if (startList && mode != eif::ModeFinishLynx)
+                continue;
+            SCOPED_TRACE(std::to_string(mode) + (startList ? " starters" : " header"));
+            startDay(mode);
+            const QString name = nameOf(mode, 2);
+            dialogs.acceptNotes(true);
+            const int empty = load(name.toLatin1().constData(), fileOf(mode, startList ? starters : std::vector<TRaceLine>{}, startOf(2)), 10);
+            const std::size_t before = dialogs.boxes().size();
+            const int whole = load(name.toLatin1().constData(), fileOf(mode, kHeat2Four, startOf(2)), 20);
+            dialogs.acceptNotes(false);
+            EXPECT_EQ(program(empty), programs[2]);
+            EXPECT_EQ(program(whole), programs[2]);
+            EXPECT_EQ(raceColumn(whole, "STATUS").toInt(), eif::RaceMatched);
+            EXPECT_EQ(dialogs.boxes().size(), before);
+            importAll(whole, 2);
+            EXPECT_EQ(heatRows(2, true).toStdString(), rowsOf(2, kHeat2Four));
+        }
+    }
+}
+
 // The timing system's heat not moved on: heat 2's result comes under heat 1's name after heat 1's went there, then
-// heat 3's while heat 2's sits on heat 2 by hand. Each waits, and its note names every copy it was weighed against.
+// heat 3's while heat 2's sits on heat 2 by hand. Each waits, and its note names every copy it was weighed against,
+// each heat and copy as the import screen lists them, and what the operator has to decide.
 TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatWasWeighed)
 {
     startDay(eif::ModeTimeTronics);
     const QString name = nameOf(eif::ModeTimeTronics, 1);
     const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 10);
     ASSERT_EQ(program(heat1), programs[1]);
-    const QString notLinked = q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                              + q(", but its lines differ from those of its copy \"") + copyName(heat1) + q("\" on ")
-                              + ZXlatProgramText(programs[1]);
     const QString linkIt = q(". Link it by hand to the heat whose result it is.");
-    dialogs.expect(notLinked + linkIt);
+    dialogs.expect(q("The new copy \"6.1 1500m M19 (2).txt\" was not linked: its name gives 6.1 1500m M19 (12:00), but its lines"
+                     " differ from those of its copy \"6.1 1500m M19.txt\" on 6.1 1500m M19 (12:00)")
+                   + linkIt);
     const int heat2 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 20);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat2), 0);
     ASSERT_TRUE(ZEifLinkByHand(heat2, programs[2]));
+    // Its name's heat, and the heat a copy of its name was linked to by hand.
+    const auto notLinked = [&](int byHand) {
+        return newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1])
+               + q(", but its lines differ from those of its copy \"") + copyName(heat1) + q("\" on ") + rowText(programs[1])
+               + q(", and you linked its copy \"") + copyName(byHand) + q("\" by hand to ") + rowText(programs[2]) + q(", and ");
+    };
 
-    // Heat 2's result saved again with its start corrected follows its copy.
-    dialogs.expectPrefix(q("The new copy of ") + name + q(" was linked to ") + ZXlatProgramText(programs[2])
-                         + q(", where the operator linked its copy \"") + copyName(heat2) + q("\" by hand"));
-    const int again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2StartCorrected), 30);
-    EXPECT_EQ(program(again), programs[2]);
+    // Heat 2's result saved again with its start corrected: by start positions nothing confirms it, so it waits.
+    dialogs.expect(notLinked(heat2) + q("its lines all moved by 0.04 s from those of its copy \"") + copyName(heat2) + q("\" on ")
+                   + rowText(programs[2]) + q(", and nothing in the file confirms a start correction") + linkIt);
+    const int corrected = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2StartCorrected), 30);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(corrected), 0);
+    ASSERT_TRUE(ZEifLinkByHand(corrected, programs[2]));
 
-    // Heat 3's result: the note names the copy the program moved as such, not as the operator's link, and what
-    // heat 2 holds now, the latest copy of its most lines.
-    dialogs.expect(notLinked + q(", and ") + q("its copy \"") + copyName(again) + q("\" was linked to ") + ZXlatProgramText(programs[2])
-                   + q(" as the race of a copy the operator linked there by hand, and its lines differ from those of its copy \"")
-                   + copyName(again) + q("\" on ") + ZXlatProgramText(programs[2]) + linkIt);
+    // Heat 3's result: the note names what heat 2 holds now, the latest copy of its most lines.
+    dialogs.expect(notLinked(corrected) + q("its lines differ from those of its copy \"") + copyName(corrected) + q("\" on ")
+                   + rowText(programs[2]) + linkIt);
     const int heat3 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 40);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat3), 0);
 
     // Saved again before the operator linked it, it waits with it.
-    dialogs.expect(q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                   + q(", but its copy \"") + copyName(heat3) + q("\" waits for a link by hand, and its lines show that it is"
-                                                                   " that race again") + linkIt);
+    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but its copy \"")
+                   + copyName(heat3) + q("\" waits for a link by hand, and its lines show that it is that race again") + linkIt);
     const int heat3Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 50);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat3Again), 0);
     EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
 
-    // Heat 2's result posted again after the operator ignored its copies: the note names the copy set aside.
-    ASSERT_TRUE(ZEifDisconnectRace(again));
-    ASSERT_TRUE(ZEifSetRaceStatus(again, eif::RaceIgnore));
+    // The operator ignores both, and the timing system posts the same file once more: the note says it is the file
+    // just ignored.
+    ASSERT_TRUE(ZEifSetRaceStatus(heat3, eif::RaceIgnore));
+    ASSERT_TRUE(ZEifSetRaceStatus(heat3Again, eif::RaceIgnore));
+    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
+                   + copyName(heat3Again) + q("\", which you ignored") + linkIt);
+    const int heat3Once = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 60);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(heat3Once), 0);
+
+    // Heat 2's result posted again after the operator set its copies aside: the note names the copy set aside.
+    ASSERT_TRUE(ZEifDisconnectRace(corrected));
+    ASSERT_TRUE(ZEifSetRaceStatus(corrected, eif::RaceIgnore));
     ASSERT_TRUE(ZEifSetRaceStatus(heat2, eif::RaceReplaced));
-    dialogs.expect(q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                   + q(", but its lines show that it is the race of its copy \"") + copyName(again)
-                   + q("\", which the operator ignored on ") + ZXlatProgramText(programs[2]) + linkIt);
-    const int heat2Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 60);
+    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
+                   + copyName(heat2) + q("\", which you replaced on ") + rowText(programs[2]) + linkIt);
+    const int heat2Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 70);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat2Again), 0);
+}
+
+// A copy the monitor's look leaves for the operator is one that waits for a link by hand, never one the operator
+// unlinked; in Finish Lynx a re-save whose lines moved while its start time stood still says so.
+TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatItsCopiesAre)
+{
+    startDay(eif::ModeTimeTronics);
+    const QString name = nameOf(eif::ModeTimeTronics, 1);
+    const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 10);
+    ASSERT_EQ(program(heat1), programs[1]);
+    // Heat 1's result read again, stored by a run of another kind for heat 1 and left for the monitor's look; the
+    // operator ignores the first copy before the look, which then leaves it for the operator.
+    const std::vector<TRaceLine> readAgain{{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.22"}, {"3", 1702, 2, "4:00.30"}};
+    TEifRaceRow row;
+    row.fileName = name;
+    row.fileDateTime = q("2026/05/02 13:00.20");
+    row.fileSize = 999;
+    row.fileInfo = ZEifMakeInfo(q("6.1"), q("1500m"), q("M19"), 3, QString(), QString());
+    row.cSeq = 6;
+    row.cHeat = 1;
+    row.copyNo = 9;
+    std::vector<eif::RankLine> ranks;
+    for (const TRaceLine& line : readAgain)
+        ranks.push_back({QByteArray(line.place).toInt(), line.position, q(line.performance), 0, QString(), {}});
+    eif::StoreReads reads;
+    const TEifStoreResult stored = eif::storeRace(row, ranks, reads, false);
+    ASSERT_GT(stored.raceNo, 0);
+    refresh();
+    ASSERT_TRUE(ZEifDisconnectRace(heat1));
+    ASSERT_TRUE(ZEifSetRaceStatus(heat1, eif::RaceIgnore));
+    dialogs.expect(q("The new copy \"") + copyName(stored.raceNo) + q("\" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but its lines show that it is the race of its copy \"") + copyName(heat1) + q("\", which you ignored on ")
+                   + rowText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
+    EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(stored.raceNo), 0);
+
+    // Its re-save waits with it: the note calls it a copy that waits, not one the operator unlinked.
+    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but its copy \"")
+                   + copyName(stored.raceNo) + q("\" waits for a link by hand, and its lines show that it is that race again."
+                                                 " Link it by hand to the heat whose result it is."));
+    const int again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 30);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(again), 0);
+
+    // In Finish Lynx, heat 1's re-save with every time later and its start time as it was.
+    startDay(eif::ModeFinishLynx);
+    const QString lynxName = nameOf(eif::ModeFinishLynx, 1);
+    const int lynx = load(lynxName.toLatin1().constData(), fileOf(eif::ModeFinishLynx, kHeat1Apart, startOf(1)), 40);
+    ASSERT_EQ(program(lynx), programs[1]);
+    dialogs.expect(newCopyOf(lynxName) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but its lines moved by 0.05 s from those of its copy \"") + copyName(lynx) + q("\" on ") + rowText(programs[1])
+                   + q(" and its start time did not. Link it by hand to the heat whose result it is."));
+    const int moved = load(lynxName.toLatin1().constData(),
+                           fileOf(eif::ModeFinishLynx, {{"1", 1703, 3, "4:00.15"}, {"2", 1701, 1, "4:00.25"}, {"3", 1702, 2, "4:00.35"}},
+                                  startOf(1)),
+                           50);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(moved), 0);
 }
 
 // Heats 1 and 2 run as one race under heat 1's name, joined and imported with the athletes given to its places. Its
@@ -1498,8 +1722,8 @@ TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
         EXPECT_EQ(heatRows(1, true).toStdString(), "1701:3/04:00.90/0 1702:0//0 1703:1/04:00.10/0");
 
         // Saved again with its winner disqualified: it follows the joined race, and every athlete is carried.
-        const QString joinedOver = q("the race joined over ") + ZXlatProgramText(programs[1]) + q(" and ") + ZXlatProgramText(programs[2]);
-        dialogs.expect(q("The new copy of ") + name + q(" was linked to ") + joinedOver + q(" with the joins of its copy \"")
+        const QString joinedOver = q("the race joined over ") + rowText(programs[1]) + q(" and ") + rowText(programs[2]);
+        dialogs.expect(newCopyOf(name) + q(" was linked to ") + joinedOver + q(" with the joins of its copy \"")
                        + copyName(joined) + q("\": the lines with a place and a performance they share show that it is that race"
                                               " again. If it belongs elsewhere, link it by hand."));
         const int again =
@@ -1521,7 +1745,7 @@ TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
         EXPECT_EQ(heatRows(2, true).toStdString(), "7001:3/04:01.30/0 7002:1/04:00.50/0 7003:0//0 7004:0//0");
 
         // Heat 3's result under heat 1's name is not that race: it waits, and its note names the joined race.
-        dialogs.expect(q("The new copy of ") + name + q(" was not linked: its name gives ") + ZXlatProgramText(programs[1])
+        dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1])
                        + q(", which another file has joined, and ") + (mode == eif::ModeFinishLynx ? q("its start time is not that of")
                                                                                                  : q("its lines differ from those of"))
                        + q(" its copy \"") + copyName(again) + q("\" on ") + joinedOver
@@ -1548,7 +1772,7 @@ TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
         ASSERT_GT(stored.raceNo, 0);
         refresh();
         EXPECT_EQ(raceColumn(stored.raceNo, "MATCH").toInt(), eif::MatchNothing);
-        dialogs.expectPrefix(q("The new copy of ") + name + q(" was linked to ") + joinedOver);
+        dialogs.expectPrefix(q("The new copy \"") + ZEifLoadedCopyName(name, 9) + q("\" was linked to ") + joinedOver);
         EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 1);
         EXPECT_TRUE(dialogs.allUsed());
         refresh();
@@ -1559,3 +1783,4 @@ TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
 }
 
 }  // namespace
+

@@ -4,6 +4,7 @@
 
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/EIF_Settings.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/import/EIF_Store.h"
 #include "eif/monitor/EIF_Monitor.h"
 #include "eif/monitor/ui/EIF_ParseAndLoad.h"
@@ -39,6 +40,24 @@ protected:
     eif::MonitorFolders folders() const
     {
         return {importFolder(), copyFolder(), replacedFolder(), ZEifMeetingFolder()};
+    }
+    // The name the import screen lists the next copy of the file under: its own, or the replaced copy's numbered one
+    // where a file of that name was loaded before.
+    QString nextCopyName(const QString& name)
+    {
+        const bool earlier = peek(q("select count(*) from EIF_RACE where MEETINGNO = :M and upper(FILE_NAME) = upper(:N)"),
+                                  {{q("M"), cm.nMeetNo}, {q("N"), name}})
+                                 .toInt()
+                             > 0;
+        return earlier ? eif::replacedName(replacedFolder(), name).name : name;
+    }
+    // How a note of the monitor opens on the next copy of the file: "The new copy "6.1 1500m M19 (2).txt"".
+    QString newCopyOf(const QString& name) { return q("The new copy \"") + nextCopyName(name) + q("\""); }
+    // A heat or final as the import screen lists it and the notes on copies name it: "6.1 1500m M19 (12:00)".
+    static QString rowText(int programNo)
+    {
+        const TEifProgramInfo info = ZEifProgramInfo(programNo);
+        return ZEifProgramText(info) + q(" (") + info.time + q(")");
     }
     // A monitor that knows the meeting's stored files.
     std::unique_ptr<eif::FolderMonitor> makeMonitor()

@@ -389,8 +389,8 @@ TEST_F(LongRaceHeats, ANewCopyFollowsALinkByHandOnlyWhenItIsThatRaceAgain)
     EXPECT_EQ(heatRows(2), heat2Rows);
 
     // The timer saves heat 2's result again: the copy goes to heat 2 with the operator's swap, and says why.
-    dialogs.expect(q("The new copy of 006-1-01.lif was linked to ") + ZXlatProgramText(programs[2])
-                   + q(", where the operator linked its copy \"006-1-01.lif\" by hand: the lines with a place and a"
+    dialogs.expect(q("The new copy \"006-1-01 (2).lif\" was linked to 6.2 1500m M19 (12:00), where you linked its copy"
+                     " \"006-1-01.lif\" by hand: the lines with a place and a"
                        " performance they share show that it is that race again. If it belongs elsewhere, link it by hand."));
     const int second = load("006-1-01.lif", heat2, 20);
     EXPECT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), programs[2]);
@@ -400,11 +400,11 @@ TEST_F(LongRaceHeats, ANewCopyFollowsALinkByHandOnlyWhenItIsThatRaceAgain)
     // Heat 1's own file of that name is another race: a copy of its name went by hand elsewhere, so it waits and
     // says what it was weighed against; the operator links it to heat 1, and it takes nothing of heat 2's
     // corrections; nothing of it is written onto heat 2's athletes.
-    dialogs.expect(q("The new copy of 006-1-01.lif was not linked: its name gives ") + ZXlatProgramText(programs[1])
-                   + q(", but its copy \"006-1-01 (2).lif\" was linked to ") + ZXlatProgramText(programs[2])
-                   + q(" as the race of a copy the operator linked there by hand, and its lines differ from those of its copy"
+    dialogs.expect(newCopyOf(q("006-1-01.lif")) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but its copy \"006-1-01 (2).lif\" was linked to ") + rowText(programs[2])
+                   + q(" as the race of a copy you linked there by hand, and its lines differ from those of its copy"
                        " \"006-1-01 (2).lif\" on ")
-                   + ZXlatProgramText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
+                   + rowText(programs[2]) + q(". Link it by hand to the heat whose result it is."));
     const int third = load("006-1-01.lif", heatFile("1,1703,3,R1703,Runner,X,4:00.10\r\n2,1701,1,R1701,Runner,X,4:00.20\r\n"
                                                     "3,1702,2,R1702,Runner,X,4:00.30\r\n"),
                            30);
@@ -530,8 +530,8 @@ TEST_F(ResultsToAthletes, ARepostOfAFileLinkedByHandStaysWithThatLink)
     ASSERT_TRUE(ZEifLinkByHand(first, heat2Row));
 
     // The same race again: it follows the link by hand, and says so.
-    dialogs.expect(q("The new copy of 001-1-01.lif was linked to ") + ZXlatProgramText(heat2Row)
-                   + q(", where the operator linked its copy \"001-1-01.lif\" by hand: the lines with a place and a"
+    dialogs.expect(newCopyOf(q("001-1-01.lif")) + q(" was linked to ") + rowText(heat2Row)
+                   + q(", where you linked its copy \"001-1-01.lif\" by hand: the lines with a place and a"
                        " performance they share show that it is that race again. If it belongs elsewhere, link it by hand."));
     const int second = load("001-1-01.lif", heat2, 20);
     ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), heat2Row);
