@@ -1,9 +1,10 @@
 // What the choice of a heat for a new copy of a result file costs as a heat's copies grow, in CPU time of this
 // process (the embedded engine's work included), on the embedded engine with the database on this disk:
 // - the store of a heat's 1st to 5th sound re-saves, and of its 50th to 54th: each a Finish Lynx file of eight
-//   lines saved again with one time read again by a hundredth, stored and linked as the monitor stores it, in a
-//   meeting with no other race and in one with 2000 races of its other heats; "x_first" is the time over the
-//   1st to 5th's of the same run;
+//   lines saved again with one time read again by a hundredth, all of one size as real re-reads are, stored and
+//   linked as the monitor stores it (with the digests of the stored copies it keeps), in a meeting with no other
+//   race and in one with 2000 races of its other heats; "x_first" is the time over the 1st to 5th's of the same
+//   run, to stay within 1.5;
 // - the monitor's look over 50 copies of one name that a run of another kind stored and left waiting for their
 //   links: the look links every one of them, each weighed against the copies stored before it.
 #include "BenchMeeting.h"
@@ -29,8 +30,8 @@ double cpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// The k-th copy of the first heat's file as the monitor stores it: its lines, the last placed time read again by a
-// hundredth in every other copy.
+// The k-th copy of the first heat's file as the monitor stores it: its lines, the last two placed times read again
+// to the thousandth, each copy its own read (the same file comes only once).
 struct Copy {
     TEifRaceRow row;
     std::vector<eif::RankLine> ranks;
@@ -42,12 +43,15 @@ Copy copyOf(int k)
         eif::readRaceFile(bench::lynxFile(heat), eif::ModeFinishLynx, bench::lynxFileName(heat), false, QString(), false);
     Copy copy;
     copy.ranks = file.ranks;
-    for (eif::RankLine& rank : copy.ranks)
-        if (rank.place == bench::kLanes - 1 && k % 2 == 1)
-            rank.performance = rank.performance.left(rank.performance.size() - 1) + str("9");
+    for (eif::RankLine& rank : copy.ranks) {
+        const int digit = rank.place == bench::kLanes - 1 ? k % 10 : rank.place == bench::kLanes - 2 ? k / 10 % 10 : -1;
+        if (digit >= 0)
+            rank.performance = rank.performance.left(rank.performance.size() - 1) + QString::number(digit);
+    }
     copy.row.fileName = bench::lynxFileName(heat);
     copy.row.fileDateTime = QString::asprintf("2026/05/02 10:%02d.%02d", k / 60, k % 60);
-    copy.row.fileSize = 1000 + k;
+    // Re-reads of one race are files of one size.
+    copy.row.fileSize = 1000;
     copy.row.fileInfo = file.fileInfo;
     copy.row.cSeq = file.seqHeat.sequence;
     copy.row.cHeat = file.seqHeat.heat;
@@ -55,12 +59,13 @@ Copy copyOf(int k)
     return copy;
 }
 
-// Stores the k-th copy as the monitor's poll does (linkNow) or as a run of another kind does; false when it was
-// not stored.
-bool store(int k, bool linkNow)
+// Stores the k-th copy as the monitor's poll does (linkNow, with the digests the monitor keeps) or as a run of
+// another kind does; false when it was not stored.
+bool store(int k, bool linkNow, eif::CopyDigests* digests = nullptr)
 {
     const Copy copy = copyOf(k);
     eif::StoreReads reads;
+    reads.keepDigests(digests);
     const TEifStoreResult stored = eif::storeRace(copy.row, copy.ranks, reads, linkNow);
     return stored.raceNo > 0 && !stored.alreadyStored;
 }
@@ -119,9 +124,10 @@ void BM_StoreTheReSavesOfAHeatsFile(benchmark::State& state)
         }
         bool stored = true;
         double first = 0, these = 0;
+        eif::CopyDigests digests;
         for (int k = 1; k <= from + kReSaves && stored; ++k) {
             const double start = cpuSeconds();
-            stored = store(k, true);
+            stored = store(k, true, &digests);
             const double seconds = cpuSeconds() - start;
             if (k >= 2 && k < 2 + kReSaves)
                 first += seconds;

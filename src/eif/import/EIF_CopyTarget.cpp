@@ -394,9 +394,10 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
     return target;
 }
 
-CopyTarget storedCopyTarget(int raceNo)
+CopyTarget storedCopyTarget(int raceNo, CopyDigests* digests)
 {
     StoreReads reads;
+    reads.keepDigests(digests);
     const fb::Query race(reads.transaction(),
                          str("select FILE_NAME, FILE_INFO, FILE_SIZE, C_OVERWRITTEN from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
                          {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});

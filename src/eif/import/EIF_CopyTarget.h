@@ -36,8 +36,9 @@ struct CopyTarget {
 };
 CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& copy);
 
-// The target of a stored race as its store chooses it over the copies of its file stored before it.
-CopyTarget storedCopyTarget(int raceNo);
+// The target of a stored race as its store chooses it over the copies of its file stored before it; the digests of
+// stored copies kept by the monitor, where it has them.
+CopyTarget storedCopyTarget(int raceNo, CopyDigests* digests = nullptr);
 
 // The link of a race to the program row (0: none), unless another file has joined the row.
 NameLink linkOfProgram(int raceNo, int programNo);

@@ -219,6 +219,10 @@ QString waitReportKey(const QString& meetingFolder, int raceNo)
            + QString::number(cm.nMeetNo) + BAR + QString::number(raceNo);
 }
 
+// A race linked to no row that was never on one: left by its store or the monitor's look for the operator, not
+// unlinked by the operator (whose flags keep the row it was on).
+bool neverLinked(const QVariant& oldNo) { return eif::unpackRaceFlags(oldNo).row == 0; }
+
 bool endsWithLineBreak(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
 
 using ListedFile = eif::FolderMonitor::ListedFile;
@@ -855,7 +859,7 @@ void FolderMonitor::tellWaitOnce(int raceNo)
     // Worked out again as its store chose it, over the copies stored before it as they are now.
     CopyTarget target;
     try {
-        target = storedCopyTarget(raceNo);
+        target = storedCopyTarget(raceNo, m_digests.get());
     } catch (const fb::Error& error) {
         // A lost connection is said as such, and the race is looked at again after it; anything else is said once.
         if (!ZDbsConnectionLost())
@@ -1017,10 +1021,10 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     std::vector<int> waiting;
     std::vector<int> leftWaiting;  // by their stores, for the operator
     ZQuery query = ZQryViewCreate(
-        whole ? str("select RACENO, C_RUN_IN_LANES from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
+        whole ? str("select RACENO, C_RUN_IN_LANES, OLDNO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
                     + str("   and STATUS=0 and PROGRAM_PROGNO=0 and (C_SEQ>0 or C_RUN_IN_LANES is not null)") + CR
                     + str(" order by RACENO")
-              : str("select RACENO, MEETINGNO, STATUS, PROGRAM_PROGNO, C_SEQ, C_RUN_IN_LANES from EIF_RACE")
+              : str("select RACENO, MEETINGNO, STATUS, PROGRAM_PROGNO, C_SEQ, C_RUN_IN_LANES, OLDNO from EIF_RACE")
                     + str(" where RACENO>=:FROMNO order by RACENO"),
         false, false);
     query->setParams(whole ? fb::Params{{str("MEETINGNO"), cm.nMeetNo}} : fb::Params{{str("FROMNO"), from}});
@@ -1034,15 +1038,17 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
                 const auto is = [&row](int at, int value) { return !row.at(at).isNull() && row.at(at).toInt() == value; };
                 if (!is(1, cm.nMeetNo) || !is(2, 0) || !is(3, 0))
                     continue;
-                if (!row.at(5).isNull())
-                    leftWaiting.push_back(raceNo);
+                if (!row.at(5).isNull()) {
+                    if (neverLinked(row.at(6)))
+                        leftWaiting.push_back(raceNo);
+                }
                 else if (!row.at(4).isNull() && row.at(4).toInt() > 0)
                     waiting.push_back(raceNo);
                 continue;
             }
             if (row.at(1).isNull())
                 waiting.push_back(raceNo);
-            else
+            else if (neverLinked(row.at(2)))
                 leftWaiting.push_back(raceNo);
         }
     }
@@ -1578,7 +1584,7 @@ namespace eif {
 FolderMonitor::Linked FolderMonitor::autoMatch(int raceNo)
 {
     bool conflicted = false;
-    const bool linked = ZEifAutoMatch(raceNo, &conflicted);
+    const bool linked = ZEifAutoMatch(raceNo, &conflicted, m_digests.get());
     // A race left without its link was told why it waits.
     if (!conflicted)
         reportedFiles().first(waitReportKey(m_folders.meetingFolder, raceNo));
@@ -1594,10 +1600,10 @@ FolderMonitor::Linked FolderMonitor::autoMatch(int raceNo)
 
 }  // namespace eif
 
-bool ZEifAutoMatch(int raceNo, bool* conflicted)
+bool ZEifAutoMatch(int raceNo, bool* conflicted, eif::CopyDigests* digests)
 {
     // The heat its store would have linked it to, or none where it waits for the operator.
-    const eif::CopyTarget target = eif::storedCopyTarget(raceNo);
+    const eif::CopyTarget target = eif::storedCopyTarget(raceNo, digests);
     // A race left unlinked gets its link columns written, which marks it as tried: only races a run left
     // between storing and linking wait. So the operator is told once why it waits for a link by hand.
     if (target.programNo <= 0 && target.joinedRace <= 0) {

@@ -378,5 +378,6 @@ eif::ReplacedName ZEifReplacedName(const QString& replacedFolder, const QString&
 // copy's link by hand, and makes it Matched in one transaction; false when the name gives none, another file
 // has joined that row, or its lines do not tell whether it is the race of a copy linked by hand to another
 // row (the race stays New, its link columns written, the reason said), or the link failed. A link that met another PC's or connection's change of the heat's races is undone
-// without a word and sets *conflicted: it is tried again later.
-bool ZEifAutoMatch(int raceNo, bool* conflicted = nullptr);
+// without a word and sets *conflicted: it is tried again later. The monitor hands it the digests of the stored
+// copies it keeps.
+bool ZEifAutoMatch(int raceNo, bool* conflicted = nullptr, eif::CopyDigests* digests = nullptr);

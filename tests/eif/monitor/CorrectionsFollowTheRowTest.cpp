@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <map>
 #include <string>
 #include <utility>
@@ -1374,6 +1375,8 @@ TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
          {posted(namelessFour, 2, ToHeat1, ToHeat1), startCorrected(40, posted(namelessLaterWithDnf, 2, Neither, ToHeat2, ToHeat1))}},
         {"a runner missed and found when the photo was read again",
          {posted(runnerMissed, 2, ToHeat1, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
+        {"its first places linked by hand, then the whole with a runner found among them",
+         {posted({kHeat2Winner, {"2", 7004, 4, "4:03.30"}}, 2, ToHeat1, ToHeat1), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"the same bytes again, its race copied from another database",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), copied(0), posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
         {"a time corrected and linked by hand, then saved again",
@@ -1684,6 +1687,33 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatItsCopiesAre)
                            50);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(moved), 0);
+}
+
+// Every PC says once why a copy left for the operator waits; a copy the operator linked by hand and unlinked again is
+// no such copy, and a PC that has said nothing of it yet says nothing.
+TEST_F(CopiesOfARace, ACopyTheOperatorUnlinkedIsNotToldAsWaiting)
+{
+    startDay(eif::ModeTimeTronics);
+    const QString name = nameOf(eif::ModeTimeTronics, 1);
+    ASSERT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 10)), programs[1]);
+    dialogs.acceptNotes(true);
+    const int waits = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 20);
+    const int alsoWaits = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 30);
+    dialogs.acceptNotes(false);
+    ASSERT_EQ(program(waits), 0);
+    ASSERT_EQ(program(alsoWaits), 0);
+    ASSERT_TRUE(ZEifLinkByHand(waits, programs[2]));
+    ASSERT_TRUE(ZEifDisconnectRace(waits));
+    // Another PC, whose meeting folder is its own, opens its import screen.
+    QTemporaryDir otherPc;
+    eif::MonitorFolders its = folders();
+    its.meetingFolder = otherPc.path() + QLatin1Char('/');
+    eif::FolderMonitor monitor(its, [this] { return m_now; });
+    dialogs.expectPrefix(q("The new copy \"") + copyName(alsoWaits) + q("\" was not linked: "));
+    EXPECT_EQ(monitor.linkWaitingRaces(false), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(monitor.linkWaitingRaces(false), 0);
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 // Heats 1 and 2 run as one race under heat 1's name, joined and imported with the athletes given to its places. Its

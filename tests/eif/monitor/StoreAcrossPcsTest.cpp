@@ -523,7 +523,7 @@ TEST_F(TwoPcsOnOneServer, EveryPcWhoseScreenShowsACopyLeftWaitingSaysOnceWhyItWa
         }
         ASSERT_EQ(otherTexts.size(), 1);
         const QString note = otherTexts.front();
-        ASSERT_TRUE(note.startsWith(q("The new copy of ") + name + q(" was not linked: "))) << note.toStdString();
+        ASSERT_TRUE(note.startsWith(q("The new copy \"") + ZEifLoadedCopyName(name, 2) + q("\" was not linked: "))) << note.toStdString();
 
         const size_t before = dialogs.boxes().size();
         dialogs.expect(note);
