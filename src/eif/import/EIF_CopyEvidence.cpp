@@ -343,12 +343,15 @@ bool foundInTheMiddle(const CopyLines& shorter, const CopyLines& longer, int fou
         if (!line.runner || !places.contains(*line.runner))
             return false;
         const int moved = places.value(*line.runner) - line.place;
-        if (line.place < foundAt ? moved != 0 : (moved != 0 && moved != 1) || (down && *down != moved))
+        if (line.place < foundAt) {
+            if (moved != 0)
+                return false;
+            continue;
+        }
+        // Behind it every line moved alike, and the found runner's place is no line's of the shorter copy.
+        if ((moved != 0 && moved != 1) || (down && *down != moved) || (line.place == foundAt && moved == 0))
             return false;
-        if (line.place == foundAt && moved == 0)
-            return false;
-        if (line.place >= foundAt)
-            down = moved;
+        down = moved;
     }
     return true;
 }

@@ -105,13 +105,15 @@ public:
             return known->second;
         // The starters tell only of lines that give a number.
         QSet<QString> numbers;
-        std::vector<int> rows = heat.joins;
-        if (heat.programNo > 0 && m_numbered)
-            rows.push_back(heat.programNo);
-        for (const int row : m_numbered ? rows : std::vector<int>{})
-            for (const HeatStarter& starter : m_reads.starters(row))
-                if (!starter.number.isEmpty())
-                    numbers.insert(starter.number);
+        if (m_numbered) {
+            std::vector<int> rows = heat.joins;
+            if (heat.programNo > 0)
+                rows.push_back(heat.programNo);
+            for (const int row : rows)
+                for (const HeatStarter& starter : m_reads.starters(row))
+                    if (!starter.number.isEmpty())
+                        numbers.insert(starter.number);
+        }
         return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers);
     }
 
