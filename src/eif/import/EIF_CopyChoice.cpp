@@ -10,6 +10,13 @@ namespace eif {
 
 bool StoredCopy::setAside() const { return status == RaceReplaced || status == RaceIgnore; }
 
+bool CopyChoice::setAsideAgain() const
+{
+    return kind == Kind::Waits && std::any_of(why.begin(), why.end(), [](const CopyReason& reason) {
+        return reason.kind == CopyReason::Kind::SetAside && reason.weighing.sameFile;
+    });
+}
+
 namespace {
 
 // Where a stored copy is as the heats see it.
@@ -68,7 +75,7 @@ std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const WeighStored
         if (raceNo <= heat.whole)
             break;
         const CopyWeighing weighing = weigh(heat, raceNo);
-        if (weighing.contradicted > 0 || weighing.startDiffers)
+        if (weighing.contradicted > 0 || weighing.timeDiffers())
             return HeatEvidence{CopyEvidence::Differs, raceNo, weighing};
     }
     return HeatEvidence{CopyEvidence::SameRace, heat.whole, whole};
@@ -76,7 +83,23 @@ std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const WeighStored
 
 }  // namespace
 
-GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies)
+std::vector<int> copyRows(const NameLink& name, const std::vector<StoredCopy>& copiesOfName)
+{
+    std::vector<int> rows;
+    if (name.programNo > 0)
+        rows.push_back(name.programNo);
+    for (const StoredCopy& copy : copiesOfName) {
+        if (copy.programNo > 0)
+            rows.push_back(copy.programNo);
+        if (copy.flags.row > 0)
+            rows.push_back(copy.flags.row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies, const std::vector<int>& siblings)
 {
     GatheredCopies gathered;
     // The heats: the one its name gives first, then those its name's copies went to, latest first.
@@ -118,18 +141,29 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
             gathered.heats.push_back(heat);
         }
     }
+    // The other heats of its name's event, after those the choice weighs.
+    for (const int row : siblings) {
+        if (heatOf(Place{Place::Kind::Kept, row, {}}))
+            continue;
+        CopyHeat heat;
+        heat.programNo = row;
+        heat.sibling = true;
+        gathered.heats.push_back(heat);
+    }
     // Every copy on those heats, of any name.
     for (const StoredCopy* copy : latestFirst) {
         const Place place = placeOf(*copy);
         CopyHeat* heat = place.kind == Place::Kind::Kept || place.kind == Place::Kind::SetAside ? heatOf(place) : nullptr;
         if (!heat)
             continue;
-        if (copy->ofName && copy->flags.linkedByHand && heat->byHand == 0)
+        if (copy->ofName && copy->flags.linkedByHand && heat->byHand == 0 && !heat->sibling)
             heat->byHand = copy->raceNo;
         if (copy->empty)
             continue;
         if (place.kind == Place::Kind::SetAside) {
             heat->setAside.push_back(copy->raceNo);
+            if (copy->sameMark)
+                heat->setAsideRepeats.push_back(copy->raceNo);
             continue;
         }
         heat->kept.push_back(copy->raceNo);
@@ -154,13 +188,6 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
                           const SameFileAs& sameFile)
 {
     const std::vector<CopyHeat>& heats = gathered.heats;
-    std::vector<std::optional<HeatEvidence>> evidence;
-    std::vector<int> same;
-    for (std::size_t i = 0; i < heats.size(); ++i) {
-        evidence.push_back(keptEvidence(heats[i], weigh, sameFile));
-        if (evidence.back() && evidence.back()->evidence == CopyEvidence::SameRace)
-            same.push_back(int(i));
-    }
     CopyChoice choice;
     choice.programNo = name.linkTo();
     const auto waits = [&](std::vector<CopyReason> why) {
@@ -169,6 +196,28 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
         choice.why = std::move(why);
         return choice;
     };
+    // The operator's decision holds: the same file as a copy set aside waits, whatever else the heat holds, unless
+    // the heat keeps that same file too.
+    const auto isSameFile = [&](const std::vector<int>& raceNos) {
+        return std::any_of(raceNos.begin(), raceNos.end(), [&](int raceNo) { return sameFile(raceNo); });
+    };
+    for (std::size_t i = 0; i < heats.size(); ++i) {
+        if (heats[i].sibling)
+            continue;
+        for (const int raceNo : heats[i].setAsideRepeats)
+            if (sameFile(raceNo) && !isSameFile(heats[i].repeats))
+                return waits({{CopyReason::Kind::SetAside, int(i), raceNo, kSameFile}});
+    }
+    for (const int raceNo : gathered.setAsideWaiting)
+        if (sameFile(raceNo))
+            return waits({{CopyReason::Kind::SetAside, -1, raceNo, kSameFile}});
+    std::vector<std::optional<HeatEvidence>> evidence;
+    std::vector<int> same;
+    for (std::size_t i = 0; i < heats.size(); ++i) {
+        evidence.push_back(heats[i].sibling ? std::nullopt : keptEvidence(heats[i], weigh, sameFile));
+        if (evidence.back() && evidence.back()->evidence == CopyEvidence::SameRace)
+            same.push_back(int(i));
+    }
     const auto sameRace = [&](int heat) { return CopyReason{CopyReason::Kind::SameRace, heat, evidence[heat]->copy, evidence[heat]->weighing}; };
     // One race is never two heats.
     if (same.size() > 1) {
@@ -189,7 +238,7 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
         std::vector<CopyReason> why;
         for (std::size_t i = 0; i < heats.size(); ++i) {
             const CopyHeat& heat = heats[i];
-            if (heat.namesHeat != namesHeats || (!namesHeats && heat.byHand == 0))
+            if (heat.sibling || heat.namesHeat != namesHeats || (!namesHeats && heat.byHand == 0))
                 continue;
             if (!namesHeats)
                 why.push_back({CopyReason::Kind::ByHand, int(i), heat.byHand});
@@ -219,18 +268,16 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
         choice.why = {sameRace(at)};
         return choice;
     }
-    // A copy the operator set aside still tells where its race went; the same file as one set aside while it
-    // waited is the file the operator set aside.
+    // A copy the operator set aside still tells where its race went.
     for (std::size_t i = 0; i < heats.size(); ++i) {
+        if (heats[i].sibling)
+            continue;
         for (const int raceNo : heats[i].setAside) {
             const CopyWeighing weighing = weigh(heats[i], raceNo);
             if (weighing.evidence == CopyEvidence::SameRace)
                 return waits({{CopyReason::Kind::SetAside, int(i), raceNo, weighing}});
         }
     }
-    for (const int raceNo : gathered.setAsideWaiting)
-        if (sameFile(raceNo))
-            return waits({{CopyReason::Kind::SetAside, -1, raceNo, kSameFile}});
     const bool namesHeatHeld = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) {
         return heat.namesHeat && (!heat.kept.empty() || !heat.setAside.empty());
     });
@@ -246,6 +293,24 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
         return choice;
     }
     return waits(why);
+}
+
+std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const WeighStoredCopy& weigh, const SameFileAs& sameFile)
+{
+    std::optional<CopyReason> raceOf;
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
+        const CopyHeat& heat = gathered.heats[i];
+        if (heat.namesHeat)
+            continue;
+        const std::optional<HeatEvidence> evidence = keptEvidence(heat, weigh, sameFile);
+        if (!evidence || evidence->evidence != CopyEvidence::SameRace)
+            continue;
+        // The race of two heats names neither.
+        if (raceOf)
+            return std::nullopt;
+        raceOf = CopyReason{CopyReason::Kind::SameRace, int(i), evidence->copy, evidence->weighing};
+    }
+    return raceOf;
 }
 
 }  // namespace eif

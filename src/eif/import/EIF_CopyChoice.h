@@ -8,18 +8,24 @@
 // - it waits where the copies of two heats, or a copy of its name left for the operator, are that race again;
 //   where only a copy the operator set aside is; and wherever nothing shows that it is the race its name's heat
 //   holds, or the race of a heat a copy of its name was linked to by hand.
-// A heat's kept copies show that race again where the latest copy of the most lines there (what the heat holds now)
-// is that race again, or the same file posted again, and no copy kept there since tells against it: an older read
-// that a later copy corrected tells nothing, and a part never stands in for the whole. A copy without a line that
-// has a place and a performance tells nothing and holds nothing, but where the operator linked it by hand it still
-// tells where its name's race went. A copy that is the same file as one the operator set aside, on a heat or while
-// it waited, waits and says so.
+// The operator's decisions hold: a copy that is the same file as one the operator set aside (Replaced, Ignored or
+// unlinked, on a heat or while it waited) waits, whatever else the heat holds, unless the heat keeps that same file
+// too. A copy that waits names the one other heat of its name's event whose kept copies it is that race again of,
+// so the operator knows where to link it.
+// The gathering alone says which copies count: which rows' copies are read, and of those which are kept on a heat,
+// set aside there, left waiting or set aside while they waited, empty, or linked there by hand. A heat's kept
+// copies show that race again where the latest copy of the most lines there (what the heat holds now) is that race
+// again, or the same file posted again, and no copy kept there since tells against it: an older read that a later
+// copy corrected tells nothing, and a part never stands in for the whole. A copy without a line that has a place
+// and a performance tells nothing and holds nothing, but where the operator linked it by hand it still tells where
+// its name's race went.
 #pragma once
 
 #include "eif/import/EIF_CopyEvidence.h"
 #include "eif/import/EIF_Keys.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace eif {
@@ -58,20 +64,28 @@ struct CopyHeat {
     std::vector<int> kept;      // the copies kept there, of any name, latest first
     std::vector<int> setAside;  // those the operator set aside (Replaced, Ignored or unlinked), latest first
     std::vector<int> repeats;   // kept copies that may be the same file posted again
+    std::vector<int> setAsideRepeats;  // and copies set aside that may be
     int whole = 0;              // the latest kept copy of the most lines; 0 when none is kept
+    // Another heat of its name's event that no copy of its name went to: it only tells the operator where a copy
+    // that waits may belong, never where a copy goes.
+    bool sibling = false;
     bool joined() const { return !joins.empty(); }
 };
 
+// The rows whose copies a new copy is weighed against, besides those of its name and the races joined over rows:
+// the row its name gives, and each row a copy of its name is on or was on.
+std::vector<int> copyRows(const NameLink& name, const std::vector<StoredCopy>& copiesOfName);
+
 // The heats a new copy is weighed against: each heat the copies of its name went to (kept or set aside since) and
-// the heat its name gives (also where a race joined over it); the heat its name gives first. And the copies of its
-// name left for the operator, latest first, and those the operator set aside while they waited that may be the
-// same file posted again.
+// the heat its name gives (also where a race joined over it); the heat its name gives first; then the sibling rows
+// given (other heats of its name's event), each a heat of its own. And the copies of its name left for the
+// operator, latest first, and those the operator set aside while they waited that may be the same file posted again.
 struct GatheredCopies {
     std::vector<CopyHeat> heats;
     std::vector<int> waiting;
     std::vector<int> setAsideWaiting;
 };
-GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies);
+GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies, const std::vector<int>& siblings = {});
 
 // What was weighed, for the note of a copy that waits or went elsewhere than its name says.
 struct CopyReason {
@@ -103,6 +117,11 @@ struct CopyChoice {
     int copy = 0;              // and the copy it is that race again of
     bool byHand = false;       // Follows another heat a copy of its name went to by hand
     std::vector<CopyReason> why;
+    // Waits: the one heat other than its name's whose kept copies it is that race again of (kind SameRace), for the
+    // note; none where no heat, or more than one, is.
+    std::optional<CopyReason> raceOf;
+    // Waits as the same file as a copy the operator set aside.
+    bool setAsideAgain() const;
 };
 
 // The weighing of the new copy against a stored copy on a heat (a copy of its name left for the operator: on a
@@ -112,5 +131,8 @@ using WeighStoredCopy = std::function<CopyWeighing(const CopyHeat& heat, int rac
 using SameFileAs = std::function<bool(int raceNo)>;
 CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh,
                           const SameFileAs& sameFile);
+// The heat a copy that waits is the race of, over the heats gathered with the sibling rows of its name's event: the
+// one heat other than its name's whose kept copies it is that race again of.
+std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const WeighStoredCopy& weigh, const SameFileAs& sameFile);
 
 }  // namespace eif

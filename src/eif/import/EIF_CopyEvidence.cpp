@@ -8,6 +8,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace eif {
 
@@ -26,6 +27,8 @@ constexpr qint64 kLargestShift = 999;
 constexpr int kStartCorrectionLines = 3;
 // How far apart two start times read only to a tenth may be for one start.
 constexpr qint64 kCoarseStart = 100;
+// How far apart two race times of one race may be: they are written to the second.
+constexpr qint64 kRaceTimeApart = 1000;
 
 bool within(const CopyTime& a, const CopyTime& b, qint64 apart)
 {
@@ -53,12 +56,22 @@ std::optional<QString> runnerOf(const KeyedLine& line)
 
 // Whether a line without a runner at the place in one copy may be the line at the other place in the other: at its
 // own place, give or take the status lines the other copy has more (each moves the lines behind it up a place).
+// Status lines move lines only where both copies list as many lines: a runner's placed line became a status line
+// when the whole was saved again. A part lacks the whole's status lines because it was saved earlier.
 bool nearPlace(int place, const CopyLines& of, int otherPlace, const CopyLines& other)
 {
-    const int more = other.statusCount() - of.statusCount();
+    const int more = of.lines.size() == other.lines.size() ? other.statusCount() - of.statusCount() : 0;
     const int up = place - otherPlace;
     return more >= 0 ? up >= 0 && up <= more : up <= 0 && up >= more;
 }
+
+// A status line without a runner: it stands for a line of the other copy that became a status line.
+bool namelessStatus(const CopyLine& line) { return !line.runner && !line.placed; }
+
+// A line without a runner that the pairing weighs.
+bool pairable(const CopyLine& line) { return !line.runner && line.placed && !line.neutral; }
+
+bool sameTime(const CopyTime& a, const CopyTime& b, qint64 slack) { return slack > 0 && within(a, b, slack) ? true : a == b; }
 
 // A line whose time a start correction may have moved: placed, and timed to the hundredth at least.
 bool shiftable(const CopyLine& line) { return line.placed && line.time.thousandths && !line.time.coarse; }
@@ -86,38 +99,63 @@ int CopyLines::placedCount() const
 
 int CopyLines::statusCount() const { return int(lines.size()) - placedCount(); }
 
-CopyLines copyLines(const std::vector<KeyedLine>& lines, const QString& startTime, const QString& fileMark)
+namespace {
+
+// A time of day to the second at least ("12:37:30.8879", "12:00:05"), in thousandths; none for any other text.
+std::optional<TPerfDecimal> timeOfDay(const QString& text)
 {
+    const QString time = text.trimmed();
+    if (time.count(QLatin1Char(':')) != 2)
+        return std::nullopt;
+    return ZPerfReadDecimal(time);
+}
+
+}  // namespace
+
+CopyLines copyLines(const std::vector<KeyedLine>& lines, const HeaderTimes& times, const QString& fileMark)
+{
+    // As the database keeps a copy's lines: by place, status lines first, each place's lines in the file's order.
+    std::vector<const KeyedLine*> ordered;
+    ordered.reserve(lines.size());
+    for (const KeyedLine& keyed : lines)
+        ordered.push_back(&keyed);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const KeyedLine* a, const KeyedLine* b) { return a->place < b->place; });
     CopyLines copy;
     copy.lines.reserve(lines.size());
-    for (const KeyedLine& keyed : lines) {
+    for (const KeyedLine* keyed : ordered) {
         CopyLine line;
-        line.place = keyed.place;
-        line.runner = runnerOf(keyed);
-        line.number = keyed.facts ? keyed.facts->file.number : QString();
-        line.numbered = keyed.facts && (!keyed.facts->file.number.isEmpty() || (keyed.facts->file.unkept && !keyed.facts->file.unkeptText.isEmpty()));
-        line.time = CopyTime::read(keyed.performance);
-        line.placed = keyed.place > 0 && !line.time.text.isEmpty();
-        line.fileStatus = keyed.facts ? keyed.facts->file.status : keyed.status;
-        if (keyed.facts)
-            line.lane = keyed.facts->file.lane;
+        line.place = keyed->place;
+        line.runner = runnerOf(*keyed);
+        line.number = keyed->facts ? keyed->facts->file.number : QString();
+        line.numbered = keyed->facts && (!keyed->facts->file.number.isEmpty() || (keyed->facts->file.unkept && !keyed->facts->file.unkeptText.isEmpty()));
+        line.time = CopyTime::read(keyed->performance);
+        line.placed = keyed->place > 0 && !line.time.text.isEmpty();
+        line.fileStatus = keyed->facts ? keyed->facts->file.status : keyed->status;
+        if (keyed->facts)
+            line.lane = keyed->facts->file.lane;
         copy.lines.push_back(line);
     }
-    if (const std::optional<TPerfDecimal> start = startTime.trimmed().isEmpty() ? std::nullopt : ZPerfReadDecimal(startTime)) {
+    if (const std::optional<TPerfDecimal> start = timeOfDay(times.start)) {
         copy.start = start->thousandths;
         copy.startDecimals = start->decimals;
+    }
+    if (const std::optional<TPerfDecimal> race = timeOfDay(times.race)) {
+        copy.raceTime = race->thousandths;
+        copy.raceTimeText = times.race.trimmed();
     }
     copy.fileMark = fileMark;
     return copy;
 }
 
-QString lynxStartTime(const QString& fileName, const QString& fileInfo)
+HeaderTimes headerTimes(const QString& fileName, const QString& fileInfo)
 {
-    if (!fileName.trimmed().endsWith(str(".lif"), Qt::CaseInsensitive))
+    // The header's time of day: a Finish Lynx file's start time ("12:37:30.8879"), else the race's ("12:00:05").
+    const QString time = ZEifInfoField(fileInfo, 5).trimmed();
+    if (!timeOfDay(time))
         return {};
-    // A time of day to the second at least: "12:37:30.8879".
-    const QString start = ZEifInfoField(fileInfo, 5).trimmed();
-    return start.count(QLatin1Char(':')) == 2 ? start : QString();
+    if (fileName.trimmed().endsWith(str(".lif"), Qt::CaseInsensitive))
+        return {time, {}};
+    return {{}, time};
 }
 
 std::optional<StartShift> findStartShift(const CopyLines& earlier, const CopyLines& copy)
@@ -171,12 +209,10 @@ std::optional<StartShift> findStartShift(const CopyLines& earlier, const CopyLin
     // Every line moved by it but one at most, which is then weighed as it stands.
     if (!best || bestCount < kStartCorrectionLines || bestCount + 1 < int(held.size()))
         return std::nullopt;
-    StartShift shift{*best, {}, true};
+    StartShift shift{*best, {}};
     for (const Held& one : held) {
-        if (const std::optional<std::size_t> other = movedBy(one, *best)) {
+        if (const std::optional<std::size_t> other = movedBy(one, *best))
             shift.moved.emplace_back(one.line, *other);
-            shift.byNumbers = shift.byNumbers && copy.lines[one.line].numbered;
-        }
     }
     // A shift never changes the order of finish.
     std::vector<std::pair<int, int>> places;
@@ -207,11 +243,75 @@ CopyLines shifted(const CopyLines& lines, qint64 amount)
     return moved;
 }
 
-namespace {
-
-bool sameTime(const CopyTime& a, const CopyTime& b, qint64 slack) { return slack > 0 && within(a, b, slack) ? true : a == b; }
-
-}  // namespace
+NamelessPairs pairNameless(const CopyLines& shorter, const CopyLines& longer)
+{
+    const qint64 slack = std::max(shorter.slack, longer.slack);
+    NamelessPairs pairs;
+    std::vector<std::size_t> mine;
+    std::vector<std::size_t> theirs;
+    for (std::size_t i = 0; i < shorter.lines.size(); ++i)
+        if (pairable(shorter.lines[i]))
+            mine.push_back(i);
+    for (std::size_t j = 0; j < longer.lines.size(); ++j)
+        if (pairable(longer.lines[j]))
+            theirs.push_back(j);
+    std::vector<bool> taken(longer.lines.size(), false);
+    std::vector<bool> paired(shorter.lines.size(), false);
+    const auto near = [&](std::size_t i, std::size_t j) {
+        return nearPlace(shorter.lines[i].place, shorter, longer.lines[j].place, longer);
+    };
+    // By their time first, so that a line that another line shares is never taken as that line's changed time.
+    for (const std::size_t i : mine) {
+        for (const std::size_t j : theirs) {
+            if (!taken[j] && near(i, j) && sameTime(longer.lines[j].time, shorter.lines[i].time, slack)) {
+                pairs.same.emplace_back(i, j);
+                taken[j] = paired[i] = true;
+                break;
+            }
+        }
+    }
+    // Then another time near its place: the nearest time, else the nearest place.
+    for (const std::size_t i : mine) {
+        if (paired[i])
+            continue;
+        const CopyLine& line = shorter.lines[i];
+        std::optional<std::size_t> best;
+        std::pair<qint64, int> bestApart;
+        for (const std::size_t j : theirs) {
+            if (taken[j] || !near(i, j))
+                continue;
+            const CopyLine& other = longer.lines[j];
+            const std::pair<qint64, int> apart{line.time.thousandths && other.time.thousandths
+                                                   ? std::llabs(*line.time.thousandths - *other.time.thousandths)
+                                                   : std::numeric_limits<qint64>::max(),
+                                               std::abs(line.place - other.place)};
+            if (!best || apart < bestApart) {
+                best = j;
+                bestApart = apart;
+            }
+        }
+        if (best) {
+            pairs.changed.emplace_back(i, *best);
+            taken[*best] = paired[i] = true;
+        } else {
+            pairs.shorterAlone.push_back(i);
+        }
+    }
+    for (const std::size_t j : theirs)
+        if (!taken[j])
+            pairs.longerAlone.push_back(j);
+    // A whole saved again: each status line without a runner that one copy has more stands for a line of the other
+    // left without a partner, which became that status line.
+    if (shorter.lines.size() == longer.lines.size()) {
+        const auto statuses = [](const CopyLines& copy) { return int(std::count_if(copy.lines.begin(), copy.lines.end(), namelessStatus)); };
+        const int more = statuses(shorter) - statuses(longer);
+        std::vector<std::size_t>& alone = more > 0 ? pairs.longerAlone : pairs.shorterAlone;
+        const int became = std::min(std::abs(more), int(alone.size()));
+        alone.erase(alone.begin(), alone.begin() + became);
+        pairs.becameStatus = became;
+    }
+    return pairs;
+}
 
 LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
 {
@@ -220,27 +320,25 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     QSet<QString> inLonger;                       // every runner with a line there, placed or not
     QSet<QString> inShorter;
     std::vector<const CopyLine*> runners;         // the longer copy's placed lines with a runner
-    std::vector<const CopyLine*> nameless;        // and those without
     for (const CopyLine& line : shorter.lines)
         if (line.runner)
             inShorter.insert(*line.runner);
     for (const CopyLine& line : longer.lines) {
-        if (line.runner)
-            inLonger.insert(*line.runner);
-        if (!line.placed || line.neutral)
+        if (!line.runner)
             continue;
-        if (line.runner) {
+        inLonger.insert(*line.runner);
+        if (line.placed && !line.neutral) {
             times[*line.runner].push_back(line.time);
             runners.push_back(&line);
-        } else {
-            nameless.push_back(&line);
         }
     }
-    // A line whose runner has another time in the longer copy.
+    // A line whose runner has another time in the longer copy; a line without a runner paired with a line of
+    // another time, or with none.
     struct Changed {
+        enum class Kind { Runner, Nameless, Alone };
         const CopyLine* line;
         std::vector<CopyTime> now;
-        bool nameless;
+        Kind kind;
     };
     std::vector<Changed> changed;
     LinesWeighed weighed;
@@ -250,28 +348,17 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
         int& weight = weights[timeKey(line.time)];
         weight = std::max(weight, weightOf(line));
     };
+    const NamelessPairs pairs = pairNameless(shorter, longer);
+    for (const auto& [line, other] : pairs.same)
+        share(shorter.lines[line]);
+    for (const auto& [line, other] : pairs.changed)
+        changed.push_back({&shorter.lines[line], {longer.lines[other].time}, Changed::Kind::Nameless});
+    for (const std::size_t line : pairs.shorterAlone)
+        changed.push_back({&shorter.lines[line], {}, Changed::Kind::Alone});
     int corrected = 0;  // lines whose runner may have been corrected
     for (const CopyLine& line : shorter.lines) {
-        if (!line.placed || line.neutral)
+        if (!line.placed || line.neutral || !line.runner)
             continue;
-        if (!line.runner) {
-            // Known by its performance at its place, which a status line ahead of it may have moved.
-            const auto same = std::find_if(nameless.begin(), nameless.end(), [&](const CopyLine* other) {
-                return sameTime(other->time, line.time, slack) && nearPlace(line.place, shorter, other->place, longer);
-            });
-            if (same != nameless.end()) {
-                share(line);
-                nameless.erase(same);
-                continue;
-            }
-            const auto atPlace = std::find_if(nameless.begin(), nameless.end(),
-                                              [&](const CopyLine* other) { return other->place == line.place; });
-            if (atPlace != nameless.end())
-                changed.push_back({&line, {(*atPlace)->time}, true});
-            else
-                ++weighed.contradicted;
-            continue;
-        }
         const auto known = times.find(*line.runner);
         if (known == times.end() || known->empty()) {
             // Missing, unless its line became a status or its runner was corrected: the other copy holds its
@@ -292,26 +379,35 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
             share(line);
             continue;
         }
-        changed.push_back({&line, *known, false});
+        changed.push_back({&line, *known, Changed::Kind::Runner});
     }
     // The photo may correct one runner; lines of other runners throughout are another race's.
     if (corrected > 1)
         weighed.contradicted += corrected;
-    // Another time tells against it unless it was read again, or it is the time of another runner whose line
-    // changed (runners read in another order: the times stay with the places; hand times to a tenth coincide
-    // too often to tell so). Those tell neither way.
+    // Another time tells against it unless it was read again, or runners were read in another order: the times stay
+    // with the places, so a runner's time now is that of another runner whose line changed, or of a line without a
+    // runner left without a partner, whose time went to such a runner (hand times to a tenth coincide too often to
+    // tell so). Those tell neither way. A line without a runner paired at its place keeps its place's time: another
+    // time there was read again, or tells against it.
     // A whole copy: four lines or more (a status line too), as each copy has.
     const bool whole = int(shorter.lines.size()) >= kWholeLines && int(longer.lines.size()) >= kWholeLines;
+    const auto holds = [](const std::vector<CopyTime>& now, const CopyTime& time) {
+        return std::any_of(now.begin(), now.end(), [&](const CopyTime& t) { return t == time; });
+    };
+    const auto reorderedWith = [&](const Changed& line, const Changed& other) {
+        if (&other == &line || other.line->time.coarse)
+            return false;
+        return (line.kind == Changed::Kind::Runner && other.kind != Changed::Kind::Nameless && holds(line.now, other.line->time))
+               || (line.kind == Changed::Kind::Alone && other.kind == Changed::Kind::Runner && !line.line->time.coarse
+                   && holds(other.now, line.line->time));
+    };
     bool readAgainInWhole = false;
     for (const Changed& line : changed) {
         const auto readWithin = [&](qint64 apart) {
             return std::any_of(line.now.begin(), line.now.end(), [&](const CopyTime& now) { return within(now, line.line->time, apart); });
         };
-        const bool reordered = !line.nameless && std::any_of(changed.begin(), changed.end(), [&](const Changed& other) {
-                                   return &other != &line && !other.nameless && !other.line->time.coarse
-                                          && std::any_of(line.now.begin(), line.now.end(),
-                                                         [&](const CopyTime& now) { return now == other.line->time; });
-                               });
+        const bool reordered =
+            std::any_of(changed.begin(), changed.end(), [&](const Changed& other) { return reorderedWith(line, other); });
         if (readWithin(kReadAgain) || reordered)
             continue;
         if (whole && !readAgainInWhole && readWithin(kReadAgainInWhole)) {
@@ -365,14 +461,11 @@ int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer)
     int lastPlace = 0;
     QSet<QString> inShorter;
     std::vector<CopyTime> shorterTimes;
-    std::vector<const CopyLine*> shorterNameless;
     for (const CopyLine& line : shorter.lines) {
         if (line.runner)
             inShorter.insert(*line.runner);
         if (!line.placed)
             continue;
-        if (!line.runner)
-            shorterNameless.push_back(&line);
         lastPlace = std::max(lastPlace, line.place);
         shorterTimes.push_back(line.time);
         if (line.time.thousandths)
@@ -384,22 +477,16 @@ int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer)
         return line.placed && line.place <= lastPlace && line.time.thousandths && *line.time.thousandths < *slowest - slack
                && std::none_of(shorterTimes.begin(), shorterTimes.end(), [&](const CopyTime& time) { return sameTime(time, line.time, slack); });
     };
+    // A line without a runner tells only where no line of the shorter copy can be it, nor a status line stands for it.
+    const NamelessPairs pairs = pairNameless(shorter, longer);
     int against = 0;
+    for (const std::size_t line : pairs.longerAlone)
+        if (faster(longer.lines[line]))
+            ++against;
     int runnersAgainst = 0;
     int foundAt = 0;
     for (const CopyLine& line : longer.lines) {
-        if (line.neutral)
-            continue;
-        if (!line.runner) {
-            // A line without a runner that no line of the shorter copy can be: none stands near its place.
-            const bool partnered = std::any_of(shorterNameless.begin(), shorterNameless.end(), [&](const CopyLine* other) {
-                return nearPlace(other->place, shorter, line.place, longer);
-            });
-            if (!partnered && faster(line))
-                ++against;
-            continue;
-        }
-        if (inShorter.contains(*line.runner) || !faster(line))
+        if (line.neutral || !line.runner || inShorter.contains(*line.runner) || !faster(line))
             continue;
         ++against;
         ++runnersAgainst;
@@ -470,6 +557,14 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
 {
     if (sameFile(earlier, copy))
         return {CopyEvidence::SameRace, 0, false, true};
+    // A race time only says no, as a start time does: a re-save keeps its race's time, and two heats run as one
+    // share theirs.
+    if (earlier.raceTime && copy.raceTime && std::llabs(*copy.raceTime - *earlier.raceTime) > kRaceTimeApart) {
+        CopyWeighing weighing;
+        weighing.evidence = CopyEvidence::Differs;
+        weighing.raceTimeDiffers = true;
+        return weighing;
+    }
     // A runner of the new copy who is not a starter of the row tells against it, whatever else the earlier copy
     // holds (a number runs in several rounds of an event), unless the earlier copy holds that number too.
     QSet<QString> earlierNumbers;
@@ -495,9 +590,10 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
     const qint64 apart = starts ? std::llabs(*copy.start - *earlier.start) : 0;
     const qint64 rounding = earlier.startDecimals >= 2 && copy.startDecimals >= 2 ? kOneAmount : kCoarseStart;
     if (const std::optional<StartShift> shift = findStartShift(earlier, own)) {
-        // Fitted to the lines, a shift is taken off only where the file confirms it: by its start time where both
-        // copies give one, else by competitor numbers. Elsewhere the lines it moved tell neither way.
-        const bool confirmed = starts ? apart > 0 && std::llabs(apart - std::llabs(shift->amount)) <= rounding : shift->byNumbers;
+        // Fitted to the lines, a shift is taken off only where the file confirms it: by its start time, moved as much,
+        // where both copies give one. Competitor numbers never do: the same athletes run in several rounds, finishing
+        // in the same order. Elsewhere the lines it moved tell neither way.
+        const bool confirmed = starts && apart > 0 && std::llabs(apart - std::llabs(shift->amount)) <= rounding;
         if (confirmed) {
             lines = shifted(own, shift->amount);
         } else {

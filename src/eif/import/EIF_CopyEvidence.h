@@ -2,17 +2,26 @@
 //
 // Only positive evidence makes it that race again: lines it shares with the earlier copy (a runner with the same
 // performance) that weigh at least two, and no line that tells against it. Evidence comes only from what another
-// heat cannot share by chance. The weighing runs in three steps:
+// heat cannot share by chance. A copy's lines are compared in the order the database keeps them (by place, status
+// lines first), so that a copy weighed as it is stored and as it is read back tells the same. The weighing runs in
+// four steps:
 // 1. A start corrected on the photo moves every line by one amount. Such a shift is fitted to the lines, so it is
-//    taken off only where the file confirms it: a Finish Lynx start time moved by as much, or the same competitor
-//    numbers in the same order. Elsewhere the moved lines tell neither way. Hand times are never shifted.
-// 2. Each placed line of the shorter copy is weighed against the longer: shared, contradicted or neither. A line
-//    without a runner is known by its time at its own place, give or take the status lines one copy has more.
-// 3. The shorter copy is the first places read: a faster line of the longer among its places that it lacks tells
+//    taken off only where the file confirms it: a Finish Lynx start time moved by as much. Competitor numbers never
+//    do (the same athletes run in several rounds), and elsewhere the moved lines tell neither way. Hand times are
+//    never shifted.
+// 2. The lines without a runner (a long race without positions) are paired, one with one: by their time near their
+//    place, else by their place. Status lines move the lines behind them up only where both copies list as many
+//    lines (a whole saved again, a runner's placed line now a status line), and such a status line stands for one
+//    line of the other copy left without a partner. A part lacks the whole's status lines because it was saved
+//    earlier: its lines pair at their own places.
+// 3. Each placed line of the shorter copy is weighed against the longer: shared, contradicted or neither.
+// 4. The shorter copy is the first places read: a faster line of the longer among its places that it lacks tells
 //    against it, unless it is the one runner found when the photo was read again.
 // The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
 // another order, a line that became a status) never make it shared: only the same runner with the same
-// performance is. A copy without placed lines tells nothing.
+// performance is. A copy without placed lines tells nothing. The time of day a header gives only says no: two
+// Finish Lynx files whose start times are more than the shift apart, and two Time-Tronics or SprintTimer files
+// whose race times are more than a second apart, are never one race (two heats run as one share a time).
 #pragma once
 
 #include "eif/import/EIF_Keys.h"
@@ -56,22 +65,29 @@ struct CopyLine {
 };
 
 // A copy's lines, read once for every weighing, with what its file tells of its race besides: the start time of
-// a Finish Lynx file (a time of day, thousandths) and a mark of the file (its size and info) that two posts of one
-// file share.
+// a Finish Lynx file or the race time of a Time-Tronics or SprintTimer file (times of day, thousandths), and a mark
+// of the file (its size and info) that two posts of one file share.
 struct CopyLines {
     std::vector<CopyLine> lines;
     std::optional<qint64> start;
     int startDecimals = 0;
+    std::optional<qint64> raceTime;
+    QString raceTimeText;
     QString fileMark;
     // Lines whose start correction was taken off: their times match within a hundredth, as they were rounded.
     qint64 slack = 0;
     int placedCount() const;
     int statusCount() const;
 };
-// The start time is the header's time of day where the file is a Finish Lynx file (empty: none).
-CopyLines copyLines(const std::vector<KeyedLine>& lines, const QString& startTime = {}, const QString& fileMark = {});
-// The start time a Finish Lynx file's header gives, as the info keeps it; none for a file of another system.
-QString lynxStartTime(const QString& fileName, const QString& fileInfo);
+// The times of day a file's header gives, as its info keeps them: the start time of a Finish Lynx file, else the
+// race time (each empty where the header gives none).
+struct HeaderTimes {
+    QString start;
+    QString race;
+};
+HeaderTimes headerTimes(const QString& fileName, const QString& fileInfo);
+// The lines in the order the database keeps them, with the header's times and the file's mark.
+CopyLines copyLines(const std::vector<KeyedLine>& lines, const HeaderTimes& times = {}, const QString& fileMark = {});
 
 // Step 1: the one amount (thousandths, the copy's times less the earlier copy's) by which the lines moved: at least
 // three lines timed to the hundredth moved by it, every such line that both copies hold but one at most, in the same
@@ -80,15 +96,25 @@ struct StartShift {
     qint64 amount = 0;
     // The lines that moved by it: indexes into the copy's lines and the earlier copy's.
     std::vector<std::pair<std::size_t, std::size_t>> moved;
-    // Every line that moved names its runner by a competitor number: the same numbers in the same order.
-    bool byNumbers = false;
 };
 std::optional<StartShift> findStartShift(const CopyLines& earlier, const CopyLines& copy);
 std::optional<qint64> startShift(const CopyLines& earlier, const CopyLines& copy);
 // The lines with the amount taken off their times.
 CopyLines shifted(const CopyLines& lines, qint64 amount);
 
-// Step 2: the placed lines of the shorter copy weighed against the longer.
+// Step 2: the lines without a runner of the shorter copy paired with those of the longer, one with one (indexes
+// into each copy's lines); a placed line of either left without a partner, and those a status line of the other
+// copy stands for.
+struct NamelessPairs {
+    std::vector<std::pair<std::size_t, std::size_t>> same;     // the same time near its place
+    std::vector<std::pair<std::size_t, std::size_t>> changed;  // another time near its place
+    std::vector<std::size_t> shorterAlone;
+    std::vector<std::size_t> longerAlone;
+    int becameStatus = 0;  // lines left without a partner that became a status line in the other copy
+};
+NamelessPairs pairNameless(const CopyLines& shorter, const CopyLines& longer);
+
+// Step 3: the placed lines of the shorter copy weighed against the longer, its lines without a runner as paired.
 struct LinesWeighed {
     int shared = 0;
     int contradicted = 0;
@@ -96,7 +122,7 @@ struct LinesWeighed {
 };
 LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer);
 
-// Step 3: the lines of the longer copy that tell against the shorter as its first places read.
+// Step 4: the lines of the longer copy that tell against the shorter as its first places read.
 int firstPlacesAgainst(const CopyLines& shorter, const CopyLines& longer);
 
 // True when the copies are one file posted again: the same mark, and line by line the same place, performance and
@@ -130,6 +156,9 @@ struct CopyWeighing {
     int contradicted = 0;
     bool startDiffers = false;  // their start times are not one race's
     bool sameFile = false;
+    bool raceTimeDiffers = false;  // their race times are more than a second apart
+    // A time of day in the headers tells that they are not one race.
+    bool timeDiffers() const { return startDiffers || raceTimeDiffers; }
     // Every line moved by this amount (thousandths, 0: none), and nothing in the file confirms a start correction;
     // startStill: a Finish Lynx start time that did not move with them.
     qint64 unconfirmedShift = 0;

@@ -29,6 +29,10 @@ const QString kCopyFacts = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.O
                            + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES")
                            + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO in (");
 
+const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROGRAM n on n.EVENTNO = p.EVENTNO")
+                                + str(" where n.PROGRAMNO = :PROGRAMNO and p.MEETINGNO = :MEETINGNO and p.PROGRAMNO <> n.PROGRAMNO")
+                                + str(" and n.EVENTNO > 0 order by p.PROGRAMNO");
+
 // What two posts of one file share: its size and its info.
 QString fileMark(qint64 size, const QString& info) { return QString::number(size) + QLatin1Char('|') + compared(info); }
 
@@ -48,7 +52,7 @@ class TCopies {
 public:
     TCopies(StoreReads& reads, const NewCopy& copy)
         : m_reads(reads), m_copy(copy),
-          m_lines(copyLines(copy.lines, lynxStartTime(copy.fileName, copy.fileInfo), fileMark(copy.fileSize, copy.fileInfo))),
+          m_lines(copyLines(copy.lines, headerTimes(copy.fileName, copy.fileInfo), fileMark(copy.fileSize, copy.fileInfo))),
           m_digest(FileDigest::of(m_lines)), m_digests(reads.digests() ? *reads.digests() : m_ownDigests),
           m_numbered(std::any_of(m_lines.lines.begin(), m_lines.lines.end(),
                                  [](const CopyLine& line) { return line.placed && !line.number.isEmpty(); }))
@@ -58,6 +62,8 @@ public:
     // The new copy's digest, to be kept with its race once it is stored.
     const FileDigest& digest() const { return m_digest; }
 
+    // The copies the gathering names: those of its name, the races joined over rows, and every copy on the rows
+    // copyRows gives, kept or set aside.
     std::vector<StoredCopy> read(const NameLink& name)
     {
         std::vector<int> wanted;
@@ -68,30 +74,48 @@ public:
         for (auto joined = m_reads.joinedRaces().cbegin(); joined != m_reads.joinedRaces().cend(); ++joined)
             wanted.push_back(joined.key());
         readFacts(wanted);
-        std::set<int> rows;
-        if (name.programNo > 0)
-            rows.insert(name.programNo);
-        for (const auto& [raceNo, facts] : m_facts) {
-            if (!facts.copy.ofName)
-                continue;
-            if (facts.copy.programNo > 0)
-                rows.insert(facts.copy.programNo);
-            if (facts.copy.flags.row > 0)
-                rows.insert(facts.copy.flags.row);
-        }
-        wanted.clear();
+        std::vector<StoredCopy> ofName;
+        for (const auto& [raceNo, facts] : m_facts)
+            if (facts.copy.ofName)
+                ofName.push_back(facts.copy);
+        readRows(copyRows(name, ofName));
+        return copies();
+    }
+
+    // Every copy on the rows, kept or set aside, read too.
+    void readRows(const std::vector<int>& rows)
+    {
+        std::vector<int> wanted;
         for (const int row : rows)
             for (const auto& [raceNo, status] : m_reads.linkedTo(row))
                 wanted.push_back(raceNo);
         for (const auto& [raceNo, row] : m_reads.unlinkedOnRows())
-            if (rows.count(row))
+            if (std::find(rows.begin(), rows.end(), row) != rows.end())
                 wanted.push_back(raceNo);
         readFacts(wanted);
+    }
+
+    // The copies read so far.
+    std::vector<StoredCopy> copies() const
+    {
         std::vector<StoredCopy> copies;
         for (const auto& [raceNo, facts] : m_facts)
             copies.push_back(facts.copy);
         return copies;
     }
+
+    // The other heats and final of the event of the name's row.
+    std::vector<int> siblingRows(int programNo)
+    {
+        std::vector<int> rows;
+        const fb::Query query(m_reads.transaction(), kSiblingRowsSql, {{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
+        for (const std::vector<QVariant>& row : query.rows())
+            rows.push_back(row.at(0).toInt());
+        return rows;
+    }
+
+    const CopyLines& newLines() const { return m_lines; }
+    const NewCopy& newCopy() const { return m_copy; }
 
     const TStoredFacts& facts(int raceNo) const { return m_facts.at(raceNo); }
 
@@ -146,7 +170,7 @@ private:
         if (known == m_stored.end()) {
             const TStoredFacts& copy = m_facts.at(raceNo);
             const std::vector<KeyedLine> keyed = keyedLines(fb::Query(m_reads.transaction(), kRaceLinesSql, raceLinesParams(raceNo)));
-            known = m_stored.emplace(raceNo, copyLines(keyed, lynxStartTime(copy.fileName, copy.fileInfo),
+            known = m_stored.emplace(raceNo, copyLines(keyed, headerTimes(copy.fileName, copy.fileInfo),
                                                        fileMark(copy.fileSize, copy.fileInfo)))
                         .first;
         }
@@ -279,6 +303,9 @@ QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, con
                                   : str("its lines show that it is the race of ") + copyCalled(copy))
                + str(", ") + setAsideOn(copy, reason.heat >= 0 ? &heat : nullptr);
     case CopyReason::Kind::Weighed:
+        if (weighing.raceTimeDiffers)
+            return str("its race time ") + copies.newLines().raceTimeText + str(" is not the ")
+                   + headerTimes(copy.fileName, copy.fileInfo).race + str(" of ") + onHeat;
         if (weighing.startDiffers)
             return str("its start time is not that of ") + onHeat;
         if (weighing.startStill)
@@ -330,14 +357,21 @@ QString copyNote(const NewCopy& newCopy, const NameLink& name, const CopyChoice&
                  const TCopies& copies)
 {
     const QString named = str("The new copy \"") + ZEifLoadedCopyName(newCopy.fileName, newCopy.copyNo) + QLatin1Char('"');
-    const QString byHand = str(" Link it by hand to the heat whose result it is.");
     if (choice.kind == CopyChoice::Kind::Waits || (choice.kind == CopyChoice::Kind::ByName && choice.programNo <= 0)) {
         if (choice.kind == CopyChoice::Kind::ByName && choice.why.empty())
             return {};
-        const QString reasons = reasonsText(choice.why, gathered, copies);
+        QString reasons = reasonsText(choice.why, gathered, copies);
+        // Where its lines show whose race it is, the operator knows where to link it.
+        if (choice.raceOf)
+            reasons += (reasons.isEmpty() ? QString() : str("; ")) + str("its lines show that it is the race of ")
+                       + reasonText(*choice.raceOf, gathered, copies);
+        const QString what = choice.setAsideAgain()
+                                 ? str(" Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose"
+                                       " result it is.")
+                                 : str(" Link it by hand to the heat whose result it is.");
         return named + str(" was not linked: ") + nameGives(name)
                + (reasons.isEmpty() ? QString() : (name.linkTo() > 0 ? str(", but ") : str(", and ")) + reasons) + QLatin1Char('.')
-               + byHand;
+               + what;
     }
     const QString shared = str(": the lines with a place and a performance they share show that it is that race again.");
     if (choice.kind == CopyChoice::Kind::Follows) {
@@ -373,12 +407,12 @@ NameLink linkOfProgram(int raceNo, int programNo)
 CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& copy)
 {
     TCopies copies(reads, copy);
-    const GatheredCopies gathered = gatherCopies(name, copies.read(name));
+    GatheredCopies gathered = gatherCopies(name, copies.read(name));
     CopyTarget target;
     target.name = name;
-    target.choice = chooseCopyHeat(
-        name, gathered, [&](const CopyHeat& heat, int raceNo) { return copies.weigh(heat, raceNo); },
-        [&](int raceNo) { return copies.sameFile(raceNo); });
+    const WeighStoredCopy weigh = [&](const CopyHeat& heat, int raceNo) { return copies.weigh(heat, raceNo); };
+    const SameFileAs sameFile = [&](int raceNo) { return copies.sameFile(raceNo); };
+    target.choice = chooseCopyHeat(name, gathered, weigh, sameFile);
     CopyChoice& choice = target.choice;
     if (choice.kind == CopyChoice::Kind::Follows && !choice.joins.empty()) {
         target.joinedRace = choice.copy;
@@ -391,6 +425,19 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
             choice.programNo = 0;
         }
         target.followed = choice.kind == CopyChoice::Kind::Follows && choice.byHand;
+    }
+    // A copy without placed lines holds nothing and tells nothing: the next whole copy decides, and nothing is said.
+    if (copies.newLines().placedCount() == 0)
+        return target;
+    // A copy that waits names the other heat of its event whose race it is: the other heats' copies are read only then.
+    const bool namesRaces = std::any_of(choice.why.begin(), choice.why.end(),
+                                        [](const CopyReason& reason) { return reason.kind == CopyReason::Kind::SameRace; });
+    // (Not for a file the operator set aside already: the operator has decided where it goes.)
+    if (choice.kind == CopyChoice::Kind::Waits && name.programNo > 0 && !namesRaces && !choice.setAsideAgain()) {
+        const std::vector<int> siblings = copies.siblingRows(name.programNo);
+        copies.readRows(siblings);
+        gathered = gatherCopies(name, copies.copies(), siblings);
+        choice.raceOf = raceOfOtherHeat(gathered, weigh, sameFile);
     }
     target.note = copyNote(copy, name, choice, gathered, copies);
     return target;

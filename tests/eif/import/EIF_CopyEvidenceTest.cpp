@@ -15,6 +15,11 @@ using Lines = std::vector<eif::KeyedLine>;
 
 QString q(const char* text) { return QString::fromLatin1(text); }
 
+// The header times of a Finish Lynx file that gives its start time, and of a Time-Tronics or SprintTimer file that
+// gives its race time.
+eif::HeaderTimes lynx(const char* start) { return {q(start), {}}; }
+eif::HeaderTimes raceAt(const char* time) { return {{}, q(time)}; }
+
 // A line as the file gives it: its place (0: none), the competitor number ("" in modes without numbers), the
 // start position and the performance.
 eif::KeyedLine line(int place, const char* number, int lane, const char* performance, int status = 0)
@@ -59,6 +64,11 @@ const Lines kNamelessWithTwoOut{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.
                                 line(4, "", 0, "4:02.30"), line(5, "", 0, "4:03.00"), line(0, "", 0, "", kDidNotFinish),
                                 line(0, "", 0, "", kDidNotFinish)};
 const Lines kNamelessPart{line(1, "", 0, "4:01.75"), line(2, "", 0, "4:02.45"), line(3, "", 0, "4:02.95")};
+// A whole ending in two runners out, and another heat's first three sharing two of its times a place further on.
+const Lines kNamelessEndingOut{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"),
+                               line(4, "", 0, "4:02.30"), line(5, "", 0, "4:03.00"), line(6, "", 0, "4:03.90"),
+                               line(0, "", 0, "", kDidNotFinish), line(0, "", 0, "", kDidNotFinish)};
+const Lines kNamelessPartOfAnother{line(1, "", 0, "4:01.09"), line(2, "", 0, "4:01.10"), line(3, "", 0, "4:01.45")};
 // Hand times of a heat, and another heat's a tenth later in the same lanes.
 const Lines kHand{line(1, "7004", 4, "4:00.2"), line(2, "7005", 5, "4:00.6"), line(3, "7003", 3, "4:01.4"),
                   line(4, "7006", 6, "4:02.6"), line(5, "7002", 2, "4:03.7"), line(6, "7001", 1, "4:04.9")};
@@ -149,9 +159,16 @@ TEST(CopyEvidence, EachLineIsSharedContradictedOrTellsNeitherWay)
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.80"), line(3, "7003", 3, "4:03.91")}, 1, 2, 4},
         {"hand times exchanged", {line(1, "", 3, "4:01.2"), line(2, "", 5, "4:01.5"), line(3, "", 1, "4:02.0")},
          {line(1, "", 5, "4:01.2"), line(2, "", 3, "4:01.5"), line(3, "", 1, "4:02.0")}, 1, 2, 1},
+        // Its winner disqualified: the status line stands for the line it was.
         {"without a runner: by place and time", kNameless, {line(0, "", 0, "", kDisqualified), line(1, "", 0, "4:02.20"),
                                                            line(2, "", 0, "4:03.30"), line(3, "", 0, "4:04.40")},
-         3, 1, 6},
+         3, 0, 6},
+        // A part lacks the whole's status lines because it was saved earlier: its lines pair at their own places, one
+        // line with one line.
+        {"without a runner: another heat's part against a whole ending in status lines", kNamelessPartOfAnother, kNamelessEndingOut, 0, 2,
+         0},
+        {"without a runner: places 1 and 3 swapped", {line(1, "", 0, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 3, "4:03.30")},
+         {line(1, "", 3, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 0, "4:03.30")}, 1, 0, 2},
         {"without a runner: another time at its place", first(kNameless, 2), {line(1, "", 0, "3:58.00"), line(2, "", 0, "4:02.20")}, 1, 1,
          2},
         // A status line of the longer copy moves the lines behind it up, never down.
@@ -164,6 +181,45 @@ TEST(CopyEvidence, EachLineIsSharedContradictedOrTellsNeitherWay)
         EXPECT_EQ(weighed.shared, c.shared);
         EXPECT_EQ(weighed.contradicted, c.contradicted);
         EXPECT_EQ(weighed.weight, c.weight);
+    }
+}
+
+// Lines without a runner pair one with one: by their time near their place, else by their place. Status lines move
+// the lines behind them up only where both copies list as many lines, and each such status line stands for a line
+// of the other copy left without a partner.
+TEST(CopyEvidence, LinesWithoutARunnerPairOneWithOne)
+{
+    const struct {
+        const char* what;
+        Lines shorter;
+        Lines longer;
+        std::size_t same;
+        std::size_t changed;
+        std::size_t shorterAlone;
+        std::size_t longerAlone;
+        int becameStatus;
+    } cases[] = {
+        {"the same lines", kNameless, kNameless, 4, 0, 0, 0, 0},
+        {"another time at its place", first(kNameless, 2), {line(1, "", 0, "3:58.00"), line(2, "", 0, "4:02.20")}, 1, 1, 0, 0, 0},
+        {"a part against a whole ending in status lines", kNamelessPartOfAnother, kNamelessEndingOut, 0, 3, 0, 3, 0},
+        {"a part of that whole", first(kNamelessEndingOut, 3), kNamelessEndingOut, 3, 0, 0, 3, 0},
+        {"the winner of a whole disqualified", kNameless,
+         {line(0, "", 0, "", kDisqualified), line(1, "", 0, "4:02.20"), line(2, "", 0, "4:03.30"), line(3, "", 0, "4:04.40")}, 3, 0, 0,
+         0, 1},
+        {"a runner of a whole disqualified, a time behind it read again",
+         {line(0, "", 0, "", kDisqualified), line(1, "", 0, "4:01.10"), line(2, "", 0, "4:03.31"), line(3, "", 0, "4:04.40")}, kNameless,
+         2, 1, 0, 0, 1},
+        {"a runner with a position disqualified", {line(1, "", 0, "4:01.10"), line(2, "", 3, "4:02.20"), line(3, "", 0, "4:03.30")},
+         {line(0, "", 3, "", kDisqualified), line(1, "", 0, "4:01.10"), line(2, "", 0, "4:03.30")}, 2, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::NamelessPairs pairs = eif::pairNameless(eif::copyLines(c.shorter), eif::copyLines(c.longer));
+        EXPECT_EQ(pairs.same.size(), c.same);
+        EXPECT_EQ(pairs.changed.size(), c.changed);
+        EXPECT_EQ(pairs.shorterAlone.size(), c.shorterAlone);
+        EXPECT_EQ(pairs.longerAlone.size(), c.longerAlone);
+        EXPECT_EQ(pairs.becameStatus, c.becameStatus);
     }
 }
 
@@ -195,6 +251,10 @@ TEST(CopyEvidence, AShorterCopyIsTheFirstPlacesRead)
          {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:03.30"), line(3, "7005", 5, "4:05.50")}, kWhole, std::nullopt, 1},
         {"without a runner: a faster line at a place the part cannot be", {line(1, "", 0, "4:02.00"), line(3, "", 0, "4:04.00")},
          {line(1, "", 0, "4:02.00"), line(2, "", 0, "4:03.00"), line(3, "", 0, "4:04.00")}, std::nullopt, 1},
+        // The runner without a position at place 3 disqualified, the runners at 2 and 4 named by their positions.
+        {"without a runner: its line became a status",
+         {line(0, "", 0, "", kDisqualified), line(1, "", 1, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 4, "4:04.40")},
+         {line(1, "", 1, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 0, "4:03.30"), line(4, "", 4, "4:04.40")}, std::nullopt, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,11 +299,15 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
         {"another race's first places", kWhole, first(kOther, 2), {}, CopyEvidence::Differs, CopyEvidence::Differs},
         {"the winner disqualified", kWhole, winnerOut, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
         {"two places swapped", kWhole, swapped, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        // A shift is taken off where the same numbers moved in the same order; by position it tells neither way.
-        {"the start corrected", first(kWhole, 4), kLater, heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
+        // Without start times a shift tells neither way, by numbers too: the same athletes run in several rounds.
+        {"the start corrected", first(kWhole, 4), kLater, heat2, CopyEvidence::Thin, CopyEvidence::Thin},
         {"the start corrected and one time read again", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.14"), line(2, "7001", 1, "4:02.24"), line(3, "7003", 3, "4:03.37"), line(4, "7004", 4, "4:04.44")},
-         heat2, CopyEvidence::SameRace, CopyEvidence::Differs},
+         heat2, CopyEvidence::Differs, CopyEvidence::Differs},
+        {"a heat's runners in a final, each 0.50 s faster", kWhole,
+         {line(1, "7002", 2, "4:00.60"), line(2, "7001", 1, "4:01.70"), line(3, "7003", 3, "4:02.80"), line(4, "7004", 4, "4:03.90"),
+          line(5, "7005", 5, "4:05.00")},
+         heat2, CopyEvidence::Thin, CopyEvidence::Thin},
         {"another heat a tenth later in hand times", kHand, kHandLater, {}, CopyEvidence::Differs, CopyEvidence::Differs},
         {"another heat every line 0.47 s later", kWhole,
          {line(1, "1702", 2, "4:01.57"), line(2, "1701", 1, "4:02.67"), line(3, "1703", 3, "4:03.77"), line(4, "1704", 4, "4:04.87"),
@@ -254,6 +318,17 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
          CopyEvidence::Thin},
         {"lines without positions, another race's first places", kNamelessWithTwoOut, kNamelessPart, {}, CopyEvidence::Differs,
          CopyEvidence::Differs},
+        {"lines without positions, another race's first places sharing two times", kNamelessEndingOut, kNamelessPartOfAnother, {},
+         CopyEvidence::Differs, CopyEvidence::Differs},
+        {"a runner without a position disqualified, runners with positions around it",
+         {line(1, "", 1, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 0, "4:03.30"), line(4, "", 4, "4:04.40"), line(5, "", 5, "4:05.50")},
+         {line(0, "", 0, "", kDisqualified), line(1, "", 1, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 4, "4:04.40"),
+          line(4, "", 5, "4:05.50")},
+         {}, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"places 1 and 3 swapped, the runner at 1 without a position",
+         {line(1, "", 0, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 3, "4:03.30"), line(4, "", 4, "4:04.40")},
+         {line(1, "", 3, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 0, "4:03.30"), line(4, "", 4, "4:04.40")}, {},
+         CopyEvidence::SameRace, CopyEvidence::SameRace},
         {"its first places, then the whole with a runner found among them",
          {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:03.30"), line(3, "7004", 4, "4:04.40")}, kWhole, heat2,
          CopyEvidence::SameRace, CopyEvidence::SameRace},
@@ -305,7 +380,7 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
 // lines were given since.
 TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
 {
-    const eif::CopyLines whole = eif::copyLines(first(kWhole, 4), q("12:00:00.1234"));
+    const eif::CopyLines whole = eif::copyLines(first(kWhole, 4), lynx("12:00:00.1234"));
     const struct {
         const char* what;
         Lines lines;
@@ -321,18 +396,20 @@ TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
         {"the lines moved, the start time by another amount", kLater, "12:00:00.3234", CopyEvidence::Differs},
         {"another heat of the race in its own file", first(kOther, 4), "12:00:00.1234", CopyEvidence::Differs},
         {"no start time", first(kWhole, 4), "", CopyEvidence::SameRace},
+        // Unless both copies give a start time, the moved lines tell neither way, whatever their numbers.
+        {"the start corrected, the new copy without a start time", kLater, "", CopyEvidence::Thin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const eif::CopyWeighing weighing = eif::weighCopy(whole, eif::copyLines(c.lines, q(c.start)));
+        const eif::CopyWeighing weighing = eif::weighCopy(whole, eif::copyLines(c.lines, lynx(c.start)));
         EXPECT_EQ(weighing.evidence, c.evidence);
     }
     // Lines without positions: only the start time confirms their start correction, and the note can say how far
     // they moved while it stood still.
     const Lines namelessLater{line(1, "", 0, "4:01.14"), line(2, "", 0, "4:02.24"), line(3, "", 0, "4:03.34"), line(4, "", 0, "4:04.44")};
-    const eif::CopyLines nameless = eif::copyLines(kNameless, q("12:00:00.1234"));
-    EXPECT_EQ(eif::weighCopy(nameless, eif::copyLines(namelessLater, q("12:00:00.0834"))).evidence, CopyEvidence::SameRace);
-    const eif::CopyWeighing still = eif::weighCopy(nameless, eif::copyLines(namelessLater, q("12:00:00.1234")));
+    const eif::CopyLines nameless = eif::copyLines(kNameless, lynx("12:00:00.1234"));
+    EXPECT_EQ(eif::weighCopy(nameless, eif::copyLines(namelessLater, lynx("12:00:00.0834"))).evidence, CopyEvidence::SameRace);
+    const eif::CopyWeighing still = eif::weighCopy(nameless, eif::copyLines(namelessLater, lynx("12:00:00.1234")));
     EXPECT_EQ(still.evidence, CopyEvidence::Thin);
     EXPECT_TRUE(still.startStill);
     EXPECT_FALSE(still.startDiffers);
@@ -361,6 +438,57 @@ TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
               CopyEvidence::SameRace);
     EXPECT_NE(eif::weighCopy(eif::copyLines(copied, {}, q("300|mark")), eif::copyLines(kLater, {}, q("300|mark"))).evidence,
               CopyEvidence::SameRace);
+}
+
+// A Time-Tronics or SprintTimer race time only says no, as a start time does: two copies whose race times are more
+// than a second apart are never one race; the same time proves nothing, nor does a header without a time.
+TEST(CopyEvidence, ARaceTimeOnlySaysNo)
+{
+    const Lines heat1 = byPosition(first(kOther, 4));
+    // Another heat's first two places in heat 1's first two lanes with its times: without its race time, that race.
+    const Lines heat2Sharing = byPosition(first(kOther, 2));
+    const struct {
+        const char* what;
+        Lines earlier;
+        const char* earlierTime;
+        Lines copy;
+        const char* time;
+        CopyEvidence evidence;
+        bool timeDiffers;
+    } cases[] = {
+        {"saved again with its race time", heat1, "12:00:12", heat1, "12:00:12", CopyEvidence::SameRace, false},
+        {"a second apart", heat1, "12:00:12", heat1, "12:00:13", CopyEvidence::SameRace, false},
+        {"another heat's first two places at its race time", heat1, "12:00:12", heat2Sharing, "12:07:40", CopyEvidence::Differs, true},
+        {"another heat with the same race time", heat1, "12:00:12", heat2Sharing, "12:00:12", CopyEvidence::SameRace, false},
+        {"another heat, one header without a time", heat1, "12:00:12", heat2Sharing, "", CopyEvidence::SameRace, false},
+        {"its own lines two seconds apart", heat1, "12:00:12", heat1, "12:00:14", CopyEvidence::Differs, true},
+        {"another race at the same time", heat1, "12:00:12", byPosition(first(kWhole, 4)), "12:00:12", CopyEvidence::Differs, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::CopyWeighing weighing =
+            eif::weighCopy(eif::copyLines(c.earlier, raceAt(c.earlierTime)), eif::copyLines(c.copy, raceAt(c.time)));
+        EXPECT_EQ(weighing.evidence, c.evidence);
+        EXPECT_EQ(weighing.raceTimeDiffers, c.timeDiffers);
+    }
+    // The header's time of day as the info keeps it: a Finish Lynx file's start time, any other file's race time.
+    const struct {
+        const char* fileName;
+        const char* info;
+        const char* start;
+        const char* race;
+    } headers[] = {
+        {"006-1-01.lif", "2#6.1#1500m#M19#4#12:00:05.1234#", "12:00:05.1234", ""},
+        {"6.1 1500m M19.txt", "2#6.1#1500m#M19#4#12:00:12#+1.2", "", "12:00:12"},
+        {"6.1 1500m M19.txt", "2#6.1#1500m#M19#4##", "", ""},
+        {"6.1 1500m M19.txt", "2#6.1#1500m#M19#4#ay 2026 1#", "", ""},
+    };
+    for (const auto& h : headers) {
+        SCOPED_TRACE(h.info);
+        const eif::HeaderTimes times = eif::headerTimes(q(h.fileName), q(h.info));
+        EXPECT_EQ(times.start, q(h.start));
+        EXPECT_EQ(times.race, q(h.race));
+    }
 }
 
 // The digests of two copies tell the same file as sameFile does, whether their lines keep their facts or not, and
@@ -392,6 +520,9 @@ TEST(CopyEvidence, TheSameFileIsToldByItsDigest)
         {"without facts, another lane", withoutFacts(first(kWhole, 4)), otherLane, "300|mark", true},
         {"no line timed", {line(0, "7002", 2, "", kDidNotFinish)}, {line(0, "7002", 2, "", kDidNotFinish)}, "300|mark", false},
         {"facts kept in part", partly, first(kWhole, 4), "300|mark", std::nullopt},
+        // Stored, a copy's lines are read back by place, its status lines first; the file gives them in its order.
+        {"a status line after the placed lines, read back by place", {line(0, "7003", 3, "", kDidNotFinish), kWhole[0], kWhole[1]},
+         {kWhole[0], kWhole[1], line(0, "7003", 3, "", kDidNotFinish)}, "300|mark", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -529,6 +660,19 @@ TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
         }
         EXPECT_EQ(gathered.waiting, c.waiting);
     }
+    // The rows whose copies are read: its name's, and every row a copy of its name is or was on.
+    EXPECT_EQ(eif::copyRows({kHeat1}, {byHand(stored(1, true, kFinal)), unlinked(stored(2, true, kHeat2), eif::RaceIgnore)}),
+              (std::vector<int>{kHeat1, kHeat2, kFinal}));
+    // The other heats of its name's event come last, with what is kept and set aside there.
+    const eif::GatheredCopies withSiblings = eif::gatherCopies(
+        {kHeat1}, {stored(1, true, kHeat1), stored(2, false, kHeat2), sameMark(stored(3, false, kFinal, eif::RaceReplaced))}, {kHeat2, kFinal});
+    ASSERT_EQ(withSiblings.heats.size(), 3u);
+    EXPECT_FALSE(withSiblings.heats[0].sibling);
+    EXPECT_EQ(withSiblings.heats[0].kept, std::vector<int>{1});
+    EXPECT_TRUE(withSiblings.heats[1].sibling);
+    EXPECT_EQ(withSiblings.heats[1].kept, std::vector<int>{2});
+    EXPECT_EQ(withSiblings.heats[2].setAside, std::vector<int>{3});
+    EXPECT_EQ(withSiblings.heats[2].setAsideRepeats, std::vector<int>{3});
 }
 
 // Where a new copy goes over the heats: by itself only on positive evidence, else it waits with what was weighed.
@@ -601,6 +745,16 @@ TEST(CopyChoice, ACopyGoesToAHeatOnlyOnPositiveEvidence)
         {"the same file as a copy ignored while it waited", {kHeat1},
          {stored(1, false, kHeat1), sameMark(unlinked(stored(2, true, 0), eif::RaceIgnore))}, {{1, differs}, {2, repeated}}, Kind::Waits,
          0, {{Why::SetAside, 2}}},
+        // The operator's decision holds, whatever else the heat holds.
+        {"the same file as a copy ignored on its name's heat, which keeps that race", {kHeat1},
+         {stored(1, true, kHeat1), sameMark(unlinked(stored(2, true, kHeat1), eif::RaceIgnore))}, {{1, same}, {2, repeated}}, Kind::Waits,
+         0, {{Why::SetAside, 2}}},
+        {"the same file as a copy replaced on its name's heat", {kHeat1},
+         {sameMark(stored(1, true, kHeat1, eif::RaceReplaced)), stored(2, true, kHeat1)}, {{1, repeated}, {2, same}}, Kind::Waits, 0,
+         {{Why::SetAside, 1}}},
+        {"the same file as a copy replaced on a heat that keeps that file too", {kHeat1},
+         {sameMark(stored(1, true, kHeat1, eif::RaceReplaced)), sameMark(stored(2, true, kHeat1))}, {{1, repeated}, {2, repeated}},
+         Kind::ByName, kHeat1, {}},
         {"another file than a copy ignored while it waited", {kHeat1},
          {stored(1, false, kHeat1), sameMark(unlinked(stored(2, true, 0), eif::RaceIgnore))}, {{1, differs}, {2, same}}, Kind::Waits,
          0, {{Why::Weighed, 1}}},
@@ -621,6 +775,38 @@ TEST(CopyChoice, ACopyGoesToAHeatOnlyOnPositiveEvidence)
         for (const eif::CopyReason& reason : choice.why)
             why.emplace_back(reason.kind, reason.copy);
         EXPECT_EQ(why, c.why);
+    }
+}
+
+// A copy that waits names the one heat of its name's event, other than its name's, whose kept copies it is that
+// race again of: a heat a copy of its name went to, or a sibling; none where two are.
+TEST(CopyChoice, ACopyThatWaitsNamesTheOtherHeatWhoseRaceItIs)
+{
+    const eif::CopyWeighing same{CopyEvidence::SameRace, 0, false, false};
+    const eif::CopyWeighing differs{CopyEvidence::Differs, 1, false, false};
+    const struct {
+        const char* what;
+        std::vector<eif::StoredCopy> copies;
+        std::vector<int> siblings;
+        std::map<int, eif::CopyWeighing> weighings;  // differs where not given
+        int copy;                                      // the copy it names; 0 for none
+    } cases[] = {
+        {"a sibling heat's copy", {stored(1, true, kHeat1), stored(2, false, kHeat2)}, {kHeat2, kFinal}, {{2, same}}, 2},
+        {"its name's heat alone", {stored(1, true, kHeat1), stored(2, false, kHeat2)}, {kHeat2}, {{1, same}}, 0},
+        {"two heats", {stored(1, false, kHeat2), stored(2, false, kFinal)}, {kHeat2, kFinal}, {{1, same}, {2, same}}, 0},
+        {"a heat holding only a copy set aside", {unlinked(stored(1, false, kHeat2), eif::RaceIgnore)}, {kHeat2}, {{1, same}}, 0},
+        {"none", {stored(1, false, kHeat2)}, {kHeat2}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::GatheredCopies gathered = eif::gatherCopies({kHeat1}, c.copies, c.siblings);
+        const auto weighing = [&](int raceNo) {
+            const auto known = c.weighings.find(raceNo);
+            return known == c.weighings.end() ? differs : known->second;
+        };
+        const std::optional<eif::CopyReason> raceOf = eif::raceOfOtherHeat(
+            gathered, [&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); }, [](int) { return false; });
+        EXPECT_EQ(raceOf ? raceOf->copy : 0, c.copy);
     }
 }
 

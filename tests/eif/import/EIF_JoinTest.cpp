@@ -214,6 +214,8 @@ TEST_F(EifJoinTest, ARowJoinedToAnotherFileIsTakenForJoinsAndLinks)
 {
     joinHeats(raceNo);
     const int second = race(q("2#1.1#100m#M19#4#09:00#"), 0, q("1.1 100m M19 (again).txt"));
+    rank(second, 1, "10.52");
+    rank(second, 2, "10.61");
     std::vector<TEvent> events = ZEifJoinCandidates(second);
     const TEvent& taken = events[std::size_t(row(events, heat1))];
     EXPECT_EQ(taken.raceNo, raceNo);

@@ -59,14 +59,18 @@ QByteArray startOf(int heat, int corrected = 0)
         .toLatin1();
 }
 
-// The file of a 1500 m heat as the timing system of the mode writes it; a Finish Lynx file with the start time given.
-QByteArray fileOf(int mode, const std::vector<TRaceLine>& lines, const QByteArray& start = "12:00:00.0")
+// The race time Time-Tronics and SprintTimer write in the header of a race's file: its start to the second.
+QByteArray raceTimeOf(int heat) { return startOf(heat).left(8); }
+
+// The file of a 1500 m heat as the timing system of the mode writes it; a Finish Lynx file with the start time given,
+// a Time-Tronics or SprintTimer file with the race time given (none: the same for every heat).
+QByteArray fileOf(int mode, const std::vector<TRaceLine>& lines, const QByteArray& start = "12:00:00.0", const QByteArray& raceTime = {})
 {
     QByteArray bytes;
     if (mode == eif::ModeTimeTronics)
-        bytes = "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 12:00:12\r\nunread\r\n";
+        bytes = "1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - " + (raceTime.isEmpty() ? QByteArray("12:00:12") : raceTime) + "\r\nunread\r\n";
     else if (mode == eif::ModeSprintTimer)
-        bytes = "SprintTimer\r\nHeat 1, 02 May 2026 12:00:05, x\r\n";
+        bytes = "SprintTimer\r\nHeat 1, 02 May 2026 " + (raceTime.isEmpty() ? QByteArray("12:00:05") : raceTime) + ", x\r\n";
     else
         bytes = "6,1,1,Boys 1500,,,,,,1500," + start + "\r\n";
     for (const TRaceLine& line : lines) {
@@ -89,11 +93,12 @@ const std::pair<int, bool> kModesWithAndWithoutNumbers[] = {
     {eif::ModeTimeTronics, false}, {eif::ModeSprintTimer, false}, {eif::ModeFinishLynx, false}, {eif::ModeFinishLynx, true}};
 
 // The file of the mode, its lines without their numbers (number 0) unless withNumbers.
-QByteArray fileWithNumbers(int mode, bool withNumbers, std::vector<TRaceLine> lines, const QByteArray& start = "12:00:00.0")
+QByteArray fileWithNumbers(int mode, bool withNumbers, std::vector<TRaceLine> lines, const QByteArray& start = "12:00:00.0",
+                           const QByteArray& raceTime = {})
 {
     for (TRaceLine& line : lines)
         line.number = withNumbers ? line.number : 0;
-    return fileOf(mode, lines, start);
+    return fileOf(mode, lines, start, raceTime);
 }
 
 class CorrectionsFollowTheRow : public LongRaceHeats {
@@ -514,7 +519,8 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
     // The wrong copy's bytes posted again: the operator set that file aside, so it waits.
     dialogs.expect(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + rowText(programs[1])
                    + q(", but it is the same file as \"") + copyName(wrong) + q("\", which you replaced on ")
-                   + rowText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
+                   + rowText(programs[1]) + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the"
+                                                   " heat whose result it is."));
     const int wrongAgain = load(heat1Name.toLatin1().constData(), wrongBytes, 40);
     dialogs.acceptNotes(true);
     ASSERT_TRUE(ZEifLinkByHand(wrongAgain, programs[1]));
@@ -548,7 +554,8 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedAgainToItsHeatTakesTheCorrectionsOfTh
     ASSERT_TRUE(ZEifDisconnectRace(first));
     dialogs.expect(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + rowText(programs[1])
                    + q(", but it is the same file as \"") + copyName(first) + q("\", which you unlinked from ")
-                   + rowText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
+                   + rowText(programs[1]) + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the"
+                                                   " heat whose result it is."));
     const int newer = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), 20);
     ASSERT_EQ(program(newer), 0);
     ASSERT_TRUE(ZEifLinkByHand(newer, programs[1]));
@@ -1048,6 +1055,7 @@ struct TStep {
     int onlyOn = 0;                     // Ignore, Replace: only where the copy is on this row's heat (0: always)
     int name = 1;                       // Post: the heat whose name it comes under
     int corrected = 0;                  // Post: the start corrected on the photo, every time later by so much
+    bool noStart = false;               // Post: a Finish Lynx file without its start time
 };
 TStep posted(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered, Goes lynx = Same)
 {
@@ -1070,6 +1078,12 @@ TStep under(int name, TStep step)
 TStep startCorrected(int thousandths, TStep step)
 {
     step.corrected = thousandths;
+    return step;
+}
+// The step's file in Finish Lynx without a start time.
+TStep withoutStart(TStep step)
+{
+    step.noStart = true;
     return step;
 }
 TStep link(int copy, int heat)
@@ -1107,6 +1121,9 @@ protected:
     struct TSequence {
         const char* what;
         Steps steps;
+        // Time-Tronics and SprintTimer files give each heat's own race time, as Finish Lynx files their start time:
+        // a copy goes as in Finish Lynx without numbers.
+        bool raceTimes = false;
     };
     void SetUp() override
     {
@@ -1127,12 +1144,13 @@ protected:
                  {{q("K"), nextKey()}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("A"), athleteOf(number)}, {q("L"), ++lane}});
         refresh();
     }
-    static Goes goes(const TStep& step, int mode, bool withNumbers)
+    Goes goes(const TStep& step, int mode, bool withNumbers) const
     {
         if (withNumbers)
             return step.numbered;
-        return mode == eif::ModeFinishLynx && step.lynx != Same ? step.lynx : step.where;
+        return (mode == eif::ModeFinishLynx || m_raceTimes) && step.lynx != Same ? step.lynx : step.where;
     }
+    bool m_raceTimes = false;
     // Posts the copy and checks where it went and what the operator is told: one note where it waits, else at most
     // one that names where it went; no later look links a waiting copy.
     int postCopy(int mode, bool withNumbers, const TStep& step, int second)
@@ -1141,8 +1159,9 @@ protected:
         const QString name = nameOf(mode, step.name);
         const std::size_t before = dialogs.boxes().size();
         dialogs.acceptNotes(true);
-        const int raceNo =
-            load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines, startOf(step.heat, step.corrected)), second);
+        const QByteArray start = step.noStart ? QByteArray() : startOf(step.heat, step.corrected);
+        const int raceNo = load(name.toLatin1().constData(),
+                                fileWithNumbers(mode, withNumbers, step.lines, start, m_raceTimes ? raceTimeOf(step.heat) : QByteArray()), second);
         dialogs.acceptNotes(false);
         EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
         EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), where == Neither ? eif::RaceNew : eif::RaceMatched);
@@ -1152,7 +1171,9 @@ protected:
             EXPECT_EQ(notes.size(), 1u);
             for (const ui::BoxRequest& note : notes)
                 EXPECT_TRUE(note.text.startsWith(newCopy + q(" was not linked: "))
-                            && note.text.endsWith(q(" Link it by hand to the heat whose result it is.")))
+                            && (note.text.endsWith(q(". Link it by hand to the heat whose result it is."))
+                                || note.text.endsWith(q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand"
+                                                        " to the heat whose result it is."))))
                     << note.text.toStdString();
         } else {
             EXPECT_LE(notes.size(), 1u);
@@ -1223,6 +1244,7 @@ protected:
             for (const TSequence& sequence : sequences) {
                 SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + sequence.what);
                 startDay(mode);
+                m_raceTimes = sequence.raceTimes;
                 std::map<int, std::string> expected{{1, rowsOf(numbersOf(1), {})}, {2, rowsOf(numbersOf(2), {})},
                                                     {3, rowsOf(numbersOf(3), {})}};
                 std::vector<int> copies;
@@ -1504,6 +1526,74 @@ TEST_F(StartCorrections, AStartCorrectionIsTakenOnlyWhereTheFileConfirmsIt)
     });
 }
 
+// The operator's decisions hold, and another heat is told apart by the race's own time. Each case beside its heat's
+// own sound re-saves, under heat 1's name unless said:
+// - a copy the operator set aside (Ignored, Replaced) whose same bytes come again waits, whatever else the heat
+//   holds, also where the file's disqualification line comes after a placed line;
+// - Time-Tronics and SprintTimer files whose race times are more than a second apart are never one race;
+// - lines without a runner pair one with one, and status lines move them only in a whole saved again;
+// - competitor numbers never confirm a start correction;
+// - in a long race without positions a disqualification and two places swapped keep the race.
+TEST_F(StartCorrections, TheOperatorsDecisionsHoldAndTheRaceTimeTellsHeatsApart)
+{
+    const std::vector<TRaceLine> heat1{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
+                                       {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine> heat1Dq{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.40"},
+                                         {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
+    // The disqualification of its second, written where the runner finished, after the winner's line.
+    const std::vector<TRaceLine> heat1SecondOut{{"1", 1704, 4, "4:00.20"}, {"DQ", 1703, 3, ""},        {"2", 1702, 2, "4:01.40"},
+                                                {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine> heat1ReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.62"}, {"3", 1702, 2, "4:01.40"},
+                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    // Heat 2's first two places in heat 1's first two positions and times.
+    const std::vector<TRaceLine> heat2FirstTwo{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}};
+    // A long race without positions: heat 1 with two runners out, another heat's first three sharing two of its times a
+    // place further on.
+    const std::vector<TRaceLine> heat1NamelessOut{{"1", 1701, 0, "4:01.10"}, {"2", 1702, 0, "4:01.45"}, {"3", 1703, 0, "4:01.80"},
+                                                  {"4", 1704, 0, "4:02.30"}, {"DNF", 1705, 0, ""},         {"DNF", 1706, 0, ""}};
+    const std::vector<TRaceLine> heat2NamelessPart{{"1", 7002, 0, "4:01.09"}, {"2", 7001, 0, "4:01.10"}, {"3", 7004, 0, "4:01.45"}};
+    // Heat 1's six in the final, in the same order and positions, each 0.50 s faster; heat 1 with its start corrected.
+    const std::vector<TRaceLine> finalFaster{{"1", 1704, 4, "3:59.70"}, {"2", 1703, 3, "4:00.10"}, {"3", 1702, 2, "4:00.90"},
+                                             {"4", 1706, 6, "4:02.10"}, {"5", 1705, 5, "4:03.20"}, {"6", 1701, 1, "4:04.40"}};
+    const std::vector<TRaceLine> heat1Later{{"1", 1704, 4, "4:00.24"}, {"2", 1703, 3, "4:00.64"}, {"3", 1702, 2, "4:01.44"},
+                                            {"4", 1706, 6, "4:02.64"}, {"5", 1705, 5, "4:03.74"}, {"6", 1701, 1, "4:04.94"}};
+    // Lines without a position among those with one: the runner at place 3 disqualified; the runner at place 1
+    // swapped with the one at place 3 (the times stay with the places).
+    const std::vector<TRaceLine> heat1Mixed{{"1", 1701, 1, "4:01.10"}, {"2", 1702, 2, "4:02.20"}, {"3", 1703, 0, "4:03.30"},
+                                            {"4", 1704, 4, "4:04.40"}, {"5", 1705, 5, "4:05.50"}};
+    const std::vector<TRaceLine> heat1MixedDq{{"DQ", 1703, 0, ""},         {"1", 1701, 1, "4:01.10"}, {"2", 1702, 2, "4:02.20"},
+                                              {"3", 1704, 4, "4:04.40"}, {"4", 1705, 5, "4:05.50"}};
+    const std::vector<TRaceLine> heat1FirstNameless{{"1", 1703, 0, "4:01.10"}, {"2", 1702, 2, "4:02.20"}, {"3", 1701, 1, "4:03.30"},
+                                                    {"4", 1704, 4, "4:04.40"}};
+    const std::vector<TRaceLine> heat1FirstSwapped{{"1", 1701, 1, "4:01.10"}, {"2", 1702, 2, "4:02.20"}, {"3", 1703, 0, "4:03.30"},
+                                                   {"4", 1704, 4, "4:04.40"}};
+    std::vector<TSequence> sequences{
+        {"heat 1, its second's disqualification ignored, its same bytes again, heat 1 read again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat1SecondOut, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+          postedOnly(heat1SecondOut, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, its disqualification, the first copy replaced, its same bytes again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat1Dq, 1, ToHeat1, ToHeat1), setAside(TStep::Replace, 0),
+          postedOnly(heat1, 1, Neither, Neither)}},
+        {"heat 1, heat 2's first two places in its positions and times, heat 1 disqualified",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, ToHeat1, Neither, Neither),
+          posted(heat1Dq, 1, ToHeat1, ToHeat1)}},
+        {"the same, each file with its race time",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, Neither, Neither), posted(heat1Dq, 1, ToHeat1, ToHeat1)},
+         true},
+        {"without positions: heat 1 with two out, another heat's first three sharing two of its times, heat 1 again",
+         {posted(heat1NamelessOut, 1, ToHeat1, ToHeat1), postedOnly(heat2NamelessPart, 2, Neither, Neither),
+          posted(heat1NamelessOut, 1, ToHeat1, ToHeat1)}},
+        {"without start times: heat 1, its six in the final 0.50 s faster, heat 1 with its start corrected",
+         {withoutStart(posted(heat1, 1, ToHeat1, ToHeat1)), withoutStart(postedOnly(finalFaster, kFinal, Neither, Neither)),
+          withoutStart(postedOnly(heat1Later, 1, Neither, Neither)), withoutStart(posted(heat1Dq, 1, ToHeat1, ToHeat1))}},
+        {"lines without a position among others: the runner at place 3 disqualified",
+         {posted(heat1Mixed, 1, ToHeat1, ToHeat1), posted(heat1MixedDq, 1, ToHeat1, ToHeat1)}},
+        {"lines without a position among others: places 1 and 3 swapped",
+         {posted(heat1FirstNameless, 1, ToHeat1, ToHeat1), posted(heat1FirstSwapped, 1, ToHeat1, ToHeat1)}},
+    };
+    runSequences(sequences);
+}
+
 // A competitor number that names none of the heat's starters (a number misread on the photo) tells against an
 // earlier copy only where that copy does not hold it too: the same file posted again, and the heat's re-saves that
 // keep that line, go to the heat.
@@ -1536,7 +1626,8 @@ TEST_F(CopiesOfARace, AFileWithANumberNobodyHoldsIsThatRaceAgainOfItsCopies)
 }
 
 // A file caught just after its header (stored without a line) or a Finish Lynx file of the starters before any
-// place tells nothing and holds nothing: the heat's whole result that follows goes where its name says.
+// place tells nothing and holds nothing: the heat's whole result that follows goes where its name says, and such a
+// file coming after it waits without a word.
 TEST_F(CopiesOfARace, ACopyWithoutPlacedLinesHoldsNothing)
 {
     const std::vector<TRaceLine> starters{{"", 7001, 1, ""}, {"", 7002, 2, ""}, {"", 7003, 3, ""}, {"", 7004, 4, ""}};
@@ -1558,6 +1649,17 @@ TEST_F(CopiesOfARace, ACopyWithoutPlacedLinesHoldsNothing)
             EXPECT_EQ(dialogs.boxes().size(), before);
             importAll(whole, 2);
             EXPECT_EQ(heatRows(2, true).toStdString(), rowsOf(2, kHeat2Four));
+
+            // Caught again just after its header, the heat holding its result: it waits, and nothing is said of it on
+            // any PC; the next whole copy decides.
+            const std::size_t said = dialogs.boxes().size();
+            const int caught = load(name.toLatin1().constData(), fileOf(mode, startList ? starters : std::vector<TRaceLine>{}, startOf(2)), 30);
+            EXPECT_EQ(program(caught), 0);
+            EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
+            EXPECT_EQ(dialogs.boxes().size(), said);
+            const int again = load(name.toLatin1().constData(), fileOf(mode, kHeat2ReadAgainBy2, startOf(2)), 40);
+            EXPECT_EQ(program(again), programs[2]);
+            EXPECT_EQ(dialogs.boxes().size(), said);
         }
     }
 }
@@ -1613,8 +1715,10 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatWasWeighed)
     // just ignored.
     ASSERT_TRUE(ZEifSetRaceStatus(heat3, eif::RaceIgnore));
     ASSERT_TRUE(ZEifSetRaceStatus(heat3Again, eif::RaceIgnore));
+    const QString setAsideAgain = q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose"
+                                    " result it is.");
     dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
-                   + copyName(heat3Again) + q("\", which you ignored") + linkIt);
+                   + copyName(heat3Again) + q("\", which you ignored") + setAsideAgain);
     const int heat3Once = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat3), 60);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat3Once), 0);
@@ -1624,10 +1728,57 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatWasWeighed)
     ASSERT_TRUE(ZEifSetRaceStatus(corrected, eif::RaceIgnore));
     ASSERT_TRUE(ZEifSetRaceStatus(heat2, eif::RaceReplaced));
     dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
-                   + copyName(heat2) + q("\", which you replaced on ") + rowText(programs[2]) + linkIt);
+                   + copyName(heat2) + q("\", which you replaced on ") + rowText(programs[2]) + setAsideAgain);
     const int heat2Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 70);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(heat2Again), 0);
+}
+
+// A copy that waits names the other heat whose race it is, so the operator knows where to link it; the same file as
+// one the operator ignored says so (also where its status line follows its placed lines) and what to do; in
+// Time-Tronics a race time more than a second from the heat's copy says both times.
+TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhereItsRaceIsAndWhatToDo)
+{
+    startDay(eif::ModeTimeTronics);
+    const QString name = nameOf(eif::ModeTimeTronics, 1);
+    const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 10);
+    const int heat2 = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 20);
+    ASSERT_EQ(program(heat1), programs[1]);
+    ASSERT_EQ(program(heat2), programs[2]);
+    const QString differs = q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but its lines differ from those of its copy \"")
+                            + copyName(heat1) + q("\" on ") + rowText(programs[1]);
+    const QString heat2s = q("; its lines show that it is the race of the file \"") + copyName(heat2) + q("\" on ") + rowText(programs[2]);
+    const QString linkIt = q(". Link it by hand to the heat whose result it is.");
+
+    // Heat 2's result saved again under heat 1's name, which the operator ignores, then with its last runner out.
+    dialogs.expect(newCopyOf(name) + differs + heat2s + linkIt);
+    const int readAgain = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2ReadAgainBy2), 30);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(readAgain), 0);
+    ASSERT_TRUE(ZEifSetRaceStatus(readAgain, eif::RaceIgnore));
+    dialogs.expect(newCopyOf(name) + differs + heat2s + linkIt);
+    const int lastOut = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Whole), 40);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(lastOut), 0);
+
+    // The operator ignores the one with its last runner out, whose status line is its last; the same bytes again.
+    ASSERT_TRUE(ZEifSetRaceStatus(lastOut, eif::RaceIgnore));
+    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
+                   + copyName(lastOut) + q("\", which you ignored. Set it aside again (Ignore), unless that was a mistake: then link"
+                                          " it by hand to the heat whose result it is."));
+    EXPECT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Whole), 50)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    // Each heat's file with its own race time: heat 2's first two places in heat 1's positions and times.
+    startDay(eif::ModeTimeTronics);
+    const int timed = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart, {}, raceTimeOf(1)), 60);
+    ASSERT_EQ(program(timed), programs[1]);
+    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but its race time ")
+                   + q(raceTimeOf(2)) + q(" is not the ") + q(raceTimeOf(1)) + q(" of its copy \"") + copyName(timed) + q("\" on ")
+                   + rowText(programs[1]) + linkIt);
+    const std::vector<TRaceLine> heat2LikeHeat1{{"1", 7003, 3, "4:00.10"}, {"2", 7001, 1, "4:00.20"}};
+    EXPECT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat2LikeHeat1, {}, raceTimeOf(2)), 70)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 // A copy the monitor's look leaves for the operator is one that waits for a link by hand, never one the operator
@@ -1669,7 +1820,7 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatItsCopiesAre)
     dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but its copy \"")
                    + copyName(stored.raceNo) + q("\" waits for a link by hand, and its lines show that it is that race again."
                                                  " Link it by hand to the heat whose result it is."));
-    const int again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 30);
+    const int again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, readAgain), 30);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(again), 0);
 
@@ -1790,7 +1941,9 @@ TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
         row.fileName = name;
         row.fileDateTime = q("2026/05/02 13:00.") + n(second % 60).rightJustified(2, QLatin1Char('0'));
         row.fileSize = 999;
-        row.fileInfo = ZEifMakeInfo(q("6.1"), q("1500m"), q("M19"), 4, q(startOf(1)), QString());
+        // The time its header gives, as the mode's reader keeps it.
+        const QByteArray time = mode == eif::ModeTimeTronics ? "12:00:12" : mode == eif::ModeSprintTimer ? "12:00:05" : startOf(1);
+        row.fileInfo = ZEifMakeInfo(q("6.1"), q("1500m"), q("M19"), 4, q(time), QString());
         row.cSeq = 6;
         row.cHeat = 1;
         row.copyNo = 9;

@@ -94,8 +94,8 @@ protected:
         TEifRaceRow row;
         row.fileName = QString::fromLatin1(name);
         row.fileDateTime = QString::fromLatin1("2026/05/02 09:00.10");
-        row.fileInfo = ZEifMakeInfo(QString::fromLatin1(seqHeat), QString(), QString(), int(performances.size()),
-                                    QString::fromLatin1("10:00:00"), QString());
+        // Its header gives no race time: it is told from other saves by its lines alone.
+        row.fileInfo = ZEifMakeInfo(QString::fromLatin1(seqHeat), QString(), QString(), int(performances.size()), QString(), QString());
         row.cSeq = sequence;
         row.cHeat = heat;
         std::vector<eif::RankLine> lines;

@@ -554,4 +554,54 @@ TEST_F(TwoPcsOnOneServer, EveryPcWhoseScreenShowsACopyLeftWaitingSaysOnceWhyItWa
     }
 }
 
+// The operator ignores a copy that waits, and the timing system posts its same bytes again, its status line after
+// a placed line: the PC that stores it and every other PC whose screen shows it say the same note, that it is the
+// file the operator ignored.
+TEST_F(TwoPcsOnOneServer, EveryPcTellsOneNoteOfACopyThatWaits)
+{
+    const auto freeMonitor = qScopeGuard([] { ZEifFreeMonitor(); });
+    const QString name = q("1.1 100m M19.txt");
+    otherTexts.clear();
+    const std::unique_ptr<eif::MonitorWorker> other = otherPc();
+    const auto otherWorks = [&] {
+        for (int i = 0; i < 2; ++i) {
+            const int before = otherTicks;
+            ASSERT_TRUE(other->tick(cm));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return otherTicks == before + 1; }, 60000));
+        }
+    };
+    ZEifCreateMonitor();
+    TfrmEIF_ParseAndLoad* form = ZEifMonitorForm();
+    ASSERT_TRUE(form->monitorOn());
+    settleWork(form);
+    post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), 10);
+    ASSERT_NO_FATAL_FAILURE(otherWorks());
+    tick(form);
+    tick(form);
+    // Another race under the name, with a runner out after the winner: it waits, and both PCs say so.
+    const QByteArray outAfterWinner = timeTronics("1\t3\t10.71\r\nDNF\t5\t\r\n2\t4\t10.85\r\n");
+    post(name, outAfterWinner, 20);
+    ASSERT_NO_FATAL_FAILURE(otherWorks());
+    ASSERT_EQ(otherTexts.size(), 1);
+    dialogs.expect(otherTexts.back());
+    tick(form);
+    tick(form);
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
+    const int waiting = count("select max(RACENO) from EIF_RACE where MEETINGNO = :M");
+    ASSERT_EQ(count("select count(*) from EIF_RACE where MEETINGNO = :M and PROGRAM_PROGNO > 0"), 1);
+
+    ASSERT_TRUE(ZEifSetRaceStatus(waiting, eif::RaceIgnore));
+    post(name, outAfterWinner, 30);
+    ASSERT_NO_FATAL_FAILURE(otherWorks());
+    ASSERT_EQ(otherTexts.size(), 2);
+    EXPECT_TRUE(otherTexts.back().contains(q("it is the same file as \"") + ZEifLoadedCopyName(name, 2) + q("\", which you ignored")))
+        << otherTexts.back().toStdString();
+    dialogs.expect(otherTexts.back());
+    tick(form);
+    tick(form);
+    form->showReports();
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 }  // namespace
