@@ -115,7 +115,6 @@ public:
     }
 
     const CopyLines& newLines() const { return m_lines; }
-    const NewCopy& newCopy() const { return m_copy; }
 
     const TStoredFacts& facts(int raceNo) const { return m_facts.at(raceNo); }
 
