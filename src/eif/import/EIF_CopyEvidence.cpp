@@ -54,13 +54,24 @@ std::optional<QString> runnerOf(const KeyedLine& line)
     return std::nullopt;
 }
 
+// How many lines without a runner of the other copy moved up a place against the one copy (negative: the one copy's
+// moved up): a status line moves the lines behind it up only where a runner's placed line became that status line,
+// so each copy's status lines more count only as far as the other copy has placed lines more. A part lacks the
+// whole's status lines because it was saved earlier, not because anyone moved.
+int movedUp(const CopyLines& of, const CopyLines& other)
+{
+    const int more = other.statusCount() - of.statusCount();
+    const int placedMore = of.placedCount() - other.placedCount();
+    if (more > 0)
+        return std::max(0, std::min(more, placedMore));
+    return std::min(0, std::max(more, placedMore));
+}
+
 // Whether a line without a runner at the place in one copy may be the line at the other place in the other: at its
-// own place, give or take the status lines the other copy has more (each moves the lines behind it up a place).
-// Status lines move lines only where both copies list as many lines: a runner's placed line became a status line
-// when the whole was saved again. A part lacks the whole's status lines because it was saved earlier.
+// own place, give or take the lines that moved up.
 bool nearPlace(int place, const CopyLines& of, int otherPlace, const CopyLines& other)
 {
-    const int more = of.lines.size() == other.lines.size() ? other.statusCount() - of.statusCount() : 0;
+    const int more = movedUp(of, other);
     const int up = place - otherPlace;
     return more >= 0 ? up >= 0 && up <= more : up <= 0 && up >= more;
 }
@@ -301,15 +312,14 @@ NamelessPairs pairNameless(const CopyLines& shorter, const CopyLines& longer)
         if (!taken[j])
             pairs.longerAlone.push_back(j);
     // A whole saved again: each status line without a runner that one copy has more stands for a line of the other
-    // left without a partner, which became that status line.
-    if (shorter.lines.size() == longer.lines.size()) {
-        const auto statuses = [](const CopyLines& copy) { return int(std::count_if(copy.lines.begin(), copy.lines.end(), namelessStatus)); };
-        const int more = statuses(shorter) - statuses(longer);
-        std::vector<std::size_t>& alone = more > 0 ? pairs.longerAlone : pairs.shorterAlone;
-        const int became = std::min(std::abs(more), int(alone.size()));
-        alone.erase(alone.begin(), alone.begin() + became);
-        pairs.becameStatus = became;
-    }
+    // left without a partner, which became that status line (as far as that copy has placed lines more).
+    const auto statuses = [](const CopyLines& copy) { return int(std::count_if(copy.lines.begin(), copy.lines.end(), namelessStatus)); };
+    const int more = statuses(shorter) - statuses(longer);
+    const int placedMore = longer.placedCount() - shorter.placedCount();
+    std::vector<std::size_t>& alone = more > 0 ? pairs.longerAlone : pairs.shorterAlone;
+    const int became = std::max(0, std::min({std::abs(more), more > 0 ? placedMore : -placedMore, int(alone.size())}));
+    alone.erase(alone.begin(), alone.begin() + became);
+    pairs.becameStatus = became;
     return pairs;
 }
 

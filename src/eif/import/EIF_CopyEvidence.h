@@ -10,10 +10,10 @@
 //    do (the same athletes run in several rounds), and elsewhere the moved lines tell neither way. Hand times are
 //    never shifted.
 // 2. The lines without a runner (a long race without positions) are paired, one with one: by their time near their
-//    place, else by their place. Status lines move the lines behind them up only where both copies list as many
-//    lines (a whole saved again, a runner's placed line now a status line), and such a status line stands for one
-//    line of the other copy left without a partner. A part lacks the whole's status lines because it was saved
-//    earlier: its lines pair at their own places.
+//    place, else by their place. Status lines move the lines behind them up only where a runner's placed line
+//    became a status line (a whole saved again: the copy with the status lines more has as many placed lines
+//    fewer), and such a status line stands for one line of the other copy left without a partner. A part lacks the
+//    whole's status lines because it was saved earlier: its lines pair at their own places.
 // 3. Each placed line of the shorter copy is weighed against the longer: shared, contradicted or neither.
 // 4. The shorter copy is the first places read: a faster line of the longer among its places that it lacks tells
 //    against it, unless it is the one runner found when the photo was read again.

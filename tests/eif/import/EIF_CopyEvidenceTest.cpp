@@ -209,6 +209,10 @@ TEST(CopyEvidence, LinesWithoutARunnerPairOneWithOne)
         {"a runner of a whole disqualified, a time behind it read again",
          {line(0, "", 0, "", kDisqualified), line(1, "", 0, "4:01.10"), line(2, "", 0, "4:03.31"), line(3, "", 0, "4:04.40")}, kNameless,
          2, 1, 0, 0, 1},
+        {"a runner of a whole out, another listed as not started besides", kNameless,
+         {line(0, "", 0, "", kDidNotFinish), line(0, "", 0, "", 3), line(1, "", 0, "4:02.20"), line(2, "", 0, "4:03.30"),
+          line(3, "", 0, "4:04.40")},
+         3, 0, 0, 0, 1},
         {"a runner with a position disqualified", {line(1, "", 0, "4:01.10"), line(2, "", 3, "4:02.20"), line(3, "", 0, "4:03.30")},
          {line(0, "", 3, "", kDisqualified), line(1, "", 0, "4:01.10"), line(2, "", 0, "4:03.30")}, 2, 0, 0, 0, 0},
     };
