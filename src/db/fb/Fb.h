@@ -256,12 +256,17 @@ private:
 
 class KeptStatements;
 
+// The most preparations one StatementReuse or KeptStatements keeps: far more than the texts of any one kind of work,
+// so that a fixed set of texts stays prepared however long the work runs.
+inline constexpr int kMostKeptStatements = 128;
+
 // While one lives, the selects, statements and Statements run on the connection keep their preparation and use it
 // again for the same SQL with the same parameter names: for work that runs a few statements many times
 // over, such as storing a burst of files. Its preparations are freed when it ends, when the attachment
-// closes, and for a statement whose run failed. A preparation used again whose run fails as one made before
-// another attachment changed what it uses (an index its plan reads was deactivated, a column is gone, the
-// engine calls its metadata obsolete) is prepared anew and run once more; the engine undid the failed run.
+// closes, and for a statement whose run failed; beyond kMostKeptStatements texts, the one used longest ago goes.
+// A preparation used again whose run fails as one made before another attachment changed what it uses (an index
+// its plan reads was deactivated, a column is gone, the engine calls its metadata obsolete) is prepared anew and
+// run once more; the engine undid the failed run.
 // One at a time per connection (an inner one leaves them to the outer); it must not outlive it.
 class StatementReuse {
 public:
@@ -285,8 +290,9 @@ private:
 // seconds. A kept preparation holds the engine's locks on the tables, views and indexes it uses: meanwhile
 // another attachment cannot drop them (its DDL fails with "object in use", or waits as long as its transaction
 // waits), so the owner lets them go once its work pauses. They go when this ends, when the attachment closes
-// (the next attachment prepares anew), and one by one for a statement whose run failed. Ends on the thread that
-// uses the connection, or after the connection is gone.
+// (the next attachment prepares anew), one by one for a statement whose run failed, and the one used longest ago
+// for a new text beyond kMostKeptStatements. Ends on the thread that uses the connection, or after the connection is
+// gone.
 class KeptStatements {
 public:
     explicit KeptStatements(Connection& connection);

@@ -5,6 +5,7 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -462,6 +463,7 @@ struct Prepared {
     bool outputDescribed = false;
     std::vector<Field> fields;
     std::vector<Column> columns;
+    quint64 usedAt = 0;  // its cache's count of uses at its latest use
 };
 
 QStringList sortedUpper(const Params& params)
@@ -604,6 +606,7 @@ Target targetOf(Transaction& transaction, const QString& sql)
 struct StatementReuse::Cache : detail::Dependent {
     Connection::Impl* connection = nullptr;
     std::unordered_map<QString, Prepared> prepared;
+    quint64 uses = 0;
 
     void attachmentClosing() override { prepared.clear(); }
     void connectionDestroyed() override { connection = nullptr; }
@@ -697,16 +700,23 @@ auto withPrepared(const Transaction& transaction, const Target& target, const QS
     }
     const QString& key = sql;
     const auto prepared = [&] {
-        // A bound on what one burst keeps in the engine.
-        if (cache->prepared.size() >= 64)
-            cache->prepared.clear();
-        return cache->prepared.insert_or_assign(key, prepare(target, sql, params)).first;
+        // A bound on what the connection keeps in the engine. Only the one used longest ago goes: the others are
+        // what the work runs again and again, and preparing all of them anew at once would stall it.
+        if (cache->prepared.size() >= std::size_t(kMostKeptStatements) && !cache->prepared.count(key))
+            cache->prepared.erase(std::min_element(cache->prepared.begin(), cache->prepared.end(), [](const auto& a, const auto& b) {
+                return a.second.usedAt < b.second.usedAt;
+            }));
+        const auto made = cache->prepared.insert_or_assign(key, prepare(target, sql, params)).first;
+        made->second.usedAt = ++cache->uses;
+        return made;
     };
     auto found = cache->prepared.find(key);
     // The names given with one SQL are those it holds; other names (a mistake, or ":NAME" of a procedural block
     // left as written) are prepared anew.
     const bool kept = found != cache->prepared.end() && found->second.epoch == target.epoch && madeFor(found->second, params);
-    if (!kept)
+    if (kept)
+        found->second.usedAt = ++cache->uses;
+    else
         found = prepared();
     try {
         return use(found->second);

@@ -20,14 +20,11 @@ namespace eif {
 
 namespace {
 
-// The most race numbers one select names.
-constexpr std::size_t kNumbersPerSelect = 500;
-
 const QString kCopyFacts = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, r.FILE_NAME, r.FILE_INFO,")
                            + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING,")
                            + str(" iif(exists(select 1 from EIF_RANK k where k.RACENO = r.RACENO and k.PLACE > 0")
                            + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES")
-                           + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO in (");
+                           + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
 
 const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROGRAM n on n.EVENTNO = p.EVENTNO")
                                 + str(" where n.PROGRAMNO = :PROGRAMNO and p.MEETINGNO = :MEETINGNO and p.PROGRAMNO <> n.PROGRAMNO")
@@ -176,7 +173,7 @@ private:
         return known->second;
     }
 
-    // The facts of the races not read yet, stored before the new copy, a few hundred to a select.
+    // The facts of the races not read yet, stored before the new copy, kRaceNoSlots to a select.
     void readFacts(std::vector<int> raceNos)
     {
         std::sort(raceNos.begin(), raceNos.end());
@@ -189,12 +186,9 @@ private:
                       raceNos.end());
         const QHash<int, std::vector<int>>& joined = m_reads.joinedRaces();
         const QString mark = fileMark(m_copy.fileSize, m_copy.fileInfo);
-        for (std::size_t from = 0; from < raceNos.size(); from += kNumbersPerSelect) {
-            QStringList numbers;
-            for (std::size_t i = from; i < std::min(raceNos.size(), from + kNumbersPerSelect); ++i)
-                numbers << QString::number(raceNos[i]);
-            const fb::Query rows(m_reads.transaction(), kCopyFacts + numbers.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                 {{str("MEETINGNO"), cm.nMeetNo}});
+        for (std::size_t from = 0; from < raceNos.size(); from += kRaceNoSlots) {
+            const fb::Query rows(m_reads.transaction(), kCopyFacts,
+                                 raceNoSlotValues(raceNos, from).set(str("MEETINGNO"), cm.nMeetNo));
             for (const std::vector<QVariant>& row : rows.rows()) {
                 TStoredFacts facts;
                 StoredCopy& copy = facts.copy;

@@ -48,11 +48,9 @@ const QString kInsertRace = str("insert into EIF_RACE (RACENO, MEETINGNO, FILE_N
 const QString kMarkHeatDuplicates = str("update EIF_RACE set C_DUPLICATE = :C_DUPLICATE where MEETINGNO = :MEETINGNO")
                                     + str(" and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT and PROGRAM_PROGNO = :PROGRAMNO")
                                     + str(" and RACENO <> :RACENO and C_DUPLICATE is distinct from :C_DUPLICATE");
-// The races named by their numbers (appended, with the closing bracket) that do not have the code yet.
+// The races named by their numbers that do not have the code yet.
 const QString kMarkDuplicates = str("update EIF_RACE set C_DUPLICATE = :C_DUPLICATE where C_DUPLICATE is distinct from")
-                                + str(" :C_DUPLICATE and RACENO in (");
-// The most race numbers one statement names.
-constexpr std::size_t kNumbersPerStatement = 500;
+                                + str(" :C_DUPLICATE and RACENO in ") + eif::raceNoSlots();
 
 // A name in upper case as the database compares the stored names: cast to the column's own type first, so
 // that the upper case of a character the column holds is one it holds too.
@@ -346,6 +344,24 @@ QString compared(const QString& text)
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.left(end);
+}
+
+QString raceNoSlots()
+{
+    QStringList names;
+    for (int i = 1; i <= kRaceNoSlots; ++i)
+        names << str(":RACE_") + QString::number(i);
+    return QLatin1Char('(') + names.join(str(", ")) + QLatin1Char(')');
+}
+
+fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from)
+{
+    fb::Params values;
+    for (int i = 0; i < kRaceNoSlots; ++i) {
+        const std::size_t at = from + std::size_t(i);
+        values.set(str("RACE_") + QString::number(i + 1), at < raceNos.size() ? raceNos[at] : raceNos.at(from));
+    }
+    return values;
 }
 
 StoreReads::StoreReads(bool wholeMeeting) : m_wholeMeeting(wholeMeeting) {}
@@ -698,12 +714,8 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
 // Throws fb::Error.
 void markDuplicates(fb::Transaction& claim, const std::vector<int>& raceNos, int code)
 {
-    for (std::size_t from = 0; from < raceNos.size(); from += kNumbersPerStatement) {
-        QStringList numbers;
-        for (std::size_t i = from; i < std::min(raceNos.size(), from + kNumbersPerStatement); ++i)
-            numbers << QString::number(raceNos[i]);
-        fb::execute(claim, kMarkDuplicates + numbers.join(QLatin1Char(',')) + QLatin1Char(')'), {{str("C_DUPLICATE"), code}});
-    }
+    for (std::size_t from = 0; from < raceNos.size(); from += kRaceNoSlots)
+        fb::execute(claim, kMarkDuplicates, raceNoSlotValues(raceNos, from).set(str("C_DUPLICATE"), code));
 }
 
 // The race row, its lines and the duplicate codes of the row's other races, on the claim. Throws fb::Error.

@@ -71,6 +71,14 @@ namespace eif {
 // The text as the engine compares texts: without its trailing blanks.
 QString compared(const QString& text);
 
+// Race numbers named in SQL whose text is one whatever the numbers, so that a connection prepares it once:
+// "(:RACE_1, ..., :RACE_n)", kRaceNoSlots bound values. More numbers take more runs.
+inline constexpr int kRaceNoSlots = 64;
+QString raceNoSlots();
+// The values of the slots for the numbers from the index from on, as many as there are slots; slots beyond the
+// numbers repeat the first of them, which names no other race.
+fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from);
+
 // A stored race as the store tells files apart.
 struct StoredRace {
     int raceNo = 0;

@@ -1020,10 +1020,11 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
         from = std::min(from, raceNo);
     std::vector<int> waiting;
     std::vector<int> leftWaiting;  // by their stores, for the operator
+    // The whole look reads every race of the meeting (no index finds the waiting ones): read in the order of their
+    // numbers, the engine would walk the key's index as well, race by race. The few it finds are put in order below.
     ZQuery query = ZQryViewCreate(
         whole ? str("select RACENO, C_RUN_IN_LANES, OLDNO from EIF_RACE where MEETINGNO=:MEETINGNO") + CR
-                    + str("   and STATUS=0 and PROGRAM_PROGNO=0 and (C_SEQ>0 or C_RUN_IN_LANES is not null)") + CR
-                    + str(" order by RACENO")
+                    + str("   and STATUS=0 and PROGRAM_PROGNO=0 and (C_SEQ>0 or C_RUN_IN_LANES is not null)")
               : str("select RACENO, MEETINGNO, STATUS, PROGRAM_PROGNO, C_SEQ, C_RUN_IN_LANES, OLDNO from EIF_RACE")
                     + str(" where RACENO>=:FROMNO order by RACENO"),
         false, false);
@@ -1055,6 +1056,9 @@ int FolderMonitor::linkWaitingRaces(bool onlyLongWaiting)
     ZQryFree(query);
     if (!read)
         return 0;
+    // Each is linked or told after those stored before it.
+    std::sort(waiting.begin(), waiting.end());
+    std::sort(leftWaiting.begin(), leftWaiting.end());
     m_writesLooked = writes;
     if (whole) {
         m_waitLookedAt = now;

@@ -40,6 +40,16 @@ protected:
         scope.commit();
     }
 
+    // Table K with the index K_G on G, and another attachment to the database, which drops that index unless a
+    // statement kept on this one holds it.
+    void createIndexedTable()
+    {
+        exec(QStringLiteral("create table K (ID integer not null primary key, G integer)"));
+        exec(QStringLiteral("create index K_G on K (G)"));
+        m_other.open(m_path, kUser, {});
+    }
+    bool dropIndex() { return fbtest::changeUnlessInUse(m_other, QStringLiteral("drop index K_G")); }
+
     int count(const QString& table)
     {
         fb::Transaction tx(m_db, fb::TxParams::view());
@@ -51,6 +61,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_path;
     fb::Connection m_db;
+    fb::Connection m_other;
 };
 
 TEST_F(FbTest, OpensClosesAndReopensALocalFile)
@@ -485,11 +496,8 @@ TEST_F(FbTest, AKeptStatementThatMeetsAChangedTableIsPreparedAgainAndRuns)
 // another connection's StatementReuse keeps its own.
 TEST_F(FbTest, KeptStatementsServeReuseAfterReuseAndHoldWhatTheyUseUntilTheyEnd)
 {
-    exec(QStringLiteral("create table K (ID integer not null primary key, G integer)"));
-    exec(QStringLiteral("create index K_G on K (G)"));
-    fb::Connection other;
-    other.open(m_path, kUser, {});
-    const auto dropIndex = [&other] { return fbtest::changeUnlessInUse(other, QStringLiteral("drop index K_G")); };
+    createIndexedTable();
+    fb::Connection& other = m_other;
     const auto select = [](fb::Connection& db) {
         fb::Transaction tx(db, fb::TxParams::view());
         fb::Scope scope(tx);
@@ -522,6 +530,44 @@ TEST_F(FbTest, KeptStatementsServeReuseAfterReuseAndHoldWhatTheyUseUntilTheyEnd)
     }
     EXPECT_FALSE(dropIndex());
     kept.reset();
+    EXPECT_TRUE(dropIndex());
+}
+
+// Beyond their bound, kept statements let only the one used longest ago go for a new text: work that runs a fixed set
+// of texts again and again keeps them all however many others come and go, and nothing is dropped all at once.
+TEST_F(FbTest, KeptStatementsBeyondTheirBoundLetTheOneUsedLongestAgoGo)
+{
+    createIndexedTable();
+    fb::KeptStatements kept(m_db);
+    const fb::StatementReuse reuse(m_db, kept);
+    const auto select = [this](const QString& sql) {
+        fb::Transaction tx(m_db, fb::TxParams::view());
+        fb::Scope scope(tx);
+        const fb::Query rows(tx, sql, {{QStringLiteral("ONE"), 1}});
+        scope.commit();
+    };
+    // The one that holds the index, and texts of their own that read no index.
+    const auto held = [&] { select(QStringLiteral("select ID from K where G = :ONE")); };
+    int texts = 0;
+    const auto another = [&] { select(QStringLiteral("select %1 as N from RDB$DATABASE where 1 = :ONE").arg(++texts)); };
+    held();
+    for (int i = 1; i < fb::kMostKeptStatements; ++i)
+        another();
+    ASSERT_EQ(kept.count(), fb::kMostKeptStatements);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Used again before the others, it stays while they come and go.
+        held();
+        for (int i = 0; i < fb::kMostKeptStatements / 2; ++i) {
+            another();
+            ASSERT_EQ(kept.count(), fb::kMostKeptStatements);
+        }
+        EXPECT_FALSE(dropIndex());
+    }
+    // Not used while as many others came, it goes.
+    for (int i = 0; i < fb::kMostKeptStatements; ++i)
+        another();
+    EXPECT_EQ(kept.count(), fb::kMostKeptStatements);
     EXPECT_TRUE(dropIndex());
 }
 

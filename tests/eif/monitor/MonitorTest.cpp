@@ -925,6 +925,57 @@ TEST_F(MonitorTest, KeptStatementsGoAfterAWhileWithoutWork)
     EXPECT_TRUE(dialogs.allUsed());
 }
 
+// A file's copies are read by their numbers in selects whose text is one whatever the numbers: the stores of a heat's
+// re-saves prepare nothing new as its copies grow, and a file with more copies than one select names is weighed
+// against the latest of them.
+TEST_F(MonitorTest, AHeatsReSavesPrepareNothingNewAndAreWeighedAgainstTheLatestCopies)
+{
+    auto monitor = makeMonitor();
+    const QString name = q("1.1 100m M19.txt");
+    // Held around the polls, it keeps what they prepare (the monitor's own gives way to it).
+    fb::KeptStatements kept(dmdCoreDbs()->dbsCore);
+    const fb::StatementReuse reuse(dmdCoreDbs()->dbsCore, kept);
+    std::vector<int> counts;
+    int latest = 0;
+    for (int k = 0; k < eif::kRaceNoSlots + 2; ++k) {
+        SCOPED_TRACE(k);
+        // Saved again and again, its last time read again by a hundredth, all of one size.
+        post(name, timeTronics(k % 2 == 0 ? "1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"
+                                          : "1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.71\r\n"),
+             10 + k);
+        const eif::PollReport report = settle(*monitor);
+        ASSERT_EQ(report.loaded, 1);
+        latest = report.raceNos.front();
+        counts.push_back(kept.count());
+    }
+    EXPECT_EQ(counts.back(), counts.at(2));
+    refresh();
+    EXPECT_EQ(raceColumn(latest, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+    const QString notLinked = q(" was not linked: its name gives ") + rowText(programOf(1, 1)) + q(", but its ");
+    const QString linkIt = q(". Link it by hand to the heat whose result it is.");
+    const auto copyName = [&](int raceNo) {
+        return q("\"") + ZEifLoadedCopyName(name, raceColumn(raceNo, "C_OVERWRITTEN").toInt()) + q("\"");
+    };
+    // Another race under its name, and the same file again: it waits with the copy that waits, the latest of all.
+    const QByteArray another = timeTronics("1\t6\t11.80\r\n2\t7\t11.95\r\n3\t8\t12.10\r\n");
+    dialogs.expect(newCopyOf(name) + notLinked + q("lines differ from those of its copy ") + copyName(latest) + q(" on ")
+                   + rowText(programOf(1, 1)) + linkIt);
+    post(name, another, 100);
+    eif::PollReport report = settle(*monitor);
+    ASSERT_EQ(report.loaded, 1);
+    const int waits = report.raceNos.front();
+    refresh();
+    EXPECT_EQ(raceColumn(waits, "PROGRAM_PROGNO").toInt(), 0);
+    dialogs.expect(newCopyOf(name) + notLinked + q("copy ") + copyName(waits)
+                   + q(" waits for a link by hand, and its lines show that it is that race again") + linkIt);
+    post(name, another, 110);
+    report = settle(*monitor);
+    ASSERT_EQ(report.loaded, 1);
+    refresh();
+    EXPECT_EQ(raceColumn(report.raceNos.front(), "PROGRAM_PROGNO").toInt(), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 // Two files whose names differ only in a byte that is no UTF-8 (one stored name), of one size and time
 // stamp: both are stored, the second as the next copy, and the next monitor knows both.
 TEST_F(MonitorTest, TwoNamesThatDifferOnlyInAByteThatIsNoUtf8AreTwoFiles)

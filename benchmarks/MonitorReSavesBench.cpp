@@ -1,0 +1,143 @@
+// What the monitor's poll costs to store the re-saves of one heat's result file as the heat's copies grow, in CPU
+// time of this process (the embedded engine's work included), on the embedded engine with the database on this disk:
+// the first heat's Finish Lynx file posted into the import folder, then saved there again 100 times, each time with
+// some times read again to the thousandth and all of one size, as real re-reads are. Each re-save is taken in as in
+// the program: the tick that sees it and the tick that stores and links it, at the pace of 3 s on the monitor's
+// clock, with the statements the monitor keeps from poll to poll. Every re-save counts: "first_ms", "fiftieth_ms"
+// and "hundredth_ms" are the means over re-saves 1-20, 41-60 and 81-100, "x_50th" and "x_100th" the latter two over
+// the first, to stay within 1.5.
+#include "BenchMeeting.h"
+#include "BenchProgram.h"
+
+#include <QByteArrayList>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kReSaves = 100;
+constexpr qint64 kTickMs = 3000;  // the monitor's timer in the program
+constexpr int kMaxPolls = 5;      // per re-save, from the tick that sees it
+
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The k-th save of the first heat's file (0: the first): the thousandths of the 7th, 6th and 5th places' times are
+// the digits of k, so that every save is a file of its own, of one size, and its race again (read again by less
+// than two hundredths).
+QByteArray saveOf(int k)
+{
+    QByteArrayList lines = bench::lynxFile(bench::programHeat(0)).split('\n');
+    const int digits[] = {k % 10, k / 10 % 10, k / 100 % 10};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray start = QByteArray::number(bench::kLanes - 1 - i) + ',';
+        for (QByteArray& line : lines) {
+            if (!line.startsWith(start))
+                continue;
+            // The place's time, written several times on its line: the last field before the line break.
+            const QByteArray time = line.trimmed().split(',').last();
+            QByteArray again = time;
+            again[again.size() - 1] = char('0' + digits[i]);
+            line.replace(time, again);
+        }
+    }
+    return lines.join('\n');
+}
+
+// The races of the file's name that are stored and linked, as committed.
+int linkedSaves(const QString& name)
+{
+    fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::view());
+    fb::Scope scope(tx);
+    return fb::Query(tx, str("select count(*) as N from EIF_RACE where MEETINGNO = :M and FILE_NAME = :F and STATUS = :S"),
+                     {{str("M"), cm.nMeetNo}, {str("F"), name}, {str("S"), int(eif::RaceMatched)}})
+        .asInt(str("N"));
+}
+
+// The heat's file and its re-saves, each posted and polled until it is stored and linked: the CPU milliseconds of
+// each re-save's polls, the first save's left out; empty after the benchmark was told what went wrong.
+std::vector<double> storeReSaves(eif::FolderMonitor& monitor, qint64& now, benchmark::State& state)
+{
+    const QString name = bench::lynxFileName(bench::programHeat(0));
+    const QString path = monitor.folders().importFolder + name;
+    std::vector<double> costs;
+    for (int k = 0; k <= kReSaves; ++k) {
+        const QByteArray bytes = saveOf(k);
+        QFile file(path);
+        // Each save a minute after the one before, as the timing system saves it again.
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+            || !file.setFileTime(bench::kPosted.addSecs(60 * k), QFileDevice::FileModificationTime)) {
+            bench::fail(state, str("the file could not be written"));
+            return {};
+        }
+        file.close();
+        double ms = 0;
+        bool linked = false;
+        for (int polls = 0; polls < kMaxPolls && !linked; ++polls) {
+            now += kTickMs;
+            const double start = cpuMs();
+            monitor.tick();
+            ms += cpuMs() - start;
+            linked = linkedSaves(name) == k + 1;
+        }
+        if (!linked) {
+            bench::fail(state, str("save %1 was not stored and linked").arg(k));
+            return {};
+        }
+        if (k > 0)
+            costs.push_back(ms);
+    }
+    return costs;
+}
+
+// The mean of the re-saves numbered from..to (1-based).
+double meanOf(const std::vector<double>& costs, int from, int to)
+{
+    double sum = 0;
+    for (int k = from; k <= to; ++k)
+        sum += costs.at(std::size_t(k - 1));
+    return sum / (to - from + 1);
+}
+
+// The 100 re-saves of one heat's file in a fresh meeting, taken in by the monitor's ticks.
+void BM_ReSavesOfOneFileThroughTheMonitorsPoll(benchmark::State& state)
+{
+    const bench::Shown shown;
+    std::optional<bench::Meeting> meeting;
+    double first = 0, fiftieth = 0, hundredth = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        if (!bench::openLynxMeeting(meeting, state, bench::addProgram))
+            break;
+        qint64 now = 0;
+        eif::FolderMonitor monitor(meeting->folders(str("resaves")), [&now] { return now; });
+        monitor.loadKnownKeys();  // as the screen does when it starts the monitor
+        const std::vector<double> costs = storeReSaves(monitor, now, state);
+        if (costs.empty())
+            break;
+        double total = 0;
+        for (const double ms : costs)
+            total += ms;
+        state.SetIterationTime(total / 1000);
+        first += meanOf(costs, 1, 20);
+        fiftieth += meanOf(costs, 41, 60);
+        hundredth += meanOf(costs, 81, 100);
+        ++rounds;
+    }
+    if (rounds == 0 || !shown.nothing(state))
+        return;
+    state.counters["first_ms"] = first / rounds;
+    state.counters["fiftieth_ms"] = fiftieth / rounds;
+    state.counters["hundredth_ms"] = hundredth / rounds;
+    state.counters["x_50th"] = fiftieth / first;
+    state.counters["x_100th"] = hundredth / first;
+}
+BENCHMARK(BM_ReSavesOfOneFileThroughTheMonitorsPoll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
