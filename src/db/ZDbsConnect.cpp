@@ -3,6 +3,7 @@
 #include "db/ZDbsConnect.h"
 
 #include "db/CoreMakeTables.h"
+#include "db/DbsInternal.h"
 #include "db/ZDbUdfs.h"
 #include "db/ZDbVersion.h"
 #include "db/ZSlctAnyGdb.h"
@@ -129,7 +130,28 @@ bool localPathIsPlain(int option, const QString& path)
     return false;
 }
 
-enum class AttemptResult { Connected, Failed, OtherUser };
+enum class AttemptResult { Connected, Failed, OtherUser, ServerSilent, ServerNotReached };
+
+// What to say of a server that an attempt did not reach: that it did not answer within the connect timeout, or that it
+// did not take the connection (with the engine's words, which name why), the server, and what to do.
+QString serverAwayText(AttemptResult result, const QString& connectString, const QString& address, int seconds,
+                       const QString& errorText)
+{
+    if (result == AttemptResult::ServerSilent)
+        return QStringLiteral("The database server did not answer:") + CR + connectString + CR + CR
+               + QStringLiteral("The server at ") + address + QStringLiteral(" did not answer within ")
+               + QString::number(seconds) + (seconds == 1 ? QStringLiteral(" second") : QStringLiteral(" seconds"))
+               + QStringLiteral(", so the database was not opened.")
+               + CR
+               + QStringLiteral("Check that the server's PC is on and reachable over the network and that the Firebird "
+                                "server runs on it, then connect again.");
+    return QStringLiteral("The database server could not be reached:") + CR + connectString + CR + CR
+           + QStringLiteral("The server at ") + address
+           + QStringLiteral(" refused or closed the connection, so the database was not opened.") + CR
+           + QStringLiteral("Check that the Firebird server runs on the server's PC and that its firewall lets this PC "
+                            "in, then connect again.")
+           + CR + CR + dbs::lines(errorText).join(CR);
+}
 
 // One credential attempt on a freshly set connection; the engine's text of a failure is kept.
 AttemptResult tryAttempt(fb::Connection& connection, const QString& connectString, const QString& user,
@@ -146,6 +168,8 @@ AttemptResult tryAttempt(fb::Connection& connection, const QString& connectStrin
         return AttemptResult::OtherUser;
     } catch (const fb::Error& e) {
         errorText = e.message().isEmpty() ? QString::fromUtf8(e.what()) : e.message();
+        if (fb::isRemote(connectString) && e.serverNotReached())
+            return e.timedOut() ? AttemptResult::ServerSilent : AttemptResult::ServerNotReached;
     } catch (const std::exception& e) {
         errorText = QString::fromUtf8(e.what());
     }
@@ -180,6 +204,12 @@ int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, 
             reported = true;
             ZWarning(errors[number - 1]);
         }
+        if (result == AttemptResult::ServerSilent || result == AttemptResult::ServerNotReached) {
+            // No login was tried, so no other one can help; a server back for the next attempt would only judge a
+            // login that was never in doubt.
+            reported = true;
+            ZWarning(serverAwayText(result, connectString, address, connection.connectTimeout(), errors[number - 1]));
+        }
         return result == AttemptResult::Failed;
     };
     bool goOn = credentials == 0 || credentials == 1 ? run(1, admin, ZDbsStoredPassword(1)) : true;
@@ -194,6 +224,9 @@ int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, 
         run(3, admin, ZDbsStoredPassword(2));
     int result = 0;
     if (succeeded) {
+        // A loss said before was an earlier attachment's: this one's is said again.
+        if (const TdmdCoreDbs* core = dmdCoreDbs(); core && &connection == &core->dbsCore)
+            ZDbsForgetLoss();
         if (ZTscStart(transaction))
             result = succeeded;
     } else if (!reported) {
@@ -492,8 +525,6 @@ bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly)
                 leaveDatabase(core->dbsCore);
             int attempt = 0;
             ok = ZDbsConnectAndSave(core->dbsCore, core->oTscView, option, attempt, appCode, path, address);
-            if (ok)
-                ZDbsForgetLoss();
         }
         if (!ok)
             continue;
@@ -672,6 +703,9 @@ bool ZTscStart(TZTransaction& transaction)
         transaction.start();
         return true;
     } catch (const std::exception& e) {
+        // A server that went silent or away as the transaction started is said as that, in plain words.
+        if (ZDbsConnectionLostOn(transaction.connection()))
+            return false;
         const auto* fbError = dynamic_cast<const fb::Error*>(&e);
         ZError(44744, QStringLiteral("We did not expect this failure:") + CR
                           + (fbError ? fbError->message() : QString::fromUtf8(e.what())));

@@ -127,6 +127,9 @@ QString ZEifStoredMeetingFolderCode()
 QString ZEifMeetingFolderCode()
 {
     const QString code = storedFolderName();
+    // A name that could not be read because the database did not answer is no missing name: the loss was said.
+    if (ZDbsConnectionLost())
+        return {};
     if (!ZEifIsMeetingFolderName(code)) {
         ZError(452772, QStringLiteral("ElecXfer MeetingFolder is not defined."));
         return {};
@@ -138,7 +141,8 @@ QString ZEifMeetingFolder()
 {
     const QString code = ZEifMeetingFolderCode();
     if (code.isEmpty()) {
-        ZError(452771, QStringLiteral("MeetFolder was not generated yet."));
+        if (!ZDbsConnectionLost())
+            ZError(452771, QStringLiteral("MeetFolder was not generated yet."));
         return {};
     }
     return ZEifXferRoot() + code + QLatin1Char('/');
@@ -213,6 +217,9 @@ bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QStrin
         stored = storedFolderName();
         if (ZEifIsMeetingFolderName(stored))
             return true;
+        // A name that could not be read back because the database did not answer: the loss was said.
+        if (ZDbsConnectionLost())
+            return false;
         // Only a claim that lost to a claim that was then undone is tried again.
         if (outcome != ClaimOutcome::Conflict)
             break;
@@ -221,35 +228,45 @@ bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QStrin
     return false;
 }
 
-bool ZEifEnsureMeetingFolder()
+namespace {
+
+// The meeting's folder name as stored, or a new one drawn and claimed when it has none, every statement under the wait
+// window (each waits for the database up to the call limit when the server has gone silent). Empty after a message,
+// or when the database did not answer (the loss was said once).
+QString readOrMakeFolderName()
 {
     QString code;
     {
-        // The first read of the transfer options: it waits for the database up to the call limit when the server
-        // has gone silent.
         const TWaiterScope waiting(QStringLiteral("Reading the meeting"));
         code = storedFolderName();
     }
-    // A name that could not be read because the database did not answer is no missing name: the loss was said.
     if (ZDbsConnectionLost())
-        return false;
-    if (!ZEifIsMeetingFolderName(code)) {
-        if (!ZIsEmpty(code) && code != QLatin1String("''"))
-            ZWarning(QStringLiteral("The transfer folder name of this Meeting is not valid:") + CR + code + CR
-                     + QStringLiteral("A new name will be made."));
-        QString fresh;
-        if (!ZEifNewMeetingFolderName(fresh)) {
-            if (!ZDbsConnectionLost())
-                ZError(372509, QStringLiteral("The programmer thought this was impossible"));
-            return false;
-        }
-        QString stored;
-        if (!ZEifClaimMeetingFolderName(fresh, code, stored))
-            return false;
-        code = stored;
+        return {};
+    if (ZEifIsMeetingFolderName(code))
+        return code;
+    if (!ZIsEmpty(code) && code != QLatin1String("''"))
+        ZWarning(QStringLiteral("The transfer folder name of this Meeting is not valid:") + CR + code + CR
+                 + QStringLiteral("A new name will be made."));
+    const TWaiterScope waiting(QStringLiteral("Naming the transfer folder of the Meeting"));
+    QString fresh;
+    if (!ZEifNewMeetingFolderName(fresh)) {
+        if (!ZDbsConnectionLost())
+            ZError(372509, QStringLiteral("The programmer thought this was impossible"));
+        return {};
     }
+    QString stored;
+    if (!ZEifClaimMeetingFolderName(fresh, code, stored))
+        return {};
+    return stored;
+}
 
-    const QString folder = ZEifXferRoot() + code + QLatin1Char('/');
+// ZEifEnsureMeetingFolder, giving the meeting folder it made sure of.
+bool ensureMeetingFolder(QString& folder)
+{
+    const QString code = readOrMakeFolderName();
+    if (code.isEmpty())
+        return false;
+    folder = ZEifXferRoot() + code + QLatin1Char('/');
     // Making the folder is the normal first step of a meeting on this PC: nothing to tell.
     if (!ZEifFolderExists(folder))
         ZForceDirectories(folder);
@@ -274,17 +291,17 @@ bool ZEifEnsureMeetingFolder()
     return true;
 }
 
-bool ZEifWriteMeetingInfoFile()
+// ZEifWriteMeetingInfoFile for the given meeting folder (empty: none).
+bool writeMeetingInfoFile(const QString& folder)
 {
     const QString exportFolder = ZEifExportFolder();
     if (!exportFolder.trimmed().isEmpty() && !ZEifFolderExists(exportFolder))
         ZForceDirectories(exportFolder);
-    const QString fileName = ZEifMeetingInfoFileName();
-    if (fileName.isEmpty())
+    if (folder.isEmpty())
         return false;
+    const QString fileName = folder + QStringLiteral("MeetingName_") + cm.sMeetNo + QStringLiteral(".txt");
     if (ZFileExists(fileName))
         return true;
-    const QString folder = ZEifMeetingFolder();
     ZTextFile file;
     if (!ZRewriteTextFile(file, fileName)) {
         ZError(225225, QStringLiteral("Could not open the file: ") + CR + fileName
@@ -302,14 +319,24 @@ bool ZEifWriteMeetingInfoFile()
     return true;
 }
 
-bool ZEifAssertImportFolders(bool create, bool verbose)
+}  // namespace
+
+bool ZEifEnsureMeetingFolder()
 {
-    if (create && !verbose)
-        ZError(297902, QStringLiteral("The programmer expected isVerbose to be true when asserting files"));
+    QString folder;
+    return ensureMeetingFolder(folder);
+}
+
+bool ZEifWriteMeetingInfoFile() { return writeMeetingInfoFile(ZEifMeetingFolder()); }
+
+namespace {
+
+// ZEifAssertImportFolders for the given meeting folder (empty: none).
+bool assertImportFolders(bool create, bool verbose, const QString& meetingFolder)
+{
     const QString root = ZEifXferRoot();
     const QString rootText = QStringLiteral("The Root-Folder for importing Electronic Files") + CR + QLatin1Char('(') + root
                              + QLatin1Char(')') + CR;
-    const QString meetingFolder = ZEifMeetingFolder();
 
     if (ZIsEmpty(root)) {
         if (verbose)
@@ -383,6 +410,15 @@ bool ZEifAssertImportFolders(bool create, bool verbose)
     return true;
 }
 
+}  // namespace
+
+bool ZEifAssertImportFolders(bool create, bool verbose)
+{
+    if (create && !verbose)
+        ZError(297902, QStringLiteral("The programmer expected isVerbose to be true when asserting files"));
+    return assertImportFolders(create, verbose, ZEifMeetingFolder());
+}
+
 bool ZEifTimingFoldersMissing(QString& text)
 {
     text = QStringLiteral("Electronic Timing requires the following folders:") + CR;
@@ -421,13 +457,15 @@ bool ZEifReadyForTransfer()
     // for the timing system would then be loaded as its results. Refused before anything is made or written.
     if (!ZEifExportFolderApart(ZEifExportFolder()))
         return false;
-    if (!ZEifEnsureMeetingFolder())
+    // The meeting folder is read from the database once, under the wait window; the steps after it use it as read.
+    QString meetingFolder;
+    if (!ensureMeetingFolder(meetingFolder))
         return false;
     // The info file is a courtesy for the timing operator; its failure was reported and stops nothing.
-    ZEifWriteMeetingInfoFile();
+    writeMeetingInfoFile(meetingFolder);
     if (!ZEifCheckTimingFolders(true))
         return false;
-    return ZEifAssertImportFolders(true, true);
+    return assertImportFolders(true, true, meetingFolder);
 }
 
 void ZEifCheckFirstLine(const QString& fileName)

@@ -28,11 +28,12 @@ QString ZEifXferRoot();
 // letters ("20240502_WWGXNWX"). Nothing else read from the database becomes part of a path.
 bool ZEifIsMeetingFolderName(const QString& name);
 // The current meeting's folder name as the database holds it; empty after error 452772 when it is
-// empty or not a meeting folder name.
+// empty or not a meeting folder name, and empty without an error when the database did not answer (said once).
 QString ZEifMeetingFolderCode();
 // The same without a report: empty while the meeting has no folder name yet.
 QString ZEifStoredMeetingFolderCode();
-// The internal root + the folder name + "/"; empty after error 452771 when the meeting has no name.
+// The internal root + the folder name + "/"; empty after error 452771 when the meeting has no name, and empty
+// without an error when the database did not answer (said once).
 QString ZEifMeetingFolder();
 // "Copy/" for kind 2, "Replaced/" for kind 3; any other kind is error 72778 and gives the empty text.
 QString ZEifSubFolderName(int kind);
@@ -54,7 +55,7 @@ bool ZEifClaimMeetingFolderName(const QString& fresh, const QString& old, QStrin
 // Gives the current meeting its folder name once (a conditional update, so that two PCs that race
 // agree on the name that was stored first), creates the folder on this PC when missing, and requires
 // the import and export folders. False after a message when any of it fails; a database that does not answer (its
-// first read under the wait window) is said once, and nothing else.
+// reads and the claim under the wait window) is said once, and nothing else.
 bool ZEifEnsureMeetingFolder();
 // Writes the four-line meeting info file into the meeting folder unless it exists already.
 bool ZEifWriteMeetingInfoFile();
@@ -67,7 +68,7 @@ bool ZEifTimingFoldersMissing(QString& text);
 bool ZEifCheckTimingFolders(bool verbose);
 // Before "Manage Transferred Info" and "Import ElecFiles": a current meeting, a timing mode, two different
 // import and export folders (checked before anything is made), the meeting folder, the info file and every
-// folder in order. False after the message that says why.
+// folder in order, reading the meeting folder's name once. False after the message that says why.
 bool ZEifReadyForTransfer();
 
 // Checks a copied result file before it is read: it must exist and its first line be readable; the

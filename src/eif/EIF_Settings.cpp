@@ -1,6 +1,7 @@
 // The timing mode, the settings keys of the timing exchange and the rules of the timing settings screen.
 #include "eif/EIF_Settings.h"
 
+#include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
 #include "frame/ZGeneral.h"
 #include "frame/ZIniFile.h"
@@ -134,13 +135,16 @@ bool ZEifSettingsAcceptable(const TEifSettingsInput& input)
 
 bool ZEifSaveSettings(const TEifSettingsInput& input, bool foldersChanged)
 {
+    cm.ELEC_TIME_MODE = input.mode;
+    const bool stored = ZSqlExec(QStringLiteral("update MEETING \r   set ELEC_TIME_MODE = :MODE\r where MEETINGNO = :MEETINGNO"),
+                                 {{QStringLiteral("MODE"), input.mode}, {QStringLiteral("MEETINGNO"), cm.nMeetNo}});
+    // The loss's message says that what was being stored was undone: none of the screen's settings is kept then.
+    if (!stored && ZDbsConnectionLost())
+        return false;
     if (foldersChanged) {
         ZRegWriteApp(kEifImportFolderKey, input.importFolder);
         ZRegWriteApp(kEifExportFolderKey, input.exportFolder);
     }
-    cm.ELEC_TIME_MODE = input.mode;
-    const bool stored = ZSqlExec(QStringLiteral("update MEETING \r   set ELEC_TIME_MODE = :MODE\r where MEETINGNO = :MEETINGNO"),
-                                 {{QStringLiteral("MODE"), input.mode}, {QStringLiteral("MEETINGNO"), cm.nMeetNo}});
     ZRegWriteAppInt(kEifAutoPrintKey, input.autoPrint ? 1 : 0);
     ZRegWriteAppInt(kEifHasPrefixFilterKey, input.prefixFilter ? 1 : 0);
     ZRegWriteApp(kEifPrefixFilterKey, input.prefixFilter ? input.prefix : QString());

@@ -64,5 +64,6 @@ bool ZEifSettingsAcceptable(const TEifSettingsInput& input);
 
 // Stores accepted settings: the two folders when one was chosen on the screen, the meeting's timing
 // mode (in cm and in its MEETING row), auto-print, the prefix filter and its prefix (empty when off).
-// False when the meeting's row could not be written (after the database's report).
+// False when the meeting's row could not be written (after the database's report); when the database did not answer,
+// nothing else is stored either.
 bool ZEifSaveSettings(const TEifSettingsInput& input, bool foldersChanged);

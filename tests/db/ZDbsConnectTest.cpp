@@ -99,10 +99,10 @@ protected:
         EXPECT_TRUE(chooserPaths.empty());
     }
 
-    // A copy of the meeting database under the given name in the test's folder.
-    QString meetingCopy(const QString& name)
+    // A copy of the meeting database under the given name in the test's folder, or in the given one.
+    QString meetingCopy(const QString& name, const QString& folder = {})
     {
-        const QString path = dir.filePath(name);
+        const QString path = folder.isEmpty() ? dir.filePath(name) : QDir(folder).filePath(name);
         EXPECT_TRUE(QFile::copy(templateDatabase(), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         return path;
@@ -503,13 +503,107 @@ TEST_F(ConnectTest, EachAttemptOnAServerThatNeverAnswersEndsAtTheConnectTimeout)
     const QString address = QStringLiteral("127.0.0.1/%1").arg(server.port());
     fb::Connection connection;
     TZTransaction transaction(connection, fb::TxParams::view(), QStringLiteral("tscTest"));
-    dialogs.expectError(8888);
+    dialogs.expect(QStringLiteral("The database server did not answer:") + CR + address + QStringLiteral(":/srv/Meet.gdb")
+                   + CR + CR + QStringLiteral("The server at ") + address
+                   + QStringLiteral(" did not answer within 1 second, so the database was not opened.") + CR
+                   + QStringLiteral("Check that the server's PC is on and reachable over the network and that the "
+                                    "Firebird server runs on it, then connect again."));
     {
         // Without a timeout the engine waits three minutes per attempt.
         const HangGuard guard(std::chrono::seconds(60));
         EXPECT_FALSE(ZDbsConnect(connection, transaction, kDbsRemote, 0, QStringLiteral("/srv/Meet.gdb"), address));
     }
-    EXPECT_TRUE(dialogs.boxes().back().text.contains(address + QStringLiteral(":/srv/Meet.gdb")));
+}
+
+// Connecting to a server of the tests' own through a proxy that the test cuts or silences; the address is the proxy's.
+class ConnectOverNetworkTest : public ConnectTest {
+protected:
+    void SetUp() override
+    {
+        ConnectTest::SetUp();
+        if (!server.ok())
+            GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+        ASSERT_TRUE(proxy.ok());
+    }
+
+    fbtest::TestServer server;
+    fbtest::TcpProxy proxy{server.port()};
+    const QString address = QStringLiteral("127.0.0.1/%1").arg(proxy.port());
+};
+
+// Start-up connects while the server is silent, or stopped, and the server is back for the attempts after the first,
+// whose logins are wrong (the first one's is right); or the server goes silent right after the login, as the read
+// transaction starts. The connect says once, under its wait window, that the server did not answer (or could not be
+// reached, or stopped answering), naming it and what to do: no error number, no advice to install Firebird, no login
+// the server refused. The chooser follows as it does after any failed start; once the server answers, the same choice
+// connects.
+TEST_F(ConnectOverNetworkTest, AConnectWhileTheServerIsAwayIsSaidAsThatAndNotAsAMissingDriverOrAWrongLogin)
+{
+    const QString path = meetingCopy(QStringLiteral("Meet.gdb"), server.folder());
+    const QString connectString = address + QLatin1Char(':') + path;
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsRemote, address, path);
+    ZRegWriteApp(kDbsPassword1Key, server.password());
+    ZRegWriteApp(kDbsPassword2Key, QStringLiteral("not-the-password"));
+    ZRegWriteApp(kDbsCallTimeLimitKey, QStringLiteral("2"));
+    int attemptsMade = 0;
+    ZSetDbsAttach([&](fb::Connection& c, const QString& db, const QString& user, const QString& password) {
+        if (++attemptsMade == 2)
+            proxy.resume();
+        c.open(db, user, password);
+    });
+    // The parameters of the read transaction as the engine sends them: read only, read committed, record version,
+    // no wait.
+    const QByteArray readTransaction("\x03\x08\x0f\x11\x07", 5);
+    const struct {
+        const char* server;
+        std::function<void()> goes;
+        const char* connectTimeout;  // a stopped server is told at once, however busy the machine
+        QString said;
+    } cases[] = {
+        {"silent", [&] { proxy.silence(); }, "2",
+         QStringLiteral("The database server did not answer:") + CR + connectString + CR + CR
+             + QStringLiteral("The server at ") + address
+             + QStringLiteral(" did not answer within 2 seconds, so the database was not opened.") + CR
+             + QStringLiteral("Check that the server's PC is on and reachable over the network and that the Firebird "
+                              "server runs on it, then connect again.")},
+        {"stopped", [&] { proxy.cut(); }, "600",
+         QStringLiteral("The database server could not be reached:") + CR + connectString + CR + CR
+             + QStringLiteral("The server at ") + address
+             + QStringLiteral(" refused or closed the connection, so the database was not opened.") + CR
+             + QStringLiteral("Check that the Firebird server runs on the server's PC and that its firewall lets this "
+                              "PC in, then connect again.")
+             + CR + CR},
+        {"silent after the login", [&] { proxy.silenceWhenSent(readTransaction); }, "600",
+         QStringLiteral("The database stopped answering:") + CR + connectString + CR + CR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        ZRegWriteApp(kDbsConnectTimeoutKey, QLatin1String(c.connectTimeout));
+        attemptsMade = 0;
+        c.goes();
+        buttonClicks = {3};
+        const size_t boxesBefore = dialogs.boxes().size();
+        dialogs.expectPrefix(c.said).whenShown([&] {
+            const auto& windows = dialogs.windows();
+            ASSERT_FALSE(windows.empty());
+            EXPECT_EQ(windows.back().caption, connectString + QStringLiteral(": busy Connecting"));
+            EXPECT_EQ(windows.back().action, ui::WindowAction::Open) << "the connect waited without a window";
+        });
+        EXPECT_FALSE(
+            ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
+        EXPECT_TRUE(dialogs.allUsed());
+        ASSERT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than that the server was away";
+        const QString text = dialogs.boxes().back().text;
+        for (const char* misleading : {"ZError", "not installed", "user name and password", "8888"})
+            EXPECT_FALSE(text.contains(QLatin1String(misleading))) << text.toStdString();
+        EXPECT_EQ(attemptsMade, 1) << "another login was tried on a server that had not answered";
+        ZCoreDbsFree();
+        proxy.resume();
+    }
+    attemptsMade = 0;
+    EXPECT_TRUE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
+    EXPECT_EQ(ZCurrentDbsName(), connectString);
+    EXPECT_EQ(dialogs.boxes().size(), 3u);
 }
 
 TEST_F(ConnectTest, TransactionStartAndDisconnectReports)
@@ -583,18 +677,10 @@ TEST_F(ConnectTest, TestConnectAcceptsAMeetingDatabaseAndRefusesOthers)
 // A database tried on a server that goes silent, or stops, as its tables are checked under a window, or as its column
 // is checked after them: it is said not to answer, as the loss of a database in use is, and nothing else, never that it
 // is invalid or of the old format; once the server answers, the same database passes.
-TEST_F(ConnectTest, TestConnectOnAServerThatGoesAwayDuringTheCheckSaysSoAndNotThatTheDatabaseIsInvalid)
+TEST_F(ConnectOverNetworkTest, TestConnectOnAServerThatGoesAwayDuringTheCheckSaysSoAndNotThatTheDatabaseIsInvalid)
 {
-    fbtest::TestServer server;
-    if (!server.ok())
-        GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
-    const QString path = QDir(server.folder()).filePath(QStringLiteral("Tried.gdb"));
-    ASSERT_TRUE(QFile::copy(templateDatabase(), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    fbtest::TcpProxy proxy(server.port());
-    ASSERT_TRUE(proxy.ok());
-    const QString address = QStringLiteral("127.0.0.1/%1").arg(proxy.port());
-    ZSetDbsAttach([&server](fb::Connection& c, const QString& db, const QString&, const QString&) {
+    const QString path = meetingCopy(QStringLiteral("Tried.gdb"), server.folder());
+    ZSetDbsAttach([this](fb::Connection& c, const QString& db, const QString&, const QString&) {
         c.open(db, server.user(), server.password());
     });
     ZRegWriteApp(kDbsCallTimeLimitKey, QStringLiteral("2"));

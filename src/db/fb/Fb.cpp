@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -44,6 +45,13 @@ bool Error::connectionLost() const
                                     isc_conn_lost,     isc_shutdown,      isc_att_shutdown,        isc_net_server_shutdown,
                                     isc_bad_db_handle};
     return std::any_of(std::begin(lost), std::end(lost), [this](intptr_t code) { return hasGdsCode(code); });
+}
+
+bool Error::serverNotReached() const
+{
+    static const intptr_t notReached[] = {isc_network_error, isc_connect_reject, isc_net_connect_err,
+                                          isc_net_lookup_err, isc_net_read_err,  isc_net_write_err};
+    return std::any_of(std::begin(notReached), std::end(notReached), [this](intptr_t code) { return hasGdsCode(code); });
 }
 
 OtherUserError::OtherUserError(const QString& database)
@@ -259,6 +267,9 @@ bool isRemote(const QString& database)
 // ---------------------------------------------------------------- connection
 
 namespace {
+
+// How much sooner than the connect timeout the engine's own clock may give up on a server.
+constexpr qint64 kConnectTimeoutSlackMs = 250;
 
 // A database parameter block for attach or create.
 class Dpb {
@@ -501,14 +512,23 @@ void Connection::open(const QString& database, const QString& user, const QStrin
         m_impl->userMark = markForUser(database, true);
     Status status;
     IAttachment* attachment = nullptr;
+    QElapsedTimer waited;
+    waited.start();
     {
         // Reaching a server that does not answer can take up to the connect timeout.
         const platform::BlockingCall blocking;
         attachment = provider->attachDatabase(&status, database.toUtf8().constData(), dpb.length(), dpb.buffer());
     }
-    if (status.failed())
+    if (status.failed()) {
         dropMark(*m_impl);
-    status.check();
+        Error error = detail::errorFromStatus(&status, {});
+        // The engine calls a server that took the connection and never answered it a rejected connection, as it
+        // does one that closed it at once: only the wait tells them apart.
+        if (error.serverNotReached() && isRemote(database) && m_connectTimeout > 0
+            && waited.elapsed() >= qint64(m_connectTimeout) * 1000 - kConnectTimeoutSlackMs)
+            error.setTimedOut(true);
+        throw error;
+    }
     m_impl->attachment = attachment;
     m_impl->remote = isRemote(database);
     m_impl->broken = false;

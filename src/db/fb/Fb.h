@@ -36,8 +36,12 @@ public:
     // True when the engine says the attachment is gone: the network or the server failed, or the
     // database or the attachment was shut down.
     bool connectionLost() const;
-    // True when the operation was stopped because the database did not answer within the time limit.
+    // True when the operation was stopped because the database did not answer within the time limit (for an
+    // attach: its server took the connection but did not answer within the connect timeout).
     bool timedOut() const { return m_timedOut; }
+    // True for an attach that never reached a login: the server could not be found or reached, or it did not take
+    // the connection or answer it; another user name or password cannot help.
+    bool serverNotReached() const;
     // True for a failed commit whose request may have reached the database before the connection was
     // lost or went silent: whether it was written is not known.
     bool commitUnknown() const { return m_commitUnknown; }

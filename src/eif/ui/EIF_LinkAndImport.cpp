@@ -8,6 +8,7 @@
 #include "eif/import/EIF_Link.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/ui/EIF_ImportWorker.h"
+#include "frame/ZWaiter.h"
 #include "frame/Zpopup.h"
 #include "frame/ui/ZForms.h"
 #include "model/MeetingGlobals.h"
@@ -438,8 +439,20 @@ void ZEifLinkAndImport()
         return;
     }
     TfrmEIF_LinkAndImport screen;
-    screen.openRaceList();
+    {
+        // The opening's reads wait for the database up to the call limit when the server has gone silent.
+        const TWaiterScope waiting(str("Reading the loaded files"));
+        screen.openRaceList();
+    }
+    // A list that could not be read because the database did not answer is not shown as the meeting's files: the loss
+    // was said. Nor is a screen whose monitor could not read its folders.
+    if (ZDbsConnectionLost())
+        return;
     eif::screen::dockMonitor(screen.pnlLoadingDock);
+    if (ZDbsConnectionLost()) {
+        eif::screen::undockMonitor();
+        return;
+    }
     screen.showMonitorState();
     screen.tmrElecFileLoadCounter->start();
     if (const QScreen* display = screen.screen())

@@ -158,7 +158,8 @@ private:
     bool m_importWrote = false;
 };
 
-// Opens the import screen modally with the folder monitor docked, and returns when it closes.
+// Opens the import screen modally with the folder monitor docked, and returns when it closes. Its list and the
+// monitor's folders are read under the wait window; when the database does not answer (said once) it does not open.
 void ZEifLinkAndImport();
 // One counter tick on the open screen (for the database event "TMTC_LOADED").
 void ZEifFilesLoadedNotify();

@@ -1,10 +1,12 @@
 // The timing settings screen.
 #include "eif/ui/EIF_SettingsForm.h"
 
+#include "db/ZCoreDbs.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
 #include "frame/ZGeneral.h"
+#include "frame/ZWaiter.h"
 #include "frame/ui/ZPopupStl.h"
 #include "frame/ui/ZPrint.h"
 #include "model/MeetingGlobals.h"
@@ -250,8 +252,12 @@ void TfrmEIF_Settings::setUp()
     lblExportEtFolderInvalid->setVisible(!ZIsEmpty(exportFolder) && !ZEifFolderExists(exportFolder));
 
     lblXferRoot->setText(ZEifXferRoot());
-    // The group is hidden: a meeting without a folder name yet is normal here and no error.
-    lblMeetingFolderCode->setText(ZEifStoredMeetingFolderCode());
+    {
+        // The screen's one read: it waits for the database up to the call limit when the server has gone silent.
+        const TWaiterScope waiting(QStringLiteral("Reading the meeting"));
+        // The group is hidden: a meeting without a folder name yet is normal here and no error.
+        lblMeetingFolderCode->setText(ZEifStoredMeetingFolderCode());
+    }
     lblCopyFolder->setText(ZEifSubFolderName(eifCopyFolder));
     lblReplacedFolder->setText(ZEifSubFolderName(eifReplacedFolder));
 
@@ -373,8 +379,13 @@ bool ZEifEditSettings()
 {
     TfrmEIF_Settings form;
     form.setUp();
+    // A meeting that could not be read because the database did not answer is not shown for editing: the loss was said.
+    if (ZDbsConnectionLost())
+        return false;
     zform::centre(form);
     if (ui::dialogs().exec(form) != QDialog::Accepted)
         return false;
+    // The store waits for the database up to the call limit when the server has gone silent.
+    const TWaiterScope waiting(QStringLiteral("Storing the settings"));
     return ZEifSaveSettings(form.input(), form.foldersChanged());
 }

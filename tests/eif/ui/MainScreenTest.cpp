@@ -8,6 +8,7 @@
 #include "db/ZSlctAnyGdb.h"
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/export/ui/EIF_FolderAndInfoForm.h"
+#include "eif/ui/EIF_LinkAndImport.h"
 #include "eif/ui/EIF_MainLoop.h"
 #include "eif/ui/EIF_SettingsForm.h"
 #include "eif/ui/MoreMainScreen.h"
@@ -18,6 +19,7 @@
 #include "frame/Zstring.h"
 
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -675,6 +677,118 @@ TEST_F(MainScreenOverNetworkTest, AnOptionWhileTheServerIsAwayReadsUnderAWindowA
         ZEifMainLoop();
         EXPECT_TRUE(dialogs.allUsed());
     }
+}
+
+// Every command of the main screen that reads the database, with the server going silent, or stopped, at the read the
+// case names: the command waits under its wait window from the click on, then says once what became of the database
+// (the loss, or for a database chosen anew that its server is away) and nothing else, and opens no screen on what it
+// could not read.
+TEST_F(MainScreenOverNetworkTest, EveryCommandWhileTheServerIsAwayWaitsUnderAWindowAndSaysOnlyThat)
+{
+    const QString otherFile = QDir(server.folder()).filePath(QStringLiteral("other.fdb"));
+    dbschema::createMeetingDatabase(otherFile, dbschema::loginFromEnvironment());
+    ZSetDbsAttach([this](fb::Connection& c, const QString& db, const QString&, const QString&) {
+        c.open(db, server.user(), server.password());
+    });
+    ZRegisterLinkAndImport([](int) { ZEifLinkAndImport(); });
+    ZRegisterManageTransferredInfo(ZEifManageTransferredInfo);
+    // Select Database: a database on the same server, then the chooser that comes again is cancelled.
+    int choices = 0;
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [&](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(++choices == 1 ? 2 : 3); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
+        chooser.edtDbs->setText(otherFile);
+        chooser.btnAcceptClick();
+    });
+    const QString meetingFile = QDir(server.folder()).filePath(QStringLiteral("meeting.fdb"));
+
+    const struct {
+        const char* command;
+        int option;            // the option's button; 0: Select Database
+        const char* sql;       // the statement the server goes away at; none: at the click
+        bool noFolderYet;      // the meeting has no transfer folder name yet
+        bool accepted;         // the settings screen opens and is accepted; the server goes away at its store
+    } commands[] = {
+        {"Settings", 1, nullptr, false, false},
+        {"Settings, its Accept", 1, "set ELEC_TIME_MODE", false, true},
+        {"Manage Transferred Info", 2, nullptr, false, false},
+        {"Manage Transferred Info, the meeting's first transfer folder", 2, "select THEDATE", true, false},
+        {"Import ElecFiles", 3, nullptr, false, false},
+        {"Import ElecFiles, its screen's list", 3, "0 as nJoinProg", false, false},
+        {"Select Database", 0, nullptr, false, false},
+    };
+    for (const Away& c : kAway)
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(c.server) + ": " + command.command);
+            test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+            // A silent server is told after seconds; a stopped one at once, however busy the machine.
+            ZRegWriteApp(kDbsConnectTimeoutKey, QLatin1String(c.goes == &fbtest::TcpProxy::silence ? "2" : "600"));
+            setStoredFolder(command.noFolderYet ? QVariant() : QVariant(QStringLiteral("20240316_ABCDEFG")));
+            choices = 0;
+            const size_t boxesBefore = dialogs.boxes().size();
+            const QString said = command.option > 0 ? QString::fromLatin1(c.said)
+                                 : c.goes == &fbtest::TcpProxy::silence
+                                     ? QStringLiteral("The database server did not answer:")
+                                     : QStringLiteral("The database server could not be reached:");
+            const auto expectSaidUnderAWindow = [&] {
+                dialogs.expectPrefix(said).whenShown([&] {
+                    EXPECT_TRUE(waitWindowOpen()) << "the command waited without a window";
+                    const QString text = dialogs.boxes().back().text;
+                    EXPECT_FALSE(text.contains(QStringLiteral("ZError"))) << text.toStdString();
+                    if (!command.accepted)
+                        EXPECT_FALSE(text.contains(QStringLiteral("undone"))) << text.toStdString();
+                });
+            };
+            onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+                ASSERT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+                QPushButton* const options[] = {form.btnSwitchDatabase, form.btn1, form.btn2, form.btn3};
+                if (command.accepted) {
+                    click(form.btn1);
+                    return;
+                }
+                goAway(c, command.sql);
+                expectSaidUnderAWindow();
+                if (command.option > 0) {
+                    click(options[command.option]);
+                    EXPECT_EQ(form.result(), QDialog::Accepted);
+                    return;
+                }
+                click(form.btnSwitchDatabase);
+                EXPECT_TRUE(dialogs.allUsed());
+                EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than that the server was away";
+                EXPECT_FALSE(waitWindowOpen());
+                // Back on the meeting's database for the next case.
+                comeBack(clock);
+                dmdCoreDbs()->dbsCore.close();
+                dmdCoreDbs()->dbsCore.open(proxy->remoteName(meetingFile), server.user(), server.password());
+                dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+                leave(form);
+            });
+            if (command.accepted)
+                live->then(QStringLiteral("TfrmEIF_Settings"), [&](QDialog& form) {
+                    form.findChild<QCheckBox*>("chkAutoPrint")->click();
+                    goAway(c, command.sql);
+                    expectSaidUnderAWindow();
+                    click(form.findChild<QWidget*>("btnAccept"));
+                });
+            if (command.option > 0)
+                onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+                    EXPECT_TRUE(dialogs.allUsed());
+                    EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than the loss";
+                    EXPECT_FALSE(waitWindowOpen());
+                    EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
+                    EXPECT_EQ(ZRegReadAppInt(kEifAutoPrintKey), 0) << "a settings screen stored in part";
+                    // Back for the next case.
+                    comeBack(clock);
+                    EXPECT_TRUE(ZDbsEnsureConnected());
+                    leave(form);
+                });
+            ZEifMainLoop();
+            EXPECT_TRUE(dialogs.allUsed());
+        }
+    ZSetDbsAttach({});
 }
 
 // Another database chosen while the server of the one in use is silent, or stopped: the database left behind gets a

@@ -11,6 +11,7 @@
 #include "eif/import/EIF_OperatorChange.h"
 #include "eif/import/ui/EIF_Viewers.h"
 #include "frame/ZIniFile.h"
+#include "frame/ZWaiter.h"
 #include "frame/Zfileman.h"
 #include "frame/Zpopup.h"
 #include "model/MeetingGlobals.h"
@@ -392,8 +393,16 @@ void TfrmEIF_ParseAndLoad::undock()
 
 void ZEifCreateMonitor()
 {
-    eif::MonitorFolders folders{ZEifImportFolder(), ZEifCopyFolder(eifCopyFolder), ZEifCopyFolder(eifReplacedFolder),
-                                ZEifMeetingFolder()};
+    eif::MonitorFolders folders;
+    {
+        // The folders' reads wait for the database up to the call limit when the server has gone silent.
+        const TWaiterScope waiting(str("Reading the meeting"));
+        folders = {ZEifImportFolder(), ZEifCopyFolder(eifCopyFolder), ZEifCopyFolder(eifReplacedFolder),
+                   ZEifMeetingFolder()};
+    }
+    // No monitor on folders that could not be read because the database did not answer: the loss was said.
+    if (ZDbsConnectionLost())
+        return;
     const struct {
         int number;
         QString folder;

@@ -98,7 +98,8 @@ private:
 };
 
 // Creates the monitor form with the meeting's folders, its known files and the settings; monitoring is off.
-// A missing folder is reported (236751 import, 236752 "Copy/", 236753 "Replaced/").
+// A missing folder is reported (236751 import, 236752 "Copy/", 236753 "Replaced/"). The folders are read under the
+// wait window; when the database does not answer (said once) no monitor is made.
 void ZEifCreateMonitor();
 void ZEifMonitorOn();
 void ZEifMonitorOff();
