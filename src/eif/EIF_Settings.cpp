@@ -135,12 +135,13 @@ bool ZEifSettingsAcceptable(const TEifSettingsInput& input)
 
 bool ZEifSaveSettings(const TEifSettingsInput& input, bool foldersChanged)
 {
-    cm.ELEC_TIME_MODE = input.mode;
     const bool stored = ZSqlExec(QStringLiteral("update MEETING \r   set ELEC_TIME_MODE = :MODE\r where MEETINGNO = :MEETINGNO"),
                                  {{QStringLiteral("MODE"), input.mode}, {QStringLiteral("MEETINGNO"), cm.nMeetNo}});
-    // The loss's message says that what was being stored was undone: none of the screen's settings is kept then.
+    // The loss's message says that what was being stored was undone: none of the screen's settings is kept then, nor
+    // the mode this program runs in.
     if (!stored && ZDbsConnectionLost())
         return false;
+    cm.ELEC_TIME_MODE = input.mode;
     if (foldersChanged) {
         ZRegWriteApp(kEifImportFolderKey, input.importFolder);
         ZRegWriteApp(kEifExportFolderKey, input.exportFolder);
