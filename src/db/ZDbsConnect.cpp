@@ -307,7 +307,7 @@ bool switchCoreTo(TdmdCoreDbs& core, const QString& appCode, int option, const Q
     if (core.dbsCore.isConnected())
         leaveDatabase(core.dbsCore);
     core.dbsCore.takeOver(chosen);
-    // A loss said before was the database left behind.
+    // A loss said before belonged to the database left behind.
     ZDbsForgetLoss();
     ZSaveDbsSetting(appCode, option, address, path);
     // The choice is the database in use from here on: a read transaction that cannot start, its server gone at once,
