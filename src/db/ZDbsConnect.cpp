@@ -176,8 +176,9 @@ AttemptResult tryAttempt(fb::Connection& connection, const QString& connectStrin
     return AttemptResult::Failed;
 }
 
-// The attempts of the credential choice; the number of the one that succeeded, 0 when none did.
-int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, int option, int credentials,
+// The attempts of the credential choice, then the start of the transaction (none: the connection is left bare); the
+// number of the attempt that succeeded, 0 when none did.
+int connectWithAttempts(fb::Connection& connection, TZTransaction* transaction, int option, int credentials,
                         const QString& path, const QString& address)
 {
     if (!localPathIsPlain(option, path))
@@ -227,7 +228,7 @@ int connectWithAttempts(fb::Connection& connection, TZTransaction& transaction, 
         // A loss said before was an earlier attachment's: this one's is said again.
         if (const TdmdCoreDbs* core = dmdCoreDbs(); core && &connection == &core->dbsCore)
             ZDbsForgetLoss();
-        if (ZTscStart(transaction))
+        if (!transaction || ZTscStart(*transaction))
             result = succeeded;
     } else if (!reported) {
         if (ZIsProgrammerPc())
@@ -293,6 +294,26 @@ void leaveDatabase(fb::Connection& connection)
         connection.setCallTimeLimit(2 * fb::kEndingLimitMs);
     ZDbsDisconnect(connection);
     connection.setCallTimeLimit(limit);
+}
+
+// Connects the choice in place of the database in use and saves it. The choice is attached beside the database in use,
+// which is let go only once the choice has answered: a choice that fails leaves the program on the database in use, as
+// its screen names it, with the saved choice as it was.
+bool switchCoreTo(TdmdCoreDbs& core, const QString& appCode, int option, const QString& address, const QString& path)
+{
+    fb::Connection chosen;
+    if (connectWithAttempts(chosen, nullptr, option, 0, path, address) == 0)
+        return false;
+    if (core.dbsCore.isConnected())
+        leaveDatabase(core.dbsCore);
+    core.dbsCore.takeOver(chosen);
+    // A loss said before belonged to the database left behind.
+    ZDbsForgetLoss();
+    ZSaveDbsSetting(appCode, option, address, path);
+    // The choice is the database in use from here on: a read transaction that cannot start, its server gone at once,
+    // is said as the loss of it, and the next command connects again.
+    ZTscStart(core.oTscView);
+    return true;
 }
 
 class DbsLaunch final : public TLaunchDatabase {
@@ -520,11 +541,7 @@ bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly)
             TdmdCoreDbs* core = dmdCoreDbs();
             if (!core)
                 return false;
-            // A failed choice leaves the connection closed: only an open one is disconnected.
-            if (core->dbsCore.isConnected())
-                leaveDatabase(core->dbsCore);
-            int attempt = 0;
-            ok = ZDbsConnectAndSave(core->dbsCore, core->oTscView, option, attempt, appCode, path, address);
+            ok = switchCoreTo(*core, appCode, option, address, path);
         }
         if (!ok)
             continue;
@@ -656,13 +673,13 @@ bool ZTestDbsConnect(int option, const QString& address, const QString& path)
 bool ZDbsConnect(fb::Connection& connection, TZTransaction& transaction, int option, int credentials,
                  const QString& path, const QString& address)
 {
-    return connectWithAttempts(connection, transaction, option, credentials, path, address) > 0;
+    return connectWithAttempts(connection, &transaction, option, credentials, path, address) > 0;
 }
 
 bool ZDbsConnectAndSave(fb::Connection& connection, TZTransaction& transaction, int option, int& attempt,
                         const QString& appCode, const QString& path, const QString& address)
 {
-    attempt = connectWithAttempts(connection, transaction, option, 0, path, address);
+    attempt = connectWithAttempts(connection, &transaction, option, 0, path, address);
     if (attempt == 0)
         return false;
     ZSaveDbsSetting(appCode, option, address, path);

@@ -57,7 +57,9 @@ bool ZConnectToCurrentDbs(const QString& appCode, QString& currentName);
 bool ZConnectToDefaultDbs(const QString& appCode, const QString& path);
 // Copies the reserve database to the default one (never over an existing default) and connects to it.
 bool ZCreateDefaultDbsFromEmpty(const QString& appCode, const QString& reservePath, const QString& defaultPath);
-// Lets the user choose until a choice succeeds (true) or the user cancels (false).
+// Lets the user choose until a choice succeeds (true) or the user cancels (false). Without test the choice is connected
+// at once in place of the database in use, which is let go only once the choice answered: after a failed choice and a
+// cancel the program is on the database in use as before.
 bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly);
 // True after a successful first-run choice has asked the application to end; nothing more is to be
 // connected in this run.

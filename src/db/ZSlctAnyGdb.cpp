@@ -90,6 +90,19 @@ QString nearestFolder(const QString& path)
     return dir.absolutePath() + QLatin1Char('/');
 }
 
+// True while the core connection holds the choice and it answers.
+bool isConnectedTo(int option, const QString& address, const QString& path)
+{
+    const TdmdCoreDbs* module = dmdCoreDbs();
+    if (!module || !module->dbsCore.isConnected() || module->dbsCore.isBroken())
+        return false;
+    if (option != kDbsLocal && option != kDbsRemote)
+        return false;
+    QString connectString;
+    ZDbsConnectString(option, path, address, connectString);
+    return module->dbsCore.databaseName().compare(connectString, Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 TfrmGetDatabase::TfrmGetDatabase(QWidget* parent) : QDialog(parent)
@@ -331,6 +344,12 @@ bool ZGetDatabaseDialog(const QString& appCode, int& option, QString& address, Q
     QString currentAddress;
     QString currentPath;
     ZLoadDbsSetting(appCode, currentOption, currentAddress, currentPath);
+    // The saved choice is the database in use only while it is connected: one that could not be opened, or was lost,
+    // is connected again like any other choice.
+    if (!isConnectedTo(currentOption, currentAddress, currentPath)) {
+        currentAddress.clear();
+        currentPath.clear();
+    }
 
     TfrmGetDatabase form;
     form.setUp(chosenOption, prefilledPath, prefilledAddress, currentPath, currentAddress);

@@ -19,7 +19,8 @@ class TfrmGetDatabase : public QDialog {
 public:
     explicit TfrmGetDatabase(QWidget* parent = nullptr);
 
-    // Fills the edits and remembers the choice in use (path and address) to recognise it.
+    // Fills the edits and remembers the choice in use (path and address) to recognise it; an empty path when no
+    // database is connected.
     void setUp(int option, const QString& path, const QString& address, const QString& currentPath,
                const QString& currentAddress);
 
@@ -80,7 +81,8 @@ private:
     QString m_newPath;
 };
 
-// The chooser; true and the option (1 remote, 2 local), address and path when the user accepted.
+// The chooser; true and the option (1 remote, 2 local), address and path when the user accepted. The saved choice is
+// named as the database in use, and closes the chooser as cancelled, only while it is connected.
 bool ZGetDatabaseDialog(const QString& appCode, int& option, QString& address, QString& path, bool localOnly);
 // The open dialog for a database file, starting near the path; true and the chosen file.
 bool ZBrowseGdbFile(QString& path);

@@ -606,6 +606,42 @@ TEST_F(ConnectOverNetworkTest, AConnectWhileTheServerIsAwayIsSaidAsThatAndNotAsA
     EXPECT_EQ(dialogs.boxes().size(), 3u);
 }
 
+// Start-up while the server is silent, or stopped; it answers again while the chooser that follows is open, and the
+// saved database is chosen there again. Never connected, it is no database in use: it is connected, with nothing said
+// but that the server was away, and start-up goes on.
+TEST_F(ConnectOverNetworkTest, TheSavedDatabaseChosenAgainAfterAStartOnAServerAwayIsConnected)
+{
+    const QString path = meetingCopy(QStringLiteral("Meet.gdb"), server.folder());
+    const QString connectString = address + QLatin1Char(':') + path;
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsRemote, address, path);
+    ZSetDbsAttach([this](fb::Connection& c, const QString& db, const QString&, const QString&) {
+        c.open(db, server.user(), server.password());
+    });
+    const struct {
+        const char* server;
+        void (fbtest::TcpProxy::*goes)();
+        const char* connectTimeout;  // a stopped server is told at once, however busy the machine
+        const char* said;
+    } cases[] = {{"silent", &fbtest::TcpProxy::silence, "2", "The database server did not answer:"},
+                 {"stopped", &fbtest::TcpProxy::cut, "600", "The database server could not be reached:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        ZRegWriteApp(kDbsConnectTimeoutKey, QLatin1String(c.connectTimeout));
+        (proxy.*c.goes)();
+        dialogs.expectPrefix(QString::fromLatin1(c.said) + CR + connectString).whenShown([this] { proxy.resume(); });
+        buttonClicks = {2};
+        chooserPaths = {path};
+        const size_t boxesBefore = dialogs.boxes().size();
+        EXPECT_TRUE(
+            ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than that the server was away";
+        EXPECT_EQ(ZCurrentDbsName(), connectString);
+        EXPECT_TRUE(ZDbsEnsureConnected());
+        ZCoreDbsFree();
+    }
+}
+
 TEST_F(ConnectTest, TransactionStartAndDisconnectReports)
 {
     const QString path = meetingCopy(QStringLiteral("Meet.gdb"));

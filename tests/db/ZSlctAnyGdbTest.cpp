@@ -2,6 +2,7 @@
 #include "db/ZSlctAnyGdb.h"
 
 #include "db/ZDbsConnect.h"
+#include "db/schema/MeetingSchema.h"
 #include "frame/ZAppGlobals.h"
 #include "frame/ZIniFile.h"
 #include "frame/ui/ZForms.h"
@@ -44,6 +45,8 @@ protected:
     }
     void TearDown() override
     {
+        if (dmdCoreDbs())
+            ZCoreDbsFree();
         ZScreenTipProcFree();
         ZCopyRightFree();
         ZFreeAppGlobals();
@@ -120,25 +123,40 @@ TEST_F(ChooserTest, AcceptedLocalChoicesGoIntoTheHistory)
 
 }
 
-TEST_F(ChooserTest, TheDatabaseInUseClosesTheChooserAsCancelled)
+// The saved choice is the database in use only while the core connection holds it: chosen again then, it closes the
+// chooser as cancelled after its warning; not connected (a start that could not open it), it is accepted like any other
+// choice, with nothing said.
+TEST_F(ChooserTest, TheDatabaseInUseClosesTheChooserAsCancelledOnlyWhileItIsConnected)
 {
-    const QString a = touch(QStringLiteral("A.gdb"));
+    const QString a = dir.filePath(QStringLiteral("A.gdb"));
+    const dbschema::Login login = dbschema::loginFromEnvironment();
+    dbschema::createMeetingDatabase(a, login);
     ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsLocal, {}, a);
-    QString prefilled;
-    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&prefilled](QDialog& form) {
-        auto& chooser = static_cast<TfrmGetDatabase&>(form);
-        prefilled = chooser.edtDbs->text();
-        chooser.edtDbs->setText(chooser.edtDbs->text());
-        chooser.btnAcceptClick();
-        EXPECT_EQ(chooser.result(), QDialog::Rejected);
-    });
-    dialogs.expect(QStringLiteral("This is the database you are currently connected to:") + CR + a);
-    int option = 0;
-    QString address;
-    QString path;
-    EXPECT_FALSE(ZGetDatabaseDialog(QStringLiteral("MPFL"), option, address, path, true));
-    EXPECT_EQ(prefilled, a);
-    EXPECT_FALSE(QFileInfo::exists(history));
+    ASSERT_TRUE(ZCoreDbsCreate());
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected ? "connected" : "not connected");
+        if (connected)
+            dmdCoreDbs()->dbsCore.open(a, login.user, login.password);
+        else
+            dmdCoreDbs()->dbsCore.close();
+        QString prefilled;
+        dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+            auto& chooser = static_cast<TfrmGetDatabase&>(form);
+            prefilled = chooser.edtDbs->text();
+            chooser.btnAcceptClick();
+            EXPECT_EQ(chooser.result(), connected ? QDialog::Rejected : QDialog::Accepted);
+        });
+        if (connected)
+            dialogs.expect(QStringLiteral("This is the database you are currently connected to:") + CR + a);
+        int option = 0;
+        QString address;
+        QString path;
+        EXPECT_EQ(ZGetDatabaseDialog(QStringLiteral("MPFL"), option, address, path, true), !connected);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(prefilled, a);
+        EXPECT_EQ(path, connected ? QString() : a);
+        EXPECT_FALSE(QFileInfo::exists(history));
+    }
 }
 
 TEST_F(ChooserTest, AcceptRefusesIncompleteChoices)

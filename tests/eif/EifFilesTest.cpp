@@ -49,6 +49,73 @@ TEST_F(EifFiles, TimeTronicsFile)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+// The example result file of the user guide that follows the caption, with the CR LF line ends the timing systems
+// write; empty when the guide has no such example.
+QByteArray guideFile(const QString& caption)
+{
+    QFile guide(QStringLiteral(USER_GUIDE));
+    if (!guide.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(guide.readAll());
+    const qsizetype at = text.indexOf(caption);
+    const qsizetype begin = text.indexOf(QStringLiteral("```\n"), at);
+    const qsizetype end = text.indexOf(QStringLiteral("\n```"), begin + 4);
+    if (at < 0 || begin < 0 || end < 0)
+        return {};
+    return text.mid(begin + 4, end - begin - 4).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toLatin1() + "\r\n";
+}
+
+// Every example result file of the user guide reads as the guide says: its wind (none for a race without wind, and
+// no message then), its places, lanes and times, and its status lines with their status and neither place nor time.
+TEST_F(EifFiles, TheGuidesExampleFilesReadAsTheGuideSays)
+{
+    const struct {
+        const char* caption;
+        int mode;
+        const char* wind;
+        std::vector<Row> rows;
+    } files[] = {
+        {"Time-Tronics, \"1.1 100m M19.txt\"", eif::ModeTimeTronics, "+1.2",
+         {{1, 4, "10.85", 0}, {2, 3, "10.91", 0}, {3, 6, "11.02", 0}, {4, 5, "11.10", 0}}},
+        {"SprintTimer, \"1.1 100m M19.txt\"", eif::ModeSprintTimer, "",
+         {{1, 4, "10.851", 0}, {2, 3, "10.913", 0}, {3, 6, "11.020", 0}, {4, 5, "11.104", 0}}},
+        {"Finish Lynx, \"1-1-1.lif\"", eif::ModeFinishLynx, "+1.2",
+         {{1, 4, "10.85", 0}, {2, 3, "10.91", 0}, {3, 6, "11.02", 0}, {4, 5, "11.10", 0}}},
+        {"Time-Tronics, \"4 800m M19.txt\"", eif::ModeTimeTronics, "",
+         {{1, 3, "2:01.45", 0}, {0, 1, "", 1}, {0, 2, "", 4}, {0, 4, "", 3}}},
+        {"SprintTimer, \"4 800m M19.txt\"", eif::ModeSprintTimer, "",
+         {{1, 3, "2:01.452", 0}, {0, 1, "", 1}, {0, 2, "", 4}, {0, 4, "", 3}}},
+        {"Finish Lynx, \"4-1-1.lif\"", eif::ModeFinishLynx, "",
+         {{1, 3, "2:01.45", 0}, {0, 1, "", 1}, {0, 2, "", 4}, {0, 4, "", 3}}},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.caption);
+        const QByteArray bytes = guideFile(QString::fromLatin1(f.caption));
+        ASSERT_FALSE(bytes.isEmpty()) << "the guide has no such example";
+        const QString caption = QString::fromLatin1(f.caption);
+        const QString name = caption.section(QLatin1Char('"'), 1, 1);
+        const eif::RaceFile file = eif::readRaceFile(bytes, f.mode, name, false, QString());
+        EXPECT_TRUE(file.refused.isEmpty()) << file.refused.toStdString();
+        EXPECT_EQ(file.header.wind, QString::fromLatin1(f.wind));
+        expectRows(file.ranks, f.rows);
+        EXPECT_TRUE(file.unreadLines.isEmpty()) << file.report.toStdString();
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+
+    // The status words the guide names, as the place field of each system's status line.
+    const struct {
+        const char* word;
+        int status;
+    } words[] = {{"DQ", 1}, {"DIS", 1}, {"Disq", 1}, {"DNF", 4}, {"DNS", 3}, {"SCR", 3}};
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.word);
+        const QString word = QString::fromLatin1(w.word);
+        EXPECT_EQ(ZEifParseTimeTronicsLine(word + QStringLiteral("\t2\t\t103")).status, w.status);
+        EXPECT_EQ(ZEifParseSprintTimerLine(word + QStringLiteral(",L2,")).status, w.status);
+        EXPECT_EQ(ZEifParseLynxLine(word + QStringLiteral(",103,2,Carter,Liam,EST,")).status, w.status);
+    }
+}
+
 TEST_F(EifFiles, SprintTimerFile)
 {
     const QByteArray bytes = "SprintTimer SA\n"

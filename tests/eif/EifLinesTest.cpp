@@ -170,7 +170,7 @@ TEST_F(EifLines, TimeTronicsHeaderWind)
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 
-    for (const char* field : {"12 : +1.2 m/s", "10 : +1.2 km/h", "10 : +1,2 m/s", ""}) {
+    for (const char* field : {"12 : +1.2 m/s", "0 : +0.0 m/s", "10 : +1.2 km/h", "10 : +1,2 m/s", ""}) {
         SCOPED_TRACE(field);
         dialogs.expectPrefix(QString("ZError:341078  Wind could not be extracted:\r") + field + "\r" + header(field));
         EXPECT_EQ(ZEifReadTimeTronicsHeader(header(field)).wind, "");

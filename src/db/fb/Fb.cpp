@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -488,6 +489,35 @@ void Connection::reconnect()
         }
     }
     open(m_database, m_impl->user, m_impl->password);
+}
+
+void Connection::takeOver(Connection& other)
+{
+    if (isConnected())
+        throw Error(QStringLiteral("The connection is open already: ") + m_database);
+    if (m_impl->stopped) {
+        Error refused(detail::stoppedText());
+        refused.setStopped(true);
+        throw refused;
+    }
+    Impl& from = *other.m_impl;
+    if (!from.attachment || from.broken || from.stopped || !from.dependents.empty() || from.pendingCancel)
+        throw Error(QStringLiteral("The connection has no attachment to take over: ") + other.m_database);
+    dropMark(*m_impl);
+    m_database = other.m_database;
+    m_connectTimeout = other.m_connectTimeout;
+    m_impl->callLimitMs = from.callLimitMs;
+    m_impl->user = from.user;
+    m_impl->password = from.password;
+    m_impl->attachment = std::exchange(from.attachment, nullptr);
+    m_impl->userMark = std::exchange(from.userMark, -1);
+    m_impl->remote = from.remote;
+    m_impl->broken = false;
+    m_impl->brokenReason.clear();
+    m_impl->brokeInChange = false;
+    m_impl->pendingCancel.reset();  // a cancel on its way to the old attachment cannot reach this one
+    // Statements prepared on the old attachment are prepared again.
+    ++m_impl->epoch;
 }
 
 void Connection::open(const QString& database, const QString& user, const QString& password)

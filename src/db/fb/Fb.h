@@ -160,6 +160,11 @@ public:
     // the name and credentials of the last open(). Throws as open() does; the connection then stays
     // broken and closed.
     void reconnect();
+    // Takes over the other connection's attachment with its database name, login, connect timeout and call limit, so
+    // that a database attached beside this one replaces it without a second attach. This connection must be closed
+    // (not stopped) and the other attached, unbroken and bare: no transaction, statement or listener made on it. The
+    // other is left closed. Throws, changing nothing, when that is not so.
+    void takeOver(Connection& other);
     // Creates a new database file (dialect 3) with the page size and default character set and stays
     // attached to it. Fails when the file exists.
     void create(const QString& database, const QString& user, const QString& password, int pageSize = 8192,

@@ -86,6 +86,56 @@ TEST_F(FbTest, OpensClosesAndReopensALocalFile)
     EXPECT_EQ(dialect.asInt(QStringLiteral("P")), 8192);
 }
 
+// A database attached beside the one in use takes its place without a second attach: the connection, and a
+// transaction made on it before, then work on that database under its name, login and limits, and the other is left
+// closed. An open connection, or one with something made on it, is refused and nothing changes.
+TEST_F(FbTest, AnAttachmentMadeBesideTakesThePlaceOfTheOneInUse)
+{
+    exec(QStringLiteral("create table R (S varchar(10))"));
+    exec(QStringLiteral("insert into R values ('first')"));
+    const QString secondPath = m_dir.filePath(QStringLiteral("second.fdb"));
+    fb::Connection beside;
+    beside.create(secondPath, kUser, {});
+    {
+        fb::Transaction tx(beside, fb::TxParams::modify());
+        fb::Scope scope(tx);
+        fb::execute(tx, QStringLiteral("create table R (S varchar(10))"));
+        scope.commit();
+    }
+    {
+        fb::Transaction tx(beside, fb::TxParams::modify());
+        fb::Scope scope(tx);
+        fb::execute(tx, QStringLiteral("insert into R values ('second')"));
+        scope.commit();
+    }
+    EXPECT_THROW(m_db.takeOver(beside), fb::Error) << "taken over while open";
+    m_db.close();
+    {
+        const fb::Transaction made(beside, fb::TxParams::view());
+        EXPECT_THROW(m_db.takeOver(beside), fb::Error) << "taken over with a transaction made on it";
+    }
+    EXPECT_FALSE(m_db.isConnected());
+    beside.close();
+    beside.setConnectTimeout(7);
+    beside.setCallTimeLimit(9000);
+    beside.open(secondPath, kUser, {});
+
+    fb::Transaction view(m_db, fb::TxParams::view());
+    m_db.takeOver(beside);
+    EXPECT_FALSE(beside.isConnected());
+    EXPECT_EQ(m_db.databaseName(), secondPath);
+    EXPECT_EQ(m_db.connectTimeout(), 7);
+    EXPECT_EQ(m_db.callTimeLimit(), 9000);
+    view.start();
+    EXPECT_EQ(fb::Query(view, QStringLiteral("select S from R")).asString(QStringLiteral("S")), "second");
+    view.commit();
+    // Attached again with the login taken over.
+    m_db.reconnect();
+    view.start();
+    EXPECT_EQ(fb::Query(view, QStringLiteral("select S from R")).asString(QStringLiteral("S")), "second");
+    view.commit();
+}
+
 TEST_F(FbTest, ClosingRollsBackOpenTransactions)
 {
     exec(QStringLiteral("create table T (X integer)"));

@@ -759,9 +759,14 @@ TEST_F(MainScreenOverNetworkTest, EveryCommandWhileTheServerIsAwayWaitsUnderAWin
                 EXPECT_TRUE(dialogs.allUsed());
                 EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than that the server was away";
                 EXPECT_FALSE(waitWindowOpen());
-                // Back on the meeting's database for the next case.
+                EXPECT_EQ(ZCurrentDbsName(), proxy->remoteName(meetingFile)) << "not on the database the screen names";
+                // A fresh attachment to the meeting's database for the next case: a stopped server dropped this one.
                 comeBack(clock);
-                dmdCoreDbs()->dbsCore.close();
+                try {
+                    dmdCoreDbs()->dbsCore.close();
+                } catch (const fb::Error&) {
+                    // The attachment the server dropped cannot be detached; it is let go all the same.
+                }
                 dmdCoreDbs()->dbsCore.open(proxy->remoteName(meetingFile), server.user(), server.password());
                 dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
                 leave(form);
@@ -787,6 +792,120 @@ TEST_F(MainScreenOverNetworkTest, EveryCommandWhileTheServerIsAwayWaitsUnderAWin
                 });
             ZEifMainLoop();
             EXPECT_TRUE(dialogs.allUsed());
+        }
+    ZSetDbsAttach({});
+}
+
+// Select Database chooses a database whose server is silent, or stopped (a server of its own, or the server of the
+// database in use); the connect says so and the chooser that comes again is cancelled. The program stays on the database
+// the screen names, and so does the saved choice: while the server is away Show Database names that database (or its
+// loss), and once the server is back Show Database, Settings and both transfer options read and write it. The database
+// chosen in vain is neither read nor written: its meeting row stays as it was.
+TEST_F(MainScreenOverNetworkTest, AFailedSelectDatabaseAndCancelLeaveEveryCommandOnTheDatabaseTheScreenNames)
+{
+    const QString meetingFile = QDir(server.folder()).filePath(QStringLiteral("meeting.fdb"));
+    const QString otherFile = QDir(server.folder()).filePath(QStringLiteral("other.fdb"));
+    dbschema::createMeetingDatabase(otherFile, dbschema::loginFromEnvironment());
+    dbschema::addDemoMeeting(otherFile, dbschema::loginFromEnvironment());
+    fbtest::TcpProxy otherServer(server.port());
+    ASSERT_TRUE(otherServer.ok());
+    const QString inUse = proxy->remoteName(meetingFile);
+    const QString inUseAddress = QStringLiteral("127.0.0.1/%1").arg(proxy->port());
+    ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsRemote, inUseAddress, meetingFile);
+    ZSetDbsAttach([this](fb::Connection& c, const QString& db, const QString&, const QString&) {
+        c.open(db, server.user(), server.password());
+    });
+    // The meeting rows of the other database that anything was written to, seen from outside.
+    const auto otherMeetingsWritten = [&] {
+        fb::Connection outside;
+        outside.open(server.remoteName(QStringLiteral("other.fdb")), server.user(), server.password());
+        fb::Transaction read(outside, fb::TxParams::view());
+        read.start();
+        return fb::Query(read, QStringLiteral("select count(*) from MEETING where ELEC_FOLDER > '' or ELEC_TIME_MODE <> 1"))
+            .value(0)
+            .toInt();
+    };
+    std::vector<QString> optionsRanOn;
+    ZRegisterManageTransferredInfo([&] { optionsRanOn.push_back(ZCurrentDbsName()); });
+    ZRegisterLinkAndImport([&](int) { optionsRanOn.push_back(ZCurrentDbsName()); });
+
+    // Select Database: the other database on the server of the case, then the chooser that comes again is cancelled.
+    int choices = 0;
+    const fbtest::TcpProxy* chosenServer = nullptr;
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [&](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(++choices == 1 ? 2 : 3); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(chosenServer->port()));
+        chooser.edtDbs->setText(otherFile);
+        chooser.btnAcceptClick();
+    });
+
+    const struct {
+        const char* route;
+        fbtest::TcpProxy* server;
+    } routes[] = {{"on a server of its own", &otherServer}, {"on the server in use", proxy.get()}};
+    for (const Away& c : kAway)
+        for (const auto& r : routes) {
+            SCOPED_TRACE(std::string(c.server) + " " + r.route);
+            test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+            const bool silent = c.goes == &fbtest::TcpProxy::silence;
+            ZRegWriteApp(kDbsConnectTimeoutKey, QLatin1String(silent ? "2" : "600"));
+            setStoredFolder(QVariant());
+            poke(QStringLiteral("update MEETING set ELEC_TIME_MODE = 1"));
+            optionsRanOn.clear();
+            choices = 0;
+            chosenServer = r.server;
+            onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+                ASSERT_EQ(form.lblCurrentMeeting->text(), "2024/03/16:   Spring Games at Stadium");
+                (r.server->*c.goes)();
+                dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
+                const size_t boxesBefore = dialogs.boxes().size();
+                dialogs.expectPrefix(silent ? QStringLiteral("The database server did not answer:")
+                                            : QStringLiteral("The database server could not be reached:"));
+                click(form.btnSwitchDatabase);
+                EXPECT_TRUE(dialogs.allUsed());
+                EXPECT_EQ(dialogs.boxes().size(), boxesBefore + 1) << "more was said than that the server was away";
+                EXPECT_EQ(choices, 2) << "the chooser did not come again";
+                EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), inUse);
+                int option = 0;
+                QString address;
+                QString path;
+                ZLoadDbsSetting(QStringLiteral("MPFL"), option, address, path);
+                EXPECT_EQ(QStringList({QString::number(option), address, path}),
+                          QStringList({QString::number(kDbsRemote), inUseAddress, meetingFile}));
+
+                // While the server is away: the database in use, or its own loss.
+                const bool inUseAway = r.server == proxy.get();
+                dialogs.expectPrefix((inUseAway ? QString::fromLatin1(c.said)
+                                                : QStringLiteral("We are currently connecting to this database:"))
+                                     + CR + inUse + CR);
+                click(form.btnShowDatabase);
+                EXPECT_TRUE(dialogs.allUsed());
+
+                comeBack(clock);
+                otherServer.resume();
+                dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:") + CR + inUse + CR);
+                click(form.btnShowDatabase);
+                EXPECT_TRUE(dialogs.allUsed());
+                click(form.btn1);
+            });
+            live->then(QStringLiteral("TfrmEIF_Settings"), [&](QDialog& form) {
+                click(form.findChild<QWidget*>("rdoMode2"));
+                click(form.findChild<QWidget*>("btnAccept"));
+            });
+            onMainScreen([&](TfrmTolbekMoreMainScreen& form) { click(form.btn2); });
+            onMainScreen([&](TfrmTolbekMoreMainScreen& form) { click(form.btn3); });
+            onMainScreen([&](TfrmTolbekMoreMainScreen& form) { leave(form); });
+            ZEifMainLoop();
+            EXPECT_TRUE(dialogs.allUsed());
+            EXPECT_EQ(optionsRanOn, std::vector<QString>({inUse, inUse}));
+            EXPECT_TRUE(ZEifIsMeetingFolderName(storedFolder())) << storedFolder().toStdString();
+            EXPECT_EQ(peek(QStringLiteral("select ELEC_TIME_MODE from MEETING where MEETINGNO = :M"),
+                           {{QStringLiteral("M"), demo.meetingNo}})
+                          .toInt(),
+                      2);
+            EXPECT_EQ(otherMeetingsWritten(), 0);
         }
     ZSetDbsAttach({});
 }
