@@ -117,6 +117,24 @@ std::optional<CopyReason> sameFileSetAside(const GatheredCopies& gathered, const
     return heldNow ? std::nullopt : setAside;
 }
 
+// Step 2: what each heat's kept copies tell (none for a sibling, or a heat that keeps nothing), and the heats they
+// show that race again of.
+struct HeatsEvidence {
+    std::vector<std::optional<HeatEvidence>> ofHeat;
+    std::vector<CopyReason> sameRaces;
+};
+HeatsEvidence heatsEvidence(const GatheredCopies& gathered, const CopyLooks& looks)
+{
+    HeatsEvidence evidence;
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
+        const std::optional<HeatEvidence> kept = gathered.heats[i].sibling ? std::nullopt : keptEvidence(gathered.heats[i], looks);
+        evidence.ofHeat.push_back(kept);
+        if (kept && kept->evidence == CopyEvidence::SameRace)
+            evidence.sameRaces.push_back({CopyReason::Kind::SameRace, int(i), kept->copy, kept->weighing});
+    }
+    return evidence;
+}
+
 // Step 4: a copy of its name left for the operator that the new copy is that race again of. (A name that gives no
 // heat leaves every copy of it to the operator anyway.)
 std::optional<CopyReason> waitingRace(const NameLink& name, const GatheredCopies& gathered, const CopyLooks& looks)
@@ -160,9 +178,9 @@ std::optional<CopyReason> setAsideRace(const GatheredCopies& gathered, const Cop
 }
 
 // What the heats its name gives, or those a copy of its name went to by hand, tell: for a note.
-std::vector<CopyReason> weighedOn(const GatheredCopies& gathered, const std::vector<std::optional<HeatEvidence>>& evidence,
-                                  bool namesHeats)
+std::vector<CopyReason> weighedOn(const GatheredCopies& gathered, const HeatsEvidence& heatsEvidence, bool namesHeats)
 {
+    const std::vector<std::optional<HeatEvidence>>& evidence = heatsEvidence.ofHeat;
     std::vector<CopyReason> why;
     for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
         const CopyHeat& heat = gathered.heats[i];
@@ -176,6 +194,50 @@ std::vector<CopyReason> weighedOn(const GatheredCopies& gathered, const std::vec
             why.push_back({CopyReason::Kind::OnlySetAside, int(i), heat.setAside.front()});
     }
     return why;
+}
+
+// Step 5: to the one heat that race again: by its name where it is its name's heat (saying what a copy of its name
+// linked by hand elsewhere tells), else following the copy there (a joined race with its joins).
+CopyChoice toTheHeat(const NameLink& name, const GatheredCopies& gathered, const HeatsEvidence& evidence)
+{
+    const CopyReason& same = evidence.sameRaces.front();
+    const CopyHeat& heat = gathered.heats[std::size_t(same.heat)];
+    CopyChoice choice;
+    choice.programNo = heat.programNo;
+    choice.heat = same.heat;
+    choice.copy = same.copy;
+    if (!heat.joined() && heat.programNo == name.linkTo()) {
+        choice.why = weighedOn(gathered, evidence, false);
+        return choice;
+    }
+    choice.kind = CopyChoice::Kind::Follows;
+    choice.joins = heat.joins;
+    choice.byHand = heat.byHand > 0;
+    choice.why = {same};
+    return choice;
+}
+
+// Step 7: by its name where its name's heat holds no copy (kept or set aside) and no copy of its name went by hand
+// to another heat; a name that gives no heat links nothing. Else it waits. What was weighed is said.
+CopyChoice byItsName(const NameLink& name, const GatheredCopies& gathered, const HeatsEvidence& evidence)
+{
+    const std::vector<CopyHeat>& heats = gathered.heats;
+    CopyChoice choice;
+    choice.programNo = name.linkTo();
+    const bool namesHeatHeld = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) {
+        return heat.namesHeat && (!heat.kept.empty() || !heat.setAside.empty());
+    });
+    const bool byHandElsewhere = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) { return !heat.namesHeat && heat.byHand > 0; });
+    if (name.linkTo() > 0 && !namesHeatHeld && !byHandElsewhere)
+        return choice;
+    choice.why = weighedOn(gathered, evidence, true);
+    const std::vector<CopyReason> elsewhere = weighedOn(gathered, evidence, false);
+    choice.why.insert(choice.why.end(), elsewhere.begin(), elsewhere.end());
+    if (name.programNo > 0) {
+        choice.kind = CopyChoice::Kind::Waits;
+        choice.programNo = 0;
+    }
+    return choice;
 }
 
 }  // namespace
@@ -262,12 +324,9 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
 
 CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const CopyLooks& looks)
 {
-    const std::vector<CopyHeat>& heats = gathered.heats;
-    CopyChoice choice;
-    choice.programNo = name.linkTo();
-    const auto waits = [&](std::vector<CopyReason> why) {
+    const auto waits = [](std::vector<CopyReason> why) {
+        CopyChoice choice;
         choice.kind = CopyChoice::Kind::Waits;
-        choice.programNo = 0;
         choice.why = std::move(why);
         return choice;
     };
@@ -275,57 +334,24 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
     if (const std::optional<CopyReason> again = sameFileSetAside(gathered, looks))
         return waits({*again});
     // 2. What each heat's kept copies tell.
-    std::vector<std::optional<HeatEvidence>> evidence;
-    std::vector<CopyReason> sameRaces;
-    for (std::size_t i = 0; i < heats.size(); ++i) {
-        evidence.push_back(heats[i].sibling ? std::nullopt : keptEvidence(heats[i], looks));
-        if (evidence.back() && evidence.back()->evidence == CopyEvidence::SameRace)
-            sameRaces.push_back({CopyReason::Kind::SameRace, int(i), evidence.back()->copy, evidence.back()->weighing});
-    }
+    const HeatsEvidence evidence = heatsEvidence(gathered, looks);
     // 3. One race is never two heats.
-    if (sameRaces.size() > 1)
-        return waits(sameRaces);
+    if (evidence.sameRaces.size() > 1)
+        return waits(evidence.sameRaces);
     // 4. A copy of its name left for the operator is that race: the operator links them.
     if (const std::optional<CopyReason> waiting = waitingRace(name, gathered, looks))
         return waits({*waiting});
     // 5. The one heat that race again takes it, unless it brings back what the operator set aside there.
-    if (sameRaces.size() == 1) {
-        const CopyReason& same = sameRaces.front();
-        if (const std::optional<CopyReason> back = broughtBack(gathered, same.heat, looks))
+    if (evidence.sameRaces.size() == 1) {
+        if (const std::optional<CopyReason> back = broughtBack(gathered, evidence.sameRaces.front().heat, looks))
             return waits({*back});
-        const CopyHeat& heat = heats[std::size_t(same.heat)];
-        choice.programNo = heat.programNo;
-        choice.heat = same.heat;
-        choice.copy = same.copy;
-        if (!heat.joined() && heat.programNo == name.linkTo()) {
-            choice.why = weighedOn(gathered, evidence, false);
-            return choice;
-        }
-        choice.kind = CopyChoice::Kind::Follows;
-        choice.joins = heat.joins;
-        choice.byHand = heat.byHand > 0;
-        choice.why = {same};
-        return choice;
+        return toTheHeat(name, gathered, evidence);
     }
     // 6. A copy the operator set aside still tells where its race went.
     if (const std::optional<CopyReason> setAside = setAsideRace(gathered, looks))
         return waits({*setAside});
-    // 7. By its name where its name's heat holds nothing and no copy of its name went by hand elsewhere.
-    const bool namesHeatHeld = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) {
-        return heat.namesHeat && (!heat.kept.empty() || !heat.setAside.empty());
-    });
-    const bool byHandElsewhere = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) { return !heat.namesHeat && heat.byHand > 0; });
-    if (name.linkTo() > 0 && !namesHeatHeld && !byHandElsewhere)
-        return choice;
-    std::vector<CopyReason> why = weighedOn(gathered, evidence, true);
-    const std::vector<CopyReason> elsewhere = weighedOn(gathered, evidence, false);
-    why.insert(why.end(), elsewhere.begin(), elsewhere.end());
-    // A name that gives no heat links nothing; what was weighed is said all the same.
-    if (name.programNo <= 0) {
-        choice.why = why;
-        return choice;
-    }
-    return waits(why);
+    // 7. By its name where nothing is held there and no copy of its name went by hand elsewhere; else it waits.
+    return byItsName(name, gathered, evidence);
 }
 
 std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const CopyLooks& looks)
