@@ -221,6 +221,15 @@ TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHoldsN
             keyed.facts->file.number.clear();
         return lines;
     };
+    // A number that cannot be kept, known by its text.
+    const auto unkept = [](eif::KeyedLine keyed) {
+        keyed.facts->file.number.clear();
+        keyed.facts->file.unkept = true;
+        keyed.facts->file.unkeptText = q("1 704");
+        return keyed;
+    };
+    const Lines unkeptDq{unkept(line(0, "", 4, "", kDq)), line(1, "1703", 3, "4:00.60")};
+    const Lines unkeptTimed{unkept(line(1, "", 4, "4:00.20")), line(2, "1703", 3, "4:00.60")};
     // A late finisher the heat's copy does not list.
     const Lines withLate{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40"),
                          line(4, "1705", 5, "4:05.50")};
@@ -252,6 +261,7 @@ TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHoldsN
          nullptr},
         {"lines the kept copy says alike decide nothing: the one that differs is back", byNumberReadAgain, byNumber, byNumberReadAgain, "number 1702 has 4:01.42 again"},
         {"a runner the kept copy does not list decides nothing", withLate, byNumber, withLate, nullptr},
+        {"a number that cannot be kept, by its text", unkeptDq, unkeptTimed, unkeptDq, "number \"1 704\" is Disq again"},
         {"without positions: the disqualification said again", namelessDq, nameless, namelessDqReadAgain,
          "a line without a number or lane is Disq again"},
         {"without positions: the kept copy read again", namelessDq, nameless, namelessReadAgain, nullptr},
