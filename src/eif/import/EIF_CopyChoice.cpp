@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace eif {
 
@@ -13,44 +14,55 @@ bool StoredCopy::setAside() const { return status == RaceReplaced || status == R
 bool CopyChoice::setAsideAgain() const
 {
     return kind == Kind::Waits && std::any_of(why.begin(), why.end(), [](const CopyReason& reason) {
-        return reason.kind == CopyReason::Kind::SetAside && reason.weighing.sameFile;
+        return (reason.kind == CopyReason::Kind::SetAside && reason.weighing.sameFile) || reason.kind == CopyReason::Kind::BringsBack;
     });
+}
+
+CopyCount countOf(const NameLink& name, const StoredCopy& copy)
+{
+    using Kind = CopyCount::Kind;
+    CopyCount count;
+    const Kind onHeat = copy.setAside() ? Kind::SetAside : Kind::Kept;
+    if (!copy.joins.empty()) {
+        count.kind = onHeat;
+        count.joins = copy.joins;
+    } else if (copy.programNo > 0) {
+        count.kind = onHeat;
+        count.programNo = copy.programNo;
+    } else if (copy.flags.row > 0 && copy.status == RaceNew && copy.linking) {
+        // Stored for the row its store chose, its link left to the monitor's look: it goes there.
+        count.kind = Kind::Kept;
+        count.programNo = copy.flags.row;
+    } else if (copy.flags.row > 0 && (copy.setAside() || copy.status == RaceNew)) {
+        // Unlinked by the operator from the row it was on (Ignore, Disconnect).
+        count.kind = Kind::SetAside;
+        count.programNo = copy.flags.row;
+    } else if (copy.status == RaceNew && copy.flags.row == 0) {
+        // Left by its store for the operator, never linked: a copy of its name that holds lines.
+        count.kind = copy.ofName && !copy.empty ? Kind::Waiting : Kind::Nothing;
+    } else if (copy.setAside() && copy.flags.row == 0) {
+        // Set aside while it waited: its bytes hold, whatever its name.
+        count.kind = copy.sameMark ? Kind::SetAsideWaiting : Kind::Nothing;
+    }
+    count.holds = !copy.empty;
+    if (!count.onHeat())
+        return count;
+    count.byHand = copy.ofName && copy.flags.linkedByHand;
+    const bool overNamesHeat = name.programNo > 0 && std::find(copy.joins.begin(), copy.joins.end(), name.programNo) != copy.joins.end();
+    // A copy without placed lines holds nothing, but where the operator linked it by hand it still tells where its
+    // name's race went.
+    count.gathers = (copy.ofName || overNamesHeat) && (count.holds || count.byHand);
+    return count;
 }
 
 namespace {
 
-// Where a stored copy is as the heats see it.
-struct Place {
-    enum class Kind { None, Kept, SetAside, Waiting, SetAsideWaiting } kind = Kind::None;
-    int programNo = 0;
-    std::vector<int> joins;
-};
-
-Place placeOf(const StoredCopy& copy)
+bool sameHeat(const CopyHeat& heat, const CopyCount& count)
 {
-    if (!copy.joins.empty())
-        return {copy.setAside() ? Place::Kind::SetAside : Place::Kind::Kept, 0, copy.joins};
-    if (copy.programNo > 0)
-        return {copy.setAside() ? Place::Kind::SetAside : Place::Kind::Kept, copy.programNo, {}};
-    // Stored for the row its store chose, its link left to the monitor's look: it goes there.
-    if (copy.flags.row > 0 && copy.status == RaceNew && copy.linking)
-        return {Place::Kind::Kept, copy.flags.row, {}};
-    // Unlinked from the row it was on by the operator (Ignore, Disconnect).
-    if (copy.flags.row > 0 && (copy.setAside() || copy.status == RaceNew))
-        return {Place::Kind::SetAside, copy.flags.row, {}};
-    // Left by its store for the operator: never linked.
-    if (copy.ofName && copy.status == RaceNew && copy.flags.row == 0)
-        return {Place::Kind::Waiting, 0, {}};
-    // Set aside by the operator while it waited.
-    if (copy.ofName && copy.setAside() && copy.flags.row == 0)
-        return {Place::Kind::SetAsideWaiting, 0, {}};
-    return {};
+    return count.joins.empty() ? !heat.joined() && heat.programNo == count.programNo : heat.joins == count.joins;
 }
 
-bool sameHeat(const CopyHeat& heat, const Place& place)
-{
-    return place.joins.empty() ? !heat.joined() && heat.programNo == place.programNo : heat.joins == place.joins;
-}
+bool contains(const std::vector<int>& raceNos, int raceNo) { return std::find(raceNos.begin(), raceNos.end(), raceNo) != raceNos.end(); }
 
 // What the copies kept on a heat tell of the new copy, and the copy that tells it; none where none is kept.
 struct HeatEvidence {
@@ -60,25 +72,172 @@ struct HeatEvidence {
 };
 constexpr CopyWeighing kSameFile{CopyEvidence::SameRace, 0, false, true};
 
-std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const WeighStoredCopy& weigh, const SameFileAs& sameFile)
+std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const CopyLooks& looks)
 {
     if (heat.kept.empty())
         return std::nullopt;
     for (const int raceNo : heat.repeats)
-        if (sameFile(raceNo))
+        if (looks.sameFile(raceNo))
             return HeatEvidence{CopyEvidence::SameRace, raceNo, kSameFile};
-    const CopyWeighing whole = weigh(heat, heat.whole);
+    const CopyWeighing whole = looks.weigh(heat, heat.whole);
     if (whole.evidence != CopyEvidence::SameRace)
         return HeatEvidence{whole.evidence, heat.whole, whole};
     // A copy kept there since tells too; an older one that a later copy corrected does not.
     for (const int raceNo : heat.kept) {
         if (raceNo <= heat.whole)
             break;
-        const CopyWeighing weighing = weigh(heat, raceNo);
+        const CopyWeighing weighing = looks.weigh(heat, raceNo);
         if (weighing.contradicted > 0 || weighing.timeDiffers())
             return HeatEvidence{CopyEvidence::Differs, raceNo, weighing};
     }
     return HeatEvidence{CopyEvidence::SameRace, heat.whole, whole};
+}
+
+// Step 1: the same file as a copy set aside on a heat weighed, or while it waited; none where a heat weighed holds
+// those very bytes now.
+std::optional<CopyReason> sameFileSetAside(const GatheredCopies& gathered, const CopyLooks& looks)
+{
+    const std::vector<CopyHeat>& heats = gathered.heats;
+    std::optional<CopyReason> setAside;
+    for (std::size_t i = 0; i < heats.size() && !setAside; ++i) {
+        if (heats[i].sibling)
+            continue;
+        for (const int raceNo : heats[i].setAsideRepeats)
+            if (looks.sameFile(raceNo)) {
+                setAside = CopyReason{CopyReason::Kind::SetAside, int(i), raceNo, kSameFile};
+                break;
+            }
+    }
+    for (std::size_t i = 0; i < gathered.setAsideWaiting.size() && !setAside; ++i)
+        if (looks.sameFile(gathered.setAsideWaiting[i]))
+            setAside = CopyReason{CopyReason::Kind::SetAside, -1, gathered.setAsideWaiting[i], kSameFile};
+    const bool heldNow = setAside && std::any_of(heats.begin(), heats.end(), [&](const CopyHeat& heat) {
+        return !heat.sibling && heat.whole > 0 && contains(heat.repeats, heat.whole) && looks.sameFile(heat.whole);
+    });
+    return heldNow ? std::nullopt : setAside;
+}
+
+// Step 2: what each heat's kept copies tell (none for a sibling, or a heat that keeps nothing), and the heats they
+// show that race again of.
+struct HeatsEvidence {
+    std::vector<std::optional<HeatEvidence>> ofHeat;
+    std::vector<CopyReason> sameRaces;
+};
+HeatsEvidence heatsEvidence(const GatheredCopies& gathered, const CopyLooks& looks)
+{
+    HeatsEvidence evidence;
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
+        const std::optional<HeatEvidence> kept = gathered.heats[i].sibling ? std::nullopt : keptEvidence(gathered.heats[i], looks);
+        evidence.ofHeat.push_back(kept);
+        if (kept && kept->evidence == CopyEvidence::SameRace)
+            evidence.sameRaces.push_back({CopyReason::Kind::SameRace, int(i), kept->copy, kept->weighing});
+    }
+    return evidence;
+}
+
+// Step 4: a copy of its name left for the operator that the new copy is that race again of. (A name that gives no
+// heat leaves every copy of it to the operator anyway.)
+std::optional<CopyReason> waitingRace(const NameLink& name, const GatheredCopies& gathered, const CopyLooks& looks)
+{
+    if (name.programNo <= 0)
+        return std::nullopt;
+    for (const int raceNo : gathered.waiting) {
+        const CopyWeighing weighing = looks.weigh(CopyHeat{}, raceNo);
+        if (weighing.evidence == CopyEvidence::SameRace)
+            return CopyReason{CopyReason::Kind::Waiting, -1, raceNo, weighing};
+    }
+    return std::nullopt;
+}
+
+// Step 5's exception: the latest copy set aside on the heat whose line, differing from what the heat holds now, the
+// new copy says again.
+std::optional<CopyReason> broughtBack(const GatheredCopies& gathered, int at, const CopyLooks& looks)
+{
+    const CopyHeat& heat = gathered.heats[std::size_t(at)];
+    if (heat.whole <= 0 || !looks.bringsBack)
+        return std::nullopt;
+    for (const int raceNo : heat.setAside)
+        if (const std::optional<std::size_t> line = looks.bringsBack(heat, raceNo))
+            return CopyReason{CopyReason::Kind::BringsBack, at, raceNo, {}, *line};
+    return std::nullopt;
+}
+
+// Step 6: a copy set aside on a heat that the new copy is that race again of.
+std::optional<CopyReason> setAsideRace(const GatheredCopies& gathered, const CopyLooks& looks)
+{
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
+        if (gathered.heats[i].sibling)
+            continue;
+        for (const int raceNo : gathered.heats[i].setAside) {
+            const CopyWeighing weighing = looks.weigh(gathered.heats[i], raceNo);
+            if (weighing.evidence == CopyEvidence::SameRace)
+                return CopyReason{CopyReason::Kind::SetAside, int(i), raceNo, weighing};
+        }
+    }
+    return std::nullopt;
+}
+
+// What the heats its name gives, or those a copy of its name went to by hand, tell: for a note.
+std::vector<CopyReason> weighedOn(const GatheredCopies& gathered, const HeatsEvidence& heatsEvidence, bool namesHeats)
+{
+    const std::vector<std::optional<HeatEvidence>>& evidence = heatsEvidence.ofHeat;
+    std::vector<CopyReason> why;
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
+        const CopyHeat& heat = gathered.heats[i];
+        if (heat.sibling || heat.namesHeat != namesHeats || (!namesHeats && heat.byHand == 0))
+            continue;
+        if (!namesHeats)
+            why.push_back({CopyReason::Kind::ByHand, int(i), heat.byHand});
+        if (evidence[i] && evidence[i]->evidence != CopyEvidence::SameRace)
+            why.push_back({CopyReason::Kind::Weighed, int(i), evidence[i]->copy, evidence[i]->weighing});
+        else if (!evidence[i] && !heat.setAside.empty())
+            why.push_back({CopyReason::Kind::OnlySetAside, int(i), heat.setAside.front()});
+    }
+    return why;
+}
+
+// Step 5: to the one heat that race again: by its name where it is its name's heat (saying what a copy of its name
+// linked by hand elsewhere tells), else following the copy there (a joined race with its joins).
+CopyChoice toTheHeat(const NameLink& name, const GatheredCopies& gathered, const HeatsEvidence& evidence)
+{
+    const CopyReason& same = evidence.sameRaces.front();
+    const CopyHeat& heat = gathered.heats[std::size_t(same.heat)];
+    CopyChoice choice;
+    choice.programNo = heat.programNo;
+    choice.heat = same.heat;
+    choice.copy = same.copy;
+    if (!heat.joined() && heat.programNo == name.linkTo()) {
+        choice.why = weighedOn(gathered, evidence, false);
+        return choice;
+    }
+    choice.kind = CopyChoice::Kind::Follows;
+    choice.joins = heat.joins;
+    choice.byHand = heat.byHand > 0;
+    choice.why = {same};
+    return choice;
+}
+
+// Step 7: by its name where its name's heat holds no copy (kept or set aside) and no copy of its name went by hand
+// to another heat; a name that gives no heat links nothing. Else it waits. What was weighed is said.
+CopyChoice byItsName(const NameLink& name, const GatheredCopies& gathered, const HeatsEvidence& evidence)
+{
+    const std::vector<CopyHeat>& heats = gathered.heats;
+    CopyChoice choice;
+    choice.programNo = name.linkTo();
+    const bool namesHeatHeld = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) {
+        return heat.namesHeat && (!heat.kept.empty() || !heat.setAside.empty());
+    });
+    const bool byHandElsewhere = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) { return !heat.namesHeat && heat.byHand > 0; });
+    if (name.linkTo() > 0 && !namesHeatHeld && !byHandElsewhere)
+        return choice;
+    choice.why = weighedOn(gathered, evidence, true);
+    const std::vector<CopyReason> elsewhere = weighedOn(gathered, evidence, false);
+    choice.why.insert(choice.why.end(), elsewhere.begin(), elsewhere.end());
+    if (name.programNo > 0) {
+        choice.kind = CopyChoice::Kind::Waits;
+        choice.programNo = 0;
+    }
+    return choice;
 }
 
 }  // namespace
@@ -101,49 +260,34 @@ std::vector<int> copyRows(const NameLink& name, const std::vector<StoredCopy>& c
 
 GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies, const std::vector<int>& siblings)
 {
-    GatheredCopies gathered;
-    // The heats: the one its name gives first, then those its name's copies went to, latest first.
-    std::vector<const StoredCopy*> latestFirst;
+    // Each copy counted once, latest first.
+    std::vector<std::pair<const StoredCopy*, CopyCount>> counted;
     for (const StoredCopy& copy : copies)
-        latestFirst.push_back(&copy);
-    std::sort(latestFirst.begin(), latestFirst.end(), [](const StoredCopy* a, const StoredCopy* b) { return a->raceNo > b->raceNo; });
-    const auto heatOf = [&](const Place& place) -> CopyHeat* {
+        counted.emplace_back(&copy, countOf(name, copy));
+    std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first->raceNo > b.first->raceNo; });
+    GatheredCopies gathered;
+    const auto heatOf = [&](const CopyCount& count) -> CopyHeat* {
         for (CopyHeat& heat : gathered.heats)
-            if (sameHeat(heat, place))
+            if (sameHeat(heat, count))
                 return &heat;
         return nullptr;
     };
-    if (name.programNo > 0) {
-        CopyHeat named;
-        named.programNo = name.programNo;
-        named.namesHeat = true;
-        gathered.heats.push_back(named);
-    }
-    for (const StoredCopy* copy : latestFirst) {
-        const Place place = placeOf(*copy);
-        if (place.kind == Place::Kind::Waiting && !copy->empty)
+    // The heats weighed: the one its name gives first, then those its name's copies went to, latest first.
+    if (name.programNo > 0)
+        gathered.heats.push_back({name.programNo, {}, true});
+    for (const auto& [copy, count] : counted) {
+        if (count.kind == CopyCount::Kind::Waiting)
             gathered.waiting.push_back(copy->raceNo);
-        if (place.kind == Place::Kind::SetAsideWaiting && copy->sameMark)
+        if (count.kind == CopyCount::Kind::SetAsideWaiting)
             gathered.setAsideWaiting.push_back(copy->raceNo);
-        if (place.kind != Place::Kind::Kept && place.kind != Place::Kind::SetAside)
-            continue;
-        const bool overNamesHeat = name.programNo > 0
-                                   && std::find(place.joins.begin(), place.joins.end(), name.programNo) != place.joins.end();
-        // A copy without placed lines holds nothing, but where the operator linked it by hand still tells where
-        // its name's race went.
-        if (copy->empty && !(copy->ofName && copy->flags.linkedByHand))
-            continue;
-        if ((copy->ofName || overNamesHeat) && !heatOf(place)) {
-            CopyHeat heat;
-            heat.programNo = place.programNo;
-            heat.joins = place.joins;
-            heat.namesHeat = overNamesHeat;
-            gathered.heats.push_back(heat);
-        }
+        if (count.gathers && !heatOf(count))
+            gathered.heats.push_back({count.programNo, count.joins, contains(count.joins, name.programNo)});
     }
     // The other heats of its name's event, after those the choice weighs.
     for (const int row : siblings) {
-        if (heatOf(Place{Place::Kind::Kept, row, {}}))
+        CopyCount onRow;
+        onRow.programNo = row;
+        if (heatOf(onRow))
             continue;
         CopyHeat heat;
         heat.programNo = row;
@@ -151,24 +295,18 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
         gathered.heats.push_back(heat);
     }
     // Every copy on those heats, of any name.
-    for (const StoredCopy* copy : latestFirst) {
-        const Place place = placeOf(*copy);
-        CopyHeat* heat = place.kind == Place::Kind::Kept || place.kind == Place::Kind::SetAside ? heatOf(place) : nullptr;
+    for (const auto& [copy, count] : counted) {
+        CopyHeat* heat = count.onHeat() ? heatOf(count) : nullptr;
         if (!heat)
             continue;
-        if (copy->ofName && copy->flags.linkedByHand && heat->byHand == 0 && !heat->sibling)
+        if (count.byHand && heat->byHand == 0 && !heat->sibling)
             heat->byHand = copy->raceNo;
-        if (copy->empty)
+        if (!count.holds)
             continue;
-        if (place.kind == Place::Kind::SetAside) {
-            heat->setAside.push_back(copy->raceNo);
-            if (copy->sameMark)
-                heat->setAsideRepeats.push_back(copy->raceNo);
-            continue;
-        }
-        heat->kept.push_back(copy->raceNo);
+        const bool setAside = count.kind == CopyCount::Kind::SetAside;
+        (setAside ? heat->setAside : heat->kept).push_back(copy->raceNo);
         if (copy->sameMark)
-            heat->repeats.push_back(copy->raceNo);
+            (setAside ? heat->setAsideRepeats : heat->repeats).push_back(copy->raceNo);
     }
     // What each heat holds now: its latest copy of the most lines.
     for (CopyHeat& heat : gathered.heats) {
@@ -184,125 +322,46 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
     return gathered;
 }
 
-CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh,
-                          const SameFileAs& sameFile)
+CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const CopyLooks& looks)
 {
-    const std::vector<CopyHeat>& heats = gathered.heats;
-    CopyChoice choice;
-    choice.programNo = name.linkTo();
-    const auto waits = [&](std::vector<CopyReason> why) {
+    const auto waits = [](std::vector<CopyReason> why) {
+        CopyChoice choice;
         choice.kind = CopyChoice::Kind::Waits;
-        choice.programNo = 0;
         choice.why = std::move(why);
         return choice;
     };
-    // The operator's decision holds: the same file as a copy set aside waits, whatever else the heat holds, unless
-    // the heat keeps that same file too.
-    const auto isSameFile = [&](const std::vector<int>& raceNos) {
-        return std::any_of(raceNos.begin(), raceNos.end(), [&](int raceNo) { return sameFile(raceNo); });
-    };
-    for (std::size_t i = 0; i < heats.size(); ++i) {
-        if (heats[i].sibling)
-            continue;
-        for (const int raceNo : heats[i].setAsideRepeats)
-            if (sameFile(raceNo) && !isSameFile(heats[i].repeats))
-                return waits({{CopyReason::Kind::SetAside, int(i), raceNo, kSameFile}});
+    // 1. The operator's decision holds: the same file as a copy set aside.
+    if (const std::optional<CopyReason> again = sameFileSetAside(gathered, looks))
+        return waits({*again});
+    // 2. What each heat's kept copies tell.
+    const HeatsEvidence evidence = heatsEvidence(gathered, looks);
+    // 3. One race is never two heats.
+    if (evidence.sameRaces.size() > 1)
+        return waits(evidence.sameRaces);
+    // 4. A copy of its name left for the operator is that race: the operator links them.
+    if (const std::optional<CopyReason> waiting = waitingRace(name, gathered, looks))
+        return waits({*waiting});
+    // 5. The one heat that race again takes it, unless it brings back what the operator set aside there.
+    if (evidence.sameRaces.size() == 1) {
+        if (const std::optional<CopyReason> back = broughtBack(gathered, evidence.sameRaces.front().heat, looks))
+            return waits({*back});
+        return toTheHeat(name, gathered, evidence);
     }
-    for (const int raceNo : gathered.setAsideWaiting)
-        if (sameFile(raceNo))
-            return waits({{CopyReason::Kind::SetAside, -1, raceNo, kSameFile}});
-    std::vector<std::optional<HeatEvidence>> evidence;
-    std::vector<int> same;
-    for (std::size_t i = 0; i < heats.size(); ++i) {
-        evidence.push_back(heats[i].sibling ? std::nullopt : keptEvidence(heats[i], weigh, sameFile));
-        if (evidence.back() && evidence.back()->evidence == CopyEvidence::SameRace)
-            same.push_back(int(i));
-    }
-    const auto sameRace = [&](int heat) { return CopyReason{CopyReason::Kind::SameRace, heat, evidence[heat]->copy, evidence[heat]->weighing}; };
-    // One race is never two heats.
-    if (same.size() > 1) {
-        std::vector<CopyReason> why;
-        for (const int heat : same)
-            why.push_back(sameRace(heat));
-        return waits(why);
-    }
-    // A copy of its name left for the operator is that race: the operator links them. (A name that gives no heat
-    // leaves every copy of it to the operator anyway.)
-    for (const int raceNo : name.programNo > 0 ? gathered.waiting : std::vector<int>{}) {
-        const CopyWeighing weighing = weigh(CopyHeat{}, raceNo);
-        if (weighing.evidence == CopyEvidence::SameRace)
-            return waits({{CopyReason::Kind::Waiting, -1, raceNo, weighing}});
-    }
-    // What the heats its name gives and those a copy of its name went to by hand tell, for a note.
-    const auto weighed = [&](bool namesHeats) {
-        std::vector<CopyReason> why;
-        for (std::size_t i = 0; i < heats.size(); ++i) {
-            const CopyHeat& heat = heats[i];
-            if (heat.sibling || heat.namesHeat != namesHeats || (!namesHeats && heat.byHand == 0))
-                continue;
-            if (!namesHeats)
-                why.push_back({CopyReason::Kind::ByHand, int(i), heat.byHand});
-            if (evidence[i] && evidence[i]->evidence != CopyEvidence::SameRace)
-                why.push_back({CopyReason::Kind::Weighed, int(i), evidence[i]->copy, evidence[i]->weighing});
-            else if (!evidence[i] && !heat.setAside.empty())
-                why.push_back({CopyReason::Kind::OnlySetAside, int(i), heat.setAside.front()});
-        }
-        return why;
-    };
-    if (same.size() == 1) {
-        const int at = same.front();
-        const CopyHeat& heat = heats[at];
-        if (!heat.joined() && heat.programNo == name.linkTo()) {
-            choice.programNo = heat.programNo;
-            choice.heat = at;
-            choice.copy = evidence[at]->copy;
-            choice.why = weighed(false);
-            return choice;
-        }
-        choice.kind = CopyChoice::Kind::Follows;
-        choice.programNo = heat.programNo;
-        choice.joins = heat.joins;
-        choice.heat = at;
-        choice.copy = evidence[at]->copy;
-        choice.byHand = heat.byHand > 0;
-        choice.why = {sameRace(at)};
-        return choice;
-    }
-    // A copy the operator set aside still tells where its race went.
-    for (std::size_t i = 0; i < heats.size(); ++i) {
-        if (heats[i].sibling)
-            continue;
-        for (const int raceNo : heats[i].setAside) {
-            const CopyWeighing weighing = weigh(heats[i], raceNo);
-            if (weighing.evidence == CopyEvidence::SameRace)
-                return waits({{CopyReason::Kind::SetAside, int(i), raceNo, weighing}});
-        }
-    }
-    const bool namesHeatHeld = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) {
-        return heat.namesHeat && (!heat.kept.empty() || !heat.setAside.empty());
-    });
-    const bool byHandElsewhere = std::any_of(heats.begin(), heats.end(), [](const CopyHeat& heat) { return !heat.namesHeat && heat.byHand > 0; });
-    std::vector<CopyReason> why = weighed(true);
-    const std::vector<CopyReason> elsewhere = weighed(false);
-    why.insert(why.end(), elsewhere.begin(), elsewhere.end());
-    if (name.linkTo() > 0 && !namesHeatHeld && !byHandElsewhere)
-        return choice;
-    // A name that gives no heat links nothing; what was weighed is said all the same.
-    if (name.programNo <= 0) {
-        choice.why = why;
-        return choice;
-    }
-    return waits(why);
+    // 6. A copy the operator set aside still tells where its race went.
+    if (const std::optional<CopyReason> setAside = setAsideRace(gathered, looks))
+        return waits({*setAside});
+    // 7. By its name where nothing is held there and no copy of its name went by hand elsewhere; else it waits.
+    return byItsName(name, gathered, evidence);
 }
 
-std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const WeighStoredCopy& weigh, const SameFileAs& sameFile)
+std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const CopyLooks& looks)
 {
     std::optional<CopyReason> raceOf;
     for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
         const CopyHeat& heat = gathered.heats[i];
         if (heat.namesHeat)
             continue;
-        const std::optional<HeatEvidence> evidence = keptEvidence(heat, weigh, sameFile);
+        const std::optional<HeatEvidence> evidence = keptEvidence(heat, looks);
         if (!evidence || evidence->evidence != CopyEvidence::SameRace)
             continue;
         // The race of two heats names neither.

@@ -1,29 +1,44 @@
 // Where a new copy of a result file goes: which heats its file's earlier copies speak for, and the choice over them.
 //
-// A copy goes to a heat by itself only on positive evidence; otherwise it waits for the operator's link by hand:
-// - by its name, where its name's heat holds no copy (kept or set aside) and no copy of its name went by hand to
-//   another heat; or where it is that race again of the copies kept on its name's heat and of no other heat's;
-// - to the one other heat whose kept copies it is that race again of (a heat a copy of its name went to by hand,
-//   or a race joined over several rows, with its joins);
-// - it waits where the copies of two heats, or a copy of its name left for the operator, are that race again;
-//   where only a copy the operator set aside is; and wherever nothing shows that it is the race its name's heat
-//   holds, or the race of a heat a copy of its name was linked to by hand.
-// The operator's decisions hold: a copy that is the same file as one the operator set aside (Replaced, Ignored or
-// unlinked, on a heat or while it waited) waits, whatever else the heat holds, unless the heat keeps that same file
-// too. A copy that waits names the one other heat of its name's event whose kept copies it is that race again of,
-// so the operator knows where to link it.
-// The gathering alone says which copies count: which rows' copies are read, and of those which are kept on a heat,
-// set aside there, left waiting or set aside while they waited, empty, or linked there by hand. A heat's kept
-// copies show that race again where the latest copy of the most lines there (what the heat holds now) is that race
-// again, or the same file posted again, and no copy kept there since tells against it: an older read that a later
-// copy corrected tells nothing, and a part never stands in for the whole. A copy without a line that has a place
-// and a performance tells nothing and holds nothing, but where the operator linked it by hand it still tells where
-// its name's race went.
+// The gathering alone says which stored copies count and why (countOf, gatherCopies):
+// - kept on a heat (linked there, or stored for it with its link left to the monitor's look): the heat's kept
+//   copies show whether the new copy is that race again;
+// - set aside on a heat by the operator (Replaced, Ignored, or unlinked from it): it still tells where its race
+//   went, and it holds what the operator rejected: its bytes, and the lines in which it differs from what the heat
+//   holds now;
+// - of its name and left by its store for the operator (waiting): that race again waits with it;
+// - set aside while it waited, of any name: it holds its bytes;
+// - without a line that has a place and a performance (empty): it tells nothing and holds nothing, but where the
+//   operator linked a copy of its name by hand it still tells where its name's race went;
+// - linked by hand (a copy of its name, or one that followed such a copy): its heat is one the new copy may
+//   follow, and a copy of its name gone by hand elsewhere keeps it from going by its name alone;
+// - another heat of its name's event (sibling): it only tells the operator where a copy that waits may belong.
+// The heats weighed are the heat its name gives (also a race joined over it) and each heat a copy of its name
+// went to, kept or set aside since.
+//
+// The choice (chooseCopyHeat) goes by positive evidence only, in these steps:
+// 1. The same file as a copy set aside (on a heat weighed, or while it waited) waits, naming it, unless a heat
+//    holds those very bytes now: an Ignore on one heat says nothing against the heat that keeps the file, and
+//    following the heat's own latest copy changes nothing that an import takes.
+// 2. A heat's kept copies show that race again where what the heat holds now (its latest kept copy of the most
+//    lines) is that race again, or a kept copy is the same file posted again, and no copy kept there since tells
+//    against it: an older read that a later copy corrected tells nothing, and a part never stands in for the whole.
+// 3. The race of two heats waits.
+// 4. The race of a copy of its name left for the operator waits with it.
+// 5. The one heat whose kept copies it is that race again of takes it (by its name, or following a copy linked
+//    there by hand, or a race joined over several rows with its joins), unless it brings back a line the operator
+//    set aside there: then it waits, naming that copy and line.
+// 6. The race of a copy set aside waits.
+// 7. It goes by its name where its name's heat holds no copy (kept or set aside) and no copy of its name went by
+//    hand to another heat; everything else waits.
+// A copy that waits names the one other heat of its name's event whose kept copies it is that race again of
+// (raceOfOtherHeat), so the operator knows where to link it.
 #pragma once
 
 #include "eif/import/EIF_CopyEvidence.h"
 #include "eif/import/EIF_Keys.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -48,12 +63,32 @@ struct StoredCopy {
     RaceFlags flags;
     std::vector<int> joins;   // the rows it joined as one race (MATCH Join), ascending; empty for none
     int lineCount = 0;        // its result lines, status lines included
-    bool sameMark = false;    // its size and info are the new copy's: it may be the same file posted again
+    bool sameMark = false;    // its size and what its info says of its lines are the new copy's: it may be the same
+                              // file posted again, whatever its name
     bool linking = false;     // stored by a run that left its link to the monitor's look (C_RUN_IN_LANES null)
     bool empty = false;       // no line with a place and a performance: it tells nothing and holds nothing
     // The operator set it aside: Replaced, or Ignored.
     bool setAside() const;
 };
+
+// Why a stored copy counts for a new copy, and where it is: said once for every copy read.
+struct CopyCount {
+    enum class Kind {
+        Nothing,         // it tells nothing of the new copy
+        Kept,            // kept on a heat
+        SetAside,        // set aside on a heat by the operator (Replaced, Ignored, or unlinked from it)
+        Waiting,         // of its name, left by its store for the operator
+        SetAsideWaiting  // set aside by the operator while it waited, of any name: it holds its bytes
+    };
+    Kind kind = Kind::Nothing;
+    int programNo = 0;         // Kept, SetAside: the heat's row; 0 for a joined race
+    std::vector<int> joins;    // or the rows of the race joined
+    bool byHand = false;       // of its name and linked there by hand (or followed a copy linked so)
+    bool gathers = false;      // it brings its heat among those weighed
+    bool holds = false;        // it holds its lines: it has a line with a place and a performance
+    bool onHeat() const { return kind == Kind::Kept || kind == Kind::SetAside; }
+};
+CopyCount countOf(const NameLink& name, const StoredCopy& copy);
 
 // A heat or final, or a race joined over several rows, as the copies there speak for it.
 struct CopyHeat {
@@ -65,7 +100,7 @@ struct CopyHeat {
     std::vector<int> setAside;  // those the operator set aside (Replaced, Ignored or unlinked), latest first
     std::vector<int> repeats;   // kept copies that may be the same file posted again
     std::vector<int> setAsideRepeats;  // and copies set aside that may be
-    int whole = 0;              // the latest kept copy of the most lines; 0 when none is kept
+    int whole = 0;              // what it holds now: the latest kept copy of the most lines; 0 when none is kept
     // Another heat of its name's event that no copy of its name went to: it only tells the operator where a copy
     // that waits may belong, never where a copy goes.
     bool sibling = false;
@@ -79,7 +114,8 @@ std::vector<int> copyRows(const NameLink& name, const std::vector<StoredCopy>& c
 // The heats a new copy is weighed against: each heat the copies of its name went to (kept or set aside since) and
 // the heat its name gives (also where a race joined over it); the heat its name gives first; then the sibling rows
 // given (other heats of its name's event), each a heat of its own. And the copies of its name left for the
-// operator, latest first, and those the operator set aside while they waited that may be the same file posted again.
+// operator, latest first, and the copies of any name the operator set aside while they waited that may be the same
+// file posted again.
 struct GatheredCopies {
     std::vector<CopyHeat> heats;
     std::vector<int> waiting;
@@ -94,6 +130,8 @@ struct CopyReason {
         Waiting,       // it is the race of the copy of its name that waits for the operator
         SetAside,      // it is the race (or the same file) of the copy the operator set aside on the heat, or while
                        // it waited (no heat)
+        BringsBack,    // it says again a line in which the copy set aside on the heat differs from what the heat
+                       // holds now
         Weighed,       // the copy kept on the heat does not show that it is that race again
         OnlySetAside,  // the heat holds only copies the operator set aside (the copy: the latest)
         ByHand         // the operator linked the copy of its name by hand to the heat
@@ -102,6 +140,7 @@ struct CopyReason {
     int heat = -1;  // in GatheredCopies::heats; -1 for none
     int copy = 0;
     CopyWeighing weighing = {};
+    std::size_t line = 0;  // BringsBack: the line of the copy set aside
 };
 
 struct CopyChoice {
@@ -120,19 +159,25 @@ struct CopyChoice {
     // Waits: the one heat other than its name's whose kept copies it is that race again of (kind SameRace), for the
     // note; none where no heat, or more than one, is.
     std::optional<CopyReason> raceOf;
-    // Waits as the same file as a copy the operator set aside.
+    // Waits on what the operator set aside: the same file as a copy set aside, or a line of one brought back.
     bool setAsideAgain() const;
 };
 
-// The weighing of the new copy against a stored copy on a heat (a copy of its name left for the operator: on a
-// heat of no row); and whether the new copy is the same file as a stored copy whose size and info it shares,
-// which needs no weighing.
+// What the choice asks of the stored copies: the weighing of the new copy against a stored copy on a heat (a copy
+// of its name left for the operator: on a heat of no row); whether the new copy is the same file as a stored copy
+// whose size and info it shares, which needs no weighing; and the line of a copy set aside on a heat that the new
+// copy brings back against what the heat holds now (CopyHeat::whole; none where nothing is kept there).
 using WeighStoredCopy = std::function<CopyWeighing(const CopyHeat& heat, int raceNo)>;
 using SameFileAs = std::function<bool(int raceNo)>;
-CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const WeighStoredCopy& weigh,
-                          const SameFileAs& sameFile);
+using BringsBack = std::function<std::optional<std::size_t>(const CopyHeat& heat, int raceNo)>;
+struct CopyLooks {
+    WeighStoredCopy weigh;
+    SameFileAs sameFile;
+    BringsBack bringsBack;
+};
+CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const CopyLooks& looks);
 // The heat a copy that waits is the race of, over the heats gathered with the sibling rows of its name's event: the
 // one heat other than its name's whose kept copies it is that race again of.
-std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const WeighStoredCopy& weigh, const SameFileAs& sameFile);
+std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const CopyLooks& looks);
 
 }  // namespace eif

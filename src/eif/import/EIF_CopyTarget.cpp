@@ -2,6 +2,7 @@
 #include "eif/import/EIF_CopyTarget.h"
 
 #include "db/ZCoreDbs.h"
+#include "eif/import/EIF_CopySetAside.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Link.h"
@@ -30,8 +31,15 @@ const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROG
                                 + str(" where n.PROGRAMNO = :PROGRAMNO and p.MEETINGNO = :MEETINGNO and p.PROGRAMNO <> n.PROGRAMNO")
                                 + str(" and n.EVENTNO > 0 order by p.PROGRAMNO");
 
-// What two posts of one file share: its size and its info.
-QString fileMark(qint64 size, const QString& info) { return QString::number(size) + QLatin1Char('|') + compared(info); }
+// What two posts of one file share whatever their names: its size, and what its info says of its lines (their count,
+// and the time and wind of its header). The info's sequence and heat, item and gender-age are its name's.
+QString fileMark(qint64 size, const QString& info)
+{
+    QString mark = QString::number(size);
+    for (int field = 4; field <= 6; ++field)
+        mark += QLatin1Char('|') + compared(ZEifInfoField(info, field));
+    return mark;
+}
 
 // What the choice and its note read of a stored copy.
 struct TStoredFacts {
@@ -43,8 +51,9 @@ struct TStoredFacts {
 };
 
 // The copies a new copy is weighed against, read as committed: the copies of its name, the races joined over rows,
-// and every copy on the heats its name's copies went to and on the heat its name gives, kept or set aside. Each
-// copy's lines are read once, when it is first weighed.
+// the copies set aside and linked to no row that may be its same bytes (its file's mark), whatever their name, and
+// every copy on the heats its name's copies went to and on the heat its name gives, kept or set aside. Which of them
+// count, and why, the gathering says. Each copy's lines are read once, when it is first weighed.
 class TCopies {
 public:
     TCopies(StoreReads& reads, const NewCopy& copy)
@@ -59,8 +68,8 @@ public:
     // The new copy's digest, to be kept with its race once it is stored.
     const FileDigest& digest() const { return m_digest; }
 
-    // The copies the gathering names: those of its name, the races joined over rows, and every copy on the rows
-    // copyRows gives, kept or set aside.
+    // The copies the gathering counts: those of its name, the races joined over rows, those set aside that may be its
+    // same bytes, and every copy on the rows copyRows gives, kept or set aside.
     std::vector<StoredCopy> read(const NameLink& name)
     {
         std::vector<int> wanted;
@@ -70,6 +79,10 @@ public:
         }
         for (auto joined = m_reads.joinedRaces().cbegin(); joined != m_reads.joinedRaces().cend(); ++joined)
             wanted.push_back(joined.key());
+        const QString mark = fileMark(m_copy.fileSize, m_copy.fileInfo);
+        for (const StoreReads::SetAsideRace& race : m_reads.setAsideUnlinked())
+            if (fileMark(race.size, race.info) == mark)
+                wanted.push_back(race.raceNo);
         readFacts(wanted);
         std::vector<StoredCopy> ofName;
         for (const auto& [raceNo, facts] : m_facts)
@@ -136,6 +149,17 @@ public:
         }
         return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers);
     }
+
+    // The line of the copy set aside on the heat that the new copy brings back against what the heat holds now.
+    std::optional<std::size_t> bringsBack(const CopyHeat& heat, int raceNo)
+    {
+        if (heat.whole <= 0)
+            return std::nullopt;
+        return broughtBackLine(lines(raceNo), lines(heat.whole), m_lines);
+    }
+
+    // The line of a stored copy, weighed before, as back in the new copy.
+    QString lineAgain(int raceNo, std::size_t line) const { return lineAgainText(m_stored.at(raceNo).lines.at(line)); }
 
     // Whether the new copy is the same file as the stored copy, told by their digests: the stored copy's lines are
     // read once for as long as its digest is kept.
@@ -291,6 +315,9 @@ QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, con
         return onHeat;
     case CopyReason::Kind::Waiting:
         return copyCalled(copy) + str(" waits for a link by hand, and its lines show that it is that race again");
+    case CopyReason::Kind::BringsBack:
+        return copies.lineAgain(reason.copy, reason.line) + str(", as in ") + listedName(copy) + str(", ")
+               + setAsideOn(copy, &heat);
     case CopyReason::Kind::SetAside:
         return (weighing.sameFile ? str("it is the same file as ") + listedName(copy)
                                   : str("its lines show that it is the race of ") + copyCalled(copy))
@@ -403,9 +430,10 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
     GatheredCopies gathered = gatherCopies(name, copies.read(name));
     CopyTarget target;
     target.name = name;
-    const WeighStoredCopy weigh = [&](const CopyHeat& heat, int raceNo) { return copies.weigh(heat, raceNo); };
-    const SameFileAs sameFile = [&](int raceNo) { return copies.sameFile(raceNo); };
-    target.choice = chooseCopyHeat(name, gathered, weigh, sameFile);
+    const CopyLooks looks{[&](const CopyHeat& heat, int raceNo) { return copies.weigh(heat, raceNo); },
+                          [&](int raceNo) { return copies.sameFile(raceNo); },
+                          [&](const CopyHeat& heat, int raceNo) { return copies.bringsBack(heat, raceNo); }};
+    target.choice = chooseCopyHeat(name, gathered, looks);
     CopyChoice& choice = target.choice;
     if (choice.kind == CopyChoice::Kind::Follows && !choice.joins.empty()) {
         target.joinedRace = choice.copy;
@@ -430,7 +458,7 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
         const std::vector<int> siblings = copies.siblingRows(name.programNo);
         copies.readRows(siblings);
         gathered = gatherCopies(name, copies.copies(), siblings);
-        choice.raceOf = raceOfOtherHeat(gathered, weigh, sameFile);
+        choice.raceOf = raceOfOtherHeat(gathered, looks);
     }
     target.note = copyNote(copy, name, choice, gathered, copies);
     return target;

@@ -1,5 +1,6 @@
 // Where a new copy of a result file goes over the copies of its file stored before it, read as committed, and the
-// note that tells the operator why where it waits or goes elsewhere than its name says.
+// note that tells the operator why where it waits or goes elsewhere than its name says: what it was weighed against,
+// or what the operator set aside that it is or brings back (the file, or a line of it).
 #pragma once
 
 #include "eif/import/EIF_CopyChoice.h"

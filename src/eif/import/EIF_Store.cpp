@@ -549,20 +549,35 @@ void StoreReads::addJoined(int raceNo, const std::vector<int>& rows)
         m_joined->insert(raceNo, rows);
 }
 
+void StoreReads::readUnlinked()
+{
+    if (m_unlinked)
+        return;
+    m_unlinked.emplace();
+    // One look at the meeting's unlinked races for both: the flags are this program's where OLDNO is below 0, and
+    // a race set aside keeps its status whoever wrote its OLDNO.
+    const fb::Query rows(transaction(),
+                         str("select RACENO, OLDNO, STATUS, FILE_SIZE, FILE_INFO from EIF_RACE where MEETINGNO = :MEETINGNO")
+                             + str(" and coalesce(PROGRAM_PROGNO, 0) = 0 and (OLDNO < 0 or STATUS in (:REPLACED, :IGNORED))"),
+                         {{str("MEETINGNO"), cm.nMeetNo}, {str("REPLACED"), int(RaceReplaced)}, {str("IGNORED"), int(RaceIgnore)}});
+    for (const std::vector<QVariant>& row : rows.rows()) {
+        if (const int on = unpackRaceFlags(row.at(1)).row; on > 0)
+            m_unlinked->emplace_back(row.at(0).toInt(), on);
+        if (const int status = row.at(2).toInt(); status == RaceReplaced || status == RaceIgnore)
+            m_setAsideUnlinked.push_back({row.at(0).toInt(), row.at(3).isNull() ? -1 : row.at(3).toLongLong(), row.at(4).toString()});
+    }
+}
+
 std::vector<std::pair<int, int>> StoreReads::unlinkedOnRows()
 {
-    if (!m_unlinked) {
-        m_unlinked.emplace();
-        // The flags are this program's where OLDNO is below 0.
-        const fb::Query rows(transaction(),
-                             str("select RACENO, OLDNO from EIF_RACE where MEETINGNO = :MEETINGNO")
-                                 + str(" and coalesce(PROGRAM_PROGNO, 0) = 0 and OLDNO < 0"),
-                             {{str("MEETINGNO"), cm.nMeetNo}});
-        for (const std::vector<QVariant>& row : rows.rows())
-            if (const int on = unpackRaceFlags(row.at(1)).row; on > 0)
-                m_unlinked->emplace_back(row.at(0).toInt(), on);
-    }
+    readUnlinked();
     return *m_unlinked;
+}
+
+const std::vector<StoreReads::SetAsideRace>& StoreReads::setAsideUnlinked()
+{
+    readUnlinked();
+    return m_setAsideUnlinked;
 }
 
 void StoreReads::addUnlinked(int raceNo, int row)

@@ -88,7 +88,8 @@ struct StoredRace {
 };
 
 // What stores read of the meeting besides their own file, read as committed at the first store that needs
-// it: the stored races of a name, the program, the starters of a heat or final and the athletes' numbers.
+// it: the stored races of a name, the program, the starters of a heat or final, the athletes' numbers, and the
+// races linked to no row that the operator unlinked or set aside.
 // For a burst of files (wholeMeeting) the races and starters of the whole meeting are read once rather
 // than each name's and heat's on its own. What is read is kept for the object's life, with the races stored
 // through it; a monitor's poll makes one for its files.
@@ -130,6 +131,16 @@ public:
     // still to be linked), each with that row. Throws fb::Error.
     std::vector<std::pair<int, int>> unlinkedOnRows();
     void addUnlinked(int raceNo, int row);
+    // A race the operator set aside (Replaced, Ignored) that is linked to no row, with its FILE_SIZE (-1 when null)
+    // and FILE_INFO.
+    struct SetAsideRace {
+        int raceNo = 0;
+        qint64 size = -1;
+        QString info;
+    };
+    // The meeting's races set aside while they waited or unlinked from a row, whatever their name: read in one
+    // select with unlinkedOnRows. Throws fb::Error.
+    const std::vector<SetAsideRace>& setAsideUnlinked();
     // The digests of stored copies that outlive these reads (the monitor's); none: each store makes its own.
     CopyDigests* digests() const { return m_digests; }
     void keepDigests(CopyDigests* digests) { m_digests = digests; }
@@ -156,6 +167,8 @@ private:
     // The races joined over rows, and those unlinked from a row, with the races stored since.
     std::optional<QHash<int, std::vector<int>>> m_joined;
     std::optional<std::vector<std::pair<int, int>>> m_unlinked;
+    std::vector<SetAsideRace> m_setAsideUnlinked;  // read with m_unlinked
+    void readUnlinked();
     CopyDigests* m_digests = nullptr;
 };
 

@@ -115,7 +115,7 @@ protected:
     // The line of the race at the place.
     int lineAt(int raceNo, int place) { return rankNo(raceNo, place); }
     // A new start in the mode: the import folder empty, the heats without results, and the files stored so far
-    // unlinked under other names.
+    // unlinked as other files (other names and sizes): what the operator set aside before is no file of this day.
     void startDay(int mode)
     {
         setMode(mode);
@@ -123,8 +123,8 @@ protected:
         for (const QString& name : folder.entryList(QDir::Files))
             ASSERT_TRUE(folder.remove(name));
         poke(q("update HEATPART set E_PLACE = 0, PERFORMANCE = '', DISQ_STATUS = 0 where EVENTNO = :E"), {{q("E"), event}});
-        poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, MATCH = 0, OLDNO = null, FILE_NAME = 'old ' || RACENO"
-               " where MEETINGNO = :M"),
+        poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, MATCH = 0, OLDNO = null, FILE_NAME = 'old ' || RACENO,"
+               " FILE_SIZE = 0 where MEETINGNO = :M"),
              {{q("M"), demo.meetingNo}});
         refresh();
     }
@@ -1056,6 +1056,7 @@ struct TStep {
     int name = 1;                       // Post: the heat whose name it comes under
     int corrected = 0;                  // Post: the start corrected on the photo, every time later by so much
     bool noStart = false;               // Post: a Finish Lynx file without its start time
+    const char* comment = nullptr;      // Post: a comment after ";" in its name
 };
 TStep posted(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered, Goes lynx = Same)
 {
@@ -1084,6 +1085,13 @@ TStep startCorrected(int thousandths, TStep step)
 TStep withoutStart(TStep step)
 {
     step.noStart = true;
+    return step;
+}
+// The step's file under its name with a comment, in a form that still gives its heat: "6A1 1500m M19; re.txt" (a "."
+// before the comment would be taken for the extension's), "006-1-01; re.lif".
+TStep commented(const char* comment, TStep step)
+{
+    step.comment = comment;
     return step;
 }
 TStep link(int copy, int heat)
@@ -1156,7 +1164,12 @@ protected:
     int postCopy(int mode, bool withNumbers, const TStep& step, int second)
     {
         const Goes where = goes(step, mode, withNumbers);
-        const QString name = nameOf(mode, step.name);
+        QString name = nameOf(mode, step.name);
+        if (step.comment) {
+            name.insert(name.lastIndexOf(QLatin1Char('.')), q("; ") + q(step.comment));
+            if (mode != eif::ModeFinishLynx)
+                name.replace(q("6."), q("6A"));
+        }
         const std::size_t before = dialogs.boxes().size();
         dialogs.acceptNotes(true);
         const QByteArray start = step.noStart ? QByteArray() : startOf(step.heat, step.corrected);
@@ -1963,6 +1976,87 @@ TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
         EXPECT_EQ(raceColumn(stored.raceNo, "STATUS").toInt(), eif::RaceMatched);
         EXPECT_EQ(ZEifJoinCount(stored.raceNo), 2);
     }
+}
+
+// What the operator set aside holds against every later copy, beside the heat's own sound re-saves, under heat 1's
+// name unless said:
+// - the same bytes as a copy set aside wait, unless the heat holds those very bytes now: the same file again follows
+//   the heat's own latest copy, and an Ignore of it on another heat says nothing against that;
+// - a copy set aside on a heat holds the lines in which it differs from what the heat holds now: a new copy that
+//   says such a line again waits (a disqualification read again, a time the disqualification took away, also in a
+//   long race without positions), one that says what the kept copy says follows;
+// - a copy ignored while it waited holds its bytes whatever the name they come under.
+// The operator ignores each copy that waits, as its note says, before the heat's next re-save.
+TEST_F(StartCorrections, WhatTheOperatorSetAsideHoldsAgainstEveryLaterCopy)
+{
+    const std::vector<TRaceLine> heat1{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
+                                       {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine> heat1ReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.62"}, {"3", 1702, 2, "4:01.40"},
+                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    // Its winner disqualified (a protest), and that read again.
+    const std::vector<TRaceLine> heat1Dq{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.40"},
+                                         {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine> heat1DqReadAgain{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.42"},
+                                                  {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
+    // A long race without positions: its winner disqualified, the lines behind moved up; each read again at the end.
+    const std::vector<TRaceLine> nameless{{"1", 1701, 0, "4:01.10"}, {"2", 1702, 0, "4:01.45"}, {"3", 1703, 0, "4:01.80"},
+                                          {"4", 1704, 0, "4:02.30"}, {"5", 1705, 0, "4:03.00"}, {"6", 1706, 0, "4:03.90"}};
+    const std::vector<TRaceLine> namelessReadAgain{{"1", 1701, 0, "4:01.10"}, {"2", 1702, 0, "4:01.45"}, {"3", 1703, 0, "4:01.80"},
+                                                   {"4", 1704, 0, "4:02.30"}, {"5", 1705, 0, "4:03.00"}, {"6", 1706, 0, "4:03.92"}};
+    const std::vector<TRaceLine> namelessDq{{"DQ", 1701, 0, ""},        {"1", 1702, 0, "4:01.45"}, {"2", 1703, 0, "4:01.80"},
+                                            {"3", 1704, 0, "4:02.30"}, {"4", 1705, 0, "4:03.00"}, {"5", 1706, 0, "4:03.90"}};
+    const std::vector<TRaceLine> namelessDqReadAgain{{"DQ", 1701, 0, ""},        {"1", 1702, 0, "4:01.45"}, {"2", 1703, 0, "4:01.80"},
+                                                     {"3", 1704, 0, "4:02.30"}, {"4", 1705, 0, "4:03.00"}, {"5", 1706, 0, "4:03.92"}};
+    runSequences({
+        {"heat 1, its disqualification, its first bytes again ignored, those bytes a third time, the disqualification read again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat1Dq, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1),
+          setAside(TStep::Ignore, 2), postedOnly(heat1, 1, Neither, Neither), setAside(TStep::Ignore, 3),
+          posted(heat1DqReadAgain, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, its same bytes linked by hand to heat 2 and ignored there, heat 1's file again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1), link(1, 2), setAside(TStep::Ignore, 1),
+          posted(heat1, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, its disqualification ignored, the disqualification read again, heat 1 read again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat1Dq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+          postedOnly(heat1DqReadAgain, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, its disqualification kept and the first copy replaced, heat 1 read again, the disqualification read again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat1Dq, 1, ToHeat1, ToHeat1), setAside(TStep::Replace, 0),
+          postedOnly(heat1ReadAgain, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(heat1DqReadAgain, 1, ToHeat1, ToHeat1)}},
+        {"without positions: heat 1, its disqualification ignored, the disqualification read again, heat 1 read again",
+         {posted(nameless, 1, ToHeat1, ToHeat1), postedOnly(namelessDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+          postedOnly(namelessDqReadAgain, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(namelessReadAgain, 1, ToHeat1, ToHeat1)}},
+        // Heat 1 holds nothing: heat 2's part under its name went there by hand, and heat 3's result waited.
+        {"heat 3's result ignored while it waited, its same bytes under the name with a comment, then heat 2's",
+         {postedOnly(kHeat2FirstTwo, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat3, 3, Neither, Neither), setAside(TStep::Ignore, 1),
+          commented("re", postedOnly(kHeat3, 3, Neither, Neither)), setAside(TStep::Ignore, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2),
+          commented("re", under(2, posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2)))}},
+    });
+
+    // The note names the copy set aside and the line brought back.
+    startDay(eif::ModeTimeTronics);
+    const QString name = nameOf(eif::ModeTimeTronics, 1);
+    ASSERT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat1), 10)), programs[1]);
+    const int dq = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat1Dq), 20);
+    ASSERT_EQ(program(dq), programs[1]);
+    ASSERT_TRUE(ZEifDisconnectRace(dq));
+    ASSERT_TRUE(ZEifSetRaceStatus(dq, eif::RaceIgnore));
+    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but lane 4 is Disq again, as in \"")
+                   + copyName(dq) + q("\", which you ignored on ") + rowText(programs[1])
+                   + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
+    EXPECT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat1DqReadAgain), 30)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    // Heat 2's result ignored while it waited under heat 1's name: its same bytes under a name whose sequence and heat
+    // the comment cut off ("6.1 1500m M19; re.txt" gives sequence 6 alone) are that file all the same.
+    dialogs.expectPrefix(newCopyOf(name) + q(" was not linked: "));
+    const int waited = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 40);
+    ASSERT_EQ(program(waited), 0);
+    ASSERT_TRUE(ZEifSetRaceStatus(waited, eif::RaceIgnore));
+    const QString commented = q("6.1 1500m M19; re.txt");
+    dialogs.expect(newCopyOf(commented) + q(" was not linked: its name gives no heat or final, and it is the same file as \"")
+                   + copyName(waited) + q("\", which you ignored. Set it aside again (Ignore), unless that was a mistake: then link it"
+                                         " by hand to the heat whose result it is."));
+    EXPECT_EQ(program(load(commented.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 50)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 }  // namespace

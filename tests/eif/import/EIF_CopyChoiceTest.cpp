@@ -1,0 +1,475 @@
+// Which heats the stored copies of a result file speak for, what a copy the operator set aside holds against later
+// copies, and the heat a new copy goes to, step by step.
+#include "eif/import/EIF_CopyChoice.h"
+#include "eif/import/EIF_CopyEvidence.h"
+#include "eif/import/EIF_CopySetAside.h"
+#include "eif/readers/EifCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using eif::CopyEvidence;
+
+QString q(const char* text) { return QString::fromLatin1(text); }
+
+constexpr int kHeat1 = 101;
+constexpr int kHeat2 = 102;
+constexpr int kFinal = 109;
+
+eif::StoredCopy stored(int raceNo, bool ofName, int programNo, int status = eif::RaceMatched, int lines = 6)
+{
+    eif::StoredCopy copy;
+    copy.raceNo = raceNo;
+    copy.ofName = ofName;
+    copy.programNo = programNo;
+    copy.status = status;
+    copy.flags.row = programNo;
+    copy.lineCount = lines;
+    return copy;
+}
+eif::StoredCopy byHand(eif::StoredCopy copy)
+{
+    copy.flags.linkedByHand = true;
+    return copy;
+}
+// Ignored (which unlinks it) or unlinked by the operator: it keeps the row it was on.
+eif::StoredCopy unlinked(eif::StoredCopy copy, int status)
+{
+    copy.status = status;
+    copy.programNo = 0;
+    return copy;
+}
+eif::StoredCopy empty(eif::StoredCopy copy)
+{
+    copy.empty = true;
+    return copy;
+}
+eif::StoredCopy sameMark(eif::StoredCopy copy)
+{
+    copy.sameMark = true;
+    return copy;
+}
+eif::StoredCopy joined(eif::StoredCopy copy, std::vector<int> rows)
+{
+    copy.joins = std::move(rows);
+    copy.programNo = 0;
+    copy.flags.row = 0;
+    return copy;
+}
+
+// Which heats the stored copies speak for: those the copies of its name went to and the one its name gives (also a
+// race joined over it), with every copy there kept or set aside, of any name; the copies of its name that wait, and
+// the copies of any name set aside while they waited that may be its same bytes.
+TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
+{
+    struct Heat {
+        int programNo;
+        std::vector<int> joins;
+        bool namesHeat;
+        int byHand;
+        std::vector<int> kept;
+        std::vector<int> setAside;
+        int whole;
+    };
+    const struct {
+        const char* what;
+        eif::NameLink name;
+        std::vector<eif::StoredCopy> copies;
+        std::vector<Heat> heats;
+        std::vector<int> waiting;
+        std::vector<int> setAsideWaiting;
+    } cases[] = {
+        {"nothing stored", {kHeat1}, {}, {{kHeat1, {}, true, 0, {}, {}, 0}}, {}, {}},
+        {"copies of any name on its name's heat",
+         {kHeat1},
+         {stored(1, true, kHeat1), stored(2, false, kHeat1)},
+         {{kHeat1, {}, true, 0, {2, 1}, {}, 2}},
+         {},
+         {}},
+        {"what a heat holds now is its latest copy of the most lines",
+         {kHeat1},
+         {stored(1, true, kHeat1, eif::RaceImported, 6), stored(2, true, kHeat1, eif::RaceMatched, 2), stored(3, true, kHeat1, eif::RaceMatched, 6),
+          stored(4, false, kHeat1, eif::RaceMatched, 3)},
+         {{kHeat1, {}, true, 0, {4, 3, 2, 1}, {}, 3}},
+         {},
+         {}},
+        {"linked by hand elsewhere, then set aside there",
+         {kHeat1},
+         {byHand(stored(1, true, kHeat2)), stored(2, false, kHeat2), unlinked(byHand(stored(3, true, kHeat2)), eif::RaceIgnore)},
+         {{kHeat1, {}, true, 0, {}, {}, 0}, {kHeat2, {}, false, 3, {2, 1}, {3}, 2}},
+         {},
+         {}},
+        {"set aside on its name's heat: replaced, ignored, unlinked",
+         {kHeat1},
+         {stored(1, true, kHeat1, eif::RaceReplaced), unlinked(stored(2, false, kHeat1), eif::RaceIgnore),
+          unlinked(stored(3, false, kHeat1), eif::RaceNew)},
+         {{kHeat1, {}, true, 0, {}, {3, 2, 1}, 0}},
+         {},
+         {}},
+        {"a copy stored for its name's heat whose link the monitor's look makes",
+         {kHeat1},
+         {[] { auto c = unlinked(stored(1, true, kHeat1), eif::RaceNew); c.linking = true; return c; }()},
+         {{kHeat1, {}, true, 0, {1}, {}, 1}},
+         {},
+         {}},
+        {"a copy of its name left for the operator, another name's not",
+         {kHeat1},
+         {unlinked(stored(1, true, 0), eif::RaceNew), unlinked(stored(2, false, 0), eif::RaceNew)},
+         {{kHeat1, {}, true, 0, {}, {}, 0}},
+         {1},
+         {}},
+        {"a heat no copy of its name went to",
+         {kHeat1},
+         {stored(1, false, kHeat2)},
+         {{kHeat1, {}, true, 0, {}, {}, 0}},
+         {},
+         {}},
+        {"a race joined over its name's heat",
+         {kHeat1, true},
+         {joined(stored(1, false, 0), {kHeat1, kFinal}), joined(stored(2, true, 0), {kHeat1, kFinal})},
+         {{kHeat1, {}, true, 0, {}, {}, 0}, {0, {kHeat1, kFinal}, true, 0, {2, 1}, {}, 2}},
+         {},
+         {}},
+        // Its bytes under a name with a comment ("6.1 1500m M19; re.txt") are of its size and info.
+        {"copies set aside while they waited that may be its same bytes, of any name",
+         {kHeat1},
+         {sameMark(unlinked(stored(1, false, 0), eif::RaceIgnore)), sameMark(unlinked(stored(2, true, 0), eif::RaceReplaced)),
+          unlinked(stored(3, false, 0), eif::RaceIgnore)},
+         {{kHeat1, {}, true, 0, {}, {}, 0}},
+         {},
+         {2, 1}},
+        // An Ignore on one heat says nothing against another: its heat is not weighed.
+        {"its same bytes under another name set aside on a heat no copy of its name went to",
+         {kHeat1},
+         {sameMark(unlinked(stored(1, false, kHeat2), eif::RaceIgnore))},
+         {{kHeat1, {}, true, 0, {}, {}, 0}},
+         {},
+         {}},
+        {"a copy without placed lines: it holds nothing, linked by hand it still brings its heat",
+         {kHeat1},
+         {empty(stored(1, true, kHeat1)), empty(byHand(stored(2, true, kHeat2))), empty(stored(3, true, kFinal))},
+         {{kHeat1, {}, true, 0, {}, {}, 0}, {kHeat2, {}, false, 2, {}, {}, 0}},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::GatheredCopies gathered = eif::gatherCopies(c.name, c.copies);
+        ASSERT_EQ(gathered.heats.size(), c.heats.size());
+        for (std::size_t i = 0; i < c.heats.size(); ++i) {
+            SCOPED_TRACE(i);
+            const eif::CopyHeat& heat = gathered.heats[i];
+            EXPECT_EQ(heat.programNo, c.heats[i].programNo);
+            EXPECT_EQ(heat.joins, c.heats[i].joins);
+            EXPECT_EQ(heat.namesHeat, c.heats[i].namesHeat);
+            EXPECT_EQ(heat.byHand, c.heats[i].byHand);
+            EXPECT_EQ(heat.kept, c.heats[i].kept);
+            EXPECT_EQ(heat.setAside, c.heats[i].setAside);
+            EXPECT_EQ(heat.whole, c.heats[i].whole);
+        }
+        EXPECT_EQ(gathered.waiting, c.waiting);
+        EXPECT_EQ(gathered.setAsideWaiting, c.setAsideWaiting);
+    }
+    // The rows whose copies are read: its name's, and every row a copy of its name is or was on.
+    EXPECT_EQ(eif::copyRows({kHeat1}, {byHand(stored(1, true, kFinal)), unlinked(stored(2, true, kHeat2), eif::RaceIgnore)}),
+              (std::vector<int>{kHeat1, kHeat2, kFinal}));
+    // The other heats of its name's event come last, with what is kept and set aside there.
+    const eif::GatheredCopies withSiblings = eif::gatherCopies(
+        {kHeat1}, {stored(1, true, kHeat1), stored(2, false, kHeat2), sameMark(stored(3, false, kFinal, eif::RaceReplaced))}, {kHeat2, kFinal});
+    ASSERT_EQ(withSiblings.heats.size(), 3u);
+    EXPECT_FALSE(withSiblings.heats[0].sibling);
+    EXPECT_EQ(withSiblings.heats[0].kept, std::vector<int>{1});
+    EXPECT_TRUE(withSiblings.heats[1].sibling);
+    EXPECT_EQ(withSiblings.heats[1].kept, std::vector<int>{2});
+    EXPECT_EQ(withSiblings.heats[2].setAside, std::vector<int>{3});
+    EXPECT_EQ(withSiblings.heats[2].setAsideRepeats, std::vector<int>{3});
+}
+
+// A line as the file gives it: its place (0: none), the competitor number ("" in modes without numbers), the start
+// position (0: none) and the performance, or the status of a line without a place.
+eif::KeyedLine line(int place, const char* number, int lane, const char* performance, int status = 0)
+{
+    eif::KeyedLine keyed;
+    keyed.place = place;
+    keyed.performance = q(performance);
+    keyed.status = status;
+    keyed.facts = eif::LineFacts{};
+    keyed.facts->file.number = eif::numberText(q(number));
+    keyed.facts->file.lane = lane;
+    keyed.facts->file.status = status;
+    return keyed;
+}
+constexpr int kDq = 1;
+
+// A copy set aside on a heat holds the lines in which it differs from what the heat holds now: a new copy that says
+// again what the copy set aside says on such a line brings it back; one that says what the kept copy says there, or
+// something else again, does not. A line is known by its number, else its lane, else (a long race without positions)
+// by its place, a status line without either by its status.
+TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHoldsNow)
+{
+    using Lines = std::vector<eif::KeyedLine>;
+    const Lines byNumber{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40")};
+    const Lines byNumberDq{line(0, "1704", 4, "", kDq), line(1, "1703", 3, "4:00.60"), line(2, "1702", 2, "4:01.40")};
+    const Lines byNumberDqReadAgain{line(0, "1704", 4, "", kDq), line(1, "1703", 3, "4:00.60"), line(2, "1702", 2, "4:01.42")};
+    const Lines byNumberReadAgain{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.42")};
+    const Lines byNumberOtherTime{line(1, "1704", 4, "4:00.25"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40")};
+    const auto byLane = [](Lines lines) {
+        for (eif::KeyedLine& keyed : lines)
+            keyed.facts->file.number.clear();
+        return lines;
+    };
+    // A number that cannot be kept, known by its text.
+    const auto unkept = [](eif::KeyedLine keyed) {
+        keyed.facts->file.number.clear();
+        keyed.facts->file.unkept = true;
+        keyed.facts->file.unkeptText = q("1 704");
+        return keyed;
+    };
+    const Lines unkeptDq{unkept(line(0, "", 4, "", kDq)), line(1, "1703", 3, "4:00.60")};
+    const Lines unkeptTimed{unkept(line(1, "", 4, "4:00.20")), line(2, "1703", 3, "4:00.60")};
+    // A late finisher the heat's copy does not list.
+    const Lines withLate{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40"),
+                         line(4, "1705", 5, "4:05.50")};
+    // A long race without positions: the winner disqualified, the lines behind moved up; and one place read apart.
+    const Lines nameless{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"), line(4, "", 0, "4:02.30")};
+    const Lines namelessDq{line(0, "", 0, "", kDq), line(1, "", 0, "4:01.45"), line(2, "", 0, "4:01.80"), line(3, "", 0, "4:02.30")};
+    const Lines namelessDqReadAgain{line(0, "", 0, "", kDq), line(1, "", 0, "4:01.45"), line(2, "", 0, "4:01.80"),
+                                    line(3, "", 0, "4:02.32")};
+    const Lines namelessReadAgain{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"),
+                                  line(4, "", 0, "4:02.32")};
+    const Lines namelessThirdApart{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.90"),
+                                   line(4, "", 0, "4:02.30")};
+    const Lines namelessThirdApartAgain{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.47"), line(3, "", 0, "4:01.90"),
+                                        line(4, "", 0, "4:02.30")};
+    const struct {
+        const char* what;
+        Lines setAside;
+        Lines kept;
+        Lines copy;
+        const char* back;  // the line brought back as a note says it; nullptr for none
+    } cases[] = {
+        {"a disqualification ignored, said again", byNumberDq, byNumber, byNumberDqReadAgain, "number 1704 is Disq again"},
+        {"a disqualification ignored, the kept copy read again", byNumberDq, byNumber, byNumberReadAgain, nullptr},
+        {"a disqualification ignored, another time there", byNumberDq, byNumber, byNumberOtherTime, nullptr},
+        {"a disqualification ignored, by lanes", byLane(byNumberDq), byLane(byNumber), byLane(byNumberDqReadAgain), "lane 4 is Disq again"},
+        {"the copy before the disqualification replaced, its time said again", byNumber, byNumberDq, byNumberReadAgain,
+         "number 1704 has 4:00.20 again"},
+        {"the copy before the disqualification replaced, the disqualification read again", byNumber, byNumberDq, byNumberDqReadAgain,
+         nullptr},
+        {"lines the kept copy says alike decide nothing: the one that differs is back", byNumberReadAgain, byNumber, byNumberReadAgain, "number 1702 has 4:01.42 again"},
+        {"a runner the kept copy does not list decides nothing", withLate, byNumber, withLate, nullptr},
+        {"a number that cannot be kept, by its text", unkeptDq, unkeptTimed, unkeptDq, "number \"1 704\" is Disq again"},
+        {"without positions: the disqualification said again", namelessDq, nameless, namelessDqReadAgain,
+         "a line without a number or lane is Disq again"},
+        {"without positions: the kept copy read again", namelessDq, nameless, namelessReadAgain, nullptr},
+        {"without positions: a place's time said again", namelessThirdApart, nameless, namelessThirdApartAgain, "place 3 has 4:01.90 again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::CopyLines setAside = eif::copyLines(c.setAside);
+        const std::optional<std::size_t> back = eif::broughtBackLine(setAside, eif::copyLines(c.kept), eif::copyLines(c.copy));
+        EXPECT_EQ(back ? eif::lineAgainText(setAside.lines.at(*back)) : QString(), c.back ? q(c.back) : QString());
+    }
+}
+
+using Kind = eif::CopyChoice::Kind;
+using Why = eif::CopyReason::Kind;
+const eif::CopyWeighing kSame{CopyEvidence::SameRace, 0, false, false};
+const eif::CopyWeighing kDiffers{CopyEvidence::Differs, 1, false, false};
+const eif::CopyWeighing kThin{CopyEvidence::Thin, 0, false, false};
+const eif::CopyWeighing kRepeated{CopyEvidence::SameRace, 0, false, true};
+
+// A case of the choice: the stored copies, how the new copy weighs against each (thin where not given) and the line
+// of each copy set aside that it brings back (none where not given); where it goes, and the reasons given.
+struct ChoiceCase {
+    const char* what;
+    eif::NameLink name;
+    std::vector<eif::StoredCopy> copies;
+    std::map<int, eif::CopyWeighing> weighings;
+    std::map<int, std::size_t> broughtBack;
+    Kind kind;
+    int programNo;
+    std::vector<std::pair<Why, int>> why;  // with the copy each names
+};
+
+void expectChoices(const std::vector<ChoiceCase>& cases)
+{
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::GatheredCopies gathered = eif::gatherCopies(c.name, c.copies);
+        const auto weighing = [&](int raceNo) {
+            const auto known = c.weighings.find(raceNo);
+            return known == c.weighings.end() ? kThin : known->second;
+        };
+        const eif::CopyLooks looks{[&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); },
+                                   [&](int raceNo) { return weighing(raceNo).sameFile; },
+                                   [&](const eif::CopyHeat&, int raceNo) {
+                                       const auto back = c.broughtBack.find(raceNo);
+                                       return back == c.broughtBack.end() ? std::nullopt : std::optional<std::size_t>(back->second);
+                                   }};
+        const eif::CopyChoice choice = eif::chooseCopyHeat(c.name, gathered, looks);
+        EXPECT_EQ(choice.kind, c.kind);
+        EXPECT_EQ(choice.programNo, c.programNo);
+        std::vector<std::pair<Why, int>> why;
+        for (const eif::CopyReason& reason : choice.why)
+            why.emplace_back(reason.kind, reason.copy);
+        EXPECT_EQ(why, c.why);
+    }
+}
+
+// Step 1: the operator's decisions hold first. The same file as a copy set aside (on a heat weighed, or while it
+// waited, of any name) waits, whatever else the heat holds, unless a heat holds those very bytes now: an Ignore on
+// one heat says nothing against the heat that keeps the file.
+TEST(CopyChoice, TheSameFileAsACopySetAsideWaitsUnlessAHeatHoldsItNow)
+{
+    expectChoices({
+        {"the same file as a copy ignored while it waited", {kHeat1},
+         {stored(1, false, kHeat1), sameMark(unlinked(stored(2, true, 0), eif::RaceIgnore))}, {{1, kDiffers}, {2, kRepeated}}, {},
+         Kind::Waits, 0, {{Why::SetAside, 2}}},
+        {"the same file as a copy of another name ignored while it waited, its name's heat holding nothing", {kHeat1},
+         {sameMark(unlinked(stored(1, false, 0), eif::RaceIgnore))}, {{1, kRepeated}}, {}, Kind::Waits, 0, {{Why::SetAside, 1}}},
+        {"another file than a copy ignored while it waited", {kHeat1},
+         {stored(1, false, kHeat1), sameMark(unlinked(stored(2, true, 0), eif::RaceIgnore))}, {{1, kDiffers}, {2, kSame}}, {},
+         Kind::Waits, 0, {{Why::Weighed, 1}}},
+        {"the same file as a copy ignored on its name's heat, which keeps that race", {kHeat1},
+         {stored(1, true, kHeat1), sameMark(unlinked(stored(2, true, kHeat1), eif::RaceIgnore))}, {{1, kSame}, {2, kRepeated}}, {},
+         Kind::Waits, 0, {{Why::SetAside, 2}}},
+        {"the same file as a copy replaced on its name's heat", {kHeat1},
+         {sameMark(stored(1, true, kHeat1, eif::RaceReplaced)), stored(2, true, kHeat1)}, {{1, kRepeated}, {2, kSame}}, {},
+         Kind::Waits, 0, {{Why::SetAside, 1}}},
+        {"the same file as a copy replaced on a heat that holds that file now", {kHeat1},
+         {sameMark(stored(1, true, kHeat1, eif::RaceReplaced)), sameMark(stored(2, true, kHeat1))}, {{1, kRepeated}, {2, kRepeated}}, {},
+         Kind::ByName, kHeat1, {}},
+        // The heat keeps the file, but holds its disqualified re-save now: following would undo the Ignore.
+        {"the same file as a copy ignored on a heat that keeps that file but holds another now", {kHeat1},
+         {sameMark(stored(1, true, kHeat1)), stored(2, true, kHeat1), sameMark(unlinked(stored(3, true, kHeat1), eif::RaceIgnore))},
+         {{1, kRepeated}, {2, kSame}, {3, kRepeated}}, {}, Kind::Waits, 0, {{Why::SetAside, 3}}},
+        {"the same file as a copy ignored on the heat it was linked to by hand, its name's heat holding it now", {kHeat1},
+         {sameMark(stored(1, true, kHeat1)), sameMark(unlinked(byHand(stored(2, true, kHeat2)), eif::RaceIgnore))},
+         {{1, kRepeated}, {2, kRepeated}}, {}, Kind::ByName, kHeat1, {{Why::ByHand, 2}, {Why::OnlySetAside, 2}}},
+        {"the same file as a copy ignored while it waited, whose same bytes the operator then linked by hand", {kHeat1},
+         {sameMark(unlinked(stored(1, true, 0), eif::RaceIgnore)), sameMark(byHand(stored(2, true, kHeat2)))},
+         {{1, kRepeated}, {2, kRepeated}}, {}, Kind::Follows, kHeat2, {{Why::SameRace, 2}}},
+    });
+}
+
+// Steps 2 to 4: what a heat holds now (its latest kept copy of the most lines, and nothing kept since against it)
+// shows that race again; one race is never two heats, nor a heat's and a copy's that waits for the operator.
+TEST(CopyChoice, WhatAHeatHoldsNowShowsThatRaceAgainOfOneHeatOnly)
+{
+    expectChoices({
+        {"an older read corrected since", {kHeat1},
+         {stored(1, true, kHeat1), stored(2, true, kHeat1), stored(3, true, kHeat1, eif::RaceMatched, 2)},
+         {{1, kDiffers}, {2, kSame}, {3, kThin}}, {}, Kind::ByName, kHeat1, {}},
+        {"a part kept since tells against it", {kHeat1}, {stored(1, true, kHeat1), stored(2, true, kHeat1, eif::RaceMatched, 2)},
+         {{1, kSame}, {2, kDiffers}}, {}, Kind::Waits, 0, {{Why::Weighed, 2}}},
+        {"a part never stands in for the whole", {kHeat1}, {stored(1, true, kHeat1), stored(2, true, kHeat1, eif::RaceMatched, 2)},
+         {{1, kDiffers}, {2, kSame}}, {}, Kind::Waits, 0, {{Why::Weighed, 1}}},
+        {"the same file as an older copy of its heat", {kHeat1}, {sameMark(stored(1, true, kHeat1)), stored(2, true, kHeat1)},
+         {{1, kRepeated}, {2, kDiffers}}, {}, Kind::ByName, kHeat1, {}},
+        {"the race of two heats", {kHeat1}, {byHand(stored(1, true, kHeat2)), stored(2, true, kHeat1)}, {{1, kSame}, {2, kSame}}, {},
+         Kind::Waits, 0, {{Why::SameRace, 2}, {Why::SameRace, 1}}},
+        {"the race of a copy that waits for the operator", {kHeat1}, {unlinked(stored(1, true, 0), eif::RaceNew)}, {{1, kSame}}, {},
+         Kind::Waits, 0, {{Why::Waiting, 1}}},
+    });
+}
+
+// Step 5: the one heat whose kept copies it is that race again of takes it (by its name, or following a copy linked
+// there by hand or a joined race), unless it brings back a line the operator set aside there.
+TEST(CopyChoice, TheOneHeatThatRaceAgainTakesItUnlessItBringsBackWhatWasSetAsideThere)
+{
+    expectChoices({
+        {"that race again on its name's heat", {kHeat1}, {stored(1, true, kHeat1)}, {{1, kSame}}, {}, Kind::ByName, kHeat1, {}},
+        {"that race again of a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, kSame}}, {},
+         Kind::Follows, kHeat2, {{Why::SameRace, 1}}},
+        {"that race again of a copy linked by hand to its name's heat", {kHeat1}, {byHand(stored(1, true, kHeat1))}, {{1, kSame}}, {},
+         Kind::ByName, kHeat1, {}},
+        {"that race again on its name's heat, cannot tell the copy linked elsewhere", {kHeat1},
+         {byHand(stored(1, true, kHeat2)), stored(2, true, kHeat1)}, {{1, kThin}, {2, kSame}}, {}, Kind::ByName, kHeat1,
+         {{Why::ByHand, 1}, {Why::Weighed, 1}}},
+        {"that race again of a race joined over its name's heat", {kHeat1, true}, {joined(stored(1, false, 0), {kHeat1, kFinal})},
+         {{1, kSame}}, {}, Kind::Follows, 0, {{Why::SameRace, 1}}},
+        {"a line of a copy ignored on its name's heat brought back", {kHeat1},
+         {stored(1, true, kHeat1), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {{1, kSame}, {2, kSame}}, {{2, 0}}, Kind::Waits, 0,
+         {{Why::BringsBack, 2}}},
+        {"a line of a copy replaced on its name's heat brought back", {kHeat1},
+         {stored(1, true, kHeat1, eif::RaceReplaced), stored(2, true, kHeat1)}, {{1, kSame}, {2, kSame}}, {{1, 3}}, Kind::Waits, 0,
+         {{Why::BringsBack, 1}}},
+        {"nothing of the copies set aside brought back", {kHeat1},
+         {stored(1, true, kHeat1, eif::RaceReplaced), unlinked(stored(2, true, kHeat1), eif::RaceIgnore), stored(3, true, kHeat1)},
+         {{3, kSame}}, {}, Kind::ByName, kHeat1, {}},
+        {"a line of a copy ignored on the heat it follows brought back", {kHeat1},
+         {byHand(stored(1, true, kHeat2)), unlinked(stored(2, false, kHeat2), eif::RaceIgnore)}, {{1, kSame}}, {{2, 1}}, Kind::Waits, 0,
+         {{Why::BringsBack, 2}}},
+        {"a line of a copy ignored on another heat than the one it goes to", {kHeat1},
+         {stored(1, true, kHeat1), unlinked(byHand(stored(2, true, kHeat2)), eif::RaceIgnore)}, {{1, kSame}}, {{2, 0}}, Kind::ByName,
+         kHeat1, {{Why::ByHand, 2}, {Why::OnlySetAside, 2}}},
+    });
+}
+
+// Steps 6 and 7: a copy set aside that race again waits (it tells where its race went); by its name only where its
+// name's heat holds no copy (kept or set aside) and no copy of its name went by hand to another heat; everything
+// else waits with what was weighed.
+TEST(CopyChoice, ElseItGoesByItsNameOnlyWhereNothingIsHeldThere)
+{
+    expectChoices({
+        {"the race of a copy set aside", {kHeat1}, {unlinked(stored(1, true, kHeat1), eif::RaceIgnore)}, {{1, kRepeated}}, {}, Kind::Waits,
+         0, {{Why::SetAside, 1}}},
+        {"the race of a copy set aside on the heat it was linked to by hand", {kHeat1},
+         {byHand(stored(1, true, kHeat2, eif::RaceReplaced))}, {{1, kSame}}, {}, Kind::Waits, 0, {{Why::SetAside, 1}}},
+        {"nothing stored", {kHeat1}, {}, {}, {}, Kind::ByName, kHeat1, {}},
+        {"cannot tell its name's heat", {kHeat1}, {stored(1, true, kHeat1)}, {{1, kThin}}, {}, Kind::Waits, 0, {{Why::Weighed, 1}}},
+        {"another race than its name's heat", {kHeat1}, {stored(1, false, kHeat1)}, {{1, kDiffers}}, {}, Kind::Waits, 0,
+         {{Why::Weighed, 1}}},
+        {"its name's heat holds only a copy set aside", {kHeat1}, {unlinked(stored(1, true, kHeat1), eif::RaceIgnore)}, {{1, kThin}}, {},
+         Kind::Waits, 0, {{Why::OnlySetAside, 1}}},
+        {"cannot tell a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, kThin}}, {}, Kind::Waits, 0,
+         {{Why::ByHand, 1}, {Why::Weighed, 1}}},
+        {"another race than a copy linked by hand elsewhere", {kHeat1}, {byHand(stored(1, true, kHeat2))}, {{1, kDiffers}}, {},
+         Kind::Waits, 0, {{Why::ByHand, 1}, {Why::Weighed, 1}}},
+        {"cannot tell a race joined over its name's heat", {kHeat1, true}, {joined(stored(1, false, 0), {kHeat1, kFinal})}, {{1, kThin}},
+         {}, Kind::Waits, 0, {{Why::Weighed, 1}}},
+        {"a name that gives no heat", {0}, {byHand(stored(1, true, kHeat2))}, {{1, kDiffers}}, {}, Kind::ByName, 0,
+         {{Why::ByHand, 1}, {Why::Weighed, 1}}},
+        {"a name that gives no heat, the race of its copy left unlinked", {0}, {unlinked(stored(1, true, 0), eif::RaceNew)}, {{1, kSame}},
+         {}, Kind::ByName, 0, {}},
+        // A file caught just after its header (stored empty), or the starters before any place.
+        {"its name's heat holds only a copy without placed lines", {kHeat1}, {empty(stored(1, true, kHeat1, eif::RaceMatched, 0))},
+         {{1, kDiffers}}, {}, Kind::ByName, kHeat1, {}},
+    });
+}
+
+// A copy that waits names the one heat of its name's event, other than its name's, whose kept copies it is that
+// race again of: a heat a copy of its name went to, or a sibling; none where two are.
+TEST(CopyChoice, ACopyThatWaitsNamesTheOtherHeatWhoseRaceItIs)
+{
+    const struct {
+        const char* what;
+        std::vector<eif::StoredCopy> copies;
+        std::vector<int> siblings;
+        std::map<int, eif::CopyWeighing> weighings;  // differs where not given
+        int copy;                                      // the copy it names; 0 for none
+    } cases[] = {
+        {"a sibling heat's copy", {stored(1, true, kHeat1), stored(2, false, kHeat2)}, {kHeat2, kFinal}, {{2, kSame}}, 2},
+        {"its name's heat alone", {stored(1, true, kHeat1), stored(2, false, kHeat2)}, {kHeat2}, {{1, kSame}}, 0},
+        {"two heats", {stored(1, false, kHeat2), stored(2, false, kFinal)}, {kHeat2, kFinal}, {{1, kSame}, {2, kSame}}, 0},
+        {"a heat holding only a copy set aside", {unlinked(stored(1, false, kHeat2), eif::RaceIgnore)}, {kHeat2}, {{1, kSame}}, 0},
+        {"none", {stored(1, false, kHeat2)}, {kHeat2}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::GatheredCopies gathered = eif::gatherCopies({kHeat1}, c.copies, c.siblings);
+        const auto weighing = [&](int raceNo) {
+            const auto known = c.weighings.find(raceNo);
+            return known == c.weighings.end() ? kDiffers : known->second;
+        };
+        const std::optional<eif::CopyReason> raceOf =
+            eif::raceOfOtherHeat(gathered, {[&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); }, [](int) { return false; }, {}});
+        EXPECT_EQ(raceOf ? raceOf->copy : 0, c.copy);
+    }
+}
+
+}  // namespace
