@@ -29,6 +29,18 @@ constexpr int kStartCorrectionLines = 3;
 constexpr qint64 kCoarseStart = 100;
 // How far apart two race times of one race may be: they are written to the second.
 constexpr qint64 kRaceTimeApart = 1000;
+// A day, in thousandths: times of day are apart the shorter way round the clock.
+constexpr qint64 kDay = 24 * 3600 * 1000;
+// The statuses of a runner listed as not started: DNS and DNSA.
+constexpr int kNotStarted = 3;
+constexpr int kNotStartedAbsent = 10;
+
+// How far apart two times of day are, the shorter way round the clock: "23:59:59" and "00:00:00" are a second apart.
+qint64 dayApart(qint64 a, qint64 b)
+{
+    const qint64 apart = std::llabs(a - b) % kDay;
+    return std::min(apart, kDay - apart);
+}
 
 bool within(const CopyTime& a, const CopyTime& b, qint64 apart)
 {
@@ -54,18 +66,19 @@ std::optional<QString> runnerOf(const KeyedLine& line)
     return std::nullopt;
 }
 
+// A runner listed as not started (DNS, DNSA) never had a placed line: such a line moved nobody.
+bool notStarted(const CopyLine& line) { return !line.placed && (line.fileStatus == kNotStarted || line.fileStatus == kNotStartedAbsent); }
+
+// The lines of the runners who started: placed, or out of the race.
+int startedCount(const CopyLines& copy) { return int(copy.lines.size()) - int(std::count_if(copy.lines.begin(), copy.lines.end(), notStarted)); }
+
+// Two saves of one whole list as many runners who started: only between them did a runner's placed line become a
+// status line. A part lists fewer, so its status lines moved nobody.
+bool oneWhole(const CopyLines& a, const CopyLines& b) { return startedCount(a) == startedCount(b); }
+
 // How many lines without a runner of the other copy moved up a place against the one copy (negative: the one copy's
-// moved up): a status line moves the lines behind it up only where a runner's placed line became that status line,
-// so each copy's status lines more count only as far as the other copy has placed lines more. A part lacks the
-// whole's status lines because it was saved earlier, not because anyone moved.
-int movedUp(const CopyLines& of, const CopyLines& other)
-{
-    const int more = other.statusCount() - of.statusCount();
-    const int placedMore = of.placedCount() - other.placedCount();
-    if (more > 0)
-        return std::max(0, std::min(more, placedMore));
-    return std::min(0, std::max(more, placedMore));
-}
+// moved up): as many as the runners of the one copy placed more, whose lines became status lines in the other.
+int movedUp(const CopyLines& of, const CopyLines& other) { return oneWhole(of, other) ? of.placedCount() - other.placedCount() : 0; }
 
 // Whether a line without a runner at the place in one copy may be the line at the other place in the other: at its
 // own place, give or take the lines that moved up.
@@ -88,7 +101,13 @@ bool sameTime(const CopyTime& a, const CopyTime& b, qint64 slack) { return slack
 bool shiftable(const CopyLine& line) { return line.placed && line.time.thousandths && !line.time.coarse; }
 
 // The weight of a shared line: a time to the hundredth 2, to a tenth 1, twice that with a competitor number.
-int weightOf(const CopyLine& line) { return (line.time.coarse ? 1 : 2) * (line.number.isEmpty() ? 1 : 2); }
+// A line of a competitor who also starts in another round weighs 1: two such lines never make that race by themselves.
+int weightOf(const CopyLine& line)
+{
+    if (line.otherRound)
+        return 1;
+    return (line.time.coarse ? 1 : 2) * (line.number.isEmpty() ? 1 : 2);
+}
 
 }  // namespace
 
@@ -311,9 +330,14 @@ NamelessPairs pairNameless(const CopyLines& shorter, const CopyLines& longer)
     for (const std::size_t j : theirs)
         if (!taken[j])
             pairs.longerAlone.push_back(j);
-    // A whole saved again: each status line without a runner that one copy has more stands for a line of the other
-    // left without a partner, which became that status line (as far as that copy has placed lines more).
-    const auto statuses = [](const CopyLines& copy) { return int(std::count_if(copy.lines.begin(), copy.lines.end(), namelessStatus)); };
+    // A whole saved again (as many runners who started in each): each status line without a runner that one copy
+    // has more, other than a runner listed as not started, stands for a line of the other left without a partner,
+    // which became that status line (as far as that copy has placed lines more).
+    if (!oneWhole(shorter, longer))
+        return pairs;
+    const auto statuses = [](const CopyLines& copy) {
+        return int(std::count_if(copy.lines.begin(), copy.lines.end(), [](const CopyLine& line) { return namelessStatus(line) && !notStarted(line); }));
+    };
     const int more = statuses(shorter) - statuses(longer);
     const int placedMore = longer.placedCount() - shorter.placedCount();
     std::vector<std::size_t>& alone = more > 0 ? pairs.longerAlone : pairs.shorterAlone;
@@ -563,13 +587,14 @@ std::optional<bool> FileDigest::sameFile(const FileDigest& other) const
     return facts == Facts::All && other.facts == Facts::All ? withFacts == other.withFacts : bare == other.bare;
 }
 
-CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers)
+CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers,
+                       const QSet<QString>& otherRounds)
 {
     if (sameFile(earlier, copy))
         return {CopyEvidence::SameRace, 0, false, true};
     // A race time only says no, as a start time does: a re-save keeps its race's time, and two heats run as one
     // share theirs.
-    if (earlier.raceTime && copy.raceTime && std::llabs(*copy.raceTime - *earlier.raceTime) > kRaceTimeApart) {
+    if (earlier.raceTime && copy.raceTime && dayApart(*copy.raceTime, *earlier.raceTime) > kRaceTimeApart) {
         CopyWeighing weighing;
         weighing.evidence = CopyEvidence::Differs;
         weighing.raceTimeDiffers = true;
@@ -593,11 +618,18 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
     }
     CopyWeighing weighing;
     CopyLines before = earlier;
+    // A competitor who also starts in another round of the event may finish there in the same time: where a copy
+    // gives no start time to tell the rounds apart, their number weighs less than a lane.
+    if (!(earlier.start && copy.start) && !otherRounds.isEmpty()) {
+        for (CopyLines* marked : {&before, &own})
+            for (CopyLine& line : marked->lines)
+                line.otherRound = !line.number.isEmpty() && otherRounds.contains(line.number);
+    }
     CopyLines lines = own;
     // A start time only says no: two heats of one race split into two files share theirs; a re-save keeps it,
     // and a start correction moves it as much as it moves the lines (against them, or with them as some write it).
     const bool starts = earlier.start && copy.start;
-    const qint64 apart = starts ? std::llabs(*copy.start - *earlier.start) : 0;
+    const qint64 apart = starts ? dayApart(*copy.start, *earlier.start) : 0;
     const qint64 rounding = earlier.startDecimals >= 2 && copy.startDecimals >= 2 ? kOneAmount : kCoarseStart;
     if (const std::optional<StartShift> shift = findStartShift(earlier, own)) {
         // Fitted to the lines, a shift is taken off only where the file confirms it: by its start time, moved as much,
@@ -647,9 +679,10 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
     return weighing;
 }
 
-CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines, const QSet<QString>& rowNumbers)
+CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines, const QSet<QString>& rowNumbers,
+                          const QSet<QString>& otherRounds)
 {
-    return weighCopy(copyLines(earlier), copyLines(lines), rowNumbers).evidence;
+    return weighCopy(copyLines(earlier), copyLines(lines), rowNumbers, otherRounds).evidence;
 }
 
 }  // namespace eif

@@ -11,17 +11,22 @@
 //    never shifted.
 // 2. The lines without a runner (a long race without positions) are paired, one with one: by their time near their
 //    place, else by their place. Status lines move the lines behind them up only where a runner's placed line
-//    became a status line (a whole saved again: the copy with the status lines more has as many placed lines
-//    fewer), and such a status line stands for one line of the other copy left without a partner. A part lacks the
-//    whole's status lines because it was saved earlier: its lines pair at their own places.
+//    became a status line between two saves of one whole: both list as many runners who started (placed or out),
+//    and such a status line stands for one line of the other copy left without a partner. A runner listed as not
+//    started never had a placed line, and a part lists fewer runners than the whole: their lines pair at their own
+//    places.
 // 3. Each placed line of the shorter copy is weighed against the longer: shared, contradicted or neither.
 // 4. The shorter copy is the first places read: a faster line of the longer among its places that it lacks tells
 //    against it, unless it is the one runner found when the photo was read again.
+// A shared line weighs 2 with a time to the hundredth, 1 to a tenth, twice that with a competitor number; but a
+// competitor who also starts in another round of the event may finish there in the same time, so where a copy
+// gives no start time their line weighs 1, and two such lines never make that race again by themselves.
 // The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
 // another order, a line that became a status) never make it shared: only the same runner with the same
 // performance is. A copy without placed lines tells nothing. The time of day a header gives only says no: two
 // Finish Lynx files whose start times are more than the shift apart, and two Time-Tronics or SprintTimer files
-// whose race times are more than a second apart, are never one race (two heats run as one share a time).
+// whose race times are more than a second apart, are never one race (two heats run as one share a time). Times of
+// day are apart the shorter way round the clock: a re-save across midnight keeps its race's time.
 #pragma once
 
 #include "eif/import/EIF_Keys.h"
@@ -59,6 +64,9 @@ struct CopyLine {
     bool placed = false;  // it has a place and a performance: only such a line tells
     // It moved by a start correction nothing in the file confirms: it tells neither way.
     bool neutral = false;
+    // Its competitor also starts in another round of the event, and a copy gives no start time to tell the rounds
+    // apart: their number weighs less than a lane.
+    bool otherRound = false;
     // What the file says of it, to tell the same file again: its status, and its lane where its facts are known.
     int fileStatus = 0;
     std::optional<int> lane;
@@ -118,7 +126,8 @@ NamelessPairs pairNameless(const CopyLines& shorter, const CopyLines& longer);
 struct LinesWeighed {
     int shared = 0;
     int contradicted = 0;
-    int weight = 0;  // of the shared lines: a time to the hundredth 2, to a tenth 1, twice that with a number
+    int weight = 0;  // of the shared lines: a time to the hundredth 2, to a tenth 1, twice that with a number, 1 for a competitor
+                     // who also starts in another round
 };
 LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer);
 
@@ -169,10 +178,12 @@ constexpr int kSameRaceWeight = 4;
 
 // The new copy weighed against an earlier copy; a number of the new copy that is not among the starters of the row
 // the earlier copy is on (rowNumbers; empty: not known) tells against it, unless the earlier copy holds it too.
-// Copies with as many placed lines as each other are weighed both ways: that race again where one way says so and
-// the other contradicts nothing.
-CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers = {});
+// The numbers of the row's starters who also start in another round of the event (otherRounds) weigh 1 where a
+// copy gives no start time. Copies with as many placed lines as each other are weighed both ways: that race again
+// where one way says so and the other contradicts nothing.
+CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers = {},
+                       const QSet<QString>& otherRounds = {});
 CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines,
-                          const QSet<QString>& rowNumbers = {});
+                          const QSet<QString>& rowNumbers = {}, const QSet<QString>& otherRounds = {});
 
 }  // namespace eif

@@ -138,16 +138,18 @@ public:
             return known->second;
         // The starters tell only of lines that give a number.
         QSet<QString> numbers;
+        QSet<QString> otherRounds;
         if (m_numbered) {
             std::vector<int> rows = heat.joins;
             if (heat.programNo > 0)
                 rows.push_back(heat.programNo);
-            for (const int row : rows)
-                for (const HeatStarter& starter : m_reads.starters(row))
-                    if (!starter.number.isEmpty())
-                        numbers.insert(starter.number);
+            numbers = startersOf(rows);
+            // Without a start time in both files, the starters of the event's other rows are read too: a number
+            // that starts there cannot tell the rounds apart.
+            if (!(m_lines.start && lines(raceNo).start))
+                otherRounds = startersOf(otherRowsOfEvent(rows));
         }
-        return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers);
+        return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
     }
 
     // The line of the copy set aside on the heat that the new copy brings back against what the heat holds now.
@@ -176,6 +178,31 @@ public:
     }
 
 private:
+    QSet<QString> startersOf(const std::vector<int>& rows)
+    {
+        QSet<QString> numbers;
+        for (const int row : rows)
+            for (const HeatStarter& starter : m_reads.starters(row))
+                if (!starter.number.isEmpty())
+                    numbers.insert(starter.number);
+        return numbers;
+    }
+
+    // The rows of the event of the rows but those rows: its other heats and rounds.
+    std::vector<int> otherRowsOfEvent(const std::vector<int>& rows)
+    {
+        std::set<int> others;
+        for (const int row : rows) {
+            auto known = m_siblings.find(row);
+            if (known == m_siblings.end())
+                known = m_siblings.emplace(row, siblingRows(row)).first;
+            others.insert(known->second.begin(), known->second.end());
+        }
+        for (const int row : rows)
+            others.erase(row);
+        return {others.begin(), others.end()};
+    }
+
     static QString joinsKey(const std::vector<int>& joins)
     {
         QStringList rows;
@@ -247,6 +274,7 @@ private:
     std::map<int, TStoredFacts> m_facts;
     std::map<int, CopyLines> m_stored;
     std::map<QString, CopyWeighing> m_weighed;
+    std::map<int, std::vector<int>> m_siblings;  // the other rows of each row's event
 };
 
 // A row as the import screen lists it, with its time: "6.1 1500m M19 (12:00)".

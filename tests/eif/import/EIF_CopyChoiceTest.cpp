@@ -5,6 +5,8 @@
 #include "eif/import/EIF_CopySetAside.h"
 #include "eif/readers/EifCodes.h"
 
+#include "CopyLinesFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -188,20 +190,7 @@ TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
     EXPECT_EQ(withSiblings.heats[2].setAsideRepeats, std::vector<int>{3});
 }
 
-// A line as the file gives it: its place (0: none), the competitor number ("" in modes without numbers), the start
-// position (0: none) and the performance, or the status of a line without a place.
-eif::KeyedLine line(int place, const char* number, int lane, const char* performance, int status = 0)
-{
-    eif::KeyedLine keyed;
-    keyed.place = place;
-    keyed.performance = q(performance);
-    keyed.status = status;
-    keyed.facts = eif::LineFacts{};
-    keyed.facts->file.number = eif::numberText(q(number));
-    keyed.facts->file.lane = lane;
-    keyed.facts->file.status = status;
-    return keyed;
-}
+using test::line;
 constexpr int kDq = 1;
 
 // A copy set aside on a heat holds the lines in which it differs from what the heat holds now: a new copy that says

@@ -2,7 +2,13 @@
 // each line weighed, the first places checked, and the same file told.
 #include "eif/import/EIF_CopyEvidence.h"
 
+#include "CopyLinesFixture.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -16,20 +22,7 @@ QString q(const char* text) { return QString::fromLatin1(text); }
 eif::HeaderTimes lynx(const char* start) { return {q(start), {}}; }
 eif::HeaderTimes raceAt(const char* time) { return {{}, q(time)}; }
 
-// A line as the file gives it: its place (0: none), the competitor number ("" in modes without numbers), the
-// start position and the performance.
-eif::KeyedLine line(int place, const char* number, int lane, const char* performance, int status = 0)
-{
-    eif::KeyedLine keyed;
-    keyed.place = place;
-    keyed.performance = q(performance);
-    keyed.status = status;
-    keyed.facts = eif::LineFacts{};
-    keyed.facts->file.number = eif::numberText(q(number));
-    keyed.facts->file.lane = lane;
-    keyed.facts->file.status = status;
-    return keyed;
-}
+using test::line;
 
 // The lines without their numbers, as the modes without numbers give them.
 Lines byPosition(Lines lines)
@@ -65,6 +58,13 @@ const Lines kNamelessEndingOut{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.4
                                line(4, "", 0, "4:02.30"), line(5, "", 0, "4:03.00"), line(6, "", 0, "4:03.90"),
                                line(0, "", 0, "", kDidNotFinish), line(0, "", 0, "", kDidNotFinish)};
 const Lines kNamelessPartOfAnother{line(1, "", 0, "4:01.09"), line(2, "", 0, "4:01.10"), line(3, "", 0, "4:01.45")};
+// A whole of eight, and another heat's first three with its two non-starters listed, sharing two of its times a
+// place further on.
+constexpr int kNotStarted = 3;
+const Lines kNamelessEight{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"), line(4, "", 0, "4:02.30"),
+                           line(5, "", 0, "4:03.00"), line(6, "", 0, "4:03.50"), line(7, "", 0, "4:04.00"), line(8, "", 0, "4:04.50")};
+const Lines kPartWithNonStarters{line(1, "", 0, "4:01.45"), line(2, "", 0, "4:01.80"), line(3, "", 0, "4:02.29"),
+                                 line(0, "", 0, "", kNotStarted), line(0, "", 0, "", kNotStarted)};
 // Hand times of a heat, and another heat's a tenth later in the same lanes.
 const Lines kHand{line(1, "7004", 4, "4:00.2"), line(2, "7005", 5, "4:00.6"), line(3, "7003", 3, "4:01.4"),
                   line(4, "7006", 6, "4:02.6"), line(5, "7002", 2, "4:03.7"), line(6, "7001", 1, "4:04.9")};
@@ -209,6 +209,8 @@ TEST(CopyEvidence, LinesWithoutARunnerPairOneWithOne)
          {line(0, "", 0, "", kDidNotFinish), line(0, "", 0, "", 3), line(1, "", 0, "4:02.20"), line(2, "", 0, "4:03.30"),
           line(3, "", 0, "4:04.40")},
          3, 0, 0, 0, 1},
+        {"another heat's part listing its non-starters", kPartWithNonStarters, kNamelessEight, 0, 3, 0, 5, 0},
+        {"another heat's part listing one non-starter", first(kPartWithNonStarters, 4), kNamelessEight, 0, 3, 0, 5, 0},
         {"a runner with a position disqualified", {line(1, "", 0, "4:01.10"), line(2, "", 3, "4:02.20"), line(3, "", 0, "4:03.30")},
          {line(0, "", 3, "", kDisqualified), line(1, "", 0, "4:01.10"), line(2, "", 0, "4:03.30")}, 2, 0, 0, 0, 0},
     };
@@ -365,6 +367,21 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
         {"places without times", {line(1, "7002", 2, ""), line(2, "7001", 1, "")}, {line(1, "7002", 2, ""), line(2, "7001", 1, "")},
          heat2, CopyEvidence::Thin, CopyEvidence::Thin},
         {"no earlier lines", {}, kWhole, heat2, CopyEvidence::Thin, CopyEvidence::Thin},
+        // A part lists fewer runners than the whole: its non-starters moved nobody up.
+        {"lines without positions, another heat's part listing its non-starters", kNamelessEight, kPartWithNonStarters, {},
+         CopyEvidence::Differs, CopyEvidence::Differs},
+        {"lines without positions, another heat's part listing its non-starters, then a whole", kPartWithNonStarters, kNamelessEight,
+         {}, CopyEvidence::Differs, CopyEvidence::Differs},
+        {"lines without positions, another heat's part listing one non-starter", kNamelessEight, first(kPartWithNonStarters, 4), {},
+         CopyEvidence::Differs, CopyEvidence::Differs},
+        {"lines without positions, its own part listing its non-starters", kNamelessEight,
+         {line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"), line(0, "", 0, "", kNotStarted)}, {},
+         CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"lines without positions, its whole saved again with a runner out and a non-starter listed", kNamelessEight,
+         {line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"), line(4, "", 0, "4:03.00"),
+          line(5, "", 0, "4:03.50"), line(6, "", 0, "4:04.00"), line(7, "", 0, "4:04.50"), line(0, "", 0, "", kDidNotFinish),
+          line(0, "", 0, "", kNotStarted)},
+         {}, CopyEvidence::SameRace, CopyEvidence::SameRace},
         {"lines without positions re-saved with the start corrected and a runner out", kNameless,
          {line(1, "", 0, "4:01.14"), line(2, "", 0, "4:02.24"), line(3, "", 0, "4:04.44"), line(0, "", 0, "", kDidNotFinish)}, {},
          CopyEvidence::Thin, CopyEvidence::Thin},
@@ -414,6 +431,9 @@ TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
     EXPECT_TRUE(still.startStill);
     EXPECT_FALSE(still.startDiffers);
     EXPECT_EQ(still.unconfirmedShift, 40);
+    // A start corrected across midnight moved its start time by as much as its lines.
+    EXPECT_EQ(eif::weighCopy(eif::copyLines(first(kWhole, 4), lynx("23:59:59.9800")), eif::copyLines(kLater, lynx("00:00:00.0200"))).evidence,
+              CopyEvidence::SameRace);
     const eif::CopyWeighing unconfirmed = eif::weighCopy(eif::copyLines(kNameless), eif::copyLines(namelessLater));
     EXPECT_EQ(unconfirmed.evidence, CopyEvidence::Thin);
     EXPECT_FALSE(unconfirmed.startStill);
@@ -462,6 +482,8 @@ TEST(CopyEvidence, ARaceTimeOnlySaysNo)
         {"another heat with the same race time", heat1, "12:00:12", heat2Sharing, "12:00:12", CopyEvidence::SameRace, false},
         {"another heat, one header without a time", heat1, "12:00:12", heat2Sharing, "", CopyEvidence::SameRace, false},
         {"its own lines two seconds apart", heat1, "12:00:12", heat1, "12:00:14", CopyEvidence::Differs, true},
+        {"saved again across midnight", heat1, "23:59:59", heat1, "00:00:00", CopyEvidence::SameRace, false},
+        {"two seconds apart across midnight", heat1, "23:59:59", heat1, "00:00:01", CopyEvidence::Differs, true},
         {"another race at the same time", heat1, "12:00:12", byPosition(first(kWhole, 4)), "12:00:12", CopyEvidence::Differs, false},
     };
     for (const auto& c : cases) {
@@ -532,6 +554,135 @@ TEST(CopyEvidence, TheSameFileIsToldByItsDigest)
         if (c.same)
             EXPECT_EQ(eif::sameFile(earlier, copy), *c.same);
     }
+}
+
+// A competitor who also starts in another round of the event may finish there in the same time: where a file gives
+// no start time their line weighs less than a lane, and two such lines never make another round's race.
+TEST(CopyEvidence, ACompetitorWhoStartsInAnotherRoundWeighsLessThanALane)
+{
+    // Heat 2's winner 7002 and second 7001 run the final besides; the final's winner with heat 2's winning time to the
+    // hundredth and its second 0.01 s after 7001's heat time.
+    const Lines final{line(1, "7002", 4, "4:01.10"), line(2, "7001", 5, "4:02.21"), line(3, "1703", 3, "4:02.50"),
+                      line(4, "1701", 6, "4:03.00")};
+    const QSet<QString> finalists{q("7002"), q("7001"), q("1703"), q("1701")};
+    const QSet<QString> heat2{q("7001"), q("7002"), q("7003"), q("7004"), q("7005")};
+    const QSet<QString> heat1{q("1701"), q("1702"), q("1703"), q("1704"), q("1705")};
+    const struct {
+        const char* what;
+        Lines earlier;
+        const char* earlierStart;
+        Lines copy;
+        const char* start;
+        QSet<QString> starters;     // of the row the earlier copy is on
+        QSet<QString> otherRounds;  // the starters of the event's other rows
+        CopyEvidence evidence;
+    } cases[] = {
+        {"heat 2's first two under the final's name", final, "", first(kWhole, 2), "", finalists, heat1 + heat2, CopyEvidence::Thin},
+        {"the final's first two under heat 2's name", kWhole, "", first(final, 2), "", heat2, finalists, CopyEvidence::Thin},
+        {"heat 2's first two, its athletes not known in another round", final, "", first(kWhole, 2), "", finalists, {},
+         CopyEvidence::SameRace},
+        {"heat 2's first two, one file with a start time", final, "12:30:00.1234", first(kWhole, 2), "", finalists, heat1 + heat2,
+         CopyEvidence::Thin},
+        {"heat 2's first two, both files with start times", final, "12:30:00.1234", first(kWhole, 2), "12:00:00.1234", finalists,
+         heat1 + heat2, CopyEvidence::Differs},
+        // The heat's own re-saves: a part of two waits, four lines follow, and start times weigh numbers in full.
+        {"heat 2's own first two again", kWhole, "", first(kWhole, 2), "", heat2, finalists, CopyEvidence::Thin},
+        {"heat 2's own first four again", kWhole, "", first(kWhole, 4), "", heat2, finalists, CopyEvidence::SameRace},
+        {"heat 2's own first two again with their start time", kWhole, "12:00:00.1234", first(kWhole, 2), "12:00:00.1234", heat2,
+         finalists, CopyEvidence::SameRace},
+        {"heat 2's own first two again, its third not in the final", kWhole, "", first(kWhole, 3), "", heat2, finalists,
+         CopyEvidence::SameRace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(eif::weighCopy(eif::copyLines(c.earlier, lynx(c.earlierStart)), eif::copyLines(c.copy, lynx(c.start)), c.starters,
+                                 c.otherRounds)
+                      .evidence,
+                  c.evidence);
+    }
+}
+
+// A model of a meeting's seeded 100 m: two heats of eight and a final of the first four of each, the files without a
+// start time. Each athlete runs near their own level in both rounds, so that a heat's first two may finish the final
+// in the same times. Counted over heat and final pairs: a heat's first two under the final's name against the
+// final's whole, and the final's first two against the heat's whole, taken for that race.
+struct RoundsModel {
+    int pairs = 0;
+    int heatPartsTaken = 0;
+    int finalPartsTaken = 0;
+};
+
+RoundsModel modelRounds(int meetings, bool knowsOtherRounds)
+{
+    std::mt19937 random(20261216);
+    std::uniform_real_distribution<double> level(10.30, 11.10);
+    std::normal_distribution<double> form(0.0, 0.08);
+    const auto hundredths = [](double seconds) { return QString::number(std::round(seconds * 100.0) / 100.0, 'f', 2); };
+    struct Run {
+        QString number;
+        double time;
+    };
+    const auto lines = [&](std::vector<Run> runs) {
+        std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.time < b.time; });
+        Lines result;
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            result.push_back(line(int(i) + 1, runs[i].number.toLatin1().constData(), int(i) + 1, hundredths(runs[i].time).toLatin1().constData()));
+        return result;
+    };
+    RoundsModel model;
+    for (int meeting = 0; meeting < meetings; ++meeting) {
+        std::vector<std::pair<QString, double>> athletes;
+        for (int i = 0; i < 16; ++i)
+            athletes.emplace_back(QString::number(100 + i), level(random));
+        // Seeded: the fastest in alternate heats.
+        std::sort(athletes.begin(), athletes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::vector<Run> heats[2];
+        for (int i = 0; i < 16; ++i)
+            heats[i % 2].push_back({athletes[std::size_t(i)].first, athletes[std::size_t(i)].second + form(random)});
+        Lines heatLines[2];
+        QSet<QString> heatStarters[2];
+        std::vector<Run> finalRuns;
+        for (int h = 0; h < 2; ++h) {
+            heatLines[h] = lines(heats[h]);
+            for (const Run& run : heats[h])
+                heatStarters[h].insert(run.number);
+        }
+        QSet<QString> finalists;
+        for (int h = 0; h < 2; ++h) {
+            for (std::size_t place = 0; place < 4; ++place) {
+                const QString number = heatLines[h][place].facts->file.number;
+                const auto athlete = std::find_if(athletes.begin(), athletes.end(), [&](const auto& a) { return a.first == number; });
+                finalRuns.push_back({number, athlete->second + form(random)});
+                finalists.insert(number);
+            }
+        }
+        const Lines finalLines = lines(finalRuns);
+        for (int h = 0; h < 2; ++h) {
+            ++model.pairs;
+            const QSet<QString> heatOthers = knowsOtherRounds ? finalists + heatStarters[1 - h] : QSet<QString>{};
+            const QSet<QString> finalOthers = knowsOtherRounds ? heatStarters[0] + heatStarters[1] : QSet<QString>{};
+            if (eif::copyEvidence(finalLines, first(heatLines[h], 2), finalists, finalOthers) == CopyEvidence::SameRace)
+                ++model.heatPartsTaken;
+            if (eif::copyEvidence(heatLines[h], first(finalLines, 2), heatStarters[h], heatOthers) == CopyEvidence::SameRace)
+                ++model.finalPartsTaken;
+        }
+    }
+    return model;
+}
+
+TEST(CopyEvidence, NoTwoLinePartOfAnotherRoundIsTakenForARace)
+{
+    // Weighed as four lanes, a number makes another round's part that race now and then; weighed as less than a
+    // lane where it starts in another round, never.
+    const RoundsModel before = modelRounds(5000, false);
+    EXPECT_GT(before.heatPartsTaken + before.finalPartsTaken, 0);
+    const RoundsModel model = modelRounds(50000, true);
+    EXPECT_EQ(model.pairs, 100000);
+    EXPECT_EQ(model.heatPartsTaken, 0);
+    EXPECT_EQ(model.finalPartsTaken, 0);
+    RecordProperty("heatPartsTakenBefore", before.heatPartsTaken);
+    RecordProperty("finalPartsTakenBefore", before.finalPartsTaken);
+    RecordProperty("pairsBefore", before.pairs);
 }
 
 }  // namespace

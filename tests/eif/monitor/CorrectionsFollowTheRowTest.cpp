@@ -815,7 +815,7 @@ std::string rowsOf(const std::vector<int>& numbers, const std::vector<TRaceLine>
             if (line.number != 0 ? line.number != number : line.position != number % 100)
                 continue;
             const QString place(q(line.place));
-            const int status = place == q("DNF") ? 4 : place == q("DQ") ? 1 : 0;
+            const int status = place == q("DNF") ? 4 : place == q("DQ") ? 1 : place == q("DNS") ? 3 : 0;
             // Stored to the hundredth, a hand time too.
             QString performance = q(line.performance);
             if (performance.indexOf(QLatin1Char('.')) == performance.size() - 2)
@@ -1057,6 +1057,7 @@ struct TStep {
     int corrected = 0;                  // Post: the start corrected on the photo, every time later by so much
     bool noStart = false;               // Post: a Finish Lynx file without its start time
     const char* comment = nullptr;      // Post: a comment after ";" in its name
+    const char* raceTime = nullptr;     // Post: the race time of a Time-Tronics or SprintTimer file, where it is its own
 };
 TStep posted(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered, Goes lynx = Same)
 {
@@ -1092,6 +1093,12 @@ TStep withoutStart(TStep step)
 TStep commented(const char* comment, TStep step)
 {
     step.comment = comment;
+    return step;
+}
+// The step's Time-Tronics or SprintTimer file with that race time ("23:59:59").
+TStep at(const char* raceTime, TStep step)
+{
+    step.raceTime = raceTime;
     return step;
 }
 TStep link(int copy, int heat)
@@ -1173,8 +1180,8 @@ protected:
         const std::size_t before = dialogs.boxes().size();
         dialogs.acceptNotes(true);
         const QByteArray start = step.noStart ? QByteArray() : startOf(step.heat, step.corrected);
-        const int raceNo = load(name.toLatin1().constData(),
-                                fileWithNumbers(mode, withNumbers, step.lines, start, m_raceTimes ? raceTimeOf(step.heat) : QByteArray()), second);
+        const QByteArray raceTime = step.raceTime ? QByteArray(step.raceTime) : m_raceTimes ? raceTimeOf(step.heat) : QByteArray();
+        const int raceNo = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines, start, raceTime), second);
         dialogs.acceptNotes(false);
         EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
         EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), where == Neither ? eif::RaceNew : eif::RaceMatched);
@@ -1483,6 +1490,14 @@ protected:
     }
 };
 
+// Heat 1 of six to the hundredth, with its winner disqualified, and with its second's time read again.
+const std::vector<TRaceLine> kHeat1Six{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
+                                       {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+const std::vector<TRaceLine> kHeat1SixDq{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.40"},
+                                         {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
+const std::vector<TRaceLine> kHeat1SixReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.62"}, {"3", 1702, 2, "4:01.40"},
+                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+
 // Heats seeded alike finish in the same order of positions, so another heat's race can look like a start correction
 // of a heat's own: every line moved by one amount. Such a shift is fitted to the lines and is taken off only where the
 // file confirms it (the Finish Lynx start time moved as much, or the same competitor numbers); elsewhere the moved
@@ -1493,8 +1508,7 @@ TEST_F(StartCorrections, AStartCorrectionIsTakenOnlyWhereTheFileConfirmsIt)
     // Heat 1 in hand times, and to the hundredth with its first three from positions 4, 3 and 2.
     const std::vector<TRaceLine> heat1Hand{{"1", 1704, 4, "4:00.2"}, {"2", 1705, 5, "4:00.6"}, {"3", 1703, 3, "4:01.4"},
                                            {"4", 1706, 6, "4:02.6"}, {"5", 1702, 2, "4:03.7"}, {"6", 1701, 1, "4:04.9"}};
-    const std::vector<TRaceLine> heat1{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
-                                       {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine>& heat1 = kHeat1Six;
     // 1. Heat 2 in hand times, every line a tenth after heat 1's from the same position; its winner then disqualified.
     const std::vector<TRaceLine> heat2HandLater{{"1", 7004, 4, "4:00.3"}, {"2", 7005, 5, "4:00.7"}, {"3", 7003, 3, "4:01.5"},
                                                 {"4", 7006, 6, "4:02.7"}, {"5", 7002, 2, "4:03.8"}, {"6", 7001, 1, "4:05.0"}};
@@ -1549,15 +1563,12 @@ TEST_F(StartCorrections, AStartCorrectionIsTakenOnlyWhereTheFileConfirmsIt)
 // - in a long race without positions a disqualification and two places swapped keep the race.
 TEST_F(StartCorrections, TheOperatorsDecisionsHoldAndTheRaceTimeTellsHeatsApart)
 {
-    const std::vector<TRaceLine> heat1{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
-                                       {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
-    const std::vector<TRaceLine> heat1Dq{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.40"},
-                                         {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine>& heat1 = kHeat1Six;
+    const std::vector<TRaceLine>& heat1Dq = kHeat1SixDq;
     // The disqualification of its second, written where the runner finished, after the winner's line.
     const std::vector<TRaceLine> heat1SecondOut{{"1", 1704, 4, "4:00.20"}, {"DQ", 1703, 3, ""},        {"2", 1702, 2, "4:01.40"},
                                                 {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
-    const std::vector<TRaceLine> heat1ReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.62"}, {"3", 1702, 2, "4:01.40"},
-                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine>& heat1ReadAgain = kHeat1SixReadAgain;
     // Heat 2's first two places in heat 1's first two positions and times.
     const std::vector<TRaceLine> heat2FirstTwo{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}};
     // A long race without positions: heat 1 with two runners out, another heat's first three sharing two of its times a
@@ -1605,6 +1616,87 @@ TEST_F(StartCorrections, TheOperatorsDecisionsHoldAndTheRaceTimeTellsHeatsApart)
          {posted(heat1FirstNameless, 1, ToHeat1, ToHeat1), posted(heat1FirstSwapped, 1, ToHeat1, ToHeat1)}},
     };
     runSequences(sequences);
+}
+
+// A part lists fewer runners than the whole: the non-starters it lists (DNS) moved nobody up, so another heat's first
+// places are weighed at their own places and wait, in either order; a heat's own part and whole with their
+// non-starters, and a runner out besides, follow. Race times are apart the shorter way round the clock: a re-save
+// written across midnight is that race again, and another heat two seconds after it is not.
+TEST_F(StartCorrections, APartsNonStartersMoveNobodyAndRaceTimesMeetAcrossMidnight)
+{
+    // A long race without positions: heat 1's whole, and heat 2's first three listing its two non-starters, sharing
+    // two of heat 1's times a place further on.
+    const std::vector<TRaceLine> heat1Nameless{{"1", 1701, 0, "4:01.10"}, {"2", 1702, 0, "4:01.45"}, {"3", 1703, 0, "4:01.80"},
+                                               {"4", 1704, 0, "4:02.30"}, {"5", 1705, 0, "4:03.00"}, {"6", 1706, 0, "4:03.50"}};
+    const std::vector<TRaceLine> heat2PartNotStarted{{"1", 7002, 0, "4:01.45"}, {"2", 7001, 0, "4:01.80"}, {"3", 7004, 0, "4:02.29"},
+                                                     {"DNS", 7005, 0, ""}, {"DNS", 7006, 0, ""}};
+    const std::vector<TRaceLine> heat2PartOneNotStarted(heat2PartNotStarted.begin(), heat2PartNotStarted.begin() + 4);
+    // Heat 1's own part and whole with its non-starter, and the whole with a runner out besides.
+    const std::vector<TRaceLine> heat1PartNotStarted{{"1", 1701, 0, "4:01.10"}, {"2", 1702, 0, "4:01.45"}, {"3", 1703, 0, "4:01.80"},
+                                                     {"DNS", 1706, 0, ""}};
+    const std::vector<TRaceLine> heat1WholeNotStarted{{"1", 1701, 0, "4:01.10"}, {"2", 1702, 0, "4:01.45"}, {"3", 1703, 0, "4:01.80"},
+                                                      {"4", 1704, 0, "4:02.30"}, {"5", 1705, 0, "4:03.00"}, {"DNS", 1706, 0, ""}};
+    const std::vector<TRaceLine> heat1WholeOut{{"1", 1701, 0, "4:01.10"}, {"2", 1702, 0, "4:01.45"}, {"3", 1703, 0, "4:01.80"},
+                                               {"4", 1705, 0, "4:03.00"}, {"DNF", 1704, 0, ""},         {"DNS", 1706, 0, ""}};
+    const std::vector<TRaceLine>& heat1 = kHeat1Six;
+    const std::vector<TRaceLine>& heat1Dq = kHeat1SixDq;
+    const std::vector<TRaceLine> heat2FirstTwo{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}};
+    runSequences({
+        {"without positions: heat 1, another heat's first three listing its two non-starters, heat 1 again",
+         {posted(heat1Nameless, 1, ToHeat1, ToHeat1), postedOnly(heat2PartNotStarted, 2, Neither, Neither),
+          posted(heat1Nameless, 1, ToHeat1, ToHeat1)}},
+        {"without positions: heat 1, another heat's first three listing one non-starter",
+         {posted(heat1Nameless, 1, ToHeat1, ToHeat1), postedOnly(heat2PartOneNotStarted, 2, Neither, Neither)}},
+        {"without positions: another heat's first three with its non-starters linked by hand to it, then heat 1",
+         {postedOnly(heat2PartNotStarted, 2, ToHeat1, ToHeat1), link(0, 2), posted(heat1Nameless, 1, Neither, Neither)}},
+        {"without positions: heat 1's part and whole with its non-starter, then a runner out",
+         {posted(heat1PartNotStarted, 1, ToHeat1, ToHeat1), posted(heat1WholeNotStarted, 1, ToHeat1, ToHeat1),
+          posted(heat1WholeOut, 1, ToHeat1, ToHeat1)}},
+        {"race times across midnight: heat 1, heat 2's first two in its positions and times, heat 1 disqualified",
+         {at("23:59:59", posted(heat1, 1, ToHeat1, ToHeat1)), at("00:00:02", postedOnly(heat2FirstTwo, 2, Neither, Neither)),
+          at("00:00:00", posted(heat1Dq, 1, ToHeat1, ToHeat1))},
+         true},
+    });
+}
+
+// Heat 2's first two, 7002 and 7001, run the final besides (in lanes 2 and 4).
+class TwoRounds : public StartCorrections {
+protected:
+    void SetUp() override
+    {
+        StartCorrections::SetUp();
+        poke(q("insert into PARTICIPATE (PARTNO, MEETINGNO, EVENTNO, ATHLETENO, LANE) values (:K, :M, :E, :A, 4)"),
+             {{q("K"), nextKey()}, {q("M"), demo.meetingNo}, {q("E"), event}, {q("A"), athleteOf(7001)}});
+        refresh();
+    }
+};
+
+// The same athletes run the heats and the final, and may finish both in the same times: where a Finish Lynx file
+// gives no start time, the number of an athlete who also starts in another round weighs less than a lane, so that a
+// two-line part of another round never goes to a heat by itself, in either direction. A heat's own part of two such
+// athletes then waits too; its part with a third, or with its start time, follows.
+TEST_F(TwoRounds, APartOfAnotherRoundWithTheSameAthletesWaits)
+{
+    // The final: 7002 in heat 2's winning time, 7001 0.01 s after its heat time.
+    const std::vector<TRaceLine> finalWhole{{"1", 7002, 2, "4:01.10"}, {"2", 7001, 4, "4:02.21"}, {"3", 7101, 1, "4:03.00"},
+                                            {"4", 1703, 3, "4:03.50"}};
+    const std::vector<TRaceLine> finalFirstTwo(finalWhole.begin(), finalWhole.begin() + 2);
+    const std::vector<TRaceLine> heat2{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.30"}, {"4", 7003, 3, "4:04.40"},
+                                       {"5", 7005, 5, "4:05.50"}, {"6", 7006, 6, "4:06.60"}};
+    const std::vector<TRaceLine> heat2FirstTwo(heat2.begin(), heat2.begin() + 2);
+    const std::vector<TRaceLine> heat2FirstThree(heat2.begin(), heat2.begin() + 3);
+    runSequences({
+        {"the final linked by hand, then heat 2's first two without a start time",
+         {postedOnly(finalWhole, kFinal, ToHeat1, ToHeat1), link(0, kFinal), withoutStart(postedOnly(heat2FirstTwo, 2, Neither, Neither))}},
+        {"heat 2, then the final's first two without a start time under its name",
+         {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), withoutStart(under(2, postedOnly(finalFirstTwo, kFinal, Neither, Neither)))}},
+        {"heat 2, then its own first two again without a start time",
+         {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), withoutStart(under(2, postedOnly(heat2FirstTwo, 2, ToHeat2, Neither)))}},
+        {"heat 2, then its own first three again without a start time",
+         {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), withoutStart(under(2, postedOnly(heat2FirstThree, 2, ToHeat2, ToHeat2)))}},
+        {"heat 2, then its own first two again with its start time",
+         {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), under(2, postedOnly(heat2FirstTwo, 2, ToHeat2, ToHeat2))}},
+    });
 }
 
 // A competitor number that names none of the heat's starters (a number misread on the photo) tells against an
@@ -1989,13 +2081,10 @@ TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
 // The operator ignores each copy that waits, as its note says, before the heat's next re-save.
 TEST_F(StartCorrections, WhatTheOperatorSetAsideHoldsAgainstEveryLaterCopy)
 {
-    const std::vector<TRaceLine> heat1{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
-                                       {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
-    const std::vector<TRaceLine> heat1ReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.62"}, {"3", 1702, 2, "4:01.40"},
-                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine>& heat1 = kHeat1Six;
+    const std::vector<TRaceLine>& heat1ReadAgain = kHeat1SixReadAgain;
     // Its winner disqualified (a protest), and that read again.
-    const std::vector<TRaceLine> heat1Dq{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.40"},
-                                         {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine>& heat1Dq = kHeat1SixDq;
     const std::vector<TRaceLine> heat1DqReadAgain{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.42"},
                                                   {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
     // A long race without positions: its winner disqualified, the lines behind moved up; each read again at the end.
