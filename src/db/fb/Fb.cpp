@@ -491,7 +491,8 @@ void Connection::reconnect()
     open(m_database, m_impl->user, m_impl->password);
 }
 
-void Connection::takeOver(Connection& other)
+// A connection opens, creates or takes over an attachment only while it has none and has not been stopped.
+void Connection::refuseUnlessClosed() const
 {
     if (isConnected())
         throw Error(QStringLiteral("The connection is open already: ") + m_database);
@@ -500,6 +501,11 @@ void Connection::takeOver(Connection& other)
         refused.setStopped(true);
         throw refused;
     }
+}
+
+void Connection::takeOver(Connection& other)
+{
+    refuseUnlessClosed();
     Impl& from = *other.m_impl;
     if (!from.attachment || from.broken || from.stopped || !from.dependents.empty() || from.pendingCancel)
         throw Error(QStringLiteral("The connection has no attachment to take over: ") + other.m_database);
@@ -522,13 +528,7 @@ void Connection::takeOver(Connection& other)
 
 void Connection::open(const QString& database, const QString& user, const QString& password)
 {
-    if (isConnected())
-        throw Error(QStringLiteral("The connection is open already: ") + m_database);
-    if (m_impl->stopped) {
-        Error refused(detail::stoppedText());
-        refused.setStopped(true);
-        throw refused;
-    }
+    refuseUnlessClosed();
     m_database = database;
     m_impl->user = user;
     m_impl->password = password;
@@ -571,13 +571,7 @@ void Connection::open(const QString& database, const QString& user, const QStrin
 void Connection::create(const QString& database, const QString& user, const QString& password, int pageSize,
                         const QString& defaultCharSet)
 {
-    if (isConnected())
-        throw Error(QStringLiteral("The connection is open already: ") + m_database);
-    if (m_impl->stopped) {
-        Error refused(detail::stoppedText());
-        refused.setStopped(true);
-        throw refused;
-    }
+    refuseUnlessClosed();
     m_database = database;
     Dpb dpb;
     fillConnectDpb(dpb, user, password);

@@ -181,6 +181,8 @@ public:
     Impl& impl() const { return *m_impl; }
 
 private:
+    void refuseUnlessClosed() const;
+
     QString m_database;
     int m_connectTimeout = 0;
     std::unique_ptr<Impl> m_impl;

@@ -273,15 +273,22 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
         return nullptr;
     };
     // The heats weighed: the one its name gives first, then those its name's copies went to, latest first.
+    const auto heatOn = [](int programNo, const std::vector<int>& joins, bool namesHeat) {
+        CopyHeat heat;
+        heat.programNo = programNo;
+        heat.joins = joins;
+        heat.namesHeat = namesHeat;
+        return heat;
+    };
     if (name.programNo > 0)
-        gathered.heats.push_back({name.programNo, {}, true});
+        gathered.heats.push_back(heatOn(name.programNo, {}, true));
     for (const auto& [copy, count] : counted) {
         if (count.kind == CopyCount::Kind::Waiting)
             gathered.waiting.push_back(copy->raceNo);
         if (count.kind == CopyCount::Kind::SetAsideWaiting)
             gathered.setAsideWaiting.push_back(copy->raceNo);
         if (count.gathers && !heatOf(count))
-            gathered.heats.push_back({count.programNo, count.joins, contains(count.joins, name.programNo)});
+            gathered.heats.push_back(heatOn(count.programNo, count.joins, contains(count.joins, name.programNo)));
     }
     // The other heats of its name's event, after those the choice weighs.
     for (const int row : siblings) {
