@@ -127,8 +127,6 @@ int CopyLines::placedCount() const
     return int(std::count_if(lines.begin(), lines.end(), [](const CopyLine& line) { return line.placed; }));
 }
 
-int CopyLines::statusCount() const { return int(lines.size()) - placedCount(); }
-
 namespace {
 
 // A time of day to the second at least ("12:37:30.8879", "12:00:05"), in thousandths; none for any other text.
@@ -618,9 +616,10 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
     }
     CopyWeighing weighing;
     CopyLines before = earlier;
+    const bool starts = earlier.start && copy.start;
     // A competitor who also starts in another round of the event may finish there in the same time: where a copy
     // gives no start time to tell the rounds apart, their number weighs less than a lane.
-    if (!(earlier.start && copy.start) && !otherRounds.isEmpty()) {
+    if (!starts && !otherRounds.isEmpty()) {
         for (CopyLines* marked : {&before, &own})
             for (CopyLine& line : marked->lines)
                 line.otherRound = !line.number.isEmpty() && otherRounds.contains(line.number);
@@ -628,7 +627,6 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
     CopyLines lines = own;
     // A start time only says no: two heats of one race split into two files share theirs; a re-save keeps it,
     // and a start correction moves it as much as it moves the lines (against them, or with them as some write it).
-    const bool starts = earlier.start && copy.start;
     const qint64 apart = starts ? dayApart(*copy.start, *earlier.start) : 0;
     const qint64 rounding = earlier.startDecimals >= 2 && copy.startDecimals >= 2 ? kOneAmount : kCoarseStart;
     if (const std::optional<StartShift> shift = findStartShift(earlier, own)) {

@@ -85,7 +85,6 @@ struct CopyLines {
     // Lines whose start correction was taken off: their times match within a hundredth, as they were rounded.
     qint64 slack = 0;
     int placedCount() const;
-    int statusCount() const;
 };
 // The times of day a file's header gives, as its info keeps them: the start time of a Finish Lynx file, else the
 // race time (each empty where the header gives none).
