@@ -41,10 +41,12 @@ CopyCount countOf(const NameLink& name, const StoredCopy& copy)
         // Left by its store for the operator, never linked: a copy of its name that holds lines.
         count.kind = copy.ofName && !copy.empty ? Kind::Waiting : Kind::Nothing;
     } else if (copy.setAside() && copy.flags.row == 0) {
-        // Set aside while it waited: its bytes hold, whatever its name.
-        count.kind = copy.sameMark ? Kind::SetAsideWaiting : Kind::Nothing;
+        // Set aside while it waited: it holds its bytes alone.
+        count.kind = Kind::SetAsideWaiting;
     }
     count.holds = !copy.empty;
+    // A copy set aside holds its bytes wherever it lies, whatever its name.
+    count.bytes = (count.kind == Kind::SetAside || count.kind == Kind::SetAsideWaiting) && copy.sameMark;
     if (!count.onHeat())
         return count;
     count.byHand = copy.ofName && copy.flags.linkedByHand;
@@ -79,42 +81,35 @@ std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const CopyLooks& 
     for (const int raceNo : heat.repeats)
         if (looks.sameFile(raceNo))
             return HeatEvidence{CopyEvidence::SameRace, raceNo, kSameFile};
-    const CopyWeighing whole = looks.weigh(heat, heat.whole);
-    if (whole.evidence != CopyEvidence::SameRace)
-        return HeatEvidence{whole.evidence, heat.whole, whole};
+    const CopyWeighing held = looks.weigh(heat, heat.held);
+    if (held.evidence != CopyEvidence::SameRace)
+        return HeatEvidence{held.evidence, heat.held, held};
     // A copy kept there since tells too; an older one that a later copy corrected does not.
     for (const int raceNo : heat.kept) {
-        if (raceNo <= heat.whole)
+        if (raceNo <= heat.held)
             break;
         const CopyWeighing weighing = looks.weigh(heat, raceNo);
         if (weighing.contradicted > 0 || weighing.timeDiffers())
             return HeatEvidence{CopyEvidence::Differs, raceNo, weighing};
     }
-    return HeatEvidence{CopyEvidence::SameRace, heat.whole, whole};
+    return HeatEvidence{CopyEvidence::SameRace, heat.held, held};
 }
 
-// Step 1: the same file as a copy set aside on a heat weighed, or while it waited; none where a heat weighed holds
-// those very bytes now.
+// Step 1: the same file as a copy set aside, wherever it lies (the one set aside last); none where a heat weighed
+// holds those very bytes now. It names the heat weighed it was set aside on, if any.
 std::optional<CopyReason> sameFileSetAside(const GatheredCopies& gathered, const CopyLooks& looks)
 {
     const std::vector<CopyHeat>& heats = gathered.heats;
-    std::optional<CopyReason> setAside;
-    for (std::size_t i = 0; i < heats.size() && !setAside; ++i) {
-        if (heats[i].sibling)
-            continue;
-        for (const int raceNo : heats[i].setAsideRepeats)
-            if (looks.sameFile(raceNo)) {
-                setAside = CopyReason{CopyReason::Kind::SetAside, int(i), raceNo, kSameFile};
-                break;
-            }
-    }
-    for (std::size_t i = 0; i < gathered.setAsideWaiting.size() && !setAside; ++i)
-        if (looks.sameFile(gathered.setAsideWaiting[i]))
-            setAside = CopyReason{CopyReason::Kind::SetAside, -1, gathered.setAsideWaiting[i], kSameFile};
-    const bool heldNow = setAside && std::any_of(heats.begin(), heats.end(), [&](const CopyHeat& heat) {
-        return !heat.sibling && heat.whole > 0 && contains(heat.repeats, heat.whole) && looks.sameFile(heat.whole);
+    const auto same = std::find_if(gathered.setAsideRepeats.begin(), gathered.setAsideRepeats.end(), looks.sameFile);
+    if (same == gathered.setAsideRepeats.end())
+        return std::nullopt;
+    const bool heldNow = std::any_of(heats.begin(), heats.end(), [&](const CopyHeat& heat) {
+        return !heat.sibling && heat.held > 0 && contains(heat.repeats, heat.held) && looks.sameFile(heat.held);
     });
-    return heldNow ? std::nullopt : setAside;
+    if (heldNow)
+        return std::nullopt;
+    const auto on = std::find_if(heats.begin(), heats.end(), [&](const CopyHeat& heat) { return !heat.sibling && contains(heat.setAside, *same); });
+    return CopyReason{CopyReason::Kind::SetAside, on == heats.end() ? -1 : int(on - heats.begin()), *same, kSameFile};
 }
 
 // Step 2: what each heat's kept copies tell (none for a sibling, or a heat that keeps nothing), and the heats they
@@ -149,12 +144,12 @@ std::optional<CopyReason> waitingRace(const NameLink& name, const GatheredCopies
     return std::nullopt;
 }
 
-// Step 5's exception: the latest copy set aside on the heat whose line, differing from what the heat holds now, the
-// new copy says again.
+// Step 5's exception: the copy set aside last on the heat with a line the operator set aside that the new copy says
+// again.
 std::optional<CopyReason> broughtBack(const GatheredCopies& gathered, int at, const CopyLooks& looks)
 {
     const CopyHeat& heat = gathered.heats[std::size_t(at)];
-    if (heat.whole <= 0 || !looks.bringsBack)
+    if (heat.held <= 0 || !looks.bringsBack)
         return std::nullopt;
     for (const int raceNo : heat.setAside)
         if (const std::optional<std::size_t> line = looks.bringsBack(heat, raceNo))
@@ -285,8 +280,8 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
     for (const auto& [copy, count] : counted) {
         if (count.kind == CopyCount::Kind::Waiting)
             gathered.waiting.push_back(copy->raceNo);
-        if (count.kind == CopyCount::Kind::SetAsideWaiting)
-            gathered.setAsideWaiting.push_back(copy->raceNo);
+        if (count.bytes)
+            gathered.setAsideRepeats.push_back(copy->raceNo);
         if (count.gathers && !heatOf(count))
             gathered.heats.push_back(heatOn(count.programNo, count.joins, contains(count.joins, name.programNo)));
     }
@@ -310,19 +305,31 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
             heat->byHand = copy->raceNo;
         if (!count.holds)
             continue;
-        const bool setAside = count.kind == CopyCount::Kind::SetAside;
-        (setAside ? heat->setAside : heat->kept).push_back(copy->raceNo);
-        if (copy->sameMark)
-            (setAside ? heat->setAsideRepeats : heat->repeats).push_back(copy->raceNo);
+        if (count.kind == CopyCount::Kind::SetAside) {
+            heat->setAside.push_back(copy->raceNo);
+        } else {
+            heat->kept.push_back(copy->raceNo);
+            if (copy->sameMark)
+                heat->repeats.push_back(copy->raceNo);
+        }
     }
-    // What each heat holds now: its latest copy of the most lines.
+    const auto copyOf = [&](int raceNo) -> const StoredCopy& {
+        return *std::find_if(copies.begin(), copies.end(), [&](const StoredCopy& c) { return c.raceNo == raceNo; });
+    };
+    // The copies set aside in the order they were set aside, the last first.
+    const auto setAsideLastFirst = [&](std::vector<int>& raceNos) {
+        std::stable_sort(raceNos.begin(), raceNos.end(),
+                         [&](int a, int b) { return copyOf(a).setAsideOrder() > copyOf(b).setAsideOrder(); });
+    };
+    setAsideLastFirst(gathered.setAsideRepeats);
     for (CopyHeat& heat : gathered.heats) {
+        setAsideLastFirst(heat.setAside);
+        // What it holds: its latest kept copy with the most lines.
         int lines = -1;
         for (const int raceNo : heat.kept) {
-            const auto copy = std::find_if(copies.begin(), copies.end(), [&](const StoredCopy& c) { return c.raceNo == raceNo; });
-            if (copy->lineCount > lines) {
-                lines = copy->lineCount;
-                heat.whole = raceNo;
+            if (copyOf(raceNo).lineCount > lines) {
+                lines = copyOf(raceNo).lineCount;
+                heat.held = raceNo;
             }
         }
     }

@@ -4,30 +4,31 @@
 // - kept on a heat (linked there, or stored for it with its link left to the monitor's look): the heat's kept
 //   copies show whether the new copy is that race again;
 // - set aside on a heat by the operator (Replaced, Ignored, or unlinked from it): it still tells where its race
-//   went, and it holds what the operator rejected: its bytes, and the lines in which it differs from what the heat
-//   holds now;
+//   went, and it holds what the operator rejected: the lines in which it differs from what the heat holds;
 // - of its name and left by its store for the operator (waiting): that race again waits with it;
-// - set aside while it waited, of any name: it holds its bytes;
+// - set aside, wherever it lies (on a heat weighed or not, or while it waited) and whatever its name: it holds its
+//   bytes;
 // - without a line that has a place and a performance (empty): it tells nothing and holds nothing, but where the
 //   operator linked a copy of its name by hand it still tells where its name's race went;
 // - linked by hand (a copy of its name, or one that followed such a copy): its heat is one the new copy may
 //   follow, and a copy of its name gone by hand elsewhere keeps it from going by its name alone;
 // - another heat of its name's event (sibling): it only tells the operator where a copy that waits may belong.
 // The heats weighed are the heat its name gives (also a race joined over it) and each heat a copy of its name
-// went to, kept or set aside since.
+// went to, kept or set aside since. What a heat holds is said once (CopyHeat::held): its latest kept copy with the
+// most lines, as the operator's edits leave it.
 //
 // The choice (chooseCopyHeat) goes by positive evidence only, in these steps:
-// 1. The same file as a copy set aside (on a heat weighed, or while it waited) waits, naming it, unless a heat
-//    holds those very bytes now: an Ignore on one heat says nothing against the heat that keeps the file, and
-//    following the heat's own latest copy changes nothing that an import takes.
-// 2. A heat's kept copies show that race again where what the heat holds now (its latest kept copy of the most
-//    lines) is that race again, or a kept copy is the same file posted again, and no copy kept there since tells
-//    against it: an older read that a later copy corrected tells nothing, and a part never stands in for the whole.
+// 1. The same file as any copy set aside waits, naming it, unless a heat weighed holds those very bytes now: an
+//    Ignore on one heat says nothing against the heat that keeps the file, and following the heat's own latest copy
+//    changes nothing that an import takes.
+// 2. A heat's kept copies show that race again where what the heat holds is that race again, or a kept copy is the
+//    same file posted again, and no copy kept there since tells against it: an older read that a later copy
+//    corrected tells nothing, and a part never stands in for the whole.
 // 3. The race of two heats waits.
 // 4. The race of a copy of its name left for the operator waits with it.
 // 5. The one heat whose kept copies it is that race again of takes it (by its name, or following a copy linked
 //    there by hand, or a race joined over several rows with its joins), unless it brings back a line the operator
-//    set aside there: then it waits, naming that copy and line.
+//    set aside there: then it waits, naming that line and the copy set aside last that holds it.
 // 6. The race of a copy set aside waits.
 // 7. It goes by its name where its name's heat holds no copy (kept or set aside) and no copy of its name went by
 //    hand to another heat; everything else waits.
@@ -67,8 +68,11 @@ struct StoredCopy {
                               // file posted again, whatever its name
     bool linking = false;     // stored by a run that left its link to the monitor's look (C_RUN_IN_LANES null)
     bool empty = false;       // no line with a place and a performance: it tells nothing and holds nothing
+    int setAsideAt = 0;       // when the operator set it aside last, in the order of the key source; 0: not known
     // The operator set it aside: Replaced, or Ignored.
     bool setAside() const;
+    // The order of the copies set aside: set aside last first (one set aside before that was kept, by its number).
+    int setAsideOrder() const { return setAsideAt > 0 ? setAsideAt : raceNo; }
 };
 
 // Why a stored copy counts for a new copy, and where it is: said once for every copy read.
@@ -78,7 +82,7 @@ struct CopyCount {
         Kept,            // kept on a heat
         SetAside,        // set aside on a heat by the operator (Replaced, Ignored, or unlinked from it)
         Waiting,         // of its name, left by its store for the operator
-        SetAsideWaiting  // set aside by the operator while it waited, of any name: it holds its bytes
+        SetAsideWaiting  // set aside by the operator while it waited, of any name
     };
     Kind kind = Kind::Nothing;
     int programNo = 0;         // Kept, SetAside: the heat's row; 0 for a joined race
@@ -86,6 +90,7 @@ struct CopyCount {
     bool byHand = false;       // of its name and linked there by hand (or followed a copy linked so)
     bool gathers = false;      // it brings its heat among those weighed
     bool holds = false;        // it holds its lines: it has a line with a place and a performance
+    bool bytes = false;        // set aside (on any heat, or while it waited) and it may be the new copy's same bytes
     bool onHeat() const { return kind == Kind::Kept || kind == Kind::SetAside; }
 };
 CopyCount countOf(const NameLink& name, const StoredCopy& copy);
@@ -97,10 +102,11 @@ struct CopyHeat {
     bool namesHeat = false;     // the heat its name gives, or a race joined over that heat
     int byHand = 0;             // the latest copy of its name linked there by hand (or that followed one); 0: none
     std::vector<int> kept;      // the copies kept there, of any name, latest first
-    std::vector<int> setAside;  // those the operator set aside (Replaced, Ignored or unlinked), latest first
+    std::vector<int> setAside;  // those the operator set aside (Replaced, Ignored or unlinked), set aside last first
     std::vector<int> repeats;   // kept copies that may be the same file posted again
-    std::vector<int> setAsideRepeats;  // and copies set aside that may be
-    int whole = 0;              // what it holds now: the latest kept copy of the most lines; 0 when none is kept
+    // What it holds: its latest kept copy with the most lines (a part kept after the whole holds no more than its own
+    // lines), as the operator's edits of its lines leave it; 0 when none is kept.
+    int held = 0;
     // Another heat of its name's event that no copy of its name went to: it only tells the operator where a copy
     // that waits may belong, never where a copy goes.
     bool sibling = false;
@@ -114,12 +120,12 @@ std::vector<int> copyRows(const NameLink& name, const std::vector<StoredCopy>& c
 // The heats a new copy is weighed against: each heat the copies of its name went to (kept or set aside since) and
 // the heat its name gives (also where a race joined over it); the heat its name gives first; then the sibling rows
 // given (other heats of its name's event), each a heat of its own. And the copies of its name left for the
-// operator, latest first, and the copies of any name the operator set aside while they waited that may be the same
-// file posted again.
+// operator, latest first, and every copy set aside that may be the same file posted again, wherever it lies and
+// whatever its name, set aside last first.
 struct GatheredCopies {
     std::vector<CopyHeat> heats;
     std::vector<int> waiting;
-    std::vector<int> setAsideWaiting;
+    std::vector<int> setAsideRepeats;
 };
 GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies, const std::vector<int>& siblings = {});
 
@@ -128,10 +134,9 @@ struct CopyReason {
     enum class Kind {
         SameRace,      // it is the race of the copy kept on the heat
         Waiting,       // it is the race of the copy of its name that waits for the operator
-        SetAside,      // it is the race (or the same file) of the copy the operator set aside on the heat, or while
-                       // it waited (no heat)
-        BringsBack,    // it says again a line in which the copy set aside on the heat differs from what the heat
-                       // holds now
+        SetAside,      // it is the race (or the same file) of the copy the operator set aside on the heat, or (no
+                       // heat weighed) wherever it lies
+        BringsBack,    // it says again a line the operator set aside with the copy on the heat
         Weighed,       // the copy kept on the heat does not show that it is that race again
         OnlySetAside,  // the heat holds only copies the operator set aside (the copy: the latest)
         ByHand         // the operator linked the copy of its name by hand to the heat
@@ -165,8 +170,8 @@ struct CopyChoice {
 
 // What the choice asks of the stored copies: the weighing of the new copy against a stored copy on a heat (a copy
 // of its name left for the operator: on a heat of no row); whether the new copy is the same file as a stored copy
-// whose size and info it shares, which needs no weighing; and the line of a copy set aside on a heat that the new
-// copy brings back against what the heat holds now (CopyHeat::whole; none where nothing is kept there).
+// whose size and info it shares, which needs no weighing; and the line the operator set aside with a copy on a heat
+// that the new copy brings back (broughtBackLine, against what the heat holds; none where nothing is kept there).
 using WeighStoredCopy = std::function<CopyWeighing(const CopyHeat& heat, int raceNo)>;
 using SameFileAs = std::function<bool(int raceNo)>;
 using BringsBack = std::function<std::optional<std::size_t>(const CopyHeat& heat, int raceNo)>;

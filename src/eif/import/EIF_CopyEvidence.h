@@ -147,10 +147,11 @@ struct FileDigest {
     // sameFile of the two copies; none where the digests cannot tell (a copy whose lines keep their facts in part).
     std::optional<bool> sameFile(const FileDigest& other) const;
 };
-// The digests of stored copies by race number, kept by the monitor for as long as it watches the meeting's folder:
-// what two posts of one file share is what the file said, which stays with the race as it was stored.
+// The digests of stored copies by race number, and their lines as their files give them, kept by the monitor for as
+// long as it watches the meeting's folder: what a file said stays with its race as it was stored.
 struct CopyDigests {
     std::map<int, FileDigest> byRace;
+    std::map<int, CopyLines> lines;
 };
 
 // What an earlier copy tells of a new copy.

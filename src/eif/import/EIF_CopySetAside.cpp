@@ -59,31 +59,48 @@ int namelessStatuses(const CopyLines& copy, int status)
                              [&](const CopyLine& line) { return !line.runner && !line.placed && line.fileStatus == status; }));
 }
 
-// Whether the line of the copy set aside is one the operator decided against: the kept copy says otherwise there.
-bool decided(const CopyLine& line, const CopyLines& setAside, const CopyLines& kept)
-{
-    const std::optional<Said> says = said(line);
-    if (!says)
-        return false;
-    if (line.runner) {
-        const std::vector<Said> keptSays = saidBy(kept, *line.runner);
-        return !keptSays.empty() && std::find(keptSays.begin(), keptSays.end(), *says) == keptSays.end();
-    }
-    if (line.placed)
-        return namelessAt(kept, line.place) && !namelessAt(kept, line.place, &line.time);
-    return namelessStatuses(setAside, line.fileStatus) > namelessStatuses(kept, line.fileStatus);
-}
-
-// Whether the new copy says again what the line of the copy set aside says.
-bool saysAgain(const CopyLine& line, const CopyLines& kept, const CopyLines& copy)
+// Whether the copy says at the line's runner, or place, what the line of the copy set aside says; for a status line
+// without a runner, whether it has as many such lines as the copy set aside.
+bool saysToo(const CopyLine& line, const CopyLines& setAside, const CopyLines& copy)
 {
     if (line.runner) {
-        const std::vector<Said> copySays = saidBy(copy, *line.runner);
-        return std::find(copySays.begin(), copySays.end(), *said(line)) != copySays.end();
+        const std::vector<Said> says = saidBy(copy, *line.runner);
+        return std::find(says.begin(), says.end(), *said(line)) != says.end();
     }
     if (line.placed)
         return namelessAt(copy, line.place, &line.time);
-    return namelessStatuses(copy, line.fileStatus) > namelessStatuses(kept, line.fileStatus);
+    return namelessStatuses(copy, line.fileStatus) >= namelessStatuses(setAside, line.fileStatus);
+}
+
+// Whether the new copy says again what the line of the copy set aside says, where the heat holds otherwise.
+bool saysAgain(const CopyLine& line, const CopyLines& held, const CopyLines& copy)
+{
+    if (line.runner || line.placed)
+        return saysToo(line, held, copy);
+    return namelessStatuses(copy, line.fileStatus) > namelessStatuses(held, line.fileStatus);
+}
+
+// What the file would say of the runner the operator's key names: its starter of the heat, known as the file knows
+// runners; nobody (a runner no other line is) for a key emptied or an athlete who is no starter.
+FileKey keyedRunner(const KeyedLine& line, bool byAthletes, const std::vector<HeatStarter>& starters)
+{
+    const FileKey& file = line.facts->file;
+    FileKey runner;
+    runner.status = file.status;
+    if (line.key > 0) {
+        const auto starter = std::find_if(starters.begin(), starters.end(), [&](const HeatStarter& s) {
+            return byAthletes ? s.athleteNo == line.key : s.lane == line.key;
+        });
+        const bool found = starter != starters.end();
+        runner.lane = byAthletes ? (found ? starter->lane : 0) : line.key;
+        if (found && (!file.number.isEmpty() || file.unkept))
+            runner.number = starter->number;
+    }
+    if (runner.number.isEmpty() && runner.lane == 0) {
+        runner.unkept = true;
+        runner.unkeptText = str("nobody ") + QString::number(line.rankNo);
+    }
+    return runner;
 }
 
 // The runner of a line as a note names it: "number 1703", "number "1 2"" (one that cannot be kept), "lane 5".
@@ -105,11 +122,35 @@ QString statusText(int status) { return status >= 1 && status <= 11 ? ZStatusTex
 
 }  // namespace
 
-std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const CopyLines& kept, const CopyLines& copy)
+CopyLines heldLines(std::vector<KeyedLine> lines, bool byAthletes, const std::vector<HeatStarter>& starters)
 {
+    for (KeyedLine& line : lines) {
+        // Kept without the file's facts, its key and status are as the heat holds them already.
+        if (!line.facts)
+            continue;
+        if (line.facts->corrected)
+            line.facts->file = keyedRunner(line, byAthletes, starters);
+        if (line.facts->statusCorrected) {
+            line.facts->file.status = line.status;
+            if (line.status > 0)
+                line.performance.clear();
+        }
+    }
+    return copyLines(lines);
+}
+
+std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const CopyLines& held, const CopyLines& copy,
+                                           const std::function<std::vector<CopyLines>()>& keptAlso)
+{
+    std::optional<std::vector<CopyLines>> kept;
     for (std::size_t i = 0; i < setAside.lines.size(); ++i) {
         const CopyLine& line = setAside.lines[i];
-        if (decided(line, setAside, kept) && saysAgain(line, kept, copy))
+        if (!said(line) || saysToo(line, setAside, held) || !saysAgain(line, held, copy))
+            continue;
+        // A line a copy kept on the heat says too was no decision of the operator's.
+        if (!kept)
+            kept = keptAlso ? keptAlso() : std::vector<CopyLines>{};
+        if (std::none_of(kept->begin(), kept->end(), [&](const CopyLines& other) { return saysToo(line, setAside, other); }))
             return i;
     }
     return std::nullopt;

@@ -24,12 +24,28 @@ namespace {
 const QString kCopyFacts = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, r.FILE_NAME, r.FILE_INFO,")
                            + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING,")
                            + str(" iif(exists(select 1 from EIF_RANK k where k.RACENO = r.RACENO and k.PLACE > 0")
-                           + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES")
+                           + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES, r.ASSIGN_ATH_OR_LANE, ")
+                           + setAsideAtSql() + str(" as SET_ASIDE_AT")
                            + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
 
 const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROGRAM n on n.EVENTNO = p.EVENTNO")
                                 + str(" where n.PROGRAMNO = :PROGRAMNO and p.MEETINGNO = :MEETINGNO and p.PROGRAMNO <> n.PROGRAMNO")
                                 + str(" and n.EVENTNO > 0 order by p.PROGRAMNO");
+
+// The competitor numbers of the starters of every other row of the events of the rows given (their other heats and
+// rounds), in one statement: the heats' from HEATPART, a final's from PARTICIPATE. rows: the text of the list of row
+// parameters, ":ROW_1, ..., :ROW_n".
+QString otherRowsNumbersSql(const QString& rows)
+{
+    const QString otherRows = str(" from PROGRAM n join PROGRAM p on p.EVENTNO = n.EVENTNO and p.MEETINGNO = n.MEETINGNO");
+    const QString where = str(" where n.MEETINGNO = :MEETINGNO and n.EVENTNO > 0 and n.PROGRAMNO in (") + rows
+                          + str(") and p.PROGRAMNO not in (") + rows + str(")");
+    return str("select a.NUMBER") + otherRows
+           + str(" join HEATPART h on h.EVENTNO = p.EVENTNO and h.ROUND = p.ROUND and h.HEATNO = p.HEATNO")
+           + str(" join ATHLETE a on a.ATHLETENO = h.ATHLETENO") + where + str(" and p.ROUND <> 'F'")
+           + str(" union select a.NUMBER") + otherRows + str(" join PARTICIPATE t on t.EVENTNO = p.EVENTNO")
+           + str(" join ATHLETE a on a.ATHLETENO = t.ATHLETENO") + where + str(" and p.ROUND = 'F'");
+}
 
 // What two posts of one file share whatever their names: its size, and what its info says of its lines (their count,
 // and the time and wind of its header). The info's sequence and heat, item and gender-age are its name's.
@@ -48,12 +64,14 @@ struct TStoredFacts {
     int copyNo = 0;
     QString fileInfo;
     qint64 fileSize = -1;
+    bool byAthletes = false;  // its keys are athletes (ASSIGN_ATH_OR_LANE), else lanes
 };
 
 // The copies a new copy is weighed against, read as committed: the copies of its name, the races joined over rows,
-// the copies set aside and linked to no row that may be its same bytes (its file's mark), whatever their name, and
+// the copies set aside that may be its same bytes (its file's mark), wherever they lie and whatever their name, and
 // every copy on the heats its name's copies went to and on the heat its name gives, kept or set aside. Which of them
-// count, and why, the gathering says. Each copy's lines are read once, when it is first weighed.
+// count, and why, the gathering says. Each copy's lines as its file gives them are read once, when it is first
+// weighed, and kept with the digests; what a heat holds with the operator's edits is read for each new copy.
 class TCopies {
 public:
     TCopies(StoreReads& reads, const NewCopy& copy)
@@ -80,7 +98,7 @@ public:
         for (auto joined = m_reads.joinedRaces().cbegin(); joined != m_reads.joinedRaces().cend(); ++joined)
             wanted.push_back(joined.key());
         const QString mark = fileMark(m_copy.fileSize, m_copy.fileInfo);
-        for (const StoreReads::SetAsideRace& race : m_reads.setAsideUnlinked())
+        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces())
             if (fileMark(race.size, race.info) == mark)
                 wanted.push_back(race.raceNo);
         readFacts(wanted);
@@ -147,21 +165,31 @@ public:
             // Without a start time in both files, the starters of the event's other rows are read too: a number
             // that starts there cannot tell the rounds apart.
             if (!(m_lines.start && lines(raceNo).start))
-                otherRounds = startersOf(otherRowsOfEvent(rows));
+                otherRounds = otherRowsNumbers(rows);
         }
         return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
     }
 
-    // The line of the copy set aside on the heat that the new copy brings back against what the heat holds now.
+    // The line the operator set aside with the copy on the heat that the new copy brings back.
     std::optional<std::size_t> bringsBack(const CopyHeat& heat, int raceNo)
     {
-        if (heat.whole <= 0)
+        if (heat.held <= 0)
             return std::nullopt;
-        return broughtBackLine(lines(raceNo), lines(heat.whole), m_lines);
+        return broughtBackLine(lines(raceNo), editedLines(heat, heat.held), m_lines, [&] {
+            std::vector<CopyLines> kept;
+            for (const int other : heat.kept)
+                kept.push_back(lines(other));
+            return kept;
+        });
     }
 
     // The line of a stored copy, weighed before, as back in the new copy.
-    QString lineAgain(int raceNo, std::size_t line) const { return lineAgainText(m_stored.at(raceNo).lines.at(line)); }
+    QString lineAgain(int raceNo, std::size_t line) const
+    {
+        const auto kept = m_digests.lines.find(raceNo);
+        const CopyLines& copy = kept != m_digests.lines.end() ? kept->second : m_stored.at(raceNo);
+        return lineAgainText(copy.lines.at(line));
+    }
 
     // Whether the new copy is the same file as the stored copy, told by their digests: the stored copy's lines are
     // read once for as long as its digest is kept.
@@ -188,19 +216,47 @@ private:
         return numbers;
     }
 
-    // The rows of the event of the rows but those rows: its other heats and rounds.
-    std::vector<int> otherRowsOfEvent(const std::vector<int>& rows)
+    // The competitor numbers of the starters of the other rows of the rows' events, read once for each new copy: the
+    // starters change between two stores (late entries, re-seeding).
+    const QSet<QString>& otherRowsNumbers(const std::vector<int>& rows)
     {
-        std::set<int> others;
-        for (const int row : rows) {
-            auto known = m_siblings.find(row);
-            if (known == m_siblings.end())
-                known = m_siblings.emplace(row, siblingRows(row)).first;
-            others.insert(known->second.begin(), known->second.end());
+        const QString key = joinsKey(rows);
+        auto known = m_otherRowsNumbers.find(key);
+        if (known != m_otherRowsNumbers.end())
+            return known->second;
+        QStringList rowSlots;
+        fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QString slot = str("ROW_") + QString::number(i + 1);
+            rowSlots << QLatin1Char(':') + slot;
+            params.set(slot, rows[i]);
         }
-        for (const int row : rows)
-            others.erase(row);
-        return {others.begin(), others.end()};
+        QSet<QString> numbers;
+        if (!rows.empty()) {
+            const fb::Query starters(m_reads.transaction(), otherRowsNumbersSql(rowSlots.join(str(", "))), params);
+            for (const std::vector<QVariant>& row : starters.rows())
+                if (const QString number = numberText(row.at(0).toString()); !number.isEmpty())
+                    numbers.insert(number);
+        }
+        return m_otherRowsNumbers.emplace(key, std::move(numbers)).first->second;
+    }
+
+    // The copy on the heat as the operator's edits leave its lines, read as committed.
+    CopyLines editedLines(const CopyHeat& heat, int raceNo)
+    {
+        const std::vector<KeyedLine> keyed = keyedLines(fb::Query(m_reads.transaction(), kRaceLinesSql, raceLinesParams(raceNo)));
+        // The heat's starters name the runners of keys the operator set.
+        std::vector<HeatStarter> starters;
+        if (std::any_of(keyed.begin(), keyed.end(), [](const KeyedLine& line) { return line.facts && line.facts->corrected; })) {
+            std::vector<int> rows = heat.joins;
+            if (heat.programNo > 0)
+                rows.push_back(heat.programNo);
+            for (const int row : rows) {
+                const std::vector<HeatStarter>& ofRow = m_reads.starters(row);
+                starters.insert(starters.end(), ofRow.begin(), ofRow.end());
+            }
+        }
+        return heldLines(keyed, m_facts.at(raceNo).byAthletes, starters);
     }
 
     static QString joinsKey(const std::vector<int>& joins)
@@ -211,17 +267,23 @@ private:
         return rows.join(QLatin1Char(','));
     }
 
+    // The copy's lines as its file gives them. They never change where every line keeps the file's facts: those are
+    // kept with the digests, for as long as its file's mark is the race's.
     const CopyLines& lines(int raceNo)
     {
-        auto known = m_stored.find(raceNo);
-        if (known == m_stored.end()) {
-            const TStoredFacts& copy = m_facts.at(raceNo);
-            const std::vector<KeyedLine> keyed = keyedLines(fb::Query(m_reads.transaction(), kRaceLinesSql, raceLinesParams(raceNo)));
-            known = m_stored.emplace(raceNo, copyLines(keyed, headerTimes(copy.fileName, copy.fileInfo),
-                                                       fileMark(copy.fileSize, copy.fileInfo)))
-                        .first;
-        }
-        return known->second;
+        const TStoredFacts& copy = m_facts.at(raceNo);
+        const QString mark = fileMark(copy.fileSize, copy.fileInfo);
+        const auto kept = m_digests.lines.find(raceNo);
+        if (kept != m_digests.lines.end() && kept->second.fileMark == mark)
+            return kept->second;
+        const auto known = m_stored.find(raceNo);
+        if (known != m_stored.end())
+            return known->second;
+        const std::vector<KeyedLine> keyed = keyedLines(fb::Query(m_reads.transaction(), kRaceLinesSql, raceLinesParams(raceNo)));
+        CopyLines read = copyLines(keyed, headerTimes(copy.fileName, copy.fileInfo), mark);
+        if (std::all_of(keyed.begin(), keyed.end(), [](const KeyedLine& line) { return line.facts.has_value(); }))
+            return m_digests.lines.insert_or_assign(raceNo, std::move(read)).first->second;
+        return m_stored.emplace(raceNo, std::move(read)).first->second;
     }
 
     // The facts of the races not read yet, stored before the new copy, kRaceNoSlots to a select.
@@ -258,6 +320,8 @@ private:
                 copy.lineCount = ZEifInfoField(facts.fileInfo, 4).toInt();
                 copy.sameMark = fileMark(facts.fileSize, facts.fileInfo) == mark;
                 copy.empty = row.at(10).toInt() == 1;
+                facts.byAthletes = row.at(11).toInt() == AssignAthletes;
+                copy.setAsideAt = row.at(12).toInt();
                 m_facts.emplace(copy.raceNo, facts);
             }
         }
@@ -274,7 +338,7 @@ private:
     std::map<int, TStoredFacts> m_facts;
     std::map<int, CopyLines> m_stored;
     std::map<QString, CopyWeighing> m_weighed;
-    std::map<int, std::vector<int>> m_siblings;  // the other rows of each row's event
+    std::map<QString, QSet<QString>> m_otherRowsNumbers;  // by the rows, as joinsKey gives them
 };
 
 // A row as the import screen lists it, with its time: "6.1 1500m M19 (12:00)".
@@ -337,6 +401,11 @@ QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, con
     const CopyHeat& heat = reason.heat >= 0 ? gathered.heats.at(std::size_t(reason.heat)) : none;
     const TStoredFacts& copy = copies.facts(reason.copy);
     const QString onHeat = reason.heat >= 0 ? copyCalled(copy) + str(" on ") + heatText(heat) : copyCalled(copy);
+    // A copy set aside on a heat not weighed is named with the heat it lies on.
+    const CopyCount lies = countOf({}, copy.copy);
+    CopyHeat liesOn;
+    liesOn.programNo = lies.programNo;
+    liesOn.joins = lies.joins;
     const CopyWeighing& weighing = reason.weighing;
     switch (reason.kind) {
     case CopyReason::Kind::SameRace:
@@ -349,7 +418,7 @@ QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, con
     case CopyReason::Kind::SetAside:
         return (weighing.sameFile ? str("it is the same file as ") + listedName(copy)
                                   : str("its lines show that it is the race of ") + copyCalled(copy))
-               + str(", ") + setAsideOn(copy, reason.heat >= 0 ? &heat : nullptr);
+               + str(", ") + setAsideOn(copy, reason.heat >= 0 ? &heat : lies.onHeat() ? &liesOn : nullptr);
     case CopyReason::Kind::Weighed:
         if (weighing.raceTimeDiffers)
             return str("its race time ") + copies.newLines().raceTimeText + str(" is not the ")

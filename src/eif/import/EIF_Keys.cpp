@@ -214,6 +214,11 @@ void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, co
 
 const QString kLineGivesNumberSql = str("(OLDNO < 0 and bin_and(-1 - OLDNO, ") + QString::number(kNumberMask) + str(") > 0)");
 
+QString setAsideAtSql()
+{
+    return str("coalesce((select max(k.RANKNO) from EIF_RANK k where k.RACENO = -r.RACENO and k.ATH_OR_LANE = 0), r.RACENO)");
+}
+
 int packRaceFlags(const RaceFlags& flags)
 {
     const int row = flags.row > 0 && flags.row <= kLargestRow ? flags.row : 0;
@@ -423,6 +428,15 @@ std::optional<KeyedLine> raceLine(int raceNo, int rankNo)
     if (lines.empty())
         return std::nullopt;
     return lines.front();
+}
+
+void markSetAside(int raceNo)
+{
+    const fb::Params further{{str("FURTHERNO"), -raceNo}};
+    db::exec(str("delete from EIF_RANK where RACENO=:FURTHERNO and ATH_OR_LANE=0"), further);
+    db::exec(str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)")
+                 + str(" select NEXT_NO, :FURTHERNO, 0, 0, '', 0, -1 from GEN_NEXT_GLOBAL_NO"),
+             further);
 }
 
 void writeLine(int raceNo, const KeyedLine& line)

@@ -85,6 +85,10 @@ extern const QString kDeleteMeetingFurtherFactsSql;
 void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, const QString& text);
 // The SQL condition on EIF_RANK that holds when this program kept a competitor number with the line.
 extern const QString kLineGivesNumberSql;
+// When the operator last set a race aside (Replaced, Ignored), for the copies set aside to be taken in that order: a
+// row of further facts that names no line (ATH_OR_LANE 0), whose RANKNO the key source gave as it was set aside. The
+// value of the race aliased r: its mark, else its own number (a race is set aside after it is stored).
+QString setAsideAtSql();
 
 // What the operator did to a race as a whole, kept in EIF_RACE.OLDNO.
 struct RaceFlags {
@@ -199,6 +203,9 @@ std::optional<KeyedLine> raceLine(int raceNo, int rankNo);
 // Inside a unit: writes the line's key, status and facts (its OLDNO and its row of further facts) as the line
 // holds them. A line without facts keeps the OLDNO it has.
 void writeLine(int raceNo, const KeyedLine& line);
+
+// Inside a unit: marks the race as set aside now (setAsideAtSql), in place of the mark it had.
+void markSetAside(int raceNo);
 
 // Inside a unit: the race's flags.
 RaceFlags raceFlags(int raceNo);

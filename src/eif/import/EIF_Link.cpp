@@ -221,6 +221,9 @@ void setStatus(int raceNo, int status)
 {
     exec1(str("update EIF_RACE set STATUS=:STATUS where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
           race(raceNo).set(str("STATUS"), status));
+    // The copies the operator set aside are taken in the order they were set aside.
+    if (status == eif::RaceReplaced || status == eif::RaceIgnore)
+        eif::unit::markSetAside(raceNo);
 }
 
 // Unlinks the race inside the open transaction. Its corrections stay with it, with the row they were made

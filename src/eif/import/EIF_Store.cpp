@@ -554,17 +554,18 @@ void StoreReads::readUnlinked()
     if (m_unlinked)
         return;
     m_unlinked.emplace();
-    // One look at the meeting's unlinked races for both: the flags are this program's where OLDNO is below 0, and
-    // a race set aside keeps its status whoever wrote its OLDNO.
+    // One look at the meeting's unlinked races and its races set aside: the flags are this program's where OLDNO is below
+    // 0, and a race set aside keeps its status whoever wrote its OLDNO.
     const fb::Query rows(transaction(),
-                         str("select RACENO, OLDNO, STATUS, FILE_SIZE, FILE_INFO from EIF_RACE where MEETINGNO = :MEETINGNO")
-                             + str(" and coalesce(PROGRAM_PROGNO, 0) = 0 and (OLDNO < 0 or STATUS in (:REPLACED, :IGNORED))"),
+                         str("select RACENO, OLDNO, STATUS, FILE_SIZE, FILE_INFO, coalesce(PROGRAM_PROGNO, 0) from EIF_RACE")
+                             + str(" where MEETINGNO = :MEETINGNO and ((coalesce(PROGRAM_PROGNO, 0) = 0 and OLDNO < 0)")
+                             + str(" or STATUS in (:REPLACED, :IGNORED))"),
                          {{str("MEETINGNO"), cm.nMeetNo}, {str("REPLACED"), int(RaceReplaced)}, {str("IGNORED"), int(RaceIgnore)}});
     for (const std::vector<QVariant>& row : rows.rows()) {
-        if (const int on = unpackRaceFlags(row.at(1)).row; on > 0)
+        if (const int on = unpackRaceFlags(row.at(1)).row; on > 0 && row.at(5).toInt() == 0)
             m_unlinked->emplace_back(row.at(0).toInt(), on);
         if (const int status = row.at(2).toInt(); status == RaceReplaced || status == RaceIgnore)
-            m_setAsideUnlinked.push_back({row.at(0).toInt(), row.at(3).isNull() ? -1 : row.at(3).toLongLong(), row.at(4).toString()});
+            m_setAside.push_back({row.at(0).toInt(), row.at(3).isNull() ? -1 : row.at(3).toLongLong(), row.at(4).toString()});
     }
 }
 
@@ -574,10 +575,10 @@ std::vector<std::pair<int, int>> StoreReads::unlinkedOnRows()
     return *m_unlinked;
 }
 
-const std::vector<StoreReads::SetAsideRace>& StoreReads::setAsideUnlinked()
+const std::vector<StoreReads::SetAsideRace>& StoreReads::setAsideRaces()
 {
     readUnlinked();
-    return m_setAsideUnlinked;
+    return m_setAside;
 }
 
 void StoreReads::addUnlinked(int raceNo, int row)

@@ -131,16 +131,16 @@ public:
     // still to be linked), each with that row. Throws fb::Error.
     std::vector<std::pair<int, int>> unlinkedOnRows();
     void addUnlinked(int raceNo, int row);
-    // A race the operator set aside (Replaced, Ignored) that is linked to no row, with its FILE_SIZE (-1 when null)
-    // and FILE_INFO.
+    // A race the operator set aside (Replaced, Ignored), linked to a row or not, with its FILE_SIZE (-1 when null) and
+    // FILE_INFO.
     struct SetAsideRace {
         int raceNo = 0;
         qint64 size = -1;
         QString info;
     };
-    // The meeting's races set aside while they waited or unlinked from a row, whatever their name: read in one
-    // select with unlinkedOnRows. Throws fb::Error.
-    const std::vector<SetAsideRace>& setAsideUnlinked();
+    // The meeting's races set aside, wherever they lie (on a row, unlinked from one, or while they waited) and whatever
+    // their name: read in one select with unlinkedOnRows. Throws fb::Error.
+    const std::vector<SetAsideRace>& setAsideRaces();
     // The digests of stored copies that outlive these reads (the monitor's); none: each store makes its own.
     CopyDigests* digests() const { return m_digests; }
     void keepDigests(CopyDigests* digests) { m_digests = digests; }
@@ -167,7 +167,7 @@ private:
     // The races joined over rows, and those unlinked from a row, with the races stored since.
     std::optional<QHash<int, std::vector<int>>> m_joined;
     std::optional<std::vector<std::pair<int, int>>> m_unlinked;
-    std::vector<SetAsideRace> m_setAsideUnlinked;  // read with m_unlinked
+    std::vector<SetAsideRace> m_setAside;  // read with m_unlinked
     void readUnlinked();
     CopyDigests* m_digests = nullptr;
 };

@@ -63,8 +63,8 @@ eif::StoredCopy joined(eif::StoredCopy copy, std::vector<int> rows)
 }
 
 // Which heats the stored copies speak for: those the copies of its name went to and the one its name gives (also a
-// race joined over it), with every copy there kept or set aside, of any name; the copies of its name that wait, and
-// the copies of any name set aside while they waited that may be its same bytes.
+// race joined over it), with every copy there kept or set aside, of any name, and what each holds; the copies of its
+// name that wait, and every copy set aside that may be its same bytes, wherever it lies, set aside last first.
 TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
 {
     struct Heat {
@@ -74,7 +74,7 @@ TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
         int byHand;
         std::vector<int> kept;
         std::vector<int> setAside;
-        int whole;
+        int held;
     };
     const struct {
         const char* what;
@@ -82,7 +82,7 @@ TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
         std::vector<eif::StoredCopy> copies;
         std::vector<Heat> heats;
         std::vector<int> waiting;
-        std::vector<int> setAsideWaiting;
+        std::vector<int> setAsideRepeats;
     } cases[] = {
         {"nothing stored", {kHeat1}, {}, {{kHeat1, {}, true, 0, {}, {}, 0}}, {}, {}},
         {"copies of any name on its name's heat",
@@ -143,11 +143,27 @@ TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
          {{kHeat1, {}, true, 0, {}, {}, 0}},
          {},
          {2, 1}},
-        // An Ignore on one heat says nothing against another: its heat is not weighed.
+        // Its heat is not weighed, but the copy holds its bytes all the same: ignored there, or replaced and still linked.
         {"its same bytes under another name set aside on a heat no copy of its name went to",
          {kHeat1},
-         {sameMark(unlinked(stored(1, false, kHeat2), eif::RaceIgnore))},
+         {sameMark(unlinked(stored(1, false, kHeat2), eif::RaceIgnore)), sameMark(stored(2, false, kHeat2, eif::RaceReplaced)),
+          stored(3, false, kHeat2, eif::RaceReplaced)},
          {{kHeat1, {}, true, 0, {}, {}, 0}},
+         {},
+         {2, 1}},
+        // The copy replaced last named first, not the latest stored.
+        {"copies set aside in the order they were set aside",
+         {kHeat1},
+         {sameMark(stored(1, true, kHeat1, eif::RaceReplaced)), sameMark(unlinked(stored(2, true, kHeat1), eif::RaceIgnore)),
+          [] { auto c = sameMark(stored(3, true, kHeat1, eif::RaceReplaced)); c.setAsideAt = 10; return c; }(), stored(4, true, kHeat1)},
+         {{kHeat1, {}, true, 0, {4}, {3, 2, 1}, 4}},
+         {},
+         {3, 2, 1}},
+        {"copies set aside in the order they were set aside: the first copy replaced after the second was ignored",
+         {kHeat1},
+         {[] { auto c = stored(1, true, kHeat1, eif::RaceReplaced); c.setAsideAt = 12; return c; }(),
+          [] { auto c = unlinked(stored(2, true, kHeat1), eif::RaceIgnore); c.setAsideAt = 11; return c; }(), stored(3, true, kHeat1)},
+         {{kHeat1, {}, true, 0, {3}, {1, 2}, 3}},
          {},
          {}},
         {"a copy without placed lines: it holds nothing, linked by hand it still brings its heat",
@@ -170,10 +186,10 @@ TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
             EXPECT_EQ(heat.byHand, c.heats[i].byHand);
             EXPECT_EQ(heat.kept, c.heats[i].kept);
             EXPECT_EQ(heat.setAside, c.heats[i].setAside);
-            EXPECT_EQ(heat.whole, c.heats[i].whole);
+            EXPECT_EQ(heat.held, c.heats[i].held);
         }
         EXPECT_EQ(gathered.waiting, c.waiting);
-        EXPECT_EQ(gathered.setAsideWaiting, c.setAsideWaiting);
+        EXPECT_EQ(gathered.setAsideRepeats, c.setAsideRepeats);
     }
     // The rows whose copies are read: its name's, and every row a copy of its name is or was on.
     EXPECT_EQ(eif::copyRows({kHeat1}, {byHand(stored(1, true, kFinal)), unlinked(stored(2, true, kHeat2), eif::RaceIgnore)}),
@@ -187,17 +203,18 @@ TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
     EXPECT_TRUE(withSiblings.heats[1].sibling);
     EXPECT_EQ(withSiblings.heats[1].kept, std::vector<int>{2});
     EXPECT_EQ(withSiblings.heats[2].setAside, std::vector<int>{3});
-    EXPECT_EQ(withSiblings.heats[2].setAsideRepeats, std::vector<int>{3});
+    EXPECT_EQ(withSiblings.setAsideRepeats, std::vector<int>{3});
 }
 
 using test::line;
 constexpr int kDq = 1;
 
-// A copy set aside on a heat holds the lines in which it differs from what the heat holds now: a new copy that says
-// again what the copy set aside says on such a line brings it back; one that says what the kept copy says there, or
-// something else again, does not. A line is known by its number, else its lane, else (a long race without positions)
-// by its place, a status line without either by its status.
-TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHoldsNow)
+// A copy set aside on a heat holds the lines in which it differs from what the heat holds, a runner the heat's copy
+// does not list included, unless another copy kept there says the same: a new copy that says again what the copy set
+// aside says on such a line brings it back; one that says what the heat holds there, or something else again, does
+// not. A line is known by its number, else its lane, else (a long race without positions) by its place, a status line
+// without either by its status.
+TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHolds)
 {
     using Lines = std::vector<eif::KeyedLine>;
     const Lines byNumber{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40")};
@@ -219,9 +236,17 @@ TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHoldsN
     };
     const Lines unkeptDq{unkept(line(0, "", 4, "", kDq)), line(1, "1703", 3, "4:00.60")};
     const Lines unkeptTimed{unkept(line(1, "", 4, "4:00.20")), line(2, "1703", 3, "4:00.60")};
-    // A late finisher the heat's copy does not list.
+    // A late finisher the heat's copy does not list; the whole with a runner disqualified, over the first three.
     const Lines withLate{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40"),
                          line(4, "1705", 5, "4:05.50")};
+    const Lines wholeDq{line(0, "1705", 5, "", kDq), line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"),
+                        line(3, "1702", 2, "4:01.40"), line(4, "1701", 1, "4:04.90")};
+    const Lines wholeDqReadAgain{line(0, "1705", 5, "", kDq), line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"),
+                                 line(3, "1702", 2, "4:01.40"), line(4, "1701", 1, "4:04.92")};
+    const Lines wholeCorrected{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40"),
+                               line(4, "1701", 1, "4:04.90"), line(5, "1705", 5, "4:05.50")};
+    // The kept copy with its second's time read again: the first copy, still kept, says 4:00.60 there.
+    const Lines secondReadAgain{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.62"), line(3, "1702", 2, "4:01.40")};
     // A long race without positions: the winner disqualified, the lines behind moved up; and one place read apart.
     const Lines nameless{line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"), line(4, "", 0, "4:02.30")};
     const Lines namelessDq{line(0, "", 0, "", kDq), line(1, "", 0, "4:01.45"), line(2, "", 0, "4:01.80"), line(3, "", 0, "4:02.30")};
@@ -239,6 +264,7 @@ TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHoldsN
         Lines kept;
         Lines copy;
         const char* back;  // the line brought back as a note says it; nullptr for none
+        std::vector<Lines> keptAlso = {};
     } cases[] = {
         {"a disqualification ignored, said again", byNumberDq, byNumber, byNumberDqReadAgain, "number 1704 is Disq again"},
         {"a disqualification ignored, the kept copy read again", byNumberDq, byNumber, byNumberReadAgain, nullptr},
@@ -249,7 +275,13 @@ TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHoldsN
         {"the copy before the disqualification replaced, the disqualification read again", byNumber, byNumberDq, byNumberDqReadAgain,
          nullptr},
         {"lines the kept copy says alike decide nothing: the one that differs is back", byNumberReadAgain, byNumber, byNumberReadAgain, "number 1702 has 4:01.42 again"},
-        {"a runner the kept copy does not list decides nothing", withLate, byNumber, withLate, nullptr},
+        {"a late finisher the heat's copy does not list, said again", withLate, byNumber, withLate, "number 1705 has 4:05.50 again"},
+        {"a whole set aside over a part: the disqualification the part does not list, said again", wholeDq, byNumber,
+         wholeDqReadAgain, "number 1705 is Disq again"},
+        {"a whole set aside over a part: a corrected whole says again a line the part does not list", wholeDq, byNumber,
+         wholeCorrected, "number 1701 has 4:04.90 again"},
+        {"a line a kept copy says too was no decision", byNumberDq, secondReadAgain, byNumber, nullptr, {byNumber}},
+        {"a line no kept copy says was one", byNumberDq, secondReadAgain, byNumber, "number 1703 has 4:00.60 again", {secondReadAgain}},
         {"a number that cannot be kept, by its text", unkeptDq, unkeptTimed, unkeptDq, "number \"1 704\" is Disq again"},
         {"without positions: the disqualification said again", namelessDq, nameless, namelessDqReadAgain,
          "a line without a number or lane is Disq again"},
@@ -259,7 +291,69 @@ TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHoldsN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const eif::CopyLines setAside = eif::copyLines(c.setAside);
-        const std::optional<std::size_t> back = eif::broughtBackLine(setAside, eif::copyLines(c.kept), eif::copyLines(c.copy));
+        const std::optional<std::size_t> back = eif::broughtBackLine(setAside, eif::copyLines(c.kept), eif::copyLines(c.copy), [&] {
+            std::vector<eif::CopyLines> kept;
+            for (const Lines& also : c.keptAlso)
+                kept.push_back(eif::copyLines(also));
+            return kept;
+        });
+        EXPECT_EQ(back ? eif::lineAgainText(setAside.lines.at(*back)) : QString(), c.back ? q(c.back) : QString());
+    }
+}
+
+// What the heat holds is its copy as the operator's edits leave it: a status the operator set is what the line says,
+// and a key the operator set makes it the line of the starter it names, known as the file knows its runners. A line
+// the operator made what the copy set aside says is none the operator set aside.
+TEST(CopyChoice, WhatTheHeatHoldsIsItsCopyAsTheOperatorsEditsLeaveIt)
+{
+    using Lines = std::vector<eif::KeyedLine>;
+    // The operator's status or key on the line at the place (0: none).
+    const auto edited = [](Lines lines, int place, int status, std::optional<int> key = std::nullopt) {
+        for (eif::KeyedLine& keyed : lines) {
+            if (keyed.place != place)
+                continue;
+            if (status > 0) {
+                keyed.status = status;
+                keyed.facts->statusCorrected = true;
+            }
+            if (key) {
+                keyed.key = *key;
+                keyed.facts->corrected = true;
+            }
+        }
+        return lines;
+    };
+    const Lines kept{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40")};
+    const Lines dq{line(0, "1704", 4, "", kDq), line(1, "1703", 3, "4:00.60"), line(2, "1702", 2, "4:01.40")};
+    const Lines dqReadAgain{line(0, "1704", 4, "", kDq), line(1, "1703", 3, "4:00.60"), line(2, "1702", 2, "4:01.42")};
+    // The winner was in lane 5 (number 1705), not 4: a copy that says so, set aside for its third's disqualification.
+    const Lines byLanes{line(1, "", 4, "4:00.20"), line(2, "", 3, "4:00.60"), line(3, "", 2, "4:01.40")};
+    const Lines lane5ThirdOut{line(0, "", 2, "", kDq), line(1, "", 5, "4:00.20"), line(2, "", 3, "4:00.60")};
+    const Lines lane5{line(1, "", 5, "4:00.20"), line(2, "", 3, "4:00.60"), line(3, "", 2, "4:01.40")};
+    const Lines number1705ThirdOut{line(0, "1702", 2, "", kDq), line(1, "1705", 5, "4:00.20"), line(2, "1703", 3, "4:00.60")};
+    const Lines number1705{line(1, "1705", 5, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40")};
+    const std::vector<eif::HeatStarter> starters{{11, 1, q("1701")}, {12, 2, q("1702")}, {13, 3, q("1703")}, {14, 4, q("1704")},
+                                                  {15, 5, q("1705")}};
+    const struct {
+        const char* what;
+        Lines held;
+        bool byAthletes;
+        Lines setAside;
+        Lines copy;
+        const char* back;
+    } cases[] = {
+        {"the disqualification the operator set on the kept line, said again", edited(kept, 1, kDq), false, dq, dqReadAgain, nullptr},
+        {"without that edit", kept, false, dq, dqReadAgain, "number 1704 is Disq again"},
+        {"the lane the operator set, said by a re-save", edited(byLanes, 1, 0, 5), false, lane5ThirdOut, lane5, nullptr},
+        {"the athlete the operator set, by the number the file gives", edited(kept, 1, 0, 15), true, number1705ThirdOut, number1705, nullptr},
+        {"the athlete the operator set, the disqualification set aside said again", edited(kept, 1, 0, 15), true, number1705ThirdOut,
+         number1705ThirdOut, "number 1702 is Disq again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::CopyLines setAside = eif::copyLines(c.setAside);
+        const std::optional<std::size_t> back =
+            eif::broughtBackLine(setAside, eif::heldLines(c.held, c.byAthletes, starters), eif::copyLines(c.copy));
         EXPECT_EQ(back ? eif::lineAgainText(setAside.lines.at(*back)) : QString(), c.back ? q(c.back) : QString());
     }
 }
