@@ -1,6 +1,6 @@
-// What the benchmarks of the timing exchange share: a Time-Tronics result file, posting it with a fixed time
-// stamp, the demo meeting as the current meeting with fresh folders for a monitor, and a count of the boxes
-// the routines show.
+// What the benchmarks of the timing exchange share: a Time-Tronics result file, posting a file with a fixed time
+// stamp or one of its own, the process's CPU time, the monitor's ticks at the program's pace, the demo meeting as the
+// current meeting with fresh folders for a monitor, and a count of the boxes the routines show.
 #pragma once
 
 #include "BenchRun.h"
@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,41 @@ inline void post(const QString& path, const QByteArray& bytes)
         file.flush();
         file.setFileTime(kPosted, QFileDevice::FileModificationTime);
     }
+}
+
+// Writes the file whole with the time stamp, as the timing system saves it (again); false when it could not.
+inline bool postAt(const QString& path, const QByteArray& bytes, const QDateTime& stamp)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+           && file.setFileTime(stamp, QFileDevice::FileModificationTime);
+}
+
+// The CPU time of this process (the embedded engine's work included), in milliseconds.
+inline double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+inline constexpr qint64 kTickMs = 3000;  // the monitor's timer in the program
+
+// The monitor's ticks at the program's pace, its clock (now) moved on by kTickMs before each, until done says so after a
+// tick, at most maxTicks of them: the CPU milliseconds of those ticks; none when done never said so.
+inline std::optional<double> tickUntil(eif::FolderMonitor& monitor, qint64& now,
+                                       const std::function<bool(const eif::PollReport&)>& done, int maxTicks = 5)
+{
+    double ms = 0;
+    for (int ticks = 0; ticks < maxTicks; ++ticks) {
+        now += kTickMs;
+        const double start = cpuMs();
+        const eif::FolderMonitor::Tick tick = monitor.tick();
+        ms += cpuMs() - start;
+        if (done(tick.report))
+            return ms;
+    }
+    return std::nullopt;
 }
 
 // The demo meeting in a fresh database file of the folder (a folder of its own when none is given) as the

@@ -1,21 +1,36 @@
-// What the choice of a heat for a new copy of a result file costs as a heat's copies grow, in CPU time of this
-// process (the embedded engine's work included), on the embedded engine with the database on this disk:
+// What the choice of a heat for a new copy of a result file costs as a heat's copies grow, and where the files give no
+// start time or the operator set copies aside, in CPU time of this process (the embedded engine's work included), on
+// the embedded engine with the database on this disk:
 // - the store of a heat's 1st to 5th sound re-saves, and of its 50th to 54th: each a Finish Lynx file of eight
 //   lines saved again with one time read again by a hundredth, all of one size as real re-reads are, stored and
 //   linked as the monitor stores it (with the digests of the stored copies it keeps), in a meeting with no other
 //   race and in one with 2000 races of its other heats; "x_first" is the time over the 1st to 5th's of the same
 //   run, to stay within 1.5;
 // - the monitor's look over 50 copies of one name that a run of another kind stored and left waiting for their
-//   links: the look links every one of them, each weighed against the copies stored before it.
+//   links: the look links every one of them, each weighed against the copies stored before it;
+// - in Finish Lynx mode with competitor numbers, on a meeting day with two events of two rounds of three heats whose
+//   athletes run both rounds, a sound re-save of a first-round heat's file posted into the import folder and taken in
+//   by the monitor's ticks (the tick that sees it and the one that stores and links it), where no file of the event
+//   gives a start time and, stored in turn with it, where the files do: "x_no_start" is the one over the other, to
+//   stay within 1.25;
+// - the same where the files give start times and the operator set aside 50 copies of the heat's file on it, each
+//   linked there before (a runner disqualified, a time read otherwise), all ignored or all replaced, and, stored in
+//   turn with it, a heat of the other event with none set aside: "x_50_set_aside", to stay within 1.25.
+// The last two give each store of their pair as the median CPU milliseconds of 15 rounds that alternate which is stored
+// first, after a round that is not counted. On a machine busy with other work their ratios swing from run to run: run
+// them with --benchmark_repetitions=5 and read the medians.
 #include "BenchMeeting.h"
 #include "BenchProgram.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/import/EIF_Store.h"
 #include "eif/monitor/EIF_Monitor.h"
 #include "eif/readers/EifCodes.h"
 #include "eif/readers/EifReaders.h"
 
 #include <benchmark/benchmark.h>
-#include <ctime>
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,12 +38,7 @@ namespace {
 
 constexpr int kReSaves = 5;  // timed in a row, from the first and from the 50th
 
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+double cpuSeconds() { return bench::cpuMs() / 1000; }
 
 // The k-th copy of the first heat's file as the monitor stores it: its lines, the last two placed times read again
 // to the thousandth, each copy its own read (the same file comes only once).
@@ -185,5 +195,279 @@ void BM_LookOver50WaitingCopiesOfOneName(benchmark::State& state)
     shown.nothing(state);
 }
 BENCHMARK(BM_LookOver50WaitingCopiesOfOneName)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A meeting day: the bench program, and two events of two rounds of three heats of 8 starters. The 24 athletes of each
+// event (after the bench program's) run its first round (B) and its second (A), each lane's runners drawn there from
+// the first round's heats in turn. Every heat's file is one of the photo-finish system's, with competitor numbers; a
+// heat's sound re-save is its file with the time of its last placed runner read again by up to 0.008 s.
+constexpr int kRoundHeats = 3;
+constexpr int kEventAthletes = kRoundHeats * bench::kLanes;
+constexpr std::array<int, 2> kTwoRoundSequences{301, 302};
+const std::array<QString, 2> kRoundLetters{str("B"), str("A")};  // run B, then A
+constexpr int kLastPlaced = bench::kLanes - 1;                    // the one after it did not start
+
+// The athlete (an index) in the lane of the heat of the event's round (1: the first).
+int twoRoundStarter(int event, int round, int heat, int lane)
+{
+    const int firstHeat = round == 1 ? heat : (heat - 1 + lane) % kRoundHeats + 1;
+    return bench::kProgramAthletes + event * kEventAthletes + (firstHeat - 1) * bench::kLanes + lane - 1;
+}
+
+QString twoRoundItem(int event) { return str("SHD____100M") + QString::number(16 + event); }
+
+// The race of the heat of the event's round (1: the first), its file with or without its start time.
+bench::LynxRace twoRoundRace(int event, int round, int heat, bool startGiven)
+{
+    bench::LynxRace race;
+    race.sequence = kTwoRoundSequences[std::size_t(event)];
+    race.round = round;
+    race.heat = heat;
+    race.distance = 100;
+    race.hour = 10 + event;
+    race.minute = (round - 1) * 30 + (heat - 1) * 5;
+    race.startGiven = startGiven;
+    race.winner = 11.874;
+    for (int lane = 1; lane <= bench::kLanes; ++lane)
+        race.athletes[std::size_t(lane - 1)] = twoRoundStarter(event, round, heat, lane);
+    return race;
+}
+
+// Adds the bench program and the two events to the meeting (the meeting's extend), the events in one transaction.
+void addTwoRoundEvents(fb::Connection& connection, int meetingNo)
+{
+    bench::addProgram(connection, meetingNo);
+    const int events = int(kTwoRoundSequences.size());
+    const int heats = events * 2 * kRoundHeats;
+    bench::ProgramWriter writer(connection, meetingNo, events + heats + events * kEventAthletes + heats * bench::kLanes);
+    std::vector<int> athletes;  // by index, from the first after the bench program's
+    for (int a = 0; a < events * kEventAthletes; ++a)
+        athletes.push_back(writer.athlete(bench::kProgramAthletes + a));
+    for (int event = 0; event < events; ++event) {
+        const QString code = twoRoundItem(event);
+        const int sequence = kTwoRoundSequences[std::size_t(event)];
+        const int eventNo = writer.event(code, str("BH"), sequence);
+        for (int round = 1; round <= 2; ++round) {
+            const QString& letter = kRoundLetters[std::size_t(round - 1)];
+            for (int heat = 1; heat <= kRoundHeats; ++heat) {
+                const bench::LynxRace race = twoRoundRace(event, round, heat, true);
+                writer.heat(eventNo, code, str("BH"), sequence, letter, heat, QTime(race.hour, race.minute));
+                for (int lane = 1; lane <= bench::kLanes; ++lane)
+                    writer.starter(eventNo, letter, heat, lane,
+                                   athletes[std::size_t(race.athletes[std::size_t(lane - 1)] - bench::kProgramAthletes)]);
+            }
+        }
+    }
+    writer.commit();
+}
+
+// The program row of the race's heat; 0 for none.
+int rowOf(const bench::LynxRace& race)
+{
+    fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::view());
+    fb::Scope scope(tx);
+    const fb::Query row(tx, str("select PROGRAMNO from PROGRAM where MEETINGNO = :M and SEQ = :S and ROUND = :R and HEATNO = :H"),
+                        {{str("M"), cm.nMeetNo},
+                         {str("S"), race.sequence},
+                         {str("R"), kRoundLetters[std::size_t(race.round - 1)]},
+                         {str("H"), race.heat}});
+    return row.isEmpty() ? 0 : row.asInt(str("PROGRAMNO"));
+}
+
+// Whether the race is linked to the program row, Matched, as committed.
+bool linkedTo(int raceNo, int programNo)
+{
+    fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::view());
+    fb::Scope scope(tx);
+    const fb::Query race(tx, str("select STATUS, PROGRAM_PROGNO from EIF_RACE where MEETINGNO = :M and RACENO = :R"),
+                         {{str("M"), cm.nMeetNo}, {str("R"), raceNo}});
+    return !race.isEmpty() && race.asInt(str("STATUS")) == eif::RaceMatched && race.asInt(str("PROGRAM_PROGNO")) == programNo;
+}
+
+// The meeting's folder monitor with its clock, storing the files posted into its import folder as the program does.
+class Poster {
+public:
+    explicit Poster(bench::Meeting& meeting) : m_monitor(meeting.folders(str("posted")), [this] { return m_now; })
+    {
+        m_monitor.loadKnownKeys();  // as the screen does when it starts the monitor
+    }
+
+    // The file posted under the race's name, a minute after the one posted before, taken in by the monitor's ticks
+    // until it is stored (the tick that sees it and the tick that stores it): its race, linked to the row, and the CPU
+    // milliseconds of those ticks. None after the benchmark was told what went wrong.
+    std::optional<double> store(const bench::LynxRace& race, int programNo, benchmark::State& state, int* raceNo = nullptr)
+    {
+        const QString name = bench::lynxFileName(race);
+        if (!bench::postAt(m_monitor.folders().importFolder + name, bench::lynxFile(race), bench::kPosted.addSecs(60 * ++m_posted))) {
+            bench::fail(state, str("%1 could not be written").arg(name));
+            return std::nullopt;
+        }
+        int stored = 0;
+        const std::optional<double> ms = bench::tickUntil(m_monitor, m_now, [&](const eif::PollReport& report) {
+            stored = report.raceNos.empty() ? 0 : report.raceNos.back();
+            return stored > 0;
+        });
+        if (!ms) {
+            bench::fail(state, str("%1 was not stored").arg(name));
+            return std::nullopt;
+        }
+        if (!linkedTo(stored, programNo)) {
+            bench::fail(state, str("%1 was stored but not linked to its heat: it waits").arg(name));
+            return std::nullopt;
+        }
+        if (raceNo)
+            *raceNo = stored;
+        return ms;
+    }
+
+private:
+    qint64 m_now = 0;
+    int m_posted = 0;
+    eif::FolderMonitor m_monitor;
+};
+
+// The first file of each heat of the two events posted and linked, the first event's files with their start times and
+// the second's as given; false after the benchmark was told what went wrong.
+bool postTheHeats(Poster& poster, bool secondGivesStart, benchmark::State& state)
+{
+    for (int event = 0; event < int(kTwoRoundSequences.size()); ++event)
+        for (int round = 1; round <= 2; ++round)
+            for (int heat = 1; heat <= kRoundHeats; ++heat) {
+                const bench::LynxRace race = twoRoundRace(event, round, heat, event == 0 || secondGivesStart);
+                if (!poster.store(race, rowOf(race), state))
+                    return false;
+            }
+    return true;
+}
+
+constexpr int kPairedRounds = 15;
+
+// The median of the values.
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The CPU milliseconds of a re-save of each of the two heats through the monitor's poll, the median of kPairedRounds
+// rounds that alternate which is stored first (a store that met another process's burst on the machine counts no
+// more than any other), after a round that is not counted (the statements prepared); none after the benchmark was
+// told what went wrong.
+std::optional<std::array<double, 2>> storeReSavesInTurn(Poster& poster, const std::array<bench::LynxRace, 2>& heats,
+                                                        benchmark::State& state)
+{
+    std::array<int, 2> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = rowOf(heats[i]);
+    std::array<std::vector<double>, 2> ms;
+    for (int round = 0; round <= kPairedRounds; ++round) {
+        for (std::size_t turn = 0; turn < heats.size(); ++turn) {
+            const std::size_t i = round % 2 == 0 ? turn : heats.size() - 1 - turn;
+            bench::LynxRace again = heats[i];
+            again.readAgainAt = kLastPlaced;
+            again.readAgainBy = (round % 2 == 0 ? 1 : -1) * (round / 2 + 1);
+            const std::optional<double> store = poster.store(again, rows[i], state);
+            if (!store)
+                return std::nullopt;
+            if (round > 0)
+                ms[i].push_back(*store);
+        }
+    }
+    return std::array<double, 2>{medianOf(ms[0]), medianOf(ms[1])};
+}
+
+// A pair of stores on a fresh meeting day: the first file of every heat posted and linked (the second event's with their
+// start times or not), what prepare adds, then the re-saves of the two heats in turn (storeReSavesInTurn). The medians
+// under the first two names, the first's over the second's under the third; the time is the first's.
+void benchPair(benchmark::State& state, bool secondGivesStart, const std::array<bench::LynxRace, 2>& heats,
+               const std::function<bool(Poster&)>& prepare, const std::array<const char*, 3>& names)
+{
+    const bench::Shown shown;
+    std::optional<bench::Meeting> meeting;
+    std::optional<std::array<double, 2>> ms;
+    for (auto _ : state) {
+        if (!bench::openLynxMeeting(meeting, state, addTwoRoundEvents))
+            break;
+        Poster poster(*meeting);
+        if (!postTheHeats(poster, secondGivesStart, state) || (prepare && !prepare(poster)))
+            break;
+        ms = storeReSavesInTurn(poster, heats, state);
+        if (!ms)
+            break;
+        state.SetIterationTime((*ms)[0] / 1000);
+    }
+    if (!ms || !shown.nothing(state))
+        return;
+    state.counters[names[0]] = (*ms)[0];
+    state.counters[names[1]] = (*ms)[1];
+    state.counters[names[2]] = (*ms)[0] / (*ms)[1];
+}
+
+// Finish Lynx mode with competitor numbers, two events of two rounds of three heats in which the same athletes run both
+// rounds: the store of a sound re-save of a first-round heat's file where no file of its event gives a start time,
+// against the same of the other event, whose files give them.
+void BM_ReSaveOfAHeatOfTwoRoundsWithoutStartTimes(benchmark::State& state)
+{
+    benchPair(state, false, {twoRoundRace(1, 1, 1, false), twoRoundRace(0, 1, 1, true)}, {},
+              {"no_start_ms", "with_start_ms", "x_no_start"});
+}
+BENCHMARK(BM_ReSaveOfAHeatOfTwoRoundsWithoutStartTimes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kSetAside = 50;
+
+// The k-th copy of the heat's file that the operator sets aside (0 .. kSetAside - 1), each of its own: the runner of
+// one of the first seven places disqualified, else one of the first six places' times read otherwise, by 0.01 s to
+// 0.04 s either way. None of them says what a sound re-save says on the line it changes.
+bench::LynxRace setAsideCopy(const bench::LynxRace& heat, int k)
+{
+    bench::LynxRace copy = heat;
+    if (k < kLastPlaced) {
+        copy.disqualified = k + 1;
+        return copy;
+    }
+    const int i = k - kLastPlaced;
+    const int m = i / (kLastPlaced - 1);
+    copy.readAgainAt = i % (kLastPlaced - 1) + 1;
+    copy.readAgainBy = (m % 2 == 0 ? 10 : -10) * (m / 2 + 1);
+    return copy;
+}
+
+// kSetAside copies of the heat's file, each posted, linked to the heat and set aside by the operator: ignored (unlinked
+// from the heat) or replaced (still linked). False after the benchmark was told what went wrong.
+bool setAsideCopies(Poster& poster, const bench::LynxRace& heat, bool replaced, benchmark::State& state)
+{
+    const int row = rowOf(heat);
+    for (int k = 0; k < kSetAside; ++k) {
+        int raceNo = 0;
+        if (!poster.store(setAsideCopy(heat, k), row, state, &raceNo))
+            return false;
+        const bool setAside = replaced ? ZEifSetRaceStatus(raceNo, eif::RaceReplaced)
+                                       : ZEifDisconnectRace(raceNo) && ZEifSetRaceStatus(raceNo, eif::RaceIgnore);
+        if (!setAside) {
+            bench::fail(state, str("copy %1 set aside was not set aside").arg(k + 1));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Finish Lynx mode with competitor numbers and start times: the store of a sound re-save of a heat's file where the
+// operator set aside kSetAside copies of it on the heat (ignored, or replaced: the argument), against the same of the
+// other event's heat with none set aside.
+void BM_ReSaveOfAHeatWith50CopiesSetAside(benchmark::State& state)
+{
+    const bool replaced = state.range(0) == 1;
+    const bench::LynxRace heat = twoRoundRace(0, 1, 1, true);
+    benchPair(state, true, {heat, twoRoundRace(1, 1, 1, true)},
+              [&](Poster& poster) { return setAsideCopies(poster, heat, replaced, state); },
+              {"set_aside_ms", "none_ms", "x_50_set_aside"});
+}
+BENCHMARK(BM_ReSaveOfAHeatWith50CopiesSetAside)
+    ->ArgName("replaced")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

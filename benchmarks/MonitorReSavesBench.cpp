@@ -11,22 +11,12 @@
 
 #include <QByteArrayList>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int kReSaves = 100;
-constexpr qint64 kTickMs = 3000;  // the monitor's timer in the program
-constexpr int kMaxPolls = 5;      // per re-save, from the tick that sees it
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // The k-th save of the first heat's file (0: the first): the thousandths of the 7th, 6th and 5th places' times are
 // the digits of k, so that every save is a file of its own, of one size, and its race again (read again by less
@@ -68,30 +58,19 @@ std::vector<double> storeReSaves(eif::FolderMonitor& monitor, qint64& now, bench
     const QString path = monitor.folders().importFolder + name;
     std::vector<double> costs;
     for (int k = 0; k <= kReSaves; ++k) {
-        const QByteArray bytes = saveOf(k);
-        QFile file(path);
         // Each save a minute after the one before, as the timing system saves it again.
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-            || !file.setFileTime(bench::kPosted.addSecs(60 * k), QFileDevice::FileModificationTime)) {
+        if (!bench::postAt(path, saveOf(k), bench::kPosted.addSecs(60 * k))) {
             bench::fail(state, str("the file could not be written"));
             return {};
         }
-        file.close();
-        double ms = 0;
-        bool linked = false;
-        for (int polls = 0; polls < kMaxPolls && !linked; ++polls) {
-            now += kTickMs;
-            const double start = cpuMs();
-            monitor.tick();
-            ms += cpuMs() - start;
-            linked = linkedSaves(name) == k + 1;
-        }
-        if (!linked) {
+        const std::optional<double> ms =
+            bench::tickUntil(monitor, now, [&](const eif::PollReport&) { return linkedSaves(name) == k + 1; });
+        if (!ms) {
             bench::fail(state, str("save %1 was not stored and linked").arg(k));
             return {};
         }
         if (k > 0)
-            costs.push_back(ms);
+            costs.push_back(*ms);
     }
     return costs;
 }
