@@ -1040,11 +1040,12 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfALinkBackToItsHeatSaysWhatWasDroppedAnd
 enum Goes { Same = -1, Neither = 0, ToHeat1 = 1, ToHeat2 = 2, ToHeat3 = 3, ToFinal = 9 };
 
 // One thing that happens on the meeting day: a file posted (under heat 1's name unless said), the operator's link
-// by hand of an earlier copy, the operator setting one aside, the monitor's look at a copy that a run of another
+// by hand of an earlier copy, the operator setting one aside, the operator's status on a line of a copy (as Edit
+// Lanes or Edit Athletes sets it) with the copy imported again, the monitor's look at a copy that a run of another
 // kind left waiting for its link, or the meeting copied into another database (the copy's stored keys are then
 // another database's).
 struct TStep {
-    enum Kind { Post, Link, Ignore, Replace, Look, Copied } kind = Post;
+    enum Kind { Post, Link, Ignore, Replace, Edit, Look, Copied } kind = Post;
     std::vector<TRaceLine> lines = {};  // Post: the file's lines
     int heat = 0;                       // Post: whose result it is; Link: the row the operator links it to
     Goes where = Neither;               // Post: where it goes without numbers
@@ -1058,6 +1059,8 @@ struct TStep {
     bool noStart = false;               // Post: a Finish Lynx file without its start time
     const char* comment = nullptr;      // Post: a comment after ";" in its name
     const char* raceTime = nullptr;     // Post: the race time of a Time-Tronics or SprintTimer file, where it is its own
+    int place = 0;                      // Edit: the place of the copy's line
+    int status = 0;                     // Edit: the status the operator sets there
 };
 TStep posted(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered, Goes lynx = Same)
 {
@@ -1113,6 +1116,15 @@ TStep setAside(TStep::Kind kind, int copy, int onlyOn = 0)
     TStep step{kind};
     step.copy = copy;
     step.onlyOn = onlyOn;
+    return step;
+}
+// The operator sets the status on the line at the place of the copy, and imports the copy again into its heat.
+TStep edit(int copy, int place, int status)
+{
+    TStep step{TStep::Edit};
+    step.copy = copy;
+    step.place = place;
+    step.status = status;
     return step;
 }
 TStep look(int copy)
@@ -1185,7 +1197,12 @@ protected:
         dialogs.acceptNotes(false);
         EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
         EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), where == Neither ? eif::RaceNew : eif::RaceMatched);
-        const std::vector<ui::BoxRequest> notes(dialogs.boxes().begin() + std::ptrdiff_t(before), dialogs.boxes().end());
+        // Where it went, or why it waits; besides, on a heat whose line the operator corrected, the places whose
+        // corrections it did not take.
+        std::vector<ui::BoxRequest> notes;
+        for (auto box = dialogs.boxes().begin() + std::ptrdiff_t(before); box != dialogs.boxes().end(); ++box)
+            if (where == Neither || !box->text.startsWith(q("The new copy of ") + name + q(" differs from the earlier copy at places")))
+                notes.push_back(*box);
         const QString newCopy = q("The new copy \"") + copyName(raceNo) + q("\"");
         if (where == Neither) {
             EXPECT_EQ(notes.size(), 1u);
@@ -1221,6 +1238,30 @@ protected:
         for (TRaceLine& line : lines)
             line.number = withNumbers ? line.number : 0;
         expected[step.heat] = rowsOf(numbersOf(step.heat), lines);
+    }
+    // The operator sets the status on the copy's line at the place, as Edit Athletes does for a copy keyed by athletes
+    // and Edit Lanes (the line's own lane kept) for one keyed by lanes, and imports the copy into its heat again: that
+    // starter's row holds the status now, the others what they held.
+    void editAndImport(int raceNo, const TStep& posted, const TStep& step, std::map<int, std::string>& expected)
+    {
+        const auto line = std::find_if(posted.lines.begin(), posted.lines.end(), [&](const TRaceLine& l) { return q(l.place) == n(step.place); });
+        ASSERT_NE(line, posted.lines.end());
+        ASSERT_EQ(program(raceNo), programs[posted.heat]);
+        if (raceColumn(raceNo, "ASSIGN_ATH_OR_LANE").toInt() == eif::AssignAthletes)
+            ASSERT_TRUE(ZEifSetRankStatus(raceNo, lineAt(raceNo, step.place), step.status));
+        else
+            ASSERT_TRUE(ZEifSetRankLaneAndStatus(raceNo, lineAt(raceNo, step.place), line->position, step.status));
+        refresh();
+        importAll(raceNo, posted.heat);
+        // The heats' starters are known by their numbers in every mode.
+        const QString runner = n(line->number) + QLatin1Char(':');
+        const QString row = runner + q(line->place) + QLatin1Char('/') + q(line->performance).rightJustified(8, QLatin1Char('0'))
+                            + QLatin1Char('/') + n(step.status);
+        QStringList rows = QString::fromStdString(expected[posted.heat]).split(QLatin1Char(' '));
+        for (QString& token : rows)
+            if (token.startsWith(runner))
+                token = row;
+        expected[posted.heat] = rows.join(QLatin1Char(' ')).toStdString();
     }
     // A run of another kind left the copy waiting for its link: the monitor's look leaves it where it is.
     void lookAtWaiting(int raceNo)
@@ -1268,14 +1309,19 @@ protected:
                 std::map<int, std::string> expected{{1, rowsOf(numbersOf(1), {})}, {2, rowsOf(numbersOf(2), {})},
                                                     {3, rowsOf(numbersOf(3), {})}};
                 std::vector<int> copies;
+                std::vector<const TStep*> postedSteps;
                 for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
                     const TStep& step = sequence.steps[i];
                     SCOPED_TRACE("step " + std::to_string(i));
                     switch (step.kind) {
                     case TStep::Post:
                         copies.push_back(postCopy(mode, withNumbers, step, second += 10));
+                        postedSteps.push_back(&step);
                         if (step.import)
                             importIntoItsHeat(copies.back(), step, withNumbers, expected);
+                        break;
+                    case TStep::Edit:
+                        editAndImport(copies.at(step.copy), *postedSteps.at(step.copy), step, expected);
                         break;
                     case TStep::Link:
                         ASSERT_TRUE(ZEifLinkByHand(copies.at(step.copy), programs[step.heat]));
@@ -1497,6 +1543,9 @@ const std::vector<TRaceLine> kHeat1SixDq{{"DQ", 1704, 4, ""},         {"1", 1703
                                          {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
 const std::vector<TRaceLine> kHeat1SixReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.62"}, {"3", 1702, 2, "4:01.40"},
                                                 {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+// Its winner's disqualification, read again.
+const std::vector<TRaceLine> kHeat1SixDqReadAgain{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.42"},
+                                                  {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
 
 // Heats seeded alike finish in the same order of positions, so another heat's race can look like a start correction
 // of a heat's own: every line moved by one amount. Such a shift is fitted to the lines and is taken off only where the
@@ -2085,8 +2134,7 @@ TEST_F(StartCorrections, WhatTheOperatorSetAsideHoldsAgainstEveryLaterCopy)
     const std::vector<TRaceLine>& heat1ReadAgain = kHeat1SixReadAgain;
     // Its winner disqualified (a protest), and that read again.
     const std::vector<TRaceLine>& heat1Dq = kHeat1SixDq;
-    const std::vector<TRaceLine> heat1DqReadAgain{{"DQ", 1704, 4, ""},         {"1", 1703, 3, "4:00.60"}, {"2", 1702, 2, "4:01.42"},
-                                                  {"3", 1706, 6, "4:02.60"}, {"4", 1705, 5, "4:03.70"}, {"5", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine>& heat1DqReadAgain = kHeat1SixDqReadAgain;
     // A long race without positions: its winner disqualified, the lines behind moved up; each read again at the end.
     const std::vector<TRaceLine> nameless{{"1", 1701, 0, "4:01.10"}, {"2", 1702, 0, "4:01.45"}, {"3", 1703, 0, "4:01.80"},
                                           {"4", 1704, 0, "4:02.30"}, {"5", 1705, 0, "4:03.00"}, {"6", 1706, 0, "4:03.90"}};
@@ -2148,5 +2196,80 @@ TEST_F(StartCorrections, WhatTheOperatorSetAsideHoldsAgainstEveryLaterCopy)
     EXPECT_TRUE(dialogs.allUsed());
 }
 
-}  // namespace
+// What the operator set aside holds against the heat as it stands, on every heat and under every name, beside the
+// heat's own sound re-saves, under heat 1's name unless said:
+// - the same bytes as a copy set aside on a heat no copy of their name went to (ignored there, or replaced and still
+//   linked) wait under another name, also where that name's heat holds nothing;
+// - a whole set aside over a part holds the runners the part does not list: the whole again waits, and so does a
+//   corrected whole that says such a line again, which the operator then links by hand;
+// - the disqualification the operator set on the kept line on appeal is what the heat holds: a re-save saying it
+//   follows;
+// - a line that a copy kept on the heat says too was no decision: the heat's first file, still kept, posted again after
+//   a re-read follows.
+// The operator ignores each copy that waits, as its note says, before the heat's next file, unless said.
+TEST_F(StartCorrections, WhatWasSetAsideHoldsAgainstTheHeatAsItStands)
+{
+    const std::vector<TRaceLine>& heat1 = kHeat1Six;
+    // Heat 1's first three; its whole with lane 5 disqualified, and that with its last time read again.
+    const std::vector<TRaceLine> heat1FirstThree(heat1.begin(), heat1.begin() + 3);
+    const std::vector<TRaceLine> heat1WholeDq{{"DQ", 1705, 5, ""},         {"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"},
+                                              {"3", 1702, 2, "4:01.40"}, {"4", 1706, 6, "4:02.60"}, {"5", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine> heat1WholeDqReadAgain{{"DQ", 1705, 5, ""},         {"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"},
+                                                       {"3", 1702, 2, "4:01.40"}, {"4", 1706, 6, "4:02.60"}, {"5", 1701, 1, "4:04.92"}};
+    runSequences({
+        {"heat 2's file ignored on heat 2, its same bytes under heat 1's name, heat 1 holding nothing, then heat 1's own",
+         {under(2, postedOnly(kHeat2Four, 2, ToHeat2, ToHeat2)), setAside(TStep::Ignore, 0), postedOnly(kHeat2Four, 2, Neither, Neither),
+          setAside(TStep::Ignore, 1), posted(heat1, 1, ToHeat1, ToHeat1)}},
+        {"heat 2's file replaced by its re-read on heat 2, its same bytes under heat 1's name",
+         {under(2, posted(kHeat2Four, 2, ToHeat2, ToHeat2)), under(2, posted(kHeat2ReadAgain, 2, ToHeat2, ToHeat2)),
+          setAside(TStep::Replace, 0), postedOnly(kHeat2Four, 2, Neither, Neither), setAside(TStep::Ignore, 2),
+          under(2, posted(kHeat2ReadAgain, 2, ToHeat2, ToHeat2))}},
+        {"heat 1's first three, its whole with a disqualification ignored, that whole read again, the whole corrected",
+         {posted(heat1FirstThree, 1, ToHeat1, ToHeat1), postedOnly(heat1WholeDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+          postedOnly(heat1WholeDqReadAgain, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(heat1, 1, Neither, Neither)}},
+        {"heat 1, its first three and its whole, its whole read again",
+         {posted(heat1FirstThree, 1, ToHeat1, ToHeat1), posted(heat1, 1, ToHeat1, ToHeat1), posted(kHeat1SixReadAgain, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, its disqualification ignored, the operator's disqualification on appeal, the disqualification read again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(kHeat1SixDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1), edit(0, 1, 1),
+          posted(kHeat1SixDqReadAgain, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, its disqualification ignored, its second read again, heat 1's first file again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(kHeat1SixDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+          posted(kHeat1SixReadAgain, 1, ToHeat1, ToHeat1), posted(heat1, 1, ToHeat1, ToHeat1)}},
+    });
 
+    // Heat 2's file ignored on heat 2, its same bytes under heat 1's name while heat 1 holds its own result: the note
+    // names the copy the operator set aside.
+    startDay(eif::ModeTimeTronics);
+    const QString name1 = nameOf(eif::ModeTimeTronics, 1);
+    const QString name2 = nameOf(eif::ModeTimeTronics, 2);
+    ASSERT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat1), 10)), programs[1]);
+    const int heat2 = load(name2.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 20);
+    ASSERT_EQ(program(heat2), programs[2]);
+    ASSERT_TRUE(ZEifDisconnectRace(heat2));
+    ASSERT_TRUE(ZEifSetRaceStatus(heat2, eif::RaceIgnore));
+    const QString again = q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is.");
+    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
+                   + copyName(heat2) + q("\", which you ignored on ") + rowText(programs[2]) + again);
+    EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 30)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    // Heat 1 read again after its disqualification, that re-read ignored, then the first copy replaced: a new read
+    // that says the winner's time again names the copy set aside last.
+    startDay(eif::ModeTimeTronics);
+    const int first = load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat1), 110);
+    ASSERT_EQ(program(first), programs[1]);
+    ASSERT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1SixDq), 120)), programs[1]);
+    const int readAgain = load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1SixReadAgain), 130);
+    ASSERT_EQ(program(readAgain), programs[1]);
+    ASSERT_TRUE(ZEifDisconnectRace(readAgain));
+    ASSERT_TRUE(ZEifSetRaceStatus(readAgain, eif::RaceIgnore));
+    ASSERT_TRUE(ZEifSetRaceStatus(first, eif::RaceReplaced));
+    const std::vector<TRaceLine> newRead{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.41"},
+                                         {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but lane 4 has 4:00.20 again, as in \"")
+                   + copyName(first) + q("\", which you replaced on ") + rowText(programs[1]) + again);
+    EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, newRead), 140)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+}  // namespace
