@@ -32,21 +32,6 @@ const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROG
                                 + str(" where n.PROGRAMNO = :PROGRAMNO and p.MEETINGNO = :MEETINGNO and p.PROGRAMNO <> n.PROGRAMNO")
                                 + str(" and n.EVENTNO > 0 order by p.PROGRAMNO");
 
-// The competitor numbers of the starters of every other row of the events of the rows given (their other heats and
-// rounds), in one statement: the heats' from HEATPART, a final's from PARTICIPATE. rows: the text of the list of row
-// parameters, ":ROW_1, ..., :ROW_n".
-QString otherRowsNumbersSql(const QString& rows)
-{
-    const QString otherRows = str(" from PROGRAM n join PROGRAM p on p.EVENTNO = n.EVENTNO and p.MEETINGNO = n.MEETINGNO");
-    const QString where = str(" where n.MEETINGNO = :MEETINGNO and n.EVENTNO > 0 and n.PROGRAMNO in (") + rows
-                          + str(") and p.PROGRAMNO not in (") + rows + str(")");
-    return str("select a.NUMBER") + otherRows
-           + str(" join HEATPART h on h.EVENTNO = p.EVENTNO and h.ROUND = p.ROUND and h.HEATNO = p.HEATNO")
-           + str(" join ATHLETE a on a.ATHLETENO = h.ATHLETENO") + where + str(" and p.ROUND <> 'F'")
-           + str(" union select a.NUMBER") + otherRows + str(" join PARTICIPATE t on t.EVENTNO = p.EVENTNO")
-           + str(" join ATHLETE a on a.ATHLETENO = t.ATHLETENO") + where + str(" and p.ROUND = 'F'");
-}
-
 // What two posts of one file share whatever their names: its size, and what its info says of its lines (their count,
 // and the time and wind of its header). The info's sequence and heat, item and gender-age are its name's.
 QString fileMark(qint64 size, const QString& info)
@@ -164,8 +149,14 @@ public:
             numbers = startersOf(rows);
             // Without a start time in both files, the starters of the event's other rows are read too: a number
             // that starts there cannot tell the rounds apart.
-            if (!(m_lines.start && lines(raceNo).start))
-                otherRounds = otherRowsNumbers(rows);
+            if (!(m_lines.start && lines(raceNo).start)) {
+                QSet<QString> given;
+                for (const CopyLines* copy : std::initializer_list<const CopyLines*>{&m_lines, &lines(raceNo)})
+                    for (const CopyLine& line : copy->lines)
+                        if (!line.number.isEmpty())
+                            given.insert(line.number);
+                otherRounds = otherRowsNumbers(rows, given);
+            }
         }
         return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
     }
@@ -175,7 +166,10 @@ public:
     {
         if (heat.held <= 0)
             return std::nullopt;
-        return broughtBackLine(lines(raceNo), editedLines(heat, heat.held), m_lines, [&] {
+        auto held = m_held.find(heat.held);
+        if (held == m_held.end())
+            held = m_held.emplace(heat.held, editedLines(heat, heat.held)).first;
+        return broughtBackLine(lines(raceNo), held->second, m_lines, [&] {
             std::vector<CopyLines> kept;
             for (const int other : heat.kept)
                 kept.push_back(lines(other));
@@ -216,29 +210,70 @@ private:
         return numbers;
     }
 
-    // The competitor numbers of the starters of the other rows of the rows' events, read once for each new copy: the
-    // starters change between two stores (late entries, re-seeding).
-    const QSet<QString>& otherRowsNumbers(const std::vector<int>& rows)
+    // Of the competitor numbers, those whose athletes also start in another row of the rows' events (their other heats
+    // and rounds). Read as committed for each new copy, as the starters change between two stores (late entries,
+    // re-seeding): the athletes the numbers name, looked up by athlete in the event's heats but the rows' own
+    // (HEATPART) and in its entries (PARTICIPATE) where another row is its final, in one statement an event for the
+    // numbers not asked before.
+    QSet<QString> otherRowsNumbers(const std::vector<int>& rows, const QSet<QString>& numbers)
     {
-        const QString key = joinsKey(rows);
-        auto known = m_otherRowsNumbers.find(key);
-        if (known != m_otherRowsNumbers.end())
-            return known->second;
-        QStringList rowSlots;
-        fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const QString slot = str("ROW_") + QString::number(i + 1);
-            rowSlots << QLatin1Char(':') + slot;
-            params.set(slot, rows[i]);
+        std::map<QString, bool>& known = m_otherRounds[joinsKey(rows)];
+        // The athletes the numbers name: the rows' own starters, who are the lines of a sound re-save; the meeting's
+        // athletes only for a number none of them holds.
+        QHash<QString, QList<int>> holders;
+        for (const int row : rows)
+            for (const HeatStarter& starter : m_reads.starters(row))
+                if (!starter.number.isEmpty())
+                    holders[starter.number].append(starter.athleteNo);
+        std::map<int, QString> asked;  // athlete: the number that names the athlete
+        for (const QString& number : numbers) {
+            if (known.count(number))
+                continue;
+            known[number] = false;
+            for (const int athlete : holders.contains(number) ? holders.value(number) : m_reads.numbers().holders(number))
+                asked[athlete] = number;
         }
-        QSet<QString> numbers;
-        if (!rows.empty()) {
-            const fb::Query starters(m_reads.transaction(), otherRowsNumbersSql(rowSlots.join(str(", "))), params);
-            for (const std::vector<QVariant>& row : starters.rows())
-                if (const QString number = numberText(row.at(0).toString()); !number.isEmpty())
-                    numbers.insert(number);
+        if (!asked.empty()) {
+            std::vector<int> athletes;
+            for (const auto& [athlete, number] : asked)
+                athletes.push_back(athlete);
+            std::map<int, std::vector<ProgramRowFacts>> events;
+            for (const int row : rows)
+                if (const ProgramRowFacts* facts = m_reads.programRow(row); facts && facts->eventNo > 0)
+                    events[facts->eventNo].push_back(*facts);
+            const QString athleteSlots = numberSlots(str("ATHLETE"));
+            for (const auto& [eventNo, own] : events) {
+                QString sql = str("select h.ATHLETENO from HEATPART h where h.ATHLETENO in ") + athleteSlots + str(" and h.EVENTNO = :EVENTNO");
+                fb::Params ownHeats{{str("EVENTNO"), eventNo}};
+                for (std::size_t i = 0; i < own.size(); ++i) {
+                    if (own[i].round == QLatin1String("F"))
+                        continue;
+                    const QString n = QString::number(i + 1);
+                    sql += str(" and not (h.ROUND = :ROUND_") + n + str(" and h.HEATNO = :HEATNO_") + n + QLatin1Char(')');
+                    ownHeats.set(str("ROUND_") + n, own[i].round).set(str("HEATNO_") + n, own[i].heatNo);
+                }
+                const std::vector<ProgramRowFacts> ofEvent = m_reads.rowsOfEvent(own.front().programNo);
+                const bool otherFinal = std::any_of(ofEvent.begin(), ofEvent.end(), [&](const ProgramRowFacts& row) {
+                    return row.round == QLatin1String("F") && std::find(rows.begin(), rows.end(), row.programNo) == rows.end();
+                });
+                if (otherFinal)
+                    sql += str(" union select t.ATHLETENO from PARTICIPATE t where t.ATHLETENO in ") + athleteSlots
+                           + str(" and t.EVENTNO = :EVENTNO");
+                for (std::size_t from = 0; from < athletes.size(); from += kRaceNoSlots) {
+                    fb::Params params = numberSlotValues(str("ATHLETE"), athletes, from);
+                    for (const auto& [name, value] : ownHeats.items())
+                        params.set(name, value);
+                    const fb::Query starting(m_reads.transaction(), sql, params);
+                    for (const std::vector<QVariant>& row : starting.rows())
+                        known[asked.at(row.at(0).toInt())] = true;
+                }
+            }
         }
-        return m_otherRowsNumbers.emplace(key, std::move(numbers)).first->second;
+        QSet<QString> others;
+        for (const QString& number : numbers)
+            if (known.at(number))
+                others.insert(number);
+        return others;
     }
 
     // The copy on the heat as the operator's edits leave its lines, read as committed.
@@ -338,7 +373,9 @@ private:
     std::map<int, TStoredFacts> m_facts;
     std::map<int, CopyLines> m_stored;
     std::map<QString, CopyWeighing> m_weighed;
-    std::map<QString, QSet<QString>> m_otherRowsNumbers;  // by the rows, as joinsKey gives them
+    // Whether a number's athlete starts in another row of the events of the rows (by the rows, as joinsKey gives them).
+    std::map<QString, std::map<QString, bool>> m_otherRounds;
+    std::map<int, CopyLines> m_held;  // what a heat holds, by the copy that holds it, with the operator's edits
 };
 
 // A row as the import screen lists it, with its time: "6.1 1500m M19 (12:00)".

@@ -644,6 +644,15 @@ const ProgramRowFacts* MeetingProgram::row(int programNo) const
     return at == m_byProgram.constEnd() ? nullptr : &m_rows[*at];
 }
 
+std::vector<const ProgramRowFacts*> MeetingProgram::rowsOfEvent(int eventNo) const
+{
+    std::vector<const ProgramRowFacts*> rows;
+    for (const ProgramRowFacts& row : m_rows)
+        if (row.eventNo == eventNo)
+            rows.push_back(&row);
+    return rows;
+}
+
 TEifSeqHeatProgram MeetingProgram::findBySeqHeat(const QString& seqHeat, int round) const
 {
     TEifSeqHeatProgram found;

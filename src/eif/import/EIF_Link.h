@@ -138,6 +138,8 @@ public:
     const ProgramRowFacts* row(int programNo) const;
     // The single track row of the sequence and heat the text gives, as ZEifFindProgramBySeqHeat finds it.
     TEifSeqHeatProgram findBySeqHeat(const QString& seqHeat, int round) const;
+    // The rows of the event read (every row of it for a whole program or a sequence's events).
+    std::vector<const ProgramRowFacts*> rowsOfEvent(int eventNo) const;
 
 private:
     // rows: what "p" is read from, PROGRAM by default.

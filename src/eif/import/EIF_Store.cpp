@@ -346,23 +346,27 @@ QString compared(const QString& text)
     return text.left(end);
 }
 
-QString raceNoSlots()
+QString numberSlots(const QString& name)
 {
     QStringList names;
     for (int i = 1; i <= kRaceNoSlots; ++i)
-        names << str(":RACE_") + QString::number(i);
+        names << QLatin1Char(':') + name + QLatin1Char('_') + QString::number(i);
     return QLatin1Char('(') + names.join(str(", ")) + QLatin1Char(')');
 }
 
-fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from)
+fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from)
 {
     fb::Params values;
     for (int i = 0; i < kRaceNoSlots; ++i) {
         const std::size_t at = from + std::size_t(i);
-        values.set(str("RACE_") + QString::number(i + 1), at < raceNos.size() ? raceNos[at] : raceNos.at(from));
+        values.set(name + QLatin1Char('_') + QString::number(i + 1), at < numbers.size() ? numbers[at] : numbers.at(from));
     }
     return values;
 }
+
+QString raceNoSlots() { return numberSlots(str("RACE")); }
+
+fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from) { return numberSlotValues(str("RACE"), raceNos, from); }
 
 StoreReads::StoreReads(bool wholeMeeting) : m_wholeMeeting(wholeMeeting) {}
 
@@ -447,6 +451,27 @@ const ProgramRowFacts* StoreReads::programRow(int programNo)
     if (known == m_rows.end())
         known = m_rows.insert(programNo, MeetingProgram::readRow(selectOn(transaction()), programNo));
     return known->row(programNo);
+}
+
+std::vector<ProgramRowFacts> StoreReads::rowsOfEvent(int programNo)
+{
+    const ProgramRowFacts* row = programRow(programNo);
+    if (!row)
+        return {};
+    const int eventNo = row->eventNo;
+    const int sequence = row->sequence;
+    const MeetingProgram* program = m_program ? &*m_program : nullptr;
+    if (!program) {
+        // The rows of a sequence's events are all of them.
+        auto known = m_sequences.find(sequence);
+        if (known == m_sequences.end())
+            known = m_sequences.insert(sequence, MeetingProgram::readSequence(selectOn(transaction()), sequence));
+        program = &*known;
+    }
+    std::vector<ProgramRowFacts> rows;
+    for (const ProgramRowFacts* ofEvent : program->rowsOfEvent(eventNo))
+        rows.push_back(*ofEvent);
+    return rows;
 }
 
 const std::vector<HeatStarter>& StoreReads::starters(int programNo)

@@ -78,6 +78,9 @@ QString raceNoSlots();
 // The values of the slots for the numbers from the index from on, as many as there are slots; slots beyond the
 // numbers repeat the first of them, which names no other race.
 fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from);
+// The same for other numbers named in SQL: "(:name_1, ..., :name_n)".
+QString numberSlots(const QString& name);
+fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from);
 
 // A stored race as the store tells files apart.
 struct StoredRace {
@@ -109,6 +112,9 @@ public:
     TEifSeqHeatProgram findProgram(const QString& seqHeat, int round);
     // A program row of the meeting; none when the meeting has no such row. Throws fb::Error.
     const ProgramRowFacts* programRow(int programNo);
+    // Every row of the event of the program row (its heats, rounds and final), that row included; none when the meeting
+    // has no such row. Throws fb::Error.
+    std::vector<ProgramRowFacts> rowsOfEvent(int programNo);
     // The starters of the program row's heat or final (heatStarters). Throws fb::Error.
     const std::vector<HeatStarter>& starters(int programNo);
     // The read-only transaction of these reads, started. Throws fb::Error.
