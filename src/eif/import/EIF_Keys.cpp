@@ -216,7 +216,11 @@ const QString kLineGivesNumberSql = str("(OLDNO < 0 and bin_and(-1 - OLDNO, ") +
 
 QString setAsideAtSql()
 {
-    return str("coalesce((select max(k.RANKNO) from EIF_RANK k where k.RACENO = -r.RACENO and k.ATH_OR_LANE = 0), r.RACENO)");
+    // Looked up only for a race set aside now.
+    return str("iif(r.STATUS in (%1, %2), coalesce((select max(k.RANKNO) from EIF_RANK k where k.RACENO = -r.RACENO")
+               .arg(int(RaceReplaced))
+               .arg(int(RaceIgnore))
+           + str(" and k.ATH_OR_LANE = 0), r.RACENO), 0)");
 }
 
 int packRaceFlags(const RaceFlags& flags)

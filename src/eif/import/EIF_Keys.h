@@ -87,7 +87,8 @@ void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, co
 extern const QString kLineGivesNumberSql;
 // When the operator last set a race aside (Replaced, Ignored), for the copies set aside to be taken in that order: a
 // row of further facts that names no line (ATH_OR_LANE 0), whose RANKNO the key source gave as it was set aside. The
-// value of the race aliased r: its mark, else its own number (a race is set aside after it is stored).
+// value of the race aliased r, set aside: its mark, else its own number (a race is set aside after it is stored); 0
+// for a race not set aside.
 QString setAsideAtSql();
 
 // What the operator did to a race as a whole, kept in EIF_RACE.OLDNO.
