@@ -269,6 +269,88 @@ TEST_F(MainScreenTest, SelectingAMeetingAndSwitchingTheDatabase)
     EXPECT_EQ(ZCurrentDbsName(), other);
 }
 
+// Select Database saves no meeting with the database it switches to: the saved meeting's number names a meeting in the
+// other database too, but not one the operator chose there. A switch that fails and is cancelled leaves the saved
+// database and meeting as they were. The next start on the new database opens with no meeting chosen.
+TEST_F(MainScreenTest, SelectDatabaseSavesNoMeetingAndTheNextStartOpensWithNone)
+{
+    const QString appCode = QStringLiteral("MPFL");
+    ZSaveDbsSetting(appCode, kDbsLocal, {}, path);
+    saveCurrentMeeting(demo.meetingNo);
+    const QString other = dir.filePath(QStringLiteral("Other.gdb"));
+    dbschema::createMeetingDatabase(other, dbschema::loginFromEnvironment());
+    ASSERT_EQ(dbschema::addDemoMeeting(other, dbschema::loginFromEnvironment()).meetingNo, demo.meetingNo);
+    const QString notADatabase = dir.filePath(QStringLiteral("Notes.gdb"));
+    {
+        QFile file(notADatabase);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(20000, 'x'));
+    }
+    // The saved database and meeting, as the next start reads them: option, path and meeting number.
+    const auto saved = [&] {
+        int option = 0;
+        QString address;
+        QString database;
+        ZLoadDbsSetting(appCode, option, address, database);
+        return QStringList({QString::number(option), database, ZRegReadApp(kCurrentMeetNoKey)}).join(u' ').toStdString();
+    };
+    const auto savedAs = [](const QString& database, int meetingNo) {
+        return QStringLiteral("%1 %2 %3").arg(kDbsLocal).arg(database).arg(meetingNo).toStdString();
+    };
+    const QString spring = QStringLiteral("2024/03/16:   Spring Games at Stadium");
+
+    // A file that is no database, then Cancel in the chooser that comes again.
+    int choices = 0;
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [&](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(++choices == 1 ? 1 : 3); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtDbs->setText(notADatabase);
+        chooser.btnAcceptClick();
+    });
+    dialogs.expectError(8888);
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        ASSERT_EQ(form.lblCurrentMeeting->text(), spring);
+        click(form.btnSwitchDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(choices, 2);
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), path);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), spring);
+        EXPECT_EQ(cm.nMeetNo, demo.meetingNo);
+        EXPECT_EQ(saved(), savedAs(path, demo.meetingNo));
+
+        // The other database.
+        chooseLocalDatabase(other);
+        click(form.btnSwitchDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), other);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "");
+        EXPECT_EQ(cm.nMeetNo, 0);
+        EXPECT_EQ(saved(), savedAs(other, 0));
+        dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+        click(form.btnClose);
+    });
+    int tag = 0;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+
+    // The next start connects to the saved database and opens the main screen on the saved meeting: none.
+    dmdCoreDbs()->dbsCore.close();
+    cm = TCurrentMeeting();
+    QString started;
+    ASSERT_TRUE(ZConnectToCurrentDbs(appCode, started));
+    EXPECT_EQ(started, other);
+    dialogs.expect(QStringLiteral("There is no current meeting selected!"));
+    dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), other);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "Not Selected");
+        click(form.btnClose);
+    });
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    EXPECT_EQ(cm.nMeetNo, 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 TEST_F(MainScreenTest, TheMainLoopRunsEachOptionUntilTheScreenIsLeft)
 {
     saveCurrentMeeting(demo.meetingNo);
