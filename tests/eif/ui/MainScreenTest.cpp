@@ -1073,4 +1073,57 @@ TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterALossHasItsOwnLossSa
     EXPECT_TRUE(dialogs.allUsed());
 }
 
+// The server went silent, and an attempt to connect again waited for it in vain, so the next attempt waits for a pause
+// (the clock stands still: the pause never ends). Another database chosen then starts its own attempts afresh: when it
+// is lost and back, the next button connects to it again at once.
+TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterAnAttemptInVainIsConnectedAgainWithoutAPause)
+{
+    const QString otherFile = QDir(server.folder()).filePath(QStringLiteral("other.fdb"));
+    dbschema::createMeetingDatabase(otherFile, dbschema::loginFromEnvironment());
+    const QString otherName = proxy->remoteName(otherFile);
+    ZSetDbsAttach([this](fb::Connection& c, const QString& db, const QString&, const QString&) {
+        c.open(db, server.user(), server.password());
+    });
+    test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(2); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
+        chooser.edtDbs->setText(otherFile);
+        chooser.btnAcceptClick();
+    });
+    const Away& silent = kAway[0];
+    const Away& stopped = kAway[1];
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        goAway(silent);
+        expectLossUnderAWindow(silent);
+        click(form.btnShowDatabase);
+        dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
+        click(form.btnShowDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+
+        proxy->resume();
+        click(form.btnSwitchDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        ASSERT_EQ(form.mmoCurrentDatabase->toPlainText(), otherName);
+
+        const int before = proxy->connections();
+        goAway(stopped);
+        expectLossUnderAWindow(stopped);
+        click(form.btnShowDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+        proxy->resume();
+        dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:") + CR + otherName + CR);
+        click(form.btnShowDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(proxy->connections(), before + 1) << "no attempt to connect again";
+        leave(form);
+    });
+    EXPECT_FALSE(showMainScreen());
+    ZSetDbsAttach({});
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 }  // namespace
