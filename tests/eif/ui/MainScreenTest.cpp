@@ -1021,7 +1021,8 @@ TEST_F(MainScreenOverNetworkTest, SwitchingAwayFromAServerThatIsAwayWaitsForNoCa
         EXPECT_EQ(ZCurrentDbsName(), other);
         EXPECT_FALSE(dmdCoreDbs()->dbsCore.isBroken());
 
-        // Back on the meeting's database for the next case.
+        // Back on the meeting's database and its meeting for the next case.
+        saveCurrentMeeting(demo.meetingNo);
         proxy->resume();
         dmdCoreDbs()->dbsCore.close();
         dmdCoreDbs()->dbsCore.open(proxy->remoteName(QDir(server.folder()).filePath(QStringLiteral("meeting.fdb"))),
