@@ -16,7 +16,7 @@ OwnEngineLocks::OwnEngineLocks()
         return;
     m_dir.emplace(QDir::tempPath() + QStringLiteral("/tolbek-test-locks-XXXXXX"));
     if (!m_dir->isValid()) {
-        // Sharing another test's folder is what this is for: no test runs without a folder of its own.
+        // Without a folder of its own the test program would share the user's with every other test.
         std::fprintf(stderr, "cannot make a lock folder for the embedded engine: %s\n",
                      qPrintable(m_dir->errorString()));
         std::exit(1);

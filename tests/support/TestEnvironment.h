@@ -12,8 +12,8 @@
 
 namespace test {
 
-// The variable that tells a test program that the lock folder in FIREBIRD_LOCK is its parent's, a test program that
-// started it to open the same databases.
+// The variable in which a test program names the lock folder it made for itself: a test program it starts finds the
+// same folder in FIREBIRD_LOCK and keeps it.
 inline constexpr char kParentEngineLocksVariable[] = "TOLBEK_TEST_PARENT_ENGINE_LOCKS";
 
 // The embedded engine's lock folder (FIREBIRD_LOCK) of a test program and of every process it starts, made for it and
