@@ -565,6 +565,18 @@ protected:
             EXPECT_FALSE(text.contains(QStringLiteral("undone"))) << text.toStdString();
         });
     }
+    // The next choice of a database: the file in the server's folder, through the proxy.
+    void chooseOnTheServer(const QString& file)
+    {
+        dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                           [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(2); });
+        dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [this, file](QDialog& form) {
+            auto& chooser = static_cast<TfrmGetDatabase&>(form);
+            chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
+            chooser.edtDbs->setText(file);
+            chooser.btnAcceptClick();
+        });
+    }
     // The server is back for the screen's next click.
     void comeBack(test::FixedClock& clock)
     {
@@ -1045,14 +1057,7 @@ TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterALossHasItsOwnLossSa
     dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
     const QString silent = QStringLiteral("The database stopped answering:");
     dialogs.expectPrefix(silent);
-    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
-                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(2); });
-    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
-        auto& chooser = static_cast<TfrmGetDatabase&>(form);
-        chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
-        chooser.edtDbs->setText(otherFile);
-        chooser.btnAcceptClick();
-    });
+    chooseOnTheServer(otherFile);
     onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
         EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
         proxy->resume();
@@ -1086,14 +1091,7 @@ TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterAnAttemptInVainIsCon
         c.open(db, server.user(), server.password());
     });
     test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
-    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
-                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(2); });
-    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
-        auto& chooser = static_cast<TfrmGetDatabase&>(form);
-        chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
-        chooser.edtDbs->setText(otherFile);
-        chooser.btnAcceptClick();
-    });
+    chooseOnTheServer(otherFile);
     const Away& silent = kAway[0];
     const Away& stopped = kAway[1];
     onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
