@@ -1,10 +1,10 @@
 // The embedded engine's lock folder of the tests: each test program has one of its own, which the processes it starts
 // share, so that a process killed inside the engine holds up no other test.
+#include "KillAtFirstFile.h"
 #include "db/fb/Fb.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -78,17 +76,10 @@ TEST(EngineLocks, AProcessKilledInsideTheEngineHoldsUpNoOtherTest)
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE), 0);
     QProcess tool;
-    tool.start(q(MEETINGDB_PROGRAM), {q("create"), dir.filePath(q("killed.fdb")), q("--demo")});
-    pollfd created{watch, POLLIN, 0};
-    const int events = poll(&created, 1, 120000);
-    tool.kill();
-    tool.waitForFinished(120000);
-    close(watch);
-    ASSERT_EQ(events, 1);
+    ASSERT_TRUE(test::killAtItsFirstFile(tool, dir.path(), [&] {
+        tool.start(q(MEETINGDB_PROGRAM), {q("create"), dir.filePath(q("killed.fdb")), q("--demo")});
+    }));
 
     QProcessEnvironment asCtestStartsIt = QProcessEnvironment::systemEnvironment();
     asCtestStartsIt.remove(q("FIREBIRD_LOCK"));

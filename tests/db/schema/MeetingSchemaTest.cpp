@@ -4,6 +4,7 @@
 #include "db/schema/MeetingSchema.h"
 
 #include "db/fb/Fb.h"
+#include "KillAtFirstFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +20,8 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <poll.h>
 #include <set>
 #include <sys/wait.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 #include <vector>
 
@@ -1336,19 +1335,12 @@ TEST(MeetingDbTool, ACreationKilledHalfWayLeavesNothingUnderTheName)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("killed.fdb"));
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE), 0);
     const QTemporaryDir toolLocks;
     QProcess tool;
-    startTool(tool, toolLocks, {QStringLiteral("create"), path, QStringLiteral("--demo")});
     // Killed the moment its first file appears in the folder, seconds before the schema is complete.
-    pollfd created{watch, POLLIN, 0};
-    const int events = poll(&created, 1, 120000);
-    tool.kill();
-    tool.waitForFinished(120000);
-    close(watch);
-    ASSERT_EQ(events, 1);
+    ASSERT_TRUE(test::killAtItsFirstFile(tool, dir.path(), [&] {
+        startTool(tool, toolLocks, {QStringLiteral("create"), path, QStringLiteral("--demo")});
+    }));
     EXPECT_FALSE(QFileInfo::exists(path));
 
     const ToolRun again = runTool({QStringLiteral("create"), path, QStringLiteral("--demo")});
