@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -55,6 +56,12 @@ BENCHMARK(BM_WriteAfterAWriterWasKilled)->UseManualTime()->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
+    // The writers it kills and this program use a lock folder of the engine that nothing else uses: a writer killed
+    // while it holds a mutex of the engine's shared memory would hold up every other program of the user.
+    const QTemporaryDir locks;
+    if (!locks.isValid())
+        return 1;
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
     QCoreApplication app(argc, argv);
     return bench::runBenchmarks(argc, argv);
 }

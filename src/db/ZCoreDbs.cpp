@@ -771,7 +771,12 @@ void ZDbsCommitAnswerLost()
         sayLoss(kCommitUnknown);
 }
 
-void ZDbsForgetLoss() { lossSaid() = false; }
+void ZDbsForgetLoss()
+{
+    lossSaid() = false;
+    // The pause after attempts that waited in vain was the other attachment's too.
+    screenRetry() = {};
+}
 
 bool ZDbsReconnect()
 {

@@ -248,7 +248,7 @@ bool ZDbsConnectionLostOn(fb::Connection& connection);
 // the database or not. Says so once in place of the loss's own words, or alone when the loss was said.
 void ZDbsCommitAnswerLost();
 // The core connection was attached to another database: a loss said before was the old attachment's, and the next
-// loss of this one is said again.
+// loss of this one is said again; its reconnects from the screen start afresh, without a pause.
 void ZDbsForgetLoss();
 // Attaches the core connection again after a loss and starts the read transaction; true when it is
 // usable. A failed attempt says nothing more (the loss was said), so it may be tried at every tick.

@@ -1,9 +1,30 @@
 // Test fixtures for the process-wide seams.
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace test {
+
+OwnEngineLocks::OwnEngineLocks()
+{
+    const QByteArray inherited = qgetenv("FIREBIRD_LOCK");
+    if (!inherited.isEmpty() && qgetenv(kParentEngineLocksVariable) == inherited)
+        return;
+    m_dir.emplace(QDir::tempPath() + QStringLiteral("/tolbek-test-locks-XXXXXX"));
+    if (!m_dir->isValid()) {
+        // Without a folder of its own the test program would share the user's with every other test.
+        std::fprintf(stderr, "cannot make a lock folder for the embedded engine: %s\n",
+                     qPrintable(m_dir->errorString()));
+        std::exit(1);
+    }
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    qputenv("FIREBIRD_LOCK", folder);
+    qputenv(kParentEngineLocksVariable, folder);
+}
 
 ScopedEnv::ScopedEnv(const char* name, const QString& value) : m_name(name)
 {

@@ -252,9 +252,10 @@ void TfrmTolbekMoreMainScreen::btnSwitchDatabaseClick()
     lblCurrentMeeting->clear();
     m_unread = false;
     // The meeting in hand belongs to the database left behind: its number means nothing in the new one,
-    // so the options wait until a meeting of the new database is selected.
+    // so the options wait until a meeting of the new database is selected, and so does the next start.
     bool failed = false;
     ZLoadCurrentMeeting(0, failed);
+    ZRegWriteAppInt(kCurrentMeetNoKey, 0);
 }
 
 void TfrmTolbekMoreMainScreen::btnShowDatabaseClick()

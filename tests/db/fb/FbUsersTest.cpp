@@ -39,13 +39,16 @@ protected:
             QDir(userLocks).removeRecursively();
     }
 
-    // The helper as the other user, with the environment of a fresh login (no engine settings).
-    void startAsOtherUser(QProcess& process, const QStringList& args)
+    // The helper as the other user, with the environment of a fresh login (no engine settings), but for the engine's
+    // lock folder when one is given.
+    void startAsOtherUser(QProcess& process, const QStringList& args, const QString& locks = {})
     {
         QProcessEnvironment env;
         env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        if (!locks.isEmpty())
+            env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(home);
         process.start(QStringLiteral("/usr/bin/setpriv"),
@@ -57,10 +60,10 @@ protected:
         int code = -1;
         QString err;
     };
-    Run runAsOtherUser(const QStringList& args)
+    Run runAsOtherUser(const QStringList& args, const QString& locks = {})
     {
         QProcess process;
-        startAsOtherUser(process, args);
+        startAsOtherUser(process, args, locks);
         Run run;
         if (!process.waitForFinished(60000))
             return run;
@@ -83,6 +86,15 @@ protected:
         EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
         return path;
     }
+    // A lock folder of the engine for the other user that no other test uses (the user's own is the other test's).
+    QString otherUsersOwnLocks()
+    {
+        const QString locks = dir.filePath(QStringLiteral("locks"));
+        EXPECT_TRUE(QDir().mkpath(locks));
+        EXPECT_EQ(::chown(QFile::encodeName(locks).constData(), kOtherUser, kOtherUser), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(locks).constData(), 0700), 0);
+        return locks;
+    }
 
     QTemporaryDir dir;
     QString home;
@@ -93,12 +105,12 @@ protected:
 TEST_F(OtherUser, CreatesAndOpensADatabaseAfterRootUsedTheEngine)
 {
     sharedDatabase(QStringLiteral("root.fdb"));  // root has used the embedded engine
-    // ... also from a program run with the user's home (sudo keeping HOME), which leaves root's files there.
+    // ... also from a program run with the user's home (sudo keeping HOME), which leaves root's files there. It keeps
+    // this test's lock folder, which no other test uses.
     QProcess rootRun;
     QProcessEnvironment rootEnv = QProcessEnvironment::systemEnvironment();
     rootEnv.insert(QStringLiteral("HOME"), home);
     rootEnv.remove(QStringLiteral("FIREBIRD"));
-    rootEnv.remove(QStringLiteral("FIREBIRD_LOCK"));
     rootEnv.remove(QStringLiteral("XDG_CACHE_HOME"));
     rootRun.setProcessEnvironment(rootEnv);
     rootRun.start(QStringLiteral(FB_TEST_PEER), {QStringLiteral("create"), dir.filePath(QStringLiteral("root2.fdb"))});
@@ -116,10 +128,11 @@ TEST_F(OtherUser, CreatesAndOpensADatabaseAfterRootUsedTheEngine)
 TEST_F(OtherUser, OneFileIsNeverOpenForTwoUsersAtOnce)
 {
     const QString path = sharedDatabase(QStringLiteral("meet.fdb"));
+    const QString locks = otherUsersOwnLocks();
     {
         fb::Connection mine;
         mine.open(path, QStringLiteral("SYSDBA"), {});
-        const Run refused = runAsOtherUser({QStringLiteral("insert"), path, QStringLiteral("1")});
+        const Run refused = runAsOtherUser({QStringLiteral("insert"), path, QStringLiteral("1")}, locks);
         EXPECT_EQ(refused.code, 1);
         EXPECT_TRUE(refused.err.contains(QStringLiteral("open in a program of another user")))
             << refused.err.toStdString();
@@ -130,7 +143,7 @@ TEST_F(OtherUser, OneFileIsNeverOpenForTwoUsersAtOnce)
     }
 
     QProcess holder;
-    startAsOtherUser(holder, {QStringLiteral("hold"), path});
+    startAsOtherUser(holder, {QStringLiteral("hold"), path}, locks);
     ASSERT_TRUE(holder.waitForReadyRead(60000)) << holder.readAllStandardError().toStdString();
     ASSERT_EQ(holder.readLine().trimmed(), QByteArray("open"));
     fb::Connection mine;

@@ -4,11 +4,13 @@
 #include "db/schema/MeetingSchema.h"
 
 #include "db/fb/Fb.h"
+#include "KillAtFirstFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -18,10 +20,8 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <poll.h>
 #include <set>
 #include <sys/wait.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 #include <vector>
 
@@ -763,6 +763,16 @@ ToolRun runTool(const QStringList& arguments)
     return run;
 }
 
+// Starts the meeting-database program with a lock folder of the engine of its own: it opens no database while this
+// test has it open, and a kill inside the engine then holds up nothing of this test's.
+void startTool(QProcess& tool, const QTemporaryDir& locks, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), locks.path());
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(MEETINGDB_PROGRAM), arguments);
+}
+
 // ---- Splitting the script ----------------------------------------------------------------------
 
 TEST(SqlScriptSplit, FollowsTerminatorsCommentsQuotesAndCommits)
@@ -1325,18 +1335,12 @@ TEST(MeetingDbTool, ACreationKilledHalfWayLeavesNothingUnderTheName)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("killed.fdb"));
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE), 0);
+    const QTemporaryDir toolLocks;
     QProcess tool;
-    tool.start(QStringLiteral(MEETINGDB_PROGRAM), {QStringLiteral("create"), path, QStringLiteral("--demo")});
     // Killed the moment its first file appears in the folder, seconds before the schema is complete.
-    pollfd created{watch, POLLIN, 0};
-    const int events = poll(&created, 1, 120000);
-    tool.kill();
-    tool.waitForFinished(120000);
-    close(watch);
-    ASSERT_EQ(events, 1);
+    ASSERT_TRUE(test::killAtItsFirstFile(tool, dir.path(), [&] {
+        startTool(tool, toolLocks, {QStringLiteral("create"), path, QStringLiteral("--demo")});
+    }));
     EXPECT_FALSE(QFileInfo::exists(path));
 
     const ToolRun again = runTool({QStringLiteral("create"), path, QStringLiteral("--demo")});
@@ -1350,14 +1354,15 @@ TEST(MeetingDbTool, TheProgramCreatesADatabaseAndRefusesToOverwriteIt)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cli.fdb"));
+    const QTemporaryDir toolLocks;
     QProcess tool;
-    tool.start(QStringLiteral(MEETINGDB_PROGRAM), {QStringLiteral("create"), path});
+    startTool(tool, toolLocks, {QStringLiteral("create"), path});
     ASSERT_TRUE(tool.waitForFinished(120000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     EXPECT_TRUE(QFileInfo::exists(path));
     const QDateTime written = QFileInfo(path).lastModified();
 
-    tool.start(QStringLiteral(MEETINGDB_PROGRAM), {QStringLiteral("create"), path, QStringLiteral("--demo")});
+    startTool(tool, toolLocks, {QStringLiteral("create"), path, QStringLiteral("--demo")});
     ASSERT_TRUE(tool.waitForFinished(120000));
     EXPECT_EQ(tool.exitCode(), 3);
     EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),

@@ -269,6 +269,88 @@ TEST_F(MainScreenTest, SelectingAMeetingAndSwitchingTheDatabase)
     EXPECT_EQ(ZCurrentDbsName(), other);
 }
 
+// Select Database saves no meeting with the database it switches to: the saved meeting's number names a meeting in the
+// other database too, but not one the operator chose there. A switch that fails and is cancelled leaves the saved
+// database and meeting as they were. The next start on the new database opens with no meeting chosen.
+TEST_F(MainScreenTest, SelectDatabaseSavesNoMeetingAndTheNextStartOpensWithNone)
+{
+    const QString appCode = QStringLiteral("MPFL");
+    ZSaveDbsSetting(appCode, kDbsLocal, {}, path);
+    saveCurrentMeeting(demo.meetingNo);
+    const QString other = dir.filePath(QStringLiteral("Other.gdb"));
+    dbschema::createMeetingDatabase(other, dbschema::loginFromEnvironment());
+    ASSERT_EQ(dbschema::addDemoMeeting(other, dbschema::loginFromEnvironment()).meetingNo, demo.meetingNo);
+    const QString notADatabase = dir.filePath(QStringLiteral("Notes.gdb"));
+    {
+        QFile file(notADatabase);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(20000, 'x'));
+    }
+    // The saved database and meeting, as the next start reads them: option, path and meeting number.
+    const auto saved = [&] {
+        int option = 0;
+        QString address;
+        QString database;
+        ZLoadDbsSetting(appCode, option, address, database);
+        return QStringList({QString::number(option), database, ZRegReadApp(kCurrentMeetNoKey)}).join(u' ').toStdString();
+    };
+    const auto savedAs = [](const QString& database, int meetingNo) {
+        return QStringLiteral("%1 %2 %3").arg(kDbsLocal).arg(database).arg(meetingNo).toStdString();
+    };
+    const QString spring = QStringLiteral("2024/03/16:   Spring Games at Stadium");
+
+    // A file that is no database, then Cancel in the chooser that comes again.
+    int choices = 0;
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                       [&](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(++choices == 1 ? 1 : 3); });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        chooser.edtDbs->setText(notADatabase);
+        chooser.btnAcceptClick();
+    });
+    dialogs.expectError(8888);
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        ASSERT_EQ(form.lblCurrentMeeting->text(), spring);
+        click(form.btnSwitchDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(choices, 2);
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), path);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), spring);
+        EXPECT_EQ(cm.nMeetNo, demo.meetingNo);
+        EXPECT_EQ(saved(), savedAs(path, demo.meetingNo));
+
+        // The other database.
+        chooseLocalDatabase(other);
+        click(form.btnSwitchDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), other);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "");
+        EXPECT_EQ(cm.nMeetNo, 0);
+        EXPECT_EQ(saved(), savedAs(other, 0));
+        dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+        click(form.btnClose);
+    });
+    int tag = 0;
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+
+    // The next start connects to the saved database and opens the main screen on the saved meeting: none.
+    dmdCoreDbs()->dbsCore.close();
+    cm = TCurrentMeeting();
+    QString started;
+    ASSERT_TRUE(ZConnectToCurrentDbs(appCode, started));
+    EXPECT_EQ(started, other);
+    dialogs.expect(QStringLiteral("There is no current meeting selected!"));
+    dialogs.expect(QStringLiteral("Exit ?"), Button::Yes);
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        EXPECT_EQ(form.mmoCurrentDatabase->toPlainText(), other);
+        EXPECT_EQ(form.lblCurrentMeeting->text(), "Not Selected");
+        click(form.btnClose);
+    });
+    EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
+    EXPECT_EQ(cm.nMeetNo, 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 TEST_F(MainScreenTest, TheMainLoopRunsEachOptionUntilTheScreenIsLeft)
 {
     saveCurrentMeeting(demo.meetingNo);
@@ -481,6 +563,18 @@ protected:
             EXPECT_TRUE(waitWindowOpen()) << "the read waited without a window";
             const QString text = dialogs.boxes().back().text;
             EXPECT_FALSE(text.contains(QStringLiteral("undone"))) << text.toStdString();
+        });
+    }
+    // The next choice of a database: the file in the server's folder, through the proxy.
+    void chooseOnTheServer(const QString& file)
+    {
+        dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
+                           [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(2); });
+        dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [this, file](QDialog& form) {
+            auto& chooser = static_cast<TfrmGetDatabase&>(form);
+            chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
+            chooser.edtDbs->setText(file);
+            chooser.btnAcceptClick();
         });
     }
     // The server is back for the screen's next click.
@@ -939,7 +1033,8 @@ TEST_F(MainScreenOverNetworkTest, SwitchingAwayFromAServerThatIsAwayWaitsForNoCa
         EXPECT_EQ(ZCurrentDbsName(), other);
         EXPECT_FALSE(dmdCoreDbs()->dbsCore.isBroken());
 
-        // Back on the meeting's database for the next case.
+        // Back on the meeting's database and its meeting for the next case.
+        saveCurrentMeeting(demo.meetingNo);
         proxy->resume();
         dmdCoreDbs()->dbsCore.close();
         dmdCoreDbs()->dbsCore.open(proxy->remoteName(QDir(server.folder()).filePath(QStringLiteral("meeting.fdb"))),
@@ -962,14 +1057,7 @@ TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterALossHasItsOwnLossSa
     dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
     const QString silent = QStringLiteral("The database stopped answering:");
     dialogs.expectPrefix(silent);
-    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted,
-                       [](QDialog& form) { static_cast<TfrmSlctFromBtns&>(form).BtnClick(2); });
-    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
-        auto& chooser = static_cast<TfrmGetDatabase&>(form);
-        chooser.edtIP->setText(QStringLiteral("127.0.0.1/%1").arg(proxy->port()));
-        chooser.edtDbs->setText(otherFile);
-        chooser.btnAcceptClick();
-    });
+    chooseOnTheServer(otherFile);
     onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
         EXPECT_EQ(form.lblCurrentMeeting->text(), "Not read: the database did not answer");
         proxy->resume();
@@ -984,6 +1072,52 @@ TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterALossHasItsOwnLossSa
         dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
         click(form.btnShowDatabase);
         EXPECT_TRUE(dialogs.allUsed());
+        leave(form);
+    });
+    EXPECT_FALSE(showMainScreen());
+    ZSetDbsAttach({});
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+// The server went silent, and an attempt to connect again waited for it in vain, so the next attempt waits for a pause
+// (the clock stands still: the pause never ends). Another database chosen then starts its own attempts afresh: when it
+// is lost and back, the next button connects to it again at once.
+TEST_F(MainScreenOverNetworkTest, AnotherDatabaseChosenAfterAnAttemptInVainIsConnectedAgainWithoutAPause)
+{
+    const QString otherFile = QDir(server.folder()).filePath(QStringLiteral("other.fdb"));
+    dbschema::createMeetingDatabase(otherFile, dbschema::loginFromEnvironment());
+    const QString otherName = proxy->remoteName(otherFile);
+    ZSetDbsAttach([this](fb::Connection& c, const QString& db, const QString&, const QString&) {
+        c.open(db, server.user(), server.password());
+    });
+    test::FixedClock clock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+    chooseOnTheServer(otherFile);
+    const Away& silent = kAway[0];
+    const Away& stopped = kAway[1];
+    onMainScreen([&](TfrmTolbekMoreMainScreen& form) {
+        goAway(silent);
+        expectLossUnderAWindow(silent);
+        click(form.btnShowDatabase);
+        dialogs.expectPrefix(QStringLiteral("The database is still out of reach, so nothing was done:"));
+        click(form.btnShowDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+
+        proxy->resume();
+        click(form.btnSwitchDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        ASSERT_EQ(form.mmoCurrentDatabase->toPlainText(), otherName);
+
+        const int before = proxy->connections();
+        goAway(stopped);
+        expectLossUnderAWindow(stopped);
+        click(form.btnShowDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        dmdCoreDbs()->dbsCore.setCallTimeLimit(kCallLimitMs);
+        proxy->resume();
+        dialogs.expectPrefix(QStringLiteral("We are currently connecting to this database:") + CR + otherName + CR);
+        click(form.btnShowDatabase);
+        EXPECT_TRUE(dialogs.allUsed());
+        EXPECT_EQ(proxy->connections(), before + 1) << "no attempt to connect again";
         leave(form);
     });
     EXPECT_FALSE(showMainScreen());
