@@ -59,16 +59,22 @@ int namelessStatuses(const CopyLines& copy, int status)
                              [&](const CopyLine& line) { return !line.runner && !line.placed && line.fileStatus == status; }));
 }
 
-// Whether the copy says at the line's runner, or place, what the line of the copy set aside says; for a status line
-// without a runner, whether it has as many such lines as the copy set aside.
-bool saysToo(const CopyLine& line, const CopyLines& setAside, const CopyLines& copy)
+// Whether the copy says at the runner, or place, of a line with either what that line says.
+bool saysSame(const CopyLine& line, const CopyLines& copy)
 {
     if (line.runner) {
         const std::vector<Said> says = saidBy(copy, *line.runner);
         return std::find(says.begin(), says.end(), *said(line)) != says.end();
     }
-    if (line.placed)
-        return namelessAt(copy, line.place, &line.time);
+    return namelessAt(copy, line.place, &line.time);
+}
+
+// Whether the copy says what the line of the copy set aside says: at its runner or place, or for a status line
+// without either, in as many such lines as the copy set aside.
+bool saysToo(const CopyLine& line, const CopyLines& setAside, const CopyLines& copy)
+{
+    if (line.runner || line.placed)
+        return saysSame(line, copy);
     return namelessStatuses(copy, line.fileStatus) >= namelessStatuses(setAside, line.fileStatus);
 }
 
@@ -76,7 +82,7 @@ bool saysToo(const CopyLine& line, const CopyLines& setAside, const CopyLines& c
 bool saysAgain(const CopyLine& line, const CopyLines& held, const CopyLines& copy)
 {
     if (line.runner || line.placed)
-        return saysToo(line, held, copy);
+        return saysSame(line, copy);
     return namelessStatuses(copy, line.fileStatus) > namelessStatuses(held, line.fileStatus);
 }
 
