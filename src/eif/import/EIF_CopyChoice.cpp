@@ -100,7 +100,9 @@ std::optional<HeatEvidence> keptEvidence(const CopyHeat& heat, const CopyLooks& 
 std::optional<CopyReason> sameFileSetAside(const GatheredCopies& gathered, const CopyLooks& looks)
 {
     const std::vector<CopyHeat>& heats = gathered.heats;
-    const auto same = std::find_if(gathered.setAsideRepeats.begin(), gathered.setAsideRepeats.end(), looks.sameFile);
+    // A copy set aside that holds no line against its heat holds nothing, its bytes included.
+    const auto same = std::find_if(gathered.setAsideRepeats.begin(), gathered.setAsideRepeats.end(),
+                                   [&](int raceNo) { return looks.sameFile(raceNo) && (!looks.holds || looks.holds(raceNo)); });
     if (same == gathered.setAsideRepeats.end())
         return std::nullopt;
     const bool heldNow = std::any_of(heats.begin(), heats.end(), [&](const CopyHeat& heat) {
@@ -149,7 +151,7 @@ std::optional<CopyReason> waitingRace(const NameLink& name, const GatheredCopies
 std::optional<CopyReason> broughtBack(const GatheredCopies& gathered, int at, const CopyLooks& looks)
 {
     const CopyHeat& heat = gathered.heats[std::size_t(at)];
-    if (heat.held <= 0 || !looks.bringsBack)
+    if (!looks.bringsBack)
         return std::nullopt;
     for (const int raceNo : heat.setAside)
         if (const std::optional<std::size_t> line = looks.bringsBack(heat, raceNo))
@@ -235,6 +237,21 @@ CopyChoice byItsName(const NameLink& name, const GatheredCopies& gathered, const
     return choice;
 }
 
+// The heats other than its name's whose kept copies it is that race again of.
+std::vector<CopyReason> otherHeatsRaces(const GatheredCopies& gathered, const CopyLooks& looks)
+{
+    std::vector<CopyReason> races;
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
+        const CopyHeat& heat = gathered.heats[i];
+        if (heat.namesHeat)
+            continue;
+        const std::optional<HeatEvidence> evidence = keptEvidence(heat, looks);
+        if (evidence && evidence->evidence == CopyEvidence::SameRace)
+            races.push_back({CopyReason::Kind::SameRace, int(i), evidence->copy, evidence->weighing});
+    }
+    return races;
+}
+
 }  // namespace
 
 std::vector<int> copyRows(const NameLink& name, const std::vector<StoredCopy>& copiesOfName)
@@ -251,6 +268,22 @@ std::vector<int> copyRows(const NameLink& name, const std::vector<StoredCopy>& c
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+std::optional<CopyHeat> heatCopyLiesOn(const StoredCopy& copy, const std::vector<StoredCopy>& copies)
+{
+    const CopyCount count = countOf({}, copy);
+    if (!count.onHeat())
+        return std::nullopt;
+    // Gathered as the heat a name gives: a row's, or the race joined over the first of its rows.
+    const NameLink name{count.joins.empty() ? count.programNo : count.joins.front()};
+    for (const CopyHeat& heat : gatherCopies(name, copies).heats)
+        if (sameHeat(heat, count))
+            return heat;
+    CopyHeat heat;
+    heat.programNo = count.programNo;
+    heat.joins = count.joins;
+    return heat;
 }
 
 GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies, const std::vector<int>& siblings)
@@ -370,20 +403,55 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
 
 std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const CopyLooks& looks)
 {
-    std::optional<CopyReason> raceOf;
-    for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
-        const CopyHeat& heat = gathered.heats[i];
-        if (heat.namesHeat)
+    const std::vector<CopyReason> races = otherHeatsRaces(gathered, looks);
+    // The race of two heats names neither.
+    if (races.size() != 1)
+        return std::nullopt;
+    return races.front();
+}
+
+bool goesOntoAnEmptyHeat(const CopyChoice& choice)
+{
+    // By its name as the race its name's heat holds, it names that heat's copy.
+    return choice.kind == CopyChoice::Kind::ByName && choice.programNo > 0 && choice.heat < 0;
+}
+
+void notAnotherHeatsRace(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks)
+{
+    if (!goesOntoAnEmptyHeat(choice))
+        return;
+    std::vector<CopyReason> races = otherHeatsRaces(gathered, looks);
+    if (races.empty())
+        return;
+    choice.kind = CopyChoice::Kind::Waits;
+    choice.programNo = 0;
+    choice.why = std::move(races);
+}
+
+void nameLineBroughtBack(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks)
+{
+    if (choice.kind != CopyChoice::Kind::Waits || choice.setAsideAgain())
+        return;
+    // The heat its name gives first, then those its lines show.
+    std::vector<int> heats;
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i)
+        if (gathered.heats[i].namesHeat)
+            heats.push_back(int(i));
+    for (const CopyReason& reason : choice.why)
+        if (reason.kind == CopyReason::Kind::SameRace || reason.kind == CopyReason::Kind::SetAside)
+            heats.push_back(reason.heat);
+    if (choice.raceOf)
+        heats.push_back(choice.raceOf->heat);
+    std::vector<int> asked;
+    for (const int at : heats) {
+        if (at < 0 || contains(asked, at))
             continue;
-        const std::optional<HeatEvidence> evidence = keptEvidence(heat, looks);
-        if (!evidence || evidence->evidence != CopyEvidence::SameRace)
-            continue;
-        // The race of two heats names neither.
-        if (raceOf)
-            return std::nullopt;
-        raceOf = CopyReason{CopyReason::Kind::SameRace, int(i), evidence->copy, evidence->weighing};
+        asked.push_back(at);
+        if (const std::optional<CopyReason> back = broughtBack(gathered, at, looks)) {
+            choice.why.push_back(*back);
+            return;
+        }
     }
-    return raceOf;
 }
 
 }  // namespace eif

@@ -7,7 +7,7 @@
 //   went, and it holds what the operator rejected: the lines in which it differs from what the heat holds;
 // - of its name and left by its store for the operator (waiting): that race again waits with it;
 // - set aside, wherever it lies (on a heat weighed or not, or while it waited) and whatever its name: it holds its
-//   bytes;
+//   bytes, where it holds a line against the heat it lies on (or was set aside while it waited);
 // - without a line that has a place and a performance (empty): it tells nothing and holds nothing, but where the
 //   operator linked a copy of its name by hand it still tells where its name's race went;
 // - linked by hand (a copy of its name, or one that followed such a copy): its heat is one the new copy may
@@ -18,9 +18,9 @@
 // most lines, as the operator's edits leave it.
 //
 // The choice (chooseCopyHeat) goes by positive evidence only, in these steps:
-// 1. The same file as any copy set aside waits, naming it, unless a heat weighed holds those very bytes now: an
-//    Ignore on one heat says nothing against the heat that keeps the file, and following the heat's own latest copy
-//    changes nothing that an import takes.
+// 1. The same file as any copy set aside that holds a line waits, naming it, unless a heat weighed holds those very
+//    bytes now: an Ignore on one heat says nothing against the heat that keeps the file, and following the heat's own
+//    latest copy changes nothing that an import takes.
 // 2. A heat's kept copies show that race again where what the heat holds is that race again, or a kept copy is the
 //    same file posted again, and no copy kept there since tells against it: an older read that a later copy
 //    corrected tells nothing, and a part never stands in for the whole.
@@ -31,9 +31,11 @@
 //    set aside there: then it waits, naming that line and the copy set aside last that holds it.
 // 6. The race of a copy set aside waits.
 // 7. It goes by its name where its name's heat holds no copy (kept or set aside) and no copy of its name went by
-//    hand to another heat; everything else waits.
+//    hand to another heat, unless its lines show that it is that race again of the copies another heat of its
+//    name's event keeps (notAnotherHeatsRace); everything else waits.
 // A copy that waits names the one other heat of its name's event whose kept copies it is that race again of
-// (raceOfOtherHeat), so the operator knows where to link it.
+// (raceOfOtherHeat), so the operator knows where to link it, and a line it brings back that the operator set aside
+// on its name's heat or a heat its lines show (nameLineBroughtBack).
 #pragma once
 
 #include "eif/import/EIF_CopyEvidence.h"
@@ -69,6 +71,9 @@ struct StoredCopy {
     bool linking = false;     // stored by a run that left its link to the monitor's look (C_RUN_IN_LANES null)
     bool empty = false;       // no line with a place and a performance: it tells nothing and holds nothing
     int setAsideAt = 0;       // when the operator set it aside last, in the order of the key source; 0: not known
+    // The copy its heat held once the operator had set it aside last (0: none), as recorded then; none where nothing
+    // was recorded (set aside before such records were kept, unlinked, or part of a joined race).
+    std::optional<int> heldThen;
     // The operator set it aside: Replaced, or Ignored.
     bool setAside() const;
     // The order of the copies set aside: set aside last first (one set aside before that was kept, by its number).
@@ -116,6 +121,10 @@ struct CopyHeat {
 // The rows whose copies a new copy is weighed against, besides those of its name and the races joined over rows:
 // the row its name gives, and each row a copy of its name is on or was on.
 std::vector<int> copyRows(const NameLink& name, const std::vector<StoredCopy>& copiesOfName);
+
+// The heat the copy lies on (kept or set aside there), with every copy of the copies given that lies there; none for a
+// copy on no heat (left for the operator, or set aside while it waited).
+std::optional<CopyHeat> heatCopyLiesOn(const StoredCopy& copy, const std::vector<StoredCopy>& copies);
 
 // The heats a new copy is weighed against: each heat the copies of its name went to (kept or set aside since) and
 // the heat its name gives (also where a race joined over it); the heat its name gives first; then the sibling rows
@@ -170,19 +179,35 @@ struct CopyChoice {
 
 // What the choice asks of the stored copies: the weighing of the new copy against a stored copy on a heat (a copy
 // of its name left for the operator: on a heat of no row); whether the new copy is the same file as a stored copy
-// whose size and info it shares, which needs no weighing; and the line the operator set aside with a copy on a heat
-// that the new copy brings back (broughtBackLine, against what the heat holds; none where nothing is kept there).
+// whose size and info it shares, which needs no weighing; the line the operator set aside with a copy on a heat
+// that the new copy brings back (broughtBackLine, against what the heat holds now and held then); and whether a
+// copy set aside holds anything against the heat it lies on (holdsALine; one set aside while it waited holds its
+// bytes): one that holds no line holds nothing, its bytes included (none given: every copy set aside holds).
 using WeighStoredCopy = std::function<CopyWeighing(const CopyHeat& heat, int raceNo)>;
 using SameFileAs = std::function<bool(int raceNo)>;
 using BringsBack = std::function<std::optional<std::size_t>(const CopyHeat& heat, int raceNo)>;
+using HoldsALine = std::function<bool(int raceNo)>;
 struct CopyLooks {
     WeighStoredCopy weigh;
     SameFileAs sameFile;
     BringsBack bringsBack;
+    HoldsALine holds = {};
 };
 CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, const CopyLooks& looks);
 // The heat a copy that waits is the race of, over the heats gathered with the sibling rows of its name's event: the
 // one heat other than its name's whose kept copies it is that race again of.
 std::optional<CopyReason> raceOfOtherHeat(const GatheredCopies& gathered, const CopyLooks& looks);
+// Whether the choice takes the copy by its name onto a heat that holds no copy: only then does another heat's race
+// keep it from going there (notAnotherHeatsRace).
+bool goesOntoAnEmptyHeat(const CopyChoice& choice);
+// A copy that goes by its name onto a heat that holds no copy waits where its lines show that it is that race again
+// of the copies another heat keeps (over the heats gathered with the sibling rows of its name's event): the heat's
+// result file saved again after the timing system was switched to the next heat. The reasons name each such heat.
+void notAnotherHeatsRace(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks);
+// A copy that waits, at whatever step, and says again a line the operator set aside with a copy on the heat its name
+// gives or on a heat its lines show (that race again, the race of a copy set aside there, or raceOf) names that line
+// and the copy set aside last that holds it (a reason of kind BringsBack), so that its note says to set it aside
+// again.
+void nameLineBroughtBack(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks);
 
 }  // namespace eif

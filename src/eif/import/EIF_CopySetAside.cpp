@@ -145,21 +145,52 @@ CopyLines heldLines(std::vector<KeyedLine> lines, bool byAthletes, const std::ve
     return copyLines(lines);
 }
 
-std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const CopyLines& held, const CopyLines& copy,
-                                           const std::function<std::vector<CopyLines>()>& keptAlso)
+namespace {
+
+// The lines the operator set aside with the copy, in its order, each taken when first asked for: those that say
+// something, where the heat holds otherwise now, and that the heat did not hold when the copy was set aside.
+class SetAsideLines {
+public:
+    SetAsideLines(const CopyLines& setAside, const CopyLines& held, const HeldThen& then)
+        : m_setAside(setAside), m_held(held), m_then(then)
+    {
+    }
+    bool decided(const CopyLine& line)
+    {
+        if (!said(line) || saysToo(line, m_setAside, m_held))
+            return false;
+        if (m_then.recorded)
+            return !saysToo(line, m_setAside, *m_then.recorded);
+        if (!m_kept)
+            m_kept = m_then.keptAlso ? m_then.keptAlso() : std::vector<CopyLines>{};
+        return std::none_of(m_kept->begin(), m_kept->end(), [&](const CopyLines& other) { return saysToo(line, m_setAside, other); });
+    }
+
+private:
+    const CopyLines& m_setAside;
+    const CopyLines& m_held;
+    const HeldThen& m_then;
+    std::optional<std::vector<CopyLines>> m_kept;
+};
+
+}  // namespace
+
+std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const CopyLines& held, const CopyLines& copy, const HeldThen& then)
 {
-    std::optional<std::vector<CopyLines>> kept;
+    SetAsideLines decisions(setAside, held, then);
     for (std::size_t i = 0; i < setAside.lines.size(); ++i) {
         const CopyLine& line = setAside.lines[i];
-        if (!said(line) || saysToo(line, setAside, held) || !saysAgain(line, held, copy))
-            continue;
-        // A line a copy kept on the heat says too was no decision of the operator's.
-        if (!kept)
-            kept = keptAlso ? keptAlso() : std::vector<CopyLines>{};
-        if (std::none_of(kept->begin(), kept->end(), [&](const CopyLines& other) { return saysToo(line, setAside, other); }))
+        // Whether the new copy says it again is the cheaper question.
+        if (said(line) && saysAgain(line, held, copy) && decisions.decided(line))
             return i;
     }
     return std::nullopt;
+}
+
+bool holdsALine(const CopyLines& setAside, const CopyLines& held, const HeldThen& then)
+{
+    SetAsideLines decisions(setAside, held, then);
+    return std::any_of(setAside.lines.begin(), setAside.lines.end(), [&](const CopyLine& line) { return decisions.decided(line); });
 }
 
 QString lineAgainText(const CopyLine& line)

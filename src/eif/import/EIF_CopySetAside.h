@@ -1,10 +1,12 @@
 // What a copy the operator set aside on a heat holds against later copies: the lines the operator set aside with it.
-// Those are the lines in which it differs from what the heat holds (its copy that holds it, CopyHeat::held, with the
-// operator's edits), a runner or place that copy does not list included (a whole set aside over a part), unless a
-// copy the heat keeps says there what it says, as its file gives it (the heat held that already when it was set
-// aside, or the operator's edit made it otherwise since). A new copy that
-// says again what the copy set aside says on such a line brings back what the operator set aside; one that says there
-// what the heat holds, or something else again, brings nothing back.
+// Those are the lines in which it differs from what the heat held when the operator set it aside (the copy each Ignore
+// or Replace records, as its file gives it; a runner or place that copy does not list included, as for a whole set
+// aside over a part), for as long as what the heat holds now (its copy that holds it, CopyHeat::held, with the
+// operator's edits) says otherwise there: the operator's edit since makes a line none. An older copy the heat still
+// keeps says nothing either way. For a copy set aside before such records were kept, the copies the heat keeps as
+// their files give them stand for what it held then. A new copy that says again what the copy set aside says on such
+// a line brings back what the operator set aside; one that says there what the heat holds, or something else again,
+// brings nothing back. A copy set aside that holds no such line holds nothing.
 //
 // A line is known as the weighing knows it: by its runner (its competitor number, else its lane or start
 // position); a line without a runner (a long race without positions) by its place, and a status line without a
@@ -30,11 +32,21 @@ namespace eif {
 // are athletes (ASSIGN_ATH_OR_LANE), else lanes.
 CopyLines heldLines(std::vector<KeyedLine> lines, bool byAthletes, const std::vector<HeatStarter>& starters);
 
+// What the heat held when the operator set a copy aside: the copy recorded with the Ignore or Replace as its file
+// gives it (no lines where the heat held none); where none was recorded, the copies the heat keeps as their files give
+// them stand for it (keptAlso, asked for only where a line may count).
+struct HeldThen {
+    const CopyLines* recorded = nullptr;
+    std::function<std::vector<CopyLines>()> keptAlso = {};
+};
+
 // The first line of the copy set aside (an index into its lines, in the order the database keeps them) that the
 // operator set aside and the new copy says again; none where the new copy brings nothing back. held: what the heat
-// holds; keptAlso: the copies kept on the heat as their files give them, asked for only where a line may be back.
+// holds now.
 std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const CopyLines& held, const CopyLines& copy,
-                                           const std::function<std::vector<CopyLines>()>& keptAlso = {});
+                                           const HeldThen& then = {});
+// Whether the copy set aside holds a line the operator set aside with it.
+bool holdsALine(const CopyLines& setAside, const CopyLines& held, const HeldThen& then = {});
 
 // The line as back in the new copy, for a note: "lane 5 is Disq again", "number 1703 has 4:00.60 again",
 // "place 2 has 4:01.80 again", "a line without a number or lane is Disq again".

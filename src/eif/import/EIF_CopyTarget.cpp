@@ -1,6 +1,7 @@
 // Where a new copy of a result file goes, read from the meeting's stored copies, and the note that says why.
 #include "eif/import/EIF_CopyTarget.h"
 
+#include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "eif/import/EIF_CopySetAside.h"
 #include "eif/import/EIF_Globals.h"
@@ -21,12 +22,17 @@ namespace eif {
 
 namespace {
 
-const QString kCopyFacts = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, r.FILE_NAME, r.FILE_INFO,")
-                           + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING,")
-                           + str(" iif(exists(select 1 from EIF_RANK k where k.RACENO = r.RACENO and k.PLACE > 0")
-                           + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES, r.ASSIGN_ATH_OR_LANE, ")
-                           + setAsideAtSql() + str(" as SET_ASIDE_AT")
-                           + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
+// What the choice reads of each stored copy (storedFactsOf), of the races aliased r.
+const QString kCopyFactsColumns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, r.FILE_NAME, r.FILE_INFO,")
+                                  + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING,")
+                                  + str(" iif(exists(select 1 from EIF_RANK k where k.RACENO = r.RACENO and k.PLACE > 0")
+                                  + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES, r.ASSIGN_ATH_OR_LANE, ")
+                                  + setAsideAtSql() + str(" as SET_ASIDE_AT, ") + heldThenSql() + str(" as HELD_THEN");
+const QString kCopyFacts = kCopyFactsColumns + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
+// The races that may lie on a row: linked there, or unlinked with this program's flags (which keep the row).
+const QString kRowCopyFacts = kCopyFactsColumns
+                              + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and coalesce(r.MATCH, 0) <> :JOIN and")
+                              + str(" (r.PROGRAM_PROGNO = :PROGRAMNO or (coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0))");
 
 const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROGRAM n on n.EVENTNO = p.EVENTNO")
                                 + str(" where n.PROGRAMNO = :PROGRAMNO and p.MEETINGNO = :MEETINGNO and p.PROGRAMNO <> n.PROGRAMNO")
@@ -51,6 +57,30 @@ struct TStoredFacts {
     qint64 fileSize = -1;
     bool byAthletes = false;  // its keys are athletes (ASSIGN_ATH_OR_LANE), else lanes
 };
+
+// A row of kCopyFactsColumns; what it is to the new copy (of its name, the same mark, its joins) is not set.
+TStoredFacts storedFactsOf(const std::vector<QVariant>& row)
+{
+    TStoredFacts facts;
+    StoredCopy& copy = facts.copy;
+    copy.raceNo = row.at(0).toInt();
+    copy.programNo = row.at(1).toInt();
+    copy.status = row.at(2).toInt();
+    copy.flags = unpackRaceFlags(row.at(3));
+    facts.fileName = row.at(5).toString();
+    facts.fileInfo = row.at(6).toString();
+    facts.fileSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
+    facts.copyNo = row.at(8).toInt();
+    copy.linking = row.at(9).toInt() == 1;
+    copy.lineCount = ZEifInfoField(facts.fileInfo, 4).toInt();
+    copy.empty = row.at(10).toInt() == 1;
+    facts.byAthletes = row.at(11).toInt() == AssignAthletes;
+    copy.setAsideAt = row.at(12).toInt();
+    copy.heldThen = heldThenOf(row.at(13));
+    return facts;
+}
+
+bool isJoined(const std::vector<QVariant>& row) { return row.at(4).toInt() == MatchJoin; }
 
 // The copies a new copy is weighed against, read as committed: the copies of its name, the races joined over rows,
 // the copies set aside that may be its same bytes (its file's mark), wherever they lie and whatever their name, and
@@ -164,17 +194,22 @@ public:
     // The line the operator set aside with the copy on the heat that the new copy brings back.
     std::optional<std::size_t> bringsBack(const CopyHeat& heat, int raceNo)
     {
-        if (heat.held <= 0)
-            return std::nullopt;
-        auto held = m_held.find(heat.held);
-        if (held == m_held.end())
-            held = m_held.emplace(heat.held, editedLines(heat, heat.held)).first;
-        return broughtBackLine(lines(raceNo), held->second, m_lines, [&] {
-            std::vector<CopyLines> kept;
-            for (const int other : heat.kept)
-                kept.push_back(lines(other));
-            return kept;
-        });
+        return broughtBackLine(lines(raceNo), heldNow(heat), m_lines, heldThen(heat, raceNo));
+    }
+
+    // Whether the copy set aside holds a line against the heat it lies on; one set aside while it waited holds its
+    // bytes.
+    bool holds(int raceNo)
+    {
+        const StoredCopy& copy = m_facts.at(raceNo).copy;
+        const CopyCount count = countOf({}, copy);
+        if (!count.onHeat())
+            return true;
+        // The races joined over rows are read already.
+        if (count.joins.empty())
+            readRows({count.programNo});
+        const std::optional<CopyHeat> heat = heatCopyLiesOn(copy, copies());
+        return !heat || holdsALine(lines(raceNo), heldNow(*heat), heldThen(*heat, raceNo));
     }
 
     // The line of a stored copy, weighed before, as back in the new copy.
@@ -276,6 +311,40 @@ private:
         return others;
     }
 
+    // What the heat holds now: its copy that holds it as the operator's edits leave its lines, read once for the new
+    // copy; no lines where it keeps none.
+    const CopyLines& heldNow(const CopyHeat& heat)
+    {
+        static const CopyLines none;
+        if (heat.held <= 0)
+            return none;
+        auto held = m_held.find(heat.held);
+        if (held == m_held.end())
+            held = m_held.emplace(heat.held, editedLines(heat, heat.held)).first;
+        return held->second;
+    }
+
+    // What the heat held when the operator set the copy aside: the copy recorded then, as its file gives it; where none
+    // was recorded (or it is no longer stored), the copies the heat keeps stand for it.
+    HeldThen heldThen(const CopyHeat& heat, int raceNo)
+    {
+        static const CopyLines none;
+        const std::optional<int> recorded = m_facts.at(raceNo).copy.heldThen;
+        if (recorded && *recorded == 0)
+            return {&none};
+        if (recorded) {
+            readFacts({*recorded});
+            if (m_facts.count(*recorded))
+                return {&lines(*recorded)};
+        }
+        return {nullptr, [this, kept = heat.kept] {
+                    std::vector<CopyLines> copies;
+                    for (const int other : kept)
+                        copies.push_back(lines(other));
+                    return copies;
+                }};
+    }
+
     // The copy on the heat as the operator's edits leave its lines, read as committed.
     CopyLines editedLines(const CopyHeat& heat, int raceNo)
     {
@@ -338,25 +407,12 @@ private:
             const fb::Query rows(m_reads.transaction(), kCopyFacts,
                                  raceNoSlotValues(raceNos, from).set(str("MEETINGNO"), cm.nMeetNo));
             for (const std::vector<QVariant>& row : rows.rows()) {
-                TStoredFacts facts;
+                TStoredFacts facts = storedFactsOf(row);
                 StoredCopy& copy = facts.copy;
-                copy.raceNo = row.at(0).toInt();
-                copy.programNo = row.at(1).toInt();
-                copy.status = row.at(2).toInt();
-                copy.flags = unpackRaceFlags(row.at(3));
-                if (row.at(4).toInt() == MatchJoin)
+                if (isJoined(row))
                     copy.joins = joined.value(copy.raceNo);
-                facts.fileName = row.at(5).toString();
-                facts.fileInfo = row.at(6).toString();
-                facts.fileSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
-                facts.copyNo = row.at(8).toInt();
                 copy.ofName = m_named.count(copy.raceNo) > 0;
-                copy.linking = row.at(9).toInt() == 1;
-                copy.lineCount = ZEifInfoField(facts.fileInfo, 4).toInt();
                 copy.sameMark = fileMark(facts.fileSize, facts.fileInfo) == mark;
-                copy.empty = row.at(10).toInt() == 1;
-                facts.byAthletes = row.at(11).toInt() == AssignAthletes;
-                copy.setAsideAt = row.at(12).toInt();
                 m_facts.emplace(copy.raceNo, facts);
             }
         }
@@ -484,14 +540,20 @@ QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, con
 
 QString reasonsText(const std::vector<CopyReason>& why, const GatheredCopies& gathered, const TCopies& copies)
 {
-    const bool sameRaces = !why.empty() && std::all_of(why.begin(), why.end(), [](const CopyReason& reason) {
-        return reason.kind == CopyReason::Kind::SameRace;
-    });
+    // The heats whose race it is, in one clause; the other reasons each in its own.
+    QStringList races;
     QStringList clauses;
-    for (const CopyReason& reason : why)
-        clauses << reasonText(reason, gathered, copies);
-    if (sameRaces)
-        return str("its lines show that it is the race of ") + clauses.join(str(" and of "));
+    for (const CopyReason& reason : why) {
+        if (reason.kind == CopyReason::Kind::SameRace) {
+            if (races.isEmpty())
+                clauses << QString();
+            races << reasonText(reason, gathered, copies);
+        } else {
+            clauses << reasonText(reason, gathered, copies);
+        }
+    }
+    if (!races.isEmpty())
+        clauses.replace(clauses.indexOf(QString()), str("its lines show that it is the race of ") + races.join(str(" and of ")));
     return clauses.join(str(", and "));
 }
 
@@ -566,9 +628,26 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
     target.name = name;
     const CopyLooks looks{[&](const CopyHeat& heat, int raceNo) { return copies.weigh(heat, raceNo); },
                           [&](int raceNo) { return copies.sameFile(raceNo); },
-                          [&](const CopyHeat& heat, int raceNo) { return copies.bringsBack(heat, raceNo); }};
+                          [&](const CopyHeat& heat, int raceNo) { return copies.bringsBack(heat, raceNo); },
+                          [&](int raceNo) { return copies.holds(raceNo); }};
     target.choice = chooseCopyHeat(name, gathered, looks);
     CopyChoice& choice = target.choice;
+    // The other heats of its name's event, read only where a copy goes onto a heat that holds none or waits.
+    bool siblingsRead = false;
+    const auto withSiblings = [&] {
+        if (siblingsRead)
+            return;
+        siblingsRead = true;
+        const std::vector<int> siblings = copies.siblingRows(name.programNo);
+        copies.readRows(siblings);
+        gathered = gatherCopies(name, copies.copies(), siblings);
+    };
+    // A copy without placed lines holds nothing and tells nothing: the next whole copy decides, and nothing is said.
+    const bool tells = copies.newLines().placedCount() > 0;
+    if (tells && goesOntoAnEmptyHeat(choice)) {
+        withSiblings();
+        notAnotherHeatsRace(choice, gathered, looks);
+    }
     if (choice.kind == CopyChoice::Kind::Follows && !choice.joins.empty()) {
         target.joinedRace = choice.copy;
         target.joins = choice.joins;
@@ -581,19 +660,17 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
         }
         target.followed = choice.kind == CopyChoice::Kind::Follows && choice.byHand;
     }
-    // A copy without placed lines holds nothing and tells nothing: the next whole copy decides, and nothing is said.
-    if (copies.newLines().placedCount() == 0)
+    if (!tells)
         return target;
     // A copy that waits names the other heat of its event whose race it is: the other heats' copies are read only then.
     const bool namesRaces = std::any_of(choice.why.begin(), choice.why.end(),
                                         [](const CopyReason& reason) { return reason.kind == CopyReason::Kind::SameRace; });
     // (Not for a file the operator set aside already: the operator has decided where it goes.)
     if (choice.kind == CopyChoice::Kind::Waits && name.programNo > 0 && !namesRaces && !choice.setAsideAgain()) {
-        const std::vector<int> siblings = copies.siblingRows(name.programNo);
-        copies.readRows(siblings);
-        gathered = gatherCopies(name, copies.copies(), siblings);
+        withSiblings();
         choice.raceOf = raceOfOtherHeat(gathered, looks);
     }
+    nameLineBroughtBack(choice, gathered, looks);
     target.note = copyNote(copy, name, choice, gathered, copies);
     return target;
 }
@@ -633,3 +710,25 @@ QString uncarriedPlacesNote(const std::vector<int>& places)
 }
 
 }  // namespace eif
+
+namespace eif::unit {
+
+std::optional<int> heatHoldsNow(int raceNo)
+{
+    const fb::Query race = db::select(kCopyFactsColumns + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO = :RACENO"),
+                                      {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+    if (race.isEmpty() || isJoined(race.rows().front()))
+        return std::nullopt;
+    const StoredCopy copy = storedFactsOf(race.rows().front()).copy;
+    const CopyCount count = countOf({}, copy);
+    if (!count.onHeat())
+        return std::nullopt;
+    std::vector<StoredCopy> onRow;
+    const fb::Query rows = db::select(kRowCopyFacts, {{str("MEETINGNO"), cm.nMeetNo}, {str("JOIN"), int(MatchJoin)}, {str("PROGRAMNO"), count.programNo}});
+    for (const std::vector<QVariant>& row : rows.rows())
+        onRow.push_back(storedFactsOf(row).copy);
+    const std::optional<CopyHeat> heat = heatCopyLiesOn(copy, onRow);
+    return heat ? heat->held : 0;
+}
+
+}  // namespace eif::unit

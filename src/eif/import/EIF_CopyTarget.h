@@ -7,6 +7,7 @@
 #include "eif/import/EIF_Store.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace eif {
@@ -48,3 +49,11 @@ NameLink linkOfProgram(int raceNo, int programNo);
 QString uncarriedPlacesNote(const std::vector<int>& places);
 
 }  // namespace eif
+
+namespace eif::unit {
+
+// Inside a unit: the copy the heat the race lies on holds now (CopyHeat::held; 0 for none), as the unit sees it;
+// none for a race on no heat's row (left for the operator, or part of a joined race).
+std::optional<int> heatHoldsNow(int raceNo);
+
+}  // namespace eif::unit

@@ -223,6 +223,27 @@ QString setAsideAtSql()
            + str(" and k.ATH_OR_LANE = 0), r.RACENO), 0)");
 }
 
+QString heldThenSql()
+{
+    return str("iif(r.STATUS in (%1, %2), (select max(k.OLDNO) from EIF_RANK k where k.RACENO = -r.RACENO and k.ATH_OR_LANE = 0),")
+               .arg(int(RaceReplaced))
+               .arg(int(RaceIgnore))
+           + str(" null)");
+}
+
+// A mark written before the copy its heat held was kept has -1: none recorded. Then -2 for none held, -2 - n for n.
+int packHeldThen(std::optional<int> held) { return held && *held >= 0 ? -2 - *held : -1; }
+
+std::optional<int> heldThenOf(const QVariant& oldNo)
+{
+    if (oldNo.isNull())
+        return std::nullopt;
+    const qint64 value = oldNo.toLongLong();
+    if (value > -2)
+        return std::nullopt;
+    return int(-2 - value);
+}
+
 int packRaceFlags(const RaceFlags& flags)
 {
     const int row = flags.row > 0 && flags.row <= kLargestRow ? flags.row : 0;
@@ -434,13 +455,18 @@ std::optional<KeyedLine> raceLine(int raceNo, int rankNo)
     return lines.front();
 }
 
-void markSetAside(int raceNo)
+void markSetAside(int raceNo, std::optional<int> heatHolds)
 {
-    const fb::Params further{{str("FURTHERNO"), -raceNo}};
-    db::exec(str("delete from EIF_RANK where RACENO=:FURTHERNO and ATH_OR_LANE=0"), further);
+    db::exec(str("delete from EIF_RANK where RACENO=:FURTHERNO and ATH_OR_LANE=0"), {{str("FURTHERNO"), -raceNo}});
     db::exec(str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)")
-                 + str(" select NEXT_NO, :FURTHERNO, 0, 0, '', 0, -1 from GEN_NEXT_GLOBAL_NO"),
-             further);
+                 + str(" select NEXT_NO, :FURTHERNO, 0, 0, '', 0, :HELD from GEN_NEXT_GLOBAL_NO"),
+             {{str("FURTHERNO"), -raceNo}, {str("HELD"), packHeldThen(heatHolds)}});
+}
+
+void recordHeldThen(int raceNo, std::optional<int> heatHolds)
+{
+    db::exec(str("update EIF_RANK set OLDNO=:HELD where RACENO=:FURTHERNO and ATH_OR_LANE=0"),
+             {{str("FURTHERNO"), -raceNo}, {str("HELD"), packHeldThen(heatHolds)}});
 }
 
 void writeLine(int raceNo, const KeyedLine& line)

@@ -90,6 +90,12 @@ extern const QString kLineGivesNumberSql;
 // value of the race aliased r, set aside: its mark, else its own number (a race is set aside after it is stored); 0
 // for a race not set aside.
 QString setAsideAtSql();
+// The copy the race's heat held once the operator had set the race aside (its RACENO; 0 for none), kept in the OLDNO
+// of the race's mark: the value of the race aliased r, set aside, as heldThenOf reads it; null where none was kept.
+QString heldThenSql();
+// The mark's OLDNO for the copy its heat held then (none: nothing recorded), and back.
+int packHeldThen(std::optional<int> held);
+std::optional<int> heldThenOf(const QVariant& oldNo);
 
 // What the operator did to a race as a whole, kept in EIF_RACE.OLDNO.
 struct RaceFlags {
@@ -205,8 +211,11 @@ std::optional<KeyedLine> raceLine(int raceNo, int rankNo);
 // holds them. A line without facts keeps the OLDNO it has.
 void writeLine(int raceNo, const KeyedLine& line);
 
-// Inside a unit: marks the race as set aside now (setAsideAtSql), in place of the mark it had.
-void markSetAside(int raceNo);
+// Inside a unit: marks the race as set aside now (setAsideAtSql), in place of the mark it had, with the copy its heat
+// holds (heldThenSql; none: not known).
+void markSetAside(int raceNo, std::optional<int> heatHolds);
+// Inside a unit: the copy the heat holds, in the mark of the race set aside (heldThenSql), its order kept.
+void recordHeldThen(int raceNo, std::optional<int> heatHolds);
 
 // Inside a unit: the race's flags.
 RaceFlags raceFlags(int raceNo);

@@ -2,6 +2,7 @@
 // reads run inside it so that they see what it has written so far.
 #include "eif/import/EIF_Link.h"
 
+#include "eif/import/EIF_CopyTarget.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Keys.h"
@@ -221,9 +222,10 @@ void setStatus(int raceNo, int status)
 {
     exec1(str("update EIF_RACE set STATUS=:STATUS where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
           race(raceNo).set(str("STATUS"), status));
-    // The copies the operator set aside are taken in the order they were set aside.
+    // The copies the operator set aside are taken in the order they were set aside, each weighed against what its
+    // heat held then.
     if (status == eif::RaceReplaced || status == eif::RaceIgnore)
-        eif::unit::markSetAside(raceNo);
+        eif::unit::markSetAside(raceNo, eif::unit::heatHoldsNow(raceNo));
 }
 
 // Unlinks the race inside the open transaction. Its corrections stay with it, with the row they were made

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -291,13 +292,67 @@ TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHolds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const eif::CopyLines setAside = eif::copyLines(c.setAside);
-        const std::optional<std::size_t> back = eif::broughtBackLine(setAside, eif::copyLines(c.kept), eif::copyLines(c.copy), [&] {
+        // Set aside before what the heat held then was recorded: the copies it keeps stand for that.
+        const std::optional<std::size_t> back = eif::broughtBackLine(setAside, eif::copyLines(c.kept), eif::copyLines(c.copy), {nullptr, [&] {
             std::vector<eif::CopyLines> kept;
             for (const Lines& also : c.keptAlso)
                 kept.push_back(eif::copyLines(also));
             return kept;
-        });
+        }});
         EXPECT_EQ(back ? eif::lineAgainText(setAside.lines.at(*back)) : QString(), c.back ? q(c.back) : QString());
+    }
+}
+
+// Each Ignore and Replace records the copy the heat holds once the operator's marks are written: a copy set aside holds
+// the lines in which it differed from that copy, for as long as what the heat holds now says otherwise there. An older
+// copy the heat still keeps says nothing either way, and a copy set aside that holds no line holds nothing.
+TEST(CopyChoice, ACopySetAsideIsWeighedAgainstWhatTheHeatHeldWhenItWasSetAside)
+{
+    using Lines = std::vector<eif::KeyedLine>;
+    const Lines first{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.40")};
+    const Lines dq{line(0, "1704", 4, "", kDq), line(1, "1703", 3, "4:00.60"), line(2, "1702", 2, "4:01.40")};
+    // The timing system withdraws the disqualification, its second read again; and that read again.
+    const Lines withdrawn{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.62"), line(3, "1702", 2, "4:01.40")};
+    const Lines withdrawnAgain{line(1, "1704", 4, "4:00.20"), line(2, "1703", 3, "4:00.60"), line(3, "1702", 2, "4:01.41")};
+    // What the heat holds with the operator's disqualification set on the first file on appeal.
+    const auto appealed = [&] {
+        Lines lines = first;
+        lines.front().status = kDq;
+        lines.front().facts->statusCorrected = true;
+        return eif::heldLines(lines, false, {});
+    };
+    const Lines none;
+    const struct {
+        const char* what;
+        Lines setAside;
+        Lines heldThen;
+        eif::CopyLines held;  // now
+        Lines copy;
+        const char* back;     // the line brought back; nullptr for none
+        bool holds;           // whether the copy set aside holds anything
+    } cases[] = {
+        {"the withdrawal ignored while the heat held the disqualification, read again", withdrawn, dq, eif::copyLines(dq),
+         withdrawnAgain, "number 1704 has 4:00.20 again", true},
+        {"the withdrawal ignored, the disqualification read again", withdrawn, dq, eif::copyLines(dq), dq, nullptr, true},
+        {"a re-read ignored while the heat held the first file: only the line it read otherwise", withdrawn, first,
+         eif::copyLines(first), withdrawn, "number 1703 has 4:00.62 again", true},
+        {"the same file again, replaced while the heat held those lines", first, first, eif::copyLines(withdrawn), first, nullptr, false},
+        {"the disqualification ignored, the operator's own disqualification since", dq, first, appealed(), dq, nullptr, false},
+        {"the disqualification ignored, the heat holding a re-read since", dq, first, eif::copyLines(withdrawn), dq,
+         "number 1704 is Disq again", true},
+        {"set aside while the heat held nothing, the heat holding nothing now", dq, none, eif::copyLines(none), dq,
+         "number 1704 is Disq again", true},
+        {"set aside while the heat held nothing, the heat holding it now", dq, none, eif::copyLines(dq), dq, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::CopyLines setAside = eif::copyLines(c.setAside);
+        const eif::CopyLines heldThen = eif::copyLines(c.heldThen);
+        // A copy kept since the first file says what the withdrawal says: it says nothing either way.
+        const eif::HeldThen then{&heldThen, [&] { return std::vector<eif::CopyLines>{eif::copyLines(first), eif::copyLines(withdrawn)}; }};
+        const std::optional<std::size_t> back = eif::broughtBackLine(setAside, c.held, eif::copyLines(c.copy), then);
+        EXPECT_EQ(back ? eif::lineAgainText(setAside.lines.at(*back)) : QString(), c.back ? q(c.back) : QString());
+        EXPECT_EQ(eif::holdsALine(setAside, c.held, then), c.holds);
     }
 }
 
@@ -376,6 +431,7 @@ struct ChoiceCase {
     Kind kind;
     int programNo;
     std::vector<std::pair<Why, int>> why;  // with the copy each names
+    std::set<int> holdNothing = {};        // copies set aside that hold no line against their heat
 };
 
 void expectChoices(const std::vector<ChoiceCase>& cases)
@@ -392,7 +448,8 @@ void expectChoices(const std::vector<ChoiceCase>& cases)
                                    [&](const eif::CopyHeat&, int raceNo) {
                                        const auto back = c.broughtBack.find(raceNo);
                                        return back == c.broughtBack.end() ? std::nullopt : std::optional<std::size_t>(back->second);
-                                   }};
+                                   },
+                                   [&](int raceNo) { return c.holdNothing.count(raceNo) == 0; }};
         const eif::CopyChoice choice = eif::chooseCopyHeat(c.name, gathered, looks);
         EXPECT_EQ(choice.kind, c.kind);
         EXPECT_EQ(choice.programNo, c.programNo);
@@ -433,6 +490,16 @@ TEST(CopyChoice, TheSameFileAsACopySetAsideWaitsUnlessAHeatHoldsItNow)
         {"the same file as a copy ignored on the heat it was linked to by hand, its name's heat holding it now", {kHeat1},
          {sameMark(stored(1, true, kHeat1)), sameMark(unlinked(byHand(stored(2, true, kHeat2)), eif::RaceIgnore))},
          {{1, kRepeated}, {2, kRepeated}}, {}, Kind::ByName, kHeat1, {{Why::ByHand, 2}, {Why::OnlySetAside, 2}}},
+        // Ignored while it held the heat's lines, or the heat holds now what it said: it holds nothing, not even its bytes.
+        {"the same file as a copy set aside on its name's heat that holds no line", {kHeat1},
+         {sameMark(stored(1, true, kHeat1)), sameMark(stored(2, true, kHeat1, eif::RaceReplaced)), stored(3, true, kHeat1)},
+         {{1, kRepeated}, {2, kRepeated}, {3, kDiffers}}, {}, Kind::ByName, kHeat1, {}, {2}},
+        {"the same file as a copy ignored on another heat that holds no line", {kHeat1},
+         {stored(1, true, kHeat1), sameMark(unlinked(stored(2, false, kHeat2), eif::RaceIgnore))}, {{1, kSame}, {2, kRepeated}}, {},
+         Kind::ByName, kHeat1, {}, {2}},
+        {"the same file as a copy ignored on another heat that holds a line", {kHeat1},
+         {stored(1, true, kHeat1), sameMark(unlinked(stored(2, false, kHeat2), eif::RaceIgnore))}, {{1, kSame}, {2, kRepeated}}, {},
+         Kind::Waits, 0, {{Why::SetAside, 2}}},
         {"the same file as a copy ignored while it waited, whose same bytes the operator then linked by hand", {kHeat1},
          {sameMark(unlinked(stored(1, true, 0), eif::RaceIgnore)), sameMark(byHand(stored(2, true, kHeat2)))},
          {{1, kRepeated}, {2, kRepeated}}, {}, Kind::Follows, kHeat2, {{Why::SameRace, 2}}},
@@ -552,6 +619,109 @@ TEST(CopyChoice, ACopyThatWaitsNamesTheOtherHeatWhoseRaceItIs)
         const std::optional<eif::CopyReason> raceOf =
             eif::raceOfOtherHeat(gathered, {[&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); }, [](int) { return false; }, {}});
         EXPECT_EQ(raceOf ? raceOf->copy : 0, c.copy);
+    }
+}
+
+// A copy that goes by its name onto a heat that holds no copy waits where its lines show that it is that race again of
+// the copies another heat of its event keeps (the heat's file saved again after the timing system was switched to the
+// next heat), naming each such heat; a first file of which no other heat's copies show that goes by its name.
+TEST(CopyChoice, AnotherHeatsRaceNeverGoesByItsNameOntoAnEmptyHeat)
+{
+    const struct {
+        const char* what;
+        eif::NameLink name;
+        std::vector<eif::StoredCopy> copies;
+        std::vector<int> siblings;
+        std::map<int, eif::CopyWeighing> weighings;  // thin where not given
+        Kind kind;
+        std::vector<std::pair<Why, int>> why;
+    } cases[] = {
+        {"a sibling heat's race", {kHeat2}, {stored(1, false, kHeat1)}, {kHeat1, kFinal}, {{1, kSame}}, Kind::Waits, {{Why::SameRace, 1}}},
+        {"a sibling heat's same file", {kHeat2}, {sameMark(stored(1, false, kHeat1))}, {kHeat1}, {{1, kRepeated}}, Kind::Waits,
+         {{Why::SameRace, 1}}},
+        {"the race of two sibling heats", {kHeat2}, {stored(1, false, kHeat1), stored(2, false, kFinal)}, {kHeat1, kFinal},
+         {{1, kSame}, {2, kSame}}, Kind::Waits, {{Why::SameRace, 1}, {Why::SameRace, 2}}},
+        {"a first file no other heat's copies show", {kHeat2}, {stored(1, false, kHeat1)}, {kHeat1}, {{1, kDiffers}}, Kind::ByName, {}},
+        {"cannot tell a sibling heat's copy", {kHeat2}, {stored(1, false, kHeat1)}, {kHeat1}, {{1, kThin}}, Kind::ByName, {}},
+        {"the race of a copy set aside on a sibling heat", {kHeat2}, {unlinked(stored(1, false, kHeat1), eif::RaceIgnore)}, {kHeat1},
+         {{1, kSame}}, Kind::ByName, {}},
+        {"its name's heat holds a copy of that race: it is no first file", {kHeat2}, {stored(1, false, kHeat1), stored(2, false, kHeat2)},
+         {kHeat1}, {{1, kSame}, {2, kSame}}, Kind::ByName, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto weighing = [&](int raceNo) {
+            const auto known = c.weighings.find(raceNo);
+            return known == c.weighings.end() ? kThin : known->second;
+        };
+        const eif::CopyLooks looks{[&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); },
+                                   [&](int raceNo) { return weighing(raceNo).sameFile; },
+                                   {}};
+        eif::CopyChoice choice = eif::chooseCopyHeat(c.name, eif::gatherCopies(c.name, c.copies), looks);
+        eif::notAnotherHeatsRace(choice, eif::gatherCopies(c.name, c.copies, c.siblings), looks);
+        EXPECT_EQ(choice.kind, c.kind);
+        std::vector<std::pair<Why, int>> why;
+        for (const eif::CopyReason& reason : choice.why)
+            why.emplace_back(reason.kind, reason.copy);
+        EXPECT_EQ(why, c.why);
+    }
+}
+
+// A copy that waits, at whatever step, and says again a line the operator set aside with a copy on the heat its name
+// gives, or on a heat its lines show, names that line and the copy set aside last that holds it.
+TEST(CopyChoice, ACopyThatWaitsForAnyReasonNamesALineItBringsBack)
+{
+    const struct {
+        const char* what;
+        std::vector<eif::StoredCopy> copies;
+        std::vector<int> siblings;
+        std::map<int, eif::CopyWeighing> weighings;  // thin where not given
+        std::map<int, std::size_t> broughtBack;
+        std::vector<std::pair<Why, int>> why;
+    } cases[] = {
+        // The part kept, the whole ignored over it: the whole read again is its race, and brings a line back.
+        {"the race of a whole ignored over the part its name's heat holds",
+         {stored(1, true, kHeat1, eif::RaceMatched, 2), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {},
+         {{1, kThin}, {2, kSame}}, {{2, 4}}, {{Why::SetAside, 2}, {Why::BringsBack, 2}}},
+        {"too few lines shared with its name's heat", {stored(1, true, kHeat1), stored(2, true, kHeat1, eif::RaceReplaced)}, {},
+         {{1, kThin}}, {{2, 0}}, {{Why::Weighed, 1}, {Why::BringsBack, 2}}},
+        {"a line against its name's heat", {stored(1, true, kHeat1), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {},
+         {{1, kDiffers}}, {{2, 1}}, {{Why::Weighed, 1}, {Why::BringsBack, 2}}},
+        {"the race of two heats, a line set aside on the second", {byHand(stored(1, true, kHeat2)), stored(2, true, kHeat1),
+          unlinked(stored(3, false, kHeat2), eif::RaceIgnore)}, {},
+         {{1, kSame}, {2, kSame}}, {{3, 0}}, {{Why::SameRace, 2}, {Why::SameRace, 1}, {Why::BringsBack, 3}}},
+        {"the race of a sibling heat where a line was set aside", {stored(1, true, kHeat1), stored(2, false, kHeat2),
+          unlinked(stored(3, false, kHeat2), eif::RaceIgnore)}, {kHeat2},
+         {{1, kDiffers}, {2, kSame}}, {{3, 2}}, {{Why::Weighed, 1}, {Why::BringsBack, 3}}},
+        {"a line set aside on a heat it has nothing to do with", {stored(1, true, kHeat1), stored(2, false, kHeat2),
+          unlinked(stored(3, false, kHeat2), eif::RaceIgnore)}, {kHeat2},
+         {{1, kDiffers}}, {{3, 2}}, {{Why::Weighed, 1}}},
+        {"nothing brought back", {stored(1, true, kHeat1), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {}, {{1, kDiffers}}, {},
+         {{Why::Weighed, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto weighing = [&](int raceNo) {
+            const auto known = c.weighings.find(raceNo);
+            return known == c.weighings.end() ? kThin : known->second;
+        };
+        const eif::CopyLooks looks{[&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); },
+                                   [&](int raceNo) { return weighing(raceNo).sameFile; },
+                                   [&](const eif::CopyHeat&, int raceNo) {
+                                       const auto back = c.broughtBack.find(raceNo);
+                                       return back == c.broughtBack.end() ? std::nullopt : std::optional<std::size_t>(back->second);
+                                   }};
+        const eif::NameLink name{kHeat1};
+        eif::CopyChoice choice = eif::chooseCopyHeat(name, eif::gatherCopies(name, c.copies), looks);
+        ASSERT_EQ(choice.kind, Kind::Waits);
+        const eif::GatheredCopies withSiblings = eif::gatherCopies(name, c.copies, c.siblings);
+        choice.raceOf = eif::raceOfOtherHeat(withSiblings, looks);
+        eif::nameLineBroughtBack(choice, withSiblings, looks);
+        std::vector<std::pair<Why, int>> why;
+        for (const eif::CopyReason& reason : choice.why)
+            why.emplace_back(reason.kind, reason.copy);
+        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(choice.setAsideAgain(), c.why.back().first == Why::BringsBack);
     }
 }
 

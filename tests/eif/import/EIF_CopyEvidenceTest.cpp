@@ -685,4 +685,110 @@ TEST(CopyEvidence, NoTwoLinePartOfAnotherRoundIsTakenForARace)
     RecordProperty("pairsBefore", before.pairs);
 }
 
+// A model of a meeting's 100 m heats: two heats of eight of sixteen athletes seeded in turn, the four fastest of each
+// heat drawn into lanes 3 to 6 and the others into the outer lanes, each athlete near their own level. Heat 1's whole
+// result is kept; heat 2's genuine first file (its first two places, its first three, or its whole) is weighed against
+// it, as a first file that would go onto its own heat by its name is: where its lines show heat 1's race, it would
+// wait. Counted by how the files tell runners and times of day: by lanes or by competitor numbers, each with the
+// time of day its header gives (a Time-Tronics or SprintTimer race time, a Finish Lynx start time; heats run minutes
+// apart) and without one.
+struct HeatPairsModel {
+    int pairs = 0;
+    int taken = 0;       // weighed that race again: it would wait
+    int partsTaken = 0;  // of them, first files of two or three places
+};
+
+enum class HeatFiles { Lanes, LanesWithRaceTimes, LanesWithStartTimes, Numbers, NumbersWithStartTimes };
+
+HeatPairsModel modelHeatPairs(int meetings, HeatFiles files)
+{
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> level(10.30, 11.10);
+    std::normal_distribution<double> form(0.0, 0.08);
+    std::uniform_int_distribution<int> apart(300, 600);  // seconds between the heats' starts
+    const bool numbered = files == HeatFiles::Numbers || files == HeatFiles::NumbersWithStartTimes;
+    struct Run {
+        QString number;
+        int lane;
+        double time;
+    };
+    const auto timeOfDay = [](int seconds) {
+        return QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    };
+    const auto headerOf = [&](int seconds) -> eif::HeaderTimes {
+        switch (files) {
+        case HeatFiles::LanesWithRaceTimes:
+            return {{}, timeOfDay(seconds)};
+        case HeatFiles::LanesWithStartTimes:
+        case HeatFiles::NumbersWithStartTimes:
+            return {timeOfDay(seconds) + q(".1234"), {}};
+        default:
+            return {};
+        }
+    };
+    HeatPairsModel model;
+    for (int meeting = 0; meeting < meetings; ++meeting) {
+        std::vector<std::pair<QString, double>> athletes;
+        for (int i = 0; i < 16; ++i)
+            athletes.emplace_back(QString::number(100 + i), level(random));
+        std::sort(athletes.begin(), athletes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        Lines heats[2];
+        QSet<QString> starters[2];
+        for (int h = 0; h < 2; ++h) {
+            std::vector<int> inner{3, 4, 5, 6};
+            std::vector<int> outer{1, 2, 7, 8};
+            std::shuffle(inner.begin(), inner.end(), random);
+            std::shuffle(outer.begin(), outer.end(), random);
+            std::vector<Run> runs;
+            for (int i = 0; i < 8; ++i) {
+                const auto& [number, own] = athletes[std::size_t(2 * i + h)];
+                runs.push_back({number, i < 4 ? inner[std::size_t(i)] : outer[std::size_t(i - 4)], own + form(random)});
+                starters[h].insert(number);
+            }
+            std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.time < b.time; });
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                const QByteArray number = numbered ? runs[i].number.toLatin1() : QByteArray();
+                const QByteArray time = QString::number(std::round(runs[i].time * 100.0) / 100.0, 'f', 2).toLatin1();
+                heats[h].push_back(line(int(i) + 1, number.constData(), runs[i].lane, time.constData()));
+            }
+        }
+        const int start = 9 * 3600 + apart(random);
+        const eif::CopyLines kept = eif::copyLines(heats[0], headerOf(start));
+        for (const std::size_t places : {std::size_t(2), std::size_t(3), std::size_t(8)}) {
+            ++model.pairs;
+            const eif::CopyLines firstFile = eif::copyLines(first(heats[1], places), headerOf(start + apart(random)));
+            if (eif::weighCopy(kept, firstFile, numbered ? starters[0] : QSet<QString>{}).evidence == CopyEvidence::SameRace) {
+                ++model.taken;
+                model.partsTaken += places < 8 ? 1 : 0;
+            }
+        }
+    }
+    return model;
+}
+
+TEST(CopyEvidence, NoFirstFileOfAHeatIsTakenForAnotherHeatsRaceByChance)
+{
+    // Files by lanes without a time of day tell heats apart by their lines alone: now and then a heat's first two
+    // places are another heat's first two lanes in the same times, as a re-save of the other heat's part would be.
+    const struct {
+        const char* what;
+        HeatFiles files;
+        int most;  // taken at the most, of 120 000
+    } modes[] = {
+        {"by lanes, Time-Tronics or SprintTimer race times", HeatFiles::LanesWithRaceTimes, 0},
+        {"by lanes, Finish Lynx start times", HeatFiles::LanesWithStartTimes, 0},
+        {"by competitor numbers, Finish Lynx start times", HeatFiles::NumbersWithStartTimes, 0},
+        {"by competitor numbers, no start time", HeatFiles::Numbers, 0},
+        {"by lanes, no time of day", HeatFiles::Lanes, 24},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.what);
+        const HeatPairsModel model = modelHeatPairs(40000, m.files);
+        EXPECT_EQ(model.pairs, 120000);
+        EXPECT_LE(model.taken, m.most);
+        EXPECT_EQ(model.partsTaken, model.taken);
+        RecordProperty(std::string("taken, ") + m.what, model.taken);
+    }
+}
+
 }  // namespace

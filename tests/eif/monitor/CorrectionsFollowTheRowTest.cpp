@@ -290,8 +290,12 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedByHandTakesTheCorrectionsOfTheLatestF
     tag(own, 3, 0, true);
     ASSERT_TRUE(ZEifSetRankStatus(own, lineAt(own, 4), 1));
 
+    // Heat 2's race never goes by its name onto heat 1.
+    dialogs.expect(newCopyOf(q("006-1-01.lif")) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but its lines show that it is the race of the file \"006-1-02.lif\" on ") + rowText(programs[2])
+                   + q(". Link it by hand to the heat whose result it is."));
     const int posted = load("006-1-01.lif", heat2, 20);
-    ASSERT_EQ(program(posted), programs[1]);
+    ASSERT_EQ(program(posted), 0);
     dialogs.expect(q("The file 006-1-01.lif is linked to ") + ZXlatProgramText(programs[2])
                    + q(" now.\rIt took the corrections of the file \"006-1-02.lif\" linked there: places 1, 2, 3 tagged by"
                        " hand; the status set at place 4."));
@@ -445,8 +449,15 @@ TEST_F(CorrectionsFollowTheRow, AKindGoesWithTheKeysACopyTakesAtALinkByHand)
         ASSERT_EQ(program(own), programs[1]);
         swap(own, 2, numbered ? 1702 : 2, 3, numbered ? 1701 : 1, numbered);
 
+        // Heat 1's race never goes by its name onto heat 2: the operator links it there by hand.
+        dialogs.expect(newCopyOf(nameOf(mode, 2)) + q(" was not linked: its name gives ") + rowText(programs[2])
+                       + q(", but its lines show that it is the race of the file \"") + copyName(own) + q("\" on ") + rowText(programs[1])
+                       + q(". Link it by hand to the heat whose result it is."));
         const int copy = load(nameOf(mode, 2).toLatin1().constData(), heat1File(mode), mode * 100 + 10);
-        ASSERT_EQ(program(copy), programs[2]);
+        ASSERT_EQ(program(copy), 0);
+        dialogs.acceptNotes(true);
+        ASSERT_TRUE(ZEifLinkByHand(copy, programs[2]));
+        dialogs.acceptNotes(false);
         ASSERT_NO_FATAL_FAILURE(switchTagAndLinkToHeat1(copy, own, numbered));
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(raceColumn(copy, "ASSIGN_ATH_OR_LANE").toInt(), raceColumn(own, "ASSIGN_ATH_OR_LANE").toInt());
@@ -526,7 +537,11 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
     ASSERT_TRUE(ZEifLinkByHand(wrongAgain, programs[1]));
     dialogs.acceptNotes(false);
     ASSERT_TRUE(ZEifWriteDuplicateMarks(programs[1], {{wrongAgain, eif::RaceMatched, eif::RaceReplaced, -1}}));
+    dialogs.expect(newCopyOf(nameOf(eif::ModeTimeTronics, 2)) + q(" was not linked: its name gives ") + rowText(programs[2])
+                   + q(", but its lines show that it is the race of the file \"") + copyName(again) + q("\" on ") + rowText(programs[1])
+                   + q(". Link it by hand to the heat whose result it is."));
     const int copy = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), heat1File(eif::ModeTimeTronics), 50);
+    ASSERT_EQ(program(copy), 0);
     dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
                    + q(" now.\rIt took the corrections of the file \"") + copyName(again)
                    + q("\" linked there: places 2, 3 tagged by hand."));
@@ -1045,7 +1060,7 @@ enum Goes { Same = -1, Neither = 0, ToHeat1 = 1, ToHeat2 = 2, ToHeat3 = 3, ToFin
 // kind left waiting for its link, or the meeting copied into another database (the copy's stored keys are then
 // another database's).
 struct TStep {
-    enum Kind { Post, Link, Ignore, Replace, Edit, Look, Copied } kind = Post;
+    enum Kind { Post, Link, Ignore, Replace, Duplicates, Edit, Look, Copied } kind = Post;
     std::vector<TRaceLine> lines = {};  // Post: the file's lines
     int heat = 0;                       // Post: whose result it is; Link: the row the operator links it to
     Goes where = Neither;               // Post: where it goes without numbers
@@ -1059,6 +1074,8 @@ struct TStep {
     bool noStart = false;               // Post: a Finish Lynx file without its start time
     const char* comment = nullptr;      // Post: a comment after ";" in its name
     const char* raceTime = nullptr;     // Post: the race time of a Time-Tronics or SprintTimer file, where it is its own
+    unsigned again = 0;                 // Post: the modes (againIn) in which, where it waits, its note tells to set it
+                                        // aside again
     int place = 0;                      // Edit: the place of the copy's line
     int status = 0;                     // Edit: the status the operator sets there
 };
@@ -1104,6 +1121,19 @@ TStep at(const char* raceTime, TStep step)
     step.raceTime = raceTime;
     return step;
 }
+// The modes of a sequence, as bits.
+constexpr unsigned kTimeTronics = 1, kSprintTimer = 2, kLynx = 4, kLynxWithNumbers = 8;
+unsigned modeBit(int mode, bool withNumbers)
+{
+    return withNumbers ? kLynxWithNumbers : mode == eif::ModeTimeTronics ? kTimeTronics : mode == eif::ModeSprintTimer ? kSprintTimer : kLynx;
+}
+// The step's copy waits, in the modes given, with a note that tells the operator to set it aside again.
+TStep againIn(unsigned modes, TStep step)
+{
+    step.again = modes;
+    return step;
+}
+TStep again(TStep step) { return againIn(kTimeTronics | kSprintTimer | kLynx | kLynxWithNumbers, std::move(step)); }
 TStep link(int copy, int heat)
 {
     TStep step{TStep::Link};
@@ -1206,6 +1236,11 @@ protected:
         const QString newCopy = q("The new copy \"") + copyName(raceNo) + q("\"");
         if (where == Neither) {
             EXPECT_EQ(notes.size(), 1u);
+            for (const ui::BoxRequest& note : notes)
+                EXPECT_EQ(note.text.endsWith(q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat"
+                                               " whose result it is.")),
+                          (step.again & modeBit(mode, withNumbers)) != 0)
+                    << note.text.toStdString();
             for (const ui::BoxRequest& note : notes)
                 EXPECT_TRUE(note.text.startsWith(newCopy + q(" was not linked: "))
                             && (note.text.endsWith(q(". Link it by hand to the heat whose result it is."))
@@ -1326,6 +1361,12 @@ protected:
                     case TStep::Link:
                         ASSERT_TRUE(ZEifLinkByHand(copies.at(step.copy), programs[step.heat]));
                         break;
+                    case TStep::Duplicates:
+                        // Replaced in the duplicates dialog of the heat it is on.
+                        ASSERT_TRUE(ZEifWriteDuplicateMarks(program(copies.at(step.copy)),
+                                                            {{copies.at(step.copy), raceColumn(copies.at(step.copy), "STATUS").toInt(),
+                                                              eif::RaceReplaced, -1}}));
+                        break;
                     case TStep::Ignore:
                     case TStep::Replace:
                         if (step.onlyOn == 0 || program(copies.at(step.copy)) == programs[step.onlyOn]) {
@@ -1422,13 +1463,13 @@ TEST_F(CopiesOfARace, ACopyGoesToAHeatByItselfOnlyOnPositiveEvidence)
          {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), postedOnly(finalFasterWinner, kFinal, Neither, Neither),
           posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1), postedOnly(kHeat2WinnerOnly, 2, Neither, Neither)}},
         {"heat 2 on heat 1 by its name and ignored, its same bytes again, then heat 1",
-         {postedOnly(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Ignore, 0), posted(kHeat2Four, 2, Neither, Neither),
+         {postedOnly(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Ignore, 0), again(posted(kHeat2Four, 2, Neither, Neither)),
           posted(kHeat1Apart, 1, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)}},
         {"heat 2 linked by hand and ignored, its disqualification under heat 1's name, then heat 1",
-         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Ignore, 0), posted(heat2WinnerOut, 2, Neither, Neither),
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Ignore, 0), again(posted(heat2WinnerOut, 2, Neither, Neither)),
           posted(kHeat1Apart, 1, Neither, Neither)}},
         {"heat 2 linked by hand and replaced, its disqualification under heat 1's name, then heat 1",
-         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Replace, 0), posted(heat2WinnerOut, 2, Neither, Neither),
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Replace, 0), again(posted(heat2WinnerOut, 2, Neither, Neither)),
           posted(kHeat1Apart, 1, Neither, Neither)}},
         {"heat 2, heat 3's first places 0.1 s faster in its lanes, heat 2 with its start corrected",
          {posted(heat2Lanes, 2, ToHeat1, ToHeat1), postedOnly(heat3Faster, 3, Neither, Neither),
@@ -1488,7 +1529,8 @@ TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
         // time tells them apart in Finish Lynx.
         {"heat 1 set aside on heat 2, then heat 2's whole result",
          {postedOnly(kHeat2FirstTwo, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat1SharingTwo, 1, ToHeat2, Neither, Neither),
-          setAside(TStep::Ignore, 1, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2), posted(kHeat1SharingTwo, 1, Neither, Neither)}},
+          setAside(TStep::Ignore, 1, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2),
+          againIn(kTimeTronics | kSprintTimer, posted(kHeat1SharingTwo, 1, Neither, Neither))}},
         {"heat 2 saved again with its start corrected, then heat 1",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), startCorrected(40, posted(kHeat2StartCorrected, 2, Neither, ToHeat2, ToHeat2)),
           posted(kHeat1Apart, 1, Neither, Neither)}},
@@ -1643,10 +1685,10 @@ TEST_F(StartCorrections, TheOperatorsDecisionsHoldAndTheRaceTimeTellsHeatsApart)
     std::vector<TSequence> sequences{
         {"heat 1, its second's disqualification ignored, its same bytes again, heat 1 read again",
          {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat1SecondOut, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
-          postedOnly(heat1SecondOut, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)}},
+          again(postedOnly(heat1SecondOut, 1, Neither, Neither)), setAside(TStep::Ignore, 2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)}},
         {"heat 1, its disqualification, the first copy replaced, its same bytes again",
          {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat1Dq, 1, ToHeat1, ToHeat1), setAside(TStep::Replace, 0),
-          postedOnly(heat1, 1, Neither, Neither)}},
+          again(postedOnly(heat1, 1, Neither, Neither))}},
         {"heat 1, heat 2's first two places in its positions and times, heat 1 disqualified",
          {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, ToHeat1, Neither, Neither),
           posted(heat1Dq, 1, ToHeat1, ToHeat1)}},
@@ -1965,7 +2007,9 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatItsCopiesAre)
     ASSERT_TRUE(ZEifSetRaceStatus(heat1, eif::RaceIgnore));
     dialogs.expect(q("The new copy \"") + copyName(stored.raceNo) + q("\" was not linked: its name gives ") + rowText(programs[1])
                    + q(", but its lines show that it is the race of its copy \"") + copyName(heat1) + q("\", which you ignored on ")
-                   + rowText(programs[1]) + q(". Link it by hand to the heat whose result it is."));
+                   + rowText(programs[1]) + q(", and lane 3 has 4:00.10 again, as in \"") + copyName(heat1) + q("\", which you ignored on ")
+                   + rowText(programs[1])
+                   + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
     EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(stored.raceNo), 0);
@@ -2147,24 +2191,24 @@ TEST_F(StartCorrections, WhatTheOperatorSetAsideHoldsAgainstEveryLaterCopy)
     runSequences({
         {"heat 1, its disqualification, its first bytes again ignored, those bytes a third time, the disqualification read again",
          {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat1Dq, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1),
-          setAside(TStep::Ignore, 2), postedOnly(heat1, 1, Neither, Neither), setAside(TStep::Ignore, 3),
+          setAside(TStep::Ignore, 2), again(postedOnly(heat1, 1, Neither, Neither)), setAside(TStep::Ignore, 3),
           posted(heat1DqReadAgain, 1, ToHeat1, ToHeat1)}},
         {"heat 1, its same bytes linked by hand to heat 2 and ignored there, heat 1's file again",
          {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1), link(1, 2), setAside(TStep::Ignore, 1),
           posted(heat1, 1, ToHeat1, ToHeat1)}},
         {"heat 1, its disqualification ignored, the disqualification read again, heat 1 read again",
          {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat1Dq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
-          postedOnly(heat1DqReadAgain, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)}},
+          again(postedOnly(heat1DqReadAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)}},
         {"heat 1, its disqualification kept and the first copy replaced, heat 1 read again, the disqualification read again",
          {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat1Dq, 1, ToHeat1, ToHeat1), setAside(TStep::Replace, 0),
-          postedOnly(heat1ReadAgain, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(heat1DqReadAgain, 1, ToHeat1, ToHeat1)}},
+          again(postedOnly(heat1ReadAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 2), posted(heat1DqReadAgain, 1, ToHeat1, ToHeat1)}},
         {"without positions: heat 1, its disqualification ignored, the disqualification read again, heat 1 read again",
          {posted(nameless, 1, ToHeat1, ToHeat1), postedOnly(namelessDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
-          postedOnly(namelessDqReadAgain, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(namelessReadAgain, 1, ToHeat1, ToHeat1)}},
+          again(postedOnly(namelessDqReadAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 2), posted(namelessReadAgain, 1, ToHeat1, ToHeat1)}},
         // Heat 1 holds nothing: heat 2's part under its name went there by hand, and heat 3's result waited.
         {"heat 3's result ignored while it waited, its same bytes under the name with a comment, then heat 2's",
          {postedOnly(kHeat2FirstTwo, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat3, 3, Neither, Neither), setAside(TStep::Ignore, 1),
-          commented("re", postedOnly(kHeat3, 3, Neither, Neither)), setAside(TStep::Ignore, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2),
+          again(commented("re", postedOnly(kHeat3, 3, Neither, Neither))), setAside(TStep::Ignore, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2),
           commented("re", under(2, posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2)))}},
     });
 
@@ -2218,15 +2262,15 @@ TEST_F(StartCorrections, WhatWasSetAsideHoldsAgainstTheHeatAsItStands)
                                                        {"3", 1702, 2, "4:01.40"}, {"4", 1706, 6, "4:02.60"}, {"5", 1701, 1, "4:04.92"}};
     runSequences({
         {"heat 2's file ignored on heat 2, its same bytes under heat 1's name, heat 1 holding nothing, then heat 1's own",
-         {under(2, postedOnly(kHeat2Four, 2, ToHeat2, ToHeat2)), setAside(TStep::Ignore, 0), postedOnly(kHeat2Four, 2, Neither, Neither),
+         {under(2, postedOnly(kHeat2Four, 2, ToHeat2, ToHeat2)), setAside(TStep::Ignore, 0), again(postedOnly(kHeat2Four, 2, Neither, Neither)),
           setAside(TStep::Ignore, 1), posted(heat1, 1, ToHeat1, ToHeat1)}},
         {"heat 2's file replaced by its re-read on heat 2, its same bytes under heat 1's name",
          {under(2, posted(kHeat2Four, 2, ToHeat2, ToHeat2)), under(2, posted(kHeat2ReadAgain, 2, ToHeat2, ToHeat2)),
-          setAside(TStep::Replace, 0), postedOnly(kHeat2Four, 2, Neither, Neither), setAside(TStep::Ignore, 2),
+          setAside(TStep::Replace, 0), again(postedOnly(kHeat2Four, 2, Neither, Neither)), setAside(TStep::Ignore, 2),
           under(2, posted(kHeat2ReadAgain, 2, ToHeat2, ToHeat2))}},
         {"heat 1's first three, its whole with a disqualification ignored, that whole read again, the whole corrected",
          {posted(heat1FirstThree, 1, ToHeat1, ToHeat1), postedOnly(heat1WholeDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
-          postedOnly(heat1WholeDqReadAgain, 1, Neither, Neither), setAside(TStep::Ignore, 2), posted(heat1, 1, Neither, Neither)}},
+          again(postedOnly(heat1WholeDqReadAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 2), again(posted(heat1, 1, Neither, Neither))}},
         {"heat 1, its first three and its whole, its whole read again",
          {posted(heat1FirstThree, 1, ToHeat1, ToHeat1), posted(heat1, 1, ToHeat1, ToHeat1), posted(kHeat1SixReadAgain, 1, ToHeat1, ToHeat1)}},
         {"heat 1, its disqualification ignored, the operator's disqualification on appeal, the disqualification read again",
@@ -2269,6 +2313,75 @@ TEST_F(StartCorrections, WhatWasSetAsideHoldsAgainstTheHeatAsItStands)
     dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but lane 4 has 4:00.20 again, as in \"")
                    + copyName(first) + q("\", which you replaced on ") + rowText(programs[1]) + again);
     EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, newRead), 140)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+// What the operator set aside is weighed against what the heat held when it was set aside, under heat 1's name unless
+// said, beside the heat's own sound re-saves:
+// - the withdrawal of a disqualification ignored while the heat held the disqualification: a re-read of the
+//   withdrawal waits, though the heat still keeps its first file (which says the winner's time too);
+// - a copy set aside that holds no line holds no bytes: the disqualification ignored, then set by the operator on
+//   appeal, posted again as it was; the same file posted twice, one replaced in the duplicates dialog, then the first
+//   file's bytes after a re-read;
+// - another heat's race never goes by its name onto a heat that holds nothing: heat 1's disqualification under heat
+//   2's name waits, and the operator links it to heat 1 and imports it there;
+// - a copy that waits for another reason still says the line it brings back: the whole ignored while the heat held
+//   its first three, read again.
+// The operator ignores each copy that waits, as its note says, unless said.
+TEST_F(StartCorrections, WhatWasSetAsideIsWeighedAgainstWhatTheHeatHeldThen)
+{
+    const std::vector<TRaceLine>& heat1 = kHeat1Six;
+    const std::vector<TRaceLine> heat1FirstThree(heat1.begin(), heat1.begin() + 3);
+    // The disqualification withdrawn, its second read again; and that read again.
+    const std::vector<TRaceLine> withdrawn{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.62"}, {"3", 1702, 2, "4:01.40"},
+                                           {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine> withdrawnAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.41"},
+                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    // The whole with one time read again.
+    const std::vector<TRaceLine> wholeReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
+                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.71"}, {"6", 1701, 1, "4:04.90"}};
+    runSequences({
+        {"heat 1, its disqualification, the withdrawal ignored, the withdrawal read again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), posted(kHeat1SixDq, 1, ToHeat1, ToHeat1), postedOnly(withdrawn, 1, ToHeat1, ToHeat1),
+          setAside(TStep::Ignore, 2), again(postedOnly(withdrawnAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 3),
+          posted(kHeat1SixDqReadAgain, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, its disqualification ignored, the operator's disqualification on appeal, the disqualification's bytes again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(kHeat1SixDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1), edit(0, 1, 1),
+          posted(kHeat1SixDq, 1, ToHeat1, ToHeat1)}},
+        {"heat 1 posted twice, the second replaced in the duplicates dialog, a re-read, the first file's bytes again",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1), setAside(TStep::Duplicates, 1),
+          posted(kHeat1SixReadAgain, 1, ToHeat1, ToHeat1), posted(heat1, 1, ToHeat1, ToHeat1)}},
+        {"heat 1, its disqualification under heat 2's name while heat 2 holds nothing",
+         {posted(heat1, 1, ToHeat1, ToHeat1), under(2, posted(kHeat1SixDq, 1, Neither, Neither))}},
+        {"heat 1's first three, its whole ignored, the whole read again, heat 1's whole again",
+         {posted(heat1FirstThree, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+          again(postedOnly(wholeReadAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 2)}},
+    });
+
+    // The notes: the line the withdrawal brings back, and the heat whose race it is.
+    startDay(eif::ModeTimeTronics);
+    const QString name1 = nameOf(eif::ModeTimeTronics, 1);
+    const QString name2 = nameOf(eif::ModeTimeTronics, 2);
+    const QString setAsideAgain =
+        q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is.");
+    ASSERT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat1), 10)), programs[1]);
+    ASSERT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1SixDq), 20)), programs[1]);
+    const int withdrawal = load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, withdrawn), 30);
+    ASSERT_EQ(program(withdrawal), programs[1]);
+    ASSERT_TRUE(ZEifDisconnectRace(withdrawal));
+    ASSERT_TRUE(ZEifSetRaceStatus(withdrawal, eif::RaceIgnore));
+    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but lane 4 has 4:00.20 again, as in \"")
+                   + copyName(withdrawal) + q("\", which you ignored on ") + rowText(programs[1]) + setAsideAgain);
+    EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, withdrawnAgain), 40)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    startDay(eif::ModeTimeTronics);
+    const int own = load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat1), 110);
+    ASSERT_EQ(program(own), programs[1]);
+    dialogs.expect(newCopyOf(name2) + q(" was not linked: its name gives ") + rowText(programs[2])
+                   + q(", but its lines show that it is the race of the file \"") + copyName(own) + q("\" on ") + rowText(programs[1])
+                   + q(". Link it by hand to the heat whose result it is."));
+    EXPECT_EQ(program(load(name2.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1SixDq), 120)), 0);
     EXPECT_TRUE(dialogs.allUsed());
 }
 

@@ -160,7 +160,8 @@ TEST_F(MonitorConnectionTest, AStoreWhoseCommitGotNoAnswerIsLookedForAfterConnec
         SCOPED_TRACE(c.found);
         const QString name = c.lose == Lose::Request ? q("1.1 100m M19.txt") : q("1.2 100m M19.txt");
         auto monitor = makeMonitor();
-        post(name, timeTronics("1\t3\t10.52\r\n"), ++second);
+        // Each heat its own race.
+        post(name, timeTronics(c.lose == Lose::Request ? "1\t3\t10.52\r\n" : "1\t3\t10.58\r\n"), ++second);
         EXPECT_EQ(monitor->poll().waiting, 1);
         proxy->loseCommit(c.lose);
         dialogs.expectPrefix(kLost).whenShown([this] {
@@ -201,7 +202,8 @@ TEST_F(MonitorConnectionTest, AStoreFoundMissingAfterConnectingAgainIsSaidStored
         SCOPED_TRACE(c.holdUp);
         const QString name = q("1.") + QString::number(c.heat) + q(" 100m M19.txt");
         auto monitor = makeMonitor();
-        post(name, timeTronics("1\t3\t10.52\r\n"), ++second);
+        // Each heat its own race.
+        post(name, timeTronics(QStringLiteral("1\t3\t10.%1\r\n").arg(50 + c.heat).toLatin1().constData()), ++second);
         EXPECT_EQ(monitor->poll().waiting, 1);
         proxy->loseCommit(fbtest::TcpProxy::Lose::Request);
         dialogs.expectPrefix(kLost);

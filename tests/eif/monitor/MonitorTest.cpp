@@ -304,10 +304,14 @@ TEST_F(MonitorTest, ARepostOfANameWithLettersOfNoSimpleUpperCaseGoesToReplaced)
 {
     auto monitor = makeMonitor();
     const QString names[] = {QString::fromUtf8("1.1 Stra\xC3\x9F" "e.txt"), QString::fromUtf8("1.2 100\xC2\xB5.txt")};
-    for (const QString& name : names) {
+    // Each heat its own race.
+    const char* const firsts[] = {"1\t3\t10.52\r\n2\t4\t10.61\r\n", "1\t3\t10.44\r\n2\t4\t10.57\r\n"};
+    const char* const seconds[] = {"1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n", "1\t3\t10.44\r\n2\t4\t10.57\r\n3\t5\t10.73\r\n"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const QString& name = names[i];
         SCOPED_TRACE(name.toStdString());
-        const QByteArray first = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n");
-        const QByteArray second = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n");
+        const QByteArray first = timeTronics(firsts[i]);
+        const QByteArray second = timeTronics(seconds[i]);
         post(name, first, 10);
         ASSERT_EQ(settle(*monitor).loaded, 1);
         post(name, second, 20);
@@ -508,10 +512,11 @@ TEST_F(MonitorTest, FinishLynxRoundsThatShareSequenceAndHeatLinkToTheirOwnRows)
     poke(q("update PROGRAM set SEQ=1, HEATNO=1 where PROGRAMNO=:P"), {{q("P"), final100}});
     refresh();
     auto monitor = makeMonitor();
-    const QByteArray header = b("1,1,1,Boys 100,+0.4,m/s,,,,100,11:00:03.1\r\n1,7,4,A,B,C,11.02\r\n");
-    post(q("001-2-01.lif"), header, 10);
-    post(q("001-1-01.lif"), header, 10);
-    post(q("001-3-01.lif"), header, 10);  // no third round: left for the operator
+    // Each its own race: one posted again under another round's name would wait.
+    const auto race = [](const char* time) { return b("1,1,1,Boys 100,+0.4,m/s,,,,100,11:00:03.1\r\n1,7,4,A,B,C,") + b(time) + b("\r\n"); };
+    post(q("001-2-01.lif"), race("11.02"), 10);
+    post(q("001-1-01.lif"), race("11.31"), 10);
+    post(q("001-3-01.lif"), race("11.47"), 10);  // no third round: left for the operator
     const eif::PollReport report = settle(*monitor);
     ASSERT_EQ(report.loaded, 3);
     refresh();
@@ -874,7 +879,9 @@ TEST_F(MonitorTest, KeptStatementsMeetAChangedTableOrANewAttachmentBetweenPolls)
             if (changed)
                 c.make();
             const int heat = 1 + ++file % 2;
-            post(q("1.%1 100m M19 %2.txt").arg(heat).arg(file), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), file);
+            // Each heat its own race, posted again.
+            const QByteArray lines = QStringLiteral("1\t3\t10.%1\r\n2\t4\t10.61\r\n").arg(50 + heat).toLatin1();
+            post(q("1.%1 100m M19 %2.txt").arg(heat).arg(file), timeTronics(lines.constData()), file);
             const eif::PollReport report = settle(*monitor);
             ASSERT_EQ(report.loaded, 1);
             EXPECT_EQ(report.failed, 0);
@@ -1226,8 +1233,10 @@ TEST_F(MonitorTest, NamesTheDatabaseCannotHoldLoadOnceUnderANameItHolds)
         {QByteArray("1.4 ") + QByteArray(44, 'x') + QByteArray("\xF0\x9F\x98\x80.txt"), q("1.4 ") + QString(42, QLatin1Char('x')) + q(".txt"), true},
     };
     auto monitor = makeMonitor();
+    // Each heat its own race.
+    const auto lines = [](const auto& c) { return QStringLiteral("1\t3\t10.%1\r\n").arg(50 + c.posted.at(2) - '0').toLatin1(); };
     for (const auto& c : cases)
-        postRawTo(importFolder(), c.posted, timeTronics("1\t3\t10.52\r\n"), 10);
+        postRawTo(importFolder(), c.posted, timeTronics(lines(c).constData()), 10);
     monitor->poll();
     for (const auto& c : cases)
         if (c.reported)
@@ -1241,7 +1250,7 @@ TEST_F(MonitorTest, NamesTheDatabaseCannotHoldLoadOnceUnderANameItHolds)
         ASSERT_TRUE(copy.found) << copy.path.toStdString();
         QFile copied(copy.path);
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
-        EXPECT_EQ(copied.readAll(), timeTronics("1\t3\t10.52\r\n"));
+        EXPECT_EQ(copied.readAll(), timeTronics(lines(c).constData()));
     }
     // Known from now on, by this monitor and by the next one: nothing more is loaded or said.
     const size_t shown = dialogs.boxes().size();
@@ -1288,8 +1297,10 @@ TEST_F(MonitorTest, AFullDiskIsNamedOnceAndEveryFileLoadsWhenThereIsRoom)
     ASSERT_TRUE(test::ScopedTmpfs::fill(copyFolder() + q("filler")));
     auto monitor = makeMonitor();
     const char* const names[] = {"1.1 100m M19.txt", "1.2 100m M19.txt", "3 200m F19.txt"};
-    for (const char* name : names)
-        post(q(name), timeTronics("1\t3\t10.52\r\n"), 10);
+    // Each heat its own race.
+    const char* const lines[] = {"1\t3\t10.52\r\n", "1\t3\t10.58\r\n", "1\t3\t21.07\r\n"};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        post(q(names[i]), timeTronics(lines[i]), 10);
     monitor->poll();
     const size_t shown = dialogs.boxes().size();
     dialogs.expectPrefix(q("The result file \"1.1 100m M19.txt\" could not be copied to"));

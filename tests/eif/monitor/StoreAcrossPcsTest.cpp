@@ -507,7 +507,8 @@ TEST_F(TwoPcsOnOneServer, EveryPcWhoseScreenShowsACopyLeftWaitingSaysOnceWhyItWa
         if (openBefore) {
             ASSERT_NO_FATAL_FAILURE(open());
         }
-        post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+        // Each heat its own race.
+        post(name, timeTronics(openBefore ? "1\t3\t10.52\r\n2\t4\t10.61\r\n" : "1\t3\t10.47\r\n2\t4\t10.66\r\n"), 10);
         for (int i = 0; i < 2; ++i) {
             ASSERT_NO_FATAL_FAILURE(otherWorks(false));
         }

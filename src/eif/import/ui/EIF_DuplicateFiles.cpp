@@ -5,6 +5,7 @@
 #include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "db/ZDbUdfs.h"
+#include "eif/import/EIF_CopyTarget.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Link.h"
 #include "eif/import/EIF_Keys.h"
@@ -190,6 +191,10 @@ bool ZEifWriteDuplicateMarks(int dialogProgram, const std::vector<TRace>& races)
                 if (race.newStatus != -1)
                     eif::unit::setRaceStatus(race.raceNo, race.newStatus);
             }
+            // What each copy set aside here is weighed against is what its heat holds once all the marks are written.
+            for (const TRace& race : races)
+                if (race.newStatus == eif::RaceReplaced || race.newStatus == eif::RaceIgnore)
+                    eif::unit::recordHeldThen(race.raceNo, eif::unit::heatHoldsNow(race.raceNo));
         },
         str("The marks could not be written:"));
     if (written && !notes.isEmpty())
