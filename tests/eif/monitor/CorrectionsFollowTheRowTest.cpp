@@ -2326,20 +2326,20 @@ TEST_F(StartCorrections, WhatWasSetAsideHoldsAgainstTheHeatAsItStands)
 // - another heat's race never goes by its name onto a heat that holds nothing: heat 1's disqualification under heat
 //   2's name waits, and the operator links it to heat 1 and imports it there;
 // - a copy that waits for another reason still says the line it brings back: the whole ignored while the heat held
-//   its first three, read again.
+//   its first two places, read again (the race of the whole ignored, not shown to be the first two places' race).
 // The operator ignores each copy that waits, as its note says, unless said.
 TEST_F(StartCorrections, WhatWasSetAsideIsWeighedAgainstWhatTheHeatHeldThen)
 {
     const std::vector<TRaceLine>& heat1 = kHeat1Six;
-    const std::vector<TRaceLine> heat1FirstThree(heat1.begin(), heat1.begin() + 3);
+    const std::vector<TRaceLine> heat1FirstTwo(heat1.begin(), heat1.begin() + 2);
     // The disqualification withdrawn, its second read again; and that read again.
     const std::vector<TRaceLine> withdrawn{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.62"}, {"3", 1702, 2, "4:01.40"},
                                            {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
     const std::vector<TRaceLine> withdrawnAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.41"},
                                                 {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
-    // The whole with one time read again.
-    const std::vector<TRaceLine> wholeReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.60"}, {"3", 1702, 2, "4:01.40"},
-                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.71"}, {"6", 1701, 1, "4:04.90"}};
+    // The whole with its second's time read again: it shares too little with the first two places to show their race.
+    const std::vector<TRaceLine> wholeReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.61"}, {"3", 1702, 2, "4:01.40"},
+                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
     runSequences({
         {"heat 1, its disqualification, the withdrawal ignored, the withdrawal read again",
          {posted(heat1, 1, ToHeat1, ToHeat1), posted(kHeat1SixDq, 1, ToHeat1, ToHeat1), postedOnly(withdrawn, 1, ToHeat1, ToHeat1),
@@ -2353,8 +2353,8 @@ TEST_F(StartCorrections, WhatWasSetAsideIsWeighedAgainstWhatTheHeatHeldThen)
           posted(kHeat1SixReadAgain, 1, ToHeat1, ToHeat1), posted(heat1, 1, ToHeat1, ToHeat1)}},
         {"heat 1, its disqualification under heat 2's name while heat 2 holds nothing",
          {posted(heat1, 1, ToHeat1, ToHeat1), under(2, posted(kHeat1SixDq, 1, Neither, Neither))}},
-        {"heat 1's first three, its whole ignored, the whole read again, heat 1's whole again",
-         {posted(heat1FirstThree, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+        {"heat 1's first two, its whole ignored, the whole read again",
+         {posted(heat1FirstTwo, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
           again(postedOnly(wholeReadAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 2)}},
     });
 
