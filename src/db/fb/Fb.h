@@ -77,6 +77,8 @@ public:
 
     // Sets the named value; a name set before is replaced in place.
     Params& set(const QString& name, const QVariant& value);
+    // Adds a value under a name not set before, without looking for it (for many names built at once).
+    Params& add(const QString& name, const QVariant& value);
     bool contains(const QString& name) const;
     // The named value; an invalid QVariant when the name is absent.
     QVariant value(const QString& name) const;

@@ -38,6 +38,12 @@ Params& Params::set(const QString& name, const QVariant& value)
     return *this;
 }
 
+Params& Params::add(const QString& name, const QVariant& value)
+{
+    m_items.emplace_back(name, value);
+    return *this;
+}
+
 bool Params::contains(const QString& name) const
 {
     return std::any_of(m_items.begin(), m_items.end(),

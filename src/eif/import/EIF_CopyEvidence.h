@@ -152,6 +152,23 @@ struct FileDigest {
 struct CopyDigests {
     std::map<int, FileDigest> byRace;
     std::map<int, CopyLines> lines;
+    // The marks of their files, worked out from the size and info they were worked out from.
+    struct Mark {
+        qint64 size = -1;
+        QString info;
+        QString mark;
+    };
+    std::map<int, Mark> marks;
+    // What the choice reads of their lines and marks (whether they hold a placed line, when the operator set them aside
+    // and what their heat held then), for the version of their race's row it was read with: a mark is written only
+    // with a change of that row.
+    struct RowFacts {
+        qint64 version = 0;
+        bool empty = false;
+        int setAsideAt = 0;
+        std::optional<int> heldThen;
+    };
+    std::map<int, RowFacts> rowFacts;
 };
 
 // What an earlier copy tells of a new copy.

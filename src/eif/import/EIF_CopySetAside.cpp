@@ -11,36 +11,14 @@ namespace eif {
 
 namespace {
 
-// What a line says: its performance where it has a place and one, else its status; nothing for a line that says
-// neither (a starter without a result).
-struct Said {
-    bool placed = false;
-    CopyTime time;
-    int status = 0;
-    bool operator==(const Said& other) const
-    {
-        return placed == other.placed && (placed ? time == other.time : status == other.status);
-    }
-};
+// Whether a line says something: its performance where it has a place and one, else its status; a line that says
+// neither is a starter without a result.
+bool says(const CopyLine& line) { return line.placed || line.fileStatus > 0; }
 
-std::optional<Said> said(const CopyLine& line)
+// Whether two lines that say something say the same.
+bool saysAlike(const CopyLine& a, const CopyLine& b)
 {
-    if (line.placed)
-        return Said{true, line.time, 0};
-    if (line.fileStatus > 0)
-        return Said{false, {}, line.fileStatus};
-    return std::nullopt;
-}
-
-// What the runner's lines say in the copy.
-std::vector<Said> saidBy(const CopyLines& copy, const QString& runner)
-{
-    std::vector<Said> says;
-    for (const CopyLine& line : copy.lines)
-        if (line.runner == runner)
-            if (const std::optional<Said> one = said(line))
-                says.push_back(*one);
-    return says;
+    return a.placed == b.placed && (a.placed ? a.time == b.time : a.fileStatus == b.fileStatus);
 }
 
 // The lines without a runner at the place that have a place and a performance; with the time given, only those of
@@ -62,10 +40,10 @@ int namelessStatuses(const CopyLines& copy, int status)
 // Whether the copy says at the runner, or place, of a line with either what that line says.
 bool saysSame(const CopyLine& line, const CopyLines& copy)
 {
-    if (line.runner) {
-        const std::vector<Said> says = saidBy(copy, *line.runner);
-        return std::find(says.begin(), says.end(), *said(line)) != says.end();
-    }
+    if (line.runner)
+        return std::any_of(copy.lines.begin(), copy.lines.end(), [&](const CopyLine& other) {
+            return other.runner == line.runner && says(other) && saysAlike(other, line);
+        });
     return namelessAt(copy, line.place, &line.time);
 }
 
@@ -157,7 +135,7 @@ public:
     }
     bool decided(const CopyLine& line)
     {
-        if (!said(line) || saysToo(line, m_setAside, m_held))
+        if (!says(line) || saysToo(line, m_setAside, m_held))
             return false;
         if (m_then.recorded)
             return !saysToo(line, m_setAside, *m_then.recorded);
@@ -181,7 +159,7 @@ std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const Copy
     for (std::size_t i = 0; i < setAside.lines.size(); ++i) {
         const CopyLine& line = setAside.lines[i];
         // Whether the new copy says it again is the cheaper question.
-        if (said(line) && saysAgain(line, held, copy) && decisions.decided(line))
+        if (says(line) && saysAgain(line, held, copy) && decisions.decided(line))
             return i;
     }
     return std::nullopt;

@@ -22,16 +22,16 @@ namespace eif {
 
 namespace {
 
-// What the choice reads of each stored copy (storedFactsOf), of the races aliased r.
+// What the choice reads of each stored copy (storedFactsOf), of the races aliased r, to be followed by a condition.
 const QString kCopyFactsColumns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, r.FILE_NAME, r.FILE_INFO,")
                                   + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING,")
                                   + str(" iif(exists(select 1 from EIF_RANK k where k.RACENO = r.RACENO and k.PLACE > 0")
                                   + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES, r.ASSIGN_ATH_OR_LANE, ")
-                                  + setAsideAtSql() + str(" as SET_ASIDE_AT, ") + heldThenSql() + str(" as HELD_THEN");
-const QString kCopyFacts = kCopyFactsColumns + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
+                                  + setAsideAtSql() + str(" as SET_ASIDE_AT, ") + heldThenSql() + str(" as HELD_THEN,")
+                                  + str(" r.RDB$RECORD_VERSION as ROW_VERSION from EIF_RACE r") + setAsideMarkJoin();
+const QString kCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
 // The races that may lie on a row: linked there, or unlinked with this program's flags (which keep the row).
-const QString kRowCopyFacts = kCopyFactsColumns
-                              + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and coalesce(r.MATCH, 0) <> :JOIN and")
+const QString kRowCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and coalesce(r.MATCH, 0) <> :JOIN and")
                               + str(" (r.PROGRAM_PROGNO = :PROGRAMNO or (coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0))");
 
 const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROGRAM n on n.EVENTNO = p.EVENTNO")
@@ -42,9 +42,10 @@ const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROG
 // and the time and wind of its header). The info's sequence and heat, item and gender-age are its name's.
 QString fileMark(qint64 size, const QString& info)
 {
+    const QList<QStringView> fields = QStringView(info).split(QLatin1Char('#'));
     QString mark = QString::number(size);
-    for (int field = 4; field <= 6; ++field)
-        mark += QLatin1Char('|') + compared(ZEifInfoField(info, field));
+    for (qsizetype field = 4; field <= 6; ++field)
+        mark += QLatin1Char('|') + compared(field < fields.size() ? fields.at(field).toString() : QString());
     return mark;
 }
 
@@ -56,6 +57,7 @@ struct TStoredFacts {
     QString fileInfo;
     qint64 fileSize = -1;
     bool byAthletes = false;  // its keys are athletes (ASSIGN_ATH_OR_LANE), else lanes
+    QString mark;             // its file's mark
 };
 
 // A row of kCopyFactsColumns; what it is to the new copy (of its name, the same mark, its joins) is not set.
@@ -105,6 +107,9 @@ public:
     // same bytes, and every copy on the rows copyRows gives, kept or set aside.
     std::vector<StoredCopy> read(const NameLink& name)
     {
+        // The races on the row its name gives are read with their rows first: its copies are mostly there.
+        if (name.programNo > 0)
+            m_reads.linkedTo(name.programNo);
         std::vector<int> wanted;
         for (const StoredRace& race : m_reads.racesNamed(m_copy.fileName)) {
             wanted.push_back(race.raceNo);
@@ -112,10 +117,15 @@ public:
         }
         for (auto joined = m_reads.joinedRaces().cbegin(); joined != m_reads.joinedRaces().cend(); ++joined)
             wanted.push_back(joined.key());
-        const QString mark = fileMark(m_copy.fileSize, m_copy.fileInfo);
-        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces())
-            if (fileMark(race.size, race.info) == mark)
+        // A copy set aside is the new copy's same file only where their marks are one, and their digests do not tell
+        // otherwise.
+        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces()) {
+            if (race.size != m_copy.fileSize || markOf(race.raceNo, race.size, race.info) != m_lines.fileMark)
+                continue;
+            const auto digest = m_digests.byRace.find(race.raceNo);
+            if (digest == m_digests.byRace.end() || m_digest.sameFile(digest->second) != std::optional<bool>(false))
                 wanted.push_back(race.raceNo);
+        }
         readFacts(wanted);
         std::vector<StoredCopy> ofName;
         for (const auto& [raceNo, facts] : m_facts)
@@ -363,6 +373,16 @@ private:
         return heldLines(keyed, m_facts.at(raceNo).byAthletes, starters);
     }
 
+    // The mark of a stored copy's file, worked out once for as long as the digests are kept and the race's size and info
+    // are those it was worked out from.
+    const QString& markOf(int raceNo, qint64 size, const QString& info)
+    {
+        CopyDigests::Mark& known = m_digests.marks[raceNo];
+        if (known.mark.isEmpty() || known.size != size || known.info != info)
+            known = {size, info, fileMark(size, info)};
+        return known.mark;
+    }
+
     static QString joinsKey(const std::vector<int>& joins)
     {
         QStringList rows;
@@ -376,7 +396,7 @@ private:
     const CopyLines& lines(int raceNo)
     {
         const TStoredFacts& copy = m_facts.at(raceNo);
-        const QString mark = fileMark(copy.fileSize, copy.fileInfo);
+        const QString& mark = copy.mark;
         const auto kept = m_digests.lines.find(raceNo);
         if (kept != m_digests.lines.end() && kept->second.fileMark == mark)
             return kept->second;
@@ -401,21 +421,43 @@ private:
                                                 || (m_copy.before > 0 && raceNo >= m_copy.before);
                                      }),
                       raceNos.end());
-        const QHash<int, std::vector<int>>& joined = m_reads.joinedRaces();
-        const QString mark = fileMark(m_copy.fileSize, m_copy.fileInfo);
-        for (std::size_t from = 0; from < raceNos.size(); from += kRaceNoSlots) {
-            const fb::Query rows(m_reads.transaction(), kCopyFacts,
-                                 raceNoSlotValues(raceNos, from).set(str("MEETINGNO"), cm.nMeetNo));
+        // A race read before whose row did not change since, where the reads hold its row already, is not read again: its
+        // lines and marks are known.
+        std::vector<int> unknown;
+        for (const int raceNo : raceNos) {
+            const std::vector<QVariant>* row = m_reads.storedRaceRow(raceNo);
+            const auto kept = row ? m_digests.rowFacts.find(raceNo) : m_digests.rowFacts.end();
+            if (kept == m_digests.rowFacts.end() || kept->second.version != row->at(14).toLongLong()) {
+                unknown.push_back(raceNo);
+                continue;
+            }
+            TStoredFacts facts = storedFactsOf(*row);
+            facts.copy.empty = kept->second.empty;
+            facts.copy.setAsideAt = kept->second.setAsideAt;
+            facts.copy.heldThen = kept->second.heldThen;
+            addFacts(*row, std::move(facts));
+        }
+        for (std::size_t from = 0; from < unknown.size(); from += kRaceNoSlots) {
+            const fb::Query rows(m_reads.transaction(), kCopyFacts, raceNoSlotValues(unknown, from).set(str("MEETINGNO"), cm.nMeetNo));
             for (const std::vector<QVariant>& row : rows.rows()) {
                 TStoredFacts facts = storedFactsOf(row);
-                StoredCopy& copy = facts.copy;
-                if (isJoined(row))
-                    copy.joins = joined.value(copy.raceNo);
-                copy.ofName = m_named.count(copy.raceNo) > 0;
-                copy.sameMark = fileMark(facts.fileSize, facts.fileInfo) == mark;
-                m_facts.emplace(copy.raceNo, facts);
+                const StoredCopy& copy = facts.copy;
+                m_digests.rowFacts[copy.raceNo] = {row.at(14).toLongLong(), copy.empty, copy.setAsideAt, copy.heldThen};
+                addFacts(row, std::move(facts));
             }
         }
+    }
+
+    // The facts of a stored copy as they are to the new copy.
+    void addFacts(const std::vector<QVariant>& row, TStoredFacts facts)
+    {
+        StoredCopy& copy = facts.copy;
+        if (isJoined(row))
+            copy.joins = m_reads.joinedRaces().value(copy.raceNo);
+        copy.ofName = m_named.count(copy.raceNo) > 0;
+        facts.mark = markOf(copy.raceNo, facts.fileSize, facts.fileInfo);
+        copy.sameMark = facts.mark == m_lines.fileMark;
+        m_facts.emplace(copy.raceNo, std::move(facts));
     }
 
     StoreReads& m_reads;
@@ -715,7 +757,7 @@ namespace eif::unit {
 
 std::optional<int> heatHoldsNow(int raceNo)
 {
-    const fb::Query race = db::select(kCopyFactsColumns + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.RACENO = :RACENO"),
+    const fb::Query race = db::select(kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO = :RACENO"),
                                       {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
     if (race.isEmpty() || isJoined(race.rows().front()))
         return std::nullopt;

@@ -214,22 +214,18 @@ void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, co
 
 const QString kLineGivesNumberSql = str("(OLDNO < 0 and bin_and(-1 - OLDNO, ") + QString::number(kNumberMask) + str(") > 0)");
 
-QString setAsideAtSql()
-{
-    // Looked up only for a race set aside now.
-    return str("iif(r.STATUS in (%1, %2), coalesce((select max(k.RANKNO) from EIF_RANK k where k.RACENO = -r.RACENO")
-               .arg(int(RaceReplaced))
-               .arg(int(RaceIgnore))
-           + str(" and k.ATH_OR_LANE = 0), r.RACENO), 0)");
-}
+QString setAsideMarkJoin() { return str(" left join EIF_RANK m on m.RACENO = -r.RACENO and m.ATH_OR_LANE = 0"); }
 
-QString heldThenSql()
-{
-    return str("iif(r.STATUS in (%1, %2), (select max(k.OLDNO) from EIF_RANK k where k.RACENO = -r.RACENO and k.ATH_OR_LANE = 0),")
-               .arg(int(RaceReplaced))
-               .arg(int(RaceIgnore))
-           + str(" null)");
-}
+namespace {
+
+// The condition of a race aliased r set aside now: its mark is looked at only then.
+QString setAsideNow() { return str("r.STATUS in (%1, %2)").arg(int(RaceReplaced)).arg(int(RaceIgnore)); }
+
+}  // namespace
+
+QString setAsideAtSql() { return str("iif(") + setAsideNow() + str(", coalesce(m.RANKNO, r.RACENO), 0)"); }
+
+QString heldThenSql() { return str("iif(") + setAsideNow() + str(", m.OLDNO, null)"); }
 
 // A mark written before the copy its heat held was kept has -1: none recorded. Then -2 for none held, -2 - n for n.
 int packHeldThen(std::optional<int> held) { return held && *held >= 0 ? -2 - *held : -1; }

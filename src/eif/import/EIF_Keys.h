@@ -87,11 +87,13 @@ void addFurtherFacts(LineFacts& facts, const QVariant& oldNo, int fileStatus, co
 extern const QString kLineGivesNumberSql;
 // When the operator last set a race aside (Replaced, Ignored), for the copies set aside to be taken in that order: a
 // row of further facts that names no line (ATH_OR_LANE 0), whose RANKNO the key source gave as it was set aside. The
-// value of the race aliased r, set aside: its mark, else its own number (a race is set aside after it is stored); 0
-// for a race not set aside.
+// join that finds it (aliased m) for the race aliased r.
+QString setAsideMarkJoin();
+// With that join, the value of the race set aside: its mark, else its own number (a race is set aside after it is
+// stored); 0 for a race not set aside.
 QString setAsideAtSql();
-// The copy the race's heat held once the operator had set the race aside (its RACENO; 0 for none), kept in the OLDNO
-// of the race's mark: the value of the race aliased r, set aside, as heldThenOf reads it; null where none was kept.
+// With that join, the copy the race's heat held once the operator had set the race aside (its RACENO; 0 for none),
+// kept in the OLDNO of the race's mark, as heldThenOf reads it; null where none was kept.
 QString heldThenSql();
 // The mark's OLDNO for the copy its heat held then (none: nothing recorded), and back.
 int packHeldThen(std::optional<int> held);

@@ -338,6 +338,15 @@ std::vector<eif::StoredRace> copiesOfFile(const std::vector<eif::StoredRace>& ra
 
 namespace eif {
 
+const QString& storedRaceColumns()
+{
+    static const QString columns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, r.FILE_NAME, r.FILE_INFO,")
+                                   + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING, 0 as NO_PLACES,")
+                                   + str(" r.ASSIGN_ATH_OR_LANE, 0 as SET_ASIDE_AT, cast(null as integer) as HELD_THEN,")
+                                   + str(" r.RDB$RECORD_VERSION as ROW_VERSION");
+    return columns;
+}
+
 QString compared(const QString& text)
 {
     qsizetype end = text.size();
@@ -356,10 +365,16 @@ QString numberSlots(const QString& name)
 
 fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from)
 {
+    // The names of the slots, made once for each name asked for.
+    static thread_local std::map<QString, std::vector<QString>> slotNames;
+    std::vector<QString>& names = slotNames[name];
+    if (names.empty())
+        for (int i = 1; i <= kRaceNoSlots; ++i)
+            names.push_back(name + QLatin1Char('_') + QString::number(i));
     fb::Params values;
-    for (int i = 0; i < kRaceNoSlots; ++i) {
-        const std::size_t at = from + std::size_t(i);
-        values.set(name + QLatin1Char('_') + QString::number(i + 1), at < numbers.size() ? numbers[at] : numbers.at(from));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t at = from + i;
+        values.add(names[i], at < numbers.size() ? numbers[at] : numbers.at(from));
     }
     return values;
 }
@@ -523,8 +538,18 @@ std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)
     if (!m_wholeMeeting) {
         if (!m_linked)
             m_linked.emplace();
-        if (!m_linked->contains(programNo))
-            m_linked->insert(programNo, racesLinkedTo(selectOn(transaction()), programNo));
+        if (!m_linked->contains(programNo)) {
+            std::vector<std::pair<int, int>> races;
+            // As the copy choice reads them.
+            const fb::Query rows(transaction(), storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO")
+                                                    + str(" and r.PROGRAM_PROGNO = :PROGRAMNO"),
+                                 {{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
+            for (const std::vector<QVariant>& row : rows.rows()) {
+                races.emplace_back(row.at(0).toInt(), row.at(2).toInt());
+                m_raceRows[row.at(0).toInt()] = row;
+            }
+            m_linked->insert(programNo, races);
+        }
         return m_linked->value(programNo);
     }
     if (!m_linked) {
@@ -582,15 +607,16 @@ void StoreReads::readUnlinked()
     // One look at the meeting's unlinked races and its races set aside: the flags are this program's where OLDNO is below
     // 0, and a race set aside keeps its status whoever wrote its OLDNO.
     const fb::Query rows(transaction(),
-                         str("select RACENO, OLDNO, STATUS, FILE_SIZE, FILE_INFO, coalesce(PROGRAM_PROGNO, 0) from EIF_RACE")
-                             + str(" where MEETINGNO = :MEETINGNO and ((coalesce(PROGRAM_PROGNO, 0) = 0 and OLDNO < 0)")
-                             + str(" or STATUS in (:REPLACED, :IGNORED))"),
+                         storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and ((coalesce(r.PROGRAM_PROGNO, 0) = 0")
+                             + str(" and r.OLDNO < 0) or r.STATUS in (:REPLACED, :IGNORED))"),
                          {{str("MEETINGNO"), cm.nMeetNo}, {str("REPLACED"), int(RaceReplaced)}, {str("IGNORED"), int(RaceIgnore)}});
     for (const std::vector<QVariant>& row : rows.rows()) {
-        if (const int on = unpackRaceFlags(row.at(1)).row; on > 0 && row.at(5).toInt() == 0)
-            m_unlinked->emplace_back(row.at(0).toInt(), on);
+        const int raceNo = row.at(0).toInt();
+        if (const int on = unpackRaceFlags(row.at(3)).row; on > 0 && row.at(1).toInt() == 0)
+            m_unlinked->emplace_back(raceNo, on);
         if (const int status = row.at(2).toInt(); status == RaceReplaced || status == RaceIgnore)
-            m_setAside.push_back({row.at(0).toInt(), row.at(3).isNull() ? -1 : row.at(3).toLongLong(), row.at(4).toString()});
+            m_setAside.push_back({raceNo, row.at(7).isNull() ? -1 : row.at(7).toLongLong(), row.at(6).toString()});
+        m_raceRows[raceNo] = row;
     }
 }
 
@@ -604,6 +630,12 @@ const std::vector<StoreReads::SetAsideRace>& StoreReads::setAsideRaces()
 {
     readUnlinked();
     return m_setAside;
+}
+
+const std::vector<QVariant>* StoreReads::storedRaceRow(int raceNo) const
+{
+    const auto row = m_raceRows.find(raceNo);
+    return row == m_raceRows.end() ? nullptr : &row->second;
 }
 
 void StoreReads::addUnlinked(int raceNo, int row)

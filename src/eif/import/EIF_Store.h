@@ -68,6 +68,10 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
 
 namespace eif {
 
+// What the copy choice reads of a stored race aliased r without its lines or mark, in the order of its full read, with
+// the version of its row (RDB$RECORD_VERSION), to be followed by "from EIF_RACE r" and a condition.
+const QString& storedRaceColumns();
+
 // The text as the engine compares texts: without its trailing blanks.
 QString compared(const QString& text);
 
@@ -147,6 +151,9 @@ public:
     // The meeting's races set aside, wherever they lie (on a row, unlinked from one, or while they waited) and whatever
     // their name: read in one select with unlinkedOnRows. Throws fb::Error.
     const std::vector<SetAsideRace>& setAsideRaces();
+    // The row of the race as the copy choice reads a stored race without its lines or mark (storedRaceColumns), where
+    // it was read with the races linked to a row or with those unlinked or set aside; none where it was not.
+    const std::vector<QVariant>* storedRaceRow(int raceNo) const;
     // The digests of stored copies that outlive these reads (the monitor's); none: each store makes its own.
     CopyDigests* digests() const { return m_digests; }
     void keepDigests(CopyDigests* digests) { m_digests = digests; }
@@ -174,6 +181,7 @@ private:
     std::optional<QHash<int, std::vector<int>>> m_joined;
     std::optional<std::vector<std::pair<int, int>>> m_unlinked;
     std::vector<SetAsideRace> m_setAside;  // read with m_unlinked
+    std::unordered_map<int, std::vector<QVariant>> m_raceRows;  // storedRaceRow, by race number
     void readUnlinked();
     CopyDigests* m_digests = nullptr;
 };
