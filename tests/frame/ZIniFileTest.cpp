@@ -1,6 +1,7 @@
 // The settings file: reading, writing, exists and delete answers, and what the file looks like.
 #include "frame/ZAppGlobals.h"
 #include "frame/ZIniFile.h"
+#include "support/FolderEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -112,6 +113,25 @@ TEST_F(IniFile, WrongModeAndValuesWithLineBreaksAreRefused)
     dialogs.expect("A setting cannot hold a line break; not saved:\rA");
     ZIniWrite("MPFL", "A", "1\r\n[EVIL]");
     EXPECT_EQ(ZIniKey(iniExists, "A", {}, "MPFL"), "FALSE");
+}
+
+// Settings that belong together are written in one replacement of the file, or not at all.
+TEST_F(IniFile, SeveralSettingsAreWrittenInOneReplacementOrNone)
+{
+    writeFile("[AUTO_GENERATED]\r\nA=1\r\nB=2\r\n");
+    test::FolderEvents events(settings.folder());
+    ASSERT_TRUE(events.ok());
+    ZIniWriteKeys("MPFL", {{"b", "3"}, {"C", "4"}});
+    int writes = 0;
+    for (QString name; !(name = events.next(0)).isEmpty();)
+        writes += name == "MPFL.ini";
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(fileBytes(), QByteArray("[AUTO_GENERATED]\r\nA=1\r\nB=3\r\nC=4\r\n"));
+
+    const QByteArray before = fileBytes();
+    dialogs.expect("A setting cannot hold a line break; not saved:\rD");
+    ZIniWriteKeys("MPFL", {{"A", "5"}, {"D", "x\ny"}});
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(IniFile, AFileThatCannotBeReplacedIsReported)
