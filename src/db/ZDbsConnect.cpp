@@ -74,11 +74,6 @@ QString settingOf(const QString& appCode, const QString& key)
     return ZIniKey(iniRead, key, {}, ZRegAppIniName(appCode));
 }
 
-void setSettingOf(const QString& appCode, const QString& key, const QString& value)
-{
-    ZIniKey(iniWrite, key, value, ZRegAppIniName(appCode));
-}
-
 QString fileNameOf(const QString& path)
 {
     const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
@@ -296,10 +291,11 @@ void leaveDatabase(fb::Connection& connection)
     connection.setCallTimeLimit(limit);
 }
 
-// Connects the choice in place of the database in use and saves it. The choice is attached beside the database in use,
-// which is let go only once the choice has answered: a choice that fails leaves the program on the database in use, as
-// its screen names it, with the saved choice as it was.
-bool switchCoreTo(TdmdCoreDbs& core, const QString& appCode, int option, const QString& address, const QString& path)
+// Connects the choice in place of the database in use and saves it with the meeting as said. The choice is attached
+// beside the database in use, which is let go only once the choice has answered: a choice that fails leaves the program
+// on the database in use, as its screen names it, with the saved choice and meeting as they were.
+bool switchCoreTo(TdmdCoreDbs& core, const QString& appCode, int option, const QString& address, const QString& path,
+                  TDbsMeeting meeting)
 {
     fb::Connection chosen;
     if (connectWithAttempts(chosen, nullptr, option, 0, path, address) == 0)
@@ -309,7 +305,9 @@ bool switchCoreTo(TdmdCoreDbs& core, const QString& appCode, int option, const Q
     core.dbsCore.takeOver(chosen);
     // A loss said before belonged to the database left behind.
     ZDbsForgetLoss();
-    ZSaveDbsSetting(appCode, option, address, path);
+    // Saved before the next call to the new database, which may wait for its server: a program ended from here on
+    // starts again on the new database with its meeting as said, never on it with the meeting of the one left behind.
+    ZSaveDbsSetting(appCode, option, address, path, meeting);
     // The choice is the database in use from here on: a read transaction that cannot start, its server gone at once,
     // is said as the loss of it, and the next command connects again.
     ZTscStart(core.oTscView);
@@ -331,8 +329,9 @@ public:
         int option = kDbsLocal;
         QString address;
         QString path;
+        // The first database chosen on this PC: a meeting number saved before it names none of its meetings.
         if (ZGetDatabaseDialog(appCode(), option, address, path, true))
-            ZSaveDbsSetting(appCode(), option, address, path);
+            ZSaveDbsSetting(appCode(), option, address, path, TDbsMeeting::None);
     }
     bool connect(const QString& code) override
     {
@@ -416,7 +415,9 @@ bool ZConnectToCurrentDbsSupplyingDefaultAndEmpty(const QString& appCode, bool u
         connected = ZCreateDefaultDbsFromEmpty(appCode, reservePath, defaultPath);
     }
     if (!connected && ask)
-        connected = ZSelectAndConnectDbs(appCode, test, false) && core.dbsCore.isConnected();
+        // Another database offered because the saved one did not connect keeps the meeting: it may be the same
+        // database under another name or address.
+        connected = ZSelectAndConnectDbs(appCode, test, false, TDbsMeeting::Keep) && core.dbsCore.isConnected();
     if (connected && checkVersion)
         ZCheckDatabaseVersionStep(appCode);
     return core.dbsCore.isConnected() && connected;
@@ -432,7 +433,7 @@ bool ZConnectToCurrentDbs(const QString& appCode, QString& currentName)
         ZInfo(QStringLiteral("The current database is not specified.") + CR
               + QStringLiteral("This is probably the first this program runs on this PC."));
         // Whether the user chose (and the run is to end) or cancelled, there is nothing to connect now.
-        ZSelectAndConnectDbs(appCode, true, false);
+        ZSelectAndConnectDbs(appCode, true, false, TDbsMeeting::None);
         stopConnecting() = true;
         currentName.clear();
         return false;
@@ -513,7 +514,7 @@ bool ZCreateDefaultDbsFromEmpty(const QString& appCode, const QString& reservePa
                               defaultPath, {});
 }
 
-bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly)
+bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly, TDbsMeeting meeting)
 {
     for (;;) {
         int option = kDbsLocal;
@@ -536,12 +537,12 @@ bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly)
                 ok = true;
             }
             if (ok)
-                ZSaveDbsSetting(appCode, option, address, path);
+                ZSaveDbsSetting(appCode, option, address, path, meeting);
         } else {
             TdmdCoreDbs* core = dmdCoreDbs();
             if (!core)
                 return false;
-            ok = switchCoreTo(*core, appCode, option, address, path);
+            ok = switchCoreTo(*core, appCode, option, address, path, meeting);
         }
         if (!ok)
             continue;
@@ -581,15 +582,19 @@ void ZLoadDbsSettingOfOption(const QString& appCode, int option, QString& addres
     }
 }
 
-void ZSaveDbsSetting(const QString& appCode, int option, const QString& address, const QString& path)
+void ZSaveDbsSetting(const QString& appCode, int option, const QString& address, const QString& path,
+                     TDbsMeeting meeting)
 {
-    setSettingOf(appCode, kUseRemoteKey, QString::number(option));
+    ZIniValues values{{kUseRemoteKey, QString::number(option)}};
     if (option == kDbsRemote) {
-        setSettingOf(appCode, kRemoteIpKey, address);
-        setSettingOf(appCode, kRemoteNameKey, path);
+        values.emplace_back(kRemoteIpKey, address);
+        values.emplace_back(kRemoteNameKey, path);
     } else {
-        setSettingOf(appCode, kLocalNameKey, path);
+        values.emplace_back(kLocalNameKey, path);
     }
+    if (meeting == TDbsMeeting::None)
+        values.emplace_back(kDbsCurrentMeetNoKey, QStringLiteral("0"));
+    ZIniWriteKeys(ZRegAppIniName(appCode), values);
 }
 
 void ZCurrentDbsSetting(QString& path)

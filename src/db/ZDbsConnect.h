@@ -12,6 +12,13 @@
 inline constexpr int kDbsRemote = 1;
 inline constexpr int kDbsLocal = 2;
 
+// Settings key of the meeting saved with the database choice: its number in that database, 0 for none.
+inline const QString kDbsCurrentMeetNoKey = QStringLiteral("CURRENT_MEET_NO");
+// What a saved database choice does with the meeting saved with it, in the same write: keeps it (the same
+// database under another name, or a database chosen to find that very meeting), or saves none (another
+// database, whose meetings nobody chose yet).
+enum class TDbsMeeting { Keep, None };
+
 // Settings keys of the two stored administrator passwords of the credential attempts 1 and 3.
 inline const QString kDbsPassword1Key = QStringLiteral("DBS_SYSDBA_PASSWORD_1");
 inline const QString kDbsPassword2Key = QStringLiteral("DBS_SYSDBA_PASSWORD_2");
@@ -59,8 +66,8 @@ bool ZConnectToDefaultDbs(const QString& appCode, const QString& path);
 bool ZCreateDefaultDbsFromEmpty(const QString& appCode, const QString& reservePath, const QString& defaultPath);
 // Lets the user choose until a choice succeeds (true) or the user cancels (false). Without test the choice is connected
 // at once in place of the database in use, which is let go only once the choice answered: after a failed choice and a
-// cancel the program is on the database in use as before.
-bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly);
+// cancel the program is on the database in use as before. A choice that answered is saved with the meeting as said.
+bool ZSelectAndConnectDbs(const QString& appCode, bool test, bool localOnly, TDbsMeeting meeting);
 // True after a successful first-run choice has asked the application to end; nothing more is to be
 // connected in this run.
 bool ZDbsAppTerminateRequested();
@@ -68,7 +75,10 @@ void ZDbsClearTerminateRequest();
 
 // The saved choice of an application (option 2 when missing or empty).
 void ZLoadDbsSetting(const QString& appCode, int& option, QString& address, QString& path);
-void ZSaveDbsSetting(const QString& appCode, int option, const QString& address, const QString& path);
+// Saves the whole choice (option, address and path) and what becomes of the meeting in one write of the settings file:
+// a program ended at any moment leaves the choice before or this one, never a mix.
+void ZSaveDbsSetting(const QString& appCode, int option, const QString& address, const QString& path,
+                     TDbsMeeting meeting = TDbsMeeting::Keep);
 // The saved address and path of one option of an application, whichever option is in use.
 void ZLoadDbsSettingOfOption(const QString& appCode, int option, QString& address, QString& path);
 // The saved path of the running application's choice in use.

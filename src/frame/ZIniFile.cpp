@@ -231,6 +231,21 @@ bool hasLineBreak(const QString& text) { return text.contains('\r') || text.cont
 // The file is single-byte text: a character the code page lacks would come back as "?".
 bool fitsCodePage(const QString& text) { return platform::asWin1252(text) == text; }
 
+// True when the file can hold the setting; else the warning says why it is not saved.
+bool canHold(const QString& key, const QString& value)
+{
+    if (hasLineBreak(key) || hasLineBreak(value)) {
+        ZWarning(QStringLiteral("A setting cannot hold a line break; not saved:") + CR + key);
+        return false;
+    }
+    if (!fitsCodePage(key) || !fitsCodePage(value)) {
+        ZWarning(QStringLiteral("A setting can only hold characters of the Windows-1252 code page; not saved:") + CR
+                 + key + CR + value);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString ZWindowsDir()
@@ -252,16 +267,7 @@ QString ZIniKey(int mode, const QString& key, const QString& value, const QStrin
     case iniRead:
         return readLines(path).value(key).value_or(QString());
     case iniWrite:
-        if (hasLineBreak(key) || hasLineBreak(value)) {
-            ZWarning(QStringLiteral("A setting cannot hold a line break; not saved:") + CR + key);
-            return {};
-        }
-        if (!fitsCodePage(key) || !fitsCodePage(value)) {
-            ZWarning(QStringLiteral("A setting can only hold characters of the Windows-1252 code page; not saved:")
-                     + CR + key + CR + value);
-            return {};
-        }
-        rewrite(path, [&](IniLines& lines) { lines.set(key, value); });
+        ZIniWriteKeys(fileName, {{key, value}});
         return {};
     case iniExists:
         return readLines(path).value(key) ? QStringLiteral("True") : QStringLiteral("False");
@@ -280,6 +286,17 @@ QString ZIniRead(const QString& fileName, const QString& key) { return ZIniKey(i
 void ZIniWrite(const QString& fileName, const QString& key, const QString& value)
 {
     ZIniKey(iniWrite, key, value, fileName);
+}
+
+void ZIniWriteKeys(const QString& fileName, const ZIniValues& values)
+{
+    for (const auto& [key, value] : values)
+        if (!canHold(key, value))
+            return;
+    rewrite(ZIniFileName(fileName), [&](IniLines& lines) {
+        for (const auto& [key, value] : values)
+            lines.set(key, value);
+    });
 }
 
 QString ZRegAppIniName(const QString& name)

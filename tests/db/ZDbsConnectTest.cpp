@@ -14,6 +14,7 @@
 #include "frame/ui/ZForms.h"
 #include "frame/ZIniFile.h"
 #include "frame/ui/ZSlctFromBtns.h"
+#include "support/FolderEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "frame/Zstring.h"
@@ -157,6 +158,47 @@ TEST_F(ConnectTest, SavedChoiceKeepsLocalAndRemoteSideBySide)
     ZRegWriteApp(QStringLiteral("USE_REMOTE_DATABASE"), QString());
     ZCurrentDbsSetting(path);
     EXPECT_EQ(path, QStringLiteral("/data/Meet.gdb"));
+}
+
+// A database choice is saved whole, with what becomes of the meeting, in one replacement of the settings file: a
+// program ended at any moment leaves the choice before or the new one, never a mix of the two.
+TEST_F(ConnectTest, AChoiceIsSavedWholeWithItsMeetingInOneWrite)
+{
+    const struct {
+        const char* name;
+        int option;
+        TDbsMeeting meeting;
+        const char* saved;  // option, address, path and meeting as read back
+    } cases[] = {
+        {"local, the meeting kept", kDbsLocal, TDbsMeeting::Keep, "2  /data/New.gdb 7"},
+        {"local, no meeting", kDbsLocal, TDbsMeeting::None, "2  /data/New.gdb 0"},
+        {"remote, the meeting kept", kDbsRemote, TDbsMeeting::Keep, "1 10.0.0.9 /srv/New.gdb 7"},
+        {"remote, no meeting", kDbsRemote, TDbsMeeting::None, "1 10.0.0.9 /srv/New.gdb 0"},
+    };
+    const QString folder = settings.folder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Before: the other kind of choice, with a meeting.
+        ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsRemote + kDbsLocal - c.option, QStringLiteral("10.0.0.5"),
+                        QStringLiteral("/old/Meet.gdb"));
+        ZRegWriteAppInt(QStringLiteral("CURRENT_MEET_NO"), 7);
+        test::FolderEvents events(folder);
+        ASSERT_TRUE(events.ok());
+        ZSaveDbsSetting(QStringLiteral("MPFL"), c.option, QStringLiteral("10.0.0.9"),
+                        c.option == kDbsRemote ? QStringLiteral("/srv/New.gdb") : QStringLiteral("/data/New.gdb"),
+                        c.meeting);
+        int writes = 0;
+        for (QString name; !(name = events.next(0)).isEmpty();)
+            writes += name == QStringLiteral("MPFL.ini");
+        EXPECT_EQ(writes, 1);
+        int option = 0;
+        QString address;
+        QString path;
+        ZLoadDbsSetting(QStringLiteral("MPFL"), option, address, path);
+        EXPECT_EQ(QStringLiteral("%1 %2 %3 %4").arg(option).arg(address, path, ZRegReadApp(QStringLiteral("CURRENT_MEET_NO"))),
+                  QLatin1String(c.saved));
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 TEST_F(ConnectTest, ConnectStringsAndFileNames)
@@ -826,20 +868,22 @@ TEST_F(ConnectTest, ChoiceLoopRefusesReserveDatabasesAndConnectsTheNext)
     dialogs.expect(QStringLiteral("You are not allowed to connect to a file") + CR
                    + QStringLiteral("that starts with \"Empty\".  The installation") + CR
                    + QStringLiteral("of this program may overwrite that file."));
-    ASSERT_TRUE(ZSelectAndConnectDbs(QStringLiteral("MPFL"), false, false));
+    ASSERT_TRUE(ZSelectAndConnectDbs(QStringLiteral("MPFL"), false, false, TDbsMeeting::Keep));
     EXPECT_EQ(ZCurrentDbsName(), meet);
     EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), meet);
     EXPECT_FALSE(ZDbsAppTerminateRequested());
 
     // Choosing again disconnects the database in use first; cancelling ends the loop.
     buttonClicks = {3};
-    EXPECT_FALSE(ZSelectAndConnectDbs(QStringLiteral("MPFL"), false, false));
+    EXPECT_FALSE(ZSelectAndConnectDbs(QStringLiteral("MPFL"), false, false, TDbsMeeting::Keep));
     EXPECT_TRUE(dmdCoreDbs()->dbsCore.isConnected());
 }
 
 TEST_F(ConnectTest, FirstRunChoiceIsTestedSavedAndEndsTheRun)
 {
     const QString meet = meetingCopy(QStringLiteral("Meet.gdb"));
+    // A meeting number saved before any database names no meeting of the one chosen.
+    ZRegWriteAppInt(QStringLiteral("CURRENT_MEET_NO"), 7);
     buttonClicks = {1};
     chooserPaths = {meet};
     dialogs.expect(QStringLiteral("The current database is not specified.") + CR
@@ -850,6 +894,7 @@ TEST_F(ConnectTest, FirstRunChoiceIsTestedSavedAndEndsTheRun)
     EXPECT_FALSE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
     EXPECT_TRUE(ZDbsAppTerminateRequested());
     EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), meet);
+    EXPECT_EQ(ZRegReadApp(QStringLiteral("CURRENT_MEET_NO")), QStringLiteral("0"));
     EXPECT_FALSE(dmdCoreDbs()->dbsCore.isConnected());
     ZCoreDbsFree();
     ZDbsClearTerminateRequest();
@@ -874,12 +919,15 @@ TEST_F(ConnectTest, DeletedDatabaseLeadsToTheChooser)
     const QString gone = dir.filePath(QStringLiteral("Gone.gdb"));
     const QString meet = meetingCopy(QStringLiteral("Meet.gdb"));
     ZSaveDbsSetting(QStringLiteral("MPFL"), kDbsLocal, {}, gone);
+    ZRegWriteAppInt(QStringLiteral("CURRENT_MEET_NO"), 7);
     buttonClicks = {1};
     chooserPaths = {meet};
     dialogs.expect(QStringLiteral("The database you used last time does not exist anymore") + CR + gone);
     EXPECT_TRUE(ZConnectToCurrentDbsSupplyingDefaultAndEmpty(QStringLiteral("MPFL"), false, false, true, false, false));
     EXPECT_EQ(ZCurrentDbsName(), meet);
     EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), meet);
+    // The saved database moved, say: the one chosen in its place keeps the meeting.
+    EXPECT_EQ(ZRegReadAppInt(QStringLiteral("CURRENT_MEET_NO")), 7);
 
     // Without any switch the failure is reported as such.
     ZCoreDbsFree();
@@ -1070,10 +1118,12 @@ TEST_F(LaunchTest, FirstRunChoosesAndSavesALocalDatabaseThenConnects)
         chooser.btnAcceptClick();
     });
     dialogs.expect(QStringLiteral("Do you want to select and save a database to connect to ?"), Button::Yes);
+    ZIniWrite(QStringLiteral("MPFL"), QStringLiteral("CURRENT_MEET_NO"), QStringLiteral("7"));
     LaunchMoreApp();
     EXPECT_EQ(mainLoopRuns, 1);
     EXPECT_EQ(connectedTo, demo);
     EXPECT_EQ(ZIniRead(QStringLiteral("MPFL"), QStringLiteral("LOCAL_DATABASENAME")), demo);
+    EXPECT_EQ(ZIniRead(QStringLiteral("MPFL"), QStringLiteral("CURRENT_MEET_NO")), QStringLiteral("0"));
 }
 
 TEST_F(LaunchTest, FailedConnectionSkipsTheMainLoop)

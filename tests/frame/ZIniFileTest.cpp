@@ -1,6 +1,8 @@
 // The settings file: reading, writing, exists and delete answers, and what the file looks like.
 #include "frame/ZAppGlobals.h"
 #include "frame/ZIniFile.h"
+#include "platform/FileLock.h"
+#include "support/FolderEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -112,6 +114,25 @@ TEST_F(IniFile, WrongModeAndValuesWithLineBreaksAreRefused)
     dialogs.expect("A setting cannot hold a line break; not saved:\rA");
     ZIniWrite("MPFL", "A", "1\r\n[EVIL]");
     EXPECT_EQ(ZIniKey(iniExists, "A", {}, "MPFL"), "FALSE");
+}
+
+// Settings that belong together are written in one replacement of the file, or not at all.
+TEST_F(IniFile, SeveralSettingsAreWrittenInOneReplacementOrNone)
+{
+    writeFile("[AUTO_GENERATED]\r\nA=1\r\nB=2\r\n");
+    test::FolderEvents events(settings.folder());
+    ASSERT_TRUE(events.ok());
+    ZIniWriteKeys("MPFL", {{"b", "3"}, {"C", "4"}});
+    int writes = 0;
+    for (QString name; !(name = events.next(0)).isEmpty();)
+        writes += name == "MPFL.ini";
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(fileBytes(), QByteArray("[AUTO_GENERATED]\r\nA=1\r\nB=3\r\nC=4\r\n"));
+
+    const QByteArray before = fileBytes();
+    dialogs.expect("A setting cannot hold a line break; not saved:\rD");
+    ZIniWriteKeys("MPFL", {{"A", "5"}, {"D", "x\ny"}});
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(IniFile, AFileThatCannotBeReplacedIsReported)
@@ -232,20 +253,29 @@ TEST_F(IniFile, AFileWithoutAReadableSectionIsReportedOnce)
     EXPECT_EQ(dialogs.boxes().size(), 1U);
 }
 
+// The run script points the program at the demo database and its meeting, in one replacement of the file, unless the
+// file names a database already.
 TEST_F(IniFile, TheRunScriptPointsAtTheDemoDatabaseWhateverTheFileEndsWith)
 {
     struct Case {
         const char* name;
         QByteArray before;
-        QString expected;
+        const char* expected;  // the option, the local database and the meeting after the script
     };
-    const QString demo = QStringLiteral("/home/me/Tolbek/Data/Demo.gdb");
     const std::vector<Case> cases{
-        {"no file", {}, demo},
-        {"a last line without its line break", "garbage", demo},
-        {"a last line with its line break", "garbage\n", demo},
-        {"a section without the key", "[AUTO_GENERATED]\r\nA=1", demo},
-        {"a saved choice", "[AUTO_GENERATED]\r\nLOCAL_DATABASENAME=/mine.gdb\r\n", "/mine.gdb"},
+        {"no file", {}, "2 /home/me/Tolbek/Data/Demo.gdb 3"},
+        {"a last line without its line break", "garbage", "2 /home/me/Tolbek/Data/Demo.gdb 3"},
+        {"a last line with its line break", "garbage\n", "2 /home/me/Tolbek/Data/Demo.gdb 3"},
+        {"a section without the key", "[AUTO_GENERATED]\r\nA=1", "2 /home/me/Tolbek/Data/Demo.gdb 3"},
+        {"a saved choice", "[AUTO_GENERATED]\r\nLOCAL_DATABASENAME=/mine.gdb\r\nCURRENT_MEET_NO=9\r\n", " /mine.gdb 9"},
+        {"an empty local choice and another meeting",
+         "[AUTO_GENERATED]\r\nLOCAL_DATABASENAME=\r\nCURRENT_MEET_NO=9\r\n", "2 /home/me/Tolbek/Data/Demo.gdb 3"},
+        {"a saved remote choice",
+         "[AUTO_GENERATED]\r\nUSE_REMOTE_DATABASE=1\r\nREMOTE_DATABASENAME=/srv/mine.gdb\r\nCURRENT_MEET_NO=9\r\n",
+         "1  9"},
+        {"the remote option without its database",
+         "[AUTO_GENERATED]\r\nUSE_REMOTE_DATABASE=1\r\nREMOTE_DATABASENAME=\r\nCURRENT_MEET_NO=9\r\n",
+         "2 /home/me/Tolbek/Data/Demo.gdb 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,14 +283,28 @@ TEST_F(IniFile, TheRunScriptPointsAtTheDemoDatabaseWhateverTheFileEndsWith)
         if (!c.before.isNull())
             writeFile(c.before);
         QProcess script;
-        script.start(QStringLiteral(TOLBEK_SOURCE_DIR "/scripts/point-at-demo"), {demo});
+        script.start(QStringLiteral(TOLBEK_SOURCE_DIR "/scripts/point-at-demo"),
+                     {QStringLiteral("/home/me/Tolbek/Data/Demo.gdb"), QStringLiteral("3")});
         ASSERT_TRUE(script.waitForFinished(30000));
         EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
-        EXPECT_EQ(ZRegReadApp("LOCAL_DATABASENAME"), c.expected);  // a box (no readable section) fails the test
+        // A box (no readable section) fails the test.
+        EXPECT_EQ(ZRegReadApp("USE_REMOTE_DATABASE") + ' ' + ZRegReadApp("LOCAL_DATABASENAME") + ' '
+                      + ZRegReadApp("CURRENT_MEET_NO"),
+                  QLatin1String(c.expected));
         if (c.before.isNull()) {
             EXPECT_EQ(fileMode(), 0600U);  // a file the script makes is its owner's only, as the program's
         }
     }
+
+    // While a program holds the file's lock, the script waits for it, and gives up without touching the file.
+    writeFile("[AUTO_GENERATED]\r\nA=1\r\n");
+    platform::FileLock lock(iniPath() + ".lock");
+    ASSERT_EQ(lock.lock(std::chrono::seconds(5)), platform::FileLock::Result::Locked);
+    QProcess script;
+    script.start(QStringLiteral(TOLBEK_SOURCE_DIR "/scripts/point-at-demo"), {QStringLiteral("/d/Demo.gdb")});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    EXPECT_EQ(script.exitCode(), 1);
+    EXPECT_EQ(fileBytes(), QByteArray("[AUTO_GENERATED]\r\nA=1\r\n"));
 }
 
 TEST(IniFileWithoutGlobals, FallsBackToTheDummyFileAfterAReport)

@@ -246,16 +246,15 @@ void TfrmTolbekMoreMainScreen::btnCloseClick()
 void TfrmTolbekMoreMainScreen::btnSwitchDatabaseClick()
 {
     const QString appCode = xAppGlobals() ? xAppGlobals()->appCode : QString();
-    if (!ZSelectAndConnectDbs(appCode, false, false))
+    // The meeting in hand belongs to the database left behind: its number means nothing in the new one, so the new
+    // database is saved with no meeting, in the same write, and the options wait until a meeting of it is selected.
+    if (!ZSelectAndConnectDbs(appCode, false, false, TDbsMeeting::None))
         return;
     mmoCurrentDatabase->setPlainText(ZCurrentDbsName());
     lblCurrentMeeting->clear();
     m_unread = false;
-    // The meeting in hand belongs to the database left behind: its number means nothing in the new one,
-    // so the options wait until a meeting of the new database is selected, and so does the next start.
     bool failed = false;
     ZLoadCurrentMeeting(0, failed);
-    ZRegWriteAppInt(kCurrentMeetNoKey, 0);
 }
 
 void TfrmTolbekMoreMainScreen::btnShowDatabaseClick()
@@ -337,7 +336,8 @@ bool ZMoreWrongDatabase()
     QString path;
     if (!ZGetDatabaseDialog(appCode, option, address, path, false))
         return false;
-    ZSaveDbsSetting(appCode, option, address, path);
+    // The database is chosen to find the saved meeting: the meeting stays.
+    ZSaveDbsSetting(appCode, option, address, path, TDbsMeeting::Keep);
     ZNote(QStringLiteral("The application will now be terminated.") + CR + QStringLiteral("Please restart the program.")
           + CR + QStringLiteral("The new database will then be used."));
     return true;

@@ -30,25 +30,23 @@ protected:
         home = dir.filePath(QStringLiteral("home"));
         ASSERT_TRUE(QDir().mkpath(home));
         ASSERT_EQ(::chown(QFile::encodeName(home).constData(), kOtherUser, kOtherUser), 0);
-        userLocks = QStringLiteral("/tmp/tolbek-firebird-%1").arg(kOtherUser);
-        userLocksExisted = QFileInfo::exists(userLocks);
-    }
-    void TearDown() override
-    {
-        if (!userLocks.isEmpty() && !userLocksExisted)
-            QDir(userLocks).removeRecursively();
+        // The engine's lock folder of the other user's helpers, which no other test uses (the user's own, named by
+        // the user id, is every program's of that user on this machine); it goes with the test's folder.
+        locks = dir.filePath(QStringLiteral("locks"));
+        ASSERT_TRUE(QDir().mkpath(locks));
+        ASSERT_EQ(::chown(QFile::encodeName(locks).constData(), kOtherUser, kOtherUser), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(locks).constData(), 0700), 0);
     }
 
     // The helper as the other user, with the environment of a fresh login (no engine settings), but for the engine's
-    // lock folder when one is given.
-    void startAsOtherUser(QProcess& process, const QStringList& args, const QString& locks = {})
+    // lock folder of this test.
+    void startAsOtherUser(QProcess& process, const QStringList& args)
     {
         QProcessEnvironment env;
         env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        if (!locks.isEmpty())
-            env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(home);
         process.start(QStringLiteral("/usr/bin/setpriv"),
@@ -60,10 +58,10 @@ protected:
         int code = -1;
         QString err;
     };
-    Run runAsOtherUser(const QStringList& args, const QString& locks = {})
+    Run runAsOtherUser(const QStringList& args)
     {
         QProcess process;
-        startAsOtherUser(process, args, locks);
+        startAsOtherUser(process, args);
         Run run;
         if (!process.waitForFinished(60000))
             return run;
@@ -86,20 +84,10 @@ protected:
         EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
         return path;
     }
-    // A lock folder of the engine for the other user that no other test uses (the user's own is the other test's).
-    QString otherUsersOwnLocks()
-    {
-        const QString locks = dir.filePath(QStringLiteral("locks"));
-        EXPECT_TRUE(QDir().mkpath(locks));
-        EXPECT_EQ(::chown(QFile::encodeName(locks).constData(), kOtherUser, kOtherUser), 0);
-        EXPECT_EQ(::chmod(QFile::encodeName(locks).constData(), 0700), 0);
-        return locks;
-    }
 
     QTemporaryDir dir;
     QString home;
-    QString userLocks;
-    bool userLocksExisted = false;
+    QString locks;
 };
 
 TEST_F(OtherUser, CreatesAndOpensADatabaseAfterRootUsedTheEngine)
@@ -116,23 +104,24 @@ TEST_F(OtherUser, CreatesAndOpensADatabaseAfterRootUsedTheEngine)
     rootRun.start(QStringLiteral(FB_TEST_PEER), {QStringLiteral("create"), dir.filePath(QStringLiteral("root2.fdb"))});
     ASSERT_TRUE(rootRun.waitForFinished(60000));
     ASSERT_EQ(rootRun.exitCode(), 0) << rootRun.readAllStandardError().toStdString();
+    const QString rootsEngine = home + QStringLiteral("/.cache/Tolbek/firebird");
+    ASSERT_EQ(QFileInfo(rootsEngine).ownerId(), 0U) << "root's run left no engine folder in the user's home";
     const QString path = dir.filePath(QStringLiteral("user.fdb"));
     const Run created = runAsOtherUser({QStringLiteral("create"), path});
     ASSERT_EQ(created.code, 0) << created.err.toStdString();
     const Run written = runAsOtherUser({QStringLiteral("insert"), path, QStringLiteral("1")});
     EXPECT_EQ(written.code, 0) << written.err.toStdString();
     // Root's own lock folder is not the other user's.
-    EXPECT_NE(fb::lockFolder(), userLocks);
+    EXPECT_NE(fb::lockFolder(), locks);
 }
 
 TEST_F(OtherUser, OneFileIsNeverOpenForTwoUsersAtOnce)
 {
     const QString path = sharedDatabase(QStringLiteral("meet.fdb"));
-    const QString locks = otherUsersOwnLocks();
     {
         fb::Connection mine;
         mine.open(path, QStringLiteral("SYSDBA"), {});
-        const Run refused = runAsOtherUser({QStringLiteral("insert"), path, QStringLiteral("1")}, locks);
+        const Run refused = runAsOtherUser({QStringLiteral("insert"), path, QStringLiteral("1")});
         EXPECT_EQ(refused.code, 1);
         EXPECT_TRUE(refused.err.contains(QStringLiteral("open in a program of another user")))
             << refused.err.toStdString();
@@ -143,7 +132,7 @@ TEST_F(OtherUser, OneFileIsNeverOpenForTwoUsersAtOnce)
     }
 
     QProcess holder;
-    startAsOtherUser(holder, {QStringLiteral("hold"), path}, locks);
+    startAsOtherUser(holder, {QStringLiteral("hold"), path});
     ASSERT_TRUE(holder.waitForReadyRead(60000)) << holder.readAllStandardError().toStdString();
     ASSERT_EQ(holder.readLine().trimmed(), QByteArray("open"));
     fb::Connection mine;

@@ -17,7 +17,10 @@
 #include "frame/ui/ZSlctFromBtns.h"
 #include "model/SlctFromOtherDbs.h"
 #include "frame/Zstring.h"
+#include "support/ChildProcess.h"
+#include "support/FolderEvents.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QCheckBox>
 #include <QFile>
@@ -25,12 +28,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <gmock/gmock.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -232,6 +239,8 @@ TEST_F(MainScreenTest, AMeetingThatCannotBeLoadedOffersAnotherDatabaseAndEndsThe
     int tag = 0;
     EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
     EXPECT_EQ(ZRegReadApp(QStringLiteral("LOCAL_DATABASENAME")), other);
+    // The database is chosen to find the saved meeting there: the meeting stays.
+    EXPECT_EQ(ZRegReadAppInt(kCurrentMeetNoKey), demo.meetingNo);
 }
 
 TEST_F(MainScreenTest, SelectingAMeetingAndSwitchingTheDatabase)
@@ -349,6 +358,244 @@ TEST_F(MainScreenTest, SelectDatabaseSavesNoMeetingAndTheNextStartOpensWithNone)
     EXPECT_FALSE(ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true));
     EXPECT_EQ(cm.nMeetNo, 0);
     EXPECT_TRUE(dialogs.allUsed());
+}
+
+// ---------------------------------------------------------------- Select Database ended at any moment
+
+// The child of the tests below: opens the database SWITCH_CHILD_DB on the main screen with its meeting
+// SWITCH_CHILD_MEETING, chooses with Select Database the file SWITCH_CHILD_TO (on the server at SWITCH_CHILD_ADDRESS when
+// one is given) and waits to be killed. It marks its steps with files in the settings folder: "switch-started" before the
+// click, "switch-answered" once the new database has answered (with SWITCH_CHILD_HOLD set it stops right there),
+// "switch-ended" after the click, and "child-ended" when it ends by itself.
+TEST(MainScreenChild, DISABLED_SwitchesTheDatabaseUntilKilled)
+{
+    const QString path = qEnvironmentVariable("SWITCH_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run only by the tests that end a switch";
+    const auto mark = [](const char* name) {
+        QFile file(ZWindowsDir() + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    const auto ended = qScopeGuard([&] { mark("child-ended"); });
+    test::ScriptedDialogs dialogs;
+    ASSERT_NO_FATAL_FAILURE(test::openParentMeeting(path, qEnvironmentVariableIntValue("SWITCH_CHILD_MEETING")));
+    ZScreenTipProcCreate();
+    auto host = std::make_unique<LiveForms>(dialogs);
+    LiveForms& live = *host;
+    auto previous = ui::installDialogs(std::move(host));
+    const auto restored = qScopeGuard([&] { ui::installDialogs(std::move(previous)); });
+
+    const QString address = qEnvironmentVariable("SWITCH_CHILD_ADDRESS");
+    dialogs.answerForm(QStringLiteral("TfrmSlctFromBtns"), QDialog::Accepted, [&](QDialog& form) {
+        static_cast<TfrmSlctFromBtns&>(form).BtnClick(address.isEmpty() ? 1 : 2);
+    });
+    dialogs.answerForm(QStringLiteral("TfrmGetDatabase"), QDialog::Accepted, [&](QDialog& form) {
+        auto& chooser = static_cast<TfrmGetDatabase&>(form);
+        if (!address.isEmpty())
+            chooser.edtIP->setText(address);
+        chooser.edtDbs->setText(qEnvironmentVariable("SWITCH_CHILD_TO"));
+        chooser.btnAcceptClick();
+    });
+    const bool hold = qEnvironmentVariableIsSet("SWITCH_CHILD_HOLD");
+    ZSetDbsAttach([&](fb::Connection& c, const QString& db, const QString& user, const QString& password) {
+        c.open(db, user, password);
+        mark("switch-answered");
+        while (hold)
+            ::pause();
+    });
+    live.then(QStringLiteral("TfrmTolbekMoreMainScreen"), [&](QDialog& form) {
+        mark("switch-started");
+        QTest::mouseClick(static_cast<TfrmTolbekMoreMainScreen&>(form).btnSwitchDatabase, Qt::LeftButton);
+        mark("switch-ended");
+        for (;;)
+            ::pause();
+    });
+    int tag = 0;
+    ZMoreMainScreen("Settings", "Manage Transferred Info", "Import ElecFiles", QString(), tag, true, true);
+    ADD_FAILURE() << "the main screen closed before the child was killed";
+}
+
+// Select Database ended at a moment of the switch, killed as a forced quit or a power cut ends it, and the program
+// started again. The switch is from the old database, saved with its meeting, to another one that holds a meeting of
+// the same number, so that the meeting left behind would open there too.
+class SwitchEndedTest : public MainScreenTest {
+protected:
+    enum class At { Answered, Write, Ended, Silent };
+    // A moment of the switch: the new database has answered (the child stops there), the n-th write of the settings file
+    // after the click (or the end of the switch when it writes less often), the end of the switch, or the new server
+    // gone silent at the first call after it answered (the child waits for it).
+    struct Moment {
+        const char* name;
+        At at;
+        int write = 0;
+    };
+
+    void SetUp() override
+    {
+        MainScreenTest::SetUp();
+        if (!HasFatalFailure())
+            old = meetingDatabase(dir.filePath(QStringLiteral("Old.gdb")));
+    }
+    // A new meeting database at the path with the demo meeting, under the number of the fixture's.
+    QString meetingDatabase(const QString& file)
+    {
+        dbschema::createMeetingDatabase(file, dbschema::loginFromEnvironment());
+        EXPECT_EQ(dbschema::addDemoMeeting(file, dbschema::loginFromEnvironment()).meetingNo, demo.meetingNo);
+        return file;
+    }
+    // The program as it was before the switch: the old database saved with its meeting.
+    void savedOnTheOldDatabase()
+    {
+        ZIniWriteKeys(QStringLiteral("MPFL"), {{QStringLiteral("USE_REMOTE_DATABASE"), QString::number(kDbsLocal)},
+                                               {QStringLiteral("LOCAL_DATABASENAME"), old},
+                                               {QStringLiteral("REMOTE_IP_ADDRESS"), QString()},
+                                               {QStringLiteral("REMOTE_DATABASENAME"), QString()},
+                                               {kCurrentMeetNoKey, QString::number(demo.meetingNo)}});
+    }
+    // A saved database and meeting as the next start reads them.
+    static std::string choiceText(int option, const QString& address, const QString& database, const QString& meeting)
+    {
+        return ((option == kDbsRemote ? QStringLiteral("remote ") + address + u' ' : QStringLiteral("local ")) + database
+                + QStringLiteral(", meeting ") + meeting)
+            .toStdString();
+    }
+    static std::string saved()
+    {
+        int option = 0;
+        QString address;
+        QString database;
+        ZLoadDbsSetting(QStringLiteral("MPFL"), option, address, database);
+        return choiceText(option, address, database, ZRegReadApp(kCurrentMeetNoKey));
+    }
+    std::string oldDatabaseWithItsMeeting() const
+    {
+        return choiceText(kDbsLocal, {}, old, QString::number(demo.meetingNo));
+    }
+
+    // Runs the child's switch to the file (on the server at the address, when one is given) and kills it at the moment;
+    // at a silent server, the proxy is the way to it.
+    void switchAndKill(const Moment& moment, const QString& to, const QString& address = {},
+                       fbtest::TcpProxy* proxy = nullptr)
+    {
+        for (const char* mark : {"switch-started", "switch-answered", "switch-ended", "child-ended"})
+            QFile::remove(settings.folder() + QLatin1String(mark));
+        test::FolderEvents events(settings.folder());
+        ASSERT_TRUE(events.ok());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SWITCH_CHILD_DB"), old);
+        env.insert(QStringLiteral("SWITCH_CHILD_MEETING"), QString::number(demo.meetingNo));
+        env.insert(QStringLiteral("SWITCH_CHILD_TO"), to);
+        if (!address.isEmpty())
+            env.insert(QStringLiteral("SWITCH_CHILD_ADDRESS"), address);
+        if (moment.at == At::Answered)
+            env.insert(QStringLiteral("SWITCH_CHILD_HOLD"), QStringLiteral("1"));
+        if (moment.at == At::Silent)
+            proxy->silenceWhenSent(kReadTransaction);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=MainScreenChild.DISABLED_SwitchesTheDatabaseUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted(60000));
+        bool reached = false;
+        if (moment.at == At::Silent) {
+            reached = proxy->waitUntilTriggered(120000);
+        } else {
+            // The kernel tells each file the moment it is written, and the child is killed at once.
+            bool started = false;
+            int writes = 0;
+            for (QString name = events.next(120000); !name.isEmpty() && name != QStringLiteral("child-ended");
+                 name = events.next(120000)) {
+                started = started || name == QStringLiteral("switch-started");
+                writes += started && name == QStringLiteral("MPFL.ini");
+                reached = (moment.at == At::Answered && name == QStringLiteral("switch-answered"))
+                          || (moment.at == At::Write && writes == moment.write)
+                          || (moment.at != At::Answered && name == QStringLiteral("switch-ended"));
+                if (reached)
+                    break;
+            }
+        }
+        child.kill();
+        child.waitForFinished(60000);
+        if (proxy)
+            proxy->resume();
+        ASSERT_TRUE(reached) << "the child never came to the moment:\n"
+                             << QString::fromLocal8Bit(child.readAllStandardOutput()).toStdString();
+    }
+    // Starts again as the program does: connects to the saved database and loads the saved meeting, when there is
+    // one. Fails the test when either does not open.
+    void startAgain()
+    {
+        dmdCoreDbs()->dbsCore.close();
+        cm = TCurrentMeeting();
+        QString started;
+        ASSERT_TRUE(ZConnectToCurrentDbs(QStringLiteral("MPFL"), started));
+        if (const int meetingNo = ZRegReadAppInt(kCurrentMeetNoKey); meetingNo > 0) {
+            bool failed = false;
+            ZLoadCurrentMeeting(meetingNo, failed);
+            EXPECT_FALSE(failed);
+            EXPECT_EQ(cm.nMeetNo, meetingNo);
+        }
+    }
+    // Ends a switch to the file at each moment and starts again: on the old database with its meeting, or on the new
+    // one, whole, with none.
+    void expectEveryEndStartsAgainOnOneDatabaseWithItsMeeting(const std::vector<Moment>& moments, const QString& to,
+                                                             const std::string& newWithNone,
+                                                             const QString& address = {},
+                                                             fbtest::TcpProxy* proxy = nullptr)
+    {
+        for (const Moment& moment : moments) {
+            SCOPED_TRACE(moment.name);
+            savedOnTheOldDatabase();
+            ASSERT_NO_FATAL_FAILURE(switchAndKill(moment, to, address, proxy));
+            const std::string now = saved();
+            EXPECT_THAT(now, testing::AnyOf(oldDatabaseWithItsMeeting(), newWithNone));
+            if (now == oldDatabaseWithItsMeeting() || now == newWithNone)
+                startAgain();
+        }
+    }
+
+    // The parameters of the read transaction as the engine sends them: read only, read committed, record version,
+    // no wait.
+    inline static const QByteArray kReadTransaction{"\x03\x08\x0f\x11\x07", 5};
+    QString old;
+};
+
+// A switch to a local database, ended as the new database has answered, at each write of the settings file, and
+// after it has ended.
+TEST_F(SwitchEndedTest, ToALocalDatabaseStartsAgainOnTheOldDatabaseWithItsMeetingOrTheNewOneWithNone)
+{
+    const QString other = meetingDatabase(dir.filePath(QStringLiteral("Other.gdb")));
+    expectEveryEndStartsAgainOnOneDatabaseWithItsMeeting(
+        {{"the new database answered", At::Answered},
+         {"the first write of the settings", At::Write, 1},
+         {"the second write of the settings", At::Write, 2},
+         {"the third write of the settings", At::Write, 3},
+         {"the switch ended", At::Ended}},
+        other, choiceText(kDbsLocal, {}, other, QStringLiteral("0")));
+}
+
+// A switch to a database on a server, ended at each write of the settings file, and while the server, silent right
+// after it answered, holds the switch up to the call limit (the operator forces a quit).
+TEST_F(SwitchEndedTest, ToAServerStartsAgainOnTheOldDatabaseWithItsMeetingOrTheNewOneWithNone)
+{
+    fbtest::TestServer server;
+    if (!server.ok())
+        GTEST_SKIP() << "the Firebird server cannot start: " << server.reason().toStdString();
+    fbtest::TcpProxy proxy(server.port());
+    ASSERT_TRUE(proxy.ok());
+    // A start on the server leaves the module's connection on it: it goes before the server does.
+    const auto closed = qScopeGuard([] { dmdCoreDbs()->dbsCore.close(); });
+    const QString other = meetingDatabase(QDir(server.folder()).filePath(QStringLiteral("other.fdb")));
+    const QString address = QStringLiteral("127.0.0.1/%1").arg(proxy.port());
+    ZRegWriteApp(kDbsPassword1Key, server.password());
+    // The child waits for the silent server until it is killed.
+    ZRegWriteApp(kDbsCallTimeLimitKey, QStringLiteral("3600"));
+    expectEveryEndStartsAgainOnOneDatabaseWithItsMeeting(
+        {{"the first write of the settings", At::Write, 1},
+         {"the second write of the settings", At::Write, 2},
+         {"the new server went silent after it answered", At::Silent}},
+        other, choiceText(kDbsRemote, address, other, QStringLiteral("0")), address, &proxy);
 }
 
 TEST_F(MainScreenTest, TheMainLoopRunsEachOptionUntilTheScreenIsLeft)
