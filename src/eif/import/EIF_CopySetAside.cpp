@@ -162,14 +162,19 @@ std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const Copy
     return std::nullopt;
 }
 
+QString lineRunnerText(const CopyLine& line)
+{
+    if (line.runner)
+        return runnerText(line);
+    if (line.placed)
+        return str("place ") + QString::number(line.place);
+    return str("a line without a number or lane");
+}
+
 QString lineAgainText(const CopyLine& line)
 {
     const QString again = line.placed ? str(" has ") + line.time.text + str(" again") : str(" is ") + statusText(line.fileStatus) + str(" again");
-    if (line.runner)
-        return runnerText(line) + again;
-    if (line.placed)
-        return str("place ") + QString::number(line.place) + again;
-    return str("a line without a number or lane") + again;
+    return lineRunnerText(line) + again;
 }
 
 }  // namespace eif
