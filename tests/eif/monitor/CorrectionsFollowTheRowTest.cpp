@@ -282,7 +282,8 @@ TEST_F(CorrectionsFollowTheRow, ACopyThatWaitsTakesNoKindChosenForAnotherHeat)
 }
 
 // The operator corrected heat 2's own file. The same result, posted under heat 1's name, is linked by hand to
-// heat 2: it takes the swap, the emptied place and the disqualification.
+// heat 2: it takes the swap, the emptied place and the disqualification. Ticked alone for heat 1 in the joins dialog
+// afterwards, it drops them; each link says which, runner by runner.
 TEST_F(CorrectionsFollowTheRow, ACopyLinkedByHandTakesTheCorrectionsOfTheLatestFileOfItsHeat)
 {
     const QByteArray heat2 = fileOf(eif::ModeFinishLynx, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"},
@@ -306,6 +307,18 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedByHandTakesTheCorrectionsOfTheLatestF
               q("\rplace 3, number 7003, position 3: the operator left this place without an athlete: nothing was written"
                 " for it\r3 lanes were Imported"));
     EXPECT_EQ(heatRows(2, true), q("7001:1/04:01.10/0 7002:2/04:02.20/0 7003:0//0 7004:4/04:04.40/1"));
+
+    const std::vector<TEvent> events = ZEifJoinCandidates(posted);
+    std::vector<bool> ticked;
+    for (const TEvent& row : events)
+        ticked.push_back(row.programNo == programs[1]);
+    dialogs.expect(q("The file \"006-1-01.lif\" on ") + rowText(programs[1]) + q(" dropped your corrections made for ")
+                   + rowText(programs[2])
+                   + q(": number 7002 lost your athlete number 7001 (R7001, Runner); number 7001 lost your athlete number 7002"
+                       " (R7002, Runner); number 7003 lost your place without an athlete; number 7004 lost your Disq."));
+    ASSERT_TRUE(ZEifWriteJoins(posted, programs[2], events, ticked));
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(posted), programs[1]);
 }
 
 // A status the operator set is carried by a copy whose file's own line is the same, also where the operator
