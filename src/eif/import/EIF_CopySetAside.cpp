@@ -171,14 +171,19 @@ bool holdsALine(const CopyLines& setAside, const CopyLines& held, const HeldThen
     return std::any_of(setAside.lines.begin(), setAside.lines.end(), [&](const CopyLine& line) { return decisions.decided(line); });
 }
 
+QString lineRunnerText(const CopyLine& line)
+{
+    if (line.runner)
+        return runnerText(line);
+    if (line.placed)
+        return str("place ") + QString::number(line.place);
+    return str("a line without a number or lane");
+}
+
 QString lineAgainText(const CopyLine& line)
 {
     const QString again = line.placed ? str(" has ") + line.time.text + str(" again") : str(" is ") + statusText(line.fileStatus) + str(" again");
-    if (line.runner)
-        return runnerText(line) + again;
-    if (line.placed)
-        return str("place ") + QString::number(line.place) + again;
-    return str("a line without a number or lane") + again;
+    return lineRunnerText(line) + again;
 }
 
 }  // namespace eif

@@ -48,6 +48,10 @@ std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const Copy
 // Whether the copy set aside holds a line the operator set aside with it.
 bool holdsALine(const CopyLines& setAside, const CopyLines& held, const HeldThen& then = {});
 
+// The runner of a line as the notes name it: "number 1703", "lane 5", "place 2" (a placed line without either), "a line
+// without a number or lane".
+QString lineRunnerText(const CopyLine& line);
+
 // The line as back in the new copy, for a note: "lane 5 is Disq again", "number 1703 has 4:00.60 again",
 // "place 2 has 4:01.80 again", "a line without a number or lane is Disq again".
 QString lineAgainText(const CopyLine& line);

@@ -476,7 +476,8 @@ private:
     std::map<int, CopyLines> m_held;  // what a heat holds, by the copy that holds it, with the operator's edits
 };
 
-// A row as the import screen lists it, with its time: "6.1 1500m M19 (12:00)".
+}  // namespace
+
 QString rowText(int programNo)
 {
     if (programNo <= 0)
@@ -486,6 +487,8 @@ QString rowText(int programNo)
         return ZXlatProgramText(programNo);
     return ZEifProgramText(info).trimmed() + (info.time.isEmpty() ? QString() : str(" (") + info.time + QLatin1Char(')'));
 }
+
+namespace {
 
 // A heat as the notes name it: "6.1 1500m M19 (12:00)", or "the race joined over 6.1 1500m M19 (12:00) and 7 800m
 // M19 (15:00)".

@@ -42,6 +42,9 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
 // stored copies kept by the monitor, where it has them.
 CopyTarget storedCopyTarget(int raceNo, CopyDigests* digests = nullptr);
 
+// A row as the import screen lists it and the notes name it, with its time: "6.1 1500m M19 (12:00)"; empty for none.
+QString rowText(int programNo);
+
 // The link of a race to the program row (0: none), unless another file has joined the row.
 NameLink linkOfProgram(int raceNo, int programNo);
 

@@ -128,15 +128,7 @@ std::vector<TLine> readLines(int raceNo)
 }
 
 // "number 105 (Evans, Mark)" for an athlete of the meeting; "athlete" and the key when there is none.
-QString athleteText(int athleteNo)
-{
-    const fb::Query row = db::select(str("select NUMBER, SURNAME, FIRSTNAME from ATHLETE where ATHLETENO=:ATHLETENO"),
-                                     {{str("ATHLETENO"), athleteNo}});
-    if (row.isEmpty())
-        return str("athlete ") + num(athleteNo);
-    return str("number ") + row.asString(str("NUMBER")).trimmed() + str(" (") + row.asString(str("SURNAME")).trimmed()
-           + str(", ") + row.asString(str("FIRSTNAME")).trimmed() + str(")");
-}
+QString athleteText(int athleteNo) { return eif::athleteText(db::select, athleteNo); }
 
 QString noStarterText(const QString& who, const TEifImportContext& context)
 {

@@ -204,8 +204,11 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
         if (ticked[i])
             tickedPrograms.push_back(events[i].programNo);
     const db::OperatorChange change = eif::raceChange(raceNo, tickedPrograms);
-    return db::inOneTransaction(
+    // What a single tick's link did to the operator's corrections, said after the commit.
+    QString note;
+    const bool written = db::inOneTransaction(
         [&] {
+            note.clear();
             const fb::Params race{{str("RACENO"), raceNo}};
             if (n < 2) {
                 db::exec(str("delete from EIF_JOIN_PRGM where RACENO=:RACENO"), race);
@@ -239,7 +242,7 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
                 if (linked != target) {
                     if (linked > 0)
                         eif::unit::disconnectRace(raceNo);
-                    eif::unit::connectRace(raceNo, target);
+                    note = eif::unit::connectRace(raceNo, target);
                 }
             } else {
                 eif::unit::disconnectRace(raceNo);
@@ -251,6 +254,9 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
             eif::unit::setRaceStatus(raceNo, n == 0 ? eif::RaceNew : eif::RaceMatched);
         },
         str("The joined events could not be written:"));
+    if (written && !note.isEmpty())
+        ZInfo(note);
+    return written;
 }
 
 bool ZEifProgramJoinedToOtherRace(int raceNo, int programNo)

@@ -45,7 +45,8 @@ QString ZEifJoinActionName(TEifJoinAction action);
 // Writes the selection in one transaction: the join rows, the link (one ticked row links the file to it,
 // otherwise it is unlinked) and MATCH and STATUS (0/0, 1/3 or 3/3). Refuses a ticked row another file holds,
 // and a single tick that names no row of events (288144). Like every change here, an operator's change that waits
-// for another PC's change of the heats (eif::raceChange). False when nothing was committed.
+// for another PC's change of the heats (eif::raceChange). What a single tick's link took and dropped of the operator's
+// corrections is said after the commit, as at every link. False when nothing was committed.
 bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& events,
                     const std::vector<bool>& ticked);
 

@@ -301,6 +301,16 @@ std::vector<HeatStarter> heatStarters(const Select& select, int programNo)
     return starters;
 }
 
+QString athleteText(const Select& select, int athleteNo)
+{
+    const fb::Query row = select(str("select NUMBER, SURNAME, FIRSTNAME from ATHLETE where ATHLETENO=:ATHLETENO"),
+                                 {{str("ATHLETENO"), athleteNo}});
+    if (row.isEmpty())
+        return str("athlete ") + QString::number(athleteNo);
+    return str("number ") + row.asString(str("NUMBER")).trimmed() + str(" (") + row.asString(str("SURNAME")).trimmed()
+           + str(", ") + row.asString(str("FIRSTNAME")).trimmed() + str(")");
+}
+
 NumberMatch matchNumber(const QString& number, const std::vector<HeatStarter>& starters, const MeetingNumbers& numbers)
 {
     NumberMatch match;
@@ -368,19 +378,12 @@ bool sameFileLine(const KeyedLine& a, const KeyedLine& b)
            && a.performance.trimmed() == b.performance.trimmed();
 }
 
-void addPlace(QList<int>& places, int place)
-{
-    if (!places.contains(place))
-        places.append(place);
-}
-
-void sortPlaces(CarriedCorrections& carried)
-{
-    for (QList<int>* places : {&carried.keys, &carried.statuses, &carried.differing})
-        std::sort(places->begin(), places->end());
-}
-
 }  // namespace
+
+bool CarriedCorrections::carriesKeys() const
+{
+    return std::any_of(lines.begin(), lines.end(), [](const CorrectedLine& line) { return line.key; });
+}
 
 CarriedCorrections carryCorrections(const std::vector<KeyedLine>& earlier, std::vector<KeyedLine>& lines)
 {
@@ -388,6 +391,7 @@ CarriedCorrections carryCorrections(const std::vector<KeyedLine>& earlier, std::
     for (const KeyedLine& old : earlier) {
         if (!old.facts || (!old.facts->corrected && !old.facts->statusCorrected))
             continue;
+        const CorrectedLine corrected{old, old.facts->corrected, old.facts->statusCorrected};
         std::vector<KeyedLine*> now;
         for (KeyedLine& line : lines)
             if (sameFileLine(old, line))
@@ -395,22 +399,20 @@ CarriedCorrections carryCorrections(const std::vector<KeyedLine>& earlier, std::
         const auto twins = std::count_if(earlier.begin(), earlier.end(),
                                          [&](const KeyedLine& other) { return sameFileLine(old, other); });
         if (now.size() != 1 || twins != 1) {
-            addPlace(carried.differing, old.place);
+            carried.differing.push_back(corrected);
             continue;
         }
         KeyedLine& line = *now.front();
         if (old.facts->corrected) {
             line.key = old.key;
             line.facts->corrected = true;
-            addPlace(carried.keys, old.place);
         }
         if (old.facts->statusCorrected) {
             line.status = old.status;
             line.facts->statusCorrected = true;
-            addPlace(carried.statuses, old.place);
         }
+        carried.lines.push_back(corrected);
     }
-    sortPlaces(carried);
     return carried;
 }
 
@@ -418,19 +420,15 @@ CarriedCorrections dropCorrections(std::vector<KeyedLine>& lines)
 {
     CarriedCorrections dropped;
     for (KeyedLine& line : lines) {
-        if (!line.facts)
+        if (!line.facts || (!line.facts->corrected && !line.facts->statusCorrected))
             continue;
-        if (line.facts->corrected) {
-            line.facts->corrected = false;
-            addPlace(dropped.keys, line.place);
-        }
+        dropped.lines.push_back({line, line.facts->corrected, line.facts->statusCorrected});
+        line.facts->corrected = false;
         if (line.facts->statusCorrected) {
             line.facts->statusCorrected = false;
             line.status = line.facts->file.status;
-            addPlace(dropped.statuses, line.place);
         }
     }
-    sortPlaces(dropped);
     return dropped;
 }
 

@@ -132,6 +132,10 @@ private:
     QHash<QString, QList<int>> m_athletes;
 };
 
+// An athlete of the meeting as the notes name it: "number 105 (Evans, Mark)"; "athlete" and the key when there is
+// none.
+QString athleteText(const Select& select, int athleteNo);
+
 // A starter of the linked heat or final as the keys see it.
 struct HeatStarter {
     int athleteNo = 0;
@@ -183,22 +187,32 @@ extern const QString kRaceLinesSql;
 fb::Params raceLinesParams(int raceNo);
 std::vector<KeyedLine> keyedLines(const fb::Query& rows);
 
+// A line the operator corrected, as the operator left it (its key and status), and which of the two are the
+// operator's.
+struct CorrectedLine {
+    KeyedLine line;
+    bool key = false;
+    bool status = false;
+};
+
 // The way the operator's corrections of one copy of a file are carried to another copy of it, linked to
 // the same program row: a key or status the operator set goes to the line of the other copy whose file's own
 // line (place, number, lane, performance and the file's status) is the same, when each copy has one such line
-// only; a corrected place whose line changed is named. The kind of keys the operator chose goes with it.
+// only; a corrected line whose line changed is named. The kind of keys the operator chose goes with it.
+// The lines in the order of the copy's lines.
 struct CarriedCorrections {
-    QList<int> keys;       // places whose key was carried
-    QList<int> statuses;   // places whose status was carried
-    QList<int> differing;  // places the operator corrected whose line differs in the other copy
-    bool kind = false;     // the operator's kind of keys was carried
-    bool any() const { return !keys.isEmpty() || !statuses.isEmpty() || kind; }
+    std::vector<CorrectedLine> lines;      // the lines whose key or status was carried (or dropped)
+    std::vector<CorrectedLine> differing;  // lines the operator corrected whose line differs in the other copy
+    bool kind = false;                     // the operator's kind of keys was carried
+    bool any() const { return !lines.empty() || kind; }
+    // A key the operator set was carried.
+    bool carriesKeys() const;
 };
 // Carries the corrections of the earlier copy's lines to the lines, whose facts and keys are as the program
-// derives them; the places carried and those that differ.
+// derives them; the earlier copy's lines carried and those that differ.
 CarriedCorrections carryCorrections(const std::vector<KeyedLine>& earlier, std::vector<KeyedLine>& lines);
 // The lines without the operator's keys and statuses: each corrected key becomes the one the program
-// derives at the next settling, each corrected status the file's own; what was dropped.
+// derives at the next settling, each corrected status the file's own; the lines dropped, as they were.
 CarriedCorrections dropCorrections(std::vector<KeyedLine>& lines);
 
 }  // namespace eif

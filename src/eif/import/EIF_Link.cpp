@@ -3,6 +3,7 @@
 #include "eif/import/EIF_Link.h"
 
 #include "eif/import/EIF_CopyTarget.h"
+#include "eif/import/EIF_CorrectionsNote.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Keys.h"
@@ -248,29 +249,6 @@ void disconnectRace(int raceNo)
         updateDuplicates(oldProgram);
 }
 
-// "places 1, 2"
-QString placesText(const QList<int>& places)
-{
-    QStringList texts;
-    for (const int place : places)
-        texts << QString::number(place);
-    return (places.size() == 1 ? str("place ") : str("places ")) + texts.join(str(", "));
-}
-
-// What the operator had corrected, as the notes name it: "places 1, 2 tagged by hand; the status set at
-// place 3; tagging by athletes".
-QString correctionsText(const eif::CarriedCorrections& corrections, int assign)
-{
-    QStringList parts;
-    if (!corrections.keys.isEmpty())
-        parts << placesText(corrections.keys) + str(" tagged by hand");
-    if (!corrections.statuses.isEmpty())
-        parts << str("the status set at ") + placesText(corrections.statuses);
-    if (corrections.kind)
-        parts << (assign == eif::AssignAthletes ? str("tagging by athletes") : str("tagging by lanes"));
-    return parts.join(str("; "));
-}
-
 // A race linked to a program row, as the carrying of corrections reads it.
 struct TRowCopy {
     int raceNo = 0;
@@ -320,7 +298,6 @@ QString followRow(int raceNo, int programNo)
     if (ownRow && (sourceNo == 0 || sourceNo == raceNo))
         return {};
     const std::optional<TRowCopy> source = sourceNo > 0 ? rowCopy(sourceNo) : std::nullopt;
-    const QString fileName = own->fileName;
     const int assignBefore = own->assign;
     int assign = assignBefore;
     const std::vector<eif::KeyedLine> before = eif::unit::raceLines(raceNo);
@@ -334,7 +311,7 @@ QString followRow(int raceNo, int programNo)
     // The kind of keys travels with the keys: the race takes the kind the keys it took were made under, and
     // none chosen when it took none, so that the event gives it; keys of which nothing tells where they came
     // from keep the kind they stand in.
-    if (source && (source->flags.kindByOperator || !taken.keys.isEmpty())) {
+    if (source && (source->flags.kindByOperator || taken.carriesKeys())) {
         assign = source->assign;
         flags.kindByOperator = source->flags.kindByOperator;
         taken.kind = source->flags.kindByOperator;
@@ -363,34 +340,22 @@ QString followRow(int raceNo, int programNo)
         eif::unit::setRaceFlags(raceNo, flags);
         changed = changed || flags.kindByOperator != flagsBefore.kindByOperator;
     }
-    if (ownRow && !changed && taken.differing.isEmpty())
+    if (ownRow && !changed && taken.differing.empty())
         return {};
-    if (!dropped.any() && !taken.any() && taken.differing.isEmpty())
-        return {};
-    const QString name = ZEifLoadedCopyName(fileName, own->copyNo);
-    const QString sourceName = source ? str("\"") + ZEifLoadedCopyName(source->fileName, source->copyNo) + str("\"") : QString();
-    // A source without a correction the race could take or that differs from its lines has none at all.
-    const bool sourceHasNone = source && !taken.any() && taken.differing.isEmpty();
-    QString note = str("The file ") + name + str(" is linked to ") + ZXlatProgramText(programNo) + str(" now.");
-    if (dropped.any() && ownRow && source && !taken.any())
-        note += CR + str("Its own corrections were dropped, since those of the newer file ") + sourceName
-                + str(" of the same heat count now: ") + correctionsText(dropped, assignBefore) + str(".");
-    else if (dropped.any() && ownRow)
-        note += CR + str("Its own corrections were dropped for those of a newer file of the same heat: ")
-                + correctionsText(dropped, assignBefore) + str(".");
-    else if (dropped.any())
-        note += CR + str("The corrections made for ") + (madeFor > 0 ? ZXlatProgramText(madeFor) : str("another heat"))
-                + str(" were dropped: ") + correctionsText(dropped, assignBefore) + str(".");
-    if (taken.any())
-        note += CR + str("It took the corrections of the file ") + sourceName + str(" linked there: ")
-                + correctionsText(taken, assign) + str(".");
-    else if (dropped.any() && sourceHasNone)
-        note += CR + str("The file ") + sourceName + str(" has no corrections: nothing was taken.");
-    if (!taken.differing.isEmpty())
-        note += CR + str("It differs from the file ") + sourceName + str(" at ") + placesText(taken.differing)
-                + str(", which the operator had corrected: the corrections of these places were not carried over;")
-                + str(" check them before importing.");
-    return note;
+    eif::CorrectionsFollowed followed;
+    followed.copy = ZEifLoadedCopyName(own->fileName, own->copyNo);
+    followed.programNo = programNo;
+    followed.dropped = dropped;
+    followed.droppedByAthletes = assignBefore == eif::AssignAthletes;
+    followed.madeFor = madeFor;
+    followed.ownRow = ownRow;
+    followed.newerCounts = ownRow && source && !taken.any();
+    if (source) {
+        followed.source = ZEifLoadedCopyName(source->fileName, source->copyNo);
+        followed.takenByAthletes = source->assign == eif::AssignAthletes;
+    }
+    followed.taken = taken;
+    return eif::correctionsNote(followed, db::select);
 }
 
 // Links the race inside the open transaction; what its corrections did, to be said after the unit.

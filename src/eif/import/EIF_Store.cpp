@@ -7,6 +7,7 @@
 #include "eif/EIF_FolderAndInfo.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_CopyTarget.h"
+#include "eif/import/EIF_CorrectionsNote.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Keys.h"
 #include "eif/import/EIF_Link.h"
@@ -243,6 +244,8 @@ QString beyondLanes(const std::vector<eif::RankLine>& ranks)
 // The source of a row's corrections, as a new copy of the row takes them.
 struct TEarlierRace {
     int raceNo = 0;
+    QString fileName;
+    int copyNo = 0;
     int assign = 0;
     eif::RaceFlags flags;
 };
@@ -253,11 +256,13 @@ public:
     explicit TEarlierRaces(fb::Transaction& transaction) : m_transaction(transaction) {}
     std::optional<TEarlierRace> race(int raceNo)
     {
-        const fb::Query row(m_transaction, str("select ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE where RACENO=:RACENO"),
+        const fb::Query row(m_transaction,
+                            str("select FILE_NAME, C_OVERWRITTEN, ASSIGN_ATH_OR_LANE, OLDNO from EIF_RACE where RACENO=:RACENO"),
                             {{str("RACENO"), raceNo}});
         if (row.isEmpty())
             return std::nullopt;
-        return TEarlierRace{raceNo, row.asInt(str("ASSIGN_ATH_OR_LANE")), eif::unpackRaceFlags(row.value(str("OLDNO")))};
+        return TEarlierRace{raceNo, row.asString(str("FILE_NAME")), row.asInt(str("C_OVERWRITTEN")),
+                            row.asInt(str("ASSIGN_ATH_OR_LANE")), eif::unpackRaceFlags(row.value(str("OLDNO")))};
     }
     // The lines of the race with their facts.
     const std::vector<eif::KeyedLine>& lines(int raceNo)
@@ -274,16 +279,6 @@ private:
     fb::Transaction& m_transaction;
     std::map<int, std::vector<eif::KeyedLine>> m_lines;
 };
-
-QString differingPlacesNote(const QString& fileName, const QList<int>& places)
-{
-    QStringList texts;
-    for (const int place : places)
-        texts << QString::number(place);
-    return str("The new copy of ") + fileName + str(" differs from the earlier copy at places the operator had corrected: ")
-           + texts.join(str(", ")) + QLatin1Char('\r') + str("The corrections of these places were not carried over:")
-           + str(" check them before importing.");
-}
 
 // The local form of the file's time stamp, which names the same file.
 QString localStampOf(const TEifRaceRow& row, const QString& fileDateTime)
@@ -670,7 +665,7 @@ struct TPreparedRace {
     int assign = AssignNotChosen;
     RaceFlags flags;
     std::vector<KeyedLine> lines;
-    QList<int> differing;  // places the operator corrected where the new copy differs
+    QString correctionsNote;  // what it took of the operator's corrections of its row, and where it differs
     QString byHandNote;    // where it went, when a copy of the file was linked by hand
     LinkColumns columns;
     THeat stored;          // the heat the race is stored in
@@ -730,7 +725,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     if (sameRow) {
         // The keys it takes are found on its lines as the file gives them, whatever their kind.
         std::vector<KeyedLine> keys = asFiled;
-        const bool takesKeys = !carryCorrections(earlier.lines(sameRow->raceNo), keys).keys.isEmpty();
+        const bool takesKeys = carryCorrections(earlier.lines(sameRow->raceNo), keys).carriesKeys();
         if (sameRow->flags.kindByOperator || takesKeys) {
             race.assign = sameRow->assign;
             race.flags.kindByOperator = sameRow->flags.kindByOperator;
@@ -751,8 +746,17 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     });
     const MeetingNumbers& numbers = askNumbers ? reads.numbers() : noNumbers;
     race.lines = ::keyedLines(ranks, keptByAthletes, starters, numbers);
-    if (sameRow)
-        race.differing = carryCorrections(earlier.lines(sameRow->raceNo), race.lines).differing;
+    if (sameRow) {
+        CorrectionsFollowed followed;
+        followed.copy = ZEifLoadedCopyName(fileName, row.copyNo);
+        followed.newCopy = true;
+        followed.programNo = link.linkTo();
+        followed.source = ZEifLoadedCopyName(sameRow->fileName, sameRow->copyNo);
+        followed.taken = carryCorrections(earlier.lines(sameRow->raceNo), race.lines);
+        followed.taken.kind = sameRow->flags.kindByOperator;
+        followed.takenByAthletes = sameRow->assign == AssignAthletes;
+        race.correctionsNote = correctionsNote(followed, view);
+    }
     // The link columns: those of the row it is linked to with the store, else those of none, so that a race
     // its name links to no row is not waiting for a link and no second transaction writes them. A row read
     // with the program gets the count of its starters from them.
@@ -976,8 +980,8 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         result.note = race.byHandNote;
         if (!race.uncarried.empty())
             ZAddDelim(result.note, CR, uncarriedPlacesNote(race.uncarried));
-        if (!race.differing.isEmpty())
-            result.note += (result.note.isEmpty() ? QString() : QString(CR)) + differingPlacesNote(fileName, race.differing);
+        if (!race.correctionsNote.isEmpty())
+            ZAddDelim(result.note, CR, race.correctionsNote);
         if (const QString unkept = unkeptNumbers(ranks); !unkept.isEmpty())
             ZAddDelim(result.note, CR, str("The result file ") + fileName + str(" gives competitor numbers that cannot be")
                                            + str(" matched to athletes: ") + unkept + str(". Tag those places by hand."));

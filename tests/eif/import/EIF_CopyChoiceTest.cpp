@@ -434,22 +434,30 @@ struct ChoiceCase {
     std::set<int> holdNothing = {};        // copies set aside that hold no line against their heat
 };
 
+// The looks of the choice at the stored copies as a case gives them: how the new copy weighs against each (otherwise
+// where not given), the line of each copy set aside it brings back, and the copies set aside that hold no line.
+eif::CopyLooks looksOf(std::map<int, eif::CopyWeighing> weighings, const eif::CopyWeighing& otherwise,
+                       std::map<int, std::size_t> broughtBack = {}, std::set<int> holdNothing = {})
+{
+    const auto weighing = [weighings = std::move(weighings), otherwise](int raceNo) {
+        const auto known = weighings.find(raceNo);
+        return known == weighings.end() ? otherwise : known->second;
+    };
+    return {[weighing](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); },
+            [weighing](int raceNo) { return weighing(raceNo).sameFile; },
+            [broughtBack = std::move(broughtBack)](const eif::CopyHeat&, int raceNo) {
+                const auto back = broughtBack.find(raceNo);
+                return back == broughtBack.end() ? std::nullopt : std::optional<std::size_t>(back->second);
+            },
+            [holdNothing = std::move(holdNothing)](int raceNo) { return holdNothing.count(raceNo) == 0; }};
+}
+
 void expectChoices(const std::vector<ChoiceCase>& cases)
 {
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.what);
         const eif::GatheredCopies gathered = eif::gatherCopies(c.name, c.copies);
-        const auto weighing = [&](int raceNo) {
-            const auto known = c.weighings.find(raceNo);
-            return known == c.weighings.end() ? kThin : known->second;
-        };
-        const eif::CopyLooks looks{[&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); },
-                                   [&](int raceNo) { return weighing(raceNo).sameFile; },
-                                   [&](const eif::CopyHeat&, int raceNo) {
-                                       const auto back = c.broughtBack.find(raceNo);
-                                       return back == c.broughtBack.end() ? std::nullopt : std::optional<std::size_t>(back->second);
-                                   },
-                                   [&](int raceNo) { return c.holdNothing.count(raceNo) == 0; }};
+        const eif::CopyLooks looks = looksOf(c.weighings, kThin, c.broughtBack, c.holdNothing);
         const eif::CopyChoice choice = eif::chooseCopyHeat(c.name, gathered, looks);
         EXPECT_EQ(choice.kind, c.kind);
         EXPECT_EQ(choice.programNo, c.programNo);
@@ -650,13 +658,7 @@ TEST(CopyChoice, AnotherHeatsRaceNeverGoesByItsNameOntoAnEmptyHeat)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto weighing = [&](int raceNo) {
-            const auto known = c.weighings.find(raceNo);
-            return known == c.weighings.end() ? kThin : known->second;
-        };
-        const eif::CopyLooks looks{[&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); },
-                                   [&](int raceNo) { return weighing(raceNo).sameFile; },
-                                   {}};
+        const eif::CopyLooks looks = looksOf(c.weighings, kThin);
         eif::CopyChoice choice = eif::chooseCopyHeat(c.name, eif::gatherCopies(c.name, c.copies), looks);
         eif::notAnotherHeatsRace(choice, eif::gatherCopies(c.name, c.copies, c.siblings), looks);
         EXPECT_EQ(choice.kind, c.kind);
@@ -701,16 +703,7 @@ TEST(CopyChoice, ACopyThatWaitsForAnyReasonNamesALineItBringsBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto weighing = [&](int raceNo) {
-            const auto known = c.weighings.find(raceNo);
-            return known == c.weighings.end() ? kThin : known->second;
-        };
-        const eif::CopyLooks looks{[&](const eif::CopyHeat&, int raceNo) { return weighing(raceNo); },
-                                   [&](int raceNo) { return weighing(raceNo).sameFile; },
-                                   [&](const eif::CopyHeat&, int raceNo) {
-                                       const auto back = c.broughtBack.find(raceNo);
-                                       return back == c.broughtBack.end() ? std::nullopt : std::optional<std::size_t>(back->second);
-                                   }};
+        const eif::CopyLooks looks = looksOf(c.weighings, kThin, c.broughtBack);
         const eif::NameLink name{kHeat1};
         eif::CopyChoice choice = eif::chooseCopyHeat(name, eif::gatherCopies(name, c.copies), looks);
         ASSERT_EQ(choice.kind, Kind::Waits);

@@ -25,6 +25,7 @@
 
 namespace {
 
+using test::kLongRace;
 using test::LongRaceHeats;
 using test::ResultsToAthletes;
 using ui::Button;
@@ -210,17 +211,21 @@ protected:
     {
         return ZEifLoadedCopyName(raceColumn(raceNo, "FILE_NAME").toString(), raceColumn(raceNo, "C_OVERWRITTEN").toInt());
     }
-    // The operator switches the kind of the copy linked to heat 2 and tags its place 1, then links it by hand to
-    // heat 1, whose latest file `source` has places 2 and 3 swapped: the note names what was dropped and taken.
+    // The operator switches the kind of the copy of heat 1's file linked to heat 2 and tags its place 1, then links
+    // it by hand to heat 1, whose latest file `source` has places 2 and 3 swapped: the note names what was dropped
+    // and taken, runner by runner.
     void switchTagAndLinkToHeat1(int copy, int source, bool numbered)
     {
         ASSERT_TRUE(ZEifRetagRace(copy, numbered ? eif::AssignLanes : eif::AssignAthletes));
         tag(copy, 1, numbered ? 2 : 7002, !numbered);
-        dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
-                       + q(" now.\rThe corrections made for ") + ZXlatProgramText(programs[2])
-                       + q(" were dropped: place 1 tagged by hand; tagging by ") + (numbered ? q("lanes") : q("athletes"))
-                       + q(".\rIt took the corrections of the file \"") + copyName(source)
-                       + q("\" linked there: places 2, 3 tagged by hand."));
+        dialogs.expect(q("The file \"") + copyName(copy) + q("\" on ") + rowText(programs[1])
+                       + q(" dropped your corrections made for ") + rowText(programs[2])
+                       + (numbered ? q(": number 1703 lost your lane 2; it lost your choice of lanes.")
+                                   : q(": lane 3 lost your athlete number 7002 (R7002, Runner); it lost your choice of athletes."))
+                       + q("\rIt took your corrections from \"") + copyName(source) + q("\": ")
+                       + (numbered ? q("number 1701 kept your athlete number 1702 (R1702, Runner); number 1702 kept your athlete"
+                                       " number 1701 (R1701, Runner).")
+                                   : q("lane 1 kept your lane 2; lane 2 kept your lane 1.")));
         ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
     }
     // Imports the race into the heat, answering every question Yes; the summary as shown.
@@ -277,7 +282,8 @@ TEST_F(CorrectionsFollowTheRow, ACopyThatWaitsTakesNoKindChosenForAnotherHeat)
 }
 
 // The operator corrected heat 2's own file. The same result, posted under heat 1's name, is linked by hand to
-// heat 2: it takes the swap, the emptied place and the disqualification.
+// heat 2: it takes the swap, the emptied place and the disqualification. Ticked alone for heat 1 in the joins dialog
+// afterwards, it drops them; each link says which, runner by runner.
 TEST_F(CorrectionsFollowTheRow, ACopyLinkedByHandTakesTheCorrectionsOfTheLatestFileOfItsHeat)
 {
     const QByteArray heat2 = fileOf(eif::ModeFinishLynx, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"},
@@ -296,14 +302,27 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedByHandTakesTheCorrectionsOfTheLatestF
                    + q(". Link it by hand to the heat whose result it is."));
     const int posted = load("006-1-01.lif", heat2, 20);
     ASSERT_EQ(program(posted), 0);
-    dialogs.expect(q("The file 006-1-01.lif is linked to ") + ZXlatProgramText(programs[2])
-                   + q(" now.\rIt took the corrections of the file \"006-1-02.lif\" linked there: places 1, 2, 3 tagged by"
-                       " hand; the status set at place 4."));
+    dialogs.expect(q("The file \"006-1-01.lif\" on ") + rowText(programs[2])
+                   + q(" took your corrections from \"006-1-02.lif\": number 7002 kept your athlete number 7001 (R7001, Runner);"
+                       " number 7001 kept your athlete number 7002 (R7002, Runner); number 7003 kept your place without an athlete;"
+                       " number 7004 kept your Disq."));
     ASSERT_TRUE(ZEifLinkByHand(posted, programs[2]));
     EXPECT_EQ(importAll(posted, 2),
               q("\rplace 3, number 7003, position 3: the operator left this place without an athlete: nothing was written"
                 " for it\r3 lanes were Imported"));
     EXPECT_EQ(heatRows(2, true), q("7001:1/04:01.10/0 7002:2/04:02.20/0 7003:0//0 7004:4/04:04.40/1"));
+
+    const std::vector<TEvent> events = ZEifJoinCandidates(posted);
+    std::vector<bool> ticked;
+    for (const TEvent& row : events)
+        ticked.push_back(row.programNo == programs[1]);
+    dialogs.expect(q("The file \"006-1-01.lif\" on ") + rowText(programs[1]) + q(" dropped your corrections made for ")
+                   + rowText(programs[2])
+                   + q(": number 7002 lost your athlete number 7001 (R7001, Runner); number 7001 lost your athlete number 7002"
+                       " (R7002, Runner); number 7003 lost your place without an athlete; number 7004 lost your Disq."));
+    ASSERT_TRUE(ZEifWriteJoins(posted, programs[2], events, ticked));
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(program(posted), programs[1]);
 }
 
 // A status the operator set is carried by a copy whose file's own line is the same, also where the operator
@@ -323,19 +342,81 @@ TEST_F(CorrectionsFollowTheRow, AStatusTheOperatorSetIsCarriedByARepostOfTheSame
     importAll(first, 1);
     EXPECT_EQ(heatRows(1, true), expected);
 
-    // The same bytes saved again: every correction is carried, nothing is said.
+    // The same bytes saved again: every correction is carried, and said.
+    dialogs.expect(q("The new copy \"6.1 1500m M19 (2).txt\" on ") + rowText(programs[1])
+                   + q(" took your corrections from \"6.1 1500m M19.txt\": lane 1 kept your Disq; lane 2 kept your lane 3 and"
+                       " your Disq; lane 3 kept your lane 2."));
     const int second = load("6.1 1500m M19.txt", result, 20);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(importAll(second, 1), q("\r3 lanes were Imported"));
     EXPECT_EQ(heatRows(1, true), expected);
 
     // The timing system itself now says place 1 did not finish: the operator's status of that line is not
-    // carried, and the place is named.
-    dialogs.expect(q("The new copy of 6.1 1500m M19.txt differs from the earlier copy at places the operator had"
-                     " corrected: 1\rThe corrections of these places were not carried over: check them before importing."));
+    // carried, and the line is named.
+    dialogs.expect(q("The new copy \"6.1 1500m M19 (3).txt\" on ") + rowText(programs[1])
+                   + q(" took your corrections from \"6.1 1500m M19 (2).txt\": lane 2 kept your lane 3 and your Disq; lane 3"
+                       " kept your lane 2.\rIt differs from \"6.1 1500m M19 (2).txt\" at lines you had corrected, whose corrections"
+                       " were not carried over: lane 1 (your Disq). Check it before importing."));
     const int third = load("6.1 1500m M19.txt",
                            fileOf(eif::ModeTimeTronics, {{"DNF", 0, 1, ""}, {"2", 0, 2, "4:02.20"}, {"3", 0, 3, "4:03.30"}}), 30);
     EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(peek(q("select DISQ_STATUS from EIF_RANK where RACENO = :R and PLACE = 0"), {{q("R"), third}}).toInt(), 4);
+}
+
+// The operator disqualified 107 of the 800 m final by hand. The timing system saves the final again: the re-save
+// follows to the final by itself, keeps the disqualification and says so once, naming the final and the runner; not
+// at the next ticks, nor when the screen opens again, nor on another PC. A re-save whose own line of 107 changed does
+// not keep it, and names the line.
+TEST_F(ResultsToAthletes, AReSaveThatFollowsByItselfSaysOnceWhatItTookOfTheOperatorsCorrections)
+{
+    const QString name = q("004-1-00.lif");
+    auto monitor = makeMonitor();
+    const auto postAndStore = [&](const QByteArray& bytes, int second) {
+        post(name, bytes, second);
+        const eif::PollReport report = settle(*monitor);
+        EXPECT_EQ(report.loaded, 1);
+        refresh();
+        return report.raceNos.empty() ? 0 : report.raceNos.front();
+    };
+    const int first = postAndStore(kLongRace, 10);
+    ASSERT_EQ(raceColumn(first, "PROGRAM_PROGNO").toInt(), final800);
+    ASSERT_TRUE(ZEifSetRankStatus(first, rankNo(first, 3), 1));
+    refresh();
+    // Another PC of the meeting, whose meeting folder is its own, watches the import folder too.
+    QTemporaryDir otherPc;
+    eif::MonitorFolders its = folders();
+    its.meetingFolder = otherPc.path() + QLatin1Char('/');
+    eif::FolderMonitor elsewhere(its, [this] { return m_now; });
+    elsewhere.loadKnownKeys();
+
+    dialogs.expect(q("The new copy \"004-1-00 (2).lif\" on ") + rowText(final800)
+                   + q(" took your corrections from \"004-1-00.lif\": number 107 kept your Disq."));
+    const int second = postAndStore(kLongRace, 20);
+    EXPECT_TRUE(dialogs.allUsed());
+    ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), final800);
+    const std::size_t said = dialogs.boxes().size();
+    monitor->poll();
+    monitor->poll();
+    monitor->linkWaitingRaces(false);
+    const auto reopened = makeMonitor();
+    settle(*reopened);
+    reopened->linkWaitingRaces(false);
+    // The other PC's monitor ran before the re-save: it finds it stored.
+    EXPECT_EQ(settle(elsewhere).alreadyStored, 1);
+    elsewhere.linkWaitingRaces(false);
+    EXPECT_EQ(dialogs.boxes().size(), said);
+    ASSERT_TRUE(importAsked(second, final800, q("\r4 lanes were Imported")));
+    EXPECT_EQ(finalRows(), q("101:2/2:02.30/0 103:3/2:04.00/0 105:1/2:01.46/0 107:0/2:03.00/1"));
+
+    // The timing system itself now says 107 did not finish: the operator's disqualification of that line is not kept.
+    dialogs.expect(q("The new copy \"004-1-00 (3).lif\" on ") + rowText(final800)
+                   + q(" differs from \"004-1-00 (2).lif\" at lines you had corrected, whose corrections were not carried"
+                       " over: number 107 (your Disq). Check it before importing."));
+    QByteArray dnf = kLongRace;
+    dnf.replace("3,107,3,G,Runner,Team,2:03.000,,0.700", "DNF,107,3,G,Runner,Team,");
+    const int third = postAndStore(dnf, 30);
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(raceColumn(third, "PROGRAM_PROGNO").toInt(), final800);
     EXPECT_EQ(peek(q("select DISQ_STATUS from EIF_RANK where RACENO = :R and PLACE = 0"), {{q("R"), third}}).toInt(), 4);
 }
 
@@ -519,6 +600,9 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
     refresh();
     ASSERT_EQ(raceColumn(wrong, "STATUS").toInt(), eif::RaceReplaced);
 
+    const QString swapTaken = q("lane 1 kept your lane 2; lane 2 kept your lane 1.");
+    dialogs.expect(newCopyOf(heat1Name) + q(" on ") + rowText(programs[1]) + q(" took your corrections from \"")
+                   + copyName(first) + q("\": ") + swapTaken);
     const int again = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), 30);
     ASSERT_EQ(program(again), programs[1]);
     EXPECT_TRUE(dialogs.allUsed());
@@ -542,9 +626,7 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
                    + q(". Link it by hand to the heat whose result it is."));
     const int copy = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), heat1File(eif::ModeTimeTronics), 50);
     ASSERT_EQ(program(copy), 0);
-    dialogs.expect(q("The file ") + copyName(copy) + q(" is linked to ") + ZXlatProgramText(programs[1])
-                   + q(" now.\rIt took the corrections of the file \"") + copyName(again)
-                   + q("\" linked there: places 2, 3 tagged by hand."));
+                   + copyName(again) + q("\": ") + swapTaken);
     ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
     EXPECT_EQ(importAll(copy, 1), q("\r3 lanes were Imported"));
     EXPECT_EQ(heatRows(1), q(kHeat1AsThePhotoShows));
@@ -577,10 +659,10 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedAgainToItsHeatTakesTheCorrectionsOfTh
     EXPECT_TRUE(dialogs.allUsed());
     swap(newer, 1, 1, 2, 3, false);
 
-    dialogs.expect(q("The file ") + copyName(first) + q(" is linked to ") + ZXlatProgramText(programs[1])
-                   + q(" now.\rIts own corrections were dropped for those of a newer file of the same heat: places 2, 3"
-                       " tagged by hand.\rIt took the corrections of the file \"")
-                   + copyName(newer) + q("\" linked there: places 1, 2 tagged by hand."));
+    dialogs.expect(q("The file \"") + copyName(first) + q("\" on ") + rowText(programs[1])
+                   + q(" dropped your corrections of it for those of a newer file of this heat: lane 1 lost your lane 2; lane 2"
+                       " lost your lane 1.\rIt took your corrections from \"")
+                   + copyName(newer) + q("\": lane 3 kept your lane 1; lane 1 kept your lane 3."));
     ASSERT_TRUE(ZEifLinkByHand(first, programs[1]));
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(importAll(first, 1), q("\r3 lanes were Imported"));
@@ -654,7 +736,13 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayInEachTimingMode)
         EXPECT_EQ(importAll(again, 1), q("\r3 lanes were Imported"));
         EXPECT_EQ(heatRows(1), q("1701:2/04:00.20 1702:1/04:00.10 1703:3/04:00.30"));
 
-        // Heat 2's result under its own name: it takes the corrections of heat 2's latest file.
+        // Heat 2's result under its own name: it takes the corrections of heat 2's latest file, runner by runner.
+        dialogs.expect(newCopyOf(nameOf(mode, 2)) + q(" on ") + rowText(programs[2]) + q(" took your corrections from \"")
+                       + copyName(repost) + q("\": ")
+                       + (numbered ? q("number 7002 kept your athlete number 7001 (R7001, Runner); number 7001 kept your athlete"
+                                       " number 7002 (R7002, Runner) and your Disq; number 7003 kept your place without an athlete.")
+                                   : q("lane 2 kept your lane 1; lane 1 kept your lane 2 and your Disq; lane 3 kept your place"
+                                       " without a lane and your DNS.")));
         const int named = load(nameOf(mode, 2).toLatin1().constData(), heat2, second + 40);
         ASSERT_EQ(program(named), programs[2]);
         importAll(named, 2);
@@ -1035,14 +1123,15 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfALinkBackToItsHeatSaysWhatWasDroppedAnd
             swap(newer, 1, 1, 2, 3, false);
         ASSERT_TRUE(ZEifSetRaceStatus(first, eif::RaceReplaced));
 
-        const QString linked = q("The file ") + copyName(first) + q(" is linked to ") + ZXlatProgramText(programs[1]) + q(" now.\r");
+        const QString linked = q("The file \"") + copyName(first) + q("\" on ") + rowText(programs[1]);
         const QString newerName = q("\"") + copyName(newer) + q("\"");
-        dialogs.expect(newerCorrected ? linked + q("Its own corrections were dropped for those of a newer file of the same heat:"
-                                                   " places 2, 3 tagged by hand.\rIt took the corrections of the file ")
-                                            + newerName + q(" linked there: places 1, 2 tagged by hand.")
-                                      : linked + q("Its own corrections were dropped, since those of the newer file ") + newerName
-                                            + q(" of the same heat count now: places 2, 3 tagged by hand.\rThe file ")
-                                            + newerName + q(" has no corrections: nothing was taken."));
+        const QString lost = q(": lane 1 lost your lane 2; lane 2 lost your lane 1.");
+        dialogs.expect(newerCorrected ? linked + q(" dropped your corrections of it for those of a newer file of this heat") + lost
+                                            + q("\rIt took your corrections from ") + newerName
+                                            + q(": lane 3 kept your lane 1; lane 1 kept your lane 3.")
+                                      : linked + q(" dropped your corrections of it, since those of the newer file ") + newerName
+                                            + q(" of this heat count now") + lost + q("\rNothing was taken from ") + newerName
+                                            + q(", which holds no corrections of yours."));
         ASSERT_TRUE(ZEifLinkByHand(first, programs[1]));
         EXPECT_TRUE(dialogs.allUsed());
         EXPECT_EQ(importAll(first, 1), q("\r3 lanes were Imported"));
@@ -1227,13 +1316,13 @@ protected:
         dialogs.acceptNotes(false);
         EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
         EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), where == Neither ? eif::RaceNew : eif::RaceMatched);
-        // Where it went, or why it waits; besides, on a heat whose line the operator corrected, the places whose
-        // corrections it did not take.
+        // Where it went, or why it waits; besides, on a heat whose line the operator corrected, what it took of the
+        // operator's corrections and the lines whose corrections it did not take.
+        const QString newCopy = q("The new copy \"") + copyName(raceNo) + q("\"");
         std::vector<ui::BoxRequest> notes;
         for (auto box = dialogs.boxes().begin() + std::ptrdiff_t(before); box != dialogs.boxes().end(); ++box)
-            if (where == Neither || !box->text.startsWith(q("The new copy of ") + name + q(" differs from the earlier copy at places")))
+            if (where == Neither || !box->text.startsWith(newCopy + q(" on ") + rowText(programs[where]) + q(" ")))
                 notes.push_back(*box);
-        const QString newCopy = q("The new copy \"") + copyName(raceNo) + q("\"");
         if (where == Neither) {
             EXPECT_EQ(notes.size(), 1u);
             for (const ui::BoxRequest& note : notes)

@@ -326,7 +326,10 @@ TEST_F(LongRaceHeats, TheOperatorsCorrectionSurvivesARepostOfTheSameResult)
     ASSERT_TRUE(importAsked(first, programs[1], q("\r3 lanes were Imported")));
     EXPECT_EQ(heatRows(1), q("1701:1/04:01.10 1702:2/04:02.20 1703:3/04:03.30"));
 
-    // The timing system saves the same result again: the new copy keeps the operator's athletes.
+    // The timing system saves the same result again: the new copy keeps the operator's athletes, and says so.
+    dialogs.expect(q("The new copy \"006-1-01 (2).lif\" on ") + rowText(programs[1])
+                   + q(" took your corrections from \"006-1-01.lif\": number 1702 kept your athlete number 1701 (R1701, Runner);"
+                       " number 1701 kept your athlete number 1702 (R1702, Runner)."));
     const int second = load("006-1-01.lif", result, 20);
     ASSERT_NE(second, first);
     ASSERT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), programs[1]);
@@ -335,9 +338,11 @@ TEST_F(LongRaceHeats, TheOperatorsCorrectionSurvivesARepostOfTheSameResult)
     ASSERT_TRUE(ZEifImportRace(second, programs[1]));
     EXPECT_EQ(heatRows(1), q("1701:1/04:01.10 1702:2/04:02.20 1703:3/04:03.30"));
 
-    // A third copy with the time at place 1 read again: the corrected place is named, not carried over.
-    dialogs.expect(q("The new copy of 006-1-01.lif differs from the earlier copy at places the operator had corrected: "
-                     "1\rThe corrections of these places were not carried over: check them before importing."));
+    // A third copy with the time at place 1 read again: the corrected line is named, not carried over.
+    dialogs.expect(q("The new copy \"006-1-01 (3).lif\" on ") + rowText(programs[1])
+                   + q(" took your corrections from \"006-1-01 (2).lif\": number 1701 kept your athlete number 1702 (R1702,"
+                       " Runner).\rIt differs from \"006-1-01 (2).lif\" at lines you had corrected, whose corrections were not"
+                       " carried over: number 1702 (your athlete number 1701 (R1701, Runner)). Check it before importing."));
     const int third = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.12\r\n2,1701,1,R1701,Runner,X,4:02.20\r\n"
                                                     "3,1703,3,R1703,Runner,X,4:03.30\r\n"),
                            30);
@@ -391,7 +396,10 @@ TEST_F(LongRaceHeats, ANewCopyFollowsALinkByHandOnlyWhenItIsThatRaceAgain)
     // The timer saves heat 2's result again: the copy goes to heat 2 with the operator's swap, and says why.
     dialogs.expect(q("The new copy \"006-1-01 (2).lif\" was linked to 6.2 1500m M19 (12:00), where you linked its copy"
                      " \"006-1-01.lif\" by hand: the lines with a place and a"
-                       " performance they share show that it is that race again. If it belongs elsewhere, link it by hand."));
+                       " performance they share show that it is that race again. If it belongs elsewhere, link it by hand.\r"
+                       "The new copy \"006-1-01 (2).lif\" on 6.2 1500m M19 (12:00) took your corrections from \"006-1-01.lif\":"
+                       " number 7001 kept your athlete number 7002 (R7002, Runner); number 7002 kept your athlete number 7001"
+                       " (R7001, Runner)."));
     const int second = load("006-1-01.lif", heat2, 20);
     EXPECT_EQ(raceColumn(second, "PROGRAM_PROGNO").toInt(), programs[2]);
     EXPECT_EQ(peek(q("select ATH_OR_LANE from EIF_RANK where RACENO = :R and PLACE = 1"), {{q("R"), second}}).toInt(),
@@ -499,6 +507,8 @@ TEST_F(LongRaceHeats, ACorrectedCopyKeepsTheOperatorsKeysOfItsStatusLinesAndTake
                                    athleteOf(1703)));
     refresh();
     // A corrected copy adds 1704, who did not start.
+    dialogs.expect(q("The new copy \"006-1-01 (2).lif\" on ") + rowText(programs[1])
+                   + q(" took your corrections from \"006-1-01.lif\": number 1798 kept your athlete number 1703 (R1703, Runner)."));
     const int second = load("006-1-01.lif", heatFile((lines + "DNS,1704,4,R1704,Runner,X,DNS\r\n").constData()), 20);
     importInto(second, 1, q("\r4 lanes were Imported"));
     EXPECT_EQ(heatRows(1, true), q("1701:2/04:02.20/0 1702:1/04:01.10/0 1703:0//4 1704:0//3"));
@@ -510,6 +520,8 @@ TEST_F(LongRaceHeats, ACarriedCorrectionThatNamesAnAthleteTwiceIsSaidSo)
     // The photo shows 1701 first.
     assign(first, 1, 1701);
     // A new copy, its second place read again, that names 1701 there as well.
+    dialogs.expect(q("The new copy \"006-1-01 (2).lif\" on ") + rowText(programs[1])
+                   + q(" took your corrections from \"006-1-01.lif\": number 1702 kept your athlete number 1701 (R1701, Runner)."));
     const int second = load("006-1-01.lif", heatFile("1,1702,2,R1702,Runner,X,4:01.10\r\n2,1701,1,R1701,Runner,X,4:02.22\r\n"),
                             20);
     EXPECT_FALSE(importAsked(second, programs[1],
@@ -546,6 +558,8 @@ TEST_F(ResultsToAthletes, TheOperatorsSwitchToLanesIsCarriedByARepost)
     // The numbers are not to be trusted: the operator takes the photo's start positions, line by line as
     // the file gives them.
     ASSERT_TRUE(ZEifRetagRace(first, eif::AssignLanes));
+    dialogs.expect(q("The new copy \"004-1-00 (2).lif\" on ") + rowText(final800)
+                   + q(" took your corrections from \"004-1-00.lif\": it kept your choice of lanes."));
     const int second = load("004-1-00.lif", kLongRace, 20);
     EXPECT_EQ(raceColumn(second, "ASSIGN_ATH_OR_LANE").toInt(), eif::AssignLanes);
     ASSERT_TRUE(importAsked(second, final800, q("\r4 lanes were Imported")));
