@@ -626,6 +626,7 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
                    + q(". Link it by hand to the heat whose result it is."));
     const int copy = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), heat1File(eif::ModeTimeTronics), 50);
     ASSERT_EQ(program(copy), 0);
+    dialogs.expect(q("The file \"") + copyName(copy) + q("\" on ") + rowText(programs[1]) + q(" took your corrections from \"")
                    + copyName(again) + q("\": ") + swapTaken);
     ASSERT_TRUE(ZEifLinkByHand(copy, programs[1]));
     EXPECT_EQ(importAll(copy, 1), q("\r3 lanes were Imported"));
