@@ -16,8 +16,8 @@
 // - the same where the files give start times and the operator set aside 50 copies of the heat's file on it, each
 //   linked there before (a runner disqualified, a time read otherwise), all ignored or all replaced, and, stored in
 //   turn with it, a heat of the other event with none set aside: "x_50_set_aside", to stay within 1.15;
-// - the same where the operator set aside 50 copies of other heats' files on those heats, against the same in a
-//   meeting where the operator left those copies as they were: "x_50_elsewhere", to stay within 1.05.
+// - the same where the operator set aside 50 copies of other heats' files on those heats, against the same with those
+//   copies left as they were, in rounds that alternate the two: "x_50_elsewhere", to stay within 1.05.
 // The last two give each store of their pair as the median CPU milliseconds of 15 rounds that alternate which is stored
 // first, after a round that is not counted. On a machine busy with other work their ratios swing from run to run: run
 // them with --benchmark_repetitions=5 and read the medians.
@@ -434,22 +434,15 @@ bench::LynxRace setAsideCopy(const bench::LynxRace& heat, int k)
     return copy;
 }
 
-// How the operator deals with the copies of a heat's file posted by setAsideCopies.
-enum class Copies { Ignored, Replaced, Kept };
-
-// Copies of the heat's file (kSetAside unless given), each posted, linked to the heat and set aside by the operator:
-// ignored (unlinked from the heat) or replaced (still linked); or left as they are. False after the benchmark was told
-// what went wrong.
-bool setAsideCopies(Poster& poster, const bench::LynxRace& heat, Copies how, benchmark::State& state, int count = kSetAside)
+// kSetAside copies of the heat's file, each posted, linked to the heat and set aside by the operator: ignored (unlinked
+// from the heat) or replaced (still linked). False after the benchmark was told what went wrong.
+bool setAsideCopies(Poster& poster, const bench::LynxRace& heat, bool replaced, benchmark::State& state)
 {
     const int row = rowOf(heat);
-    const bool replaced = how == Copies::Replaced;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < kSetAside; ++k) {
         int raceNo = 0;
         if (!poster.store(setAsideCopy(heat, k), row, state, &raceNo))
             return false;
-        if (how == Copies::Kept)
-            continue;
         const bool setAside = replaced ? ZEifSetRaceStatus(raceNo, eif::RaceReplaced)
                                        : ZEifDisconnectRace(raceNo) && ZEifSetRaceStatus(raceNo, eif::RaceIgnore);
         if (!setAside) {
@@ -468,7 +461,7 @@ void BM_ReSaveOfAHeatWith50CopiesSetAside(benchmark::State& state)
     const bool replaced = state.range(0) == 1;
     const bench::LynxRace heat = twoRoundRace(0, 1, 1, true);
     benchPair(state, true, {heat, twoRoundRace(1, 1, 1, true)},
-              [&](Poster& poster) { return setAsideCopies(poster, heat, replaced ? Copies::Replaced : Copies::Ignored, state); },
+              [&](Poster& poster) { return setAsideCopies(poster, heat, replaced, state); },
               {"set_aside_ms", "none_ms", "x_50_set_aside"});
 }
 BENCHMARK(BM_ReSaveOfAHeatWith50CopiesSetAside)
@@ -481,38 +474,67 @@ BENCHMARK(BM_ReSaveOfAHeatWith50CopiesSetAside)
 
 // Finish Lynx mode with competitor numbers and start times: the store of a sound re-save of a heat's file where
 // kSetAside copies of other heats' files were posted on those heats (the other heats of its round, and of the other
-// event's) and the operator set them aside there, half ignored and half replaced, against the same where the operator
-// left those copies as they were (the argument 0, run first: "x_50_elsewhere" of the second run is its time over the
-// first's). Each run's pair is the heat and the other event's heat of the benchmarks above, whose time is the first's.
+// event's) and the operator set them aside there (replaced), against the same where the operator left them as they
+// were (matched): rounds that alternate the two, the copies' statuses set before each, every round's first store not
+// counted. "x_50_elsewhere" is the median of the stores with the copies set aside over that with them kept; the time is
+// the first's.
 void BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats(benchmark::State& state)
 {
-    static double keptMs = 0;
-    const bool setAside = state.range(0) == 1;
+    const bench::Shown shown;
     const bench::LynxRace heat = twoRoundRace(0, 1, 1, true);
     const std::array<bench::LynxRace, 4> others{twoRoundRace(0, 1, 2, true), twoRoundRace(0, 1, 3, true), twoRoundRace(1, 1, 2, true),
                                                 twoRoundRace(1, 1, 3, true)};
-    const auto prepare = [&](Poster& poster) {
-        for (std::size_t i = 0; i < others.size(); ++i) {
-            const Copies how = !setAside ? Copies::Kept : i % 2 == 1 ? Copies::Replaced : Copies::Ignored;
-            const int count = kSetAside / int(others.size()) + (int(i) < kSetAside % int(others.size()) ? 1 : 0);
-            if (!setAsideCopies(poster, others[i], how, state, count))
-                return false;
+    std::optional<bench::Meeting> meeting;
+    std::array<std::vector<double>, 2> ms;  // kept, set aside
+    for (auto _ : state) {
+        if (!bench::openLynxMeeting(meeting, state, addTwoRoundEvents))
+            break;
+        Poster poster(*meeting);
+        if (!postTheHeats(poster, true, state))
+            break;
+        std::vector<int> copies;
+        for (std::size_t i = 0; i < others.size() && !state.error_occurred(); ++i) {
+            const int row = rowOf(others[i]);
+            for (int k = 0; k < kSetAside / int(others.size()) + (int(i) < kSetAside % int(others.size()) ? 1 : 0); ++k) {
+                int raceNo = 0;
+                if (!poster.store(setAsideCopy(others[i], k), row, state, &raceNo))
+                    break;
+                copies.push_back(raceNo);
+            }
         }
-        return true;
-    };
-    benchPair(state, true, {heat, twoRoundRace(1, 1, 1, true)}, prepare, {"heat_ms", "other_event_ms", "x_heat_over_other"});
-    const auto ms = state.counters.find("heat_ms");
-    if (ms == state.counters.end())
+        if (state.error_occurred())
+            break;
+        const int row = rowOf(heat);
+        int posted = 0;
+        for (int round = 0; round < 2 * kPairedRounds && !state.error_occurred(); ++round) {
+            const int setAside = round % 2;
+            for (const int raceNo : copies) {
+                if (!ZEifSetRaceStatus(raceNo, setAside ? eif::RaceReplaced : eif::RaceMatched)) {
+                    bench::fail(state, "a copy's status was not written");
+                    break;
+                }
+            }
+            for (int store = 0; store < 2 && !state.error_occurred(); ++store) {
+                // Read again by a few thousandths either way, as the other benchmarks' re-saves are.
+                ++posted;
+                bench::LynxRace again = heat;
+                again.readAgainAt = kLastPlaced;
+                again.readAgainBy = (posted % 2 == 0 ? 1 : -1) * (posted % 8 + 1);
+                const std::optional<double> time = poster.store(again, row, state);
+                if (time && store == 1)
+                    ms[std::size_t(setAside)].push_back(*time);
+            }
+        }
+        if (!state.error_occurred())
+            state.SetIterationTime(medianOf(ms[0]) / 1000);
+    }
+    if (ms[0].empty() || ms[1].empty() || !shown.nothing(state))
         return;
-    if (!setAside)
-        keptMs = ms->second;
-    else if (keptMs > 0)
-        state.counters["x_50_elsewhere"] = ms->second / keptMs;
+    state.counters["kept_ms"] = medianOf(ms[0]);
+    state.counters["set_aside_ms"] = medianOf(ms[1]);
+    state.counters["x_50_elsewhere"] = medianOf(ms[1]) / medianOf(ms[0]);
 }
 BENCHMARK(BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats)
-    ->ArgName("set_aside")
-    ->Arg(0)
-    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

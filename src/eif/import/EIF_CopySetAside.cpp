@@ -165,6 +165,16 @@ std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const Copy
     return std::nullopt;
 }
 
+CopyLines saidAnew(const CopyLines& held, const CopyLines& copy)
+{
+    CopyLines anew = copy;
+    anew.lines.clear();
+    for (const CopyLine& line : copy.lines)
+        if ((!line.runner && !line.placed && line.fileStatus > 0) || (says(line) && !saysSame(line, held)))
+            anew.lines.push_back(line);
+    return anew;
+}
+
 bool holdsALine(const CopyLines& setAside, const CopyLines& held, const HeldThen& then)
 {
     SetAsideLines decisions(setAside, held, then);

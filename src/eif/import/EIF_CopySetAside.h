@@ -45,6 +45,9 @@ struct HeldThen {
 // holds now.
 std::optional<std::size_t> broughtBackLine(const CopyLines& setAside, const CopyLines& held, const CopyLines& copy,
                                            const HeldThen& then = {});
+// The lines of the new copy that only a line brought back can be: those that say what the heat does not hold now, and
+// its status lines without a runner (they count). broughtBackLine gives the same over these as over the whole copy.
+CopyLines saidAnew(const CopyLines& held, const CopyLines& copy);
 // Whether the copy set aside holds a line the operator set aside with it.
 bool holdsALine(const CopyLines& setAside, const CopyLines& held, const HeldThen& then = {});
 

@@ -204,7 +204,14 @@ public:
     // The line the operator set aside with the copy on the heat that the new copy brings back.
     std::optional<std::size_t> bringsBack(const CopyHeat& heat, int raceNo)
     {
-        return broughtBackLine(lines(raceNo), heldNow(heat), m_lines, heldThen(heat, raceNo));
+        // Only a line that says what the heat does not hold can be one brought back: a re-save that says what the heat
+        // holds brings nothing back, whatever was set aside there.
+        auto anew = m_anew.find(heat.held);
+        if (anew == m_anew.end())
+            anew = m_anew.emplace(heat.held, saidAnew(heldNow(heat), m_lines)).first;
+        if (anew->second.lines.empty())
+            return std::nullopt;
+        return broughtBackLine(lines(raceNo), heldNow(heat), anew->second, heldThen(heat, raceNo));
     }
 
     // Whether the copy set aside holds a line against the heat it lies on; one set aside while it waited holds its
@@ -474,6 +481,7 @@ private:
     // Whether a number's athlete starts in another row of the events of the rows (by the rows, as joinsKey gives them).
     std::map<QString, std::map<QString, bool>> m_otherRounds;
     std::map<int, CopyLines> m_held;  // what a heat holds, by the copy that holds it, with the operator's edits
+    std::map<int, CopyLines> m_anew;  // the new copy's lines that say what it does not hold (saidAnew), by that copy
 };
 
 }  // namespace

@@ -293,13 +293,18 @@ TEST(CopyChoice, ACopySetAsideHoldsTheLinesInWhichItDiffersFromWhatTheHeatHolds)
         SCOPED_TRACE(c.what);
         const eif::CopyLines setAside = eif::copyLines(c.setAside);
         // Set aside before what the heat held then was recorded: the copies it keeps stand for that.
-        const std::optional<std::size_t> back = eif::broughtBackLine(setAside, eif::copyLines(c.kept), eif::copyLines(c.copy), {nullptr, [&] {
-            std::vector<eif::CopyLines> kept;
-            for (const Lines& also : c.keptAlso)
-                kept.push_back(eif::copyLines(also));
-            return kept;
-        }});
+        const eif::HeldThen then{nullptr, [&] {
+                                     std::vector<eif::CopyLines> kept;
+                                     for (const Lines& also : c.keptAlso)
+                                         kept.push_back(eif::copyLines(also));
+                                     return kept;
+                                 }};
+        const eif::CopyLines held = eif::copyLines(c.kept);
+        const eif::CopyLines copy = eif::copyLines(c.copy);
+        const std::optional<std::size_t> back = eif::broughtBackLine(setAside, held, copy, then);
         EXPECT_EQ(back ? eif::lineAgainText(setAside.lines.at(*back)) : QString(), c.back ? q(c.back) : QString());
+        // Over the lines of the copy that say what the heat does not hold, the same.
+        EXPECT_EQ(eif::broughtBackLine(setAside, held, eif::saidAnew(held, copy), then), back);
     }
 }
 
@@ -352,6 +357,7 @@ TEST(CopyChoice, ACopySetAsideIsWeighedAgainstWhatTheHeatHeldWhenItWasSetAside)
         const eif::HeldThen then{&heldThen, [&] { return std::vector<eif::CopyLines>{eif::copyLines(first), eif::copyLines(withdrawn)}; }};
         const std::optional<std::size_t> back = eif::broughtBackLine(setAside, c.held, eif::copyLines(c.copy), then);
         EXPECT_EQ(back ? eif::lineAgainText(setAside.lines.at(*back)) : QString(), c.back ? q(c.back) : QString());
+        EXPECT_EQ(eif::broughtBackLine(setAside, c.held, eif::saidAnew(c.held, eif::copyLines(c.copy)), then), back);
         EXPECT_EQ(eif::holdsALine(setAside, c.held, then), c.holds);
     }
 }
