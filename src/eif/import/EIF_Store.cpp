@@ -333,12 +333,22 @@ std::vector<eif::StoredRace> copiesOfFile(const std::vector<eif::StoredRace>& ra
 
 namespace eif {
 
+namespace {
+
+// storedRaceColumns with the file name given as an expression.
+QString storedRaceColumnsNaming(const QString& fileName)
+{
+    return str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, ") + fileName + str(" as FILE_NAME, r.FILE_INFO,")
+           + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING, 0 as NO_PLACES,")
+           + str(" r.ASSIGN_ATH_OR_LANE, 0 as SET_ASIDE_AT, cast(null as integer) as HELD_THEN,")
+           + str(" r.RDB$RECORD_VERSION as ROW_VERSION");
+}
+
+}  // namespace
+
 const QString& storedRaceColumns()
 {
-    static const QString columns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, r.FILE_NAME, r.FILE_INFO,")
-                                   + str(" r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0) as LINKING, 0 as NO_PLACES,")
-                                   + str(" r.ASSIGN_ATH_OR_LANE, 0 as SET_ASIDE_AT, cast(null as integer) as HELD_THEN,")
-                                   + str(" r.RDB$RECORD_VERSION as ROW_VERSION");
+    static const QString columns = storedRaceColumnsNaming(str("r.FILE_NAME"));
     return columns;
 }
 
@@ -601,17 +611,22 @@ void StoreReads::readUnlinked()
     m_unlinked.emplace();
     // One look at the meeting's unlinked races and its races set aside: the flags are this program's where OLDNO is below
     // 0, and a race set aside keeps its status whoever wrote its OLDNO.
-    const fb::Query rows(transaction(),
-                         storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and ((coalesce(r.PROGRAM_PROGNO, 0) = 0")
-                             + str(" and r.OLDNO < 0) or r.STATUS in (:REPLACED, :IGNORED))"),
+    // The rows of the races unlinked are kept as the copy choice reads them; those of the races set aside on a row come
+    // with the races linked to the row where it is weighed, so their names are not read here.
+    static const QString sql = storedRaceColumnsNaming(str("iif(coalesce(r.PROGRAM_PROGNO, 0) = 0, r.FILE_NAME, null)"))
+                               + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and ((coalesce(r.PROGRAM_PROGNO, 0) = 0")
+                               + str(" and r.OLDNO < 0) or r.STATUS in (:REPLACED, :IGNORED))");
+    const fb::Query rows(transaction(), sql,
                          {{str("MEETINGNO"), cm.nMeetNo}, {str("REPLACED"), int(RaceReplaced)}, {str("IGNORED"), int(RaceIgnore)}});
     for (const std::vector<QVariant>& row : rows.rows()) {
         const int raceNo = row.at(0).toInt();
-        if (const int on = unpackRaceFlags(row.at(3)).row; on > 0 && row.at(1).toInt() == 0)
+        const bool unlinked = row.at(1).toInt() == 0;
+        if (const int on = unpackRaceFlags(row.at(3)).row; on > 0 && unlinked)
             m_unlinked->emplace_back(raceNo, on);
         if (const int status = row.at(2).toInt(); status == RaceReplaced || status == RaceIgnore)
             m_setAside.push_back({raceNo, row.at(7).isNull() ? -1 : row.at(7).toLongLong(), row.at(6).toString()});
-        m_raceRows[raceNo] = row;
+        if (unlinked)
+            m_raceRows[raceNo] = row;
     }
 }
 
