@@ -119,7 +119,7 @@ public:
             wanted.push_back(joined.key());
         // A copy set aside is the new copy's same file only where their marks are one, and their digests do not tell
         // otherwise.
-        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces()) {
+        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces(m_copy.fileSize)) {
             if (race.size != m_copy.fileSize || markOf(race.raceNo, race.size, race.info) != m_lines.fileMark)
                 continue;
             const auto digest = m_digests.byRace.find(race.raceNo);

@@ -604,42 +604,67 @@ void StoreReads::addJoined(int raceNo, const std::vector<int>& rows)
         m_joined->insert(raceNo, rows);
 }
 
-void StoreReads::readUnlinked()
+void StoreReads::readUnlinked(std::optional<qint64> size)
 {
-    if (m_unlinked)
+    if (m_unlinked && (!size || m_setAside.contains(*size)))
         return;
-    m_unlinked.emplace();
-    // One look at the meeting's unlinked races and its races set aside: the flags are this program's where OLDNO is below
-    // 0, and a race set aside keeps its status whoever wrote its OLDNO.
+    // The flags are this program's where OLDNO is below 0, and a race set aside keeps its status whoever wrote its
+    // OLDNO. A race set aside is asked for only as a new copy's same file: of its size, or of none stored.
     // The rows of the races unlinked are kept as the copy choice reads them; those of the races set aside on a row come
     // with the races linked to the row where it is weighed, so their names are not read here.
-    static const QString sql = storedRaceColumnsNaming(str("iif(coalesce(r.PROGRAM_PROGNO, 0) = 0, r.FILE_NAME, null)"))
-                               + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and ((coalesce(r.PROGRAM_PROGNO, 0) = 0")
-                               + str(" and r.OLDNO < 0) or r.STATUS in (:REPLACED, :IGNORED))");
-    const fb::Query rows(transaction(), sql,
-                         {{str("MEETINGNO"), cm.nMeetNo}, {str("REPLACED"), int(RaceReplaced)}, {str("IGNORED"), int(RaceIgnore)}});
+    static const QString unlinkedRaces = str("(coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0)");
+    static const QString setAside =
+        str("(r.STATUS in (:REPLACED, :IGNORED) and (r.FILE_SIZE = :FILE_SIZE or r.FILE_SIZE is null))");
+    static const QString columns =
+        storedRaceColumnsNaming(str("iif(coalesce(r.PROGRAM_PROGNO, 0) = 0, r.FILE_NAME, null)")) + str(" from EIF_RACE r");
+    QString sql = columns + str(" where r.MEETINGNO = :MEETINGNO and ");
+    fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
+    if (size) {
+        params.add(str("REPLACED"), int(RaceReplaced));
+        params.add(str("IGNORED"), int(RaceIgnore));
+        params.add(str("FILE_SIZE"), *size);
+    }
+    // One look at the meeting's unlinked races and its races set aside of the size first asked for; another size's
+    // later.
+    if (!m_unlinked && size)
+        sql += QLatin1Char('(') + unlinkedRaces + str(" or ") + setAside + QLatin1Char(')');
+    else
+        sql += m_unlinked ? setAside : unlinkedRaces;
+    const bool readingUnlinked = !m_unlinked;
+    std::vector<std::pair<int, int>> onRows;
+    std::vector<SetAsideRace> ofSize;
+    std::vector<std::pair<int, std::vector<QVariant>>> unlinkedRows;
+    const fb::Query rows(transaction(), sql, params);
     for (const std::vector<QVariant>& row : rows.rows()) {
         const int raceNo = row.at(0).toInt();
-        const bool unlinked = row.at(1).toInt() == 0;
-        if (const int on = unpackRaceFlags(row.at(3)).row; on > 0 && unlinked)
-            m_unlinked->emplace_back(raceNo, on);
-        if (const int status = row.at(2).toInt(); status == RaceReplaced || status == RaceIgnore)
-            m_setAside.push_back({raceNo, row.at(7).isNull() ? -1 : row.at(7).toLongLong(), row.at(6).toString()});
-        if (unlinked)
-            m_raceRows[raceNo] = row;
+        const bool isUnlinked = row.at(1).toInt() == 0;
+        if (const int on = unpackRaceFlags(row.at(3)).row; readingUnlinked && on > 0 && isUnlinked)
+            onRows.emplace_back(raceNo, on);
+        const qint64 rowSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
+        if (const int status = row.at(2).toInt();
+            size && (status == RaceReplaced || status == RaceIgnore) && (rowSize == *size || rowSize == -1))
+            ofSize.push_back({raceNo, rowSize, row.at(6).toString()});
+        if (isUnlinked)
+            unlinkedRows.emplace_back(raceNo, row);
     }
+    if (readingUnlinked)
+        m_unlinked = std::move(onRows);
+    if (size)
+        m_setAside[*size] = std::move(ofSize);
+    for (auto& [raceNo, row] : unlinkedRows)
+        m_raceRows[raceNo] = std::move(row);
 }
 
 std::vector<std::pair<int, int>> StoreReads::unlinkedOnRows()
 {
-    readUnlinked();
+    readUnlinked({});
     return *m_unlinked;
 }
 
-const std::vector<StoreReads::SetAsideRace>& StoreReads::setAsideRaces()
+const std::vector<StoreReads::SetAsideRace>& StoreReads::setAsideRaces(qint64 size)
 {
-    readUnlinked();
-    return m_setAside;
+    readUnlinked(size);
+    return m_setAside[size];
 }
 
 const std::vector<QVariant>* StoreReads::storedRaceRow(int raceNo) const

@@ -148,9 +148,10 @@ public:
         qint64 size = -1;
         QString info;
     };
-    // The meeting's races set aside, wherever they lie (on a row, unlinked from one, or while they waited) and whatever
-    // their name: read in one select with unlinkedOnRows. Throws fb::Error.
-    const std::vector<SetAsideRace>& setAsideRaces();
+    // The meeting's races set aside of the file size, or with none stored, wherever they lie (on a row, unlinked from
+    // one, or while they waited) and whatever their name: the first size asked for read in one select with
+    // unlinkedOnRows. Throws fb::Error.
+    const std::vector<SetAsideRace>& setAsideRaces(qint64 size);
     // The row of the race as the copy choice reads a stored race without its lines or mark (storedRaceColumns), where
     // it was read with the races linked to a row or with those unlinked or set aside; none where it was not.
     const std::vector<QVariant>* storedRaceRow(int raceNo) const;
@@ -180,9 +181,9 @@ private:
     // The races joined over rows, and those unlinked from a row, with the races stored since.
     std::optional<QHash<int, std::vector<int>>> m_joined;
     std::optional<std::vector<std::pair<int, int>>> m_unlinked;
-    std::vector<SetAsideRace> m_setAside;  // read with m_unlinked
+    std::unordered_map<qint64, std::vector<SetAsideRace>> m_setAside;  // by the file size asked for
     std::unordered_map<int, std::vector<QVariant>> m_raceRows;  // storedRaceRow, by race number
-    void readUnlinked();
+    void readUnlinked(std::optional<qint64> size);
     CopyDigests* m_digests = nullptr;
 };
 

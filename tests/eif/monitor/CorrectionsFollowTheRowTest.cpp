@@ -2406,6 +2406,32 @@ TEST_F(StartCorrections, WhatWasSetAsideHoldsAgainstTheHeatAsItStands)
     EXPECT_TRUE(dialogs.allUsed());
 }
 
+// Files posted together: each is weighed against the copies set aside of its own size, whichever the poll stored first.
+TEST_F(StartCorrections, FilesPostedTogetherAreEachWeighedAgainstTheCopiesSetAsideOfTheirSize)
+{
+    startDay(eif::ModeTimeTronics);
+    const int heat2 = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 10);
+    ASSERT_EQ(program(heat2), programs[2]);
+    ASSERT_TRUE(ZEifDisconnectRace(heat2));
+    ASSERT_TRUE(ZEifSetRaceStatus(heat2, eif::RaceIgnore));
+    // Heat 1's own file, stored first, and heat 2's bytes under heat 3's name, which holds nothing.
+    const QString name3 = nameOf(eif::ModeTimeTronics, 3);
+    ASSERT_NE(fileOf(eif::ModeTimeTronics, kHeat1Six).size(), fileOf(eif::ModeTimeTronics, kHeat2Four).size());
+    dialogs.expect(newCopyOf(name3) + q(" was not linked: its name gives ") + rowText(programs[3]) + q(", but it is the same file as \"")
+                   + copyName(heat2) + q("\", which you ignored on ") + rowText(programs[2])
+                   + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
+    auto monitor = makeMonitor();
+    post(nameOf(eif::ModeTimeTronics, 1), fileOf(eif::ModeTimeTronics, kHeat1Six), 20);
+    post(name3, fileOf(eif::ModeTimeTronics, kHeat2Four), 30);
+    const eif::PollReport report = settle(*monitor);
+    refresh();
+    ASSERT_EQ(report.loaded, 2);
+    ASSERT_EQ(report.raceNos.size(), 2u);
+    EXPECT_EQ(program(report.raceNos[0]), programs[1]);
+    EXPECT_EQ(program(report.raceNos[1]), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
 // What the operator set aside is weighed against what the heat held when it was set aside, under heat 1's name unless
 // said, beside the heat's own sound re-saves:
 // - the withdrawal of a disqualification ignored while the heat held the disqualification: a re-read of the
