@@ -164,6 +164,7 @@ struct CopyDigests {
     // with a change of that row.
     struct RowFacts {
         qint64 version = 0;
+        int lineCount = 0;
         bool empty = false;
         int setAsideAt = 0;
         std::optional<int> heldThen;

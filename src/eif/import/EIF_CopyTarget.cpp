@@ -60,8 +60,9 @@ struct TStoredFacts {
     QString mark;             // its file's mark
 };
 
-// A row of kCopyFactsColumns; what it is to the new copy (of its name, the same mark, its joins) is not set.
-TStoredFacts storedFactsOf(const std::vector<QVariant>& row)
+// A row of kCopyFactsColumns; what it is to the new copy (of its name, the same mark, its joins) is not set. Its count of
+// lines is read from its info unless known.
+TStoredFacts storedFactsOf(const std::vector<QVariant>& row, std::optional<int> lineCount = {})
 {
     TStoredFacts facts;
     StoredCopy& copy = facts.copy;
@@ -74,7 +75,7 @@ TStoredFacts storedFactsOf(const std::vector<QVariant>& row)
     facts.fileSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
     facts.copyNo = row.at(8).toInt();
     copy.linking = row.at(9).toInt() == 1;
-    copy.lineCount = ZEifInfoField(facts.fileInfo, 4).toInt();
+    copy.lineCount = lineCount ? *lineCount : ZEifInfoField(facts.fileInfo, 4).toInt();
     copy.empty = row.at(10).toInt() == 1;
     facts.byAthletes = row.at(11).toInt() == AssignAthletes;
     copy.setAsideAt = row.at(12).toInt();
@@ -438,7 +439,7 @@ private:
                 unknown.push_back(raceNo);
                 continue;
             }
-            TStoredFacts facts = storedFactsOf(*row);
+            TStoredFacts facts = storedFactsOf(*row, kept->second.lineCount);
             facts.copy.empty = kept->second.empty;
             facts.copy.setAsideAt = kept->second.setAsideAt;
             facts.copy.heldThen = kept->second.heldThen;
@@ -449,7 +450,7 @@ private:
             for (const std::vector<QVariant>& row : rows.rows()) {
                 TStoredFacts facts = storedFactsOf(row);
                 const StoredCopy& copy = facts.copy;
-                m_digests.rowFacts[copy.raceNo] = {row.at(14).toLongLong(), copy.empty, copy.setAsideAt, copy.heldThen};
+                m_digests.rowFacts[copy.raceNo] = {row.at(14).toLongLong(), copy.lineCount, copy.empty, copy.setAsideAt, copy.heldThen};
                 addFacts(row, std::move(facts));
             }
         }

@@ -71,7 +71,7 @@ const QString kSameName = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERW
                           + str(" iif(upper(FILE_NAME) = ") + kFoldedName + str(", 1, 0) from EIF_RACE")
                           + str(" where ((MEETINGNO = :MEETINGNO and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT)")
                           + str(" or (MEETINGNO = :MEETINGNO and C_SEQ = :LINK_SEQ and C_HEAT = :LINK_HEAT))")
-                          + str(" and RACENO <> :RACENO order by C_OVERWRITTEN, RACENO");
+                          + str(" and RACENO <> :RACENO");
 // The meeting's races linked to a program row, with their statuses: what a burst's stores count.
 const QString kLinkedRacesOfMeeting = str("select RACENO, STATUS, PROGRAM_PROGNO from EIF_RACE")
                                       + str(" where MEETINGNO = :MEETINGNO and PROGRAM_PROGNO > 0");
@@ -79,8 +79,7 @@ const QString kLinkedRacesOfMeeting = str("select RACENO, STATUS, PROGRAM_PROGNO
 // The races of a name given in upper case, and those of the whole meeting with their names in upper case,
 // as StoredRace holds them.
 const QString kRacesOfName = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN from EIF_RACE")
-                             + str(" where MEETINGNO = :MEETINGNO and upper(FILE_NAME) = :UPPER_NAME")
-                             + str(" order by C_OVERWRITTEN, RACENO");
+                             + str(" where MEETINGNO = :MEETINGNO and upper(FILE_NAME) = :UPPER_NAME");
 const QString kRacesOfMeeting = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN, upper(FILE_NAME)")
                                 + str(" from EIF_RACE where MEETINGNO = :MEETINGNO and FILE_NAME is not null")
                                 + str(" order by C_OVERWRITTEN, RACENO");
@@ -98,7 +97,7 @@ eif::StoredRace storedRace(const std::vector<QVariant>& row)
     return race;
 }
 
-// The order of the selects above: by copy number, none first, then by race number.
+// The order in which the races of a name are kept: by copy number, none first, then by race number.
 bool storedBefore(const eif::StoredRace& a, const eif::StoredRace& b)
 {
     const int copyA = a.copyNo.value_or(std::numeric_limits<int>::min());
@@ -311,6 +310,7 @@ std::vector<eif::StoredRace> copiesIn(const fb::Query& rows)
     std::vector<eif::StoredRace> copies;
     for (const std::vector<QVariant>& row : rows.rows())
         copies.push_back(storedRace(row));
+    std::sort(copies.begin(), copies.end(), storedBefore);
     return copies;
 }
 
@@ -896,6 +896,7 @@ THeatsNow racesInHeats(fb::Transaction& claim, const QString& fileName, const TP
         else
             now.unlinked.push_back(row.at(0).toInt());
     }
+    std::sort(now.named.begin(), now.named.end(), storedBefore);
     return now;
 }
 
