@@ -458,6 +458,15 @@ eif::CopyLooks looksOf(std::map<int, eif::CopyWeighing> weighings, const eif::Co
             [holdNothing = std::move(holdNothing)](int raceNo) { return holdNothing.count(raceNo) == 0; }};
 }
 
+// The kind of each reason of the choice, with the copy it names.
+std::vector<std::pair<Why, int>> reasonsOf(const eif::CopyChoice& choice)
+{
+    std::vector<std::pair<Why, int>> why;
+    for (const eif::CopyReason& reason : choice.why)
+        why.emplace_back(reason.kind, reason.copy);
+    return why;
+}
+
 void expectChoices(const std::vector<ChoiceCase>& cases)
 {
     for (const ChoiceCase& c : cases) {
@@ -467,10 +476,7 @@ void expectChoices(const std::vector<ChoiceCase>& cases)
         const eif::CopyChoice choice = eif::chooseCopyHeat(c.name, gathered, looks);
         EXPECT_EQ(choice.kind, c.kind);
         EXPECT_EQ(choice.programNo, c.programNo);
-        std::vector<std::pair<Why, int>> why;
-        for (const eif::CopyReason& reason : choice.why)
-            why.emplace_back(reason.kind, reason.copy);
-        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(reasonsOf(choice), c.why);
     }
 }
 
@@ -668,10 +674,7 @@ TEST(CopyChoice, AnotherHeatsRaceNeverGoesByItsNameOntoAnEmptyHeat)
         eif::CopyChoice choice = eif::chooseCopyHeat(c.name, eif::gatherCopies(c.name, c.copies), looks);
         eif::notAnotherHeatsRace(choice, eif::gatherCopies(c.name, c.copies, c.siblings), looks);
         EXPECT_EQ(choice.kind, c.kind);
-        std::vector<std::pair<Why, int>> why;
-        for (const eif::CopyReason& reason : choice.why)
-            why.emplace_back(reason.kind, reason.copy);
-        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(reasonsOf(choice), c.why);
     }
 }
 
@@ -716,10 +719,7 @@ TEST(CopyChoice, ACopyThatWaitsForAnyReasonNamesALineItBringsBack)
         const eif::GatheredCopies withSiblings = eif::gatherCopies(name, c.copies, c.siblings);
         choice.raceOf = eif::raceOfOtherHeat(withSiblings, looks);
         eif::nameLineBroughtBack(choice, withSiblings, looks);
-        std::vector<std::pair<Why, int>> why;
-        for (const eif::CopyReason& reason : choice.why)
-            why.emplace_back(reason.kind, reason.copy);
-        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(reasonsOf(choice), c.why);
         EXPECT_EQ(choice.setAsideAgain(), c.why.back().first == Why::BringsBack);
     }
 }
