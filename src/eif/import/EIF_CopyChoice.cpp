@@ -147,15 +147,24 @@ std::optional<CopyReason> waitingRace(const NameLink& name, const GatheredCopies
 }
 
 // Step 5's exception: the copy set aside last on the heat with a line the operator set aside that the new copy says
-// again.
-std::optional<CopyReason> broughtBack(const GatheredCopies& gathered, int at, const CopyLooks& looks)
+// again. unlessOtherRace: only a copy set aside whose lines the new copy's do not show to be another race's (a heat
+// the new copy is not shown to be the race of: there another heat's own result may say a line alike by chance).
+std::optional<CopyReason> broughtBack(const GatheredCopies& gathered, int at, const CopyLooks& looks, bool unlessOtherRace = false)
 {
     const CopyHeat& heat = gathered.heats[std::size_t(at)];
     if (!looks.bringsBack)
         return std::nullopt;
-    for (const int raceNo : heat.setAside)
-        if (const std::optional<std::size_t> line = looks.bringsBack(heat, raceNo))
-            return CopyReason{CopyReason::Kind::BringsBack, at, raceNo, {}, *line};
+    for (const int raceNo : heat.setAside) {
+        const std::optional<std::size_t> line = looks.bringsBack(heat, raceNo);
+        if (!line)
+            continue;
+        if (unlessOtherRace) {
+            const CopyWeighing weighing = looks.weigh(heat, raceNo);
+            if (weighing.evidence == CopyEvidence::Differs || weighing.timeDiffers())
+                continue;
+        }
+        return CopyReason{CopyReason::Kind::BringsBack, at, raceNo, {}, *line};
+    }
     return std::nullopt;
 }
 
@@ -394,9 +403,22 @@ CopyChoice chooseCopyHeat(const NameLink& name, const GatheredCopies& gathered, 
             return waits({*back});
         return toTheHeat(name, gathered, evidence);
     }
-    // 6. A copy the operator set aside still tells where its race went.
-    if (const std::optional<CopyReason> setAside = setAsideRace(gathered, looks))
-        return waits({*setAside});
+    // 6. A copy the operator set aside still tells where its race went; the note says too why no heat takes it.
+    if (const std::optional<CopyReason> setAside = setAsideRace(gathered, looks)) {
+        std::vector<CopyReason> why = weighedOn(gathered, evidence, true);
+        const std::vector<CopyReason> elsewhere = weighedOn(gathered, evidence, false);
+        why.insert(why.end(), elsewhere.begin(), elsewhere.end());
+        // That the heat holds only copies set aside, or that the copy set aside was linked there by hand, goes without
+        // saying.
+        why.erase(std::remove_if(why.begin(), why.end(),
+                                 [&](const CopyReason& reason) {
+                                     return (reason.kind == CopyReason::Kind::OnlySetAside && reason.heat == setAside->heat)
+                                            || (reason.kind == CopyReason::Kind::ByHand && reason.copy == setAside->copy);
+                                 }),
+                  why.end());
+        why.push_back(*setAside);
+        return waits(std::move(why));
+    }
     // 7. By its name where nothing is held there and no copy of its name went by hand elsewhere; else it waits.
     return byItsName(name, gathered, evidence);
 }
@@ -430,28 +452,39 @@ void notAnotherHeatsRace(CopyChoice& choice, const GatheredCopies& gathered, con
 
 void nameLineBroughtBack(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks)
 {
-    if (choice.kind != CopyChoice::Kind::Waits || choice.setAsideAgain())
+    if (choice.kind != CopyChoice::Kind::Waits)
         return;
-    // The heat its name gives first, then those its lines show.
-    std::vector<int> heats;
+    const auto namesALine = [](const CopyReason& reason) { return reason.kind == CopyReason::Kind::BringsBack; };
+    if (std::any_of(choice.why.begin(), choice.why.end(), namesALine))
+        return;
+    // The heat its name gives first, then those its lines show, then every other heat gathered (another heat of its
+    // event, or one a copy of its name went to).
+    std::vector<int> shown;
     for (std::size_t i = 0; i < gathered.heats.size(); ++i)
         if (gathered.heats[i].namesHeat)
-            heats.push_back(int(i));
+            shown.push_back(int(i));
     for (const CopyReason& reason : choice.why)
         if (reason.kind == CopyReason::Kind::SameRace || reason.kind == CopyReason::Kind::SetAside)
-            heats.push_back(reason.heat);
+            shown.push_back(reason.heat);
     if (choice.raceOf)
-        heats.push_back(choice.raceOf->heat);
+        shown.push_back(choice.raceOf->heat);
     std::vector<int> asked;
-    for (const int at : heats) {
+    const auto ask = [&](int at, bool unlessOtherRace) {
         if (at < 0 || contains(asked, at))
-            continue;
+            return false;
         asked.push_back(at);
-        if (const std::optional<CopyReason> back = broughtBack(gathered, at, looks)) {
+        if (const std::optional<CopyReason> back = broughtBack(gathered, at, looks, unlessOtherRace)) {
             choice.why.push_back(*back);
-            return;
+            return true;
         }
-    }
+        return false;
+    };
+    for (const int at : shown)
+        if (ask(at, false))
+            return;
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i)
+        if (ask(int(i), true))
+            return;
 }
 
 }  // namespace eif

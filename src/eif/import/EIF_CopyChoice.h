@@ -29,13 +29,13 @@
 // 5. The one heat whose kept copies it is that race again of takes it (by its name, or following a copy linked
 //    there by hand, or a race joined over several rows with its joins), unless it brings back a line the operator
 //    set aside there: then it waits, naming that line and the copy set aside last that holds it.
-// 6. The race of a copy set aside waits.
+// 6. The race of a copy set aside waits, saying too why no heat takes it.
 // 7. It goes by its name where its name's heat holds no copy (kept or set aside) and no copy of its name went by
 //    hand to another heat, unless its lines show that it is that race again of the copies another heat of its
 //    name's event keeps (notAnotherHeatsRace); everything else waits.
 // A copy that waits names the one other heat of its name's event whose kept copies it is that race again of
 // (raceOfOtherHeat), so the operator knows where to link it, and a line it brings back that the operator set aside
-// on its name's heat or a heat its lines show (nameLineBroughtBack).
+// on any heat of its name's event (nameLineBroughtBack), whatever else made it wait.
 #pragma once
 
 #include "eif/import/EIF_CopyEvidence.h"
@@ -204,10 +204,12 @@ bool goesOntoAnEmptyHeat(const CopyChoice& choice);
 // of the copies another heat keeps (over the heats gathered with the sibling rows of its name's event): the heat's
 // result file saved again after the timing system was switched to the next heat. The reasons name each such heat.
 void notAnotherHeatsRace(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks);
-// A copy that waits, at whatever step, and says again a line the operator set aside with a copy on the heat its name
-// gives or on a heat its lines show (that race again, the race of a copy set aside there, or raceOf) names that line
-// and the copy set aside last that holds it (a reason of kind BringsBack), so that its note says to set it aside
-// again.
+// A copy that waits, at whatever step (the same file as a copy set aside included), and says again a line the
+// operator set aside with a copy on a heat gathered names that line and the copy set aside last that holds it (a
+// reason of kind BringsBack), so that its note says to set it aside again: on the heat its name gives or a heat its
+// lines show (that race again, the race of a copy set aside there, or raceOf) first; on any other heat (another of
+// its name's event, gathered with the siblings) only a copy set aside that its lines do not show to be another race,
+// as another heat's own result may say a line alike by chance.
 void nameLineBroughtBack(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks);
 
 }  // namespace eif

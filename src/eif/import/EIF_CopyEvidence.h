@@ -168,6 +168,7 @@ struct CopyDigests {
         bool empty = false;
         int setAsideAt = 0;
         std::optional<int> heldThen;
+        bool offJoinedRace = false;
     };
     std::map<int, RowFacts> rowFacts;
 };

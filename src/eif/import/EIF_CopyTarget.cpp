@@ -28,7 +28,8 @@ const QString kCopyFactsColumns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STAT
                                   + str(" iif(exists(select 1 from EIF_RANK k where k.RACENO = r.RACENO and k.PLACE > 0")
                                   + str(" and coalesce(k.PERFORMANCE, '') <> ''), 0, 1) as NO_PLACES, r.ASSIGN_ATH_OR_LANE, ")
                                   + setAsideAtSql() + str(" as SET_ASIDE_AT, ") + heldThenSql() + str(" as HELD_THEN,")
-                                  + str(" r.RDB$RECORD_VERSION as ROW_VERSION from EIF_RACE r") + setAsideMarkJoin();
+                                  + str(" r.RDB$RECORD_VERSION as ROW_VERSION, ") + offJoinedRaceSql() + str(" as OFF_JOINED from EIF_RACE r")
+                                  + setAsideMarkJoin();
 const QString kCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
 // The races that may lie on a row: linked there, or unlinked with this program's flags (which keep the row).
 const QString kRowCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and coalesce(r.MATCH, 0) <> :JOIN and")
@@ -58,6 +59,7 @@ struct TStoredFacts {
     qint64 fileSize = -1;
     bool byAthletes = false;  // its keys are athletes (ASSIGN_ATH_OR_LANE), else lanes
     QString mark;             // its file's mark
+    bool offJoinedRace = false;  // set aside after it was unlinked from a joined race: it lies there
 };
 
 // A row of kCopyFactsColumns; what it is to the new copy (of its name, the same mark, its joins) is not set. Its count of
@@ -80,10 +82,13 @@ TStoredFacts storedFactsOf(const std::vector<QVariant>& row, std::optional<int> 
     facts.byAthletes = row.at(11).toInt() == AssignAthletes;
     copy.setAsideAt = row.at(12).toInt();
     copy.heldThen = heldThenOf(row.at(13));
+    // Rows read without the mark (storedRaceColumns) end with the version.
+    facts.offJoinedRace = row.size() > 15 && row.at(15).toInt() == 1;
     return facts;
 }
 
-bool isJoined(const std::vector<QVariant>& row) { return row.at(4).toInt() == MatchJoin; }
+// Whether the race lies on a race joined over rows: joined, or set aside off one.
+bool isJoined(const std::vector<QVariant>& row, const TStoredFacts& facts) { return row.at(4).toInt() == MatchJoin || facts.offJoinedRace; }
 
 // The copies a new copy is weighed against, read as committed: the copies of its name, the races joined over rows,
 // the copies set aside that may be its same bytes (its file's mark), wherever they lie and whatever their name, and
@@ -443,6 +448,7 @@ private:
             facts.copy.empty = kept->second.empty;
             facts.copy.setAsideAt = kept->second.setAsideAt;
             facts.copy.heldThen = kept->second.heldThen;
+            facts.offJoinedRace = kept->second.offJoinedRace;
             addFacts(*row, std::move(facts));
         }
         for (std::size_t from = 0; from < unknown.size(); from += kRaceNoSlots) {
@@ -450,7 +456,8 @@ private:
             for (const std::vector<QVariant>& row : rows.rows()) {
                 TStoredFacts facts = storedFactsOf(row);
                 const StoredCopy& copy = facts.copy;
-                m_digests.rowFacts[copy.raceNo] = {row.at(14).toLongLong(), copy.lineCount, copy.empty, copy.setAsideAt, copy.heldThen};
+                m_digests.rowFacts[copy.raceNo] = {row.at(14).toLongLong(), copy.lineCount, copy.empty, copy.setAsideAt, copy.heldThen,
+                                                   facts.offJoinedRace};
                 addFacts(row, std::move(facts));
             }
         }
@@ -460,7 +467,7 @@ private:
     void addFacts(const std::vector<QVariant>& row, TStoredFacts facts)
     {
         StoredCopy& copy = facts.copy;
-        if (isJoined(row))
+        if (isJoined(row, facts))
             copy.joins = m_reads.joinedRaces().value(copy.raceNo);
         copy.ofName = m_named.count(copy.raceNo) > 0;
         facts.mark = markOf(copy.raceNo, facts.fileSize, facts.fileInfo);
@@ -719,10 +726,12 @@ CopyTarget copyTarget(StoreReads& reads, const NameLink& name, const NewCopy& co
     // A copy that waits names the other heat of its event whose race it is: the other heats' copies are read only then.
     const bool namesRaces = std::any_of(choice.why.begin(), choice.why.end(),
                                         [](const CopyReason& reason) { return reason.kind == CopyReason::Kind::SameRace; });
-    // (Not for a file the operator set aside already: the operator has decided where it goes.)
-    if (choice.kind == CopyChoice::Kind::Waits && name.programNo > 0 && !namesRaces && !choice.setAsideAgain()) {
+    // (Not for a file the operator set aside already: the operator has decided where it goes.) A line it brings back
+    // is looked for on every heat of its event.
+    if (choice.kind == CopyChoice::Kind::Waits && name.programNo > 0) {
         withSiblings();
-        choice.raceOf = raceOfOtherHeat(gathered, looks);
+        if (!namesRaces && !choice.setAsideAgain())
+            choice.raceOf = raceOfOtherHeat(gathered, looks);
     }
     nameLineBroughtBack(choice, gathered, looks);
     target.note = copyNote(copy, name, choice, gathered, copies);
@@ -771,17 +780,44 @@ std::optional<int> heatHoldsNow(int raceNo)
 {
     const fb::Query race = db::select(kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO = :RACENO"),
                                       {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
-    if (race.isEmpty() || isJoined(race.rows().front()))
+    if (race.isEmpty())
         return std::nullopt;
-    const StoredCopy copy = storedFactsOf(race.rows().front()).copy;
-    const CopyCount count = countOf({}, copy);
-    if (!count.onHeat())
-        return std::nullopt;
-    std::vector<StoredCopy> onRow;
-    const fb::Query rows = db::select(kRowCopyFacts, {{str("MEETINGNO"), cm.nMeetNo}, {str("JOIN"), int(MatchJoin)}, {str("PROGRAMNO"), count.programNo}});
-    for (const std::vector<QVariant>& row : rows.rows())
-        onRow.push_back(storedFactsOf(row).copy);
-    const std::optional<CopyHeat> heat = heatCopyLiesOn(copy, onRow);
+    const std::vector<QVariant>& row = race.rows().front();
+    TStoredFacts facts = storedFactsOf(row);
+    std::vector<StoredCopy> onHeat;
+    if (isJoined(row, facts)) {
+        // The copies that lie on the race joined over the same rows: joined there, or set aside off it.
+        std::map<int, std::vector<int>> joins;
+        const fb::Query joined = db::select(joinedRacesSql(), {{str("MEETINGNO"), cm.nMeetNo}, {str("JOIN"), int(MatchJoin)}});
+        for (const std::vector<QVariant>& join : joined.rows())
+            joins[join.at(0).toInt()].push_back(join.at(1).toInt());
+        facts.copy.joins = joins[raceNo];
+        if (facts.copy.joins.empty())
+            return std::nullopt;
+        std::vector<int> alike;
+        for (const auto& [other, rows] : joins)
+            if (rows == facts.copy.joins)
+                alike.push_back(other);
+        for (std::size_t from = 0; from < alike.size(); from += kRaceNoSlots) {
+            const fb::Query copies = db::select(kCopyFacts, raceNoSlotValues(alike, from).set(str("MEETINGNO"), cm.nMeetNo));
+            for (const std::vector<QVariant>& copy : copies.rows()) {
+                TStoredFacts other = storedFactsOf(copy);
+                if (isJoined(copy, other)) {
+                    other.copy.joins = facts.copy.joins;
+                    onHeat.push_back(other.copy);
+                }
+            }
+        }
+    } else {
+        const CopyCount count = countOf({}, facts.copy);
+        if (!count.onHeat())
+            return std::nullopt;
+        const fb::Query rows = db::select(kRowCopyFacts, {{str("MEETINGNO"), cm.nMeetNo}, {str("JOIN"), int(MatchJoin)}, {str("PROGRAMNO"), count.programNo}});
+        for (const std::vector<QVariant>& other : rows.rows())
+            if (const TStoredFacts otherFacts = storedFactsOf(other); !isJoined(other, otherFacts))
+                onHeat.push_back(otherFacts.copy);
+    }
+    const std::optional<CopyHeat> heat = heatCopyLiesOn(facts.copy, onHeat);
     return heat ? heat->held : 0;
 }
 

@@ -230,6 +230,15 @@ QString heldThenSql() { return str("iif(") + setAsideNow() + str(", m.OLDNO, nul
 // A mark written before the copy its heat held was kept has -1: none recorded. Then -2 for none held, -2 - n for n.
 int packHeldThen(std::optional<int> held) { return held && *held >= 0 ? -2 - *held : -1; }
 
+QString offJoinedRaceSql() { return str("iif(") + setAsideNow() + str(" and m.PLACE = 1, 1, 0)"); }
+
+QString joinedRacesSql()
+{
+    return str("select j.RACENO, j.PROGRAMNO from EIF_JOIN_PRGM j join EIF_RACE r on r.RACENO = j.RACENO")
+           + setAsideMarkJoin() + str(" where r.MEETINGNO = :MEETINGNO and (r.MATCH = :JOIN or ") + offJoinedRaceSql()
+           + str(" = 1) order by j.RACENO, j.PROGRAMNO");
+}
+
 std::optional<int> heldThenOf(const QVariant& oldNo)
 {
     if (oldNo.isNull())
@@ -451,10 +460,24 @@ std::optional<KeyedLine> raceLine(int raceNo, int rankNo)
 
 void markSetAside(int raceNo, std::optional<int> heatHolds)
 {
+    // Unlinked from a joined race since it was last linked, it lies there still.
+    const fb::Query off = db::select(str("select m.PLACE from EIF_RACE r join EIF_RANK m on m.RACENO = -r.RACENO and m.ATH_OR_LANE = 0")
+                                         + str(" where r.RACENO = :RACENO and coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.MATCH <> :JOIN"),
+                                     {{str("RACENO"), raceNo}, {str("JOIN"), int(MatchJoin)}});
+    const int offJoined = !off.isEmpty() && off.asInt(str("PLACE")) == 1 ? 1 : 0;
     db::exec(str("delete from EIF_RANK where RACENO=:FURTHERNO and ATH_OR_LANE=0"), {{str("FURTHERNO"), -raceNo}});
     db::exec(str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)")
-                 + str(" select NEXT_NO, :FURTHERNO, 0, 0, '', 0, :HELD from GEN_NEXT_GLOBAL_NO"),
-             {{str("FURTHERNO"), -raceNo}, {str("HELD"), packHeldThen(heatHolds)}});
+                 + str(" select NEXT_NO, :FURTHERNO, :OFF_JOINED, 0, '', 0, :HELD from GEN_NEXT_GLOBAL_NO"),
+             {{str("FURTHERNO"), -raceNo}, {str("OFF_JOINED"), offJoined}, {str("HELD"), packHeldThen(heatHolds)}});
+}
+
+void markUnlinked(int raceNo, bool fromJoinedRace)
+{
+    const fb::Params mark{{str("FURTHERNO"), -raceNo}, {str("OFF_JOINED"), fromJoinedRace ? 1 : 0}};
+    if (db::exec(str("update EIF_RANK set PLACE=:OFF_JOINED where RACENO=:FURTHERNO and ATH_OR_LANE=0"), mark) == 0 && fromJoinedRace)
+        db::exec(str("insert into EIF_RANK (RANKNO, RACENO, PLACE, ATH_OR_LANE, PERFORMANCE, DISQ_STATUS, OLDNO)")
+                     + str(" select NEXT_NO, :FURTHERNO, :OFF_JOINED, 0, '', 0, -1 from GEN_NEXT_GLOBAL_NO"),
+                 mark);
 }
 
 void recordHeldThen(int raceNo, std::optional<int> heatHolds)

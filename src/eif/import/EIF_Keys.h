@@ -98,6 +98,13 @@ QString heldThenSql();
 // The mark's OLDNO for the copy its heat held then (none: nothing recorded), and back.
 int packHeldThen(std::optional<int> held);
 std::optional<int> heldThenOf(const QVariant& oldNo);
+// With that join, 1 for a race set aside after the operator unlinked it from the race joined over the rows its
+// EIF_JOIN_PRGM rows name (its mark's PLACE 1), else 0: it lies set aside on that joined race, as an unlinked race on
+// the row its flags keep.
+QString offJoinedRaceSql();
+// The races of the meeting (MEETINGNO) in the joined state (MATCH Join: JOIN) or set aside off a joined race, each
+// row with one of the rows it joined (RACENO, PROGRAMNO), ordered by race and row.
+QString joinedRacesSql();
 
 // What the operator did to a race as a whole, kept in EIF_RACE.OLDNO.
 struct RaceFlags {
@@ -228,8 +235,11 @@ std::optional<KeyedLine> raceLine(int raceNo, int rankNo);
 void writeLine(int raceNo, const KeyedLine& line);
 
 // Inside a unit: marks the race as set aside now (setAsideAtSql), in place of the mark it had, with the copy its heat
-// holds (heldThenSql; none: not known).
+// holds (heldThenSql; none: not known). A race unlinked from a joined race keeps lying there (offJoinedRaceSql).
 void markSetAside(int raceNo, std::optional<int> heatHolds);
+// Inside a unit: whether the race, about to be unlinked, was unlinked from a joined race (it was in the joined state),
+// kept in its mark for a later set aside; a race unlinked from a row lies on that row by its flags instead.
+void markUnlinked(int raceNo, bool fromJoinedRace);
 // Inside a unit: the copy the heat holds, in the mark of the race set aside (heldThenSql), its order kept.
 void recordHeldThen(int raceNo, std::optional<int> heatHolds);
 

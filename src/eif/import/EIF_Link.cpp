@@ -234,6 +234,12 @@ void setStatus(int raceNo, int status)
 void disconnectRace(int raceNo)
 {
     const int oldProgram = raceProgram(mdfySelect, raceNo);
+    // Unlinked from a race joined over several rows, it lies on that joined race as one set aside there, as a race
+    // unlinked from a row lies on that row.
+    eif::unit::markUnlinked(raceNo, firstInt(mdfySelect(str("select MATCH from EIF_RACE where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                                        race(raceNo)),
+                                             "MATCH")
+                                        == eif::MatchJoin);
     exec1(str("update EIF_RACE set PROGRAM_PROGNO=0 where MEETINGNO=:MEETINGNO and RACENO=:RACENO"), race(raceNo));
     // How it got to its row stays with the row it was on: a copy the operator linked there by hand and then set
     // aside still tells where its race went.

@@ -585,10 +585,7 @@ const QHash<int, std::vector<int>>& StoreReads::joinedRaces()
 {
     if (!m_joined) {
         m_joined.emplace();
-        const fb::Query rows(transaction(),
-                             str("select j.RACENO, j.PROGRAMNO from EIF_JOIN_PRGM j join EIF_RACE r on r.RACENO = j.RACENO")
-                                 + str(" where r.MEETINGNO = :MEETINGNO and r.MATCH = :MATCH order by j.RACENO, j.PROGRAMNO"),
-                             {{str("MEETINGNO"), cm.nMeetNo}, {str("MATCH"), MatchJoin}});
+        const fb::Query rows(transaction(), joinedRacesSql(), {{str("MEETINGNO"), cm.nMeetNo}, {str("JOIN"), MatchJoin}});
         for (const std::vector<QVariant>& row : rows.rows()) {
             std::vector<int>& joins = (*m_joined)[row.at(0).toInt()];
             if (std::find(joins.begin(), joins.end(), row.at(1).toInt()) == joins.end())

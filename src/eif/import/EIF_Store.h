@@ -134,7 +134,8 @@ public:
     void addLinked(int programNo, int raceNo, int status);
     // The races linked to rows are read again when next asked for.
     void forgetLinked();
-    // The meeting's races in the joined state, each with the rows it joined, ascending. Throws fb::Error.
+    // The meeting's races in the joined state, or set aside off a joined race, each with the rows it joined, ascending.
+    // Throws fb::Error.
     const QHash<int, std::vector<int>>& joinedRaces();
     void addJoined(int raceNo, const std::vector<int>& rows);
     // The meeting's races linked to no row whose flags name the row they were on (unlinked by the operator, or

@@ -678,8 +678,9 @@ TEST(CopyChoice, AnotherHeatsRaceNeverGoesByItsNameOntoAnEmptyHeat)
     }
 }
 
-// A copy that waits, at whatever step, and says again a line the operator set aside with a copy on the heat its name
-// gives, or on a heat its lines show, names that line and the copy set aside last that holds it.
+// A copy that waits, at whatever step (the same file as a copy set aside included), and says again a line the operator
+// set aside with a copy on any heat of its event names that line and the copy set aside last that holds it; on a heat
+// neither its name gives nor its lines show, only where its lines do not show the copy set aside to be another race.
 TEST(CopyChoice, ACopyThatWaitsForAnyReasonNamesALineItBringsBack)
 {
     const struct {
@@ -693,7 +694,7 @@ TEST(CopyChoice, ACopyThatWaitsForAnyReasonNamesALineItBringsBack)
         // The part kept, the whole ignored over it: the whole read again is its race, and brings a line back.
         {"the race of a whole ignored over the part its name's heat holds",
          {stored(1, true, kHeat1, eif::RaceMatched, 2), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {},
-         {{1, kThin}, {2, kSame}}, {{2, 4}}, {{Why::SetAside, 2}, {Why::BringsBack, 2}}},
+         {{1, kThin}, {2, kSame}}, {{2, 4}}, {{Why::Weighed, 1}, {Why::SetAside, 2}, {Why::BringsBack, 2}}},
         {"too few lines shared with its name's heat", {stored(1, true, kHeat1), stored(2, true, kHeat1, eif::RaceReplaced)}, {},
          {{1, kThin}}, {{2, 0}}, {{Why::Weighed, 1}, {Why::BringsBack, 2}}},
         {"a line against its name's heat", {stored(1, true, kHeat1), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {},
@@ -704,9 +705,16 @@ TEST(CopyChoice, ACopyThatWaitsForAnyReasonNamesALineItBringsBack)
         {"the race of a sibling heat where a line was set aside", {stored(1, true, kHeat1), stored(2, false, kHeat2),
           unlinked(stored(3, false, kHeat2), eif::RaceIgnore)}, {kHeat2},
          {{1, kDiffers}, {2, kSame}}, {{3, 2}}, {{Why::Weighed, 1}, {Why::BringsBack, 3}}},
-        {"a line set aside on a heat it has nothing to do with", {stored(1, true, kHeat1), stored(2, false, kHeat2),
-          unlinked(stored(3, false, kHeat2), eif::RaceIgnore)}, {kHeat2},
-         {{1, kDiffers}}, {{3, 2}}, {{Why::Weighed, 1}}},
+        {"a line set aside on another heat of its event, its lines not shown to be another race there",
+         {stored(1, true, kHeat1), stored(2, false, kHeat2), unlinked(stored(3, false, kHeat2), eif::RaceIgnore)}, {kHeat2},
+         {{1, kDiffers}}, {{3, 2}}, {{Why::Weighed, 1}, {Why::BringsBack, 3}}},
+        // Another heat's own result may say a line alike by chance.
+        {"a line set aside on a heat whose copy set aside its lines show to be another race",
+         {stored(1, true, kHeat1), stored(2, false, kHeat2), unlinked(stored(3, false, kHeat2), eif::RaceIgnore)}, {kHeat2},
+         {{1, kDiffers}, {3, kDiffers}}, {{3, 2}}, {{Why::Weighed, 1}}},
+        {"the same file as a copy ignored while it waited, a line set aside on its name's heat",
+         {stored(1, true, kHeat1), unlinked(stored(2, true, kHeat1), eif::RaceIgnore), sameMark(stored(3, true, 0, eif::RaceIgnore))},
+         {}, {{3, kRepeated}}, {{2, 1}}, {{Why::SetAside, 3}, {Why::BringsBack, 2}}},
         {"nothing brought back", {stored(1, true, kHeat1), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {}, {{1, kDiffers}}, {},
          {{Why::Weighed, 1}}},
     };

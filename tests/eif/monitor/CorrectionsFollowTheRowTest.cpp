@@ -611,11 +611,12 @@ TEST_F(CorrectionsFollowTheRow, ACopySetAsideInTheDuplicatesDialogIsNoSourceOfCo
 
     // Another wrong copy, Replaced in the dialog; heat 1's result saved under heat 2's name is linked by hand
     // to heat 1.
-    // The wrong copy's bytes posted again: the operator set that file aside, so it waits.
+    // The wrong copy's bytes posted again: the operator set that file aside, so it waits, naming the line it brings back.
     dialogs.expect(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + rowText(programs[1])
                    + q(", but it is the same file as \"") + copyName(wrong) + q("\", which you replaced on ")
+                   + rowText(programs[1]) + q(", and lane 1 has 4:00.22 again, as in \"") + copyName(wrong) + q("\", which you replaced on ")
                    + rowText(programs[1]) + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the"
-                                                   " heat whose result it is."));
+                                               " heat whose result it is."));
     const int wrongAgain = load(heat1Name.toLatin1().constData(), wrongBytes, 40);
     dialogs.acceptNotes(true);
     ASSERT_TRUE(ZEifLinkByHand(wrongAgain, programs[1]));
@@ -652,8 +653,9 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedAgainToItsHeatTakesTheCorrectionsOfTh
     ASSERT_TRUE(ZEifDisconnectRace(first));
     dialogs.expect(newCopyOf(heat1Name) + q(" was not linked: its name gives ") + rowText(programs[1])
                    + q(", but it is the same file as \"") + copyName(first) + q("\", which you unlinked from ")
+                   + rowText(programs[1]) + q(", and lane 3 has 4:00.10 again, as in \"") + copyName(first) + q("\", which you unlinked from ")
                    + rowText(programs[1]) + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the"
-                                                   " heat whose result it is."));
+                                               " heat whose result it is."));
     const int newer = load(heat1Name.toLatin1().constData(), heat1File(eif::ModeTimeTronics), 20);
     ASSERT_EQ(program(newer), 0);
     ASSERT_TRUE(ZEifLinkByHand(newer, programs[1]));
@@ -1649,10 +1651,11 @@ TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
         {"heat 1, heat 2 and heat 3 under its name",
          {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat3, 3, Neither, Neither),
           posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
-        // A copy left for the operator, its thin copy then ignored: the look leaves it, and its re-save waits with it.
+        // A copy left for the operator, its thin copy then ignored: the look leaves it, and its re-save waits with it,
+        // naming the line of the thin copy it says again.
         {"a copy left for the operator, its thin copy ignored",
          {postedOnly(kHeat2WinnerOnly, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat2Four, 2, Neither, ToHeat2),
-          setAside(TStep::Ignore, 0), look(1), posted(kHeat2Four, 2, Neither, ToHeat2)}},
+          setAside(TStep::Ignore, 0), look(1), againIn(kTimeTronics | kSprintTimer | kLynx, posted(kHeat2Four, 2, Neither, ToHeat2))}},
     });
 }
 
@@ -2014,6 +2017,7 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatWasWeighed)
     ASSERT_TRUE(ZEifSetRaceStatus(corrected, eif::RaceIgnore));
     ASSERT_TRUE(ZEifSetRaceStatus(heat2, eif::RaceReplaced));
     dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
+                   + copyName(heat2) + q("\", which you replaced on ") + rowText(programs[2]) + q(", and lane 2 has 4:01.10 again, as in \"")
                    + copyName(heat2) + q("\", which you replaced on ") + rowText(programs[2]) + setAsideAgain);
     const int heat2Again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 70);
     EXPECT_TRUE(dialogs.allUsed());
@@ -2383,6 +2387,7 @@ TEST_F(StartCorrections, WhatWasSetAsideHoldsAgainstTheHeatAsItStands)
     ASSERT_TRUE(ZEifSetRaceStatus(heat2, eif::RaceIgnore));
     const QString again = q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is.");
     dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
+                   + copyName(heat2) + q("\", which you ignored on ") + rowText(programs[2]) + q(", and lane 2 has 4:01.10 again, as in \"")
                    + copyName(heat2) + q("\", which you ignored on ") + rowText(programs[2]) + again);
     EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 30)), 0);
     EXPECT_TRUE(dialogs.allUsed());
@@ -2418,8 +2423,8 @@ TEST_F(StartCorrections, FilesPostedTogetherAreEachWeighedAgainstTheCopiesSetAsi
     const QString name3 = nameOf(eif::ModeTimeTronics, 3);
     ASSERT_NE(fileOf(eif::ModeTimeTronics, kHeat1Six).size(), fileOf(eif::ModeTimeTronics, kHeat2Four).size());
     dialogs.expect(newCopyOf(name3) + q(" was not linked: its name gives ") + rowText(programs[3]) + q(", but it is the same file as \"")
-                   + copyName(heat2) + q("\", which you ignored on ") + rowText(programs[2])
-                   + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
+                   + copyName(heat2) + q("\", which you ignored on ") + rowText(programs[2]) + q(", and lane 2 has 4:01.10 again, as in \"")
+                   + copyName(heat2) + q("\", which you ignored on ") + rowText(programs[2]) + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
     auto monitor = makeMonitor();
     post(nameOf(eif::ModeTimeTronics, 1), fileOf(eif::ModeTimeTronics, kHeat1Six), 20);
     post(name3, fileOf(eif::ModeTimeTronics, kHeat2Four), 30);

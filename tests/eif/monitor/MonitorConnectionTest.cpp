@@ -111,7 +111,7 @@ TEST_F(MonitorConnectionTest, AStoreCutMidwayIsSaidOnceAndCompletesAfterTheConne
     EXPECT_EQ(monitor->poll().waiting, 3);
 
     // The connection breaks while the first file's result lines go to the server.
-    proxy->cutWhenSent(b("EIF_RANK"));
+    proxy->cutWhenSent(b("insert into EIF_RANK"));
     expectLossUndoingTheWork(kLost);
     eif::PollReport report = monitor->poll();
     EXPECT_TRUE(proxy->triggered());
@@ -342,7 +342,7 @@ TEST_F(MonitorConnectionTest, ASilentConnectionIsStoppedAtTheLimitAndSaidOnce)
     post(q("1.2 100m M19.txt"), timeTronics("1\t5\t10.40\r\n"), 11);
     monitor->poll();
 
-    proxy->silenceWhenSent(b("EIF_RANK"));
+    proxy->silenceWhenSent(b("insert into EIF_RANK"));
     expectLossUndoingTheWork(kSilent);
     dmdCoreDbs()->dbsCore.setCallTimeLimit(kSilentLimitMs);
     QElapsedTimer timer;
@@ -473,7 +473,7 @@ TEST_F(MonitorConnectionTest, TheEndCancelsTheWorkersCallOnASilentNetwork)
     dmdCoreDbs()->dbsCore.setCallTimeLimit(kLimitMs);
     TfrmEIF_ParseAndLoad* form = nullptr;
     ASSERT_NO_FATAL_FAILURE(startPanelWithAFile(form));
-    proxy->silenceWhenSent(b("EIF_RANK"));
+    proxy->silenceWhenSent(b("insert into EIF_RANK"));
     form->tmrMonitorFilesTimer();
     ASSERT_TRUE(form->working());
     ASSERT_TRUE(proxy->waitUntilTriggered(60000));
