@@ -230,7 +230,10 @@ QString heldThenSql() { return str("iif(") + setAsideNow() + str(", m.OLDNO, nul
 // A mark written before the copy its heat held was kept has -1: none recorded. Then -2 for none held, -2 - n for n.
 int packHeldThen(std::optional<int> held) { return held && *held >= 0 ? -2 - *held : -1; }
 
-QString offJoinedRaceSql() { return str("iif(") + setAsideNow() + str(" and m.PLACE = 1, 1, 0)"); }
+QString offJoinedRaceSql()
+{
+    return str("iif(") + setAsideNow() + str(" and m.PLACE = 1 and coalesce(r.PROGRAM_PROGNO, 0) = 0, 1, 0)");
+}
 
 QString joinedRacesSql()
 {

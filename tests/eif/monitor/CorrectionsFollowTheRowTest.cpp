@@ -127,6 +127,8 @@ protected:
         poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, MATCH = 0, OLDNO = null, FILE_NAME = 'old ' || RACENO,"
                " FILE_SIZE = 0 where MEETINGNO = :M"),
              {{q("M"), demo.meetingNo}});
+        poke(q("delete from EIF_JOIN_PRGM j where exists (select 1 from EIF_RACE r where r.RACENO = j.RACENO and r.MEETINGNO = :M)"),
+             {{q("M"), demo.meetingNo}});
         refresh();
     }
     int program(int raceNo) { return raceColumn(raceNo, "PROGRAM_PROGNO").toInt(); }
@@ -1143,16 +1145,18 @@ TEST_F(CorrectionsFollowTheRow, TheNoteOfALinkBackToItsHeatSaysWhatWasDroppedAnd
     }
 }
 
-// Where a copy goes: to the operator (Neither), a heat or the final; Same: as without numbers.
-enum Goes { Same = -1, Neither = 0, ToHeat1 = 1, ToHeat2 = 2, ToHeat3 = 3, ToFinal = 9 };
+// Where a copy goes: to the operator (Neither), a heat or the final, the race joined over heats 1 and 2; Same: as
+// without numbers.
+enum Goes { Same = -1, Neither = 0, ToHeat1 = 1, ToHeat2 = 2, ToHeat3 = 3, ToFinal = 9, ToJoined = 12 };
 
 // One thing that happens on the meeting day: a file posted (under heat 1's name unless said), the operator's link
 // by hand of an earlier copy, the operator setting one aside, the operator's status on a line of a copy (as Edit
 // Lanes or Edit Athletes sets it) with the copy imported again, the monitor's look at a copy that a run of another
 // kind left waiting for its link, or the meeting copied into another database (the copy's stored keys are then
-// another database's).
+// another database's), or the operator's joins of a copy over heats 1 and 2 with the athletes of its places, and the
+// joined import.
 struct TStep {
-    enum Kind { Post, Link, Ignore, Replace, Duplicates, Edit, Look, Copied } kind = Post;
+    enum Kind { Post, Link, Ignore, Replace, Duplicates, Edit, Look, Copied, Join } kind = Post;
     std::vector<TRaceLine> lines = {};  // Post: the file's lines
     int heat = 0;                       // Post: whose result it is; Link: the row the operator links it to
     Goes where = Neither;               // Post: where it goes without numbers
@@ -1170,6 +1174,7 @@ struct TStep {
                                         // aside again
     int place = 0;                      // Edit: the place of the copy's line
     int status = 0;                     // Edit: the status the operator sets there
+    bool joined = false;                // Post: its race was run over heats 1 and 2 as one (its file under heat 1's name)
 };
 TStep posted(std::vector<TRaceLine> lines, int heat, Goes where, Goes numbered, Goes lynx = Same)
 {
@@ -1261,6 +1266,18 @@ TStep copied(int copy)
     step.copy = copy;
     return step;
 }
+// The step's file is that of the race run over heats 1 and 2 as one: where it is not joined there, the operator joins it.
+TStep overHeats1And2(TStep step)
+{
+    step.joined = true;
+    return step;
+}
+TStep joins(int copy)
+{
+    TStep step{TStep::Join};
+    step.copy = copy;
+    return step;
+}
 
 // Heat 3 of the 1500 m (7101 to 7103 from positions 1 to 3) and its final (7101, 7002 and 1703 in lanes 1 to 3).
 class CopiesOfARace : public CorrectionsFollowTheRow {
@@ -1317,14 +1334,16 @@ protected:
         const QByteArray raceTime = step.raceTime ? QByteArray(step.raceTime) : m_raceTimes ? raceTimeOf(step.heat) : QByteArray();
         const int raceNo = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines, start, raceTime), second);
         dialogs.acceptNotes(false);
-        EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
+        EXPECT_EQ(program(raceNo), where == Neither || where == ToJoined ? 0 : programs[where]);
         EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), where == Neither ? eif::RaceNew : eif::RaceMatched);
+        EXPECT_EQ(raceColumn(raceNo, "MATCH").toInt() == eif::MatchJoin, where == ToJoined);
         // Where it went, or why it waits; besides, on a heat whose line the operator corrected, what it took of the
         // operator's corrections and the lines whose corrections it did not take.
         const QString newCopy = q("The new copy \"") + copyName(raceNo) + q("\"");
+        const QString wentTo = where == ToJoined ? joinedRaceText() : where == Neither ? QString() : rowText(programs[where]);
         std::vector<ui::BoxRequest> notes;
         for (auto box = dialogs.boxes().begin() + std::ptrdiff_t(before); box != dialogs.boxes().end(); ++box)
-            if (where == Neither || !box->text.startsWith(newCopy + q(" on ") + rowText(programs[where]) + q(" ")))
+            if (where == Neither || !box->text.startsWith(newCopy + q(" on ") + wentTo + q(" ")))
                 notes.push_back(*box);
         if (where == Neither) {
             EXPECT_EQ(notes.size(), 1u);
@@ -1342,12 +1361,49 @@ protected:
         } else {
             EXPECT_LE(notes.size(), 1u);
             for (const ui::BoxRequest& note : notes)
-                EXPECT_TRUE(note.text.startsWith(newCopy + q(" was linked to ") + rowText(programs[where])))
-                    << note.text.toStdString();
+                EXPECT_TRUE(note.text.startsWith(newCopy + q(" was linked to ") + wentTo)) << note.text.toStdString();
         }
         EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
-        EXPECT_EQ(program(raceNo), where == Neither ? 0 : programs[where]);
+        EXPECT_EQ(program(raceNo), where == Neither || where == ToJoined ? 0 : programs[where]);
+        EXPECT_EQ(raceColumn(raceNo, "MATCH").toInt() == eif::MatchJoin, where == ToJoined);
         return raceNo;
+    }
+    // The race joined over heats 1 and 2 as the notes name it.
+    QString joinedRaceText() { return q("the race joined over ") + rowText(programs[1]) + q(" and ") + rowText(programs[2]); }
+    // The operator joins the copy over heats 1 and 2 and gives each of its places the athlete of the line's number.
+    void joinOverHeats1And2(int raceNo, const TStep& posted)
+    {
+        const std::vector<TEvent> events = ZEifJoinCandidates(raceNo);
+        std::vector<bool> ticked;
+        for (const TEvent& row : events)
+            ticked.push_back(row.programNo == programs[1] || row.programNo == programs[2]);
+        dialogs.acceptNotes(true);
+        ASSERT_TRUE(ZEifWriteJoins(raceNo, program(raceNo), events, ticked));
+        dialogs.acceptNotes(false);
+        poke(q("delete from EIF_JOIN_RANK where RACENO = :R"), {{q("R"), raceNo}});
+        for (const TRaceLine& line : posted.lines) {
+            ASSERT_GT(q(line.place).toInt(), 0) << "the operator joins a file of placed lines";
+            poke(q("insert into EIF_JOIN_RANK (JOINRANKNO, RACENO, PLACE, PROGRAMNO, ATHLETENO, DISQ_STATUS)"
+                   " values (:K, :R, :L, :P, :A, 0)"),
+                 {{q("K"), nextKey()}, {q("R"), raceNo}, {q("L"), q(line.place).toInt()},
+                  {q("P"), programs[line.number / 1000 == 1 ? 1 : 2]}, {q("A"), athleteOf(line.number)}});
+        }
+        refresh();
+    }
+    // The joined import of the copy over heats 1 and 2: each runner's line on the athlete of its place, in both heats,
+    // at the place of the race run as one.
+    void importJoined(int raceNo, const TStep& posted, std::map<int, std::string>& expected)
+    {
+        if (raceColumn(raceNo, "STATUS").toInt() == eif::RaceImported)
+            dialogs.expect(q("The file was already imported !\r\rDo you import it AGAIN."), Button::Yes);
+        else
+            dialogs.expect(q("Import the 2 Events of the joined results-file ?"), Button::Yes);
+        dialogs.expectPrefix(QString());
+        ASSERT_TRUE(ZEifImportJoinedRace(raceNo));
+        EXPECT_TRUE(dialogs.allUsed());
+        refresh();
+        for (const int heat : {1, 2})
+            expected[heat] = rowsOf(numbersOf(heat), posted.lines);
     }
     // The operator links the copy by hand to its heat where it is not there, and imports it: its heat's starters
     // hold its lines. Lines that give neither position nor number go to nobody.
@@ -1355,6 +1411,12 @@ protected:
     {
         if (!withNumbers && std::any_of(step.lines.begin(), step.lines.end(), [](const TRaceLine& l) { return l.position == 0; }))
             return;
+        if (step.joined) {
+            if (raceColumn(raceNo, "MATCH").toInt() != eif::MatchJoin)
+                joinOverHeats1And2(raceNo, step);
+            importJoined(raceNo, step, expected);
+            return;
+        }
         if (program(raceNo) != programs[step.heat]) {
             dialogs.acceptNotes(true);
             ASSERT_TRUE(ZEifLinkByHand(raceNo, programs[step.heat]));
@@ -1471,6 +1533,10 @@ protected:
                         break;
                     case TStep::Look:
                         lookAtWaiting(copies.at(step.copy));
+                        break;
+                    case TStep::Join:
+                        joinOverHeats1And2(copies.at(step.copy), *postedSteps.at(step.copy));
+                        importJoined(copies.at(step.copy), *postedSteps.at(step.copy), expected);
                         break;
                     case TStep::Copied:
                         // Its keys and what this program kept of it are another database's now.
@@ -2504,6 +2570,59 @@ TEST_F(StartCorrections, WhatWasSetAsideIsWeighedAgainstWhatTheHeatHeldThen)
                    + q(". Link it by hand to the heat whose result it is."));
     EXPECT_EQ(program(load(name2.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1SixDq), 120)), 0);
     EXPECT_TRUE(dialogs.allUsed());
+}
+
+// A decision on a race joined over heats 1 and 2 holds as on a heat, and a copy that waits names a line set aside on any
+// heat of its event, whatever made it wait:
+// - the race joined over heats 1 and 2, its disqualification re-saved, the withdrawal of the disqualification set
+//   aside (ignored, or replaced) while the joined race held the disqualification: a re-read of the withdrawal waits;
+// - heat 1's first two places kept, its whole ignored, then heat 2's own file: the whole read again under heat 2's
+//   name waits on heat 2's file, and names the line it would bring back on heat 1;
+// - a disqualification ignored on heat 1, its bytes ignored again while they waited: the same bytes once more name
+//   the line of the copy ignored on heat 1, not only the copy ignored last.
+// The operator ignores each copy that waits, as its note says.
+TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSetAsideOnAnyHeatOfItsEvent)
+{
+    // Heat 1's 1703 and 1701 and heat 2's 7002 and 7001, from start positions 3, 5, 1 and 6 of the joined race.
+    const std::vector<TRaceLine> joinedRace{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.90"},
+                                            {"4", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine> winnerOut{{"DQ", 1703, 3, ""}, {"1", 7002, 5, "4:00.50"}, {"2", 1701, 1, "4:00.90"},
+                                           {"3", 7001, 6, "4:01.30"}};
+    // The disqualification withdrawn, position 5 read again; that read again; the disqualification read again.
+    const std::vector<TRaceLine> withdrawn{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.52"}, {"3", 1701, 1, "4:00.90"},
+                                           {"4", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine> withdrawnAgain{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.91"},
+                                                {"4", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine> winnerOutAgain{{"DQ", 1703, 3, ""}, {"1", 7002, 5, "4:00.50"}, {"2", 1701, 1, "4:00.92"},
+                                                {"3", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine>& heat1 = kHeat1Six;
+    const std::vector<TRaceLine> heat1FirstTwo(heat1.begin(), heat1.begin() + 2);
+    const std::vector<TRaceLine> wholeReadAgain{{"1", 1704, 4, "4:00.20"}, {"2", 1703, 3, "4:00.61"}, {"3", 1702, 2, "4:01.40"},
+                                                {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}, {"6", 1701, 1, "4:04.90"}};
+    const std::vector<TRaceLine> heat2{{"1", 7004, 4, "4:00.40"}, {"2", 7003, 3, "4:00.80"}, {"3", 7002, 2, "4:01.50"},
+                                       {"4", 7006, 6, "4:02.30"}, {"5", 7005, 5, "4:03.10"}, {"6", 7001, 1, "4:04.20"}};
+    const auto joinedSetAside = [&](TStep::Kind kind) {
+        return Steps{overHeats1And2(postedOnly(joinedRace, 1, ToHeat1, ToHeat1)),
+                     joins(0),
+                     overHeats1And2(posted(winnerOut, 1, ToJoined, ToJoined)),
+                     overHeats1And2(postedOnly(withdrawn, 1, ToJoined, ToJoined)),
+                     setAside(kind, 2),
+                     again(overHeats1And2(postedOnly(withdrawnAgain, 1, Neither, Neither))),
+                     setAside(TStep::Ignore, 3),
+                     overHeats1And2(posted(winnerOutAgain, 1, ToJoined, ToJoined))};
+    };
+    runSequences({
+        {"the joined race, its disqualification, the withdrawal ignored, the withdrawal read again", joinedSetAside(TStep::Ignore)},
+        {"the joined race, its disqualification, the withdrawal replaced, the withdrawal read again", joinedSetAside(TStep::Replace)},
+        {"heat 1's first two, its whole ignored, heat 2's own file, the whole read again under heat 2's name",
+         {posted(heat1FirstTwo, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+          under(2, posted(heat2, 2, ToHeat2, ToHeat2)), again(under(2, postedOnly(wholeReadAgain, 1, Neither, Neither))),
+          setAside(TStep::Ignore, 3)}},
+        {"heat 1, its disqualification ignored, its bytes ignored again while they waited, the same bytes once more",
+         {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(kHeat1SixDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+          again(postedOnly(kHeat1SixDq, 1, Neither, Neither)), setAside(TStep::Ignore, 2),
+          again(postedOnly(kHeat1SixDq, 1, Neither, Neither)), setAside(TStep::Ignore, 3)}},
+    });
 }
 
 }  // namespace
