@@ -127,7 +127,9 @@ protected:
         poke(q("update EIF_RACE set PROGRAM_PROGNO = 0, STATUS = 1, MATCH = 0, OLDNO = null, FILE_NAME = 'old ' || RACENO,"
                " FILE_SIZE = 0 where MEETINGNO = :M"),
              {{q("M"), demo.meetingNo}});
-        poke(q("delete from EIF_JOIN_PRGM j where exists (select 1 from EIF_RACE r where r.RACENO = j.RACENO and r.MEETINGNO = :M)"),
+        // Nor do they lie where the operator set them aside: their marks go.
+        poke(q("delete from EIF_RANK m where m.ATH_OR_LANE = 0 and exists (select 1 from EIF_RACE r where m.RACENO = -r.RACENO"
+               " and r.MEETINGNO = :M)"),
              {{q("M"), demo.meetingNo}});
         refresh();
     }
@@ -2623,6 +2625,74 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
           again(postedOnly(kHeat1SixDq, 1, Neither, Neither)), setAside(TStep::Ignore, 2),
           again(postedOnly(kHeat1SixDq, 1, Neither, Neither)), setAside(TStep::Ignore, 3)}},
     });
+
+    // The notes, word for word: each names the line it brings back, the copy set aside last that holds it and its heat,
+    // beside all that made it wait.
+    const int mode = eif::ModeTimeTronics;
+    const QString name1 = nameOf(mode, 1);
+    const QString name2 = nameOf(mode, 2);
+    const QString setAsideAgain =
+        q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is.");
+    const auto ignore = [&](int raceNo) {
+        ASSERT_TRUE(ZEifDisconnectRace(raceNo));
+        ASSERT_TRUE(ZEifSetRaceStatus(raceNo, eif::RaceIgnore));
+    };
+    // The withdrawal ignored on the joined race.
+    startDay(mode);
+    const int joined = load(name1.toLatin1().constData(), fileOf(mode, joinedRace), 10);
+    ASSERT_EQ(program(joined), programs[1]);
+    std::map<int, std::string> expected;
+    joinOverHeats1And2(joined, overHeats1And2(posted(joinedRace, 1, ToJoined, ToJoined)));
+    dialogs.acceptNotes(true);
+    ASSERT_EQ(raceColumn(load(name1.toLatin1().constData(), fileOf(mode, winnerOut), 20), "MATCH").toInt(), eif::MatchJoin);
+    const int withdrawal = load(name1.toLatin1().constData(), fileOf(mode, withdrawn), 30);
+    dialogs.acceptNotes(false);
+    ASSERT_EQ(raceColumn(withdrawal, "MATCH").toInt(), eif::MatchJoin);
+    ignore(withdrawal);
+    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", which another file has joined, and lane 3 has 4:00.10 again, as in \"") + copyName(withdrawal)
+                   + q("\", which you ignored on ") + joinedRaceText() + setAsideAgain);
+    EXPECT_EQ(raceColumn(load(name1.toLatin1().constData(), fileOf(mode, withdrawnAgain), 40), "MATCH").toInt(), eif::MatchNothing);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    // Heat 1's whole ignored over its first two, read again under heat 2's name, which holds its own file; and read
+    // again under heat 1's name: the race of the whole ignored, too few lines shared with the first two.
+    startDay(mode);
+    const int firstTwo = load(name1.toLatin1().constData(), fileOf(mode, heat1FirstTwo), 110);
+    ASSERT_EQ(program(firstTwo), programs[1]);
+    const int whole = load(name1.toLatin1().constData(), fileOf(mode, heat1), 120);
+    ASSERT_EQ(program(whole), programs[1]);
+    ignore(whole);
+    const int own2 = load(name2.toLatin1().constData(), fileOf(mode, heat2), 130);
+    ASSERT_EQ(program(own2), programs[2]);
+    const QString lineBack = q("lane 2 has 4:01.40 again, as in \"") + copyName(whole) + q("\", which you ignored on ") + rowText(programs[1]);
+    dialogs.expect(newCopyOf(name2) + q(" was not linked: its name gives ") + rowText(programs[2]) + q(", but its lines differ from those of its copy \"")
+                   + copyName(own2) + q("\" on ") + rowText(programs[2]) + q(", and ") + lineBack + setAsideAgain);
+    EXPECT_EQ(program(load(name2.toLatin1().constData(), fileOf(mode, wholeReadAgain), 140)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but the lines with a place and a performance it shares with its copy \"") + copyName(firstTwo) + q("\" on ")
+                   + rowText(programs[1]) + q(" are too few to show that it is that race again, and its lines show that it is the race of its copy \"")
+                   + copyName(whole) + q("\", which you ignored on ") + rowText(programs[1]) + q(", and ") + lineBack + setAsideAgain);
+    EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, wholeReadAgain), 150)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    // The disqualification ignored on heat 1, its bytes ignored again while they waited, then posted once more.
+    startDay(mode);
+    ASSERT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, heat1), 210)), programs[1]);
+    const int dq = load(name1.toLatin1().constData(), fileOf(mode, kHeat1SixDq), 220);
+    ASSERT_EQ(program(dq), programs[1]);
+    ignore(dq);
+    dialogs.acceptNotes(true);
+    const int dqAgain = load(name1.toLatin1().constData(), fileOf(mode, kHeat1SixDq), 230);
+    dialogs.acceptNotes(false);
+    ASSERT_EQ(program(dqAgain), 0);
+    ASSERT_TRUE(ZEifSetRaceStatus(dqAgain, eif::RaceIgnore));
+    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
+                   + copyName(dqAgain) + q("\", which you ignored, and lane 4 is Disq again, as in \"") + copyName(dq)
+                   + q("\", which you ignored on ") + rowText(programs[1]) + setAsideAgain);
+    EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, kHeat1SixDq), 240)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
 }
 
 }  // namespace
