@@ -100,13 +100,19 @@ bool sameTime(const CopyTime& a, const CopyTime& b, qint64 slack) { return slack
 // A line whose time a start correction may have moved: placed, and timed to the hundredth at least.
 bool shiftable(const CopyLine& line) { return line.placed && line.time.thousandths && !line.time.coarse; }
 
-// The weight of a shared line: a time to the hundredth 2, to a tenth 1, twice that with a competitor number.
-// A line of a competitor who also starts in another round weighs 1: two such lines never make that race by themselves.
+// A shared line weighs that race again over the count of such lines that show it.
+constexpr int linesShow(int lines) { return kSameRaceWeight / lines; }
+
+// The weight of a shared line. A competitor number names one heat's athlete: one line shows that race, two hand
+// times; but a competitor who also starts in another round may finish there in the same time: four such lines. Lines
+// without a number (a lane, a position, a place) take two to the hundredth, four hand times.
 int weightOf(const CopyLine& line)
 {
     if (line.otherRound)
-        return 1;
-    return (line.time.coarse ? 1 : 2) * (line.number.isEmpty() ? 1 : 2);
+        return linesShow(4);
+    if (!line.number.isEmpty())
+        return linesShow(line.time.coarse ? 2 : 1);
+    return linesShow(line.time.coarse ? 4 : 2);
 }
 
 }  // namespace
