@@ -21,7 +21,12 @@
 // A shared line weighs what it can tell apart: kSameRaceWeight over the count of such lines that shows that race.
 // One competitor number does, two with hand times; but a competitor who also starts in another round of the event
 // may finish there in the same time, so where a copy gives no start time it takes four such lines. A line without a
-// number (a lane, a position, or its place alone) takes two to the hundredth, four hand times.
+// number (a lane, a position, or its place alone) takes two to the hundredth, four hand times, where both files give
+// a time of day, which tells heats apart. Without one, heats seeded alike finish in the same lanes in the same times
+// by chance: such lines take four to the hundredth and three to the thousandth (as the coarser copy gives them), and
+// hand times show nothing, so that another heat's part shows that race less than once in 100 000 in the model of
+// seeded heats (two and six heats, a part under another heat's name and a heat's own first file alike). Too few
+// shared lines tell nothing: a re-save waits, and a first file goes by its name onto an empty heat.
 // The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
 // another order, a line that became a status) never make it shared: only the same runner with the same
 // performance is. A copy without placed lines tells nothing. The time of day a header gives only says no: two
@@ -46,6 +51,7 @@ struct CopyTime {
     std::optional<qint64> thousandths;
     QString text;
     bool coarse = false;  // read only to a tenth (a hand time) or less
+    int decimals = 0;     // the digits after the seconds the text gives
     static CopyTime read(const QString& performance);
     bool operator==(const CopyTime& other) const
     {
