@@ -100,13 +100,26 @@ bool sameTime(const CopyTime& a, const CopyTime& b, qint64 slack) { return slack
 // A line whose time a start correction may have moved: placed, and timed to the hundredth at least.
 bool shiftable(const CopyLine& line) { return line.placed && line.time.thousandths && !line.time.coarse; }
 
-// The weight of a shared line: a time to the hundredth 2, to a tenth 1, twice that with a competitor number.
-// A line of a competitor who also starts in another round weighs 1: two such lines never make that race by themselves.
-int weightOf(const CopyLine& line)
+// A shared line weighs that race again over the count of such lines that show it; nothing where no count does.
+constexpr int linesShow(int lines) { return lines > 0 ? kSameRaceWeight / lines : 0; }
+
+// The weight of a shared line whose time both copies give to `decimals`, where a time of day in both files tells two
+// heats apart or not. A competitor number names one heat's athlete: one line shows that race, two hand times; but a
+// competitor who also starts in another round may finish there in the same time: four such lines. Lines without a
+// number (a lane, a position, a place) take two to the hundredth, four hand times, where the heats are told apart;
+// elsewhere seeded heats finish in the same lanes in the same times by chance, and they take as many as keep another
+// heat's part below 1 in 100 000 in the model of seeded heats: four to the hundredth, three to the thousandth, and
+// hand times never show it.
+int weightOf(const CopyLine& line, int decimals, bool toldApart)
 {
     if (line.otherRound)
-        return 1;
-    return (line.time.coarse ? 1 : 2) * (line.number.isEmpty() ? 1 : 2);
+        return linesShow(4);
+    if (!line.number.isEmpty())
+        return linesShow(line.time.coarse ? 2 : 1);
+    // A number that cannot be kept still names its athlete.
+    if (toldApart || line.numbered)
+        return linesShow(line.time.coarse ? 4 : 2);
+    return linesShow(decimals >= 3 ? 3 : decimals == 2 ? 4 : 0);
 }
 
 }  // namespace
@@ -118,6 +131,7 @@ CopyTime CopyTime::read(const QString& performance)
     if (const std::optional<TPerfDecimal> read = ZPerfReadDecimal(time.text)) {
         time.thousandths = read->thousandths;
         time.coarse = read->decimals < 2;
+        time.decimals = read->decimals;
     }
     return time;
 }
@@ -375,14 +389,16 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     std::vector<Changed> changed;
     LinesWeighed weighed;
     QHash<QString, int> weights;  // of the shared lines, by performance: a dead heat weighs once
-    const auto share = [&](const CopyLine& line) {
+    // A time of day in both files tells two heats apart where their lines cannot.
+    const bool toldApart = (shorter.start && longer.start) || (shorter.raceTime && longer.raceTime);
+    const auto share = [&](const CopyLine& line, const CopyTime& other) {
         ++weighed.shared;
         int& weight = weights[timeKey(line.time)];
-        weight = std::max(weight, weightOf(line));
+        weight = std::max(weight, weightOf(line, std::min(line.time.decimals, other.decimals), toldApart));
     };
     const NamelessPairs pairs = pairNameless(shorter, longer);
     for (const auto& [line, other] : pairs.same)
-        share(shorter.lines[line]);
+        share(shorter.lines[line], longer.lines[other].time);
     for (const auto& [line, other] : pairs.changed)
         changed.push_back({&shorter.lines[line], {longer.lines[other].time}, Changed::Kind::Nameless});
     for (const std::size_t line : pairs.shorterAlone)
@@ -407,8 +423,8 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
         }
         const auto same = std::find_if(known->begin(), known->end(), [&](const CopyTime& time) { return sameTime(time, line.time, slack); });
         if (same != known->end()) {
+            share(line, *same);
             known->erase(same);
-            share(line);
             continue;
         }
         changed.push_back({&line, *known, Changed::Kind::Runner});

@@ -1,7 +1,7 @@
 // Whether a new copy of a result file is the race an earlier copy holds, told by their lines alone.
 //
 // Only positive evidence makes it that race again: lines it shares with the earlier copy (a runner with the same
-// performance) that weigh at least two, and no line that tells against it. Evidence comes only from what another
+// performance) that weigh enough, and no line that tells against it. Evidence comes only from what another
 // heat cannot share by chance. A copy's lines are compared in the order the database keeps them (by place, status
 // lines first), so that a copy weighed as it is stored and as it is read back tells the same. The weighing runs in
 // four steps:
@@ -18,9 +18,15 @@
 // 3. Each placed line of the shorter copy is weighed against the longer: shared, contradicted or neither.
 // 4. The shorter copy is the first places read: a faster line of the longer among its places that it lacks tells
 //    against it, unless it is the one runner found when the photo was read again.
-// A shared line weighs 2 with a time to the hundredth, 1 to a tenth, twice that with a competitor number; but a
-// competitor who also starts in another round of the event may finish there in the same time, so where a copy
-// gives no start time their line weighs 1, and two such lines never make that race again by themselves.
+// A shared line weighs what it can tell apart: kSameRaceWeight over the count of such lines that shows that race.
+// One competitor number does, two with hand times; but a competitor who also starts in another round of the event
+// may finish there in the same time, so where a copy gives no start time it takes four such lines. A line without a
+// number (a lane, a position, or its place alone) takes two to the hundredth, four hand times, where both files give
+// a time of day, which tells heats apart. Without one, heats seeded alike finish in the same lanes in the same times
+// by chance: such lines take four to the hundredth and three to the thousandth (as the coarser copy gives them), and
+// hand times show nothing, so that another heat's part shows that race less than once in 100 000 in the model of
+// seeded heats (two and six heats, a part under another heat's name and a heat's own first file alike). Too few
+// shared lines tell nothing: a re-save waits, and a first file goes by its name onto an empty heat.
 // The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
 // another order, a line that became a status) never make it shared: only the same runner with the same
 // performance is. A copy without placed lines tells nothing. The time of day a header gives only says no: two
@@ -45,6 +51,7 @@ struct CopyTime {
     std::optional<qint64> thousandths;
     QString text;
     bool coarse = false;  // read only to a tenth (a hand time) or less
+    int decimals = 0;     // the digits after the seconds the text gives
     static CopyTime read(const QString& performance);
     bool operator==(const CopyTime& other) const
     {
@@ -125,8 +132,7 @@ NamelessPairs pairNameless(const CopyLines& shorter, const CopyLines& longer);
 struct LinesWeighed {
     int shared = 0;
     int contradicted = 0;
-    int weight = 0;  // of the shared lines: a time to the hundredth 2, to a tenth 1, twice that with a number, 1 for a competitor
-                     // who also starts in another round
+    int weight = 0;  // of the shared lines, each kSameRaceWeight over the count of its kind that shows that race
 };
 LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer);
 
@@ -192,8 +198,9 @@ struct CopyWeighing {
     qint64 unconfirmedShift = 0;
     bool startStill = false;
 };
-// The weight of shared lines that makes a copy that race again: two lines to the hundredth.
-constexpr int kSameRaceWeight = 4;
+// The weight of shared lines that makes a copy that race again: divided by the count of lines of one kind that show
+// it (one, two, three or four).
+constexpr int kSameRaceWeight = 12;
 
 // The new copy weighed against an earlier copy; a number of the new copy that is not among the starters of the row
 // the earlier copy is on (rowNumbers; empty: not known) tells against it, unless the earlier copy holds it too.

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -124,49 +126,49 @@ TEST(CopyEvidence, EachLineIsSharedContradictedOrTellsNeitherWay)
         int contradicted;
         int weight;
     } cases[] = {
-        {"the same lines", first(kWhole, 3), kWhole, 3, 0, 12},
-        {"without numbers a line weighs half", byPosition(first(kWhole, 3)), byPosition(kWhole), 3, 0, 6},
-        {"a hand time weighs half again", {line(1, "", 2, "4:01.1"), line(2, "", 1, "4:02.2")},
-         {line(1, "", 2, "4:01.1"), line(2, "", 1, "4:02.2")}, 2, 0, 2},
+        {"the same lines", first(kWhole, 3), kWhole, 3, 0, 36},
+        {"by position without a time of day a line weighs a quarter", byPosition(first(kWhole, 3)), byPosition(kWhole), 3, 0, 9},
+        {"by position without a time of day a hand time weighs nothing", {line(1, "", 2, "4:01.1"), line(2, "", 1, "4:02.2")},
+         {line(1, "", 2, "4:01.1"), line(2, "", 1, "4:02.2")}, 2, 0, 0},
         {"a dead heat weighs once", {line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10")},
-         {line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10"), line(3, "7001", 1, "4:02.00")}, 2, 0, 4},
-        {"another time", first(kWhole, 2), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.90")}, 1, 1, 4},
-        {"read again by two hundredths", first(kWhole, 2), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.22")}, 1, 0, 4},
+         {line(1, "7003", 3, "4:01.10"), line(1, "7004", 4, "4:01.10"), line(3, "7001", 1, "4:02.00")}, 2, 0, 12},
+        {"another time", first(kWhole, 2), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.90")}, 1, 1, 12},
+        {"read again by two hundredths", first(kWhole, 2), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.22")}, 1, 0, 12},
         {"read again by five hundredths in three", first(kWhole, 3),
-         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, 2, 1, 8},
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, 2, 1, 24},
         {"read again by five hundredths in a whole of four", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35"), line(4, "7004", 4, "4:04.40")}, 3,
-         0, 12},
+         0, 36},
         {"two read again by five hundredths in a whole of four", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25"), line(3, "7003", 3, "4:03.35"), line(4, "7004", 4, "4:04.40")}, 2,
-         1, 8},
+         1, 24},
         {"a runner missing", first(kWhole, 3), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "9", 9, "4:09.00")},
-         2, 1, 8},
+         2, 1, 24},
         {"its line became a status", first(kWhole, 3),
-         {line(1, "7002", 2, "4:01.10"), line(0, "7003", 3, "", kDisqualified), line(2, "7001", 1, "4:02.20")}, 2, 0, 8},
+         {line(1, "7002", 2, "4:01.10"), line(0, "7003", 3, "", kDisqualified), line(2, "7001", 1, "4:02.20")}, 2, 0, 24},
         {"one runner corrected", byPosition(first(kWhole, 3)),
-         byPosition({line(1, "", 2, "4:01.10"), line(2, "", 1, "4:02.20"), line(3, "", 6, "4:03.30")}), 2, 0, 4},
+         byPosition({line(1, "", 2, "4:01.10"), line(2, "", 1, "4:02.20"), line(3, "", 6, "4:03.30")}), 2, 0, 6},
         {"two runners corrected", byPosition(first(kWhole, 3)),
-         byPosition({line(1, "", 2, "4:01.10"), line(2, "", 7, "4:02.20"), line(3, "", 6, "4:03.30")}), 1, 2, 2},
+         byPosition({line(1, "", 2, "4:01.10"), line(2, "", 7, "4:02.20"), line(3, "", 6, "4:03.30")}), 1, 2, 3},
         {"runners read in another order", first(kWhole, 3),
-         {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:02.20"), line(3, "7001", 1, "4:03.30")}, 1, 0, 4},
+         {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:02.20"), line(3, "7001", 1, "4:03.30")}, 1, 0, 12},
         // Two unrelated lines that moved by about one amount excuse nothing.
         {"two lines moved alike", first(kWhole, 3),
-         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.80"), line(3, "7003", 3, "4:03.91")}, 1, 2, 4},
+         {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.80"), line(3, "7003", 3, "4:03.91")}, 1, 2, 12},
         {"hand times exchanged", {line(1, "", 3, "4:01.2"), line(2, "", 5, "4:01.5"), line(3, "", 1, "4:02.0")},
-         {line(1, "", 5, "4:01.2"), line(2, "", 3, "4:01.5"), line(3, "", 1, "4:02.0")}, 1, 2, 1},
+         {line(1, "", 5, "4:01.2"), line(2, "", 3, "4:01.5"), line(3, "", 1, "4:02.0")}, 1, 2, 0},
         // Its winner disqualified: the status line stands for the line it was.
         {"without a runner: by place and time", kNameless, {line(0, "", 0, "", kDisqualified), line(1, "", 0, "4:02.20"),
                                                            line(2, "", 0, "4:03.30"), line(3, "", 0, "4:04.40")},
-         3, 0, 6},
+         3, 0, 9},
         // A part lacks the whole's status lines because it was saved earlier: its lines pair at their own places, one
         // line with one line.
         {"without a runner: another heat's part against a whole ending in status lines", kNamelessPartOfAnother, kNamelessEndingOut, 0, 2,
          0},
         {"without a runner: places 1 and 3 swapped", {line(1, "", 0, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 3, "4:03.30")},
-         {line(1, "", 3, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 0, "4:03.30")}, 1, 0, 2},
+         {line(1, "", 3, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 0, "4:03.30")}, 1, 0, 3},
         {"without a runner: another time at its place", first(kNameless, 2), {line(1, "", 0, "3:58.00"), line(2, "", 0, "4:02.20")}, 1, 1,
-         2},
+         3},
         // A status line of the longer copy moves the lines behind it up, never down.
         {"without a runner: its time a place further on", first(kNameless, 2),
          {line(1, "", 0, "4:00.00"), line(2, "", 0, "4:01.10"), line(3, "", 0, "4:02.20"), line(0, "", 0, "", kDidNotFinish)}, 0, 2, 0},
@@ -177,6 +179,58 @@ TEST(CopyEvidence, EachLineIsSharedContradictedOrTellsNeitherWay)
         EXPECT_EQ(weighed.shared, c.shared);
         EXPECT_EQ(weighed.contradicted, c.contradicted);
         EXPECT_EQ(weighed.weight, c.weight);
+    }
+}
+
+// A shared line weighs what it can tell apart: a competitor number names one heat's athlete, and a time of day in
+// both files tells heats apart; a lane, a position or a place alone agrees between two heats by chance, the more often
+// the coarser the time. Counted as the fewest first places of a heat that show its whole to be that race.
+TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
+{
+    const std::vector<const char*> tenths{"10.3", "10.4", "10.5", "10.6", "10.7", "10.8", "10.9", "11.0"};
+    const std::vector<const char*> hundredths{"10.31", "10.42", "10.53", "10.64", "10.75", "10.86", "10.97", "11.08"};
+    const std::vector<const char*> thousandths{"10.310", "10.420", "10.530", "10.640", "10.750", "10.860", "10.970", "11.080"};
+    const struct {
+        const char* what;
+        const std::vector<const char*>& earlierTimes;
+        const std::vector<const char*>& times;
+        bool numbers;
+        bool lanes;
+        eif::HeaderTimes earlierHeader;
+        eif::HeaderTimes header;
+        std::size_t lines;  // 0: no count of them
+    } cases[] = {
+        {"numbers, hundredths", hundredths, hundredths, true, true, {}, {}, 1},
+        {"numbers, hand times", tenths, tenths, true, true, {}, {}, 2},
+        {"lanes, hundredths", hundredths, hundredths, false, true, {}, {}, 4},
+        {"lanes, thousandths", thousandths, thousandths, false, true, {}, {}, 3},
+        {"lanes, hand times", tenths, tenths, false, true, {}, {}, 0},
+        {"lanes, thousandths against hundredths", thousandths, hundredths, false, true, {}, {}, 4},
+        {"lanes, hundredths, start times", hundredths, hundredths, false, true, lynx("12:00:00.1234"), lynx("12:00:00.1234"), 2},
+        {"lanes, hundredths, a start time in one file", hundredths, hundredths, false, true, lynx("12:00:00.1234"), {}, 4},
+        {"lanes, hundredths, race times", hundredths, hundredths, false, true, raceAt("12:00:12"), raceAt("12:00:12"), 2},
+        {"lanes, hand times, race times", tenths, tenths, false, true, raceAt("12:00:12"), raceAt("12:00:12"), 4},
+        {"neither number nor lane, hundredths", hundredths, hundredths, false, false, {}, {}, 4},
+        {"neither number nor lane, hundredths, start times", hundredths, hundredths, false, false, lynx("12:00:00.1234"),
+         lynx("12:00:00.1234"), 2},
+    };
+    const auto heat = [](const std::vector<const char*>& times, bool numbers, bool lanes) {
+        Lines lines;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            const QByteArray number = numbers ? QByteArray::number(qulonglong(7001 + i)) : QByteArray();
+            lines.push_back(line(int(i) + 1, number.constData(), lanes ? int(i) + 1 : 0, times[i]));
+        }
+        return lines;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const eif::CopyLines whole = eif::copyLines(heat(c.earlierTimes, c.numbers, c.lanes), c.earlierHeader);
+        const Lines copy = heat(c.times, c.numbers, c.lanes);
+        std::size_t fewest = 0;
+        for (std::size_t places = copy.size(); places > 0; --places)
+            if (eif::weighCopy(whole, eif::copyLines(first(copy, places), c.header)).evidence == CopyEvidence::SameRace)
+                fewest = places;
+        EXPECT_EQ(fewest, c.lines);
     }
 }
 
@@ -295,12 +349,12 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
         CopyEvidence byPosition;  // the same lines without their numbers (and no starters)
     } cases[] = {
         {"the same copy", kWhole, kWhole, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"its first places, then the whole", first(kWhole, 2), kWhole, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"the whole, then its first places", kWhole, first(kWhole, 2), heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"its first places, then the whole", first(kWhole, 2), kWhole, heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
+        {"the whole, then its first places", kWhole, first(kWhole, 2), heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
         {"another race", kWhole, kOther, {}, CopyEvidence::Differs, CopyEvidence::Differs},
         {"another race's first places", kWhole, first(kOther, 2), {}, CopyEvidence::Differs, CopyEvidence::Differs},
         {"the winner disqualified", kWhole, winnerOut, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
-        {"two places swapped", kWhole, swapped, heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        {"two places swapped", kWhole, swapped, heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
         // Without start times a shift tells neither way, by numbers too: the same athletes run in several rounds.
         {"the start corrected", first(kWhole, 4), kLater, heat2, CopyEvidence::Thin, CopyEvidence::Thin},
         {"the start corrected and one time read again", first(kWhole, 4),
@@ -330,18 +384,18 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
         {"places 1 and 3 swapped, the runner at 1 without a position",
          {line(1, "", 0, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 3, "4:03.30"), line(4, "", 4, "4:04.40")},
          {line(1, "", 3, "4:01.10"), line(2, "", 2, "4:02.20"), line(3, "", 0, "4:03.30"), line(4, "", 4, "4:04.40")}, {},
-         CopyEvidence::SameRace, CopyEvidence::SameRace},
+         CopyEvidence::Thin, CopyEvidence::Thin},
         {"its first places, then the whole with a runner found among them",
          {line(1, "7002", 2, "4:01.10"), line(2, "7003", 3, "4:03.30"), line(3, "7004", 4, "4:04.40")}, kWhole, heat2,
-         CopyEvidence::SameRace, CopyEvidence::SameRace},
+         CopyEvidence::SameRace, CopyEvidence::Thin},
         {"a disqualification and a time read again by 0.03", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.33"),
           line(3, "7004", 4, "4:04.40")},
-         heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+         heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
         {"a disqualification and a time read again by 0.03 in five", kWhole,
          {line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.33"),
           line(3, "7004", 4, "4:04.40"), line(4, "7005", 5, "4:05.50")},
-         heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
+         heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
         {"a runner found in the middle", {kWhole[0], kWhole[1], kWhole[3], kWhole[4]}, kWhole, heat2, CopyEvidence::SameRace,
          CopyEvidence::SameRace},
         {"its first two places with the start corrected", first(kWhole, 2), kLater, heat2, CopyEvidence::Differs, CopyEvidence::Differs},
@@ -359,7 +413,7 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
         {"a number that is not a starter, its time read again",
          {line(1, "7002", 2, "4:01.10"), line(2, "9503", 0, "4:02.20"), line(3, "7003", 3, "4:03.30")},
          {line(1, "7002", 2, "4:01.10"), line(2, "9503", 0, "4:02.218"), line(3, "7003", 3, "4:03.30")}, heat2, CopyEvidence::SameRace,
-         CopyEvidence::SameRace},
+         CopyEvidence::Thin},
         {"the final's winner, then a heat with that winner", {line(1, "7002", 2, "4:01.10")},
          {line(1, "7002", 2, "4:01.10"), line(2, "1701", 1, "4:02.20"), line(3, "1702", 3, "4:03.30")}, final, CopyEvidence::Differs,
          CopyEvidence::Thin},
@@ -376,7 +430,11 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
          CopyEvidence::Differs, CopyEvidence::Differs},
         {"lines without positions, its own part listing its non-starters", kNamelessEight,
          {line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"), line(0, "", 0, "", kNotStarted)}, {},
-         CopyEvidence::SameRace, CopyEvidence::SameRace},
+         CopyEvidence::Thin, CopyEvidence::Thin},
+        {"lines without positions, its own first four listing its non-starters", kNamelessEight,
+         {line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"), line(4, "", 0, "4:02.30"),
+          line(0, "", 0, "", kNotStarted)},
+         {}, CopyEvidence::SameRace, CopyEvidence::SameRace},
         {"lines without positions, its whole saved again with a runner out and a non-starter listed", kNamelessEight,
          {line(1, "", 0, "4:01.10"), line(2, "", 0, "4:01.45"), line(3, "", 0, "4:01.80"), line(4, "", 0, "4:03.00"),
           line(5, "", 0, "4:03.50"), line(6, "", 0, "4:04.00"), line(7, "", 0, "4:04.50"), line(0, "", 0, "", kDidNotFinish),
@@ -465,7 +523,7 @@ TEST(CopyEvidence, AStartTimeOnlySaysNoAndTheSameFileIsThatRaceAgain)
 TEST(CopyEvidence, ARaceTimeOnlySaysNo)
 {
     const Lines heat1 = byPosition(first(kOther, 4));
-    // Another heat's first two places in heat 1's first two lanes with its times: without its race time, that race.
+    // Another heat's first two places in heat 1's first two lanes with its times: only their race times tell them apart.
     const Lines heat2Sharing = byPosition(first(kOther, 2));
     const struct {
         const char* what;
@@ -480,7 +538,7 @@ TEST(CopyEvidence, ARaceTimeOnlySaysNo)
         {"a second apart", heat1, "12:00:12", heat1, "12:00:13", CopyEvidence::SameRace, false},
         {"another heat's first two places at its race time", heat1, "12:00:12", heat2Sharing, "12:07:40", CopyEvidence::Differs, true},
         {"another heat with the same race time", heat1, "12:00:12", heat2Sharing, "12:00:12", CopyEvidence::SameRace, false},
-        {"another heat, one header without a time", heat1, "12:00:12", heat2Sharing, "", CopyEvidence::SameRace, false},
+        {"another heat, one header without a time", heat1, "12:00:12", heat2Sharing, "", CopyEvidence::Thin, false},
         {"its own lines two seconds apart", heat1, "12:00:12", heat1, "12:00:14", CopyEvidence::Differs, true},
         {"saved again across midnight", heat1, "23:59:59", heat1, "00:00:00", CopyEvidence::SameRace, false},
         {"two seconds apart across midnight", heat1, "23:59:59", heat1, "00:00:01", CopyEvidence::Differs, true},
@@ -685,110 +743,344 @@ TEST(CopyEvidence, NoTwoLinePartOfAnotherRoundIsTakenForARace)
     RecordProperty("pairsBefore", before.pairs);
 }
 
-// A model of a meeting's 100 m heats: two heats of eight of sixteen athletes seeded in turn, the four fastest of each
-// heat drawn into lanes 3 to 6 and the others into the outer lanes, each athlete near their own level. Heat 1's whole
-// result is kept; heat 2's genuine first file (its first two places, its first three, or its whole) is weighed against
-// it, as a first file that would go onto its own heat by its name is: where its lines show heat 1's race, it would
-// wait. Counted by how the files tell runners and times of day: by lanes or by competitor numbers, each with the
-// time of day its header gives (a Time-Tronics or SprintTimer race time, a Finish Lynx start time; heats run minutes
-// apart) and without one.
-struct HeatPairsModel {
-    int pairs = 0;
-    int taken = 0;       // weighed that race again: it would wait
-    int partsTaken = 0;  // of them, first files of two or three places
+// A model of a meeting's seeded heats, each athlete near their own level: 100 m heats of eight, the four fastest of
+// each drawn into lanes 3 to 6 and the others into the outer lanes, or 1500 m heats of twelve run at each heat's own
+// pace from start positions drawn at random. A heat's files give its first two places, its first three or its whole,
+// in hand times (tenths), hundredths or thousandths, by lanes or positions, by competitor numbers, or by neither (a
+// long race without positions), each with the time of day its header gives (heats start minutes apart) or without.
+enum class Race { Sprint, Long };
+enum class Runners { Lanes, Numbers, Places };
+enum class Resolution { Tenths, Hundredths, Thousandths };
+
+struct HeatFiles {
+    int heats = 2;
+    Race race = Race::Sprint;
+    Runners runners = Runners::Lanes;
+    bool timeOfDay = false;
+    Resolution resolution = Resolution::Hundredths;
 };
 
-enum class HeatFiles { Lanes, LanesWithRaceTimes, LanesWithStartTimes, Numbers, NumbersWithStartTimes };
+// A runner's line as the heat's files give it: the time in thousandths, rounded up to the files' resolution.
+struct Finish {
+    QString number;
+    int lane = 0;
+    qint64 time = 0;
+};
+using Heat = std::vector<Finish>;  // in order of finish
 
-HeatPairsModel modelHeatPairs(int meetings, HeatFiles files)
+qint64 unitOf(Resolution resolution)
 {
-    std::mt19937 random(20261217);
-    std::uniform_real_distribution<double> level(10.30, 11.10);
-    std::normal_distribution<double> form(0.0, 0.08);
-    std::uniform_int_distribution<int> apart(300, 600);  // seconds between the heats' starts
-    const bool numbered = files == HeatFiles::Numbers || files == HeatFiles::NumbersWithStartTimes;
-    struct Run {
-        QString number;
-        int lane;
-        double time;
-    };
-    const auto timeOfDay = [](int seconds) {
-        return QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    };
-    const auto headerOf = [&](int seconds) -> eif::HeaderTimes {
-        switch (files) {
-        case HeatFiles::LanesWithRaceTimes:
-            return {{}, timeOfDay(seconds)};
-        case HeatFiles::LanesWithStartTimes:
-        case HeatFiles::NumbersWithStartTimes:
-            return {timeOfDay(seconds) + q(".1234"), {}};
-        default:
-            return {};
-        }
-    };
-    HeatPairsModel model;
-    for (int meeting = 0; meeting < meetings; ++meeting) {
-        std::vector<std::pair<QString, double>> athletes;
-        for (int i = 0; i < 16; ++i)
-            athletes.emplace_back(QString::number(100 + i), level(random));
-        std::sort(athletes.begin(), athletes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-        Lines heats[2];
-        QSet<QString> starters[2];
-        for (int h = 0; h < 2; ++h) {
+    return resolution == Resolution::Tenths ? 100 : resolution == Resolution::Hundredths ? 10 : 1;
+}
+
+// The heats of one meeting.
+std::vector<Heat> seededHeats(std::mt19937& random, const HeatFiles& files)
+{
+    const bool sprint = files.race == Race::Sprint;
+    const int size = sprint ? 8 : 12;
+    std::uniform_real_distribution<double> level(sprint ? 10.30 : 225.0, sprint ? 11.10 : 250.0);
+    std::normal_distribution<double> form(0.0, sprint ? 0.08 : 1.5);
+    // A long race is run at the pace its heat makes: its runners finish together.
+    std::normal_distribution<double> pace(0.0, 3.0);
+    std::vector<double> levels(std::size_t(files.heats * size));
+    for (double& own : levels)
+        own = level(random);
+    std::sort(levels.begin(), levels.end());
+    const qint64 unit = unitOf(files.resolution);
+    std::vector<Heat> heats;
+    for (int h = 0; h < files.heats; ++h) {
+        std::vector<int> lanes;
+        if (sprint) {
             std::vector<int> inner{3, 4, 5, 6};
             std::vector<int> outer{1, 2, 7, 8};
             std::shuffle(inner.begin(), inner.end(), random);
             std::shuffle(outer.begin(), outer.end(), random);
-            std::vector<Run> runs;
-            for (int i = 0; i < 8; ++i) {
-                const auto& [number, own] = athletes[std::size_t(2 * i + h)];
-                runs.push_back({number, i < 4 ? inner[std::size_t(i)] : outer[std::size_t(i - 4)], own + form(random)});
-                starters[h].insert(number);
-            }
-            std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.time < b.time; });
-            for (std::size_t i = 0; i < runs.size(); ++i) {
-                const QByteArray number = numbered ? runs[i].number.toLatin1() : QByteArray();
-                const QByteArray time = QString::number(std::round(runs[i].time * 100.0) / 100.0, 'f', 2).toLatin1();
-                heats[h].push_back(line(int(i) + 1, number.constData(), runs[i].lane, time.constData()));
-            }
+            lanes = inner;
+            lanes.insert(lanes.end(), outer.begin(), outer.end());
+        } else {
+            for (int position = 1; position <= size; ++position)
+                lanes.push_back(position);
+            std::shuffle(lanes.begin(), lanes.end(), random);
         }
-        const int start = 9 * 3600 + apart(random);
-        const eif::CopyLines kept = eif::copyLines(heats[0], headerOf(start));
-        for (const std::size_t places : {std::size_t(2), std::size_t(3), std::size_t(8)}) {
-            ++model.pairs;
-            const eif::CopyLines firstFile = eif::copyLines(first(heats[1], places), headerOf(start + apart(random)));
-            if (eif::weighCopy(kept, firstFile, numbered ? starters[0] : QSet<QString>{}).evidence == CopyEvidence::SameRace) {
-                ++model.taken;
-                model.partsTaken += places < 8 ? 1 : 0;
+        const double heatPace = sprint ? 0.0 : pace(random);
+        Heat heat;
+        for (int i = 0; i < size; ++i) {
+            // Seeded in turn: the fastest in heat 1, the next in heat 2, and so on.
+            const int athlete = i * files.heats + h;
+            const qint64 time = std::llround((levels[std::size_t(athlete)] + heatPace + form(random)) * 1000.0);
+            heat.push_back({QString::number(100 + athlete), lanes[std::size_t(i)], (time + unit - 1) / unit * unit});
+        }
+        std::stable_sort(heat.begin(), heat.end(), [](const Finish& a, const Finish& b) { return a.time < b.time; });
+        heats.push_back(std::move(heat));
+    }
+    return heats;
+}
+
+QString timeText(qint64 time, Resolution resolution)
+{
+    const int decimals = resolution == Resolution::Tenths ? 1 : resolution == Resolution::Hundredths ? 2 : 3;
+    const QString fraction = QString::number(time % 1000 + 1000).mid(1, decimals);
+    const qint64 seconds = time / 1000;
+    if (seconds < 60)
+        return QString::number(seconds) + QLatin1Char('.') + fraction;
+    return QString::asprintf("%lld:%02lld.", seconds / 60, seconds % 60) + fraction;
+}
+
+// The first places of a heat as its file gives them.
+eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& files, int startSeconds)
+{
+    Lines lines;
+    for (std::size_t i = 0; i < std::min(places, heat.size()); ++i) {
+        const QByteArray number = files.runners == Runners::Numbers ? heat[i].number.toLatin1() : QByteArray();
+        const QByteArray time = timeText(heat[i].time, files.resolution).toLatin1();
+        lines.push_back(line(int(i) + 1, number.constData(), files.runners == Runners::Places ? 0 : heat[i].lane, time.constData()));
+    }
+    eif::HeaderTimes header;
+    if (files.timeOfDay) {
+        const QString time = QString::asprintf("%02d:%02d:%02d", startSeconds / 3600, startSeconds / 60 % 60, startSeconds % 60);
+        // A sprint's Finish Lynx file gives its start time, a long race's Time-Tronics file its race time.
+        header = files.race == Race::Sprint ? eif::HeaderTimes{time + q(".1234"), {}} : eif::HeaderTimes{{}, time};
+    }
+    return eif::copyLines(lines, header);
+}
+
+// Whether the first places of two heats share a line (a runner with a time, or a time where lines give no runner):
+// without one nothing can show that race, and the model skips the weighing.
+bool shareALine(const Heat& a, std::size_t aPlaces, const Heat& b, std::size_t bPlaces, Runners runners)
+{
+    for (std::size_t i = 0; i < std::min(aPlaces, a.size()); ++i)
+        for (std::size_t j = 0; j < std::min(bPlaces, b.size()); ++j)
+            if (a[i].time == b[j].time
+                && (runners == Runners::Places || (runners == Runners::Lanes ? a[i].lane == b[j].lane : a[i].number == b[j].number)))
+                return true;
+    return false;
+}
+
+constexpr std::size_t kAllPlaces = 100;
+
+// Another heat's part (its first two or three places) weighed against what a heat holds (its first two, its first
+// three or its whole), as a copy under that heat's name is: taken for that race, it goes onto the wrong heat. A heat's
+// own first file (the same parts) weighed against what each other heat holds: taken for any one's race, it waits.
+// Whole copies likewise, counted apart: they share no more by chance, but a heat may hold its first places only.
+struct HeatsCount {
+    int pairs = 0;
+    int wrongHeats = 0;
+    int firstFiles = 0;
+    int waits = 0;
+    HeatsCount& operator+=(const HeatsCount& other)
+    {
+        pairs += other.pairs;
+        wrongHeats += other.wrongHeats;
+        firstFiles += other.firstFiles;
+        waits += other.waits;
+        return *this;
+    }
+};
+constexpr std::size_t kCopySizes[] = {2, 3, kAllPlaces};
+struct HeatsModel {
+    // By the size of the copy weighed, then of what the heat holds.
+    HeatsCount counts[3][3];
+    HeatsCount of(std::size_t copy) const
+    {
+        HeatsCount sum;
+        for (const HeatsCount& count : counts[copy])
+            sum += count;
+        return sum;
+    }
+};
+
+HeatsModel modelHeats(int meetings, const HeatFiles& files)
+{
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> apart(300, 600);  // seconds between the heats' starts
+    HeatsModel model;
+    for (int meeting = 0; meeting < meetings; ++meeting) {
+        const std::vector<Heat> heats = seededHeats(random, files);
+        std::vector<int> starts;
+        std::vector<QSet<QString>> starters;
+        for (const Heat& heat : heats) {
+            starts.push_back((starts.empty() ? 9 * 3600 : starts.back()) + apart(random));
+            starters.emplace_back();
+            for (const Finish& finish : heat)
+                starters.back().insert(finish.number);
+        }
+        for (std::size_t k = 0; k < heats.size(); ++k) {
+            for (std::size_t c = 0; c < std::size(kCopySizes); ++c) {
+                const eif::CopyLines copy = copyOf(heats[k], kCopySizes[c], files, starts[k]);
+                for (std::size_t h = 0; h < std::size(kCopySizes); ++h) {
+                    HeatsCount& count = model.counts[c][h];
+                    ++count.firstFiles;
+                    bool waits = false;
+                    for (std::size_t j = 0; j < heats.size(); ++j) {
+                        if (j == k)
+                            continue;
+                        ++count.pairs;
+                        if (!shareALine(heats[j], kCopySizes[h], heats[k], kCopySizes[c], files.runners))
+                            continue;
+                        const QSet<QString> rowNumbers = files.runners == Runners::Numbers ? starters[j] : QSet<QString>{};
+                        if (eif::weighCopy(copyOf(heats[j], kCopySizes[h], files, starts[j]), copy, rowNumbers).evidence
+                            == CopyEvidence::SameRace) {
+                            ++count.wrongHeats;
+                            waits = true;
+                        }
+                    }
+                    count.waits += waits ? 1 : 0;
+                }
             }
         }
     }
     return model;
 }
 
-TEST(CopyEvidence, NoFirstFileOfAHeatIsTakenForAnotherHeatsRaceByChance)
+// A heat's own re-saves, each after what the heat holds: its first places again or its whole, as they stand or with
+// one time read again as far as a time read again keeps the race (two hundredths; five where both copies have four
+// lines or more).
+struct Resave {
+    const char* what;
+    std::size_t held;
+    std::size_t copy;
+    bool readAgain;
+};
+constexpr Resave kResaves[] = {
+    {"first two, then first three", 2, 3, false},  {"first two, then whole", 2, kAllPlaces, false},
+    {"first three, then whole", 3, kAllPlaces, false}, {"whole, then first three", kAllPlaces, 3, false},
+    {"whole, then whole", kAllPlaces, kAllPlaces, false},
+    {"first two, then first two with a time read again", 2, 2, true},
+    {"first two, then first three with a time read again", 2, 3, true},
+    {"first two, then whole with a time read again", 2, kAllPlaces, true},
+    {"first three, then first three with a time read again", 3, 3, true},
+    {"first three, then whole with a time read again", 3, kAllPlaces, true},
+    {"whole, then whole with a time read again", kAllPlaces, kAllPlaces, true},
+};
+constexpr std::size_t kResaveKinds = std::size(kResaves);
+
+struct ResavesModel {
+    int resaves = 0;  // of each kind: one for each heat
+    std::array<int, kResaveKinds> waiting{};
+};
+
+ResavesModel modelResaves(int meetings, const HeatFiles& files)
 {
-    // Files by lanes without a time of day tell heats apart by their lines alone: now and then a heat's first two
-    // places are another heat's first two lanes in the same times, as a re-save of the other heat's part would be.
-    const struct {
-        const char* what;
-        HeatFiles files;
-        int most;  // taken at the most, of 120 000
-    } modes[] = {
-        {"by lanes, Time-Tronics or SprintTimer race times", HeatFiles::LanesWithRaceTimes, 0},
-        {"by lanes, Finish Lynx start times", HeatFiles::LanesWithStartTimes, 0},
-        {"by competitor numbers, Finish Lynx start times", HeatFiles::NumbersWithStartTimes, 0},
-        {"by competitor numbers, no start time", HeatFiles::Numbers, 0},
-        {"by lanes, no time of day", HeatFiles::Lanes, 24},
-    };
-    for (const auto& m : modes) {
-        SCOPED_TRACE(m.what);
-        const HeatPairsModel model = modelHeatPairs(40000, m.files);
-        EXPECT_EQ(model.pairs, 120000);
-        EXPECT_LE(model.taken, m.most);
-        EXPECT_EQ(model.partsTaken, model.taken);
-        RecordProperty(std::string("taken, ") + m.what, model.taken);
+    std::mt19937 random(20261218);
+    const qint64 unit = unitOf(files.resolution);
+    ResavesModel model;
+    for (int meeting = 0; meeting < meetings; ++meeting) {
+        for (const Heat& heat : seededHeats(random, files)) {
+            ++model.resaves;
+            for (std::size_t kind = 0; kind < kResaveKinds; ++kind) {
+                const Resave& resave = kResaves[kind];
+                Heat again = heat;
+                if (resave.readAgain) {
+                    const std::size_t lines = std::min(resave.copy, heat.size());
+                    const bool whole = std::min(resave.held, resave.copy) >= 4;
+                    std::uniform_int_distribution<std::size_t> which(0, lines - 1);
+                    std::uniform_int_distribution<qint64> by(1, std::max<qint64>(1, (whole ? 50 : 20) / unit));
+                    const qint64 moved = by(random) * unit * (random() % 2 == 0 ? 1 : -1);
+                    again[which(random)].time += moved;
+                    // The places follow the times read.
+                    std::stable_sort(again.begin(), again.begin() + std::ptrdiff_t(lines),
+                                     [](const Finish& a, const Finish& b) { return a.time < b.time; });
+                }
+                if (eif::weighCopy(copyOf(heat, resave.held, files, 0), copyOf(again, resave.copy, files, 0)).evidence
+                    != CopyEvidence::SameRace)
+                    ++model.waiting[kind];
+            }
+        }
     }
+    return model;
+}
+
+// The files of a row of the model, as its tables name them.
+QString rowName(const HeatFiles& files)
+{
+    const char* runners = files.runners == Runners::Numbers ? "numbers"
+                          : files.runners == Runners::Places ? "places"
+                          : files.race == Race::Sprint       ? "lanes"
+                                                             : "positions";
+    const char* resolution = files.resolution == Resolution::Tenths ? "tenths" : files.resolution == Resolution::Hundredths ? "hundredths" : "thousandths";
+    return QString::asprintf("%d heats, %s, %s, %s", files.heats, runners, files.timeOfDay ? "time of day" : "no time of day", resolution);
+}
+
+TEST(CopyEvidence, NoPartOfAHeatIsTakenForAnotherHeatsRaceByChance)
+{
+    // By lanes without a time of day, two lines to the hundredth took another heat's part for a heat's race about 2
+    // in 10 000 times; with six heats, a first file waited 1 in 900. The files where lines by lane or place agree
+    // most often, and those whose numbers or times of day tell heats apart.
+    const struct {
+        HeatFiles files;
+        int meetings;
+    } rows[] = {
+        {{6, Race::Sprint, Runners::Lanes, false, Resolution::Hundredths}, 4000},
+        {{6, Race::Sprint, Runners::Lanes, false, Resolution::Thousandths}, 4000},
+        {{6, Race::Sprint, Runners::Lanes, false, Resolution::Tenths}, 300},
+        {{6, Race::Long, Runners::Places, false, Resolution::Hundredths}, 2000},
+        {{2, Race::Sprint, Runners::Lanes, false, Resolution::Hundredths}, 10000},
+        {{2, Race::Long, Runners::Lanes, false, Resolution::Hundredths}, 5000},
+        {{2, Race::Sprint, Runners::Lanes, true, Resolution::Hundredths}, 5000},
+        {{2, Race::Long, Runners::Lanes, true, Resolution::Hundredths}, 5000},
+        {{2, Race::Sprint, Runners::Numbers, false, Resolution::Hundredths}, 5000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(rowName(row.files).toStdString());
+        const HeatsModel model = modelHeats(row.meetings, row.files);
+        for (std::size_t copy = 0; copy < std::size(kCopySizes); ++copy) {
+            const HeatsCount count = model.of(copy);
+            EXPECT_EQ(count.wrongHeats, 0) << "copies of " << kCopySizes[copy] << " places";
+            EXPECT_EQ(count.waits, 0) << "copies of " << kCopySizes[copy] << " places";
+        }
+    }
+}
+
+// A heat's own re-saves by lanes without a time of day: its whole saved again follows, as it stands or with a time read
+// again, and its first three to the thousandth then its whole but where a dead heat among them weighs once.
+TEST(CopyEvidence, AHeatsWholeSavedAgainFollowsWithoutATimeOfDay)
+{
+    for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths}) {
+        const HeatFiles files{2, Race::Sprint, Runners::Lanes, false, resolution};
+        SCOPED_TRACE(rowName(files).toStdString());
+        const ResavesModel model = modelResaves(500, files);
+        for (std::size_t kind = 0; kind < kResaveKinds; ++kind) {
+            const Resave& resave = kResaves[kind];
+            SCOPED_TRACE(resave.what);
+            if (resave.held == kAllPlaces && resave.copy == kAllPlaces)
+                EXPECT_EQ(model.waiting[kind], 0);
+            if (resolution == Resolution::Thousandths && resave.held == 3 && resave.copy == kAllPlaces && !resave.readAgain)
+                EXPECT_LE(model.waiting[kind], model.resaves / 50);
+        }
+    }
+}
+
+// The model in full, each row over 300 000 meetings, as a table: run by hand (about an hour).
+TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
+{
+    constexpr int kMeetings = 300000;
+    std::printf("%-50s %-9s %-26s %-26s\n", "files", "copies", "wrong heats / pairs", "waits / first files");
+    for (const int heats : {2, 6})
+        for (const auto& [race, runners] : {std::pair(Race::Sprint, Runners::Lanes), std::pair(Race::Long, Runners::Lanes),
+                                            std::pair(Race::Sprint, Runners::Numbers), std::pair(Race::Long, Runners::Places)})
+            for (const bool timeOfDay : {false, true})
+                for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths}) {
+                    const HeatFiles files{heats, race, runners, timeOfDay, resolution};
+                    const HeatsModel model = modelHeats(kMeetings, files);
+                    for (std::size_t copy = 0; copy < std::size(kCopySizes); ++copy) {
+                        const HeatsCount count = model.of(copy);
+                        const HeatsCount& againstWholes = model.counts[copy][2];
+                        std::printf("%-50s %-9s %5d / %-10d %5d / %-10d (against wholes: %d / %d, %d / %d)\n",
+                                    copy == 0 ? qPrintable(rowName(files)) : "", copy == 2 ? "whole" : copy == 0 ? "first 2" : "first 3",
+                                    count.wrongHeats, count.pairs, count.waits, count.firstFiles, againstWholes.wrongHeats,
+                                    againstWholes.pairs, againstWholes.waits, againstWholes.firstFiles);
+                    }
+                    std::fflush(stdout);
+                }
+    for (const auto& [race, runners] : {std::pair(Race::Sprint, Runners::Lanes), std::pair(Race::Long, Runners::Lanes),
+                                        std::pair(Race::Long, Runners::Places)})
+        for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths}) {
+            const HeatFiles files{2, race, runners, false, resolution};
+            const ResavesModel model = modelResaves(5000, files);
+            std::printf("re-saves, %s\n", qPrintable(rowName(files)));
+            for (std::size_t kind = 0; kind < kResaveKinds; ++kind)
+                std::printf("    %-55s waiting %5d / %d\n", kResaves[kind].what, model.waiting[kind], model.resaves);
+        }
 }
 
 }  // namespace

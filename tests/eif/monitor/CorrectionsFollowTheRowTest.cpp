@@ -1926,7 +1926,8 @@ protected:
 // The same athletes run the heats and the final, and may finish both in the same times: where a Finish Lynx file
 // gives no start time, the number of an athlete who also starts in another round weighs less than a lane, so that a
 // two-line part of another round never goes to a heat by itself, in either direction. A heat's own part of two such
-// athletes then waits too; its part with a third, or with its start time, follows.
+// athletes then waits too; its part with a third, or with its start time, follows. Without numbers, a Finish Lynx
+// part of two or three lanes without a start time waits as well.
 TEST_F(TwoRounds, APartOfAnotherRoundWithTheSameAthletesWaits)
 {
     // The final: 7002 in heat 2's winning time, 7001 0.01 s after its heat time.
@@ -1943,9 +1944,10 @@ TEST_F(TwoRounds, APartOfAnotherRoundWithTheSameAthletesWaits)
         {"heat 2, then the final's first two without a start time under its name",
          {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), withoutStart(under(2, postedOnly(finalFirstTwo, kFinal, Neither, Neither)))}},
         {"heat 2, then its own first two again without a start time",
-         {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), withoutStart(under(2, postedOnly(heat2FirstTwo, 2, ToHeat2, Neither)))}},
+         {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), withoutStart(under(2, postedOnly(heat2FirstTwo, 2, ToHeat2, Neither, Neither)))}},
         {"heat 2, then its own first three again without a start time",
-         {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), withoutStart(under(2, postedOnly(heat2FirstThree, 2, ToHeat2, ToHeat2)))}},
+         {under(2, posted(heat2, 2, ToHeat2, ToHeat2)),
+          withoutStart(under(2, postedOnly(heat2FirstThree, 2, ToHeat2, ToHeat2, Neither)))}},
         {"heat 2, then its own first two again with its start time",
          {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), under(2, postedOnly(heat2FirstTwo, 2, ToHeat2, ToHeat2))}},
     });
@@ -2147,14 +2149,16 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatItsCopiesAre)
     const QString name = nameOf(eif::ModeTimeTronics, 1);
     const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 10);
     ASSERT_EQ(program(heat1), programs[1]);
-    // Heat 1's result read again, stored by a run of another kind for heat 1 and left for the monitor's look; the
-    // operator ignores the first copy before the look, which then leaves it for the operator.
-    const std::vector<TRaceLine> readAgain{{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.22"}, {"3", 1702, 2, "4:00.30"}};
+    // Heat 1's result read again with a fourth runner, stored by a run of another kind for heat 1 and left for the
+    // monitor's look; the operator ignores the first copy before the look, which then leaves it for the operator. Its
+    // header gives no race time: the two lines it shares with heat 1's copy are too few to show that race.
+    const std::vector<TRaceLine> readAgain{{"1", 1703, 3, "4:00.10"}, {"2", 1701, 1, "4:00.22"}, {"3", 1702, 2, "4:00.30"},
+                                           {"4", 1704, 4, "4:00.40"}};
     TEifRaceRow row;
     row.fileName = name;
     row.fileDateTime = q("2026/05/02 13:00.20");
     row.fileSize = 999;
-    row.fileInfo = ZEifMakeInfo(q("6.1"), q("1500m"), q("M19"), 3, QString(), QString());
+    row.fileInfo = ZEifMakeInfo(q("6.1"), q("1500m"), q("M19"), 4, QString(), QString());
     row.cSeq = 6;
     row.cHeat = 1;
     row.copyNo = 9;
@@ -2168,18 +2172,21 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatItsCopiesAre)
     ASSERT_TRUE(ZEifDisconnectRace(heat1));
     ASSERT_TRUE(ZEifSetRaceStatus(heat1, eif::RaceIgnore));
     dialogs.expect(q("The new copy \"") + copyName(stored.raceNo) + q("\" was not linked: its name gives ") + rowText(programs[1])
-                   + q(", but its lines show that it is the race of its copy \"") + copyName(heat1) + q("\", which you ignored on ")
-                   + rowText(programs[1]) + q(", and lane 3 has 4:00.10 again, as in \"") + copyName(heat1) + q("\", which you ignored on ")
+                   + q(", but ") + rowText(programs[1]) + q(" holds no copy but those you set aside (the latest: its copy \"")
+                   + copyName(heat1) + q("\"), and lane 3 has 4:00.10 again, as in \"") + copyName(heat1) + q("\", which you ignored on ")
                    + rowText(programs[1])
                    + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
     EXPECT_EQ(makeMonitor()->linkWaitingRaces(), 0);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(stored.raceNo), 0);
 
-    // Its re-save waits with it: the note calls it a copy that waits, not one the operator unlinked.
+    // Its re-save waits with it: the note calls it a copy that waits, not one the operator unlinked (the four lines
+    // they share show that race), and names the line it brings back.
     dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but its copy \"")
-                   + copyName(stored.raceNo) + q("\" waits for a link by hand, and its lines show that it is that race again."
-                                                 " Link it by hand to the heat whose result it is."));
+                   + copyName(stored.raceNo) + q("\" waits for a link by hand, and its lines show that it is that race again, and lane 3"
+                                                 " has 4:00.10 again, as in \"")
+                   + copyName(heat1) + q("\", which you ignored on ") + rowText(programs[1])
+                   + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
     const int again = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, readAgain), 30);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(again), 0);

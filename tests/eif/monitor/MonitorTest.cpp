@@ -377,13 +377,17 @@ TEST_F(MonitorTest, ARaceCommittedLongAfterItTookItsNumberIsLinkedAfterTheNextWh
     EXPECT_EQ(raceColumn(early, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
     EXPECT_EQ(raceColumn(early, "STATUS").toInt(), int(eif::RaceMatched));
 
-    // A race numbered after the whole look is found by the looks between.
+    // A race numbered after the whole look is found by the looks between, and weighed: by lanes without a time of
+    // day, two shared lines are too few to show the heat's race.
     const int later = storeUnlinked("1.1 100m M19 again.txt", "1.1", 1, 1, {"10.52", "10.61", "10.70"});
     ASSERT_GT(later, early);
+    dialogs.expectPrefix(q("The new copy \"1.1 100m M19 again.txt\" was not linked: its name gives 1.1 100m M19 (09:00), but the lines"
+                           " with a place and a performance it shares with the file \"1.1 100m M19.txt\""));
     monitor->poll();
     monitor->poll();
     refresh();
-    EXPECT_EQ(raceColumn(later, "PROGRAM_PROGNO").toInt(), programOf(1, 1));
+    EXPECT_TRUE(dialogs.allUsed());
+    EXPECT_EQ(raceColumn(later, "PROGRAM_PROGNO").toInt(), 0);
 }
 
 // Between its whole looks a poll asks the database for waiting races only after this program wrote to it or

@@ -274,8 +274,9 @@ TEST_F(StoreAcrossPcs, AHeatHeldBackByAnotherConnectionIsToldOnceAndStoredWhenRe
             QFile::remove(importFolder() + posted);
         std::unique_ptr<fb::Transaction> theirs;
         if (c.linkedRace) {
-            // An earlier save of the final's race, under another name, linked to it.
-            const int old = storeUnlinked("old.txt", "99", 99, 0, {"10.52", "10.61"});
+            // An earlier save of the final's race, under another name, linked to it: four lanes, which show the race
+            // again without a time of day.
+            const int old = storeUnlinked("old.txt", "99", 99, 0, {"10.52", "10.61", "10.70", "10.81"});
             poke(q("update EIF_RACE set STATUS = 3, MATCH = 2, PROGRAM_PROGNO = :P, C_DUPLICATE = 1 where RACENO = :R"),
                  {{q("P"), final5}, {q("R"), old}});
             theirs = std::make_unique<fb::Transaction>(other(), fb::TxParams::modify());
@@ -285,7 +286,7 @@ TEST_F(StoreAcrossPcs, AHeatHeldBackByAnotherConnectionIsToldOnceAndStoredWhenRe
             theirs = storing(900001, q("5.1 100m M19;other.txt"), q("x"), 10, 5, 1);
         }
         const QString name = q("5.1 100m M19.txt");
-        post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+        post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.81\r\n"), 10);
         m_now = 0;
         auto monitor = makeMonitor();
         monitor->poll();
