@@ -139,6 +139,8 @@ public:
     // Every copy on the rows, kept or set aside, read too.
     void readRows(const std::vector<int>& rows)
     {
+        // The races of rows not read yet in one select: an event's other heats are read together.
+        m_reads.readLinked(rows);
         std::vector<int> wanted;
         for (const int row : rows)
             for (const auto& [raceNo, status] : m_reads.linkedTo(row))
@@ -187,7 +189,8 @@ public:
             std::vector<int> rows = heat.joins;
             if (heat.programNo > 0)
                 rows.push_back(heat.programNo);
-            numbers = startersOf(rows);
+            // Another heat of the event is weighed with its other heats, whose starters are read with its own.
+            numbers = startersOf(rows, heat.sibling);
             // Without a start time in both files, the starters of the event's other rows are read too: a number
             // that starts there cannot tell the rounds apart.
             if (!(m_lines.start && lines(raceNo).start)) {
@@ -253,11 +256,11 @@ public:
     }
 
 private:
-    QSet<QString> startersOf(const std::vector<int>& rows)
+    QSet<QString> startersOf(const std::vector<int>& rows, bool withEvent)
     {
         QSet<QString> numbers;
         for (const int row : rows)
-            for (const HeatStarter& starter : m_reads.starters(row))
+            for (const HeatStarter& starter : m_reads.starters(row, withEvent))
                 if (!starter.number.isEmpty())
                     numbers.insert(starter.number);
         return numbers;

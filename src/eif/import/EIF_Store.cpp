@@ -494,14 +494,41 @@ std::vector<ProgramRowFacts> StoreReads::rowsOfEvent(int programNo)
     return rows;
 }
 
-const std::vector<HeatStarter>& StoreReads::starters(int programNo)
+const std::vector<HeatStarter>& StoreReads::starters(int programNo, bool withEvent)
 {
     const auto known = m_starters.find(programNo);
     if (known != m_starters.end())
         return known->second;
-    const ProgramRowFacts* row = m_wholeMeeting ? programRow(programNo) : nullptr;
-    if (!row)
+    // A row of an event whose heats were read is known with them; else a heat's starters are read on their own unless
+    // its event's are asked for.
+    const bool eventRead = !m_wholeMeeting && !m_eventStarters.empty();
+    const ProgramRowFacts* row = programNo > 0 && (m_wholeMeeting || withEvent || eventRead) ? programRow(programNo) : nullptr;
+    // A final's starters are its event's entries: one select whatever is asked after it.
+    if (!row || (!m_wholeMeeting && row->round == QLatin1String("F")))
         return m_starters[programNo] = heatStarters(selectOn(transaction()), programNo);
+    if (!m_wholeMeeting) {
+        auto event = m_eventStarters.find(row->eventNo);
+        if (event == m_eventStarters.end() && !withEvent)
+            return m_starters[programNo] = heatStarters(selectOn(transaction()), programNo);
+        if (event == m_eventStarters.end()) {
+            // The starters of every heat of the event in one select: a scan, as the meeting database has no index for
+            // them, which a heat's own select makes too.
+            event = m_eventStarters.emplace(row->eventNo, QHash<QString, std::vector<HeatStarter>>()).first;
+            const fb::Query rows(transaction(),
+                                 str("select p.ROUND, p.HEATNO, p.ATHLETENO, p.LANE, a.NUMBER from HEATPART p left join ATHLETE a")
+                                     + str(" on a.ATHLETENO=p.ATHLETENO where p.EVENTNO=:EVENTNO"),
+                                 {{str("EVENTNO"), row->eventNo}});
+            for (const std::vector<QVariant>& starter : rows.rows()) {
+                // A starter without round or heat is in no heat, as the heat's own select sees it; rounds compare
+                // without their trailing blanks, as the engine compares them.
+                if (starter.at(0).isNull() || starter.at(1).isNull())
+                    continue;
+                event->second[compared(starter.at(0).toString()) + QLatin1Char('|') + QString::number(starter.at(1).toInt())].push_back(
+                    {starter.at(2).toInt(), starter.at(3).toInt(), numberText(starter.at(4).toString())});
+            }
+        }
+        return m_starters[programNo] = event->second.value(row->round + QLatin1Char('|') + QString::number(row->heatNo));
+    }
     // A burst reads the starters of the meeting's heats at its first heat, and of its finals at its first final.
     const Select select = selectOn(transaction());
     const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
@@ -564,6 +591,46 @@ std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)
             (*m_linked)[row.at(2).toInt()].emplace_back(row.at(0).toInt(), row.at(1).toInt());
     }
     return m_linked->value(programNo);
+}
+
+void StoreReads::readLinked(const std::vector<int>& rows)
+{
+    if (m_wholeMeeting) {
+        linkedTo(0);
+        return;
+    }
+    if (!m_linked)
+        m_linked.emplace();
+    // The rows not read yet, by their events; a row the program does not know is read on its own.
+    std::map<int, std::vector<int>> byEvent;
+    for (const int row : rows) {
+        if (m_linked->contains(row))
+            continue;
+        const ProgramRowFacts* facts = programRow(row);
+        std::vector<int>& ofEvent = byEvent[facts && facts->eventNo > 0 ? facts->eventNo : 0];
+        if (std::find(ofEvent.begin(), ofEvent.end(), row) == ofEvent.end())
+            ofEvent.push_back(row);
+    }
+    // A race's row is looked up by its key in the program rather than compared with each row asked for.
+    static const QString sql = storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.PROGRAM_PROGNO in")
+                               + str(" (select p.PROGRAMNO from PROGRAM p where p.EVENTNO = :EVENTNO)");
+    for (const auto& [eventNo, ofEvent] : byEvent) {
+        if (eventNo == 0 || ofEvent.size() < 2) {
+            for (const int row : ofEvent)
+                linkedTo(row);
+            continue;
+        }
+        for (const int row : ofEvent)
+            m_linked->insert(row, {});
+        const fb::Query read(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("EVENTNO"), eventNo}});
+        for (const std::vector<QVariant>& row : read.rows()) {
+            const auto linked = m_linked->find(row.at(1).toInt());
+            if (std::find(ofEvent.begin(), ofEvent.end(), row.at(1).toInt()) == ofEvent.end())
+                continue;
+            linked->emplace_back(row.at(0).toInt(), row.at(2).toInt());
+            m_raceRows[row.at(0).toInt()] = row;
+        }
+    }
 }
 
 void StoreReads::addLinked(int programNo, int raceNo, int status)

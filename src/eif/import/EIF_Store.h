@@ -119,8 +119,9 @@ public:
     // Every row of the event of the program row (its heats, rounds and final), that row included; none when the meeting
     // has no such row. Throws fb::Error.
     std::vector<ProgramRowFacts> rowsOfEvent(int programNo);
-    // The starters of the program row's heat or final (heatStarters). Throws fb::Error.
-    const std::vector<HeatStarter>& starters(int programNo);
+    // The starters of the program row's heat or final (heatStarters). withEvent: those of every heat of its event are
+    // read with them in one select where they are read. Throws fb::Error.
+    const std::vector<HeatStarter>& starters(int programNo, bool withEvent = false);
     // The read-only transaction of these reads, started. Throws fb::Error.
     fb::Transaction& transaction();
     // A race of the name stored (or found stored) since.
@@ -129,6 +130,9 @@ public:
     // or for a burst once for the whole meeting, with the races its stores linked since. A store checks them
     // again on its claim (the heat's races as they are then). Throws fb::Error.
     std::vector<std::pair<int, int>> linkedTo(int programNo);
+    // The races linked to each of the rows, read for linkedTo where they were not read: those of the rows of one event in
+    // one select. Throws fb::Error.
+    void readLinked(const std::vector<int>& rows);
     // A store begins.
     void startStore();
     void addLinked(int programNo, int raceNo, int status);
@@ -176,6 +180,8 @@ private:
     // For a burst: the meeting's heat starters by event, round and heat, and its finals' by event.
     std::optional<QHash<QString, std::vector<HeatStarter>>> m_heatStarters;
     std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
+    // Else the heat starters of each event asked for, by event, then by round and heat.
+    std::unordered_map<int, QHash<QString, std::vector<HeatStarter>>> m_eventStarters;
     // The races linked to each row (for a burst: of the meeting), with their statuses.
     std::optional<QHash<int, std::vector<std::pair<int, int>>>> m_linked;
     // The races joined over rows, and those unlinked from a row, with the races stored since.
