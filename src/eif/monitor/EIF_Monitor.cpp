@@ -457,6 +457,87 @@ private:
     ino_t m_inode = 0;
 };
 
+// The names taken in the "Replaced/" folder, as replacedName takes them: read whole once, and then brought up to date by
+// the folder's notifications, so that a re-posted file is numbered without reading every name of the folder again.
+// Where its file system does not notify, or a change may have gone untold, the folder is read whole each time.
+class FolderMonitor::ReplacedNames {
+public:
+    ReplacedName next(const QString& folder, const QString& name)
+    {
+        const Watch::State state = m_watch.ensure(QFile::encodeName(folder));
+        if (state == Watch::State::None) {
+            m_listed = false;
+            return replacedName(folder, name);
+        }
+        QSet<QByteArray> changed;
+        // Taken whatever happens: a new watch's changes before it are not known, and are read with the whole folder.
+        const bool told = m_watch.take(changed);
+        if (state == Watch::State::New || !told || !m_listed || folder != m_folder) {
+            list(folder);
+        } else {
+            for (const QByteArray& entry : std::as_const(changed))
+                update(QFile::decodeName(entry));
+        }
+        QString base, extension;
+        int own = 0;
+        ZSplitNumberedName(name, base, extension, own);
+        if (own == 0)
+            own = 1;
+        // The numbers below the one found for the name last time were all taken then, and none has been freed since.
+        const QString upper = name.toUpper();
+        const auto found = m_found.constFind(upper);
+        for (int k = std::max(own + 1, found == m_found.constEnd() ? 0 : *found); k <= 1000; ++k) {
+            const QString candidate = ZEifLoadedCopyName(name, k);
+            if (!m_taken.contains(candidate.toUpper())) {
+                m_found.insert(upper, k);
+                return {candidate, k};
+            }
+        }
+        return {QString(), own};
+    }
+
+private:
+    void list(const QString& folder)
+    {
+        m_folder = folder;
+        m_entries.clear();
+        m_taken.clear();
+        m_found.clear();
+        for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            add(entry);
+        m_listed = true;
+    }
+    // The entry as a listing of the folder finds it now.
+    void update(const QString& entry)
+    {
+        const QFileInfo info(m_folder + entry);
+        const bool listed = info.isFile() || info.isDir();
+        if (listed == m_entries.contains(entry))
+            return;
+        if (listed) {
+            add(entry);
+            return;
+        }
+        m_entries.remove(entry);
+        const QString upper = entry.toUpper();
+        if (--m_taken[upper] <= 0)
+            m_taken.remove(upper);
+        m_found.clear();
+    }
+    void add(const QString& entry)
+    {
+        m_entries.insert(entry);
+        ++m_taken[entry.toUpper()];
+    }
+
+    Watch m_watch;
+    bool m_listed = false;
+    QString m_folder;
+    QSet<QString> m_entries;      // the folder's entries
+    QHash<QString, int> m_taken;  // their names in upper case, with how many entries have each
+    QHash<QString, int> m_found;  // by a name in upper case, the number found for it last
+};
+
 // What a poll looked at: the whole folder, or the files it was told of, those it looks at every time and the
 // settled files whose turn it is.
 struct FolderMonitor::Look {
@@ -575,7 +656,7 @@ LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int 
 
 FolderMonitor::FolderMonitor(MonitorFolders folders, Clock clock)
     : m_digests(std::make_unique<CopyDigests>()), m_folders(std::move(folders)), m_clock(std::move(clock)),
-      m_watch(std::make_unique<Watch>())
+      m_watch(std::make_unique<Watch>()), m_replacedNames(std::make_unique<ReplacedNames>())
 {
     if (!m_clock) {
         // Started here, on the thread that makes the monitor, and the monitor's own.
@@ -1411,7 +1492,7 @@ std::optional<FolderMonitor::CopyPlace> FolderMonitor::copyPlace(const QString& 
     }
     if (!earlier)
         return place;
-    const ReplacedName replaced = replacedName(m_folders.replacedFolder, key.name);
+    const ReplacedName replaced = m_replacedNames->next(m_folders.replacedFolder, key.name);
     if (replaced.name.isEmpty()) {
         ++report.failed;
         if (reportedFiles().first(reported))
