@@ -108,8 +108,13 @@ public:
     StoreReads& operator=(const StoreReads&) = delete;
 
     // The meeting's races stored under the name, without regard to case as the database compares names,
-    // ordered by copy number (none first) and race number. Throws fb::Error.
-    std::vector<StoredRace> racesNamed(const QString& name);
+    // ordered by copy number (none first) and race number. Where they are to be read in a store that has not read the
+    // races linked to the program row given (its name's), those are read with them in one select (linkedTo): a
+    // heat's races are mostly its file's copies. Throws fb::Error.
+    std::vector<StoredRace> racesNamed(const QString& name, int programNo = 0);
+    // Whether the meeting holds a race of the name (racesNamed is not empty), found without reading the name's races
+    // where they are not read: they are known where it holds none. Throws fb::Error.
+    bool anyNamed(const QString& name);
     // Throws fb::Error.
     const MeetingNumbers& numbers();
     // The program row of the sequence and heat (ZEifFindProgramBySeqHeat). Throws fb::Error.
@@ -157,7 +162,7 @@ public:
     // unlinkedOnRows. Throws fb::Error.
     const std::vector<SetAsideRace>& setAsideRaces(qint64 size);
     // The row of the race as the copy choice reads a stored race without its lines or mark (storedRaceColumns), where
-    // it was read with the races linked to a row or with those unlinked or set aside; none where it was not.
+    // it was read with the races linked to a row, of a name or with those unlinked or set aside; none where it was not.
     const std::vector<QVariant>* storedRaceRow(int raceNo) const;
     // The digests of stored copies that outlive these reads (the monitor's); none: each store makes its own.
     CopyDigests* digests() const { return m_digests; }
@@ -188,6 +193,14 @@ private:
     std::optional<QHash<int, std::vector<int>>> m_joined;
     std::optional<std::vector<std::pair<int, int>>> m_unlinked;
     std::unordered_map<qint64, std::vector<SetAsideRace>> m_setAside;  // by the file size asked for
+    // This store's races of a name and of the row its name gives, read together: the name in upper case, the row and
+    // the races (racesNamed with a row).
+    struct HeatRead {
+        QString upperName;
+        int programNo = 0;
+        std::vector<int> raceNos;
+    };
+    std::optional<HeatRead> m_heatRead;
     std::unordered_map<int, std::vector<QVariant>> m_raceRows;  // storedRaceRow, by race number
     void readUnlinked(std::optional<qint64> size);
     CopyDigests* m_digests = nullptr;

@@ -1481,7 +1481,7 @@ std::optional<FolderMonitor::CopyPlace> FolderMonitor::copyPlace(const QString& 
     // Without the answer the copy could overwrite an earlier file's copy.
     bool earlier = false;
     try {
-        earlier = !reads.racesNamed(key.name).empty();
+        earlier = reads.anyNamed(key.name);
     } catch (const fb::Error& error) {
         if (ZDbsConnectionLost())
             return std::nullopt;  // said once as a lost connection; the file waits for it to come back
