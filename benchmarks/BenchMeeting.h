@@ -3,6 +3,7 @@
 // current meeting with fresh folders for a monitor, and a count of the boxes the routines show.
 #pragma once
 
+#include "BenchCount.h"
 #include "BenchRun.h"
 
 #include "db/ZCoreDbs.h"
@@ -71,19 +72,28 @@ inline double cpuMs()
 inline constexpr qint64 kTickMs = 3000;  // the monitor's timer in the program
 
 // The monitor's ticks at the program's pace, its clock (now) moved on by kTickMs before each, until done says so after a
-// tick, at most maxTicks of them: the CPU milliseconds of those ticks; none when done never said so.
+// tick, at most maxTicks of them: the CPU milliseconds of those ticks; none when done never said so. Their
+// instructions are counted under the label given, where the run counts them.
 inline std::optional<double> tickUntil(eif::FolderMonitor& monitor, qint64& now,
-                                       const std::function<bool(const eif::PollReport&)>& done, int maxTicks = 5)
+                                       const std::function<bool(const eif::PollReport&)>& done, int maxTicks = 5,
+                                       const CountLabel& count = {})
 {
     double ms = 0;
     for (int ticks = 0; ticks < maxTicks; ++ticks) {
         now += kTickMs;
+        if (count.counted())
+            beginCount();
         const double start = cpuMs();
         const eif::FolderMonitor::Tick tick = monitor.tick();
         ms += cpuMs() - start;
-        if (done(tick.report))
+        if (count.counted())
+            endCount();
+        if (done(tick.report)) {
+            count.dump();
             return ms;
+        }
     }
+    count.dump();
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // What the choice of a heat for a new copy of a result file costs as a heat's copies grow, and where the files give no
-// start time or the operator set copies aside, in CPU time of this process (the embedded engine's work included), on
-// the embedded engine with the database on this disk:
+// start time, the operator set copies aside or the event's other heats hold copies, in CPU time of this process (the
+// embedded engine's work included), on the embedded engine with the database on this disk, and in instructions where
+// benchmarks/count-instructions runs it under callgrind (each store's own, labelled by what it is compared with):
 // - the store of a heat's 1st to 5th sound re-saves, and of its 50th to 54th: each a Finish Lynx file of eight
 //   lines saved again with one time read again by a hundredth, all of one size as real re-reads are, stored and
 //   linked as the monitor stores it (with the digests of the stored copies it keeps), in a meeting with no other
@@ -14,13 +15,19 @@
 //   gives a start time and, stored in turn with it, where the files do: "x_no_start" is the one over the other, to
 //   stay within 1.25;
 // - the same where the files give start times and the operator set aside 50 copies of the heat's file on it, each
-//   linked there before (a runner disqualified, a time read otherwise), all ignored or all replaced, and, stored in
-//   turn with it, a heat of the other event with none set aside: "x_50_set_aside", to stay within 1.15;
+//   linked there before (a runner disqualified, a time read otherwise), all ignored or all replaced, against the same
+//   re-saves on a meeting day where the heat keeps those 50 copies, none set aside: "x_50_set_aside", to stay within
+//   1.15; each the median of 15 re-saves after one that is not counted;
 // - the same where the operator set aside 50 copies of other heats' files on those heats, against the same with those
-//   copies left as they were, in rounds that alternate the two: "x_50_elsewhere", to stay within 1.05.
-// The last two give each store of their pair as the median CPU milliseconds of 15 rounds that alternate which is stored
-// first, after a round that is not counted. On a machine busy with other work their ratios swing from run to run: run
-// them with --benchmark_repetitions=5 and read the medians.
+//   copies left as they were, in rounds that alternate the two: "x_50_elsewhere", to stay within 1.05;
+// - the first file of each heat of an event of ten heats, event after event over eight events of the bench program,
+//   each through the monitor's poll: the median of each heat's, and "x_heat_N" the N-th heat's over the first's, to
+//   stay within 1.1 whatever the heat.
+// The two-round pair and the stores where 50 copies are set aside elsewhere give each store as the median CPU
+// milliseconds of 15 rounds that alternate which is stored first, after a round that is not counted. On a machine
+// busy with other work the ratios of CPU times swing from run to run: run them with --benchmark_repetitions=5 and read
+// the medians, or count instructions (benchmarks/count-instructions), which repeat to a few in ten thousand.
+#include "BenchCount.h"
 #include "BenchMeeting.h"
 #include "BenchProgram.h"
 #include "eif/import/EIF_Link.h"
@@ -72,13 +79,19 @@ Copy copyOf(int k)
 }
 
 // Stores the k-th copy as the monitor's poll does (linkNow, with the digests the monitor keeps) or as a run of
-// another kind does; false when it was not stored.
-bool store(int k, bool linkNow, eif::CopyDigests* digests = nullptr)
+// another kind does, its instructions counted under the label given; false when it was not stored.
+bool store(int k, bool linkNow, eif::CopyDigests* digests = nullptr, const bench::CountLabel& count = {})
 {
     const Copy copy = copyOf(k);
+    if (count.counted())
+        bench::beginCount();
     eif::StoreReads reads;
     reads.keepDigests(digests);
     const TEifStoreResult stored = eif::storeRace(copy.row, copy.ranks, reads, linkNow);
+    if (count.counted()) {
+        bench::endCount();
+        count.dump();
+    }
     return stored.raceNo > 0 && !stored.alreadyStored;
 }
 
@@ -137,9 +150,12 @@ void BM_StoreTheReSavesOfAHeatsFile(benchmark::State& state)
         bool stored = true;
         double first = 0, these = 0;
         eif::CopyDigests digests;
+        const QString group = str("a heat's re-save stored, %1 other races").arg(state.range(1));
+        const QString firstKind = str("copies 2 to %1").arg(1 + kReSaves);
+        const QString theseKind = str("copies %1 to %2").arg(from + 1).arg(from + kReSaves);
         for (int k = 1; k <= from + kReSaves && stored; ++k) {
             const double start = cpuSeconds();
-            stored = store(k, true, &digests);
+            stored = store(k, true, &digests, k > from ? bench::CountLabel{group, theseKind, firstKind} : bench::CountLabel{});
             const double seconds = cpuSeconds() - start;
             if (k >= 2 && k < 2 + kReSaves)
                 first += seconds;
@@ -186,9 +202,12 @@ void BM_LookOver50WaitingCopiesOfOneName(benchmark::State& state)
             break;
         }
         eif::FolderMonitor monitor(meeting->folders(str("look")), [] { return qint64(0); });
+        bench::beginCount();
         const double start = cpuSeconds();
         const int linked = monitor.linkWaitingRaces(false);
         state.SetIterationTime(cpuSeconds() - start);
+        bench::endCount();
+        bench::dumpCount(str("the look over 50 waiting copies of one name"), str("the look"), str("the look"));
         if (linked != kCopies) {
             bench::fail(state, str("the look linked %1 of %2 copies").arg(linked).arg(kCopies));
             break;
@@ -262,18 +281,18 @@ void addTwoRoundEvents(fb::Connection& connection, int meetingNo)
     writer.commit();
 }
 
-// The program row of the race's heat; 0 for none.
-int rowOf(const bench::LynxRace& race)
+// The program row of the heat of the sequence's round; 0 for none.
+int rowOf(int sequence, const QString& round, int heat)
 {
     fb::Transaction tx(dmdCoreDbs()->dbsCore, fb::TxParams::view());
     fb::Scope scope(tx);
     const fb::Query row(tx, str("select PROGRAMNO from PROGRAM where MEETINGNO = :M and SEQ = :S and ROUND = :R and HEATNO = :H"),
-                        {{str("M"), cm.nMeetNo},
-                         {str("S"), race.sequence},
-                         {str("R"), kRoundLetters[std::size_t(race.round - 1)]},
-                         {str("H"), race.heat}});
+                        {{str("M"), cm.nMeetNo}, {str("S"), sequence}, {str("R"), round}, {str("H"), heat}});
     return row.isEmpty() ? 0 : row.asInt(str("PROGRAMNO"));
 }
+
+// The program row of the race's heat of the two-round events; 0 for none.
+int rowOf(const bench::LynxRace& race) { return rowOf(race.sequence, kRoundLetters[std::size_t(race.round - 1)], race.heat); }
 
 // Whether the race is linked to the program row, Matched, as committed.
 bool linkedTo(int raceNo, int programNo)
@@ -295,8 +314,10 @@ public:
 
     // The file posted under the race's name, a minute after the one posted before, taken in by the monitor's ticks
     // until it is stored (the tick that sees it and the tick that stores it): its race, linked to the row, and the CPU
-    // milliseconds of those ticks. None after the benchmark was told what went wrong.
-    std::optional<double> store(const bench::LynxRace& race, int programNo, benchmark::State& state, int* raceNo = nullptr)
+    // milliseconds of those ticks, whose instructions are counted under the label given. None after the benchmark was
+    // told what went wrong.
+    std::optional<double> store(const bench::LynxRace& race, int programNo, benchmark::State& state, int* raceNo = nullptr,
+                                const bench::CountLabel& count = {})
     {
         const QString name = bench::lynxFileName(race);
         if (!bench::postAt(m_monitor.folders().importFolder + name, bench::lynxFile(race), bench::kPosted.addSecs(60 * ++m_posted))) {
@@ -304,10 +325,13 @@ public:
             return std::nullopt;
         }
         int stored = 0;
-        const std::optional<double> ms = bench::tickUntil(m_monitor, m_now, [&](const eif::PollReport& report) {
-            stored = report.raceNos.empty() ? 0 : report.raceNos.back();
-            return stored > 0;
-        });
+        const std::optional<double> ms = bench::tickUntil(
+            m_monitor, m_now,
+            [&](const eif::PollReport& report) {
+                stored = report.raceNos.empty() ? 0 : report.raceNos.back();
+                return stored > 0;
+            },
+            5, count);
         if (!ms) {
             bench::fail(state, str("%1 was not stored").arg(name));
             return std::nullopt;
@@ -353,10 +377,10 @@ double medianOf(std::vector<double> values)
 
 // The CPU milliseconds of a re-save of each of the two heats through the monitor's poll, the median of kPairedRounds
 // rounds that alternate which is stored first (a store that met another process's burst on the machine counts no
-// more than any other), after a round that is not counted (the statements prepared); none after the benchmark was
-// told what went wrong.
+// more than any other), after a round that is not counted (the statements prepared), each counted under its label;
+// none after the benchmark was told what went wrong.
 std::optional<std::array<double, 2>> storeReSavesInTurn(Poster& poster, const std::array<bench::LynxRace, 2>& heats,
-                                                        benchmark::State& state)
+                                                        const std::array<bench::CountLabel, 2>& counts, benchmark::State& state)
 {
     std::array<int, 2> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -368,7 +392,7 @@ std::optional<std::array<double, 2>> storeReSavesInTurn(Poster& poster, const st
             bench::LynxRace again = heats[i];
             again.readAgainAt = kLastPlaced;
             again.readAgainBy = (round % 2 == 0 ? 1 : -1) * (round / 2 + 1);
-            const std::optional<double> store = poster.store(again, rows[i], state);
+            const std::optional<double> store = poster.store(again, rows[i], state, nullptr, round > 0 ? counts[i] : bench::CountLabel{});
             if (!store)
                 return std::nullopt;
             if (round > 0)
@@ -378,40 +402,34 @@ std::optional<std::array<double, 2>> storeReSavesInTurn(Poster& poster, const st
     return std::array<double, 2>{medianOf(ms[0]), medianOf(ms[1])};
 }
 
-// A pair of stores on a fresh meeting day: the first file of every heat posted and linked (the second event's with their
-// start times or not), what prepare adds, then the re-saves of the two heats in turn (storeReSavesInTurn). The medians
-// under the first two names, the first's over the second's under the third; the time is the first's.
-void benchPair(benchmark::State& state, bool secondGivesStart, const std::array<bench::LynxRace, 2>& heats,
-               const std::function<bool(Poster&)>& prepare, const std::array<const char*, 3>& names)
+// Finish Lynx mode with competitor numbers, two events of two rounds of three heats in which the same athletes run both
+// rounds: the store of a sound re-save of a first-round heat's file where no file of its event gives a start time,
+// against the same of the other event, whose files give them, on a fresh meeting day where the first file of every
+// heat was posted and linked, stored in turn (storeReSavesInTurn). The time is the first's.
+void BM_ReSaveOfAHeatOfTwoRoundsWithoutStartTimes(benchmark::State& state)
 {
     const bench::Shown shown;
+    const QString group = str("a re-save of a heat of two rounds");
+    const std::array<bench::CountLabel, 2> counts{bench::CountLabel{group, str("no start time"), str("start times given")},
+                                                  bench::CountLabel{group, str("start times given"), str("start times given")}};
     std::optional<bench::Meeting> meeting;
     std::optional<std::array<double, 2>> ms;
     for (auto _ : state) {
         if (!bench::openLynxMeeting(meeting, state, addTwoRoundEvents))
             break;
         Poster poster(*meeting);
-        if (!postTheHeats(poster, secondGivesStart, state) || (prepare && !prepare(poster)))
+        if (!postTheHeats(poster, false, state))
             break;
-        ms = storeReSavesInTurn(poster, heats, state);
+        ms = storeReSavesInTurn(poster, {twoRoundRace(1, 1, 1, false), twoRoundRace(0, 1, 1, true)}, counts, state);
         if (!ms)
             break;
         state.SetIterationTime((*ms)[0] / 1000);
     }
     if (!ms || !shown.nothing(state))
         return;
-    state.counters[names[0]] = (*ms)[0];
-    state.counters[names[1]] = (*ms)[1];
-    state.counters[names[2]] = (*ms)[0] / (*ms)[1];
-}
-
-// Finish Lynx mode with competitor numbers, two events of two rounds of three heats in which the same athletes run both
-// rounds: the store of a sound re-save of a first-round heat's file where no file of its event gives a start time,
-// against the same of the other event, whose files give them.
-void BM_ReSaveOfAHeatOfTwoRoundsWithoutStartTimes(benchmark::State& state)
-{
-    benchPair(state, false, {twoRoundRace(1, 1, 1, false), twoRoundRace(0, 1, 1, true)}, {},
-              {"no_start_ms", "with_start_ms", "x_no_start"});
+    state.counters["no_start_ms"] = (*ms)[0];
+    state.counters["with_start_ms"] = (*ms)[1];
+    state.counters["x_no_start"] = (*ms)[0] / (*ms)[1];
 }
 BENCHMARK(BM_ReSaveOfAHeatOfTwoRoundsWithoutStartTimes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -435,34 +453,114 @@ bench::LynxRace setAsideCopy(const bench::LynxRace& heat, int k)
 }
 
 // kSetAside copies of the heat's file, each posted, linked to the heat and set aside by the operator: ignored (unlinked
-// from the heat) or replaced (still linked). False after the benchmark was told what went wrong.
-bool setAsideCopies(Poster& poster, const bench::LynxRace& heat, bool replaced, benchmark::State& state)
+// from the heat) or replaced (still linked). Their races; none after the benchmark was told what went wrong.
+std::optional<std::vector<int>> setAsideCopies(Poster& poster, const bench::LynxRace& heat, bool replaced, benchmark::State& state)
 {
     const int row = rowOf(heat);
+    std::vector<int> raceNos;
     for (int k = 0; k < kSetAside; ++k) {
         int raceNo = 0;
         if (!poster.store(setAsideCopy(heat, k), row, state, &raceNo))
-            return false;
+            return std::nullopt;
         const bool setAside = replaced ? ZEifSetRaceStatus(raceNo, eif::RaceReplaced)
                                        : ZEifDisconnectRace(raceNo) && ZEifSetRaceStatus(raceNo, eif::RaceIgnore);
         if (!setAside) {
             bench::fail(state, str("copy %1 set aside was not set aside").arg(k + 1));
+            return std::nullopt;
+        }
+        raceNos.push_back(raceNo);
+    }
+    return raceNos;
+}
+
+// The kSetAside copies of the heat's file that setAsideCopies sets aside, left on the heat, which keeps them all: as no
+// copy after the first is that race again of one such copy kept before it, the operator replaced each as it came (so
+// that the next one was linked) and took them all back at the end (matched). False after the benchmark was told what
+// went wrong.
+bool keptCopies(Poster& poster, const bench::LynxRace& heat, benchmark::State& state)
+{
+    const std::optional<std::vector<int>> raceNos = setAsideCopies(poster, heat, true, state);
+    if (!raceNos)
+        return false;
+    for (const int raceNo : *raceNos) {
+        if (!ZEifSetRaceStatus(raceNo, eif::RaceMatched)) {
+            bench::fail(state, "a copy's status was not written");
             return false;
         }
     }
     return true;
 }
 
+constexpr int kMeasuredReSaves = 15;
+
+// Sound re-saves of the heat's file (its last placed runner read again by up to 0.008 s either way, each a file of its
+// own) posted one after another, after one that is not counted: the CPU milliseconds of each, whose instructions are
+// counted under the label. None after the benchmark was told what went wrong.
+std::optional<std::vector<double>> storeReSaves(Poster& poster, const bench::LynxRace& heat, const bench::CountLabel& count,
+                                                benchmark::State& state)
+{
+    const int row = rowOf(heat);
+    std::vector<double> ms;
+    for (int k = 0; k <= kMeasuredReSaves; ++k) {
+        bench::LynxRace again = heat;
+        again.readAgainAt = kLastPlaced;
+        again.readAgainBy = (k % 2 == 0 ? 1 : -1) * (k / 2 + 1);
+        const std::optional<double> store = poster.store(again, row, state, nullptr, k > 0 ? count : bench::CountLabel{});
+        if (!store)
+            return std::nullopt;
+        if (k > 0)
+            ms.push_back(*store);
+    }
+    return ms;
+}
+
+// The median CPU milliseconds of the heat's re-saves (storeReSaves) on a fresh meeting day where the first file of every
+// heat was posted and linked with its start time, and then what prepare adds; none after the benchmark was told what
+// went wrong.
+std::optional<double> reSavesOnAMeetingDay(std::optional<bench::Meeting>& meeting, const bench::LynxRace& heat,
+                                           const std::function<bool(Poster&)>& prepare, const bench::CountLabel& count,
+                                           benchmark::State& state)
+{
+    if (!bench::openLynxMeeting(meeting, state, addTwoRoundEvents))
+        return std::nullopt;
+    Poster poster(*meeting);
+    if (!postTheHeats(poster, true, state) || !prepare(poster))
+        return std::nullopt;
+    const std::optional<std::vector<double>> ms = storeReSaves(poster, heat, count, state);
+    if (!ms)
+        return std::nullopt;
+    return medianOf(*ms);
+}
+
 // Finish Lynx mode with competitor numbers and start times: the store of a sound re-save of a heat's file where the
-// operator set aside kSetAside copies of it on the heat (ignored, or replaced: the argument), against the same of the
-// other event's heat with none set aside.
+// operator set aside kSetAside copies of it on the heat (ignored, or replaced: the argument), against the same on a
+// meeting day where the heat keeps those copies, none set aside (keptCopies). The time is the first's.
 void BM_ReSaveOfAHeatWith50CopiesSetAside(benchmark::State& state)
 {
     const bool replaced = state.range(0) == 1;
     const bench::LynxRace heat = twoRoundRace(0, 1, 1, true);
-    benchPair(state, true, {heat, twoRoundRace(1, 1, 1, true)},
-              [&](Poster& poster) { return setAsideCopies(poster, heat, replaced, state); },
-              {"set_aside_ms", "none_ms", "x_50_set_aside"});
+    const QString group = replaced ? str("a re-save, 50 replaced on the heat") : str("a re-save, 50 ignored on the heat");
+    const QString none = str("none set aside");
+    const bench::Shown shown;
+    std::optional<bench::Meeting> meeting;
+    std::optional<double> setAsideMs, noneMs;
+    for (auto _ : state) {
+        setAsideMs = reSavesOnAMeetingDay(
+            meeting, heat, [&](Poster& poster) { return setAsideCopies(poster, heat, replaced, state).has_value(); },
+            {group, replaced ? str("50 replaced") : str("50 ignored"), none}, state);
+        if (!setAsideMs)
+            break;
+        noneMs = reSavesOnAMeetingDay(
+            meeting, heat, [&](Poster& poster) { return keptCopies(poster, heat, state); }, {group, none, none}, state);
+        if (!noneMs)
+            break;
+        state.SetIterationTime(*setAsideMs / 1000);
+    }
+    if (!setAsideMs || !noneMs || !shown.nothing(state))
+        return;
+    state.counters["set_aside_ms"] = *setAsideMs;
+    state.counters["none_ms"] = *noneMs;
+    state.counters["x_50_set_aside"] = *setAsideMs / *noneMs;
 }
 BENCHMARK(BM_ReSaveOfAHeatWith50CopiesSetAside)
     ->ArgName("replaced")
@@ -484,6 +582,9 @@ void BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats(benchmark::State& state)
     const bench::LynxRace heat = twoRoundRace(0, 1, 1, true);
     const std::array<bench::LynxRace, 4> others{twoRoundRace(0, 1, 2, true), twoRoundRace(0, 1, 3, true), twoRoundRace(1, 1, 2, true),
                                                 twoRoundRace(1, 1, 3, true)};
+    const QString group = str("a re-save, 50 replaced on four other heats");
+    const std::array<bench::CountLabel, 2> counts{bench::CountLabel{group, str("the same kept"), str("the same kept")},
+                                                  bench::CountLabel{group, str("50 replaced"), str("the same kept")}};
     std::optional<bench::Meeting> meeting;
     std::array<std::vector<double>, 2> ms;  // kept, set aside
     for (auto _ : state) {
@@ -520,7 +621,8 @@ void BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats(benchmark::State& state)
                 bench::LynxRace again = heat;
                 again.readAgainAt = kLastPlaced;
                 again.readAgainBy = (posted % 2 == 0 ? 1 : -1) * (posted % 8 + 1);
-                const std::optional<double> time = poster.store(again, row, state);
+                const std::optional<double> time =
+                    poster.store(again, row, state, nullptr, store == 1 ? counts[std::size_t(setAside)] : bench::CountLabel{});
                 if (time && store == 1)
                     ms[std::size_t(setAside)].push_back(*time);
             }
@@ -538,5 +640,46 @@ BENCHMARK(BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+constexpr int kEventsOfTenHeats = 8;
+
+// Finish Lynx mode with competitor numbers and start times, on the bench program: the first file of each heat of an
+// event of ten heats, heat after heat, each posted and taken in by the monitor's poll until it is stored and linked,
+// event after event over kEventsOfTenHeats of its 100 m events. "heat_1_ms" and "heat_10_ms" are the medians of the
+// first and the tenth heats' stores, "x_heat_N" the N-th heat's median over the first's; the time is the first's.
+void BM_FirstFileOntoEachHeatOfAnEvent(benchmark::State& state)
+{
+    const bench::Shown shown;
+    const QString group = str("a first file onto a heat of an event of ten heats");
+    std::optional<bench::Meeting> meeting;
+    std::array<std::vector<double>, bench::kHeatsPerEvent> ms;  // by heat
+    for (auto _ : state) {
+        if (!bench::openLynxMeeting(meeting, state, bench::addProgram))
+            break;
+        Poster poster(*meeting);
+        for (int e = 0; e < kEventsOfTenHeats && !state.error_occurred(); ++e) {
+            for (int h = 0; h < bench::kHeatsPerEvent && !state.error_occurred(); ++h) {
+                // Every third event of the program is a 100 m.
+                const bench::ProgramHeat heat = bench::programHeat(3 * e * bench::kHeatsPerEvent + h);
+                const bench::CountLabel count{group, str("heat %1").arg(heat.heat), str("heat 1")};
+                const std::optional<double> store =
+                    poster.store(bench::lynxRace(heat), rowOf(heat.sequence, str("A"), heat.heat), state, nullptr, count);
+                if (store)
+                    ms[std::size_t(h)].push_back(*store);
+            }
+        }
+        if (state.error_occurred())
+            break;
+        state.SetIterationTime(medianOf(ms[0]) / 1000);
+    }
+    if (ms[0].empty() || state.error_occurred() || !shown.nothing(state))
+        return;
+    const double first = medianOf(ms[0]);
+    state.counters["heat_1_ms"] = first;
+    state.counters["heat_10_ms"] = medianOf(ms[bench::kHeatsPerEvent - 1]);
+    for (int h = 2; h <= bench::kHeatsPerEvent; ++h)
+        state.counters[str("x_heat_%1").arg(h, 2, 10, QLatin1Char('0')).toStdString()] = medianOf(ms[std::size_t(h - 1)]) / first;
+}
+BENCHMARK(BM_FirstFileOntoEachHeatOfAnEvent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -31,6 +31,9 @@ const QString kCopyFactsColumns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STAT
                                   + str(" r.RDB$RECORD_VERSION as ROW_VERSION, ") + offJoinedRaceSql() + str(" as OFF_JOINED from EIF_RACE r")
                                   + setAsideMarkJoin();
 const QString kCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
+// The same for a few races, mostly the one stored since the last store: a slot is a lookup of its own.
+const QString kFewCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO in ")
+                              + numberSlots(str("RACE"), kFewSlots);
 // The races that may lie on a row: linked there, or unlinked with this program's flags (which keep the row).
 const QString kRowCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and coalesce(r.MATCH, 0) <> :JOIN and")
                               + str(" (r.PROGRAM_PROGNO = :PROGRAMNO or (coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0))");
@@ -144,6 +147,8 @@ public:
     // Every copy on the rows, kept or set aside, read too.
     void readRows(const std::vector<int>& rows)
     {
+        // The races of rows not read yet in one select: an event's other heats are read together.
+        m_reads.readLinked(rows);
         std::vector<int> wanted;
         for (const int row : rows)
             for (const auto& [raceNo, status] : m_reads.linkedTo(row))
@@ -192,7 +197,8 @@ public:
             std::vector<int> rows = heat.joins;
             if (heat.programNo > 0)
                 rows.push_back(heat.programNo);
-            numbers = startersOf(rows);
+            // Another heat of the event is weighed with its other heats, whose starters are read with its own.
+            numbers = startersOf(rows, heat.sibling);
             // Without a start time in both files, the starters of the event's other rows are read too: a number
             // that starts there cannot tell the rounds apart.
             if (!(m_lines.start && lines(raceNo).start)) {
@@ -258,11 +264,11 @@ public:
     }
 
 private:
-    QSet<QString> startersOf(const std::vector<int>& rows)
+    QSet<QString> startersOf(const std::vector<int>& rows, bool withEvent)
     {
         QSet<QString> numbers;
         for (const int row : rows)
-            for (const HeatStarter& starter : m_reads.starters(row))
+            for (const HeatStarter& starter : m_reads.starters(row, withEvent))
                 if (!starter.number.isEmpty())
                     numbers.insert(starter.number);
         return numbers;
@@ -452,7 +458,10 @@ private:
             addFacts(*row, std::move(facts));
         }
         for (std::size_t from = 0; from < unknown.size(); from += kRaceNoSlots) {
-            const fb::Query rows(m_reads.transaction(), kCopyFacts, raceNoSlotValues(unknown, from).set(str("MEETINGNO"), cm.nMeetNo));
+            const bool few = unknown.size() - from <= std::size_t(kFewSlots);
+            const fb::Query rows(m_reads.transaction(), few ? kFewCopyFacts : kCopyFacts,
+                                 numberSlotValues(str("RACE"), unknown, from, few ? kFewSlots : kRaceNoSlots)
+                                     .set(str("MEETINGNO"), cm.nMeetNo));
             for (const std::vector<QVariant>& row : rows.rows()) {
                 TStoredFacts facts = storedFactsOf(row);
                 const StoredCopy& copy = facts.copy;

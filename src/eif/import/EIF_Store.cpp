@@ -360,15 +360,15 @@ QString compared(const QString& text)
     return text.left(end);
 }
 
-QString numberSlots(const QString& name)
+QString numberSlots(const QString& name, int count)
 {
     QStringList names;
-    for (int i = 1; i <= kRaceNoSlots; ++i)
+    for (int i = 1; i <= count; ++i)
         names << QLatin1Char(':') + name + QLatin1Char('_') + QString::number(i);
     return QLatin1Char('(') + names.join(str(", ")) + QLatin1Char(')');
 }
 
-fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from)
+fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from, int count)
 {
     // The names of the slots, made once for each name asked for.
     static thread_local std::map<QString, std::vector<QString>> slotNames;
@@ -377,7 +377,7 @@ fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers
         for (int i = 1; i <= kRaceNoSlots; ++i)
             names.push_back(name + QLatin1Char('_') + QString::number(i));
     fb::Params values;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(names.size(), std::size_t(count)); ++i) {
         const std::size_t at = from + i;
         values.add(names[i], at < numbers.size() ? numbers[at] : numbers.at(from));
     }
@@ -419,7 +419,19 @@ QString StoreReads::folded(const QString& name)
     return *m_folded.insert(name, compared(upper.rows().front().at(0).toString()));
 }
 
-std::vector<StoredRace> StoreReads::racesNamed(const QString& name)
+bool StoreReads::anyNamed(const QString& name)
+{
+    const QString upper = folded(name);
+    if (m_wholeMeeting || m_races.contains(upper))
+        return !racesNamed(name).empty();
+    static const QString sql = str("select first 1 RACENO from EIF_RACE where MEETINGNO = :MEETINGNO and upper(FILE_NAME) = :UPPER_NAME");
+    if (!fb::Query(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}}).isEmpty())
+        return true;
+    m_races.insert(upper, {});
+    return false;
+}
+
+std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programNo)
 {
     if (m_wholeMeeting && !m_meetingRead) {
         const fb::Query rows(transaction(), kRacesOfMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
@@ -433,8 +445,40 @@ std::vector<StoredRace> StoreReads::racesNamed(const QString& name)
         return *known;
     if (m_wholeMeeting)
         return {};
-    return *m_races.insert(upper, copiesIn(fb::Query(transaction(), kRacesOfName,
-                                                     {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}})));
+    if (programNo <= 0 || (m_linked && m_linked->contains(programNo)))
+        return *m_races.insert(upper, copiesIn(fb::Query(transaction(), kRacesOfName,
+                                                         {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}})));
+    // The rows as the copy choice reads them, with the time stamps of the name's races.
+    static const QString sql = storedRaceColumns() + str(", r.FILE_DATE_TIME, iif(upper(r.FILE_NAME) = :UPPER_NAME, 1, 0)")
+                               + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and (upper(r.FILE_NAME) = :UPPER_NAME")
+                               + str(" or r.PROGRAM_PROGNO = :PROGRAMNO)");
+    const fb::Query rows(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}, {str("PROGRAMNO"), programNo}});
+    const int stampAt = 15;
+    std::vector<StoredRace> named;
+    std::vector<std::pair<int, int>> linked;
+    HeatRead read{upper, programNo, {}};
+    for (const std::vector<QVariant>& row : rows.rows()) {
+        const int raceNo = row.at(0).toInt();
+        if (row.at(stampAt + 1).toInt() == 1) {
+            StoredRace race;
+            race.raceNo = raceNo;
+            race.stamp = row.at(stampAt).toString();
+            race.size = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
+            if (!row.at(8).isNull())
+                race.copyNo = row.at(8).toInt();
+            named.push_back(race);
+        }
+        if (!row.at(1).isNull() && row.at(1).toInt() == programNo)
+            linked.emplace_back(raceNo, row.at(2).toInt());
+        read.raceNos.push_back(raceNo);
+        m_raceRows[raceNo] = row;
+    }
+    std::sort(named.begin(), named.end(), storedBefore);
+    if (!m_linked)
+        m_linked.emplace();
+    m_linked->insert(programNo, linked);
+    m_heatRead = std::move(read);
+    return *m_races.insert(upper, named);
 }
 
 const MeetingNumbers& StoreReads::numbers()
@@ -494,14 +538,41 @@ std::vector<ProgramRowFacts> StoreReads::rowsOfEvent(int programNo)
     return rows;
 }
 
-const std::vector<HeatStarter>& StoreReads::starters(int programNo)
+const std::vector<HeatStarter>& StoreReads::starters(int programNo, bool withEvent)
 {
     const auto known = m_starters.find(programNo);
     if (known != m_starters.end())
         return known->second;
-    const ProgramRowFacts* row = m_wholeMeeting ? programRow(programNo) : nullptr;
-    if (!row)
+    // A row of an event whose heats were read is known with them; else a heat's starters are read on their own unless
+    // its event's are asked for.
+    const bool eventRead = !m_wholeMeeting && !m_eventStarters.empty();
+    const ProgramRowFacts* row = programNo > 0 && (m_wholeMeeting || withEvent || eventRead) ? programRow(programNo) : nullptr;
+    // A final's starters are its event's entries: one select whatever is asked after it.
+    if (!row || (!m_wholeMeeting && row->round == QLatin1String("F")))
         return m_starters[programNo] = heatStarters(selectOn(transaction()), programNo);
+    if (!m_wholeMeeting) {
+        auto event = m_eventStarters.find(row->eventNo);
+        if (event == m_eventStarters.end() && !withEvent)
+            return m_starters[programNo] = heatStarters(selectOn(transaction()), programNo);
+        if (event == m_eventStarters.end()) {
+            // The starters of every heat of the event in one select: a scan, as the meeting database has no index for
+            // them, which a heat's own select makes too.
+            event = m_eventStarters.emplace(row->eventNo, QHash<QString, std::vector<HeatStarter>>()).first;
+            const fb::Query rows(transaction(),
+                                 str("select p.ROUND, p.HEATNO, p.ATHLETENO, p.LANE, a.NUMBER from HEATPART p left join ATHLETE a")
+                                     + str(" on a.ATHLETENO=p.ATHLETENO where p.EVENTNO=:EVENTNO"),
+                                 {{str("EVENTNO"), row->eventNo}});
+            for (const std::vector<QVariant>& starter : rows.rows()) {
+                // A starter without round or heat is in no heat, as the heat's own select sees it; rounds compare
+                // without their trailing blanks, as the engine compares them.
+                if (starter.at(0).isNull() || starter.at(1).isNull())
+                    continue;
+                event->second[compared(starter.at(0).toString()) + QLatin1Char('|') + QString::number(starter.at(1).toInt())].push_back(
+                    {starter.at(2).toInt(), starter.at(3).toInt(), numberText(starter.at(4).toString())});
+            }
+        }
+        return m_starters[programNo] = event->second.value(row->round + QLatin1Char('|') + QString::number(row->heatNo));
+    }
     // A burst reads the starters of the meeting's heats at its first heat, and of its finals at its first final.
     const Select select = selectOn(transaction());
     const fb::Params meeting{{str("MEETINGNO"), cm.nMeetNo}};
@@ -566,6 +637,46 @@ std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)
     return m_linked->value(programNo);
 }
 
+void StoreReads::readLinked(const std::vector<int>& rows)
+{
+    if (m_wholeMeeting) {
+        linkedTo(0);
+        return;
+    }
+    if (!m_linked)
+        m_linked.emplace();
+    // The rows not read yet, by their events; a row the program does not know is read on its own.
+    std::map<int, std::vector<int>> byEvent;
+    for (const int row : rows) {
+        if (m_linked->contains(row))
+            continue;
+        const ProgramRowFacts* facts = programRow(row);
+        std::vector<int>& ofEvent = byEvent[facts && facts->eventNo > 0 ? facts->eventNo : 0];
+        if (std::find(ofEvent.begin(), ofEvent.end(), row) == ofEvent.end())
+            ofEvent.push_back(row);
+    }
+    // A race's row is looked up by its key in the program rather than compared with each row asked for.
+    static const QString sql = storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.PROGRAM_PROGNO in")
+                               + str(" (select p.PROGRAMNO from PROGRAM p where p.EVENTNO = :EVENTNO)");
+    for (const auto& [eventNo, ofEvent] : byEvent) {
+        if (eventNo == 0 || ofEvent.size() < 2) {
+            for (const int row : ofEvent)
+                linkedTo(row);
+            continue;
+        }
+        for (const int row : ofEvent)
+            m_linked->insert(row, {});
+        const fb::Query read(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("EVENTNO"), eventNo}});
+        for (const std::vector<QVariant>& row : read.rows()) {
+            const auto linked = m_linked->find(row.at(1).toInt());
+            if (std::find(ofEvent.begin(), ofEvent.end(), row.at(1).toInt()) == ofEvent.end())
+                continue;
+            linked->emplace_back(row.at(0).toInt(), row.at(2).toInt());
+            m_raceRows[row.at(0).toInt()] = row;
+        }
+    }
+}
+
 void StoreReads::addLinked(int programNo, int raceNo, int status)
 {
     if (m_linked)
@@ -579,6 +690,7 @@ void StoreReads::startStore()
     // Each file's store reads the rows' races as committed when it starts; a burst's read once for all its files.
     if (!m_wholeMeeting)
         m_linked.reset();
+    m_heatRead.reset();
 }
 
 const QHash<int, std::vector<int>>& StoreReads::joinedRaces()
@@ -627,12 +739,32 @@ void StoreReads::readUnlinked(std::optional<qint64> size)
         sql += QLatin1Char('(') + unlinkedRaces + str(" or ") + setAside + QLatin1Char(')');
     else
         sql += m_unlinked ? setAside : unlinkedRaces;
+    // The races of the name and of the row this store has read are not read again: they are taken from their rows.
+    std::vector<const std::vector<QVariant>*> known;
+    if (m_heatRead) {
+        sql += str(" and iif(upper(r.FILE_NAME) = :KNOWN_NAME or r.PROGRAM_PROGNO = :KNOWN_ROW, 1, 0) = 0");
+        params.add(str("KNOWN_NAME"), m_heatRead->upperName);
+        params.add(str("KNOWN_ROW"), m_heatRead->programNo);
+        for (const int raceNo : m_heatRead->raceNos) {
+            const std::vector<QVariant>& row = m_raceRows.at(raceNo);
+            const bool unlinked = row.at(1).toInt() == 0 && !row.at(3).isNull() && row.at(3).toLongLong() < 0;
+            const int status = row.at(2).toInt();
+            const qint64 rowSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
+            const bool ofTheSize = size && (status == RaceReplaced || status == RaceIgnore) && (rowSize == *size || rowSize == -1);
+            if ((unlinked && !m_unlinked) || ofTheSize)
+                known.push_back(&row);
+        }
+    }
     const bool readingUnlinked = !m_unlinked;
     std::vector<std::pair<int, int>> onRows;
     std::vector<SetAsideRace> ofSize;
     std::vector<std::pair<int, std::vector<QVariant>>> unlinkedRows;
-    const fb::Query rows(transaction(), sql, params);
-    for (const std::vector<QVariant>& row : rows.rows()) {
+    const fb::Query read(transaction(), sql, params);
+    std::vector<const std::vector<QVariant>*> rows = known;
+    for (const std::vector<QVariant>& row : read.rows())
+        rows.push_back(&row);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<QVariant>& row = *rows[i];
         const int raceNo = row.at(0).toInt();
         const bool isUnlinked = row.at(1).toInt() == 0;
         if (const int on = unpackRaceFlags(row.at(3)).row; readingUnlinked && on > 0 && isUnlinked)
@@ -641,7 +773,7 @@ void StoreReads::readUnlinked(std::optional<qint64> size)
         if (const int status = row.at(2).toInt();
             size && (status == RaceReplaced || status == RaceIgnore) && (rowSize == *size || rowSize == -1))
             ofSize.push_back({raceNo, rowSize, row.at(6).toString()});
-        if (isUnlinked)
+        if (isUnlinked && i >= known.size())
             unlinkedRows.emplace_back(raceNo, row);
     }
     if (readingUnlinked)
@@ -711,6 +843,13 @@ struct TPreparedRace {
     int duplicateCode = 0;
 };
 
+// The program row the file's name gives (0: none). Throws fb::Error.
+int nameRowOf(const TEifRaceRow& row, const QString& fileName, const QString& fileInfo, StoreReads& reads)
+{
+    const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
+    return reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo;
+}
+
 // The row the race goes to, its lines' keys and the operator's corrections carried over from that row's
 // source of corrections, all read as committed. Throws fb::Error.
 TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const QString& fileInfo,
@@ -725,8 +864,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     // nothing shows whose race it is. It also tells whether the race runs in lanes.
     TEarlierRaces earlier(reads.transaction());
     NameLink& link = race.link;
-    const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
-    const NameLink name = linkOfProgram(race.raceNo, reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo);
+    const NameLink name = linkOfProgram(race.raceNo, nameRowOf(row, fileName, fileInfo, reads));
     const std::vector<KeyedLine> asFiled = ::keyedLines(ranks, false, {}, MeetingNumbers{});
     const CopyTarget target = copyTarget(reads, name, {race.raceNo, fileName, row.fileSize, fileInfo, asFiled, 0, row.copyNo});
     link = target.programNo == name.linkTo() ? name : NameLink{target.programNo, false};
@@ -965,7 +1103,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
     int raceNo = 0;
     try {
         reads.startStore();
-        const std::vector<StoredRace> races = reads.racesNamed(fileName);
+        const std::vector<StoredRace> races = reads.racesNamed(fileName, nameRowOf(row, fileName, fileInfo, reads));
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;

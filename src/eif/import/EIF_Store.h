@@ -82,9 +82,11 @@ QString raceNoSlots();
 // The values of the slots for the numbers from the index from on, as many as there are slots; slots beyond the
 // numbers repeat the first of them, which names no other race.
 fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from);
-// The same for other numbers named in SQL: "(:name_1, ..., :name_n)".
-QString numberSlots(const QString& name);
-fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from);
+// The same for other numbers named in SQL: "(:name_1, ..., :name_n)", with as many slots as given: a few numbers are
+// looked up in fewer slots (kFewSlots), in a text of its own.
+inline constexpr int kFewSlots = 8;
+QString numberSlots(const QString& name, int count = kRaceNoSlots);
+fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from, int count = kRaceNoSlots);
 
 // A stored race as the store tells files apart.
 struct StoredRace {
@@ -108,8 +110,13 @@ public:
     StoreReads& operator=(const StoreReads&) = delete;
 
     // The meeting's races stored under the name, without regard to case as the database compares names,
-    // ordered by copy number (none first) and race number. Throws fb::Error.
-    std::vector<StoredRace> racesNamed(const QString& name);
+    // ordered by copy number (none first) and race number. Where they are to be read in a store that has not read the
+    // races linked to the program row given (its name's), those are read with them in one select (linkedTo): a
+    // heat's races are mostly its file's copies. Throws fb::Error.
+    std::vector<StoredRace> racesNamed(const QString& name, int programNo = 0);
+    // Whether the meeting holds a race of the name (racesNamed is not empty), found without reading the name's races
+    // where they are not read: they are known where it holds none. Throws fb::Error.
+    bool anyNamed(const QString& name);
     // Throws fb::Error.
     const MeetingNumbers& numbers();
     // The program row of the sequence and heat (ZEifFindProgramBySeqHeat). Throws fb::Error.
@@ -119,8 +126,9 @@ public:
     // Every row of the event of the program row (its heats, rounds and final), that row included; none when the meeting
     // has no such row. Throws fb::Error.
     std::vector<ProgramRowFacts> rowsOfEvent(int programNo);
-    // The starters of the program row's heat or final (heatStarters). Throws fb::Error.
-    const std::vector<HeatStarter>& starters(int programNo);
+    // The starters of the program row's heat or final (heatStarters). withEvent: those of every heat of its event are
+    // read with them in one select where they are read. Throws fb::Error.
+    const std::vector<HeatStarter>& starters(int programNo, bool withEvent = false);
     // The read-only transaction of these reads, started. Throws fb::Error.
     fb::Transaction& transaction();
     // A race of the name stored (or found stored) since.
@@ -129,6 +137,9 @@ public:
     // or for a burst once for the whole meeting, with the races its stores linked since. A store checks them
     // again on its claim (the heat's races as they are then). Throws fb::Error.
     std::vector<std::pair<int, int>> linkedTo(int programNo);
+    // The races linked to each of the rows, read for linkedTo where they were not read: those of the rows of one event in
+    // one select. Throws fb::Error.
+    void readLinked(const std::vector<int>& rows);
     // A store begins.
     void startStore();
     void addLinked(int programNo, int raceNo, int status);
@@ -154,7 +165,7 @@ public:
     // unlinkedOnRows. Throws fb::Error.
     const std::vector<SetAsideRace>& setAsideRaces(qint64 size);
     // The row of the race as the copy choice reads a stored race without its lines or mark (storedRaceColumns), where
-    // it was read with the races linked to a row or with those unlinked or set aside; none where it was not.
+    // it was read with the races linked to a row, of a name or with those unlinked or set aside; none where it was not.
     const std::vector<QVariant>* storedRaceRow(int raceNo) const;
     // The digests of stored copies that outlive these reads (the monitor's); none: each store makes its own.
     CopyDigests* digests() const { return m_digests; }
@@ -177,12 +188,22 @@ private:
     // For a burst: the meeting's heat starters by event, round and heat, and its finals' by event.
     std::optional<QHash<QString, std::vector<HeatStarter>>> m_heatStarters;
     std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
+    // Else the heat starters of each event asked for, by event, then by round and heat.
+    std::unordered_map<int, QHash<QString, std::vector<HeatStarter>>> m_eventStarters;
     // The races linked to each row (for a burst: of the meeting), with their statuses.
     std::optional<QHash<int, std::vector<std::pair<int, int>>>> m_linked;
     // The races joined over rows, and those unlinked from a row, with the races stored since.
     std::optional<QHash<int, std::vector<int>>> m_joined;
     std::optional<std::vector<std::pair<int, int>>> m_unlinked;
     std::unordered_map<qint64, std::vector<SetAsideRace>> m_setAside;  // by the file size asked for
+    // This store's races of a name and of the row its name gives, read together: the name in upper case, the row and
+    // the races (racesNamed with a row).
+    struct HeatRead {
+        QString upperName;
+        int programNo = 0;
+        std::vector<int> raceNos;
+    };
+    std::optional<HeatRead> m_heatRead;
     std::unordered_map<int, std::vector<QVariant>> m_raceRows;  // storedRaceRow, by race number
     void readUnlinked(std::optional<qint64> size);
     CopyDigests* m_digests = nullptr;

@@ -457,6 +457,140 @@ private:
     ino_t m_inode = 0;
 };
 
+// The names taken in the "Replaced/" folder for the names numbered last, as replacedName takes them: those of a name's
+// copies read from the folder at its first numbering, and then kept up to date by the folder's notifications, so that
+// a name posted again and again is numbered without reading every name of the folder each time. Where the folder's
+// file system does not notify, or a change may have gone untold, the folder is read again.
+class FolderMonitor::ReplacedNames {
+public:
+    ReplacedName next(const QString& folder, const QString& name)
+    {
+        const Watch::State state = m_watch.ensure(QFile::encodeName(folder));
+        if (state == Watch::State::None) {
+            m_names.clear();
+            return replacedName(folder, name);
+        }
+        QSet<QByteArray> changed;
+        // Taken whatever happens: a new watch's changes before it are not known, and the names are read again.
+        const bool told = m_watch.take(changed);
+        if (state == Watch::State::New || !told || folder != m_folder) {
+            m_names.clear();
+            m_folder = folder;
+        } else {
+            for (const QByteArray& entry : std::as_const(changed))
+                update(QFile::decodeName(entry));
+        }
+        QString base, extension;
+        int own = 0;
+        ZSplitNumberedName(name, base, extension, own);
+        if (own == 0)
+            own = 1;
+        Copies* copies = nullptr;
+        for (int k = own + 1; k <= 1000;) {
+            const std::optional<Numbered> numbered = numberedOf(ZEifLoadedCopyName(name, k).toUpper());
+            // A name whose copies' names do not read back as its numbered copies is looked for among every name.
+            if (!numbered || numbered->number != k || (copies && numbered->key != copies->key))
+                return replacedName(folder, name);
+            if (!copies) {
+                copies = &copiesOf(numbered->key);
+                const int from = copies->searchedFrom;
+                copies->searchedFrom = k;
+                // The numbers from where the last search started below the one it found were all taken then, and none
+                // has been freed since.
+                if (from > 0 && from <= k && copies->found > k) {
+                    k = copies->found;
+                    continue;
+                }
+            }
+            if (!copies->takes(k)) {
+                copies->found = k;
+                return {ZEifLoadedCopyName(name, k), k};
+            }
+            ++k;
+        }
+        return {QString(), own};
+    }
+
+private:
+    // A name in upper case as a numbered copy's: its name without the number (the key), and the number.
+    struct Numbered {
+        QString key;
+        int number = 0;
+    };
+    static std::optional<Numbered> numberedOf(const QString& upper)
+    {
+        QString base, extension;
+        int number = 0;
+        if (!ZSplitNumberedName(upper, base, extension, number) || ZNumberedName(base, extension, number) != upper)
+            return std::nullopt;
+        // No name holds a "/".
+        return Numbered{base + QLatin1Char('/') + extension, number};
+    }
+    // The entries of the folder that are copies of one name, with their numbers.
+    struct Copies {
+        QString key;
+        std::vector<std::pair<QString, int>> entries;
+        int searchedFrom = 0;  // where the last search started, and the number it found
+        int found = 0;
+        bool takes(int number) const
+        {
+            return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.second == number; });
+        }
+        auto find(const QString& entry)
+        {
+            return std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == entry; });
+        }
+    };
+    Copies& copiesOf(const QString& key)
+    {
+        const auto known = std::find_if(m_names.begin(), m_names.end(), [&](const Copies& c) { return c.key == key; });
+        if (known != m_names.end()) {
+            std::rotate(m_names.begin(), known, known + 1);
+            return m_names.front();
+        }
+        Copies copies;
+        copies.key = key;
+        const QString prefix = key.left(key.indexOf(QLatin1Char('/')));
+        for (const QString& entry : QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString upper = entry.toUpper();
+            if (!upper.startsWith(prefix))
+                continue;
+            if (const std::optional<Numbered> numbered = numberedOf(upper); numbered && numbered->key == key)
+                copies.entries.emplace_back(entry, numbered->number);
+        }
+        if (m_names.size() >= kNamesKept)
+            m_names.pop_back();
+        m_names.insert(m_names.begin(), std::move(copies));
+        return m_names.front();
+    }
+    // The entry as a listing of the folder finds it now, where it is a copy of a name kept.
+    void update(const QString& entry)
+    {
+        const std::optional<Numbered> numbered = numberedOf(entry.toUpper());
+        if (!numbered)
+            return;
+        const auto copies = std::find_if(m_names.begin(), m_names.end(), [&](const Copies& c) { return c.key == numbered->key; });
+        if (copies == m_names.end())
+            return;
+        const QFileInfo info(QDir(m_folder).filePath(entry));
+        const bool listed = info.isFile() || info.isDir();
+        const auto known = copies->find(entry);
+        if (listed == (known != copies->entries.end()))
+            return;
+        if (listed) {
+            copies->entries.emplace_back(entry, numbered->number);
+            return;
+        }
+        copies->entries.erase(known);
+        copies->searchedFrom = 0;
+    }
+
+    static constexpr std::size_t kNamesKept = 8;
+    Watch m_watch;
+    QString m_folder;
+    std::vector<Copies> m_names;  // the names numbered last first
+};
+
 // What a poll looked at: the whole folder, or the files it was told of, those it looks at every time and the
 // settled files whose turn it is.
 struct FolderMonitor::Look {
@@ -575,7 +709,7 @@ LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int 
 
 FolderMonitor::FolderMonitor(MonitorFolders folders, Clock clock)
     : m_digests(std::make_unique<CopyDigests>()), m_folders(std::move(folders)), m_clock(std::move(clock)),
-      m_watch(std::make_unique<Watch>())
+      m_watch(std::make_unique<Watch>()), m_replacedNames(std::make_unique<ReplacedNames>())
 {
     if (!m_clock) {
         // Started here, on the thread that makes the monitor, and the monitor's own.
@@ -1400,7 +1534,7 @@ std::optional<FolderMonitor::CopyPlace> FolderMonitor::copyPlace(const QString& 
     // Without the answer the copy could overwrite an earlier file's copy.
     bool earlier = false;
     try {
-        earlier = !reads.racesNamed(key.name).empty();
+        earlier = reads.anyNamed(key.name);
     } catch (const fb::Error& error) {
         if (ZDbsConnectionLost())
             return std::nullopt;  // said once as a lost connection; the file waits for it to come back
@@ -1411,7 +1545,7 @@ std::optional<FolderMonitor::CopyPlace> FolderMonitor::copyPlace(const QString& 
     }
     if (!earlier)
         return place;
-    const ReplacedName replaced = replacedName(m_folders.replacedFolder, key.name);
+    const ReplacedName replaced = m_replacedNames->next(m_folders.replacedFolder, key.name);
     if (replaced.name.isEmpty()) {
         ++report.failed;
         if (reportedFiles().first(reported))

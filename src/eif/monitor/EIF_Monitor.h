@@ -267,6 +267,7 @@ private:
         StoredFileKey key;
     };
     class Watch;
+    class ReplacedNames;
     struct Look;
     Look lookAtFolder(const QString& ownExtension);
     // Between whole listings: the names to look at that the folder's names alone give, and the settled files
@@ -356,6 +357,7 @@ private:
     bool m_lost = false;               // the connection was lost: reconnect and read the known keys again
     quint64 m_pollNo = 0;
     std::unique_ptr<Watch> m_watch;    // the notifications of the import folder's changes
+    std::unique_ptr<ReplacedNames> m_replacedNames;  // the names taken in the "Replaced/" folder
     bool m_listWhole = true;           // the next poll lists the folder whole
     qint64 m_listedAt = 0;             // the clock when the folder was last listed whole or by its names
     QString m_listedExtension;         // the result extension of the last whole listing

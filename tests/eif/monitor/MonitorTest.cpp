@@ -274,9 +274,14 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
         const char* posted;
         int second;
         int copyNo;
-    } reposts[] = {{"1.1 100m M19.txt", 20, 2}, {"1.1 100M m19.TXT", 30, 4}};  // another case is the same name
+        const char* removed;  // from Replaced/ by hand before the post
+    } reposts[] = {{"1.1 100m M19.txt", 20, 2, nullptr},
+                   {"1.1 100M m19.TXT", 30, 4, nullptr},  // another case is the same name
+                   {"1.1 100m M19.txt", 40, 2, "1.1 100m M19 (2).txt"}};  // a number freed there is free again
     for (const auto& r : reposts) {
         SCOPED_TRACE(r.posted);
+        if (r.removed)
+            ASSERT_TRUE(QFile::remove(replacedFolder() + q(r.removed)));
         QFile::remove(importFolder() + name);
         QFile::remove(importFolder() + q("1.1 100M m19.TXT"));
         const QByteArray bytes = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n");
@@ -294,7 +299,7 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
         EXPECT_EQ(copied.readAll(), bytes);
     }
     // The earlier rows stay; each post is a race of its own.
-    EXPECT_EQ(races(), 3);
+    EXPECT_EQ(races(), 4);
 }
 
 // Names are the same name as the database compares them: a re-post of a name with a letter whose upper case

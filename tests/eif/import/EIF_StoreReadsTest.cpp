@@ -1,0 +1,163 @@
+// What a store reads of the meeting in one select (a name's races with those of its heat, an event's races and starters
+// with its heats') is what it reads of each on its own, on a meeting whose races lie every way a copy can.
+#include "EifImportFixture.h"
+
+#include "eif/import/EIF_Keys.h"
+#include "eif/import/EIF_Store.h"
+#include "eif/readers/EifCodes.h"
+#include "eif/readers/EifReaders.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+class StoreReadsTest : public test::EifTest {
+protected:
+    // A stored race: of the name (none: null), linked to the row (0: none) with the status, of the size (-1: null), and
+    // with this program's flags naming the row it was on (0: no flags).
+    int stored(const char* name, int programNo, int status, qint64 size, int flagsRow = 0)
+    {
+        const int no = nextKey();
+        eif::RaceFlags flags;
+        flags.row = flagsRow;
+        poke(q("insert into EIF_RACE (RACENO, MEETINGNO, FILE_NAME, FILE_DATE_TIME, FILE_INFO, FILE_SIZE, PROGRAM_PROGNO,")
+                 + q(" PROGRAM_INFO, STATUS, MATCH, C_SEQ, C_HEAT, C_DUPLICATE, C_OVERWRITTEN, ASSIGN_ATH_OR_LANE, OLDNO)")
+                 + q(" values (:N, :M, :F, :D, :I, :Z, :P, '', :S, 0, 1, 1, 0, :C, 0, :O)"),
+             {{"N", no},
+              {"M", demo.meetingNo},
+              {"F", name ? QVariant(q(name)) : QVariant()},
+              {"D", QString::asprintf("2026/05/02 10:%02d.00", no % 60)},
+              {"I", ZEifMakeInfo(q("1.1"), q("100m"), q("M19"), 2, q("09:00"), QString())},
+              {"Z", size < 0 ? QVariant() : QVariant(size)},
+              {"P", programNo > 0 ? QVariant(programNo) : QVariant()},
+              {"S", status},
+              {"C", no % 7},
+              {"O", flagsRow > 0 ? QVariant(eif::packRaceFlags(flags)) : QVariant()}});
+        refresh();
+        return no;
+    }
+};
+
+using Linked = std::vector<std::pair<int, int>>;
+
+Linked sorted(Linked races)
+{
+    std::sort(races.begin(), races.end());
+    return races;
+}
+
+TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
+{
+    const int heat1 = programOf(1, 1);
+    const int heat2 = programOf(1, 2);
+    const char* name = "1.1 100m M19.txt";
+    std::vector<int> races{stored(name, heat1, eif::RaceMatched, 100),
+                           stored("1.1 100M m19.TXT", heat1, eif::RaceReplaced, 100),  // the name in another case
+                           stored(name, 0, eif::RaceIgnore, 100, heat1),               // ignored and unlinked from it
+                           stored(name, heat2, eif::RaceMatched, 100),                 // the name on another heat
+                           stored(name, 0, eif::RaceReplaced, -1),                     // set aside while it waited
+                           stored("1.2 100m M19.txt", heat1, eif::RaceReplaced, 100),  // another name on the heat
+                           stored("1.2 100m M19.txt", heat2, eif::RaceIgnore, 100),
+                           stored("1.2 100m M19.txt", 0, eif::RaceNew, 100, heat2),   // left to the operator
+                           stored("1.2 100m M19.txt", heat2, eif::RaceReplaced, 200),  // another size
+                           stored(nullptr, heat1, eif::RaceMatched, 100)};              // no name
+    struct Read {
+        std::vector<int> named;
+        Linked onHeat;
+        std::vector<std::tuple<int, qint64, QString>> setAside;
+        Linked unlinked;
+        std::map<int, std::vector<QVariant>> rows;
+    };
+    const auto read = [&](bool together) {
+        eif::StoreReads reads;
+        reads.startStore();
+        Read seen;
+        for (const eif::StoredRace& race : reads.racesNamed(q(name), together ? heat1 : 0))
+            seen.named.push_back(race.raceNo);
+        seen.onHeat = sorted(reads.linkedTo(heat1));
+        for (const eif::StoreReads::SetAsideRace& race : reads.setAsideRaces(100))
+            seen.setAside.emplace_back(race.raceNo, race.size, race.info);
+        std::sort(seen.setAside.begin(), seen.setAside.end());
+        seen.unlinked = sorted(reads.unlinkedOnRows());
+        for (const int raceNo : races)
+            if (const std::vector<QVariant>* row = reads.storedRaceRow(raceNo))
+                seen.rows[raceNo] = std::vector<QVariant>(row->begin(), row->begin() + 15);
+        return seen;
+    };
+    const Read together = read(true);
+    const Read apart = read(false);
+    EXPECT_EQ(together.named, apart.named);
+    EXPECT_EQ(together.named.size(), 5u);
+    EXPECT_EQ(together.onHeat, apart.onHeat);
+    EXPECT_EQ(together.onHeat.size(), 4u);
+    EXPECT_EQ(together.setAside, apart.setAside);
+    EXPECT_EQ(together.setAside.size(), 5u);
+    EXPECT_EQ(together.unlinked, apart.unlinked);
+    EXPECT_EQ(together.unlinked.size(), 2u);
+    for (const auto& [raceNo, row] : apart.rows) {
+        SCOPED_TRACE(raceNo);
+        ASSERT_TRUE(together.rows.count(raceNo));
+        EXPECT_EQ(together.rows.at(raceNo), row);
+    }
+
+    // Whether the meeting holds the name, without regard to case; a name it does not hold is known to have no races.
+    eif::StoreReads reads;
+    EXPECT_TRUE(reads.anyNamed(q("1.1 100M M19.TXT")));
+    EXPECT_FALSE(reads.anyNamed(q("9.9 100m M19.txt")));
+    EXPECT_TRUE(reads.racesNamed(q("9.9 100m M19.txt")).empty());
+}
+
+TEST_F(StoreReadsTest, AnEventsRacesAndStartersReadTogetherAreEachRowsOwn)
+{
+    const int eventNo = event("SHD____200M19");
+    const std::vector<int> rows{program(eventNo, 61, "A", 1), program(eventNo, 61, "A", 2), program(eventNo, 62, "B", 1),
+                                program(eventNo, 63, "F", 0)};
+    const int elsewhere = programOf(1, 1);
+    const int athletes[] = {athleteNumbered("101"), athleteNumbered("103"), athleteNumbered("105"), athleteNumbered("107")};
+    starter(eventNo, "A", 1, 1, athletes[0]);
+    starter(eventNo, "A", 1, 2, athletes[1]);
+    starter(eventNo, "A", 2, 1, athletes[2]);
+    starter(eventNo, "B", 1, 3, athletes[0]);
+    starter(eventNo, "F", 0, 4, athletes[3]);
+    // A starter without a heat is in none.
+    poke(q("insert into HEATPART (HEATPARTNO, MEETINGNO, EVENTNO, ROUND, ATHLETENO, LANE) values (:N, :M, :E, 'A', :A, 5)"),
+         {{"N", nextKey()}, {"M", demo.meetingNo}, {"E", eventNo}, {"A", athletes[3]}});
+    refresh();
+    stored("61.1.txt", rows[0], eif::RaceMatched, 100);
+    stored("61.1.txt", rows[0], eif::RaceReplaced, 100);
+    stored("62.1.txt", rows[2], eif::RaceMatched, 100);
+    stored("63.txt", rows[3], eif::RaceIgnore, 100);
+    stored("1.1.txt", elsewhere, eif::RaceMatched, 100);
+
+    const struct {
+        int row;
+        std::size_t races;
+        std::size_t starters;
+    } cases[] = {{rows[0], 2, 2}, {rows[1], 0, 1}, {rows[2], 1, 1}, {rows[3], 1, 1}, {elsewhere, 1, 0}};
+    std::vector<int> asked;
+    for (const auto& c : cases)
+        asked.push_back(c.row);
+    eif::StoreReads together;
+    together.readLinked(asked);
+    const auto text = [](const std::vector<eif::HeatStarter>& starters) {
+        QStringList texts;
+        for (const eif::HeatStarter& starter : starters)
+            texts << QString::number(starter.athleteNo) + q("/") + QString::number(starter.lane) + q("/") + starter.number;
+        return texts;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        eif::StoreReads apart;
+        const Linked races = sorted(apart.linkedTo(c.row));
+        EXPECT_EQ(sorted(together.linkedTo(c.row)), races);
+        EXPECT_EQ(races.size(), c.races);
+        // The first heat asked for reads its event's.
+        const QStringList own = text(apart.starters(c.row));
+        EXPECT_EQ(text(together.starters(c.row, true)), own);
+        if (c.row != elsewhere)
+            EXPECT_EQ(std::size_t(own.size()), c.starters);
+    }
+}
+
+}  // namespace
