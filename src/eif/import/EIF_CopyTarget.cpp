@@ -31,9 +31,6 @@ const QString kCopyFactsColumns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STAT
                                   + str(" r.RDB$RECORD_VERSION as ROW_VERSION, ") + offJoinedRaceSql() + str(" as OFF_JOINED from EIF_RACE r")
                                   + setAsideMarkJoin();
 const QString kCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
-// The same for a few races, mostly the one stored since the last store: a slot is a lookup of its own.
-const QString kFewCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO in ")
-                              + numberSlots(str("RACE"), kFewSlots);
 // The races that may lie on a row: linked there, or unlinked with this program's flags (which keep the row).
 const QString kRowCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and coalesce(r.MATCH, 0) <> :JOIN and")
                               + str(" (r.PROGRAM_PROGNO = :PROGRAMNO or (coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0))");
@@ -458,10 +455,7 @@ private:
             addFacts(*row, std::move(facts));
         }
         for (std::size_t from = 0; from < unknown.size(); from += kRaceNoSlots) {
-            const bool few = unknown.size() - from <= std::size_t(kFewSlots);
-            const fb::Query rows(m_reads.transaction(), few ? kFewCopyFacts : kCopyFacts,
-                                 numberSlotValues(str("RACE"), unknown, from, few ? kFewSlots : kRaceNoSlots)
-                                     .set(str("MEETINGNO"), cm.nMeetNo));
+            const fb::Query rows(m_reads.transaction(), kCopyFacts, raceNoSlotValues(unknown, from).set(str("MEETINGNO"), cm.nMeetNo));
             for (const std::vector<QVariant>& row : rows.rows()) {
                 TStoredFacts facts = storedFactsOf(row);
                 const StoredCopy& copy = facts.copy;

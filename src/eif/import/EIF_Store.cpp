@@ -360,15 +360,15 @@ QString compared(const QString& text)
     return text.left(end);
 }
 
-QString numberSlots(const QString& name, int count)
+QString numberSlots(const QString& name)
 {
     QStringList names;
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= kRaceNoSlots; ++i)
         names << QLatin1Char(':') + name + QLatin1Char('_') + QString::number(i);
     return QLatin1Char('(') + names.join(str(", ")) + QLatin1Char(')');
 }
 
-fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from, int count)
+fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from)
 {
     // The names of the slots, made once for each name asked for.
     static thread_local std::map<QString, std::vector<QString>> slotNames;
@@ -377,7 +377,7 @@ fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers
         for (int i = 1; i <= kRaceNoSlots; ++i)
             names.push_back(name + QLatin1Char('_') + QString::number(i));
     fb::Params values;
-    for (std::size_t i = 0; i < std::min(names.size(), std::size_t(count)); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         const std::size_t at = from + i;
         values.add(names[i], at < numbers.size() ? numbers[at] : numbers.at(from));
     }

@@ -82,11 +82,9 @@ QString raceNoSlots();
 // The values of the slots for the numbers from the index from on, as many as there are slots; slots beyond the
 // numbers repeat the first of them, which names no other race.
 fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from);
-// The same for other numbers named in SQL: "(:name_1, ..., :name_n)", with as many slots as given: a few numbers are
-// looked up in fewer slots (kFewSlots), in a text of its own.
-inline constexpr int kFewSlots = 8;
-QString numberSlots(const QString& name, int count = kRaceNoSlots);
-fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from, int count = kRaceNoSlots);
+// The same for other numbers named in SQL: "(:name_1, ..., :name_n)".
+QString numberSlots(const QString& name);
+fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from);
 
 // A stored race as the store tells files apart.
 struct StoredRace {
