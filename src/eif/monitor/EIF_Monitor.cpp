@@ -526,19 +526,18 @@ private:
         // No name holds a "/".
         return Numbered{base + QLatin1Char('/') + extension, number};
     }
-    // The entries of the folder that are copies of one name, with their numbers.
+    // The numbers taken by the folder's entries that are copies of one name, in order.
     struct Copies {
         QString key;
-        std::vector<std::pair<QString, int>> entries;
+        std::vector<int> numbers;
         int searchedFrom = 0;  // where the last search started, and the number it found
         int found = 0;
-        bool takes(int number) const
+        bool takes(int number) const { return std::binary_search(numbers.begin(), numbers.end(), number); }
+        void take(int number)
         {
-            return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.second == number; });
-        }
-        auto find(const QString& entry)
-        {
-            return std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == entry; });
+            const auto at = std::lower_bound(numbers.begin(), numbers.end(), number);
+            if (at == numbers.end() || *at != number)
+                numbers.insert(at, number);
         }
     };
     Copies& copiesOf(const QString& key)
@@ -556,7 +555,7 @@ private:
             if (!upper.startsWith(prefix))
                 continue;
             if (const std::optional<Numbered> numbered = numberedOf(upper); numbered && numbered->key == key)
-                copies.entries.emplace_back(entry, numbered->number);
+                copies.take(numbered->number);
         }
         if (m_names.size() >= kNamesKept)
             m_names.pop_back();
@@ -573,16 +572,13 @@ private:
         if (copies == m_names.end())
             return;
         const QFileInfo info(QDir(m_folder).filePath(entry));
-        const bool listed = info.isFile() || info.isDir();
-        const auto known = copies->find(entry);
-        if (listed == (known != copies->entries.end()))
-            return;
-        if (listed) {
-            copies->entries.emplace_back(entry, numbered->number);
+        if (info.isFile() || info.isDir()) {
+            copies->take(numbered->number);
             return;
         }
-        copies->entries.erase(known);
-        copies->searchedFrom = 0;
+        // An entry gone: its number may still be taken by another (named in another case), so the name's copies are
+        // read again at its next numbering. The operator seldom takes a copy out.
+        m_names.erase(copies);
     }
 
     static constexpr std::size_t kNamesKept = 8;

@@ -275,11 +275,18 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
         int second;
         int copyNo;
         const char* removed;  // from Replaced/ by hand before the post
+        const char* added = nullptr;  // put there by hand before the post
     } reposts[] = {{"1.1 100m M19.txt", 20, 2, nullptr},
                    {"1.1 100M m19.TXT", 30, 4, nullptr},  // another case is the same name
-                   {"1.1 100m M19.txt", 40, 2, "1.1 100m M19 (2).txt"}};  // a number freed there is free again
+                   {"1.1 100m M19.txt", 40, 2, "1.1 100m M19 (2).txt"},  // a number freed there is free again
+                   // ... but not while an entry in another case takes it
+                   {"1.1 100m M19.txt", 50, 5, "1.1 100m M19 (2).txt", "1.1 100M M19 (2).TXT"}};
     for (const auto& r : reposts) {
         SCOPED_TRACE(r.posted);
+        if (r.added) {
+            QFile added(replacedFolder() + q(r.added));
+            ASSERT_TRUE(added.open(QIODevice::WriteOnly));
+        }
         if (r.removed)
             ASSERT_TRUE(QFile::remove(replacedFolder() + q(r.removed)));
         QFile::remove(importFolder() + name);
@@ -299,7 +306,7 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
         EXPECT_EQ(copied.readAll(), bytes);
     }
     // The earlier rows stay; each post is a race of its own.
-    EXPECT_EQ(races(), 4);
+    EXPECT_EQ(races(), 5);
 }
 
 // Names are the same name as the database compares them: a re-post of a name with a letter whose upper case
