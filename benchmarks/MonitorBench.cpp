@@ -345,7 +345,7 @@ BENCHMARK(BM_OneFileFromStableTickToLinked)->UseManualTime()->Unit(benchmark::kM
 // already (its races written straight, linked and imported), nothing changing: 100 ticks per iteration,
 // among them the looks at the folder's names every 30 s; median_tick_ms is the tick between them.
 // first_tick_ms: the first tick of a monitor that starts on the folder, which lists it whole and finds every
-// file known.
+// file known. Under benchmarks/count-instructions the instructions of the first 100 ticks.
 void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
 {
     constexpr int kFiles = 5000;
@@ -404,9 +404,17 @@ void BM_TickEvery3sOver5000KnownFiles(benchmark::State& state)
         double iterationMs = 0;
         for (int t = 0; t < kTicks; ++t) {
             now += kTickMs;
+            // Under benchmarks/count-instructions the first iteration's ticks are counted.
+            const bool counted = ticks == 0;
+            if (counted)
+                bench::beginCount();
             const auto start = std::chrono::steady_clock::now();
             const eif::PollReport report = monitor.poll();
             const double ms = msSince(start);
+            if (counted) {
+                bench::endCount();
+                bench::dumpCount(str("a tick every 3 s over 5000 known files"), str("a tick"), str("a tick"));
+            }
             if (report.loaded != 0 || report.waiting != 0) {
                 bench::fail(state, "a known file was taken for a new one");
                 return;

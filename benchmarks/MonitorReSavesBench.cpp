@@ -10,7 +10,9 @@
 #include "BenchProgram.h"
 
 #include <QByteArrayList>
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <optional>
 #include <vector>
 
@@ -18,12 +20,12 @@ namespace {
 
 constexpr int kReSaves = 100;
 
-// The k-th save of the first heat's file (0: the first): the thousandths of the 7th, 6th and 5th places' times are
+// The k-th save of the heat's file (0: the first): the thousandths of the 7th, 6th and 5th places' times are
 // the digits of k, so that every save is a file of its own, of one size, and its race again (read again by less
 // than two hundredths).
-QByteArray saveOf(int k)
+QByteArray saveOf(int k, int heat = 0)
 {
-    QByteArrayList lines = bench::lynxFile(bench::programHeat(0)).split('\n');
+    QByteArrayList lines = bench::lynxFile(bench::programHeat(heat)).split('\n');
     const int digits[] = {k % 10, k / 10 % 10, k / 100 % 10};
     for (int i = 0; i < 3; ++i) {
         const QByteArray start = QByteArray::number(bench::kLanes - 1 - i) + ',';
@@ -118,5 +120,78 @@ void BM_ReSavesOfOneFileThroughTheMonitorsPoll(benchmark::State& state)
     state.counters["x_100th"] = hundredth / first;
 }
 BENCHMARK(BM_ReSavesOfOneFileThroughTheMonitorsPoll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kHeldHeats = 20;
+
+// The heap in use and the resident memory of this process, in MiB.
+std::pair<double, double> memoryMib()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    double rss = 0;
+    QFile status(str("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                rss = line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return {double(heap.uordblks + heap.hblkhd) / (1024 * 1024), rss};
+}
+
+// The k-th saves of the first kHeldHeats heats' files posted together and polled until each is stored and linked;
+// false after the benchmark was told what went wrong.
+bool storeSavesOfTheHeats(eif::FolderMonitor& monitor, qint64& now, int k, benchmark::State& state)
+{
+    for (int h = 0; h < kHeldHeats; ++h) {
+        if (!bench::postAt(monitor.folders().importFolder + bench::lynxFileName(bench::programHeat(h)), saveOf(k, h),
+                           bench::kPosted.addSecs(60 * k))) {
+            bench::fail(state, str("the file could not be written"));
+            return false;
+        }
+    }
+    const auto allLinked = [&](const eif::PollReport&) {
+        for (int h = 0; h < kHeldHeats; ++h)
+            if (linkedSaves(bench::lynxFileName(bench::programHeat(h))) != k + 1)
+                return false;
+        return true;
+    };
+    if (!bench::tickUntil(monitor, now, allLinked, 4 * kHeldHeats)) {
+        bench::fail(state, str("the saves %1 were not stored and linked").arg(k));
+        return false;
+    }
+    return true;
+}
+
+// 2000 copies stored by one monitor: the memory the process holds beyond what it held once the 20 heats' first files
+// were stored.
+void BM_MemoryAfter2000StoredCopies(benchmark::State& state)
+{
+    const bench::Shown shown;
+    std::optional<bench::Meeting> meeting;
+    std::pair<double, double> held{};
+    for (auto _ : state) {
+        if (!bench::openLynxMeeting(meeting, state, bench::addProgram))
+            break;
+        qint64 now = 0;
+        eif::FolderMonitor monitor(meeting->folders(str("held")), [&now] { return now; });
+        monitor.loadKnownKeys();
+        if (!storeSavesOfTheHeats(monitor, now, 0, state))
+            break;
+        malloc_trim(0);
+        const std::pair<double, double> before = memoryMib();
+        bool stored = true;
+        for (int k = 1; k <= kReSaves && stored; ++k)
+            stored = storeSavesOfTheHeats(monitor, now, k, state);
+        if (!stored)
+            break;
+        malloc_trim(0);
+        const std::pair<double, double> after = memoryMib();
+        held = {after.first - before.first, after.second - before.second};
+        state.SetIterationTime(1);
+    }
+    if (!shown.nothing(state))
+        return;
+    state.counters["heap_mib"] = held.first;
+    state.counters["rss_mib"] = held.second;
+}
+BENCHMARK(BM_MemoryAfter2000StoredCopies)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
