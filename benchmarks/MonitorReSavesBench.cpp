@@ -153,7 +153,11 @@ bool storeSavesOfTheHeats(eif::FolderMonitor& monitor, qint64& now, int k, bench
                 return false;
         return true;
     };
-    if (!bench::tickUntil(monitor, now, allLinked, 4 * kHeldHeats)) {
+    // Under benchmarks/count-instructions the polls of the first and the last round are counted.
+    const bench::CountLabel count = k == 1 || k == kReSaves
+                                        ? bench::CountLabel{str("20 heats' re-saves posted together"), str("round %1").arg(k), str("round 1")}
+                                        : bench::CountLabel{};
+    if (!bench::tickUntil(monitor, now, allLinked, 4 * kHeldHeats, count)) {
         bench::fail(state, str("the saves %1 were not stored and linked").arg(k));
         return false;
     }
