@@ -16,8 +16,8 @@
 //   stay within 1.25;
 // - the same where the files give start times and the operator set aside 50 copies of the heat's file on it, each
 //   linked there before (a runner disqualified, a time read otherwise), all ignored or all replaced, against the same
-//   re-saves on a meeting day where the heat keeps those 50 copies, none set aside: "x_50_set_aside", to stay within
-//   1.15; each the median of 15 re-saves after one that is not counted;
+//   re-saves on a meeting day where none was set aside and the heat keeps 50 sound re-saves: "x_50_set_aside", to stay
+//   within 1.15; each the median of 15 re-saves after one that is not counted;
 // - the same where the operator set aside 50 copies of other heats' files on those heats, against the same with those
 //   copies left as they were, in rounds that alternate the two: "x_50_elsewhere", to stay within 1.05;
 // - the first file of each heat of an event of ten heats, event after event over eight events of the bench program,
@@ -473,20 +473,19 @@ std::optional<std::vector<int>> setAsideCopies(Poster& poster, const bench::Lynx
     return raceNos;
 }
 
-// The kSetAside copies of the heat's file that setAsideCopies sets aside, left on the heat, which keeps them all: as no
-// copy after the first is that race again of one such copy kept before it, the operator replaced each as it came (so
-// that the next one was linked) and took them all back at the end (matched). False after the benchmark was told what
-// went wrong.
-bool keptCopies(Poster& poster, const bench::LynxRace& heat, benchmark::State& state)
+// kSetAside sound re-saves of the heat's file stored and linked on it, as a heat's file saved again and again by the
+// timing system leaves them: each with one of its first placed runners read again by a few thousandths, a file of its
+// own and none a re-save measured after it. False after the benchmark was told what went wrong.
+bool keptReSaves(Poster& poster, const bench::LynxRace& heat, benchmark::State& state)
 {
-    const std::optional<std::vector<int>> raceNos = setAsideCopies(poster, heat, true, state);
-    if (!raceNos)
-        return false;
-    for (const int raceNo : *raceNos) {
-        if (!ZEifSetRaceStatus(raceNo, eif::RaceMatched)) {
-            bench::fail(state, "a copy's status was not written");
+    const int row = rowOf(heat);
+    constexpr int kPlaces = kLastPlaced - 1;
+    for (int k = 0; k < kSetAside; ++k) {
+        bench::LynxRace again = heat;
+        again.readAgainAt = 1 + k % kPlaces;
+        again.readAgainBy = (k / kPlaces % 2 == 0 ? 1 : -1) * (1 + k / (2 * kPlaces));
+        if (!poster.store(again, row, state))
             return false;
-        }
     }
     return true;
 }
@@ -534,7 +533,8 @@ std::optional<double> reSavesOnAMeetingDay(std::optional<bench::Meeting>& meetin
 
 // Finish Lynx mode with competitor numbers and start times: the store of a sound re-save of a heat's file where the
 // operator set aside kSetAside copies of it on the heat (ignored, or replaced: the argument), against the same on a
-// meeting day where the heat keeps those copies, none set aside (keptCopies). The time is the first's.
+// meeting day where none was set aside and the heat keeps as many sound re-saves (keptReSaves). The time is the
+// first's.
 void BM_ReSaveOfAHeatWith50CopiesSetAside(benchmark::State& state)
 {
     const bool replaced = state.range(0) == 1;
@@ -551,7 +551,7 @@ void BM_ReSaveOfAHeatWith50CopiesSetAside(benchmark::State& state)
         if (!setAsideMs)
             break;
         noneMs = reSavesOnAMeetingDay(
-            meeting, heat, [&](Poster& poster) { return keptCopies(poster, heat, state); }, {group, none, none}, state);
+            meeting, heat, [&](Poster& poster) { return keptReSaves(poster, heat, state); }, {group, none, none}, state);
         if (!noneMs)
             break;
         state.SetIterationTime(*setAsideMs / 1000);
