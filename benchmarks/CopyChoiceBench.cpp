@@ -15,9 +15,9 @@
 //   gives a start time and, stored in turn with it, where the files do: "x_no_start" is the one over the other, to
 //   stay within 1.25;
 // - the same where the files give start times and the operator set aside 50 copies of the heat's file on it, each
-//   linked there before (a runner disqualified, a time read otherwise), all ignored or all replaced, against the same
-//   re-saves on a meeting day where none was set aside and the heat keeps 50 sound re-saves: "x_50_set_aside", to stay
-//   within 1.15; each the median of 15 re-saves after one that is not counted;
+//   linked there before (a runner disqualified, a time read otherwise), all ignored or all replaced, and then 50 sound
+//   re-saves kept there, against the same re-saves on a meeting day where the heat keeps those 50 and none was set
+//   aside: "x_50_set_aside", to stay within 1.15; each the median of 15 re-saves after one that is not counted;
 // - the same where the operator set aside 50 copies of other heats' files on those heats, against the same with those
 //   copies left as they were, in rounds that alternate the two: "x_50_elsewhere", to stay within 1.05;
 // - the first file of each heat of an event of ten heats, event after event over eight events of the bench program,
@@ -532,9 +532,9 @@ std::optional<double> reSavesOnAMeetingDay(std::optional<bench::Meeting>& meetin
 }
 
 // Finish Lynx mode with competitor numbers and start times: the store of a sound re-save of a heat's file where the
-// operator set aside kSetAside copies of it on the heat (ignored, or replaced: the argument), against the same on a
-// meeting day where none was set aside and the heat keeps as many sound re-saves (keptReSaves). The time is the
-// first's.
+// operator set aside kSetAside copies of it on the heat (ignored, or replaced: the argument), and the heat then kept
+// kSetAside sound re-saves (keptReSaves), against the same on a meeting day where the heat keeps those re-saves and
+// none was set aside. The time is the first's.
 void BM_ReSaveOfAHeatWith50CopiesSetAside(benchmark::State& state)
 {
     const bool replaced = state.range(0) == 1;
@@ -546,7 +546,7 @@ void BM_ReSaveOfAHeatWith50CopiesSetAside(benchmark::State& state)
     std::optional<double> setAsideMs, noneMs;
     for (auto _ : state) {
         setAsideMs = reSavesOnAMeetingDay(
-            meeting, heat, [&](Poster& poster) { return setAsideCopies(poster, heat, replaced, state).has_value(); },
+            meeting, heat, [&](Poster& poster) { return setAsideCopies(poster, heat, replaced, state).has_value() && keptReSaves(poster, heat, state); },
             {group, replaced ? str("50 replaced") : str("50 ignored"), none}, state);
         if (!setAsideMs)
             break;
