@@ -850,9 +850,9 @@ int nameRowOf(const TEifRaceRow& row, const QString& fileName, const QString& fi
     return reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo;
 }
 
-// The row the race goes to, its lines' keys and the operator's corrections carried over from that row's
-// source of corrections, all read as committed. Throws fb::Error.
-TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const QString& fileInfo,
+// The row the race goes to (nameRow: the program row its name gives), its lines' keys and the operator's
+// corrections carried over from that row's source of corrections, all read as committed. Throws fb::Error.
+TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const QString& fileInfo, int nameRow,
                           const std::vector<RankLine>& ranks, StoreReads& reads, bool linkNow)
 {
     TPreparedRace race;
@@ -864,7 +864,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     // nothing shows whose race it is. It also tells whether the race runs in lanes.
     TEarlierRaces earlier(reads.transaction());
     NameLink& link = race.link;
-    const NameLink name = linkOfProgram(race.raceNo, nameRowOf(row, fileName, fileInfo, reads));
+    const NameLink name = linkOfProgram(race.raceNo, nameRow);
     const std::vector<KeyedLine> asFiled = ::keyedLines(ranks, false, {}, MeetingNumbers{});
     const CopyTarget target = copyTarget(reads, name, {race.raceNo, fileName, row.fileSize, fileInfo, asFiled, 0, row.copyNo});
     link = target.programNo == name.linkTo() ? name : NameLink{target.programNo, false};
@@ -1103,11 +1103,12 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
     int raceNo = 0;
     try {
         reads.startStore();
-        const std::vector<StoredRace> races = reads.racesNamed(fileName, nameRowOf(row, fileName, fileInfo, reads));
+        const int nameRow = nameRowOf(row, fileName, fileInfo, reads);
+        const std::vector<StoredRace> races = reads.racesNamed(fileName, nameRow);
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;
-        TPreparedRace race = prepareRace(row, fileName, fileInfo, ranks, reads, linkNow);
+        TPreparedRace race = prepareRace(row, fileName, fileInfo, nameRow, ranks, reads, linkNow);
         raceNo = race.raceNo;
 
         fb::Transaction claim(module->dbsCore, kClaimTx);

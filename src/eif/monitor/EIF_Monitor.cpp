@@ -532,6 +532,8 @@ private:
         std::vector<int> numbers;
         int searchedFrom = 0;  // where the last search started, and the number it found
         int found = 0;
+        // The key's name without its extension: the beginning of each of its copies' names in upper case.
+        QStringView prefix() const { return QStringView(key).left(key.indexOf(QLatin1Char('/'))); }
         bool takes(int number) const { return std::binary_search(numbers.begin(), numbers.end(), number); }
         void take(int number)
         {
@@ -549,7 +551,7 @@ private:
         }
         Copies copies;
         copies.key = key;
-        const QString prefix = key.left(key.indexOf(QLatin1Char('/')));
+        const QStringView prefix = copies.prefix();
         for (const QString& entry : QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             const QString upper = entry.toUpper();
             if (!upper.startsWith(prefix))
@@ -565,7 +567,11 @@ private:
     // The entry as a listing of the folder finds it now, where it is a copy of a name kept.
     void update(const QString& entry)
     {
-        const std::optional<Numbered> numbered = numberedOf(entry.toUpper());
+        const QString upper = entry.toUpper();
+        // Most entries are copies of names not kept: they are passed over by their names' beginnings.
+        if (std::none_of(m_names.begin(), m_names.end(), [&](const Copies& c) { return upper.startsWith(c.prefix()); }))
+            return;
+        const std::optional<Numbered> numbered = numberedOf(upper);
         if (!numbered)
             return;
         const auto copies = std::find_if(m_names.begin(), m_names.end(), [&](const Copies& c) { return c.key == numbered->key; });
@@ -581,7 +587,7 @@ private:
         m_names.erase(copies);
     }
 
-    static constexpr std::size_t kNamesKept = 8;
+    static constexpr std::size_t kNamesKept = 32;
     Watch m_watch;
     QString m_folder;
     std::vector<Copies> m_names;  // the names numbered last first
