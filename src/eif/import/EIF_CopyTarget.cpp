@@ -62,9 +62,10 @@ struct TStoredFacts {
     bool offJoinedRace = false;  // set aside after it was unlinked from a joined race: it lies there
 };
 
-// A row of kCopyFactsColumns; what it is to the new copy (of its name, the same mark, its joins) is not set. Its count of
-// lines is read from its info unless known.
-TStoredFacts storedFactsOf(const std::vector<QVariant>& row, std::optional<int> lineCount = {})
+// A row of kCopyFactsColumns, or with kept (what was read of the same version of its row) a row as the reads hold it
+// (storedRaceColumns, maybe followed by more), which holds neither its lines nor its mark; what it is to the new copy
+// (of its name, the same mark, its joins) is not set.
+TStoredFacts storedFactsOf(const std::vector<QVariant>& row, const CopyDigests::RowFacts* kept = nullptr)
 {
     TStoredFacts facts;
     StoredCopy& copy = facts.copy;
@@ -77,13 +78,20 @@ TStoredFacts storedFactsOf(const std::vector<QVariant>& row, std::optional<int> 
     facts.fileSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
     facts.copyNo = row.at(8).toInt();
     copy.linking = row.at(9).toInt() == 1;
-    copy.lineCount = lineCount ? *lineCount : ZEifInfoField(facts.fileInfo, 4).toInt();
-    copy.empty = row.at(10).toInt() == 1;
     facts.byAthletes = row.at(11).toInt() == AssignAthletes;
+    if (kept) {
+        copy.lineCount = kept->lineCount;
+        copy.empty = kept->empty;
+        copy.setAsideAt = kept->setAsideAt;
+        copy.heldThen = kept->heldThen;
+        facts.offJoinedRace = kept->offJoinedRace;
+        return facts;
+    }
+    copy.lineCount = ZEifInfoField(facts.fileInfo, 4).toInt();
+    copy.empty = row.at(10).toInt() == 1;
     copy.setAsideAt = row.at(12).toInt();
     copy.heldThen = heldThenOf(row.at(13));
-    // Rows read without the mark (storedRaceColumns) end with the version.
-    facts.offJoinedRace = row.size() > 15 && row.at(15).toInt() == 1;
+    facts.offJoinedRace = row.at(15).toInt() == 1;
     return facts;
 }
 
@@ -447,12 +455,7 @@ private:
                 unknown.push_back(raceNo);
                 continue;
             }
-            TStoredFacts facts = storedFactsOf(*row, kept->second.lineCount);
-            facts.copy.empty = kept->second.empty;
-            facts.copy.setAsideAt = kept->second.setAsideAt;
-            facts.copy.heldThen = kept->second.heldThen;
-            facts.offJoinedRace = kept->second.offJoinedRace;
-            addFacts(*row, std::move(facts));
+            addFacts(*row, storedFactsOf(*row, &kept->second));
         }
         for (std::size_t from = 0; from < unknown.size(); from += kRaceNoSlots) {
             const fb::Query rows(m_reads.transaction(), kCopyFacts, raceNoSlotValues(unknown, from).set(str("MEETINGNO"), cm.nMeetNo));
