@@ -382,7 +382,7 @@ private:
     // The copy on the heat as the operator's edits leave its lines, read as committed.
     CopyLines editedLines(const CopyHeat& heat, int raceNo)
     {
-        const std::vector<KeyedLine> keyed = keyedLines(fb::Query(m_reads.transaction(), kRaceLinesSql, raceLinesParams(raceNo)));
+        const std::vector<KeyedLine>& keyed = m_reads.raceLines(raceNo);
         // The heat's starters name the runners of keys the operator set.
         std::vector<HeatStarter> starters;
         if (std::any_of(keyed.begin(), keyed.end(), [](const KeyedLine& line) { return line.facts && line.facts->corrected; })) {
@@ -427,7 +427,7 @@ private:
         const auto known = m_stored.find(raceNo);
         if (known != m_stored.end())
             return known->second;
-        const std::vector<KeyedLine> keyed = keyedLines(fb::Query(m_reads.transaction(), kRaceLinesSql, raceLinesParams(raceNo)));
+        const std::vector<KeyedLine>& keyed = m_reads.raceLines(raceNo);
         CopyLines read = copyLines(keyed, headerTimes(copy.fileName, copy.fileInfo), mark);
         if (std::all_of(keyed.begin(), keyed.end(), [](const KeyedLine& line) { return line.facts.has_value(); }))
             return m_digests.lines.insert_or_assign(raceNo, std::move(read)).first->second;

@@ -67,11 +67,12 @@ const fb::TxParams kClaimTx{fb::Access::ReadWrite, fb::Isolation::ReadCommittedN
 // heats come first, so that only the races of these heats are looked at.
 // With them, the races of these heats linked to a program row, with their statuses: those a burst's stores
 // did not read, linked by another PC meanwhile, would change the duplicate codes.
-const QString kSameName = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN, PROGRAM_PROGNO, STATUS,")
-                          + str(" iif(upper(FILE_NAME) = ") + kFoldedName + str(", 1, 0) from EIF_RACE")
-                          + str(" where ((MEETINGNO = :MEETINGNO and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT)")
-                          + str(" or (MEETINGNO = :MEETINGNO and C_SEQ = :LINK_SEQ and C_HEAT = :LINK_HEAT))")
-                          + str(" and RACENO <> :RACENO");
+// The name comes in upper case as the store folded it once, not folded again for each race.
+const QString kSameNameColumns = str("select RACENO, ") + eif::raceStampColumn(str("FILE_DATE_TIME"))
+                                 + str(", FILE_SIZE, C_OVERWRITTEN, PROGRAM_PROGNO, STATUS, iif(upper(FILE_NAME) = :UPPER_NAME, 1, 0)");
+const QString kInHeats = str(" from EIF_RACE where ((MEETINGNO = :MEETINGNO and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT)")
+                         + str(" or (MEETINGNO = :MEETINGNO and C_SEQ = :LINK_SEQ and C_HEAT = :LINK_HEAT))")
+                         + str(" and RACENO <> :RACENO");
 // The meeting's races linked to a program row, with their statuses: what a burst's stores count.
 const QString kLinkedRacesOfMeeting = str("select RACENO, STATUS, PROGRAM_PROGNO from EIF_RACE")
                                       + str(" where MEETINGNO = :MEETINGNO and PROGRAM_PROGNO > 0");
@@ -90,7 +91,7 @@ eif::StoredRace storedRace(const std::vector<QVariant>& row)
 {
     eif::StoredRace race;
     race.raceNo = row.at(0).toInt();
-    race.stamp = row.at(1).toString();
+    race.stamp = eif::raceStamp(row.at(1));
     race.size = row.at(2).isNull() ? -1 : row.at(2).toLongLong();
     if (!row.at(3).isNull())
         race.copyNo = row.at(3).toInt();
@@ -249,10 +250,10 @@ struct TEarlierRace {
     eif::RaceFlags flags;
 };
 
-// Races stored before, each read as it is now when it is first asked for, and their lines.
+// Races stored before, each read as it is now when it is first asked for, and their lines (as the store read them).
 class TEarlierRaces {
 public:
-    explicit TEarlierRaces(fb::Transaction& transaction) : m_transaction(transaction) {}
+    explicit TEarlierRaces(eif::StoreReads& reads) : m_reads(reads), m_transaction(reads.transaction()) {}
     std::optional<TEarlierRace> race(int raceNo)
     {
         const fb::Query row(m_transaction,
@@ -264,19 +265,11 @@ public:
                             row.asInt(str("ASSIGN_ATH_OR_LANE")), eif::unpackRaceFlags(row.value(str("OLDNO")))};
     }
     // The lines of the race with their facts.
-    const std::vector<eif::KeyedLine>& lines(int raceNo)
-    {
-        auto known = m_lines.find(raceNo);
-        if (known == m_lines.end())
-            known = m_lines.emplace(raceNo, eif::keyedLines(fb::Query(m_transaction, eif::kRaceLinesSql,
-                                                                      eif::raceLinesParams(raceNo))))
-                        .first;
-        return known->second;
-    }
+    const std::vector<eif::KeyedLine>& lines(int raceNo) { return m_reads.raceLines(raceNo); }
 
 private:
+    eif::StoreReads& m_reads;
     fb::Transaction& m_transaction;
-    std::map<int, std::vector<eif::KeyedLine>> m_lines;
 };
 
 // The local form of the file's time stamp, which names the same file.
@@ -360,6 +353,16 @@ QString compared(const QString& text)
     return text.left(end);
 }
 
+QString raceStampColumn(const QString& column)
+{
+    return str("cast(") + column + str(" as varchar(") + QString::number(kFileDateTimeWidth) + str(") character set octets)");
+}
+
+QString raceStamp(const QVariant& stamp)
+{
+    return stamp.typeId() == QMetaType::QByteArray ? QString::fromLatin1(stamp.toByteArray()) : stamp.toString();
+}
+
 QString numberSlots(const QString& name)
 {
     QStringList names;
@@ -431,7 +434,7 @@ bool StoreReads::anyNamed(const QString& name)
     return false;
 }
 
-std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programNo)
+std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programNo, RaceHeat heat)
 {
     if (m_wholeMeeting && !m_meetingRead) {
         const fb::Query rows(transaction(), kRacesOfMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
@@ -448,37 +451,112 @@ std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programN
     if (programNo <= 0 || (m_linked && m_linked->contains(programNo)))
         return *m_races.insert(upper, copiesIn(fb::Query(transaction(), kRacesOfName,
                                                          {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}})));
-    // The rows as the copy choice reads them, with the time stamps of the name's races.
-    static const QString sql = storedRaceColumns() + str(", r.FILE_DATE_TIME, iif(upper(r.FILE_NAME) = :UPPER_NAME, 1, 0)")
-                               + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and (upper(r.FILE_NAME) = :UPPER_NAME")
-                               + str(" or r.PROGRAM_PROGNO = :PROGRAMNO)");
-    const fb::Query rows(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}, {str("PROGRAMNO"), programNo}});
-    const int stampAt = 15;
+    // The rows as the copy choice reads them (storedRaceColumns), with the time stamps of the name's races. The columns
+    // every row has alike are not read: they are put in as the rows are kept, and which of them are the name's races is
+    // told by their names here rather than by the engine for each race again. The names and infos come as their bytes,
+    // turned into text here (heldText), unless their character set is one this cannot read.
+    const auto sqlOf = [](bool asBytes) {
+        const auto text = [asBytes](const QString& column) {
+            return asBytes ? str("cast(") + column + str(" as varchar(") + QString::number(kFileNameWidth * 4)
+                                 + str(") character set octets)")
+                           : column;
+        };
+        return str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, ") + text(str("r.FILE_NAME")) + str(", ")
+               + text(str("r.FILE_INFO")) + str(", r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0),")
+               + str(" r.ASSIGN_ATH_OR_LANE, r.RDB$RECORD_VERSION, ") + raceStampColumn(str("r.FILE_DATE_TIME"))
+               + str(", r.C_DUPLICATE from EIF_RACE r where r.MEETINGNO = :MEETINGNO and (r.PROGRAM_PROGNO = :PROGRAMNO")
+               + str(" or (r.C_SEQ = :C_SEQ and r.C_HEAT = :C_HEAT) or upper(r.FILE_NAME) = :UPPER_NAME)");
+    };
+    static const QString asBytes = sqlOf(true);
+    static const QString asText = sqlOf(false);
+    const fb::Params params{{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}, {str("PROGRAMNO"), programNo},
+                            {str("C_SEQ"), heat.sequence}, {str("C_HEAT"), heat.heat}};
+    // Each row as storedRaceColumns gives it, followed by its time stamp.
+    const auto rowOf = [](const std::vector<QVariant>& found, const QVariant& name, const QVariant& info) {
+        return std::vector<QVariant>{found.at(0), found.at(1), found.at(2), found.at(3), found.at(4), name,       info,
+                                     found.at(7), found.at(8), found.at(9), 0,           found.at(10), 0,         QVariant(),
+                                     found.at(11), found.at(12)};
+    };
+    std::vector<std::vector<QVariant>> read;
+    const fb::Query rows(transaction(), asBytes, params);
+    for (const std::vector<QVariant>& found : rows.rows()) {
+        const std::optional<QVariant> name = heldText(found.at(5));
+        const std::optional<QVariant> info = heldText(found.at(6));
+        if (!name || !info) {
+            read.clear();
+            break;
+        }
+        read.push_back(rowOf(found, *name, *info));
+    }
+    const fb::Query asRead = read.size() == rows.rows().size() ? fb::Query() : fb::Query(transaction(), asText, params);
+    for (const std::vector<QVariant>& found : asRead.rows())
+        read.push_back(rowOf(found, found.at(5), found.at(6)));
+    const fb::Query& codes = asRead.rows().empty() ? rows : asRead;
+    for (const std::vector<QVariant>& found : codes.rows())
+        if (!found.at(13).isNull())
+            m_duplicateCodes[found.at(0).toInt()] = {found.at(11).toLongLong(), found.at(13).toInt()};
     std::vector<StoredRace> named;
     std::vector<std::pair<int, int>> linked;
-    HeatRead read{upper, programNo, {}};
-    for (const std::vector<QVariant>& row : rows.rows()) {
+    HeatRead heatRead{upper, programNo, heat, {}};
+    for (std::vector<QVariant>& row : read) {
         const int raceNo = row.at(0).toInt();
-        if (row.at(stampAt + 1).toInt() == 1) {
+        const bool ofName = !row.at(5).isNull() && folded(row.at(5).toString()) == upper;
+        const bool onRow = !row.at(1).isNull() && row.at(1).toInt() == programNo;
+        if (ofName) {
             StoredRace race;
             race.raceNo = raceNo;
-            race.stamp = row.at(stampAt).toString();
+            race.stamp = raceStamp(row.at(15));
             race.size = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
             if (!row.at(8).isNull())
                 race.copyNo = row.at(8).toInt();
             named.push_back(race);
         }
-        if (!row.at(1).isNull() && row.at(1).toInt() == programNo)
+        if (onRow)
             linked.emplace_back(raceNo, row.at(2).toInt());
-        read.raceNos.push_back(raceNo);
-        m_raceRows[raceNo] = row;
+        heatRead.raceNos.push_back(raceNo);
+        row.pop_back();
+        m_raceRows[raceNo] = std::move(row);
     }
     std::sort(named.begin(), named.end(), storedBefore);
     if (!m_linked)
         m_linked.emplace();
     m_linked->insert(programNo, linked);
-    m_heatRead = std::move(read);
+    m_heatRead = std::move(heatRead);
     return *m_races.insert(upper, named);
+}
+
+std::optional<QVariant> StoreReads::heldText(const QVariant& bytes)
+{
+    if (bytes.isNull())
+        return QVariant();
+    const QByteArray held = bytes.toByteArray();
+    if (std::all_of(held.cbegin(), held.cend(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(held);
+    // The race columns' character set, as the engine turns it into the connection's (UTF8): a character set of
+    // single bytes through its codec, UTF8 as it is; another one is not read here.
+    if (!m_textCharset) {
+        static const QString sql = str("select trim(cs.RDB$CHARACTER_SET_NAME) from RDB$RELATION_FIELDS rf")
+                                   + str(" join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE")
+                                   + str(" join RDB$CHARACTER_SETS cs on cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID")
+                                   + str(" where rf.RDB$RELATION_NAME = 'EIF_RACE' and rf.RDB$FIELD_NAME in ('FILE_NAME', 'FILE_INFO')");
+        const fb::Query charsets(transaction(), sql);
+        QStringList names;
+        for (const std::vector<QVariant>& row : charsets.rows())
+            names << row.at(0).toString().trimmed().toUpper();
+        m_textCharset = names.size() == 2 && names.at(0) == names.at(1) ? names.at(0) : QString();
+    }
+    if (*m_textCharset == QLatin1String("UTF8") || *m_textCharset == QLatin1String("UNICODE_FSS"))
+        return QString::fromUtf8(held);
+    const QString codec = singleByteCodec(*m_textCharset);
+    if (codec.isEmpty())
+        return std::nullopt;
+    QStringDecoder decode(codec.toLatin1().constData());
+    if (!decode.isValid())
+        return std::nullopt;
+    QString text = decode(held);
+    if (decode.hasError())
+        return std::nullopt;
+    return text;
 }
 
 const MeetingNumbers& StoreReads::numbers()
@@ -685,8 +763,17 @@ void StoreReads::addLinked(int programNo, int raceNo, int status)
 
 void StoreReads::forgetLinked() { m_linked.reset(); }
 
+const std::vector<KeyedLine>& StoreReads::raceLines(int raceNo)
+{
+    auto known = m_raceLines.find(raceNo);
+    if (known == m_raceLines.end())
+        known = m_raceLines.emplace(raceNo, keyedLines(fb::Query(transaction(), kRaceLinesSql, raceLinesParams(raceNo)))).first;
+    return known->second;
+}
+
 void StoreReads::startStore()
 {
+    m_raceLines.clear();
     // Each file's store reads the rows' races as committed when it starts; a burst's read once for all its files.
     if (!m_wholeMeeting)
         m_linked.reset();
@@ -742,9 +829,12 @@ void StoreReads::readUnlinked(std::optional<qint64> size)
     // The races of the name and of the row this store has read are not read again: they are taken from their rows.
     std::vector<const std::vector<QVariant>*> known;
     if (m_heatRead) {
-        sql += str(" and iif(upper(r.FILE_NAME) = :KNOWN_NAME or r.PROGRAM_PROGNO = :KNOWN_ROW, 1, 0) = 0");
+        sql += str(" and iif(r.PROGRAM_PROGNO = :KNOWN_ROW or (r.C_SEQ = :KNOWN_SEQ and r.C_HEAT = :KNOWN_HEAT)")
+               + str(" or upper(r.FILE_NAME) = :KNOWN_NAME, 1, 0) = 0");
         params.add(str("KNOWN_NAME"), m_heatRead->upperName);
         params.add(str("KNOWN_ROW"), m_heatRead->programNo);
+        params.add(str("KNOWN_SEQ"), m_heatRead->heat.sequence);
+        params.add(str("KNOWN_HEAT"), m_heatRead->heat.heat);
         for (const int raceNo : m_heatRead->raceNos) {
             const std::vector<QVariant>& row = m_raceRows.at(raceNo);
             const bool unlinked = row.at(1).toInt() == 0 && !row.at(3).isNull() && row.at(3).toLongLong() < 0;
@@ -862,7 +952,7 @@ TPreparedRace prepareRace(const TEifRaceRow& row, const QString& fileName, const
     const bool numbered = givesNumbers(ranks);
     // The row the race is linked to: its name's, the heat whose copies it is that race again of, or none where
     // nothing shows whose race it is. It also tells whether the race runs in lanes.
-    TEarlierRaces earlier(reads.transaction());
+    TEarlierRaces earlier(reads);
     NameLink& link = race.link;
     const NameLink name = linkOfProgram(race.raceNo, nameRow);
     const std::vector<KeyedLine> asFiled = ::keyedLines(ranks, false, {}, MeetingNumbers{});
@@ -1008,28 +1098,78 @@ struct THeatsNow {
     std::vector<StoredRace> named;                // the other races of the name
     std::vector<std::pair<int, int>> linked;      // races linked to the row the race is linked to, with statuses
     std::vector<int> unlinked;                    // races of the heats linked elsewhere or not at all
+    // Where every race of the heats was found as read, the duplicate code of each race of linked.
+    std::optional<std::vector<std::optional<int>>> linkedCodes;
 };
 
 // The other races of the two heats, read on the claim after its own row went in: another transaction's
-// uncommitted race there is a conflict (fb::Error). Throws fb::Error.
-THeatsNow racesInHeats(fb::Transaction& claim, const QString& fileName, const TPreparedRace& race)
+// uncommitted race there is a conflict (fb::Error). A race whose row this store read (its name's with its row's,
+// known) is not read again where its row's version is still the one read: only its number and version come, and what
+// it is to the store is taken from what was read. Throws fb::Error.
+THeatsNow racesInHeats(fb::Transaction& claim, StoreReads& reads, const QString& upperName, const TPreparedRace& race,
+                       const std::vector<StoredRace>& known)
 {
-    const fb::Query rows(claim, kSameName,
-                         {{str("MEETINGNO"), cm.nMeetNo},
-                          {str("RACENO"), race.raceNo},
-                          {str("FILE_NAME"), fileName},
-                          {str("C_SEQ"), race.stored.sequence},
-                          {str("C_HEAT"), race.stored.heat},
-                          {str("LINK_SEQ"), race.other.sequence},
-                          {str("LINK_HEAT"), race.other.heat}});
+    const fb::Params heats{{str("MEETINGNO"), cm.nMeetNo},
+                           {str("RACENO"), race.raceNo},
+                           {str("C_SEQ"), race.stored.sequence},
+                           {str("C_HEAT"), race.stored.heat},
+                           {str("LINK_SEQ"), race.other.sequence},
+                           {str("LINK_HEAT"), race.other.heat}};
     THeatsNow now;
-    for (const std::vector<QVariant>& row : rows.rows()) {
-        if (row.at(6).toInt() == 1)
-            now.named.push_back(storedRace(row));
-        if (race.linking && row.at(4).toInt() == race.link.linkTo())
-            now.linked.emplace_back(row.at(0).toInt(), row.at(5).toInt());
-        else
-            now.unlinked.push_back(row.at(0).toInt());
+    std::vector<std::optional<int>> codes;
+    const auto take = [&](int raceNo, int programNo, int status, const std::optional<StoredRace>& named,
+                          std::optional<int> code = std::nullopt) {
+        if (named)
+            now.named.push_back(*named);
+        if (race.linking && programNo == race.link.linkTo()) {
+            now.linked.emplace_back(raceNo, status);
+            codes.push_back(code);
+        } else {
+            now.unlinked.push_back(raceNo);
+        }
+    };
+    std::vector<int> unread;
+    if (reads.readWithItsRow()) {
+        const fb::Query versions(claim, str("select RACENO, RDB$RECORD_VERSION") + kInHeats, heats);
+        for (const std::vector<QVariant>& version : versions.rows()) {
+            const int raceNo = version.at(0).toInt();
+            const std::vector<QVariant>* row = reads.storedRaceRow(raceNo);
+            if (!row || row->at(14).toLongLong() != version.at(1).toLongLong() || row->at(5).isNull()) {
+                unread.push_back(raceNo);
+                continue;
+            }
+            std::optional<StoredRace> named;
+            if (reads.folded(row->at(5).toString()) == upperName) {
+                const auto read = std::find_if(known.begin(), known.end(), [&](const StoredRace& r) { return r.raceNo == raceNo; });
+                if (read == known.end()) {
+                    unread.push_back(raceNo);
+                    continue;
+                }
+                named = *read;
+            }
+            take(raceNo, row->at(1).toInt(), row->at(2).toInt(), named, reads.duplicateCodeAt(raceNo, version.at(1).toLongLong()));
+        }
+        if (unread.empty()) {
+            std::sort(now.named.begin(), now.named.end(), storedBefore);
+            now.linkedCodes = std::move(codes);
+            return now;
+        }
+    }
+    const auto takeRows = [&](const fb::Query& rows) {
+        for (const std::vector<QVariant>& row : rows.rows())
+            take(row.at(0).toInt(), row.at(4).toInt(), row.at(5).toInt(),
+                 row.at(6).toInt() == 1 ? std::optional<StoredRace>(storedRace(row)) : std::nullopt);
+    };
+    if (reads.readWithItsRow()) {
+        for (std::size_t from = 0; from < unread.size(); from += kRaceNoSlots) {
+            fb::Params params = raceNoSlotValues(unread, from);
+            for (const auto& [name, value] : heats.items())
+                params.add(name, value);
+            takeRows(fb::Query(claim, kSameNameColumns + kInHeats + str(" and RACENO in ") + raceNoSlots(),
+                               params.add(str("UPPER_NAME"), upperName)));
+        }
+    } else {
+        takeRows(fb::Query(claim, kSameNameColumns + kInHeats, fb::Params(heats).set(str("UPPER_NAME"), upperName)));
     }
     std::sort(now.named.begin(), now.named.end(), storedBefore);
     return now;
@@ -1054,13 +1194,18 @@ void markRowDuplicates(fb::Transaction& claim, const TPreparedRace& race, const 
 {
     if (race.duplicates.size() < 2)
         return;
-    fb::execute(claim, kMarkHeatDuplicates,
-                {{str("C_DUPLICATE"), race.duplicateCode},
-                 {str("MEETINGNO"), cm.nMeetNo},
-                 {str("C_SEQ"), race.stored.sequence},
-                 {str("C_HEAT"), race.stored.heat},
-                 {str("PROGRAMNO"), race.link.linkTo()},
-                 {str("RACENO"), race.raceNo}});
+    // Where the claim found each of the heat's races of the row as read, with the code already, there is nothing to
+    // write there.
+    const bool heatHasIt = heats.linkedCodes && std::all_of(heats.linkedCodes->begin(), heats.linkedCodes->end(),
+                                                            [&](const std::optional<int>& code) { return code == race.duplicateCode; });
+    if (!heatHasIt)
+        fb::execute(claim, kMarkHeatDuplicates,
+                    {{str("C_DUPLICATE"), race.duplicateCode},
+                     {str("MEETINGNO"), cm.nMeetNo},
+                     {str("C_SEQ"), race.stored.sequence},
+                     {str("C_HEAT"), race.stored.heat},
+                     {str("PROGRAMNO"), race.link.linkTo()},
+                     {str("RACENO"), race.raceNo}});
     std::vector<int> elsewhere;
     for (const auto& [other, status] : race.duplicates)
         if (other != race.raceNo
@@ -1104,7 +1249,8 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
     try {
         reads.startStore();
         const int nameRow = nameRowOf(row, fileName, fileInfo, reads);
-        const std::vector<StoredRace> races = reads.racesNamed(fileName, nameRow);
+        const UnlinkedColumns nameHeat = unlinkedColumns(fileInfo);
+        const std::vector<StoredRace> races = reads.racesNamed(fileName, nameRow, {nameHeat.sequence, nameHeat.heat});
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;
@@ -1116,7 +1262,7 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
         insertRace(claim, row, fileName, fileDateTime, fileInfo, race);
         // Another PC that stored the file first has committed it (this one gives way) or still holds it
         // (a conflict: this one gives way now and tries again later).
-        const THeatsNow heats = racesInHeats(claim, fileName, race);
+        const THeatsNow heats = racesInHeats(claim, reads, reads.folded(fileName), race, races);
         const std::vector<StoredRace>& named = heats.named;
         if (const auto copy = storedCopy(copiesOfFile(named, row, fileDateTime), row.occurrence)) {
             reads.add(fileName, {copy->raceNo, fileDateTime, row.fileSize, copy->copyNo});

@@ -75,6 +75,11 @@ const QString& storedRaceColumns();
 // The text as the engine compares texts: without its trailing blanks.
 QString compared(const QString& text);
 
+// A race's time stamp column selected as its bytes, which are ASCII: read so, it is not converted for the connection.
+QString raceStampColumn(const QString& column);
+// The time stamp as raceStampColumn or the column itself gives it.
+QString raceStamp(const QVariant& stamp);
+
 // Race numbers named in SQL whose text is one whatever the numbers, so that a connection prepares it once:
 // "(:RACE_1, ..., :RACE_n)", kRaceNoSlots bound values. More numbers take more runs.
 inline constexpr int kRaceNoSlots = 64;
@@ -87,6 +92,12 @@ QString numberSlots(const QString& name);
 fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from);
 
 // A stored race as the store tells files apart.
+// The sequence and heat a race is stored in (C_SEQ, C_HEAT); none where sequence is 0.
+struct RaceHeat {
+    int sequence = 0;
+    int heat = 0;
+};
+
 struct StoredRace {
     int raceNo = 0;
     QString stamp;               // FILE_DATE_TIME
@@ -110,8 +121,9 @@ public:
     // The meeting's races stored under the name, without regard to case as the database compares names,
     // ordered by copy number (none first) and race number. Where they are to be read in a store that has not read the
     // races linked to the program row given (its name's), those are read with them in one select (linkedTo): a
-    // heat's races are mostly its file's copies. Throws fb::Error.
-    std::vector<StoredRace> racesNamed(const QString& name, int programNo = 0);
+    // heat's races are mostly its file's copies. The races stored in the heat given come with them, so that the
+    // store's claim knows its heat's races (storedRaceRow). Throws fb::Error.
+    std::vector<StoredRace> racesNamed(const QString& name, int programNo = 0, RaceHeat heat = {});
     // Whether the meeting holds a race of the name (racesNamed is not empty), found without reading the name's races
     // where they are not read: they are known where it holds none. Throws fb::Error.
     bool anyNamed(const QString& name);
@@ -138,8 +150,21 @@ public:
     // The races linked to each of the rows, read for linkedTo where they were not read: those of the rows of one event in
     // one select. Throws fb::Error.
     void readLinked(const std::vector<int>& rows);
-    // A store begins.
+    // The lines of the stored race with their facts (kRaceLinesSql), read once in a store. Throws fb::Error.
+    const std::vector<KeyedLine>& raceLines(int raceNo);
+    // A store begins: what it reads of races' lines and of the races linked to rows is read anew.
     void startStore();
+    // The race's C_DUPLICATE where its row was read with its name's races at the version given; none where it was not,
+    // or it has none.
+    std::optional<int> duplicateCodeAt(int raceNo, qint64 version) const
+    {
+        const auto known = m_duplicateCodes.find(raceNo);
+        return known != m_duplicateCodes.end() && known->second.first == version ? std::optional<int>(known->second.second)
+                                                                                  : std::nullopt;
+    }
+    // Whether this store read its name's races with those of the row its name gives (racesNamed with a row): their
+    // rows are held (storedRaceRow).
+    bool readWithItsRow() const { return m_heatRead.has_value(); }
     void addLinked(int programNo, int raceNo, int status);
     // The races linked to rows are read again when next asked for.
     void forgetLinked();
@@ -169,8 +194,10 @@ public:
     CopyDigests* digests() const { return m_digests; }
     void keepDigests(CopyDigests* digests) { m_digests = digests; }
 
-private:
+    // The name in upper case as the database compares names, without its trailing blanks. Throws fb::Error.
     QString folded(const QString& name);
+
+private:
 
     bool m_wholeMeeting;
     std::unique_ptr<fb::Transaction> m_transaction;
@@ -199,10 +226,17 @@ private:
     struct HeatRead {
         QString upperName;
         int programNo = 0;
-        std::vector<int> raceNos;
+        RaceHeat heat;
+        std::vector<int> raceNos;  // with the races stored in the heat
     };
+    // A race's FILE_NAME or FILE_INFO read as its bytes, as the text it holds (null for null); none where its character
+    // set is not one read here.
+    std::optional<QVariant> heldText(const QVariant& bytes);
+    std::optional<QString> m_textCharset;  // FILE_NAME's and FILE_INFO's; empty where the two differ
     std::optional<HeatRead> m_heatRead;
     std::unordered_map<int, std::vector<QVariant>> m_raceRows;  // storedRaceRow, by race number
+    std::unordered_map<int, std::vector<KeyedLine>> m_raceLines;  // this store's raceLines, by race number
+    std::unordered_map<int, std::pair<qint64, int>> m_duplicateCodes;  // C_DUPLICATE with its row's version, by race
     void readUnlinked(std::optional<qint64> size);
     CopyDigests* m_digests = nullptr;
 };

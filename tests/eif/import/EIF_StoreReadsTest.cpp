@@ -14,9 +14,9 @@ namespace {
 
 class StoreReadsTest : public test::EifTest {
 protected:
-    // A stored race: of the name (none: null), linked to the row (0: none) with the status, of the size (-1: null), and
-    // with this program's flags naming the row it was on (0: no flags).
-    int stored(const char* name, int programNo, int status, qint64 size, int flagsRow = 0)
+    // A stored race: of the name (none: null; UTF-8), linked to the row (0: none) with the status, of the size (-1: null),
+    // with this program's flags naming the row it was on (0: no flags), in the heat 1.1, of the item given in its info.
+    int stored(const char* name, int programNo, int status, qint64 size, int flagsRow = 0, const char* item = "100m")
     {
         const int no = nextKey();
         eif::RaceFlags flags;
@@ -26,9 +26,9 @@ protected:
                  + q(" values (:N, :M, :F, :D, :I, :Z, :P, '', :S, 0, 1, 1, 0, :C, 0, :O)"),
              {{"N", no},
               {"M", demo.meetingNo},
-              {"F", name ? QVariant(q(name)) : QVariant()},
+              {"F", name ? QVariant(QString::fromUtf8(name)) : QVariant()},
               {"D", QString::asprintf("2026/05/02 10:%02d.00", no % 60)},
-              {"I", ZEifMakeInfo(q("1.1"), q("100m"), q("M19"), 2, q("09:00"), QString())},
+              {"I", ZEifMakeInfo(q("1.1"), QString::fromUtf8(item), q("M19"), 2, q("09:00"), QString())},
               {"Z", size < 0 ? QVariant() : QVariant(size)},
               {"P", programNo > 0 ? QVariant(programNo) : QVariant()},
               {"S", status},
@@ -47,6 +47,8 @@ Linked sorted(Linked races)
     return races;
 }
 
+// Read together, a name's races come with those of its row and of its heat; names and infos in letters beyond ASCII
+// read as they are stored, and a name in another case is the name's.
 TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
 {
     const int heat1 = programOf(1, 1);
@@ -61,7 +63,9 @@ TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
                            stored("1.2 100m M19.txt", heat2, eif::RaceIgnore, 100),
                            stored("1.2 100m M19.txt", 0, eif::RaceNew, 100, heat2),   // left to the operator
                            stored("1.2 100m M19.txt", heat2, eif::RaceReplaced, 200),  // another size
-                           stored(nullptr, heat1, eif::RaceMatched, 100)};              // no name
+                           stored(nullptr, heat1, eif::RaceMatched, 100),               // no name
+                           stored("1.1 Hürden M19.txt", heat1, eif::RaceMatched, 100, 0, "100m Hürden"),
+                           stored("1.1 HÜRDEN m19.txt", heat1, eif::RaceReplaced, 100, 0, "100m Hürden")};
     struct Read {
         std::vector<int> named;
         Linked onHeat;
@@ -69,11 +73,12 @@ TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
         Linked unlinked;
         std::map<int, std::vector<QVariant>> rows;
     };
-    const auto read = [&](bool together) {
+    const auto read = [&](const char* asked, bool together) {
         eif::StoreReads reads;
         reads.startStore();
         Read seen;
-        for (const eif::StoredRace& race : reads.racesNamed(q(name), together ? heat1 : 0))
+        for (const eif::StoredRace& race : reads.racesNamed(QString::fromUtf8(asked), together ? heat1 : 0,
+                                                           together ? eif::RaceHeat{1, 1} : eif::RaceHeat{}))
             seen.named.push_back(race.raceNo);
         seen.onHeat = sorted(reads.linkedTo(heat1));
         for (const eif::StoreReads::SetAsideRace& race : reads.setAsideRaces(100))
@@ -85,21 +90,36 @@ TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
                 seen.rows[raceNo] = std::vector<QVariant>(row->begin(), row->begin() + 15);
         return seen;
     };
-    const Read together = read(true);
-    const Read apart = read(false);
-    EXPECT_EQ(together.named, apart.named);
-    EXPECT_EQ(together.named.size(), 5u);
-    EXPECT_EQ(together.onHeat, apart.onHeat);
-    EXPECT_EQ(together.onHeat.size(), 4u);
-    EXPECT_EQ(together.setAside, apart.setAside);
-    EXPECT_EQ(together.setAside.size(), 5u);
-    EXPECT_EQ(together.unlinked, apart.unlinked);
-    EXPECT_EQ(together.unlinked.size(), 2u);
-    for (const auto& [raceNo, row] : apart.rows) {
-        SCOPED_TRACE(raceNo);
-        ASSERT_TRUE(together.rows.count(raceNo));
-        EXPECT_EQ(together.rows.at(raceNo), row);
+    const struct {
+        const char* name;
+        std::size_t named;
+    } cases[] = {{name, 5}, {"1.1 hürden M19.TXT", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Read together = read(c.name, true);
+        const Read apart = read(c.name, false);
+        EXPECT_EQ(together.named, apart.named);
+        EXPECT_EQ(together.named.size(), c.named);
+        EXPECT_EQ(together.onHeat, apart.onHeat);
+        EXPECT_EQ(together.onHeat.size(), 6u);
+        EXPECT_EQ(together.setAside, apart.setAside);
+        EXPECT_EQ(together.setAside.size(), 6u);
+        EXPECT_EQ(together.unlinked, apart.unlinked);
+        EXPECT_EQ(together.unlinked.size(), 2u);
+        // Every race of the heat is held, as it is read on its own.
+        EXPECT_EQ(together.rows.size(), races.size());
+        for (const auto& [raceNo, row] : apart.rows) {
+            SCOPED_TRACE(raceNo);
+            ASSERT_TRUE(together.rows.count(raceNo));
+            EXPECT_EQ(together.rows.at(raceNo), row);
+        }
     }
+    eif::StoreReads held;
+    held.racesNamed(QString::fromUtf8(cases[1].name), heat1, {1, 1});
+    const std::vector<QVariant>* row = held.storedRaceRow(races[races.size() - 1]);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->at(5).toString(), QString::fromUtf8("1.1 HÜRDEN m19.txt"));
+    EXPECT_EQ(row->at(6).toString(), ZEifMakeInfo(q("1.1"), QString::fromUtf8("100m Hürden"), q("M19"), 2, q("09:00"), QString()));
 
     // Whether the meeting holds the name, without regard to case; a name it does not hold is known to have no races.
     eif::StoreReads reads;
