@@ -7,6 +7,7 @@
 #include "db/ZDbUdfs.h"
 #include "db/fb/FbTwin.h"
 #include "eif/import/EIF_Globals.h"
+#include "eif/import/EIF_Link.h"
 #include "eif/monitor/EIF_MonitorWorker.h"
 #include "eif/readers/EifCodes.h"
 
@@ -251,6 +252,58 @@ TEST_F(StoreAcrossPcs, AFileAnotherPcStoredAndLinkedDuringTheBurstIsFoundInTheHe
         if (c.copyNo >= 0)
             EXPECT_EQ(raceColumn(next.raceNos.front(), "C_OVERWRITTEN").toInt(), c.copyNo);
         EXPECT_EQ(races(), 3 + (c.copyNo < 0 ? 0 : 1));
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// Another PC changes a race of the heat, committed just as this PC stores a re-save of the heat's file there: the
+// store finds the race as it is then, not as it read it, and every race linked to the heat's row ends with the
+// duplicate code that its races count.
+TEST_F(StoreAcrossPcs, ARaceOfTheHeatChangedJustBeforeAStoreIsCountedAsItIsThen)
+{
+    const QString name = q("1.1 100m M19.txt");
+    const int heat = programOf(1, 1);
+    ASSERT_GT(heat, 0);
+    const struct {
+        const char* change;  // of the heat's two races, by the other PC
+    } cases[] = {{"C_DUPLICATE = 0"}, {"STATUS = 2"}, {"C_SEQ = 9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        poke(q("delete from EIF_RACE"));
+        refresh();
+        for (const QString& posted : QDir(importFolder()).entryList(QDir::Files))
+            QFile::remove(importFolder() + posted);
+        auto monitor = makeMonitor();
+        std::vector<int> raceNos;
+        // Re-saves of the heat's file with its last time read again.
+        const auto file = [](const char* last) { return timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t") + b(last); };
+        for (const char* last : {"10.81\r\n", "10.82\r\n"}) {
+            post(name, file(last), 10 + int(raceNos.size()));
+            const eif::PollReport report = settle(*monitor);
+            ASSERT_EQ(report.raceNos.size(), 1u);
+            raceNos.push_back(report.raceNos.front());
+        }
+        // A monitor made after the trigger, whose statements see it.
+        monitor.reset();
+        poke(q("create trigger T_OTHER_PC for EIF_RACE after insert as begin if (new.RACENO > ") + QString::number(raceNos.back())
+             + q(") then in autonomous transaction do update EIF_RACE set ") + q(c.change) + q(" where RACENO in (")
+             + QString::number(raceNos.front()) + q(", ") + QString::number(raceNos.back()) + q("); end"));
+        monitor = makeMonitor();
+        post(name, file("10.83\r\n"), 12);
+        const eif::PollReport report = settle(*monitor);
+        poke(q("drop trigger T_OTHER_PC"));
+        EXPECT_EQ(report.loaded, 1);
+        fb::Transaction tx(other(), fb::TxParams::view());
+        fb::Scope scope(tx);
+        const fb::Query linked(tx, q("select RACENO, STATUS, C_DUPLICATE from EIF_RACE where PROGRAM_PROGNO = :P"), {{q("P"), heat}});
+        EXPECT_EQ(linked.rows().size(), 3u);
+        std::vector<std::pair<int, int>> statuses;
+        for (const std::vector<QVariant>& race : linked.rows())
+            statuses.emplace_back(race.at(0).toInt(), race.at(1).toInt());
+        for (const std::vector<QVariant>& race : linked.rows()) {
+            SCOPED_TRACE(race.at(0).toInt());
+            EXPECT_EQ(race.at(2).toInt(), eif::duplicateCode(statuses));
+        }
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 }
