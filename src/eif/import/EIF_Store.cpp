@@ -667,9 +667,6 @@ const std::vector<HeatStarter>& StoreReads::starters(int programNo, bool withEve
         }
         return m_starters[programNo] = m_finalStarters->value(row->eventNo);
     }
-    const auto heatKey = [](const QVariant& eventNo, const QString& round, const QVariant& heatNo) {
-        return eventNo.toString() + QLatin1Char('|') + round + QLatin1Char('|') + heatNo.toString();
-    };
     if (!m_heatStarters) {
         m_heatStarters.emplace();
         const fb::Query rows = select(
@@ -680,11 +677,12 @@ const std::vector<HeatStarter>& StoreReads::starters(int programNo, bool withEve
             // A starter without round or heat is in no heat, as the heat's own select sees it.
             if (starter.at(1).isNull() || starter.at(2).isNull())
                 continue;
-            (*m_heatStarters)[heatKey(starter.at(0), starter.at(1).toString().trimmed(), starter.at(2))].push_back(
+            (*m_heatStarters)[{starter.at(0).toInt(), starter.at(1).toString().trimmed(), starter.at(2).toInt()}].push_back(
                 {starter.at(3).toInt(), starter.at(4).toInt(), numberText(starter.at(5).toString())});
         }
     }
-    return m_starters[programNo] = m_heatStarters->value(heatKey(row->eventNo, row->round, row->heatNo));
+    const auto heat = m_heatStarters->find({row->eventNo, row->round, row->heatNo});
+    return m_starters[programNo] = heat == m_heatStarters->end() ? std::vector<HeatStarter>() : heat->second;
 }
 
 std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)

@@ -9,8 +9,10 @@
 
 #include <QHash>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -211,7 +213,7 @@ private:
     // By program row; a node map, so that the starters handed out stay where they are as others come in.
     std::unordered_map<int, std::vector<HeatStarter>> m_starters;
     // For a burst: the meeting's heat starters by event, round and heat, and its finals' by event.
-    std::optional<QHash<QString, std::vector<HeatStarter>>> m_heatStarters;
+    std::optional<std::map<std::tuple<int, QString, int>, std::vector<HeatStarter>>> m_heatStarters;
     std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
     // Else the heat starters of each event asked for, by event, then by round and heat.
     std::unordered_map<int, QHash<QString, std::vector<HeatStarter>>> m_eventStarters;
