@@ -677,12 +677,11 @@ const std::vector<HeatStarter>& StoreReads::starters(int programNo, bool withEve
             // A starter without round or heat is in no heat, as the heat's own select sees it.
             if (starter.at(1).isNull() || starter.at(2).isNull())
                 continue;
-            (*m_heatStarters)[{starter.at(0).toInt(), starter.at(1).toString().trimmed(), starter.at(2).toInt()}].push_back(
+            (*m_heatStarters)[{{starter.at(0).toInt(), starter.at(2).toInt()}, starter.at(1).toString().trimmed()}].push_back(
                 {starter.at(3).toInt(), starter.at(4).toInt(), numberText(starter.at(5).toString())});
         }
     }
-    const auto heat = m_heatStarters->find({row->eventNo, row->round, row->heatNo});
-    return m_starters[programNo] = heat == m_heatStarters->end() ? std::vector<HeatStarter>() : heat->second;
+    return m_starters[programNo] = m_heatStarters->value({{row->eventNo, row->heatNo}, row->round});
 }
 
 std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)

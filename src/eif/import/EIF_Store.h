@@ -9,10 +9,8 @@
 
 #include <QHash>
 #include <QString>
-#include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -213,7 +211,7 @@ private:
     // By program row; a node map, so that the starters handed out stay where they are as others come in.
     std::unordered_map<int, std::vector<HeatStarter>> m_starters;
     // For a burst: the meeting's heat starters by event, round and heat, and its finals' by event.
-    std::optional<std::map<std::tuple<int, QString, int>, std::vector<HeatStarter>>> m_heatStarters;
+    std::optional<QHash<std::pair<std::pair<int, int>, QString>, std::vector<HeatStarter>>> m_heatStarters;
     std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
     // Else the heat starters of each event asked for, by event, then by round and heat.
     std::unordered_map<int, QHash<QString, std::vector<HeatStarter>>> m_eventStarters;
