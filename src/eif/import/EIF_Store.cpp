@@ -87,6 +87,15 @@ const QString kRacesOfMeeting = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C
 
 using eif::compared;
 
+// The character sets (CHARSET) of EIF_RACE's columns named, as "'FILE_NAME', 'FILE_INFO'".
+QString raceColumnsCharsetSql(const QString& columns)
+{
+    return str("select trim(cs.RDB$CHARACTER_SET_NAME) as CHARSET from RDB$RELATION_FIELDS rf")
+           + str(" join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE")
+           + str(" join RDB$CHARACTER_SETS cs on cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID")
+           + str(" where rf.RDB$RELATION_NAME = 'EIF_RACE' and rf.RDB$FIELD_NAME in (") + columns + QLatin1Char(')');
+}
+
 eif::StoredRace storedRace(const std::vector<QVariant>& row)
 {
     eif::StoredRace race;
@@ -456,13 +465,13 @@ std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programN
     // told by their names here rather than by the engine for each race again. The names and infos come as their bytes,
     // turned into text here (heldText), unless their character set is one this cannot read.
     const auto sqlOf = [](bool asBytes) {
-        const auto text = [asBytes](const QString& column) {
-            return asBytes ? str("cast(") + column + str(" as varchar(") + QString::number(kFileNameWidth * 4)
-                                 + str(") character set octets)")
+        // As many bytes as the column's characters can take in any character set.
+        const auto text = [asBytes](const QString& column, int width) {
+            return asBytes ? str("cast(") + column + str(" as varchar(") + QString::number(width * 4) + str(") character set octets)")
                            : column;
         };
-        return str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, ") + text(str("r.FILE_NAME")) + str(", ")
-               + text(str("r.FILE_INFO")) + str(", r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0),")
+        return str("select r.RACENO, r.PROGRAM_PROGNO, r.STATUS, r.OLDNO, r.MATCH, ") + text(str("r.FILE_NAME"), kFileNameWidth)
+               + str(", ") + text(str("r.FILE_INFO"), kInfoWidth) + str(", r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0),")
                + str(" r.ASSIGN_ATH_OR_LANE, r.RDB$RECORD_VERSION, ") + raceStampColumn(str("r.FILE_DATE_TIME"))
                + str(", r.C_DUPLICATE from EIF_RACE r where r.MEETINGNO = :MEETINGNO and (r.PROGRAM_PROGNO = :PROGRAMNO")
                + str(" or (r.C_SEQ = :C_SEQ and r.C_HEAT = :C_HEAT) or upper(r.FILE_NAME) = :UPPER_NAME)");
@@ -488,11 +497,11 @@ std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programN
         }
         read.push_back(rowOf(found, *name, *info));
     }
-    const fb::Query asRead = read.size() == rows.rows().size() ? fb::Query() : fb::Query(transaction(), asText, params);
+    const bool readAsBytes = read.size() == rows.rows().size();
+    const fb::Query asRead = readAsBytes ? fb::Query() : fb::Query(transaction(), asText, params);
     for (const std::vector<QVariant>& found : asRead.rows())
         read.push_back(rowOf(found, found.at(5), found.at(6)));
-    const fb::Query& codes = asRead.rows().empty() ? rows : asRead;
-    for (const std::vector<QVariant>& found : codes.rows())
+    for (const std::vector<QVariant>& found : (readAsBytes ? rows : asRead).rows())
         if (!found.at(13).isNull())
             m_duplicateCodes[found.at(0).toInt()] = {found.at(11).toLongLong(), found.at(13).toInt()};
     std::vector<StoredRace> named;
@@ -535,11 +544,7 @@ std::optional<QVariant> StoreReads::heldText(const QVariant& bytes)
     // The race columns' character set, as the engine turns it into the connection's (UTF8): a character set of
     // single bytes through its codec, UTF8 as it is; another one is not read here.
     if (!m_textCharset) {
-        static const QString sql = str("select trim(cs.RDB$CHARACTER_SET_NAME) from RDB$RELATION_FIELDS rf")
-                                   + str(" join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE")
-                                   + str(" join RDB$CHARACTER_SETS cs on cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID")
-                                   + str(" where rf.RDB$RELATION_NAME = 'EIF_RACE' and rf.RDB$FIELD_NAME in ('FILE_NAME', 'FILE_INFO')");
-        const fb::Query charsets(transaction(), sql);
+        const fb::Query charsets(transaction(), raceColumnsCharsetSql(str("'FILE_NAME', 'FILE_INFO'")));
         QStringList names;
         for (const std::vector<QVariant>& row : charsets.rows())
             names << row.at(0).toString().trimmed().toUpper();
@@ -1335,14 +1340,7 @@ TEifStoreResult ZEifStoreRace(const TEifRaceRow& row, const std::vector<eif::Ran
 
 namespace eif {
 
-QString fileNameCharset()
-{
-    return ZSqlXlatS(str("select trim(cs.RDB$CHARACTER_SET_NAME) as CHARSET from RDB$RELATION_FIELDS rf")
-                         + str(" join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE")
-                         + str(" join RDB$CHARACTER_SETS cs on cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID")
-                         + str(" where rf.RDB$RELATION_NAME = 'EIF_RACE' and rf.RDB$FIELD_NAME = 'FILE_NAME'"),
-                     str("CHARSET"));
-}
+QString fileNameCharset() { return ZSqlXlatS(raceColumnsCharsetSql(str("'FILE_NAME'")), str("CHARSET")); }
 
 QString heldFileName(const QString& name, const QString& charset)
 {

@@ -91,13 +91,13 @@ fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from);
 QString numberSlots(const QString& name);
 fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from);
 
-// A stored race as the store tells files apart.
 // The sequence and heat a race is stored in (C_SEQ, C_HEAT); none where sequence is 0.
 struct RaceHeat {
     int sequence = 0;
     int heat = 0;
 };
 
+// A stored race as the store tells files apart.
 struct StoredRace {
     int raceNo = 0;
     QString stamp;               // FILE_DATE_TIME
@@ -198,7 +198,6 @@ public:
     QString folded(const QString& name);
 
 private:
-
     bool m_wholeMeeting;
     std::unique_ptr<fb::Transaction> m_transaction;
     bool m_meetingRead = false;
