@@ -23,7 +23,12 @@ CopyCount countOf(const NameLink& name, const StoredCopy& copy)
     using Kind = CopyCount::Kind;
     CopyCount count;
     const Kind onHeat = copy.setAside() ? Kind::SetAside : Kind::Kept;
-    if (!copy.joins.empty()) {
+    if (copy.joinUndone && copy.setAside()) {
+        // Off a joined race whose join was undone: where that race's copy lies now.
+        count.kind = Kind::SetAside;
+        count.programNo = copy.joinUndone->joins.empty() ? copy.joinUndone->programNo : 0;
+        count.joins = copy.joinUndone->joins;
+    } else if (!copy.joins.empty()) {
         count.kind = onHeat;
         count.joins = copy.joins;
     } else if (copy.programNo > 0) {
@@ -50,7 +55,7 @@ CopyCount countOf(const NameLink& name, const StoredCopy& copy)
     if (!count.onHeat())
         return count;
     count.byHand = copy.ofName && copy.flags.linkedByHand;
-    const bool overNamesHeat = name.programNo > 0 && std::find(copy.joins.begin(), copy.joins.end(), name.programNo) != copy.joins.end();
+    const bool overNamesHeat = name.programNo > 0 && std::find(count.joins.begin(), count.joins.end(), name.programNo) != count.joins.end();
     // A copy without placed lines holds nothing, but where the operator linked it by hand it still tells where its
     // name's race went.
     count.gathers = (copy.ofName || overNamesHeat) && (count.holds || count.byHand);
@@ -147,8 +152,8 @@ std::optional<CopyReason> waitingRace(const NameLink& name, const GatheredCopies
 }
 
 // Step 5's exception: the copy set aside last on the heat with a line the operator set aside that the new copy says
-// again. unlessOtherRace: only a copy set aside whose lines the new copy's do not show to be another race's (a heat
-// the new copy is not shown to be the race of: there another heat's own result may say a line alike by chance).
+// again. unlessOtherRace: only a copy set aside whose lines and time of day the new copy's do not differ from (where
+// the new copy is not shown to be the heat's race, another heat's own result may say a line alike by chance).
 std::optional<CopyReason> broughtBack(const GatheredCopies& gathered, int at, const CopyLooks& looks, bool unlessOtherRace = false)
 {
     const CopyHeat& heat = gathered.heats[std::size_t(at)];
@@ -364,6 +369,9 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
                          [&](int a, int b) { return copyOf(a).setAsideOrder() > copyOf(b).setAsideOrder(); });
     };
     setAsideLastFirst(gathered.setAsideRepeats);
+    for (const StoredCopy& copy : copies)
+        if (copy.setAside())
+            gathered.setAsideOrder[copy.raceNo] = copy.setAsideOrder();
     for (CopyHeat& heat : gathered.heats) {
         setAsideLastFirst(heat.setAside);
         // What it holds: its latest kept copy with the most lines.
@@ -457,34 +465,20 @@ void nameLineBroughtBack(CopyChoice& choice, const GatheredCopies& gathered, con
     const auto namesALine = [](const CopyReason& reason) { return reason.kind == CopyReason::Kind::BringsBack; };
     if (std::any_of(choice.why.begin(), choice.why.end(), namesALine))
         return;
-    // The heat its name gives first, then those its lines show, then every other heat gathered (another heat of its
-    // event, or one a copy of its name went to).
-    std::vector<int> shown;
-    for (std::size_t i = 0; i < gathered.heats.size(); ++i)
-        if (gathered.heats[i].namesHeat)
-            shown.push_back(int(i));
-    for (const CopyReason& reason : choice.why)
-        if (reason.kind == CopyReason::Kind::SameRace || reason.kind == CopyReason::Kind::SetAside)
-            shown.push_back(reason.heat);
-    if (choice.raceOf)
-        shown.push_back(choice.raceOf->heat);
-    std::vector<int> asked;
-    const auto ask = [&](int at, bool unlessOtherRace) {
-        if (at < 0 || contains(asked, at))
-            return false;
-        asked.push_back(at);
-        if (const std::optional<CopyReason> back = broughtBack(gathered, at, looks, unlessOtherRace)) {
-            choice.why.push_back(*back);
-            return true;
-        }
-        return false;
+    // On every heat gathered alike (the heat its name gives, those its lines show, another of its event): the copy set
+    // aside last that holds such a line and that the new copy may be the race of.
+    std::optional<CopyReason> last;
+    const auto order = [&](int raceNo) {
+        const auto known = gathered.setAsideOrder.find(raceNo);
+        return known != gathered.setAsideOrder.end() ? known->second : raceNo;
     };
-    for (const int at : shown)
-        if (ask(at, false))
-            return;
-    for (std::size_t i = 0; i < gathered.heats.size(); ++i)
-        if (ask(int(i), true))
-            return;
+    for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
+        const std::optional<CopyReason> back = broughtBack(gathered, int(i), looks, true);
+        if (back && (!last || order(back->copy) > order(last->copy)))
+            last = back;
+    }
+    if (last)
+        choice.why.push_back(*last);
 }
 
 }  // namespace eif

@@ -4,7 +4,8 @@
 // - kept on a heat (linked there, or stored for it with its link left to the monitor's look): the heat's kept
 //   copies show whether the new copy is that race again;
 // - set aside on a heat by the operator (Replaced, Ignored, or unlinked from it): it still tells where its race
-//   went, and it holds what the operator rejected: the lines in which it differs from what the heat holds;
+//   went, and it holds what the operator rejected: the lines in which it differs from what the heat holds; set aside
+//   off a joined race whose join was undone since, it lies where the copy that race held then lies now;
 // - of its name and left by its store for the operator (waiting): that race again waits with it;
 // - set aside, wherever it lies (on a heat weighed or not, or while it waited) and whatever its name: it holds its
 //   bytes, where it holds a line against the heat it lies on (or was set aside while it waited);
@@ -43,6 +44,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -72,8 +74,16 @@ struct StoredCopy {
     bool empty = false;       // no line with a place and a performance: it tells nothing and holds nothing
     int setAsideAt = 0;       // when the operator set it aside last, in the order of the key source; 0: not known
     // The copy its heat held once the operator had set it aside last (0: none), as recorded then; none where nothing
-    // was recorded (set aside before such records were kept, unlinked, or part of a joined race).
+    // was recorded (set aside before such records were kept, or unlinked).
     std::optional<int> heldThen;
+    // Set aside off a race joined over rows whose join the operator undid since (its copies linked elsewhere): where
+    // the copy that race held then lies now, a row (programNo) or another joined race (joins). Its decision holds
+    // there, as on a heat.
+    struct LiesOn {
+        int programNo = 0;
+        std::vector<int> joins;
+    };
+    std::optional<LiesOn> joinUndone;
     // The operator set it aside: Replaced, or Ignored.
     bool setAside() const;
     // The order of the copies set aside: set aside last first (one set aside before that was kept, by its number).
@@ -135,6 +145,8 @@ struct GatheredCopies {
     std::vector<CopyHeat> heats;
     std::vector<int> waiting;
     std::vector<int> setAsideRepeats;
+    // The order in which the copies set aside were set aside (StoredCopy::setAsideOrder), by race.
+    std::map<int, int> setAsideOrder;
 };
 GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies, const std::vector<int>& siblings = {});
 
@@ -205,11 +217,10 @@ bool goesOntoAnEmptyHeat(const CopyChoice& choice);
 // result file saved again after the timing system was switched to the next heat. The reasons name each such heat.
 void notAnotherHeatsRace(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks);
 // A copy that waits, at whatever step (the same file as a copy set aside included), and says again a line the
-// operator set aside with a copy on a heat gathered names that line and the copy set aside last that holds it (a
-// reason of kind BringsBack), so that its note says to set it aside again: on the heat its name gives or a heat its
-// lines show (that race again, the race of a copy set aside there, or raceOf) first; on any other heat (another of
-// its name's event, gathered with the siblings) only a copy set aside that its lines do not show to be another race,
-// as another heat's own result may say a line alike by chance.
+// operator set aside with a copy on a heat gathered (the heat its name gives, one its lines show, another of its name's
+// event gathered with the siblings) names that line and the copy set aside last that holds it, whichever heat it lies
+// on (a reason of kind BringsBack), so that its note says to set it aside again: only a copy set aside whose lines
+// and time of day the new copy's do not differ from, as another heat's own result may say a line alike by chance.
 void nameLineBroughtBack(CopyChoice& choice, const GatheredCopies& gathered, const CopyLooks& looks);
 
 }  // namespace eif

@@ -31,6 +31,8 @@ constexpr qint64 kCoarseStart = 100;
 constexpr qint64 kRaceTimeApart = 1000;
 // A day, in thousandths: times of day are apart the shorter way round the clock.
 constexpr qint64 kDay = 24 * 3600 * 1000;
+// The time of day a clock not set writes: every race's.
+constexpr qint64 kClockNotSet = 0;
 // The statuses of a runner listed as not started: DNS and DNSA.
 constexpr int kNotStarted = 3;
 constexpr int kNotStartedAbsent = 10;
@@ -141,6 +143,13 @@ int CopyLines::placedCount() const
     return int(std::count_if(lines.begin(), lines.end(), [](const CopyLine& line) { return line.placed; }));
 }
 
+bool timeOfDayTellsHeatsApart(qint64 time, const std::vector<qint64>& otherHeats)
+{
+    if (time == kClockNotSet)
+        return false;
+    return std::none_of(otherHeats.begin(), otherHeats.end(), [&](qint64 other) { return dayApart(time, other) <= kRaceTimeApart; });
+}
+
 namespace {
 
 // A time of day to the second at least ("12:37:30.8879", "12:00:05"), in thousandths; none for any other text.
@@ -187,6 +196,14 @@ CopyLines copyLines(const std::vector<KeyedLine>& lines, const HeaderTimes& time
     }
     copy.fileMark = fileMark;
     return copy;
+}
+
+std::optional<qint64> timeOfDayOf(const HeaderTimes& times)
+{
+    for (const QString* text : {&times.start, &times.race})
+        if (const std::optional<TPerfDecimal> time = timeOfDay(*text))
+            return time->thousandths;
+    return std::nullopt;
 }
 
 HeaderTimes headerTimes(const QString& fileName, const QString& fileInfo)
@@ -359,6 +376,38 @@ NamelessPairs pairNameless(const CopyLines& shorter, const CopyLines& longer)
     return pairs;
 }
 
+namespace {
+
+// Whether both files give a time of day that tells heats apart, where their lines cannot: one another heat of the event
+// does not give too, and not one a clock not set writes.
+bool timesOfDayTell(const CopyLines& a, const CopyLines& b)
+{
+    if (a.timeOfDayShared || b.timeOfDayShared)
+        return false;
+    const auto set = [](const std::optional<qint64>& time) { return time && *time != kClockNotSet; };
+    return (set(a.start) && set(b.start)) || (set(a.raceTime) && set(b.raceTime));
+}
+
+// Whether the copies list the same runners, every line with one, and as many lines as a whole has at least: a whole
+// saved again as a whole.
+bool sameRunners(const CopyLines& a, const CopyLines& b)
+{
+    if (int(a.lines.size()) < kWholeLines || a.lines.size() != b.lines.size())
+        return false;
+    QSet<QString> runners;
+    for (const CopyLine& line : a.lines) {
+        if (!line.runner || line.neutral)
+            return false;
+        runners.insert(*line.runner);
+    }
+    if (runners.size() != qsizetype(a.lines.size()))
+        return false;
+    return std::all_of(b.lines.begin(), b.lines.end(),
+                       [&](const CopyLine& line) { return line.runner && !line.neutral && runners.contains(*line.runner); });
+}
+
+}  // namespace
+
 LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
 {
     const qint64 slack = std::max(shorter.slack, longer.slack);
@@ -389,11 +438,12 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     std::vector<Changed> changed;
     LinesWeighed weighed;
     QHash<QString, int> weights;  // of the shared lines, by performance: a dead heat weighs once
-    // A time of day in both files tells two heats apart where their lines cannot.
-    const bool toldApart = (shorter.start && longer.start) || (shorter.raceTime && longer.raceTime);
+    const bool toldApart = timesOfDayTell(shorter, longer);
+    // A whole saved again as a whole: each runner of a dead heat counts, and so does the one line read again.
+    const bool wholeAgain = sameRunners(shorter, longer);
     const auto share = [&](const CopyLine& line, const CopyTime& other) {
         ++weighed.shared;
-        int& weight = weights[timeKey(line.time)];
+        int& weight = weights[wholeAgain ? *line.runner : timeKey(line.time)];
         weight = std::max(weight, weightOf(line, std::min(line.time.decimals, other.decimals), toldApart));
     };
     const NamelessPairs pairs = pairNameless(shorter, longer);
@@ -450,19 +500,29 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
                    && holds(other.now, line.line->time));
     };
     bool readAgainInWhole = false;
+    std::vector<const Changed*> readAgain;  // runners' lines read again
     for (const Changed& line : changed) {
         const auto readWithin = [&](qint64 apart) {
             return std::any_of(line.now.begin(), line.now.end(), [&](const CopyTime& now) { return within(now, line.line->time, apart); });
         };
         const bool reordered =
             std::any_of(changed.begin(), changed.end(), [&](const Changed& other) { return reorderedWith(line, other); });
-        if (readWithin(kReadAgain) || reordered)
+        if (reordered)
             continue;
-        if (whole && !readAgainInWhole && readWithin(kReadAgainInWhole)) {
-            readAgainInWhole = true;
+        if (readWithin(kReadAgain) || (whole && !readAgainInWhole && readWithin(kReadAgainInWhole))) {
+            readAgainInWhole = readAgainInWhole || !readWithin(kReadAgain);
+            if (line.kind == Changed::Kind::Runner)
+                readAgain.push_back(&line);
             continue;
         }
         ++weighed.contradicted;
+    }
+    // In a whole saved again as a whole, the one line read again counts as its runner's line: another heat's whole of four
+    // lanes or more shares three lines and a fourth as near less than once in 100 000 in the model.
+    if (wholeAgain && readAgain.size() == 1 && weighed.contradicted == 0) {
+        const CopyLine& line = *readAgain.front()->line;
+        int& weight = weights[*line.runner];
+        weight = std::max(weight, weightOf(line, std::min(line.time.decimals, readAgain.front()->now.front().decimals), toldApart));
     }
     for (const int weight : std::as_const(weights))
         weighed.weight += weight;
@@ -602,7 +662,7 @@ std::optional<bool> FileDigest::sameFile(const FileDigest& other) const
 }
 
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers,
-                       const QSet<QString>& otherRounds)
+                       const QSet<QString>& otherRounds, bool timeOfDayTells)
 {
     if (sameFile(earlier, copy))
         return {CopyEvidence::SameRace, 0, false, true};
@@ -632,6 +692,16 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
     }
     CopyWeighing weighing;
     CopyLines before = earlier;
+    before.timeOfDayShared = before.timeOfDayShared || !timeOfDayTells;
+    own.timeOfDayShared = own.timeOfDayShared || !timeOfDayTells;
+    weighing.numbered = std::any_of(own.lines.begin(), own.lines.end(), [](const CopyLine& line) { return line.placed && line.numbered; });
+    weighing.handTimes = std::any_of(own.lines.begin(), own.lines.end(), [](const CopyLine& line) { return line.placed && line.time.coarse; });
+    const bool bothTimes = (earlier.start && copy.start) || (earlier.raceTime && copy.raceTime);
+    const bool clockNotSet = earlier.timeOfDay() == kClockNotSet || copy.timeOfDay() == kClockNotSet;
+    weighing.timesOfDay = !bothTimes                    ? CopyWeighing::TimesOfDay::NotBoth
+                          : timesOfDayTell(before, own) ? CopyWeighing::TimesOfDay::Tell
+                          : clockNotSet                 ? CopyWeighing::TimesOfDay::ClockNotSet
+                                                        : CopyWeighing::TimesOfDay::Shared;
     const bool starts = earlier.start && copy.start;
     // A competitor who also starts in another round of the event may finish there in the same time: where a copy
     // gives no start time to tell the rounds apart, their number weighs less than a lane.
@@ -666,6 +736,8 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
     }
     const auto judged = [&](const CopyLines& shorter, const CopyLines& longer) {
         const LinesWeighed weighed = weighLines(shorter, longer);
+        // Counted as the contradictions are: each way where both are weighed.
+        weighing.shared += weighed.shared;
         const int against = weighed.contradicted + firstPlacesAgainst(shorter, longer) + notStarters;
         const CopyEvidence evidence = against == 0 && weighed.weight >= kSameRaceWeight ? CopyEvidence::SameRace
                                       : against > 0                                     ? CopyEvidence::Differs

@@ -22,14 +22,19 @@
 // One competitor number does, two with hand times; but a competitor who also starts in another round of the event
 // may finish there in the same time, so where a copy gives no start time it takes four such lines. A line without a
 // number (a lane, a position, or its place alone) takes two to the hundredth, four hand times, where both files give
-// a time of day, which tells heats apart. Without one, heats seeded alike finish in the same lanes in the same times
-// by chance: such lines take four to the hundredth and three to the thousandth (as the coarser copy gives them), and
+// a time of day that tells the heats of the event apart: not one a clock not set writes ("00:00:00"), nor one another
+// heat of the event gives too (the time of day of a copy it keeps, or its scheduled time: a timing system may write
+// the time it was sent). Without such a time, heats seeded alike finish in the same lanes in the same times by
+// chance: such lines take four to the hundredth and three to the thousandth (as the coarser copy gives them), and
 // hand times show nothing, so that another heat's part shows that race less than once in 100 000 in the model of
-// seeded heats (two and six heats, a part under another heat's name and a heat's own first file alike). Too few
-// shared lines tell nothing: a re-save waits, and a first file goes by its name onto an empty heat.
+// seeded heats (two and six heats, a part under another heat's name and a heat's own first file alike; heats of
+// three to six and relays of four teams included). A dead heat weighs once, but in a whole saved again as a whole
+// (both copies list the same four runners or more, every line with one), where each of its runners counts, and so
+// does the one line read again in it: another heat's whole shares as much less than once in 100 000 in the model. Too
+// few shared lines tell nothing: a re-save waits, and a first file goes by its name onto an empty heat.
 // The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
 // another order, a line that became a status) never make it shared: only the same runner with the same
-// performance is. A copy without placed lines tells nothing. The time of day a header gives only says no: two
+// performance is (and the one line read again in a whole saved again as a whole). A copy without placed lines tells nothing. The time of day a header gives only says no: two
 // Finish Lynx files whose start times are more than the shift apart, and two Time-Tronics or SprintTimer files
 // whose race times are more than a second apart, are never one race (two heats run as one share a time). Times of
 // day are apart the shorter way round the clock: a re-save across midnight keeps its race's time.
@@ -91,8 +96,16 @@ struct CopyLines {
     QString fileMark;
     // Lines whose start correction was taken off: their times match within a hundredth, as they were rounded.
     qint64 slack = 0;
+    // Its time of day is one that another heat of the event gives too: it tells no heats apart.
+    bool timeOfDayShared = false;
     int placedCount() const;
+    // The time of day its header gives: its start time, else its race time.
+    std::optional<qint64> timeOfDay() const { return start ? start : raceTime; }
 };
+// Whether a header's time of day (thousandths) can tell its heat from the other heats of its event, whose times of day
+// are given (the times of day of the copies they keep, and their scheduled times): not one a clock not set writes
+// ("00:00:00"), nor one within a second of another heat's.
+bool timeOfDayTellsHeatsApart(qint64 time, const std::vector<qint64>& otherHeats);
 // The times of day a file's header gives, as its info keeps them: the start time of a Finish Lynx file, else the
 // race time (each empty where the header gives none).
 struct HeaderTimes {
@@ -100,6 +113,8 @@ struct HeaderTimes {
     QString race;
 };
 HeaderTimes headerTimes(const QString& fileName, const QString& fileInfo);
+// The time of day the header's times give, in thousandths: its start time, else its race time; none for neither.
+std::optional<qint64> timeOfDayOf(const HeaderTimes& times);
 // The lines in the order the database keeps them, with the header's times and the file's mark.
 CopyLines copyLines(const std::vector<KeyedLine>& lines, const HeaderTimes& times = {}, const QString& fileMark = {});
 
@@ -197,6 +212,22 @@ struct CopyWeighing {
     // startStill: a Finish Lynx start time that did not move with them.
     qint64 unconfirmedShift = 0;
     bool startStill = false;
+    // What the lines were weighed by, for a note that says why too few were shared: whether a placed line of the new
+    // copy gives a competitor number, whether its lines are hand times, and the times of day of the two files.
+    enum class TimesOfDay {
+        NotBoth,     // a file gives none
+        Tell,        // both give one, which tells heats apart
+        Shared,      // both give one, which another heat of the event gives too
+        ClockNotSet  // both give one, which a clock not set wrote
+    };
+    bool numbered = false;
+    bool handTimes = false;
+    TimesOfDay timesOfDay = TimesOfDay::NotBoth;
+    // The lines shared (weighLines), counted as the contradictions are: each way where both were weighed.
+    int shared = 0;
+    // Its lines show another race than the earlier copy's: its time of day is another, or it contradicts more lines than
+    // it shares (a line or two read wrong leave the race).
+    bool anotherRace() const { return timeDiffers() || (evidence == CopyEvidence::Differs && contradicted > shared); }
 };
 // The weight of shared lines that makes a copy that race again: divided by the count of lines of one kind that show
 // it (one, two, three or four).
@@ -206,9 +237,10 @@ constexpr int kSameRaceWeight = 12;
 // the earlier copy is on (rowNumbers; empty: not known) tells against it, unless the earlier copy holds it too.
 // The numbers of the row's starters who also start in another round of the event (otherRounds) weigh 1 where a
 // copy gives no start time. Copies with as many placed lines as each other are weighed both ways: that race again
-// where one way says so and the other contradicts nothing.
+// where one way says so and the other contradicts nothing. timeOfDayTells: their times of day tell the heats of the
+// event apart (timeOfDayTellsHeatsApart of each); where not, their lines weigh as in files without one.
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers = {},
-                       const QSet<QString>& otherRounds = {});
+                       const QSet<QString>& otherRounds = {}, bool timeOfDayTells = true);
 CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines,
                           const QSet<QString>& rowNumbers = {}, const QSet<QString>& otherRounds = {});
 

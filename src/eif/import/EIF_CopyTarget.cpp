@@ -121,6 +121,7 @@ public:
     // same bytes, and every copy on the rows copyRows gives, kept or set aside.
     std::vector<StoredCopy> read(const NameLink& name)
     {
+        m_nameRow = name.programNo;
         // The races on the row its name gives are read with their rows first: its copies are mostly there.
         if (name.programNo > 0)
             m_reads.linkedTo(name.programNo);
@@ -215,12 +216,23 @@ public:
                 otherRounds = otherRowsNumbers(rows, given);
             }
         }
-        return m_weighed[key] = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
+        CopyWeighing weighing = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
+        // Their time of day tells the heats apart only where no other heat of the event gives it: asked only where it
+        // makes the new copy that race again.
+        if (weighing.evidence == CopyEvidence::SameRace && weighing.timesOfDay == CopyWeighing::TimesOfDay::Tell) {
+            const CopyWeighing without = weighCopy(lines(raceNo), m_lines, numbers, otherRounds, false);
+            if (without.evidence != CopyEvidence::SameRace && timeOfDayShared(heat, raceNo))
+                weighing = without;
+        }
+        return m_weighed[key] = weighing;
     }
 
-    // The line the operator set aside with the copy on the heat that the new copy brings back.
+    // The line the operator set aside with the copy on the heat that the new copy brings back. A copy that was another
+    // heat's race when it was set aside (wrong there) brings back nothing: its lines were no decision on the heat's.
     std::optional<std::size_t> bringsBack(const CopyHeat& heat, int raceNo)
     {
+        if (wrongCopy(raceNo))
+            return std::nullopt;
         // Only a line that says what the heat does not hold can be one brought back: a re-save that says what the heat
         // holds brings nothing back, whatever was set aside there.
         auto anew = m_anew.find(heat.held);
@@ -269,6 +281,67 @@ public:
     }
 
 private:
+    // Whether the copy was set aside where the heat held another race: its lines show another race than the copy the heat
+    // held then, as recorded (CopyWeighing::anotherRace); a copy with a line or two read wrong is that race still.
+    bool wrongCopy(int raceNo)
+    {
+        const auto known = m_wrong.find(raceNo);
+        if (known != m_wrong.end())
+            return known->second;
+        bool wrong = false;
+        const std::optional<int> recorded = m_facts.at(raceNo).copy.heldThen;
+        if (recorded && *recorded > 0) {
+            readFacts({*recorded});
+            if (m_facts.count(*recorded)) {
+                wrong = weighCopy(lines(*recorded), lines(raceNo)).anotherRace();
+            }
+        }
+        return m_wrong[raceNo] = wrong;
+    }
+
+    // Whether another heat of the event (a row other than the heat's own) gives the time of day of the new copy or of the
+    // stored copy on the heat: as the time of day of a copy it keeps, or as its scheduled time. A copy of its name left
+    // for the operator is weighed as on the row its name gives.
+    bool timeOfDayShared(const CopyHeat& heat, int raceNo)
+    {
+        std::vector<int> own = heat.joins;
+        if (heat.programNo > 0)
+            own.push_back(heat.programNo);
+        if (own.empty() && m_nameRow > 0)
+            own.push_back(m_nameRow);
+        std::vector<int> others;
+        std::vector<qint64> times;
+        for (const int row : own) {
+            for (const ProgramRowFacts& other : m_reads.rowsOfEvent(row)) {
+                if (std::find(own.begin(), own.end(), other.programNo) != own.end()
+                    || std::find(others.begin(), others.end(), other.programNo) != others.end())
+                    continue;
+                others.push_back(other.programNo);
+                if (other.time.isValid())
+                    times.push_back(other.time.msecsSinceStartOfDay());
+            }
+        }
+        // A copy set aside there may hold this heat's race, and so its time: only the copies kept there count.
+        readRows(others);
+        for (const auto& [other, facts] : m_facts) {
+            const CopyCount count = countOf({}, facts.copy);
+            if (count.kind != CopyCount::Kind::Kept)
+                continue;
+            const auto among = [](const std::vector<int>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); };
+            const bool elsewhere = count.joins.empty()
+                                       ? among(others, count.programNo)
+                                       : std::none_of(count.joins.begin(), count.joins.end(), [&](int row) { return among(own, row); });
+            if (!elsewhere)
+                continue;
+            if (const std::optional<qint64> time = timeOfDayOf(headerTimes(facts.fileName, facts.fileInfo)))
+                times.push_back(*time);
+        }
+        for (const CopyLines* copy : std::initializer_list<const CopyLines*>{&m_lines, &lines(raceNo)})
+            if (const std::optional<qint64> time = copy->timeOfDay(); time && !timeOfDayTellsHeatsApart(*time, times))
+                return true;
+        return false;
+    }
+
     QSet<QString> startersOf(const std::vector<int>& rows, bool withEvent)
     {
         QSet<QString> numbers;
@@ -467,6 +540,31 @@ private:
                 addFacts(row, std::move(facts));
             }
         }
+        for (const int raceNo : raceNos)
+            if (m_facts.count(raceNo))
+                followJoinUndone(raceNo);
+    }
+
+    // A copy set aside off a joined race lies there while the copy that race held then lies there too; once the operator
+    // undid the join (linked that copy elsewhere), it lies where that copy lies now, and its decision holds there.
+    void followJoinUndone(int raceNo)
+    {
+        TStoredFacts& facts = m_facts.at(raceNo);
+        if (!facts.offJoinedRace || !facts.copy.heldThen || *facts.copy.heldThen <= 0 || !facts.copy.setAside())
+            return;
+        const int held = *facts.copy.heldThen;
+        readFacts({held});
+        const auto copy = m_facts.find(held);
+        if (copy == m_facts.end())
+            return;
+        // As that copy lies: kept or set aside, on a row or another joined race; where it lies on the joined race still
+        // (its own joins alike), nothing was undone.
+        StoredCopy alone = copy->second.copy;
+        alone.joinUndone.reset();
+        const CopyCount count = countOf({}, alone);
+        if (!count.onHeat() || (count.programNo == 0 && count.joins == facts.copy.joins))
+            return;
+        facts.copy.joinUndone = StoredCopy::LiesOn{count.programNo, count.joins};
     }
 
     // The facts of a stored copy as they are to the new copy.
@@ -496,6 +594,8 @@ private:
     std::map<QString, std::map<QString, bool>> m_otherRounds;
     std::map<int, CopyLines> m_held;  // what a heat holds, by the copy that holds it, with the operator's edits
     std::map<int, CopyLines> m_anew;  // the new copy's lines that say what it does not hold (saidAnew), by that copy
+    std::map<int, bool> m_wrong;      // whether a copy set aside was another heat's race there (wrongCopy)
+    int m_nameRow = 0;                // the row its name gives
 };
 
 }  // namespace
@@ -554,6 +654,28 @@ QString setAsideOn(const TStoredFacts& copy, const CopyHeat* heat)
 // An amount of time as the notes say it: "0.30 s".
 QString secondsText(qint64 thousandths) { return QString::number(double(std::llabs(thousandths)) / 1000.0, 'f', 2) + str(" s"); }
 
+// Why the lines shared are too few, where they give no competitor number and no time of day tells the heats apart:
+// " (without competitor numbers and without a time of day in both files it takes four such lines, three to the
+// thousandth)"; empty otherwise.
+QString whyTooFew(const CopyWeighing& weighing)
+{
+    using TimesOfDay = CopyWeighing::TimesOfDay;
+    if (weighing.numbered || weighing.timesOfDay == TimesOfDay::Tell)
+        return {};
+    const QString takes = weighing.handTimes ? str("hand times cannot show it") : str("it takes four such lines, three to the thousandth");
+    switch (weighing.timesOfDay) {
+    case TimesOfDay::NotBoth:
+        return str(" (without competitor numbers and without a time of day in both files ") + takes + QLatin1Char(')');
+    case TimesOfDay::Shared:
+        return str(" (without competitor numbers ") + takes + str(", as another heat of its event gives the same time of day)");
+    case TimesOfDay::ClockNotSet:
+        return str(" (without competitor numbers ") + takes + str(", as its time of day is that of a clock not set)");
+    case TimesOfDay::Tell:
+        break;
+    }
+    return {};
+}
+
 // Why it waits, or what was weighed besides, clause by clause.
 QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, const TCopies& copies)
 {
@@ -594,7 +716,7 @@ QString reasonText(const CopyReason& reason, const GatheredCopies& gathered, con
             return str("its lines all moved by ") + secondsText(weighing.unconfirmedShift) + str(" from those of ") + onHeat
                    + str(", and nothing in the file confirms a start correction");
         return str("the lines with a place and a performance it shares with ") + onHeat
-               + str(" are too few to show that it is that race again");
+               + str(" are too few to show that it is that race again") + whyTooFew(weighing);
     case CopyReason::Kind::OnlySetAside:
         return heatText(heat) + str(" holds no copy but those you set aside (the latest: ") + copyCalled(copy) + str(")");
     case CopyReason::Kind::ByHand:

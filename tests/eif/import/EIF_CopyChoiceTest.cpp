@@ -62,6 +62,17 @@ eif::StoredCopy joined(eif::StoredCopy copy, std::vector<int> rows)
     copy.flags.row = 0;
     return copy;
 }
+// Set aside off a joined race whose join the operator undid since: the copy that race held then lies on the row now.
+eif::StoredCopy joinUndone(eif::StoredCopy copy, int row)
+{
+    copy.joinUndone = eif::StoredCopy::LiesOn{row, {}};
+    return copy;
+}
+eif::StoredCopy setAsideAt(eif::StoredCopy copy, int at)
+{
+    copy.setAsideAt = at;
+    return copy;
+}
 
 // Which heats the stored copies speak for: those the copies of its name went to and the one its name gives (also a
 // race joined over it), with every copy there kept or set aside, of any name, and what each holds; the copies of its
@@ -134,6 +145,13 @@ TEST(CopyChoice, TheStoredCopiesSpeakForTheHeatsTheyWentTo)
          {kHeat1, true},
          {joined(stored(1, false, 0), {kHeat1, kFinal}), joined(stored(2, true, 0), {kHeat1, kFinal})},
          {{kHeat1, {}, true, 0, {}, {}, 0}, {0, {kHeat1, kFinal}, true, 0, {2, 1}, {}, 2}},
+         {},
+         {}},
+        // Its decision holds as on a heat once its copies were linked to one.
+        {"a copy set aside off a joined race whose join was undone lies where that race's copy lies now",
+         {kHeat1},
+         {byHand(stored(1, true, kHeat1)), joinUndone(joined(stored(2, true, 0, eif::RaceIgnore), {kHeat1, kFinal}), kHeat1)},
+         {{kHeat1, {}, true, 1, {1}, {2}, 1}},
          {},
          {}},
         // Its bytes under a name with a comment ("6.1 1500m M19; re.txt") are of its size and info.
@@ -717,6 +735,18 @@ TEST(CopyChoice, ACopyThatWaitsForAnyReasonNamesALineItBringsBack)
          {}, {{3, kRepeated}}, {{2, 1}}, {{Why::SetAside, 3}, {Why::BringsBack, 2}}},
         {"nothing brought back", {stored(1, true, kHeat1), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {}, {{1, kDiffers}}, {},
          {{Why::Weighed, 1}}},
+        // Its name's heat is no exception: there too the heat's own result of another heat may say a line alike.
+        {"a line set aside on its name's heat whose copy set aside its lines show to be another race",
+         {stored(1, true, kHeat1), unlinked(stored(2, true, kHeat1), eif::RaceIgnore)}, {}, {{1, kDiffers}, {2, kDiffers}}, {{2, 1}},
+         {{Why::Weighed, 1}}},
+        {"lines set aside on two heats: the copy set aside last, on another heat of its event",
+         {stored(1, true, kHeat1), setAsideAt(unlinked(stored(2, true, kHeat1), eif::RaceIgnore), 10), stored(3, false, kHeat2),
+          setAsideAt(unlinked(stored(4, false, kHeat2), eif::RaceIgnore), 20)},
+         {kHeat2}, {{1, kDiffers}}, {{2, 1}, {4, 0}}, {{Why::Weighed, 1}, {Why::BringsBack, 4}}},
+        {"lines set aside on two heats: the copy set aside last, on its name's heat",
+         {stored(1, true, kHeat1), setAsideAt(unlinked(stored(2, true, kHeat1), eif::RaceIgnore), 30), stored(3, false, kHeat2),
+          setAsideAt(unlinked(stored(4, false, kHeat2), eif::RaceIgnore), 20)},
+         {kHeat2}, {{1, kDiffers}}, {{2, 1}, {4, 0}}, {{Why::Weighed, 1}, {Why::BringsBack, 2}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -136,9 +136,37 @@ TEST(CopyEvidence, EachLineIsSharedContradictedOrTellsNeitherWay)
         {"read again by two hundredths", first(kWhole, 2), {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.22")}, 1, 0, 12},
         {"read again by five hundredths in three", first(kWhole, 3),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, 2, 1, 24},
+        // A whole saved again as a whole: the one line read again counts, and so does each runner of a dead heat; not
+        // in a part, nor in a whole of three.
         {"read again by five hundredths in a whole of four", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35"), line(4, "7004", 4, "4:04.40")}, 3,
-         0, 36},
+         0, 48},
+        {"by position, read again by five hundredths in a whole of four", byPosition(first(kWhole, 4)),
+         byPosition({line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35"),
+                     line(4, "7004", 4, "4:04.40")}),
+         3, 0, 12},
+        {"by position, two read again by two hundredths in a whole of four", byPosition(first(kWhole, 4)),
+         byPosition({line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.22"), line(3, "7003", 3, "4:03.32"),
+                     line(4, "7004", 4, "4:04.40")}),
+         2, 0, 6},
+        {"by position, read again in a part of four against the whole", byPosition(first(kWhole, 4)),
+         byPosition({line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35"),
+                     line(4, "7004", 4, "4:04.40"), line(5, "7005", 5, "4:05.50")}),
+         3, 0, 9},
+        {"by position, read again in a whole of three", byPosition(first(kWhole, 3)),
+         byPosition({line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.32")}), 2, 0, 6},
+        {"by position, a dead heat in a whole of four saved again",
+         byPosition({line(1, "", 2, "4:01.10"), line(1, "", 1, "4:01.10"), line(3, "", 3, "4:03.30"), line(4, "", 4, "4:04.40")}),
+         byPosition({line(1, "", 1, "4:01.10"), line(1, "", 2, "4:01.10"), line(3, "", 3, "4:03.30"), line(4, "", 4, "4:04.40")}), 4, 0,
+         12},
+        {"by position, a dead heat in a part of four against the whole",
+         byPosition({line(1, "", 2, "4:01.10"), line(1, "", 1, "4:01.10"), line(3, "", 3, "4:03.30"), line(4, "", 4, "4:04.40")}),
+         byPosition({line(1, "", 1, "4:01.10"), line(1, "", 2, "4:01.10"), line(3, "", 3, "4:03.30"), line(4, "", 4, "4:04.40"),
+                     line(5, "", 5, "4:05.50")}),
+         4, 0, 9},
+        {"by position, a dead heat in a whole of three saved again",
+         byPosition({line(1, "", 2, "4:01.10"), line(1, "", 1, "4:01.10"), line(3, "", 3, "4:03.30")}),
+         byPosition({line(1, "", 1, "4:01.10"), line(1, "", 2, "4:01.10"), line(3, "", 3, "4:03.30")}), 3, 0, 6},
         {"two read again by five hundredths in a whole of four", first(kWhole, 4),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.25"), line(3, "7003", 3, "4:03.35"), line(4, "7004", 4, "4:04.40")}, 2,
          1, 24},
@@ -199,6 +227,7 @@ TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
         eif::HeaderTimes earlierHeader;
         eif::HeaderTimes header;
         std::size_t lines;  // 0: no count of them
+        bool timesTell = true;  // no other heat of the event gives their time of day
     } cases[] = {
         {"numbers, hundredths", hundredths, hundredths, true, true, {}, {}, 1},
         {"numbers, hand times", tenths, tenths, true, true, {}, {}, 2},
@@ -210,6 +239,16 @@ TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
         {"lanes, hundredths, a start time in one file", hundredths, hundredths, false, true, lynx("12:00:00.1234"), {}, 4},
         {"lanes, hundredths, race times", hundredths, hundredths, false, true, raceAt("12:00:12"), raceAt("12:00:12"), 2},
         {"lanes, hand times, race times", tenths, tenths, false, true, raceAt("12:00:12"), raceAt("12:00:12"), 4},
+        {"lanes, hundredths, race times another heat gives too", hundredths, hundredths, false, true, raceAt("12:00:12"),
+         raceAt("12:00:12"), 4, false},
+        {"lanes, hundredths, start times another heat gives too", hundredths, hundredths, false, true, lynx("12:00:00.1234"),
+         lynx("12:00:00.1234"), 4, false},
+        {"lanes, hundredths, race times a clock not set wrote", hundredths, hundredths, false, true, raceAt("00:00:00"),
+         raceAt("00:00:00"), 4},
+        {"lanes, thousandths, start times a clock not set wrote", thousandths, thousandths, false, true, lynx("00:00:00.0000"),
+         lynx("00:00:00.0000"), 3},
+        {"numbers, hundredths, race times another heat gives too", hundredths, hundredths, true, true, raceAt("12:00:12"),
+         raceAt("12:00:12"), 1, false},
         {"neither number nor lane, hundredths", hundredths, hundredths, false, false, {}, {}, 4},
         {"neither number nor lane, hundredths, start times", hundredths, hundredths, false, false, lynx("12:00:00.1234"),
          lynx("12:00:00.1234"), 2},
@@ -228,7 +267,7 @@ TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
         const Lines copy = heat(c.times, c.numbers, c.lanes);
         std::size_t fewest = 0;
         for (std::size_t places = copy.size(); places > 0; --places)
-            if (eif::weighCopy(whole, eif::copyLines(first(copy, places), c.header)).evidence == CopyEvidence::SameRace)
+            if (eif::weighCopy(whole, eif::copyLines(first(copy, places), c.header), {}, {}, c.timesTell).evidence == CopyEvidence::SameRace)
                 fewest = places;
         EXPECT_EQ(fewest, c.lines);
     }
@@ -392,10 +431,11 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
          {line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.33"),
           line(3, "7004", 4, "4:04.40")},
          heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
+        // A whole of five saved again as a whole: its line read again counts beside the three it shares.
         {"a disqualification and a time read again by 0.03 in five", kWhole,
          {line(1, "7002", 2, "4:01.10"), line(0, "7001", 1, "", kDisqualified), line(2, "7003", 3, "4:03.33"),
           line(3, "7004", 4, "4:04.40"), line(4, "7005", 5, "4:05.50")},
-         heat2, CopyEvidence::SameRace, CopyEvidence::Thin},
+         heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
         {"a runner found in the middle", {kWhole[0], kWhole[1], kWhole[3], kWhole[4]}, kWhole, heat2, CopyEvidence::SameRace,
          CopyEvidence::SameRace},
         {"its first two places with the start corrected", first(kWhole, 2), kLater, heat2, CopyEvidence::Differs, CopyEvidence::Differs},
@@ -743,22 +783,34 @@ TEST(CopyEvidence, NoTwoLinePartOfAnotherRoundIsTakenForARace)
     RecordProperty("pairsBefore", before.pairs);
 }
 
-// A model of a meeting's seeded heats, each athlete near their own level: 100 m heats of eight, the four fastest of
-// each drawn into lanes 3 to 6 and the others into the outer lanes, or 1500 m heats of twelve run at each heat's own
-// pace from start positions drawn at random. A heat's files give its first two places, its first three or its whole,
-// in hand times (tenths), hundredths or thousandths, by lanes or positions, by competitor numbers, or by neither (a
-// long race without positions), each with the time of day its header gives (heats start minutes apart) or without.
-enum class Race { Sprint, Long };
+// A model of a meeting's seeded heats, each athlete (or relay team) near their own level: 100 m heats of eight, the
+// four fastest of each drawn into lanes 3 to 6 and the others into the outer lanes, and small heats of three to six
+// (the middle lanes first); relays of four teams in lanes 3 to 6; or 1500 m heats of twelve run at each heat's own pace
+// from start positions drawn at random. A heat's files give its first two places, its first three or its whole, in
+// hand times (tenths), hundredths or thousandths, by lanes or positions, by competitor numbers, or by neither (a long
+// race without positions), each with the time of day its header gives: none, its own (heats start minutes apart), one
+// for every heat (the scheduled time the timing system was sent), or that of a clock not set.
+enum class Race { Sprint, Long, Relay };
 enum class Runners { Lanes, Numbers, Places };
 enum class Resolution { Tenths, Hundredths, Thousandths };
+enum class HeaderTime { None, Own, Shared, ClockNotSet };
 
 struct HeatFiles {
     int heats = 2;
     Race race = Race::Sprint;
     Runners runners = Runners::Lanes;
-    bool timeOfDay = false;
+    HeaderTime header = HeaderTime::None;
     Resolution resolution = Resolution::Hundredths;
+    int size = 0;  // runners or teams of a heat; 0: eight in a sprint, twelve in a long race, four relay teams
 };
+
+int sizeOf(const HeatFiles& files)
+{
+    return files.size > 0 ? files.size : files.race == Race::Long ? 12 : files.race == Race::Relay ? 4 : 8;
+}
+
+// The time every heat of the event is scheduled at, which a timing system may write for each of them.
+constexpr int kScheduled = 12 * 3600 + 30 * 60;
 
 // A runner's line as the heat's files give it: the time in thousandths, rounded up to the files' resolution.
 struct Finish {
@@ -776,10 +828,12 @@ qint64 unitOf(Resolution resolution)
 // The heats of one meeting.
 std::vector<Heat> seededHeats(std::mt19937& random, const HeatFiles& files)
 {
-    const bool sprint = files.race == Race::Sprint;
-    const int size = sprint ? 8 : 12;
-    std::uniform_real_distribution<double> level(sprint ? 10.30 : 225.0, sprint ? 11.10 : 250.0);
-    std::normal_distribution<double> form(0.0, sprint ? 0.08 : 1.5);
+    const bool inLanes = files.race != Race::Long;
+    const int size = sizeOf(files);
+    const double fastest = files.race == Race::Sprint ? 10.30 : files.race == Race::Relay ? 40.50 : 225.0;
+    const double slowest = files.race == Race::Sprint ? 11.10 : files.race == Race::Relay ? 44.00 : 250.0;
+    std::uniform_real_distribution<double> level(fastest, slowest);
+    std::normal_distribution<double> form(0.0, files.race == Race::Sprint ? 0.08 : files.race == Race::Relay ? 0.25 : 1.5);
     // A long race is run at the pace its heat makes: its runners finish together.
     std::normal_distribution<double> pace(0.0, 3.0);
     std::vector<double> levels(std::size_t(files.heats * size));
@@ -790,9 +844,12 @@ std::vector<Heat> seededHeats(std::mt19937& random, const HeatFiles& files)
     std::vector<Heat> heats;
     for (int h = 0; h < files.heats; ++h) {
         std::vector<int> lanes;
-        if (sprint) {
+        if (inLanes) {
+            // The fastest four in the middle lanes, the others outside them.
             std::vector<int> inner{3, 4, 5, 6};
-            std::vector<int> outer{1, 2, 7, 8};
+            inner.resize(std::size_t(std::min(size, 4)));
+            std::vector<int> outer = size >= 8 ? std::vector<int>{1, 2, 7, 8} : std::vector<int>{2, 7, 1, 8};
+            outer.resize(std::size_t(std::max(size - 4, 0)));
             std::shuffle(inner.begin(), inner.end(), random);
             std::shuffle(outer.begin(), outer.end(), random);
             lanes = inner;
@@ -802,7 +859,7 @@ std::vector<Heat> seededHeats(std::mt19937& random, const HeatFiles& files)
                 lanes.push_back(position);
             std::shuffle(lanes.begin(), lanes.end(), random);
         }
-        const double heatPace = sprint ? 0.0 : pace(random);
+        const double heatPace = inLanes ? 0.0 : pace(random);
         Heat heat;
         for (int i = 0; i < size; ++i) {
             // Seeded in turn: the fastest in heat 1, the next in heat 2, and so on.
@@ -826,7 +883,7 @@ QString timeText(qint64 time, Resolution resolution)
     return QString::asprintf("%lld:%02lld.", seconds / 60, seconds % 60) + fraction;
 }
 
-// The first places of a heat as its file gives them.
+// The first places of a heat as its file gives them; startSeconds: the heat's own start, as a time of day.
 eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& files, int startSeconds)
 {
     Lines lines;
@@ -836,12 +893,31 @@ eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& fil
         lines.push_back(line(int(i) + 1, number.constData(), files.runners == Runners::Places ? 0 : heat[i].lane, time.constData()));
     }
     eif::HeaderTimes header;
-    if (files.timeOfDay) {
-        const QString time = QString::asprintf("%02d:%02d:%02d", startSeconds / 3600, startSeconds / 60 % 60, startSeconds % 60);
-        // A sprint's Finish Lynx file gives its start time, a long race's Time-Tronics file its race time.
-        header = files.race == Race::Sprint ? eif::HeaderTimes{time + q(".1234"), {}} : eif::HeaderTimes{{}, time};
+    if (files.header != HeaderTime::None) {
+        const int seconds = files.header == HeaderTime::Own ? startSeconds : files.header == HeaderTime::Shared ? kScheduled : 0;
+        const QString time = QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        // A race in lanes gives its Finish Lynx file's start time, a long race its Time-Tronics file's race time.
+        const QString fraction = files.header == HeaderTime::Own ? q(".1234") : q(".0000");
+        header = files.race != Race::Long ? eif::HeaderTimes{time + fraction, {}} : eif::HeaderTimes{{}, time};
     }
     return eif::copyLines(lines, header);
+}
+
+// Whether the times of day of heat k's copy and of heat j's tell heat j apart from the event's other heats: none of
+// the other heats gives them, in a copy it keeps (all but heat k, whose copy this is) or as its scheduled time.
+bool timesTell(const std::vector<std::optional<qint64>>& times, std::size_t k, std::size_t j, const HeatFiles& files)
+{
+    std::vector<qint64> others;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        if (i == j)
+            continue;
+        if (files.header == HeaderTime::Shared)
+            others.push_back(qint64(kScheduled) * 1000);
+        else if (i != k && times[i])
+            others.push_back(*times[i]);
+    }
+    const auto tells = [&](std::size_t heat) { return !times[heat] || eif::timeOfDayTellsHeatsApart(*times[heat], others); };
+    return tells(k) && tells(j);
 }
 
 // Whether the first places of two heats share a line (a runner with a time, or a time where lines give no runner):
@@ -898,11 +974,13 @@ HeatsModel modelHeats(int meetings, const HeatFiles& files)
         const std::vector<Heat> heats = seededHeats(random, files);
         std::vector<int> starts;
         std::vector<QSet<QString>> starters;
+        std::vector<std::optional<qint64>> times;  // the time of day of each heat's files
         for (const Heat& heat : heats) {
             starts.push_back((starts.empty() ? 9 * 3600 : starts.back()) + apart(random));
             starters.emplace_back();
             for (const Finish& finish : heat)
                 starters.back().insert(finish.number);
+            times.push_back(copyOf(heat, 1, files, starts.back()).timeOfDay());
         }
         for (std::size_t k = 0; k < heats.size(); ++k) {
             for (std::size_t c = 0; c < std::size(kCopySizes); ++c) {
@@ -918,7 +996,9 @@ HeatsModel modelHeats(int meetings, const HeatFiles& files)
                         if (!shareALine(heats[j], kCopySizes[h], heats[k], kCopySizes[c], files.runners))
                             continue;
                         const QSet<QString> rowNumbers = files.runners == Runners::Numbers ? starters[j] : QSet<QString>{};
-                        if (eif::weighCopy(copyOf(heats[j], kCopySizes[h], files, starts[j]), copy, rowNumbers).evidence
+                        if (eif::weighCopy(copyOf(heats[j], kCopySizes[h], files, starts[j]), copy, rowNumbers, {},
+                                           timesTell(times, k, j, files))
+                                .evidence
                             == CopyEvidence::SameRace) {
                             ++count.wrongHeats;
                             waits = true;
@@ -953,6 +1033,7 @@ constexpr Resave kResaves[] = {
     {"whole, then whole with a time read again", kAllPlaces, kAllPlaces, true},
 };
 constexpr std::size_t kResaveKinds = std::size(kResaves);
+constexpr std::size_t kWholeReadAgain = kResaveKinds - 1;
 
 struct ResavesModel {
     int resaves = 0;  // of each kind: one for each heat
@@ -963,6 +1044,10 @@ ResavesModel modelResaves(int meetings, const HeatFiles& files)
 {
     std::mt19937 random(20261218);
     const qint64 unit = unitOf(files.resolution);
+    // A heat's own time of day tells it apart where no other heat's is the same: not where every heat is scheduled at
+    // the time their files give.
+    const bool tells = files.header != HeaderTime::Shared;
+    constexpr int kStart = 9 * 3600 + 417;
     ResavesModel model;
     for (int meeting = 0; meeting < meetings; ++meeting) {
         for (const Heat& heat : seededHeats(random, files)) {
@@ -972,7 +1057,7 @@ ResavesModel modelResaves(int meetings, const HeatFiles& files)
                 Heat again = heat;
                 if (resave.readAgain) {
                     const std::size_t lines = std::min(resave.copy, heat.size());
-                    const bool whole = std::min(resave.held, resave.copy) >= 4;
+                    const bool whole = std::min({resave.held, resave.copy, heat.size()}) >= 4;
                     std::uniform_int_distribution<std::size_t> which(0, lines - 1);
                     std::uniform_int_distribution<qint64> by(1, std::max<qint64>(1, (whole ? 50 : 20) / unit));
                     const qint64 moved = by(random) * unit * (random() % 2 == 0 ? 1 : -1);
@@ -981,7 +1066,8 @@ ResavesModel modelResaves(int meetings, const HeatFiles& files)
                     std::stable_sort(again.begin(), again.begin() + std::ptrdiff_t(lines),
                                      [](const Finish& a, const Finish& b) { return a.time < b.time; });
                 }
-                if (eif::weighCopy(copyOf(heat, resave.held, files, 0), copyOf(again, resave.copy, files, 0)).evidence
+                if (eif::weighCopy(copyOf(heat, resave.held, files, kStart), copyOf(again, resave.copy, files, kStart), {}, {}, tells)
+                        .evidence
                     != CopyEvidence::SameRace)
                     ++model.waiting[kind];
             }
@@ -995,36 +1081,66 @@ QString rowName(const HeatFiles& files)
 {
     const char* runners = files.runners == Runners::Numbers ? "numbers"
                           : files.runners == Runners::Places ? "places"
-                          : files.race == Race::Sprint       ? "lanes"
+                          : files.race != Race::Long         ? "lanes"
                                                              : "positions";
     const char* resolution = files.resolution == Resolution::Tenths ? "tenths" : files.resolution == Resolution::Hundredths ? "hundredths" : "thousandths";
-    return QString::asprintf("%d heats, %s, %s, %s", files.heats, runners, files.timeOfDay ? "time of day" : "no time of day", resolution);
+    const char* header = files.header == HeaderTime::None     ? "no time of day"
+                         : files.header == HeaderTime::Own    ? "time of day"
+                         : files.header == HeaderTime::Shared ? "one time of day for every heat"
+                                                              : "a clock not set";
+    const QString race = files.race == Race::Relay ? q("relays of %1").arg(sizeOf(files))
+                         : files.size > 0          ? q("heats of %1").arg(files.size)
+                                                   : q("heats");
+    return QString::asprintf("%d %s, %s, %s, %s", files.heats, qPrintable(race), runners, header, resolution);
 }
 
 TEST(CopyEvidence, NoPartOfAHeatIsTakenForAnotherHeatsRaceByChance)
 {
     // By lanes without a time of day, two lines to the hundredth took another heat's part for a heat's race about 2
-    // in 10 000 times; with six heats, a first file waited 1 in 900. The files where lines by lane or place agree
-    // most often, and those whose numbers or times of day tell heats apart.
+    // in 10 000 times; with six heats, a first file waited 1 in 900. With one time of day for every heat, as a timing
+    // system writes that it was sent, 18 in 100 000 (two heats) and 79 in 300 000 (six heats). The files where lines
+    // by lane or place agree most often, those whose numbers or times of day tell heats apart, and those whose times of
+    // day do not: one for every heat, and a clock not set. Small heats and relays of four teams, whose wholes share
+    // the most.
+    // Each row's wrong heats and waits in its sample: none; where bounded, below 1 in 100 000 (small heats of four, whose
+    // wholes now and then share every lane's time).
     const struct {
         HeatFiles files;
         int meetings;
+        bool bounded = false;
     } rows[] = {
-        {{6, Race::Sprint, Runners::Lanes, false, Resolution::Hundredths}, 4000},
-        {{6, Race::Sprint, Runners::Lanes, false, Resolution::Thousandths}, 4000},
-        {{6, Race::Sprint, Runners::Lanes, false, Resolution::Tenths}, 300},
-        {{6, Race::Long, Runners::Places, false, Resolution::Hundredths}, 2000},
-        {{2, Race::Sprint, Runners::Lanes, false, Resolution::Hundredths}, 10000},
-        {{2, Race::Long, Runners::Lanes, false, Resolution::Hundredths}, 5000},
-        {{2, Race::Sprint, Runners::Lanes, true, Resolution::Hundredths}, 5000},
-        {{2, Race::Long, Runners::Lanes, true, Resolution::Hundredths}, 5000},
-        {{2, Race::Sprint, Runners::Numbers, false, Resolution::Hundredths}, 5000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, 4000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths}, 4000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Tenths}, 300},
+        {{6, Race::Long, Runners::Places, HeaderTime::None, Resolution::Hundredths}, 2000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, 10000},
+        {{2, Race::Long, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, 5000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::Own, Resolution::Hundredths}, 5000},
+        {{2, Race::Long, Runners::Lanes, HeaderTime::Own, Resolution::Hundredths}, 5000},
+        {{2, Race::Sprint, Runners::Numbers, HeaderTime::None, Resolution::Hundredths}, 5000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::Shared, Resolution::Hundredths}, 4000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::Shared, Resolution::Hundredths}, 10000},
+        {{2, Race::Long, Runners::Lanes, HeaderTime::Shared, Resolution::Hundredths}, 5000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::ClockNotSet, Resolution::Hundredths}, 10000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4}, 10000, true},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4}, 60000, true},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 5}, 5000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 6}, 5000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 3}, 10000},
+        {{6, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, 10000},
+        {{2, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, 20000},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(rowName(row.files).toStdString());
         const HeatsModel model = modelHeats(row.meetings, row.files);
         for (std::size_t copy = 0; copy < std::size(kCopySizes); ++copy) {
             const HeatsCount count = model.of(copy);
+            if (row.bounded) {
+                EXPECT_LE(qint64(count.wrongHeats) * 100000, count.pairs) << "copies of " << kCopySizes[copy] << " places";
+                EXPECT_LE(qint64(count.waits) * 100000, count.firstFiles * qint64(row.files.heats - 1))
+                    << "copies of " << kCopySizes[copy] << " places";
+                continue;
+            }
             EXPECT_EQ(count.wrongHeats, 0) << "copies of " << kCopySizes[copy] << " places";
             EXPECT_EQ(count.waits, 0) << "copies of " << kCopySizes[copy] << " places";
         }
@@ -1032,11 +1148,13 @@ TEST(CopyEvidence, NoPartOfAHeatIsTakenForAnotherHeatsRaceByChance)
 }
 
 // A heat's own re-saves by lanes without a time of day: its whole saved again follows, as it stands or with a time read
-// again, and its first three to the thousandth then its whole but where a dead heat among them weighs once.
+// again, and its first three to the thousandth then its whole but where a dead heat among them weighs once. So does
+// the whole of a small heat of four runners or more, or of a relay of four teams; a whole of three with a time read
+// again shares too few lines, to the thousandth too.
 TEST(CopyEvidence, AHeatsWholeSavedAgainFollowsWithoutATimeOfDay)
 {
     for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths}) {
-        const HeatFiles files{2, Race::Sprint, Runners::Lanes, false, resolution};
+        const HeatFiles files{2, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution};
         SCOPED_TRACE(rowName(files).toStdString());
         const ResavesModel model = modelResaves(500, files);
         for (std::size_t kind = 0; kind < kResaveKinds; ++kind) {
@@ -1048,39 +1166,103 @@ TEST(CopyEvidence, AHeatsWholeSavedAgainFollowsWithoutATimeOfDay)
                 EXPECT_LE(model.waiting[kind], model.resaves / 50);
         }
     }
+    const struct {
+        HeatFiles files;
+        bool follows;  // its whole saved again with a time read again
+    } small[] = {
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 3}, false},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 3}, false},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4}, true},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 4}, true},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 5}, true},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 6}, true},
+        {{2, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, true},
+        {{2, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Thousandths}, true},
+    };
+    for (const auto& row : small) {
+        SCOPED_TRACE(rowName(row.files).toStdString());
+        const ResavesModel model = modelResaves(500, row.files);
+        EXPECT_EQ(model.waiting[kWholeReadAgain] == 0, row.follows) << model.waiting[kWholeReadAgain] << " waited";
+    }
 }
 
-// The model in full, each row over 300 000 meetings, as a table: run by hand (about an hour).
+// A time of day every heat shares, or that a clock not set wrote, tells nothing: a heat's re-saves wait as where its
+// files give none, and more than where its own time tells it apart.
+TEST(CopyEvidence, ATimeOfDayEveryHeatSharesTellsNothing)
+{
+    for (const Race race : {Race::Sprint, Race::Long}) {
+        const auto resaves = [&](HeaderTime header) {
+            return modelResaves(300, {2, race, Runners::Lanes, header, Resolution::Hundredths}).waiting;
+        };
+        const auto none = resaves(HeaderTime::None);
+        EXPECT_EQ(resaves(HeaderTime::Shared), none);
+        EXPECT_EQ(resaves(HeaderTime::ClockNotSet), none);
+        // Its first two places, then its whole: where its own time tells, they wait only where the two are a dead heat.
+        const auto own = resaves(HeaderTime::Own);
+        EXPECT_LT(own[1] * 10, none[1]);
+    }
+    // One time within a second of another heat's, or the time of a clock not set, tells nothing.
+    EXPECT_TRUE(eif::timeOfDayTellsHeatsApart(45005000, {45000000 - 600000, 45000000 + 600000}));
+    EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(45000500, {45000000}));
+    EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(0, {}));
+    EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(86399500, {0}));
+}
+
+// The model in full, each row over 300 000 meetings (MODEL_MEETINGS), as a table: run by hand (some hours). MODEL_ROWS:
+// a part of the rows' names, to run only those.
 TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
 {
-    constexpr int kMeetings = 300000;
-    std::printf("%-50s %-9s %-26s %-26s\n", "files", "copies", "wrong heats / pairs", "waits / first files");
+    const int kMeetings = qEnvironmentVariableIsSet("MODEL_MEETINGS") ? qEnvironmentVariableIntValue("MODEL_MEETINGS") : 300000;
+    const QString only = qEnvironmentVariable("MODEL_ROWS");
+    std::vector<HeatFiles> rows;
     for (const int heats : {2, 6})
         for (const auto& [race, runners] : {std::pair(Race::Sprint, Runners::Lanes), std::pair(Race::Long, Runners::Lanes),
                                             std::pair(Race::Sprint, Runners::Numbers), std::pair(Race::Long, Runners::Places)})
-            for (const bool timeOfDay : {false, true})
-                for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths}) {
-                    const HeatFiles files{heats, race, runners, timeOfDay, resolution};
-                    const HeatsModel model = modelHeats(kMeetings, files);
-                    for (std::size_t copy = 0; copy < std::size(kCopySizes); ++copy) {
-                        const HeatsCount count = model.of(copy);
-                        const HeatsCount& againstWholes = model.counts[copy][2];
-                        std::printf("%-50s %-9s %5d / %-10d %5d / %-10d (against wholes: %d / %d, %d / %d)\n",
-                                    copy == 0 ? qPrintable(rowName(files)) : "", copy == 2 ? "whole" : copy == 0 ? "first 2" : "first 3",
-                                    count.wrongHeats, count.pairs, count.waits, count.firstFiles, againstWholes.wrongHeats,
-                                    againstWholes.pairs, againstWholes.waits, againstWholes.firstFiles);
-                    }
-                    std::fflush(stdout);
-                }
+            for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared, HeaderTime::ClockNotSet})
+                for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths})
+                    rows.push_back({heats, race, runners, header, resolution});
+    for (const int heats : {2, 6}) {
+        for (const int size : {3, 4, 5, 6})
+            for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
+                rows.push_back({heats, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution, size});
+        for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
+            rows.push_back({heats, Race::Relay, Runners::Lanes, HeaderTime::None, resolution});
+    }
+    std::printf("%-62s %-9s %-26s %-26s\n", "files", "copies", "wrong heats / pairs", "waits / first files");
+    for (const HeatFiles& files : rows) {
+        if (!rowName(files).contains(only))
+            continue;
+        const HeatsModel model = modelHeats(kMeetings, files);
+        for (std::size_t copy = 0; copy < std::size(kCopySizes); ++copy) {
+            const HeatsCount count = model.of(copy);
+            const HeatsCount& againstWholes = model.counts[copy][2];
+            std::printf("%-62s %-9s %5d / %-10d %5d / %-10d (against wholes: %d / %d, %d / %d)\n",
+                        copy == 0 ? qPrintable(rowName(files)) : "", copy == 2 ? "whole" : copy == 0 ? "first 2" : "first 3",
+                        count.wrongHeats, count.pairs, count.waits, count.firstFiles, againstWholes.wrongHeats, againstWholes.pairs,
+                        againstWholes.waits, againstWholes.firstFiles);
+        }
+        std::fflush(stdout);
+    }
+    std::vector<HeatFiles> resaves;
     for (const auto& [race, runners] : {std::pair(Race::Sprint, Runners::Lanes), std::pair(Race::Long, Runners::Lanes),
                                         std::pair(Race::Long, Runners::Places)})
-        for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths}) {
-            const HeatFiles files{2, race, runners, false, resolution};
-            const ResavesModel model = modelResaves(5000, files);
-            std::printf("re-saves, %s\n", qPrintable(rowName(files)));
-            for (std::size_t kind = 0; kind < kResaveKinds; ++kind)
-                std::printf("    %-55s waiting %5d / %d\n", kResaves[kind].what, model.waiting[kind], model.resaves);
-        }
+        for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared})
+            for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths})
+                resaves.push_back({2, race, runners, header, resolution});
+    for (const int size : {3, 4, 5, 6})
+        for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
+            resaves.push_back({2, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution, size});
+    for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
+        resaves.push_back({2, Race::Relay, Runners::Lanes, HeaderTime::None, resolution});
+    for (const HeatFiles& files : resaves) {
+        if (!rowName(files).contains(only))
+            continue;
+        const ResavesModel model = modelResaves(5000, files);
+        std::printf("re-saves, %s\n", qPrintable(rowName(files)));
+        for (std::size_t kind = 0; kind < kResaveKinds; ++kind)
+            std::printf("    %-55s waiting %5d / %d\n", kResaves[kind].what, model.waiting[kind], model.resaves);
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace

@@ -1104,7 +1104,8 @@ TEST_F(CorrectionsFollowTheRow, AWaitingCopyWhoseLinesDoNotTellIsLeftForTheOpera
                    + q(", but you linked its copy \"6.1 1500m M19.txt\" by hand to ") + rowText(programs[2])
                    + q(", and the lines with a place and a performance it shares with its copy \"6.1 1500m M19.txt\" on ")
                    + rowText(programs[2])
-                   + q(" are too few to show that it is that race again. Link it by hand to the heat whose result it is."));
+                   + q(" are too few to show that it is that race again (without competitor numbers and without a time of day in both"
+                       " files it takes four such lines, three to the thousandth). Link it by hand to the heat whose result it is."));
     EXPECT_EQ(monitor->linkWaitingRaces(), 0);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(monitor->linkWaitingRaces(), 0);
@@ -1286,12 +1287,19 @@ class CopiesOfARace : public CorrectionsFollowTheRow {
 protected:
     static constexpr int kFinal = 9;
     using Steps = std::vector<TStep>;
+    // The time of day the files' headers give. Finish Lynx files give each heat's own start time, and Time-Tronics and
+    // SprintTimer files one race time for every heat's file (as a timing system whose clock runs, but that writes one
+    // time for every heat), unless:
+    // - OwnOfEachHeat: Time-Tronics and SprintTimer files give each heat's own race time too;
+    // - AsStartTimes: the same, and a copy goes as in Finish Lynx without numbers;
+    // - Scheduled: every file, Finish Lynx's too, gives the time the heats are scheduled at (12:00:00), as a timing
+    //   system that writes the time it was sent does: a copy goes as in Time-Tronics;
+    // - ClockNotSet: every file gives the "00:00:00" of a clock not set: a copy goes as in Time-Tronics.
+    enum class RaceTimes { OneForEveryHeat, OwnOfEachHeat, AsStartTimes, Scheduled, ClockNotSet };
     struct TSequence {
         const char* what;
         Steps steps;
-        // Time-Tronics and SprintTimer files give each heat's own race time, as Finish Lynx files their start time:
-        // a copy goes as in Finish Lynx without numbers.
-        bool raceTimes = false;
+        RaceTimes raceTimes = RaceTimes::OneForEveryHeat;
     };
     void SetUp() override
     {
@@ -1316,9 +1324,11 @@ protected:
     {
         if (withNumbers)
             return step.numbered;
-        return (mode == eif::ModeFinishLynx || m_raceTimes) && step.lynx != Same ? step.lynx : step.where;
+        const bool asLynx = (mode == eif::ModeFinishLynx && m_raceTimes != RaceTimes::Scheduled && m_raceTimes != RaceTimes::ClockNotSet)
+                            || m_raceTimes == RaceTimes::AsStartTimes;
+        return asLynx && step.lynx != Same ? step.lynx : step.where;
     }
-    bool m_raceTimes = false;
+    RaceTimes m_raceTimes = RaceTimes::OneForEveryHeat;
     // Posts the copy and checks where it went and what the operator is told: one note where it waits, else at most
     // one that names where it went; no later look links a waiting copy.
     int postCopy(int mode, bool withNumbers, const TStep& step, int second)
@@ -1332,8 +1342,10 @@ protected:
         }
         const std::size_t before = dialogs.boxes().size();
         dialogs.acceptNotes(true);
-        const QByteArray start = step.noStart ? QByteArray() : startOf(step.heat, step.corrected);
-        const QByteArray raceTime = step.raceTime ? QByteArray(step.raceTime) : m_raceTimes ? raceTimeOf(step.heat) : QByteArray();
+        const QByteArray shared = m_raceTimes == RaceTimes::Scheduled ? "12:00:00" : m_raceTimes == RaceTimes::ClockNotSet ? "00:00:00" : "";
+        const QByteArray start = step.noStart ? QByteArray() : !shared.isEmpty() ? shared + ".0000" : startOf(step.heat, step.corrected);
+        const bool own = m_raceTimes == RaceTimes::OwnOfEachHeat || m_raceTimes == RaceTimes::AsStartTimes;
+        const QByteArray raceTime = step.raceTime ? QByteArray(step.raceTime) : !shared.isEmpty() ? shared : own ? raceTimeOf(step.heat) : QByteArray();
         const int raceNo = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines, start, raceTime), second);
         dialogs.acceptNotes(false);
         EXPECT_EQ(program(raceNo), where == Neither || where == ToJoined ? 0 : programs[where]);
@@ -1616,7 +1628,8 @@ TEST_F(CopiesOfARace, ACopyGoesToAHeatByItselfOnlyOnPositiveEvidence)
         {"heat 1's winner, then heat 2's", {posted(heat1Winner, 1, ToHeat1, ToHeat1), postedOnly(kHeat2WinnerOnly, 2, Neither, Neither)}},
         {"heat 1, heat 2 sharing two of its lines, heat 2's disqualification, heat 1 read again",
          {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(heat2SharingHeat1, 2, Neither, Neither),
-          posted(heat2SharingHeat1Dq, 2, ToHeat2, ToHeat2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)}},
+          posted(heat2SharingHeat1Dq, 2, ToHeat2, ToHeat2), posted(heat1ReadAgain, 1, ToHeat1, ToHeat1)},
+         RaceTimes::OwnOfEachHeat},
         {"heat 1 to a tenth, heat 2 sharing two of its lines",
          {postedOnly(heat1Tenths, 1, ToHeat1, ToHeat1), postedOnly(heat2SharingTenths, 2, Neither, Neither)}},
         {"heat 1, the final's winner, heat 1 disqualified, heat 2's winner",
@@ -1624,7 +1637,8 @@ TEST_F(CopiesOfARace, ACopyGoesToAHeatByItselfOnlyOnPositiveEvidence)
           posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1), postedOnly(kHeat2WinnerOnly, 2, Neither, Neither)}},
         {"heat 2 on heat 1 by its name and ignored, its same bytes again, then heat 1",
          {postedOnly(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Ignore, 0), again(posted(kHeat2Four, 2, Neither, Neither)),
-          posted(kHeat1Apart, 1, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)}},
+          posted(kHeat1Apart, 1, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)},
+         RaceTimes::OwnOfEachHeat},
         {"heat 2 linked by hand and ignored, its disqualification under heat 1's name, then heat 1",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), setAside(TStep::Ignore, 0), again(posted(heat2WinnerOut, 2, Neither, Neither)),
           posted(kHeat1Apart, 1, Neither, Neither)}},
@@ -1715,7 +1729,8 @@ TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
           under(2, posted(kHeat2Four, 2, Neither, Neither)), under(2, posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2))}},
         // The timing system's heat not moved on: heat 2's and heat 3's results under heat 1's name.
         {"heat 1, then heat 2 under its name, then heat 1 again",
-         {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)}},
+         {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat1Disqualified, 1, ToHeat1, ToHeat1)},
+         RaceTimes::OwnOfEachHeat},
         {"heat 1, heat 2 and heat 3 under its name",
          {posted(kHeat1Apart, 1, ToHeat1, ToHeat1), posted(kHeat2Four, 2, Neither, Neither), posted(kHeat3, 3, Neither, Neither),
           posted(kHeat2Four, 2, ToHeat2, ToHeat2)}},
@@ -1791,17 +1806,22 @@ TEST_F(StartCorrections, AStartCorrectionIsTakenOnlyWhereTheFileConfirmsIt)
     runSequences({
         {"hand times: heat 1, heat 2 a tenth after it, heat 2 disqualified, heat 2's same bytes again",
          {posted(heat1Hand, 1, ToHeat1, ToHeat1), posted(heat2HandLater, 2, Neither, Neither),
-          posted(heat2HandLaterDq, 2, ToHeat2, ToHeat2), posted(heat2HandLater, 2, ToHeat2, ToHeat2)}},
+          posted(heat2HandLaterDq, 2, ToHeat2, ToHeat2), posted(heat2HandLater, 2, ToHeat2, ToHeat2)},
+         RaceTimes::OwnOfEachHeat},
         {"hand times: heat 1, heat 2's first four places, then heat 2's whole",
-         {posted(heat1Hand, 1, ToHeat1, ToHeat1), posted(heat2HandPart, 2, Neither, Neither), posted(heat2HandLater, 2, ToHeat2, ToHeat2)}},
+         {posted(heat1Hand, 1, ToHeat1, ToHeat1), posted(heat2HandPart, 2, Neither, Neither), posted(heat2HandLater, 2, ToHeat2, ToHeat2)},
+         RaceTimes::OwnOfEachHeat},
         {"heat 1, heat 2's first three 0.30 s after it, heat 2's whole, and with its start corrected",
          {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat2Part, 2, Neither, Neither), posted(heat2Whole, 2, ToHeat2, ToHeat2),
-          startCorrected(40, posted(heat2WholeLater, 2, Neither, ToHeat2, ToHeat2))}},
+          startCorrected(40, posted(heat2WholeLater, 2, Neither, ToHeat2, ToHeat2))},
+         RaceTimes::OwnOfEachHeat},
         {"heat 1, heat 2 every line 0.47 s after it, then disqualified",
-         {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat2Later, 2, Neither, Neither), posted(heat2LaterDq, 2, ToHeat2, ToHeat2)}},
+         {posted(heat1, 1, ToHeat1, ToHeat1), posted(heat2Later, 2, Neither, Neither), posted(heat2LaterDq, 2, ToHeat2, ToHeat2)},
+         RaceTimes::OwnOfEachHeat},
         {"without positions: heat 1 with two out, heat 2's first three 0.65 s after three of its lines, heat 2's whole",
          {posted(heat1Nameless, 1, ToHeat1, ToHeat1), postedOnly(heat2NamelessPart, 2, Neither, Neither), link(1, 2),
-          posted(heat2NamelessWhole, 2, ToHeat2, ToHeat2), startCorrected(40, posted(heat2NamelessLater, 2, Neither, ToHeat2, ToHeat2))}},
+          posted(heat2NamelessWhole, 2, ToHeat2, ToHeat2), startCorrected(40, posted(heat2NamelessLater, 2, Neither, ToHeat2, ToHeat2))},
+         RaceTimes::OwnOfEachHeat},
     });
 }
 
@@ -1855,7 +1875,7 @@ TEST_F(StartCorrections, TheOperatorsDecisionsHoldAndTheRaceTimeTellsHeatsApart)
           posted(heat1Dq, 1, ToHeat1, ToHeat1)}},
         {"the same, each file with its race time",
          {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, Neither, Neither), posted(heat1Dq, 1, ToHeat1, ToHeat1)},
-         true},
+         RaceTimes::AsStartTimes},
         {"without positions: heat 1 with two out, another heat's first three sharing two of its times, heat 1 again",
          {posted(heat1NamelessOut, 1, ToHeat1, ToHeat1), postedOnly(heat2NamelessPart, 2, Neither, Neither),
           posted(heat1NamelessOut, 1, ToHeat1, ToHeat1)}},
@@ -1907,7 +1927,7 @@ TEST_F(StartCorrections, APartsNonStartersMoveNobodyAndRaceTimesMeetAcrossMidnig
         {"race times across midnight: heat 1, heat 2's first two in its positions and times, heat 1 disqualified",
          {at("23:59:59", posted(heat1, 1, ToHeat1, ToHeat1)), at("00:00:02", postedOnly(heat2FirstTwo, 2, Neither, Neither)),
           at("00:00:00", posted(heat1Dq, 1, ToHeat1, ToHeat1))},
-         true},
+         RaceTimes::AsStartTimes},
     });
 }
 
@@ -2096,28 +2116,30 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhatWasWeighed)
 
 // A copy that waits names the other heat whose race it is, so the operator knows where to link it; the same file as
 // one the operator ignored says so (also where its status line follows its placed lines) and what to do; in
-// Time-Tronics a race time more than a second from the heat's copy says both times.
+// Time-Tronics a race time more than a second from the heat's copy says both times. Each heat's file gives its own
+// race time.
 TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhereItsRaceIsAndWhatToDo)
 {
     startDay(eif::ModeTimeTronics);
     const QString name = nameOf(eif::ModeTimeTronics, 1);
-    const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart), 10);
-    const int heat2 = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Four), 20);
+    const auto heat2File = [](const std::vector<TRaceLine>& lines) { return fileOf(eif::ModeTimeTronics, lines, {}, raceTimeOf(2)); };
+    const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Apart, {}, raceTimeOf(1)), 10);
+    const int heat2 = load(nameOf(eif::ModeTimeTronics, 2).toLatin1().constData(), heat2File(kHeat2Four), 20);
     ASSERT_EQ(program(heat1), programs[1]);
     ASSERT_EQ(program(heat2), programs[2]);
-    const QString differs = q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but its lines differ from those of its copy \"")
-                            + copyName(heat1) + q("\" on ") + rowText(programs[1]);
+    const QString differs = q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but its race time ") + q(raceTimeOf(2))
+                            + q(" is not the ") + q(raceTimeOf(1)) + q(" of its copy \"") + copyName(heat1) + q("\" on ") + rowText(programs[1]);
     const QString heat2s = q("; its lines show that it is the race of the file \"") + copyName(heat2) + q("\" on ") + rowText(programs[2]);
     const QString linkIt = q(". Link it by hand to the heat whose result it is.");
 
     // Heat 2's result saved again under heat 1's name, which the operator ignores, then with its last runner out.
     dialogs.expect(newCopyOf(name) + differs + heat2s + linkIt);
-    const int readAgain = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2ReadAgainBy2), 30);
+    const int readAgain = load(name.toLatin1().constData(), heat2File(kHeat2ReadAgainBy2), 30);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(readAgain), 0);
     ASSERT_TRUE(ZEifSetRaceStatus(readAgain, eif::RaceIgnore));
     dialogs.expect(newCopyOf(name) + differs + heat2s + linkIt);
-    const int lastOut = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Whole), 40);
+    const int lastOut = load(name.toLatin1().constData(), heat2File(kHeat2Whole), 40);
     EXPECT_TRUE(dialogs.allUsed());
     EXPECT_EQ(program(lastOut), 0);
 
@@ -2126,7 +2148,7 @@ TEST_F(CopiesOfARace, TheNoteOfACopyThatWaitsSaysWhereItsRaceIsAndWhatToDo)
     dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but it is the same file as \"")
                    + copyName(lastOut) + q("\", which you ignored. Set it aside again (Ignore), unless that was a mistake: then link"
                                           " it by hand to the heat whose result it is."));
-    EXPECT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat2Whole), 50)), 0);
+    EXPECT_EQ(program(load(name.toLatin1().constData(), heat2File(kHeat2Whole), 50)), 0);
     EXPECT_TRUE(dialogs.allUsed());
 
     // Each heat's file with its own race time: heat 2's first two places in heat 1's positions and times.

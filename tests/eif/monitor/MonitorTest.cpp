@@ -97,10 +97,11 @@ void postRawTo(const QString& folder, const QByteArray& name, const QByteArray& 
     ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
 }
 
-// A Time-Tronics file for heat 1 of sequence 1 with the given result lines (line 2 is not read).
-QByteArray timeTronics(const char* lines)
+// A Time-Tronics file for heat 1 of sequence 1 with the given result lines (line 2 is not read), run at the race time
+// given.
+QByteArray timeTronics(const char* lines, const char* raceTime = "09:00:12")
 {
-    return b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n") + b(lines);
+    return b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - ") + b(raceTime) + b("\r\nunread\r\n") + b(lines);
 }
 
 TEST(MonitorNames, ResultFileNamesAndStoredNames)
@@ -316,14 +317,15 @@ TEST_F(MonitorTest, ARepostOfANameWithLettersOfNoSimpleUpperCaseGoesToReplaced)
 {
     auto monitor = makeMonitor();
     const QString names[] = {QString::fromUtf8("1.1 Stra\xC3\x9F" "e.txt"), QString::fromUtf8("1.2 100\xC2\xB5.txt")};
-    // Each heat its own race.
+    // Each heat its own race, run at its own time.
     const char* const firsts[] = {"1\t3\t10.52\r\n2\t4\t10.61\r\n", "1\t3\t10.44\r\n2\t4\t10.57\r\n"};
     const char* const seconds[] = {"1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n", "1\t3\t10.44\r\n2\t4\t10.57\r\n3\t5\t10.73\r\n"};
+    const char* const raceTimes[] = {"09:00:12", "09:05:47"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const QString& name = names[i];
         SCOPED_TRACE(name.toStdString());
-        const QByteArray first = timeTronics(firsts[i]);
-        const QByteArray second = timeTronics(seconds[i]);
+        const QByteArray first = timeTronics(firsts[i], raceTimes[i]);
+        const QByteArray second = timeTronics(seconds[i], raceTimes[i]);
         post(name, first, 10);
         ASSERT_EQ(settle(*monitor).loaded, 1);
         post(name, second, 20);
@@ -1069,10 +1071,10 @@ TEST_F(MonitorTest, AWatchedFolderMissesNoChangeBetweenWholeListings)
         ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 5, 2), QTime(9, 0)).addSecs(second),
                                      QFileDevice::FileModificationTime));
     };
-    writeTarget(timeTronics("1\t4\t10.61\r\n2\t5\t10.70\r\n"), 20);
+    writeTarget(timeTronics("1\t4\t10.61\r\n2\t5\t10.70\r\n", "09:05:47"), 20);
     ASSERT_TRUE(QFile::link(target, importFolder() + q("1.2 100m M19.txt")));
     EXPECT_EQ(settle(*monitor).loaded, 1);
-    writeTarget(timeTronics("1\t4\t10.61\r\n2\t5\t10.70\r\n3\t6\t10.80\r\n"), 30);
+    writeTarget(timeTronics("1\t4\t10.61\r\n2\t5\t10.70\r\n3\t6\t10.80\r\n", "09:05:47"), 30);
     const eif::PollReport again = settle(*monitor);
     ASSERT_EQ(again.loaded, 1);
     EXPECT_EQ(rankRows(again.raceNos.front()).size(), 3u);

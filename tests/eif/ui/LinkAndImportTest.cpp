@@ -52,10 +52,11 @@ using ui::Button;
 
 QByteArray b(const char* text) { return QByteArray(text); }
 
-// A Time-Tronics result file with the wind +1.2 and the given result lines.
-QByteArray timeTronics(const char* lines)
+// A Time-Tronics result file with the wind +1.2 and the given result lines, run at the race time given (each heat its
+// own).
+QByteArray timeTronics(const char* lines, const char* raceTime = "09:00:12")
 {
-    return b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n") + b(lines);
+    return b("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - ") + b(raceTime) + b("\r\nunread\r\n") + b(lines);
 }
 
 class LinkAndImportTest : public test::MonitorTest {
@@ -913,7 +914,7 @@ protected:
     int loadMeetingDay()
     {
         const int first = load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.912\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 10);
-        load("1.2 100m M19.txt", timeTronics("1\t4\t10.71\r\n2\t5\t10.93\r\n"), 12);
+        load("1.2 100m M19.txt", timeTronics("1\t4\t10.71\r\n2\t5\t10.93\r\n", "09:05:47"), 12);
         load("1.1 100m M19.txt", timeTronics("1\t5\t10.85\r\n2\t3\t10.91\r\n3\t6\t11.00\r\n4\t4\tDNF\r\n"), 20);
         load("4 800m M19.txt", timeTronics("1\t0\t2:01.35\r\n2\t0\t2:03.10\r\n3\t0\t2:05.87\r\n"), 30);
         return first;

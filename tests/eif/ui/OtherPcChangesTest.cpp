@@ -28,9 +28,10 @@ namespace {
 
 using ui::Button;
 
-QByteArray timeTronics(const char* lines)
+// A Time-Tronics result file with the given result lines, run at the race time given (each heat its own).
+QByteArray timeTronics(const char* lines, const char* raceTime = "09:00:12")
 {
-    return QByteArray("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - 09:00:12\r\nunread\r\n") + lines;
+    return QByteArray("1\t10 : +1.2 m/s\tx\tx\t02/05/2026 - ") + raceTime + "\r\nunread\r\n" + lines;
 }
 
 const char* const kHeat1 = "1.1 100m M19.txt";
@@ -64,7 +65,7 @@ protected:
         for (const QString& posted : QDir(importFolder()).entryList(QDir::Files))
             QFile::remove(importFolder() + posted);
         post(q(kHeat1), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
-        post(q(kHeat2), timeTronics("1\t5\t10.70\r\n"), 11);
+        post(q(kHeat2), timeTronics("1\t5\t10.70\r\n", "09:05:47"), 11);
         post(q(kNoHeat), timeTronics("1\t6\t10.80\r\n"), 12);
         post(q(kLong), timeTronics("1\t0\t2:01.05\r\n2\t0\t2:03.40\r\n"), 13);
         ASSERT_EQ(settle(*makeMonitor()).loaded, 4);
