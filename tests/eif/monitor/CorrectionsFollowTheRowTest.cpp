@@ -1159,7 +1159,7 @@ enum Goes { Same = -1, Neither = 0, ToHeat1 = 1, ToHeat2 = 2, ToHeat3 = 3, ToFin
 // another database's), or the operator's joins of a copy over heats 1 and 2 with the athletes of its places, and the
 // joined import.
 struct TStep {
-    enum Kind { Post, Link, Ignore, Replace, Duplicates, Edit, Look, Copied, Join } kind = Post;
+    enum Kind { Post, Link, Ignore, Replace, Duplicates, Edit, Look, Copied, Join, Unjoin } kind = Post;
     std::vector<TRaceLine> lines = {};  // Post: the file's lines
     int heat = 0;                       // Post: whose result it is; Link: the row the operator links it to
     Goes where = Neither;               // Post: where it goes without numbers
@@ -1281,6 +1281,13 @@ TStep joins(int copy)
     step.copy = copy;
     return step;
 }
+// The operator removes the copy's joins in the Joins dialog (no row ticked): it is linked to no row.
+TStep unjoins(int copy)
+{
+    TStep step{TStep::Unjoin};
+    step.copy = copy;
+    return step;
+}
 
 // Heat 3 of the 1500 m (7101 to 7103 from positions 1 to 3) and its final (7101, 7002 and 1703 in lanes 1 to 3).
 class CopiesOfARace : public CorrectionsFollowTheRow {
@@ -1294,8 +1301,9 @@ protected:
     // - AsStartTimes: the same, and a copy goes as in Finish Lynx without numbers;
     // - Scheduled: every file, Finish Lynx's too, gives the time the heats are scheduled at (12:00:00), as a timing
     //   system that writes the time it was sent does: a copy goes as in Time-Tronics;
-    // - ClockNotSet: every file gives the "00:00:00" of a clock not set: a copy goes as in Time-Tronics.
-    enum class RaceTimes { OneForEveryHeat, OwnOfEachHeat, AsStartTimes, Scheduled, ClockNotSet };
+    // - ClockNotSet: every file gives the "00:00:00" of a clock not set: a copy goes as in Time-Tronics;
+    // - None: no file gives a time of day that can be read: a copy goes as in Time-Tronics.
+    enum class RaceTimes { OneForEveryHeat, OwnOfEachHeat, AsStartTimes, Scheduled, ClockNotSet, None };
     struct TSequence {
         const char* what;
         Steps steps;
@@ -1324,8 +1332,8 @@ protected:
     {
         if (withNumbers)
             return step.numbered;
-        const bool asLynx = (mode == eif::ModeFinishLynx && m_raceTimes != RaceTimes::Scheduled && m_raceTimes != RaceTimes::ClockNotSet)
-                            || m_raceTimes == RaceTimes::AsStartTimes;
+        const bool oneForAll = m_raceTimes == RaceTimes::Scheduled || m_raceTimes == RaceTimes::ClockNotSet || m_raceTimes == RaceTimes::None;
+        const bool asLynx = (mode == eif::ModeFinishLynx && !oneForAll) || m_raceTimes == RaceTimes::AsStartTimes;
         return asLynx && step.lynx != Same ? step.lynx : step.where;
     }
     RaceTimes m_raceTimes = RaceTimes::OneForEveryHeat;
@@ -1342,8 +1350,13 @@ protected:
         }
         const std::size_t before = dialogs.boxes().size();
         dialogs.acceptNotes(true);
-        const QByteArray shared = m_raceTimes == RaceTimes::Scheduled ? "12:00:00" : m_raceTimes == RaceTimes::ClockNotSet ? "00:00:00" : "";
-        const QByteArray start = step.noStart ? QByteArray() : !shared.isEmpty() ? shared + ".0000" : startOf(step.heat, step.corrected);
+        const QByteArray shared = m_raceTimes == RaceTimes::Scheduled     ? "12:00:00"
+                                  : m_raceTimes == RaceTimes::ClockNotSet ? "00:00:00"
+                                  : m_raceTimes == RaceTimes::None        ? "--:--:--"
+                                                                          : "";
+        const QByteArray start = step.noStart || m_raceTimes == RaceTimes::None ? QByteArray()
+                                 : !shared.isEmpty()                            ? shared + ".0000"
+                                                                                : startOf(step.heat, step.corrected);
         const bool own = m_raceTimes == RaceTimes::OwnOfEachHeat || m_raceTimes == RaceTimes::AsStartTimes;
         const QByteArray raceTime = step.raceTime ? QByteArray(step.raceTime) : !shared.isEmpty() ? shared : own ? raceTimeOf(step.heat) : QByteArray();
         const int raceNo = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines, start, raceTime), second);
@@ -1552,6 +1565,12 @@ protected:
                         joinOverHeats1And2(copies.at(step.copy), *postedSteps.at(step.copy));
                         importJoined(copies.at(step.copy), *postedSteps.at(step.copy), expected);
                         break;
+                    case TStep::Unjoin: {
+                        const std::vector<TEvent> events = ZEifJoinCandidates(copies.at(step.copy));
+                        ASSERT_TRUE(ZEifWriteJoins(copies.at(step.copy), program(copies.at(step.copy)), events,
+                                                   std::vector<bool>(events.size(), false)));
+                        break;
+                    }
                     case TStep::Copied:
                         // Its keys and what this program kept of it are another database's now.
                         poke(q("update EIF_RACE set OLDNO = 4711 where RACENO = :R"), {{q("R"), copies.at(step.copy)}});
@@ -2722,6 +2741,157 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
                    + q("\", which you ignored on ") + rowText(programs[1]) + setAsideAgain);
     EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, kHeat1SixDq), 240)), 0);
     EXPECT_TRUE(dialogs.allUsed());
+}
+
+
+// Heat 2's six, each behind heat 1's runner of the same position.
+const std::vector<TRaceLine> kHeat2Six{{"1", 7004, 4, "4:00.40"}, {"2", 7003, 3, "4:00.80"}, {"3", 7002, 2, "4:01.50"},
+                                       {"4", 7006, 6, "4:02.30"}, {"5", 7005, 5, "4:03.10"}, {"6", 7001, 1, "4:04.20"}};
+
+// A time of day tells heats apart only where no other heat of the event gives it: every file at the heats' scheduled
+// time, as a timing system that writes the time it was sent gives it, or at the "00:00:00" of a clock not set, weighs
+// its lines as a file without one. Under heat 1's name unless said, beside the heats' own re-saves:
+// - heat 2's first two places in heat 1's positions and times wait, where heat 1 holds its whole;
+// - the price: a heat's whole after its first two places waits too, and the operator links it.
+TEST_F(StartCorrections, ATimeOfDayTellsHeatsApartOnlyWhereNoOtherHeatGivesIt)
+{
+    const std::vector<TRaceLine> heat1FirstTwo(kHeat1Six.begin(), kHeat1Six.begin() + 2);
+    const std::vector<TRaceLine> heat2FirstTwo{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}};
+    const Steps partOfHeat2 = {posted(kHeat1Six, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, Neither, Neither),
+                               posted(kHeat1SixDq, 1, ToHeat1, ToHeat1)};
+    const Steps wholeAfterPart = {posted(heat1FirstTwo, 1, ToHeat1, ToHeat1), posted(kHeat1Six, 1, Neither, ToHeat1)};
+    runSequences({
+        {"at the scheduled time: heat 1, heat 2's first two in its positions and times, heat 1 disqualified", partOfHeat2,
+         RaceTimes::Scheduled},
+        {"a clock not set: heat 1, heat 2's first two in its positions and times, heat 1 disqualified", partOfHeat2,
+         RaceTimes::ClockNotSet},
+        {"at the scheduled time: heat 1's first two, then its whole", wholeAfterPart, RaceTimes::Scheduled},
+        // Each heat's file with its own time, the whole follows its first two.
+        {"each heat at its own time: heat 1's first two, then its whole",
+         {posted(heat1FirstTwo, 1, ToHeat1, ToHeat1), posted(kHeat1Six, 1, ToHeat1, ToHeat1)}, RaceTimes::AsStartTimes},
+    });
+
+    // The note says why two lines are too few.
+    startDay(eif::ModeTimeTronics);
+    const QString name = nameOf(eif::ModeTimeTronics, 1);
+    const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Six, {}, "12:00:00"), 10);
+    ASSERT_EQ(program(heat1), programs[1]);
+    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1])
+                   + q(", but the lines with a place and a performance it shares with its copy \"") + copyName(heat1) + q("\" on ")
+                   + rowText(programs[1])
+                   + q(" are too few to show that it is that race again (without competitor numbers it takes four such lines, three to"
+                       " the thousandth, as another heat of its event gives the same time of day). Link it by hand to the heat whose"
+                       " result it is."));
+    EXPECT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat2FirstTwo, {}, "12:00:00"), 20)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+// A small heat's whole saved again as a whole follows where its lines can show it, files without a time of day
+// (Time-Tronics and SprintTimer headers without a race time, Finish Lynx files without a start time):
+// - heat 2's whole of four with a time read again, and heat 1's five with a dead heat with a time read again, follow;
+// - heat 2's three placed and a runner out with a time read again shares two lines and one near: it waits.
+TEST_F(StartCorrections, ASmallHeatsWholeSavedAgainFollowsWhereItsLinesCanShowIt)
+{
+    const std::vector<TRaceLine> readAgainBy4{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.34"}, {"4", 7003, 3, "4:04.40"}};
+    const std::vector<TRaceLine> fiveDeadHeat{{"1", 1704, 4, "4:00.20"}, {"1", 1703, 3, "4:00.20"}, {"3", 1702, 2, "4:01.40"},
+                                              {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.70"}};
+    const std::vector<TRaceLine> fiveDeadHeatReadAgain{{"1", 1704, 4, "4:00.20"}, {"1", 1703, 3, "4:00.20"}, {"3", 1702, 2, "4:01.40"},
+                                                       {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.72"}};
+    const std::vector<TRaceLine> threeAndOut{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.30"}, {"DNF", 7003, 3, ""}};
+    const std::vector<TRaceLine> threeAndOutReadAgain{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.32"}, {"DNF", 7003, 3, ""}};
+    runSequences({
+        {"heat 2's whole of four, then with a time read again",
+         {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(readAgainBy4, 2, ToHeat2, ToHeat2)}, RaceTimes::None},
+        {"heat 1's five with a dead heat, then with a time read again",
+         {posted(fiveDeadHeat, 1, ToHeat1, ToHeat1), posted(fiveDeadHeatReadAgain, 1, ToHeat1, ToHeat1)}, RaceTimes::None},
+        {"heat 2's three placed and a runner out, then with a time read again",
+         {posted(threeAndOut, 2, ToHeat1, ToHeat1), posted(threeAndOutReadAgain, 2, Neither, ToHeat2)}, RaceTimes::None},
+    });
+}
+
+// What the operator set aside on a joined race holds on the heat its copies lie on once the join is undone: the race
+// joined over heats 1 and 2, its disqualification re-saved, the withdrawal ignored (or replaced) while the joined race
+// held the disqualification; the operator then links both copies of the joined race by hand to heat 1 (with or without
+// first removing their joins in the Joins dialog). The withdrawal read again waits, naming the line it brings back.
+// The operator ignores it.
+TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsOnceTheJoinIsUndone)
+{
+    const std::vector<TRaceLine> joinedRace{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.90"},
+                                            {"4", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine> winnerOut{{"DQ", 1703, 3, ""}, {"1", 7002, 5, "4:00.50"}, {"2", 1701, 1, "4:00.90"},
+                                           {"3", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine> withdrawn{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.52"}, {"3", 1701, 1, "4:00.90"},
+                                           {"4", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine> withdrawnAgain{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.91"},
+                                                {"4", 7001, 6, "4:01.30"}};
+    const auto undone = [&](TStep::Kind kind) {
+        return Steps{overHeats1And2(postedOnly(joinedRace, 1, ToHeat1, ToHeat1)),
+                     joins(0),
+                     overHeats1And2(posted(winnerOut, 1, ToJoined, ToJoined)),
+                     overHeats1And2(postedOnly(withdrawn, 1, ToJoined, ToJoined)),
+                     setAside(kind, 2),
+                     link(0, 1),
+                     link(1, 1),
+                     again(postedOnly(withdrawnAgain, 1, Neither, Neither)),
+                     setAside(TStep::Ignore, 3)};
+    };
+    Steps unjoinedFirst = undone(TStep::Ignore);
+    unjoinedFirst.insert(unjoinedFirst.begin() + 5, {unjoins(1), unjoins(0)});
+    runSequences({
+        {"the withdrawal ignored on the joined race, both its copies then linked to heat 1", undone(TStep::Ignore)},
+        {"the withdrawal replaced on the joined race, both its copies then linked to heat 1", undone(TStep::Replace)},
+        {"the withdrawal ignored on the joined race, the joins of both its copies removed, then both linked to heat 1",
+         unjoinedFirst},
+    });
+
+    // The note names the line and the copy ignored, on the heat it lies on now.
+    const int mode = eif::ModeTimeTronics;
+    const QString name1 = nameOf(mode, 1);
+    startDay(mode);
+    const int joined = load(name1.toLatin1().constData(), fileOf(mode, joinedRace), 10);
+    joinOverHeats1And2(joined, overHeats1And2(posted(joinedRace, 1, ToJoined, ToJoined)));
+    dialogs.acceptNotes(true);
+    const int disqualified = load(name1.toLatin1().constData(), fileOf(mode, winnerOut), 20);
+    const int withdrawal = load(name1.toLatin1().constData(), fileOf(mode, withdrawn), 30);
+    dialogs.acceptNotes(false);
+    ASSERT_EQ(raceColumn(withdrawal, "MATCH").toInt(), eif::MatchJoin);
+    ASSERT_TRUE(ZEifDisconnectRace(withdrawal));
+    ASSERT_TRUE(ZEifSetRaceStatus(withdrawal, eif::RaceIgnore));
+    dialogs.acceptNotes(true);
+    ASSERT_TRUE(ZEifLinkByHand(joined, programs[1]));
+    ASSERT_TRUE(ZEifLinkByHand(disqualified, programs[1]));
+    dialogs.acceptNotes(false);
+    refresh();
+    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but lane 3 has 4:00.10 again, as in \"")
+                   + copyName(withdrawal) + q("\", which you ignored on ") + rowText(programs[1])
+                   + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
+    EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, withdrawnAgain), 40)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+// A note names a line set aside, and says to set the copy aside again, only where the copy may be the race of the copy
+// set aside that holds it (their lines and times of day do not differ), on the heat its name gives as on any other;
+// a copy set aside where it was another heat's race names none of its lines. Under heat 1's name unless said:
+// - heat 1, its disqualification ignored, then heat 2's result with a disqualification in the same position: it waits
+//   on its lines, and names nothing of heat 1's (each heat at its own time, or all at the scheduled time);
+// - heat 1's re-read saved under heat 2's name, linked there by hand and replaced: heat 1's first two places again
+//   wait (too few lines where heat 2's file gives the same time of day) and name nothing of heat 2's.
+TEST_F(StartCorrections, ANoteAdvisesIgnoreOnlyWhereTheCopyMayBeThatRace)
+{
+    const std::vector<TRaceLine> heat1FirstTwo(kHeat1Six.begin(), kHeat1Six.begin() + 2);
+    const std::vector<TRaceLine> heat2Dq{{"DQ", 7004, 4, ""},         {"1", 7003, 3, "4:01.00"}, {"2", 7002, 2, "4:01.50"},
+                                         {"3", 7006, 6, "4:02.30"}, {"4", 7005, 5, "4:03.10"}, {"5", 7001, 1, "4:04.20"}};
+    const Steps sameDq = {posted(kHeat1Six, 1, ToHeat1, ToHeat1), postedOnly(kHeat1SixDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
+                          posted(heat2Dq, 2, Neither, Neither)};
+    runSequences({
+        {"heat 1, its disqualification ignored, heat 2's disqualification in that position", sameDq, RaceTimes::OwnOfEachHeat},
+        {"at the scheduled time: heat 1, its disqualification ignored, heat 2's disqualification in that position", sameDq,
+         RaceTimes::Scheduled},
+        {"heat 1, heat 2, heat 1's re-read linked by hand to heat 2 and replaced there, heat 1's first two again",
+         {posted(kHeat1Six, 1, ToHeat1, ToHeat1), under(2, posted(kHeat2Six, 2, ToHeat2, ToHeat2)),
+          under(2, postedOnly(kHeat1SixReadAgain, 1, Neither, Neither)), link(2, 2), setAside(TStep::Replace, 2),
+          postedOnly(heat1FirstTwo, 1, Neither, ToHeat1, ToHeat1)}},
+    });
 }
 
 }  // namespace
