@@ -218,8 +218,8 @@ public:
         }
         CopyWeighing weighing = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
         // Their time of day tells the heats apart only where no other heat of the event gives it: asked only where it
-        // makes the new copy that race again.
-        if (weighing.evidence == CopyEvidence::SameRace && weighing.timesOfDay == CopyWeighing::TimesOfDay::Tell) {
+        // makes the new copy that race again (lines that give competitor numbers weigh as much without it).
+        if (weighing.evidence == CopyEvidence::SameRace && weighing.timesOfDay == CopyWeighing::TimesOfDay::Tell && !weighing.numbered) {
             const CopyWeighing without = weighCopy(lines(raceNo), m_lines, numbers, otherRounds, false);
             if (without.evidence != CopyEvidence::SameRace && timeOfDayShared(heat, raceNo))
                 weighing = without;
@@ -231,8 +231,6 @@ public:
     // heat's race when it was set aside (wrong there) brings back nothing: its lines were no decision on the heat's.
     std::optional<std::size_t> bringsBack(const CopyHeat& heat, int raceNo)
     {
-        if (wrongCopy(raceNo))
-            return std::nullopt;
         // Only a line that says what the heat does not hold can be one brought back: a re-save that says what the heat
         // holds brings nothing back, whatever was set aside there.
         auto anew = m_anew.find(heat.held);
@@ -240,7 +238,10 @@ public:
             anew = m_anew.emplace(heat.held, saidAnew(heldNow(heat), m_lines)).first;
         if (anew->second.lines.empty())
             return std::nullopt;
-        return broughtBackLine(lines(raceNo), heldNow(heat), anew->second, heldThen(heat, raceNo));
+        const std::optional<std::size_t> line = broughtBackLine(lines(raceNo), heldNow(heat), anew->second, heldThen(heat, raceNo));
+        if (line && wrongCopy(raceNo))
+            return std::nullopt;
+        return line;
     }
 
     // Whether the copy set aside holds a line against the heat it lies on; one set aside while it waited holds its
