@@ -2622,6 +2622,18 @@ TEST_F(StartCorrections, WhatWasSetAsideIsWeighedAgainstWhatTheHeatHeldThen)
     EXPECT_TRUE(dialogs.allUsed());
 }
 
+// A race joined over heats 1 and 2: heat 1's 1703 and 1701 and heat 2's 7002 and 7001, from start positions 3, 5, 1
+// and 6 of the joined race; its winner disqualified; the disqualification withdrawn, position 5 read again; that read
+// again.
+const std::vector<TRaceLine> kJoinedRace{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.90"},
+                                         {"4", 7001, 6, "4:01.30"}};
+const std::vector<TRaceLine> kJoinedWinnerOut{{"DQ", 1703, 3, ""}, {"1", 7002, 5, "4:00.50"}, {"2", 1701, 1, "4:00.90"},
+                                              {"3", 7001, 6, "4:01.30"}};
+const std::vector<TRaceLine> kJoinedWithdrawn{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.52"}, {"3", 1701, 1, "4:00.90"},
+                                              {"4", 7001, 6, "4:01.30"}};
+const std::vector<TRaceLine> kJoinedWithdrawnAgain{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.91"},
+                                                   {"4", 7001, 6, "4:01.30"}};
+
 // A decision on a race joined over heats 1 and 2 holds as on a heat, and a copy that waits names a line set aside on any
 // heat of its event, whatever made it wait:
 // - the race joined over heats 1 and 2, its disqualification re-saved, the withdrawal of the disqualification set
@@ -2633,16 +2645,11 @@ TEST_F(StartCorrections, WhatWasSetAsideIsWeighedAgainstWhatTheHeatHeldThen)
 // The operator ignores each copy that waits, as its note says.
 TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSetAsideOnAnyHeatOfItsEvent)
 {
-    // Heat 1's 1703 and 1701 and heat 2's 7002 and 7001, from start positions 3, 5, 1 and 6 of the joined race.
-    const std::vector<TRaceLine> joinedRace{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.90"},
-                                            {"4", 7001, 6, "4:01.30"}};
-    const std::vector<TRaceLine> winnerOut{{"DQ", 1703, 3, ""}, {"1", 7002, 5, "4:00.50"}, {"2", 1701, 1, "4:00.90"},
-                                           {"3", 7001, 6, "4:01.30"}};
-    // The disqualification withdrawn, position 5 read again; that read again; the disqualification read again.
-    const std::vector<TRaceLine> withdrawn{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.52"}, {"3", 1701, 1, "4:00.90"},
-                                           {"4", 7001, 6, "4:01.30"}};
-    const std::vector<TRaceLine> withdrawnAgain{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.91"},
-                                                {"4", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine>& joinedRace = kJoinedRace;
+    const std::vector<TRaceLine>& winnerOut = kJoinedWinnerOut;
+    const std::vector<TRaceLine>& withdrawn = kJoinedWithdrawn;
+    const std::vector<TRaceLine>& withdrawnAgain = kJoinedWithdrawnAgain;
+    // The disqualification read again.
     const std::vector<TRaceLine> winnerOutAgain{{"DQ", 1703, 3, ""}, {"1", 7002, 5, "4:00.50"}, {"2", 1701, 1, "4:00.92"},
                                                 {"3", 7001, 6, "4:01.30"}};
     const std::vector<TRaceLine>& heat1 = kHeat1Six;
@@ -2816,14 +2823,10 @@ TEST_F(StartCorrections, ASmallHeatsWholeSavedAgainFollowsWhereItsLinesCanShowIt
 // The operator ignores it.
 TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsOnceTheJoinIsUndone)
 {
-    const std::vector<TRaceLine> joinedRace{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.90"},
-                                            {"4", 7001, 6, "4:01.30"}};
-    const std::vector<TRaceLine> winnerOut{{"DQ", 1703, 3, ""}, {"1", 7002, 5, "4:00.50"}, {"2", 1701, 1, "4:00.90"},
-                                           {"3", 7001, 6, "4:01.30"}};
-    const std::vector<TRaceLine> withdrawn{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.52"}, {"3", 1701, 1, "4:00.90"},
-                                           {"4", 7001, 6, "4:01.30"}};
-    const std::vector<TRaceLine> withdrawnAgain{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.91"},
-                                                {"4", 7001, 6, "4:01.30"}};
+    const std::vector<TRaceLine>& joinedRace = kJoinedRace;
+    const std::vector<TRaceLine>& winnerOut = kJoinedWinnerOut;
+    const std::vector<TRaceLine>& withdrawn = kJoinedWithdrawn;
+    const std::vector<TRaceLine>& withdrawnAgain = kJoinedWithdrawnAgain;
     const auto undone = [&](TStep::Kind kind) {
         return Steps{overHeats1And2(postedOnly(joinedRace, 1, ToHeat1, ToHeat1)),
                      joins(0),
