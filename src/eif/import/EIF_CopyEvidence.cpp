@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 
 namespace eif {
 
@@ -437,14 +438,21 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     };
     std::vector<Changed> changed;
     LinesWeighed weighed;
-    QHash<QString, int> weights;  // of the shared lines, by performance: a dead heat weighs once
+    // Of the shared lines, by performance (a dead heat weighs once): with the time of day as the files give it, and as
+    // where no time of day tells the heats apart.
+    QHash<QString, std::pair<int, int>> weights;
     const bool toldApart = timesOfDayTell(shorter, longer);
     // A whole saved again as a whole: each runner of a dead heat counts, and so does the one line read again.
     const bool wholeAgain = sameRunners(shorter, longer);
+    const auto weigh = [&](const CopyLine& line, const CopyTime& other) {
+        auto& [weight, without] = weights[wholeAgain ? *line.runner : timeKey(line.time)];
+        const int decimals = std::min(line.time.decimals, other.decimals);
+        weight = std::max(weight, weightOf(line, decimals, toldApart));
+        without = std::max(without, weightOf(line, decimals, false));
+    };
     const auto share = [&](const CopyLine& line, const CopyTime& other) {
         ++weighed.shared;
-        int& weight = weights[wholeAgain ? *line.runner : timeKey(line.time)];
-        weight = std::max(weight, weightOf(line, std::min(line.time.decimals, other.decimals), toldApart));
+        weigh(line, other);
     };
     const NamelessPairs pairs = pairNameless(shorter, longer);
     for (const auto& [line, other] : pairs.same)
@@ -519,13 +527,12 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
     }
     // In a whole saved again as a whole, the one line read again counts as its runner's line: another heat's whole of four
     // lanes or more shares three lines and a fourth as near less than once in 100 000 in the model.
-    if (wholeAgain && readAgain.size() == 1 && weighed.contradicted == 0) {
-        const CopyLine& line = *readAgain.front()->line;
-        int& weight = weights[*line.runner];
-        weight = std::max(weight, weightOf(line, std::min(line.time.decimals, readAgain.front()->now.front().decimals), toldApart));
-    }
-    for (const int weight : std::as_const(weights))
+    if (wholeAgain && readAgain.size() == 1 && weighed.contradicted == 0)
+        weigh(*readAgain.front()->line, readAgain.front()->now.front());
+    for (const auto& [weight, without] : std::as_const(weights)) {
         weighed.weight += weight;
+        weighed.weightWithoutTimeOfDay += without;
+    }
     return weighed;
 }
 
@@ -664,8 +671,11 @@ std::optional<bool> FileDigest::sameFile(const FileDigest& other) const
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers,
                        const QSet<QString>& otherRounds, bool timeOfDayTells)
 {
-    if (sameFile(earlier, copy))
-        return {CopyEvidence::SameRace, 0, false, true};
+    if (sameFile(earlier, copy)) {
+        CopyWeighing same{CopyEvidence::SameRace, 0, false, true};
+        same.sameRaceWithoutTimeOfDay = true;
+        return same;
+    }
     // A race time only says no, as a start time does: a re-save keeps its race's time, and two heats run as one
     // share theirs.
     if (earlier.raceTime && copy.raceTime && dayApart(*copy.raceTime, *earlier.raceTime) > kRaceTimeApart) {
@@ -742,23 +752,26 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
         const CopyEvidence evidence = against == 0 && weighed.weight >= kSameRaceWeight ? CopyEvidence::SameRace
                                       : against > 0                                     ? CopyEvidence::Differs
                                                                                         : CopyEvidence::Thin;
-        return std::pair(evidence, against);
+        const bool sameWithout = against == 0 && weighed.weightWithoutTimeOfDay >= kSameRaceWeight;
+        return std::tuple(evidence, against, sameWithout);
     };
     const int earlierPlaced = before.placedCount();
     const int linesPlaced = lines.placedCount();
     // A copy with the first places read and the whole result are that race again, whichever came first.
     if (earlierPlaced != linesPlaced) {
-        const auto [evidence, against] = earlierPlaced < linesPlaced ? judged(before, lines) : judged(lines, before);
+        const auto [evidence, against, sameWithout] = earlierPlaced < linesPlaced ? judged(before, lines) : judged(lines, before);
         weighing.evidence = evidence;
         weighing.contradicted = against;
+        weighing.sameRaceWithoutTimeOfDay = sameWithout;
     } else {
         // Copies as long as each other are weighed both ways (a line that became a status in one is missing from
         // the other).
-        const auto [one, oneAgainst] = judged(before, lines);
-        const auto [other, otherAgainst] = judged(lines, before);
+        const auto [one, oneAgainst, oneWithout] = judged(before, lines);
+        const auto [other, otherAgainst, otherWithout] = judged(lines, before);
         const bool same = (one == CopyEvidence::SameRace && otherAgainst == 0) || (other == CopyEvidence::SameRace && oneAgainst == 0);
         weighing.contradicted = same ? 0 : oneAgainst + otherAgainst;
         weighing.evidence = same ? CopyEvidence::SameRace : weighing.contradicted > 0 ? CopyEvidence::Differs : CopyEvidence::Thin;
+        weighing.sameRaceWithoutTimeOfDay = (oneWithout && otherAgainst == 0) || (otherWithout && oneAgainst == 0);
     }
     if (weighing.startDiffers)
         weighing.evidence = CopyEvidence::Differs;

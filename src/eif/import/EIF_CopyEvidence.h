@@ -148,6 +148,7 @@ struct LinesWeighed {
     int shared = 0;
     int contradicted = 0;
     int weight = 0;  // of the shared lines, each kSameRaceWeight over the count of its kind that shows that race
+    int weightWithoutTimeOfDay = 0;  // the same where no time of day tells the heats apart
 };
 LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer);
 
@@ -225,6 +226,8 @@ struct CopyWeighing {
     TimesOfDay timesOfDay = TimesOfDay::NotBoth;
     // The lines shared (weighLines), counted as the contradictions are: each way where both were weighed.
     int shared = 0;
+    // It would be that race again where no time of day told the heats apart (SameRace only).
+    bool sameRaceWithoutTimeOfDay = false;
     // Its lines show another race than the earlier copy's: its time of day is another, or it contradicts more lines than
     // it shares (a line or two read wrong leave the race).
     bool anotherRace() const { return timeDiffers() || (evidence == CopyEvidence::Differs && contradicted > shared); }

@@ -110,8 +110,7 @@ public:
           m_lines(copyLines(copy.lines, headerTimes(copy.fileName, copy.fileInfo), fileMark(copy.fileSize, copy.fileInfo))),
           m_digest(FileDigest::of(m_lines)), m_digests(reads.digests() ? *reads.digests() : m_ownDigests),
           m_numbered(std::any_of(m_lines.lines.begin(), m_lines.lines.end(),
-                                 [](const CopyLine& line) { return line.placed && !line.number.isEmpty(); })),
-          m_allNumbered(std::all_of(m_lines.lines.begin(), m_lines.lines.end(), [](const CopyLine& line) { return !line.placed || line.numbered; }))
+                                 [](const CopyLine& line) { return line.placed && !line.number.isEmpty(); }))
     {
     }
 
@@ -219,11 +218,11 @@ public:
         }
         CopyWeighing weighing = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
         // Their time of day tells the heats apart only where no other heat of the event gives it: asked only where it
-        // makes the new copy that race again (lines that all give competitor numbers weigh as much without it).
-        if (weighing.evidence == CopyEvidence::SameRace && weighing.timesOfDay == CopyWeighing::TimesOfDay::Tell && !m_allNumbered) {
-            const CopyWeighing without = weighCopy(lines(raceNo), m_lines, numbers, otherRounds, false);
-            if (without.evidence != CopyEvidence::SameRace && timeOfDayShared(heat, raceNo))
-                weighing = without;
+        // makes the new copy that race again. Where it does not tell, too few lines are shared.
+        if (weighing.evidence == CopyEvidence::SameRace && weighing.timesOfDay == CopyWeighing::TimesOfDay::Tell
+            && !weighing.sameRaceWithoutTimeOfDay && timeOfDayShared(heat, raceNo)) {
+            weighing.evidence = CopyEvidence::Thin;
+            weighing.timesOfDay = CopyWeighing::TimesOfDay::Shared;
         }
         return m_weighed[key] = weighing;
     }
@@ -588,7 +587,6 @@ private:
     CopyDigests m_ownDigests;  // where the reads keep none
     CopyDigests& m_digests;
     bool m_numbered;  // a placed line of the new copy gives a competitor number
-    bool m_allNumbered;  // every placed line of the new copy does (also one that cannot be kept)
     std::set<int> m_named;  // the races of its name
     std::map<int, TStoredFacts> m_facts;
     std::map<int, CopyLines> m_stored;
