@@ -369,11 +369,10 @@ GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>&
                          [&](int a, int b) { return copyOf(a).setAsideOrder() > copyOf(b).setAsideOrder(); });
     };
     setAsideLastFirst(gathered.setAsideRepeats);
-    for (const StoredCopy& copy : copies)
-        if (copy.setAside())
-            gathered.setAsideOrder[copy.raceNo] = copy.setAsideOrder();
     for (CopyHeat& heat : gathered.heats) {
         setAsideLastFirst(heat.setAside);
+        for (const int raceNo : heat.setAside)
+            heat.setAsideAt.push_back(copyOf(raceNo).setAsideOrder());
         // What it holds: its latest kept copy with the most lines.
         int lines = -1;
         for (const int raceNo : heat.kept) {
@@ -468,14 +467,17 @@ void nameLineBroughtBack(CopyChoice& choice, const GatheredCopies& gathered, con
     // On every heat gathered alike (the heat its name gives, those its lines show, another of its event): the copy set
     // aside last that holds such a line and that the new copy may be the race of.
     std::optional<CopyReason> last;
-    const auto order = [&](int raceNo) {
-        const auto known = gathered.setAsideOrder.find(raceNo);
-        return known != gathered.setAsideOrder.end() ? known->second : raceNo;
-    };
+    int lastAt = 0;
     for (std::size_t i = 0; i < gathered.heats.size(); ++i) {
         const std::optional<CopyReason> back = broughtBack(gathered, int(i), looks, true);
-        if (back && (!last || order(back->copy) > order(last->copy)))
+        if (!back)
+            continue;
+        const CopyHeat& heat = gathered.heats[i];
+        const int at = heat.setAsideAt.at(std::size_t(std::find(heat.setAside.begin(), heat.setAside.end(), back->copy) - heat.setAside.begin()));
+        if (!last || at > lastAt) {
             last = back;
+            lastAt = at;
+        }
     }
     if (last)
         choice.why.push_back(*last);

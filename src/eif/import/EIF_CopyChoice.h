@@ -44,7 +44,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -118,6 +117,7 @@ struct CopyHeat {
     int byHand = 0;             // the latest copy of its name linked there by hand (or that followed one); 0: none
     std::vector<int> kept;      // the copies kept there, of any name, latest first
     std::vector<int> setAside;  // those the operator set aside (Replaced, Ignored or unlinked), set aside last first
+    std::vector<int> setAsideAt;  // and when, as each was set aside (StoredCopy::setAsideOrder)
     std::vector<int> repeats;   // kept copies that may be the same file posted again
     // What it holds: its latest kept copy with the most lines (a part kept after the whole holds no more than its own
     // lines), as the operator's edits of its lines leave it; 0 when none is kept.
@@ -145,8 +145,6 @@ struct GatheredCopies {
     std::vector<CopyHeat> heats;
     std::vector<int> waiting;
     std::vector<int> setAsideRepeats;
-    // The order in which the copies set aside were set aside (StoredCopy::setAsideOrder), by race.
-    std::map<int, int> setAsideOrder;
 };
 GatheredCopies gatherCopies(const NameLink& name, const std::vector<StoredCopy>& copies, const std::vector<int>& siblings = {});
 
