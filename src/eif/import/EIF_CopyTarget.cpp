@@ -541,9 +541,11 @@ private:
                 addFacts(row, std::move(facts));
             }
         }
-        for (const int raceNo : raceNos)
-            if (m_facts.count(raceNo))
-                followJoinUndone(raceNo);
+        // Those set aside off a joined race (few), now that the copies read with them are known.
+        std::vector<int> offJoined;
+        offJoined.swap(m_offJoined);
+        for (const int raceNo : offJoined)
+            followJoinUndone(raceNo);
     }
 
     // A copy set aside off a joined race lies there while the copy that race held then lies there too; once the operator
@@ -551,8 +553,6 @@ private:
     void followJoinUndone(int raceNo)
     {
         TStoredFacts& facts = m_facts.at(raceNo);
-        if (!facts.offJoinedRace || !facts.copy.heldThen || *facts.copy.heldThen <= 0 || !facts.copy.setAside())
-            return;
         const int held = *facts.copy.heldThen;
         readFacts({held});
         const auto copy = m_facts.find(held);
@@ -577,6 +577,8 @@ private:
         copy.ofName = m_named.count(copy.raceNo) > 0;
         facts.mark = markOf(copy.raceNo, facts.fileSize, facts.fileInfo);
         copy.sameMark = facts.mark == m_lines.fileMark;
+        if (facts.offJoinedRace && copy.setAside() && copy.heldThen && *copy.heldThen > 0)
+            m_offJoined.push_back(copy.raceNo);
         m_facts.emplace(copy.raceNo, std::move(facts));
     }
 
@@ -597,6 +599,7 @@ private:
     std::map<int, CopyLines> m_anew;  // the new copy's lines that say what it does not hold (saidAnew), by that copy
     std::map<int, bool> m_wrong;      // whether a copy set aside was another heat's race there (wrongCopy)
     int m_nameRow = 0;                // the row its name gives
+    std::vector<int> m_offJoined;     // copies read that lie set aside off a joined race, still to be followed
 };
 
 }  // namespace
