@@ -30,7 +30,9 @@ const QString kCopyFactsColumns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STAT
                                   + setAsideAtSql() + str(" as SET_ASIDE_AT, ") + heldThenSql() + str(" as HELD_THEN,")
                                   + str(" r.RDB$RECORD_VERSION as ROW_VERSION, ") + offJoinedRaceSql() + str(" as OFF_JOINED from EIF_RACE r")
                                   + setAsideMarkJoin();
-const QString kCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
+// The races by their numbers: the meeting's number is compared as a value, not looked up, so that the engine finds them
+// by their keys and never walks the meeting's races by the index that begins with it.
+const QString kCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO + 0 = :MEETINGNO and r.RACENO in ") + raceNoSlots();
 // The races that may lie on a row: linked there, or unlinked with this program's flags (which keep the row).
 const QString kRowCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and coalesce(r.MATCH, 0) <> :JOIN and")
                               + str(" (r.PROGRAM_PROGNO = :PROGRAMNO or (coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0))");
