@@ -41,15 +41,10 @@ const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROG
                                 + str(" where n.PROGRAMNO = :PROGRAMNO and p.MEETINGNO = :MEETINGNO and p.PROGRAMNO <> n.PROGRAMNO")
                                 + str(" and n.EVENTNO > 0 order by p.PROGRAMNO");
 
-// What two posts of one file share whatever their names: its size, and what its info says of its lines (their count,
-// and the time and wind of its header). The info's sequence and heat, item and gender-age are its name's.
+// What two posts of one file share whatever their names: its size, and what its info says of its lines (markFields).
 QString fileMark(qint64 size, const QString& info)
 {
-    const QList<QStringView> fields = QStringView(info).split(QLatin1Char('#'));
-    QString mark = QString::number(size);
-    for (qsizetype field = 4; field <= 6; ++field)
-        mark += QLatin1Char('|') + compared(field < fields.size() ? fields.at(field).toString() : QString());
-    return mark;
+    return QString::number(size) + QLatin1Char('|') + markFields(info).join(QLatin1Char('|'));
 }
 
 // What the choice and its note read of a stored copy.
@@ -135,7 +130,7 @@ public:
             wanted.push_back(joined.key());
         // A copy set aside is the new copy's same file only where their marks are one, and their digests do not tell
         // otherwise.
-        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces(m_copy.fileSize)) {
+        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces(m_copy.fileSize, m_copy.fileInfo)) {
             if (race.size != m_copy.fileSize || markOf(race.raceNo, race.size, race.info) != m_lines.fileMark)
                 continue;
             const auto digest = m_digests.byRace.find(race.raceNo);
@@ -157,12 +152,12 @@ public:
         // The races of rows not read yet in one select: an event's other heats are read together.
         m_reads.readLinked(rows);
         std::vector<int> wanted;
-        for (const int row : rows)
+        for (const int row : rows) {
             for (const auto& [raceNo, status] : m_reads.linkedTo(row))
                 wanted.push_back(raceNo);
-        for (const auto& [raceNo, row] : m_reads.unlinkedOnRows())
-            if (std::find(rows.begin(), rows.end(), row) != rows.end())
+            for (const int raceNo : m_reads.unlinkedFrom(row))
                 wanted.push_back(raceNo);
+        }
         readFacts(wanted);
     }
 
