@@ -74,8 +74,9 @@ const QString kInHeats = str(" from EIF_RACE where ((MEETINGNO = :MEETINGNO and 
                          + str(" or (MEETINGNO = :MEETINGNO and C_SEQ = :LINK_SEQ and C_HEAT = :LINK_HEAT))")
                          + str(" and RACENO <> :RACENO");
 
-// A race aliased r of the name given in upper case (UPPER_NAME).
-const QString kOfName = str("upper(r.FILE_NAME) = :UPPER_NAME");
+// A race aliased r of the name given in upper case (UPPER_NAME) and by its beginning that no case changes (NAME_START,
+// nameStart): the engine compares that beginning as it is stored before it folds the name.
+const QString kOfName = str("(r.FILE_NAME starting with :NAME_START and upper(r.FILE_NAME) = :UPPER_NAME)");
 // The races of a name given in upper case, and those of the whole meeting with their names in upper case,
 // as StoredRace holds them.
 const QString kRacesOfName = str("select r.RACENO, r.FILE_DATE_TIME, r.FILE_SIZE, r.C_OVERWRITTEN from EIF_RACE r")
@@ -91,10 +92,20 @@ const QString kSetAsideOfMark = str("(r.STATUS in (:REPLACED, :IGNORED) and r.FI
 
 using eif::compared;
 
+// The beginning of a name in upper case that no change of case makes: its characters up to the first letter or character
+// beyond ASCII. No other character is any of these in upper case, so a name of that upper case begins with them.
+QString nameStart(const QString& upper)
+{
+    qsizetype end = 0;
+    while (end < upper.size() && upper.at(end).unicode() < 0x80 && !upper.at(end).isLetter())
+        ++end;
+    return upper.left(end);
+}
+
 // The values of kOfName for the name in upper case.
 fb::Params& addNameParams(fb::Params& params, const QString& upper)
 {
-    return params.add(str("UPPER_NAME"), upper);
+    return params.add(str("UPPER_NAME"), upper).add(str("NAME_START"), nameStart(upper));
 }
 
 // A pattern of LIKE that every info with the mark's fields matches: each field after a "#", in their order, with any
