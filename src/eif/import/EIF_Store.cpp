@@ -21,6 +21,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringTokenizer>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <limits>
@@ -141,12 +142,32 @@ void addSetAsideParams(fb::Params& params, qint64 size, const QStringList& mark)
     params.add(str("MARK_LIKE"), markLike(mark));
 }
 
+// Whether the info's mark fields are those given (eif::markFields), read where they stand.
+bool givesMark(QStringView info, const QStringList& mark)
+{
+    qsizetype field = 0;
+    for (QStringView text : QStringTokenizer(info, u'#')) {
+        if (field >= 4) {
+            while (text.endsWith(u' '))
+                text.chop(1);
+            if (text != mark.at(field - 4))
+                return false;
+        }
+        if (++field > 6)
+            return true;
+    }
+    for (; field <= 6; ++field)
+        if (field >= 4 && !mark.at(field - 4).isEmpty())
+            return false;
+    return true;
+}
+
 // Whether the race of the row (as storedRaceColumns gives it) is set aside with the size and the mark's fields.
 bool isSetAsideOfMark(const std::vector<QVariant>& row, qint64 size, const QStringList& mark)
 {
     const int status = row.at(2).toInt();
     return (status == eif::RaceReplaced || status == eif::RaceIgnore) && !row.at(7).isNull() && row.at(7).toLongLong() == size
-           && eif::markFields(row.at(6).toString()) == mark;
+           && givesMark(row.at(6).toString(), mark);
 }
 
 // The character sets (CHARSET) of EIF_RACE's columns named, as "'FILE_NAME', 'FILE_INFO'".
@@ -945,7 +966,8 @@ void StoreReads::addJoined(int raceNo, const std::vector<int>& rows)
 std::vector<StoreReads::SetAsideRace> StoreReads::setAsideRaces(qint64 size, const QString& info)
 {
     const QStringList mark = markFields(info);
-    // A burst reads those of a size once, whatever their marks.
+    // A burst reads those of a size once, whatever their marks; else those of the mark are read, or taken from the
+    // store's walk.
     const std::pair<qint64, std::optional<QString>> key{size, m_wholeMeeting ? std::nullopt : std::optional(mark.join(QLatin1Char('#')))};
     auto known = m_setAside.find(key);
     if (known == m_setAside.end()) {
@@ -955,14 +977,17 @@ std::vector<StoreReads::SetAsideRace> StoreReads::setAsideRaces(qint64 size, con
         std::vector<SetAsideRace> read;
         const fb::Query rows(transaction(), sql, params);
         for (const std::vector<QVariant>& row : rows.rows()) {
-            read.push_back({row.at(0).toInt(), size, row.at(6).toString()});
+            if (m_wholeMeeting || givesMark(row.at(6).toString(), mark))
+                read.push_back({row.at(0).toInt(), size, row.at(6).toString()});
             m_raceRows[row.at(0).toInt()] = row;
         }
         known = m_setAside.emplace(key, std::move(read)).first;
     }
+    if (!m_wholeMeeting)
+        return known->second;
     std::vector<SetAsideRace> races;
     for (const SetAsideRace& race : known->second)
-        if (markFields(race.info) == mark)
+        if (givesMark(race.info, mark))
             races.push_back(race);
     return races;
 }
