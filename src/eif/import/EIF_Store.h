@@ -131,11 +131,10 @@ public:
     // meeting's races in one walk of them, as committed: the races of its name (racesNamed), those that lie on the
     // program row its name gives (linked there or unlinked from it: linkedTo, unlinkedFrom), those stored in the heat
     // its info gives, which its claim checks (storedRaceRow), and those set aside with its size and mark
-    // (setAsideRaces). Where the row's store began already (anyNamed) and has not begun again since, nothing is read
-    // again. Throws fb::Error.
+    // (setAsideRaces). Where anyNamed began the row's store just before, it is not read again. Throws fb::Error.
     void startStore(const TEifRaceRow& row);
-    // Whether the meeting holds a race of the row's name (racesNamed is not empty), read as the row's store begins
-    // (startStore), which it then takes as read. Throws fb::Error.
+    // Whether the meeting holds a race of the row's name (racesNamed is not empty): the row's store begins (startStore),
+    // and the store that follows takes what it read. Throws fb::Error.
     bool anyNamed(const TEifRaceRow& row);
     // The program row the name of the row gives: its info's sequence and heat in the round its name gives (0: none).
     // Throws fb::Error.
