@@ -633,8 +633,15 @@ void StoreReads::walk(const StoreWalk& sought)
             m_duplicateCodes[found.at(0).toInt()] = {found.at(11).toLongLong(), found.at(13).toInt()};
     std::vector<StoredRace> named;
     std::vector<SetAsideRace> setAside;
-    std::vector<std::pair<int, int>> linked;
-    std::vector<int> unlinked;
+    const std::vector<int> itsRow{sought.programNo};
+    if (sought.programNo > 0) {
+        if (!m_linked)
+            m_linked.emplace();
+        if (!m_unlinked)
+            m_unlinked.emplace();
+        m_linked->insert(sought.programNo, {});
+        m_unlinked->insert(sought.programNo, {});
+    }
     for (std::vector<QVariant>& row : read) {
         const int raceNo = row.at(0).toInt();
         if (!row.at(5).isNull() && folded(row.at(5).toString()) == sought.upperName) {
@@ -646,24 +653,14 @@ void StoreReads::walk(const StoreWalk& sought)
                 race.copyNo = row.at(8).toInt();
             named.push_back(race);
         }
-        if (const int on = row.at(1).toInt(); on > 0 && on == sought.programNo)
-            linked.emplace_back(raceNo, row.at(2).toInt());
-        else if (on == 0 && sought.programNo > 0 && unpackRaceFlags(row.at(3)).row == sought.programNo)
-            unlinked.push_back(raceNo);
         if (isSetAsideOfMark(row, sought.size, mark))
             setAside.push_back({raceNo, sought.size, row.at(6).toString()});
         row.pop_back();
+        if (sought.programNo > 0)
+            keepLinked(itsRow, row);
         m_raceRows[raceNo] = std::move(row);
     }
     std::sort(named.begin(), named.end(), storedBefore);
-    if (sought.programNo > 0) {
-        if (!m_linked)
-            m_linked.emplace();
-        if (!m_unlinked)
-            m_unlinked.emplace();
-        m_linked->insert(sought.programNo, linked);
-        m_unlinked->insert(sought.programNo, unlinked);
-    }
     m_setAside[{sought.size, mark.join(QLatin1Char('#'))}] = std::move(setAside);
     m_races.insert(sought.upperName, named);
     m_walk = sought;
@@ -840,7 +837,8 @@ std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)
             m_unlinked->insert(programNo, {});
             const fb::Query rows(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
             for (const std::vector<QVariant>& row : rows.rows())
-                keepLinked({programNo}, row);
+                if (keepLinked({programNo}, row))
+                    m_raceRows[row.at(0).toInt()] = row;
         }
         return m_linked->value(programNo);
     }
@@ -868,19 +866,20 @@ std::vector<int> StoreReads::unlinkedFrom(int programNo)
     return m_unlinked->value(programNo);
 }
 
-void StoreReads::keepLinked(const std::vector<int>& rows, const std::vector<QVariant>& row)
+bool StoreReads::keepLinked(const std::vector<int>& rows, const std::vector<QVariant>& row)
 {
     const int raceNo = row.at(0).toInt();
     const int on = row.at(1).toInt();
     const auto asked = [&rows](int row) { return row > 0 && std::find(rows.begin(), rows.end(), row) != rows.end(); };
     if (asked(on)) {
         (*m_linked)[on].emplace_back(raceNo, row.at(2).toInt());
-    } else if (const int from = unpackRaceFlags(row.at(3)).row; on == 0 && asked(from)) {
-        (*m_unlinked)[from].push_back(raceNo);
-    } else {
-        return;
+        return true;
     }
-    m_raceRows[raceNo] = row;
+    if (const int from = unpackRaceFlags(row.at(3)).row; on == 0 && asked(from)) {
+        (*m_unlinked)[from].push_back(raceNo);
+        return true;
+    }
+    return false;
 }
 
 void StoreReads::readLinked(const std::vector<int>& rows)
@@ -919,7 +918,8 @@ void StoreReads::readLinked(const std::vector<int>& rows)
         }
         const fb::Query read(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("EVENTNO"), eventNo}});
         for (const std::vector<QVariant>& row : read.rows())
-            keepLinked(asked, row);
+            if (keepLinked(asked, row))
+                m_raceRows[row.at(0).toInt()] = row;
     }
 }
 

@@ -246,7 +246,9 @@ private:
     };
     StoreWalk walkOf(const TEifRaceRow& row);
     void walk(const StoreWalk& sought);
-    void keepLinked(const std::vector<int>& rows, const std::vector<QVariant>& row);
+    // Keeps the race of the row (storedRaceColumns) as linked to or unlinked from one of the rows, read already; false
+    // where it is neither.
+    bool keepLinked(const std::vector<int>& rows, const std::vector<QVariant>& row);
     std::optional<StoreWalk> m_walk;
     bool m_readAhead = false;  // the walk was read for a store that has not begun yet (anyNamed)
     // A race's FILE_NAME or FILE_INFO read as its bytes, as the text it holds (null for null); none where its character
