@@ -676,6 +676,7 @@ struct ReadFile {
     TEifRaceRow row;
 };
 
+// The file of the key read from its bytes as the meeting's timing system writes them.
 ReadFile readFile(const QByteArray& bytes, const StoredFileKey& key, bool prefixFilter, const QString& prefix)
 {
     ZEifCheckModeOnce();
