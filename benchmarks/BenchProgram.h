@@ -82,6 +82,8 @@ struct LynxRace {
     int disqualified = 0;
     int readAgainAt = 0;
     int readAgainBy = 0;
+    // Blanks after the winner's name, which no reader keeps: a file as long as another one.
+    int padding = 0;
 };
 
 // The lane of the runner in the place of the race's order of finish, 1 .. kLanes.
@@ -113,7 +115,8 @@ inline QByteArray lynxFile(const LynxRace& race)
                               : position == race.disqualified ? str("DQ")
                                                               : QString::number(race.disqualified > 0 && position > race.disqualified ? position - 1 : position);
         text += place + str(",") + competitorNumber(athlete) + str(",") + QString::number(lane) + str(",Runner")
-                + QString::number(athlete) + str(",Bench,Club ") + QString::number(athlete % 12 + 1) + str(",")
+                + QString::number(athlete) + QString(position == 1 ? race.padding : 0, QLatin1Char(' ')) + str(",Bench,Club ")
+                + QString::number(athlete % 12 + 1) + str(",")
                 + (timed ? time : QString()) + str(",,") + (timed ? time : QString()) + str(",,,") + start + str(",")
                 + (race.boys ? str("M") : str("F")) + str(",\"") + QString::number(race.sequence) + str("\",,")
                 + (timed ? time + str(",") + time : str(",")) + str("\r\n");

@@ -19,10 +19,14 @@
 //   re-saves kept there, against the same re-saves on a meeting day where the heat keeps those 50 and none was set
 //   aside: "x_50_set_aside", to stay within 1.15; each the median of 15 re-saves after one that is not counted;
 // - the same where the operator set aside 50 copies of other heats' files on those heats, against the same with those
-//   copies left as they were, in rounds that alternate the two: "x_50_elsewhere", to stay within 1.05;
+//   copies left as they were, in rounds that alternate the two: "x_50_elsewhere", to stay within 1.05, also where every
+//   one of them is as long as the heat's re-saves;
 // - the first file of each heat of an event of ten heats, event after event over eight events of the bench program,
 //   each through the monitor's poll: the median of each heat's, and "x_heat_N" the N-th heat's over the first's, to
-//   stay within 1.1 whatever the heat.
+//   stay within 1.1 whatever the heat (counted event by event, each heat's against its event's first heat's);
+// - a sound re-save of a heat's file through the monitor's poll in a meeting of the bench program that holds 0, 500 or
+//   2000 races of its other heats besides, stored through the poll or written straight to the table: each against the
+//   meeting without them, to stay within 2 at 2000.
 // The two-round pair and the stores where 50 copies are set aside elsewhere give each store as the median CPU
 // milliseconds of 15 rounds that alternate which is stored first, after a round that is not counted. On a machine
 // busy with other work the ratios of CPU times swing from run to run: run them with --benchmark_repetitions=5 and read
@@ -345,6 +349,26 @@ public:
         return ms;
     }
 
+    // The files of the races posted together, each a minute after the one posted before, taken in by the monitor's
+    // ticks until every one is stored (a burst of the poll); false after the benchmark was told what went wrong.
+    bool storeAll(const std::vector<bench::LynxRace>& races, benchmark::State& state)
+    {
+        for (const bench::LynxRace& race : races) {
+            const QString name = bench::lynxFileName(race);
+            if (!bench::postAt(m_monitor.folders().importFolder + name, bench::lynxFile(race), bench::kPosted.addSecs(60 * ++m_posted))) {
+                bench::fail(state, str("%1 could not be written").arg(name));
+                return false;
+            }
+        }
+        std::size_t stored = 0;
+        const auto all = [&](const eif::PollReport& report) { return (stored += report.raceNos.size()) >= races.size(); };
+        if (!bench::tickUntil(m_monitor, m_now, all, 10)) {
+            bench::fail(state, str("%1 of %2 files posted together were stored").arg(stored).arg(races.size()));
+            return false;
+        }
+        return true;
+    }
+
 private:
     qint64 m_now = 0;
     int m_posted = 0;
@@ -493,12 +517,11 @@ bool keptReSaves(Poster& poster, const bench::LynxRace& heat, benchmark::State& 
 constexpr int kMeasuredReSaves = 15;
 
 // Sound re-saves of the heat's file (its last placed runner read again by up to 0.008 s either way, each a file of its
-// own) posted one after another, after one that is not counted: the CPU milliseconds of each, whose instructions are
-// counted under the label. None after the benchmark was told what went wrong.
-std::optional<std::vector<double>> storeReSaves(Poster& poster, const bench::LynxRace& heat, const bench::CountLabel& count,
+// own) posted one after another and linked to the heat's row, after one that is not counted: the CPU milliseconds of
+// each, whose instructions are counted under the label. None after the benchmark was told what went wrong.
+std::optional<std::vector<double>> storeReSaves(Poster& poster, const bench::LynxRace& heat, int row, const bench::CountLabel& count,
                                                 benchmark::State& state)
 {
-    const int row = rowOf(heat);
     std::vector<double> ms;
     for (int k = 0; k <= kMeasuredReSaves; ++k) {
         bench::LynxRace again = heat;
@@ -525,7 +548,7 @@ std::optional<double> reSavesOnAMeetingDay(std::optional<bench::Meeting>& meetin
     Poster poster(*meeting);
     if (!postTheHeats(poster, true, state) || !prepare(poster))
         return std::nullopt;
-    const std::optional<std::vector<double>> ms = storeReSaves(poster, heat, count, state);
+    const std::optional<std::vector<double>> ms = storeReSaves(poster, heat, rowOf(heat), count, state);
     if (!ms)
         return std::nullopt;
     return medianOf(*ms);
@@ -574,15 +597,32 @@ BENCHMARK(BM_ReSaveOfAHeatWith50CopiesSetAside)
 // kSetAside copies of other heats' files were posted on those heats (the other heats of its round, and of the other
 // event's) and the operator set them aside there (replaced), against the same where the operator left them as they
 // were (matched): rounds that alternate the two, the copies' statuses set before each, every round's first store not
-// counted. "x_50_elsewhere" is the median of the stores with the copies set aside over that with them kept; the time is
-// the first's.
+// counted. The copies are those setAsideCopy gives, or (the argument) times read otherwise, every one as long as the
+// heat's re-saves. "x_50_elsewhere" is the median of the stores with the copies set aside over that with them kept;
+// the time is the first's.
 void BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats(benchmark::State& state)
 {
+    const bool ofItsSize = state.range(0) == 1;
     const bench::Shown shown;
-    const bench::LynxRace heat = twoRoundRace(0, 1, 1, true);
+    bench::LynxRace heat = twoRoundRace(0, 1, 1, true);
     const std::array<bench::LynxRace, 4> others{twoRoundRace(0, 1, 2, true), twoRoundRace(0, 1, 3, true), twoRoundRace(1, 1, 2, true),
                                                 twoRoundRace(1, 1, 3, true)};
-    const QString group = str("a re-save, 50 replaced on four other heats");
+    const auto copyOf = [&](std::size_t i, int k) { return setAsideCopy(others[i], ofItsSize ? kLastPlaced + k : k); };
+    if (ofItsSize) {
+        // Every file as long as the longest of them.
+        qsizetype longest = bench::lynxFile(heat).size();
+        for (std::size_t i = 0; i < others.size(); ++i)
+            for (int k = 0; k < kSetAside; ++k)
+                longest = std::max(longest, bench::lynxFile(copyOf(i, k)).size());
+        heat.padding = int(longest - bench::lynxFile(heat).size());
+    }
+    const auto padded = [&](bench::LynxRace copy) {
+        if (ofItsSize)
+            copy.padding = int(bench::lynxFile(heat).size() - bench::lynxFile(copy).size());
+        return copy;
+    };
+    const QString group = ofItsSize ? str("a re-save, 50 of its size replaced on four other heats")
+                                    : str("a re-save, 50 replaced on four other heats");
     const std::array<bench::CountLabel, 2> counts{bench::CountLabel{group, str("the same kept"), str("the same kept")},
                                                   bench::CountLabel{group, str("50 replaced"), str("the same kept")}};
     std::optional<bench::Meeting> meeting;
@@ -598,7 +638,7 @@ void BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats(benchmark::State& state)
             const int row = rowOf(others[i]);
             for (int k = 0; k < kSetAside / int(others.size()) + (int(i) < kSetAside % int(others.size()) ? 1 : 0); ++k) {
                 int raceNo = 0;
-                if (!poster.store(setAsideCopy(others[i], k), row, state, &raceNo))
+                if (!poster.store(padded(copyOf(i, k)), row, state, &raceNo))
                     break;
                 copies.push_back(raceNo);
             }
@@ -637,6 +677,81 @@ void BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats(benchmark::State& state)
     state.counters["x_50_elsewhere"] = medianOf(ms[1]) / medianOf(ms[0]);
 }
 BENCHMARK(BM_ReSaveWhere50CopiesAreSetAsideOnOtherHeats)
+    ->ArgName("of_its_size")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The bench program's heats after its first event's, which the races of other heats go to.
+constexpr int kOtherHeats = bench::kProgramHeats - bench::kHeatsPerEvent;
+
+// As many races of the bench program's heats after its first event as given, stored through the monitor's poll as a
+// meeting day loads them: each heat's first file, then its re-saves (its last placed runner read again), every heat's
+// file of a round posted together. False after the benchmark was told what went wrong.
+bool storeOtherRaces(Poster& poster, int count, benchmark::State& state)
+{
+    for (int from = 0; from < count; from += kOtherHeats) {
+        std::vector<bench::LynxRace> races;
+        for (int i = from; i < std::min(count, from + kOtherHeats); ++i) {
+            bench::LynxRace race = bench::lynxRace(bench::programHeat(bench::kHeatsPerEvent + i % kOtherHeats));
+            race.readAgainAt = i >= kOtherHeats ? kLastPlaced : 0;
+            race.readAgainBy = i / kOtherHeats;
+            races.push_back(race);
+        }
+        if (!poster.storeAll(races, state))
+            return false;
+    }
+    return true;
+}
+
+// Finish Lynx mode with competitor numbers and start times, on the bench program: the store of a sound re-save of its
+// first heat's file through the monitor's poll (storeReSaves, after the heat's first file), in a meeting that holds as
+// many races of the program's other heats as given (the second argument) besides, stored through the poll
+// (storeOtherRaces) or written straight to the table (addOtherRaces; the first argument). Each count is compared with
+// the meeting without other races; the time is the median's.
+void BM_ReSaveAmongTheMeetingsOtherRaces(benchmark::State& state)
+{
+    const bool throughThePoll = state.range(0) == 0;
+    const int others = int(state.range(1));
+    const bench::ProgramHeat first = bench::programHeat(0);
+    const QString group = throughThePoll ? str("a re-save among other races stored through the poll")
+                                         : str("a re-save among other races written to the table");
+    const bench::CountLabel count{group, str("%1 other races").arg(others), str("0 other races")};
+    const bench::Shown shown;
+    std::optional<bench::Meeting> meeting;
+    std::optional<double> ms;
+    for (auto _ : state) {
+        if (!bench::openLynxMeeting(meeting, state, bench::addProgram))
+            break;
+        Poster poster(*meeting);
+        const int row = rowOf(first.sequence, str("A"), first.heat);
+        if (!poster.store(bench::lynxRace(first), row, state))
+            break;
+        if (throughThePoll ? !storeOtherRaces(poster, others, state) : !addOtherRaces(others)) {
+            if (!state.error_occurred())
+                bench::fail(state, "the other races were not stored");
+            break;
+        }
+        const std::optional<std::vector<double>> reSaves = storeReSaves(poster, bench::lynxRace(first), row, count, state);
+        if (!reSaves)
+            break;
+        ms = medianOf(*reSaves);
+        state.SetIterationTime(*ms / 1000);
+    }
+    if (!ms || !shown.nothing(state))
+        return;
+    state.counters["re_save_ms"] = *ms;
+}
+BENCHMARK(BM_ReSaveAmongTheMeetingsOtherRaces)
+    ->ArgNames({"written", "others"})
+    ->Args({0, 0})
+    ->Args({0, 500})
+    ->Args({0, 2000})
+    ->Args({1, 0})
+    ->Args({1, 500})
+    ->Args({1, 2000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -646,11 +761,11 @@ constexpr int kEventsOfTenHeats = 8;
 // Finish Lynx mode with competitor numbers and start times, on the bench program: the first file of each heat of an
 // event of ten heats, heat after heat, each posted and taken in by the monitor's poll until it is stored and linked,
 // event after event over kEventsOfTenHeats of its 100 m events. "heat_1_ms" and "heat_10_ms" are the medians of the
-// first and the tenth heats' stores, "x_heat_N" the N-th heat's median over the first's; the time is the first's.
+// first and the tenth heats' stores, "x_heat_N" the N-th heat's median over the first's; the time is the first's. Their
+// instructions are counted event by event, each heat's against the first heat's of its event.
 void BM_FirstFileOntoEachHeatOfAnEvent(benchmark::State& state)
 {
     const bench::Shown shown;
-    const QString group = str("a first file onto a heat of an event of ten heats");
     std::optional<bench::Meeting> meeting;
     std::array<std::vector<double>, bench::kHeatsPerEvent> ms;  // by heat
     for (auto _ : state) {
@@ -661,7 +776,8 @@ void BM_FirstFileOntoEachHeatOfAnEvent(benchmark::State& state)
             for (int h = 0; h < bench::kHeatsPerEvent && !state.error_occurred(); ++h) {
                 // Every third event of the program is a 100 m.
                 const bench::ProgramHeat heat = bench::programHeat(3 * e * bench::kHeatsPerEvent + h);
-                const bench::CountLabel count{group, str("heat %1").arg(heat.heat), str("heat 1")};
+                const bench::CountLabel count{str("a first file onto a heat of the event in sequence %1").arg(heat.sequence),
+                                              str("heat %1").arg(heat.heat), str("heat 1")};
                 const std::optional<double> store =
                     poster.store(bench::lynxRace(heat), rowOf(heat.sequence, str("A"), heat.heat), state, nullptr, count);
                 if (store)

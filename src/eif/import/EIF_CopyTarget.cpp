@@ -30,7 +30,9 @@ const QString kCopyFactsColumns = str("select r.RACENO, r.PROGRAM_PROGNO, r.STAT
                                   + setAsideAtSql() + str(" as SET_ASIDE_AT, ") + heldThenSql() + str(" as HELD_THEN,")
                                   + str(" r.RDB$RECORD_VERSION as ROW_VERSION, ") + offJoinedRaceSql() + str(" as OFF_JOINED from EIF_RACE r")
                                   + setAsideMarkJoin();
-const QString kCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO in ") + raceNoSlots();
+// The races by their numbers: the meeting's number is compared as a value, not looked up, so that the engine finds them
+// by their keys and never walks the meeting's races by the index that begins with it.
+const QString kCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO + 0 = :MEETINGNO and r.RACENO in ") + raceNoSlots();
 // The races that may lie on a row: linked there, or unlinked with this program's flags (which keep the row).
 const QString kRowCopyFacts = kCopyFactsColumns + str(" where r.MEETINGNO = :MEETINGNO and coalesce(r.MATCH, 0) <> :JOIN and")
                               + str(" (r.PROGRAM_PROGNO = :PROGRAMNO or (coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0))");
@@ -39,15 +41,10 @@ const QString kSiblingRowsSql = str("select p.PROGRAMNO from PROGRAM p join PROG
                                 + str(" where n.PROGRAMNO = :PROGRAMNO and p.MEETINGNO = :MEETINGNO and p.PROGRAMNO <> n.PROGRAMNO")
                                 + str(" and n.EVENTNO > 0 order by p.PROGRAMNO");
 
-// What two posts of one file share whatever their names: its size, and what its info says of its lines (their count,
-// and the time and wind of its header). The info's sequence and heat, item and gender-age are its name's.
+// What two posts of one file share whatever their names: its size, and what its info says of its lines (markFields).
 QString fileMark(qint64 size, const QString& info)
 {
-    const QList<QStringView> fields = QStringView(info).split(QLatin1Char('#'));
-    QString mark = QString::number(size);
-    for (qsizetype field = 4; field <= 6; ++field)
-        mark += QLatin1Char('|') + compared(field < fields.size() ? fields.at(field).toString() : QString());
-    return mark;
+    return QString::number(size) + QLatin1Char('|') + markFields(info).join(QLatin1Char('|'));
 }
 
 // What the choice and its note read of a stored copy.
@@ -134,7 +131,7 @@ public:
             wanted.push_back(joined.key());
         // A copy set aside is the new copy's same file only where their marks are one, and their digests do not tell
         // otherwise.
-        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces(m_copy.fileSize)) {
+        for (const StoreReads::SetAsideRace& race : m_reads.setAsideRaces(m_copy.fileSize, m_copy.fileInfo)) {
             if (race.size != m_copy.fileSize || markOf(race.raceNo, race.size, race.info) != m_lines.fileMark)
                 continue;
             const auto digest = m_digests.byRace.find(race.raceNo);
@@ -156,12 +153,12 @@ public:
         // The races of rows not read yet in one select: an event's other heats are read together.
         m_reads.readLinked(rows);
         std::vector<int> wanted;
-        for (const int row : rows)
+        for (const int row : rows) {
             for (const auto& [raceNo, status] : m_reads.linkedTo(row))
                 wanted.push_back(raceNo);
-        for (const auto& [raceNo, row] : m_reads.unlinkedOnRows())
-            if (std::find(rows.begin(), rows.end(), row) != rows.end())
+            for (const int raceNo : m_reads.unlinkedFrom(row))
                 wanted.push_back(raceNo);
+        }
         readFacts(wanted);
     }
 

@@ -259,6 +259,13 @@ int packRaceFlags(const RaceFlags& flags)
                  | (flags.stampInUtc ? kStampInUtc : 0) | (row << kRowShift) | (flags.followed ? kFollowed : 0));
 }
 
+QString unlinkedFromSql(const QString& rowTest)
+{
+    return str("(coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0 and bin_shr(bin_and(-1 - r.OLDNO, ")
+           + QString::number(kLargestRow << kRowShift) + str("), ") + QString::number(kRowShift) + str(")") + rowTest
+           + QLatin1Char(')');
+}
+
 RaceFlags unpackRaceFlags(const QVariant& oldNo)
 {
     const std::optional<int> payload = ownPayload(oldNo);

@@ -123,6 +123,10 @@ struct RaceFlags {
 int packRaceFlags(const RaceFlags& flags);
 // The flags of an EIF_RACE.OLDNO; none set for null or a value of 0 or above.
 RaceFlags unpackRaceFlags(const QVariant& oldNo);
+// The SQL condition on a race aliased r that holds where it is linked to no row and the row its flags name
+// (RaceFlags::row) passes the test that follows it (" = :PROGRAMNO"): a race unlinked from that row, or left to the
+// operator there.
+QString unlinkedFromSql(const QString& rowTest);
 
 using Select = std::function<fb::Query(const QString&, const fb::Params&)>;
 

@@ -21,6 +21,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringTokenizer>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <limits>
@@ -73,19 +74,101 @@ const QString kSameNameColumns = str("select RACENO, ") + eif::raceStampColumn(s
 const QString kInHeats = str(" from EIF_RACE where ((MEETINGNO = :MEETINGNO and C_SEQ = :C_SEQ and C_HEAT = :C_HEAT)")
                          + str(" or (MEETINGNO = :MEETINGNO and C_SEQ = :LINK_SEQ and C_HEAT = :LINK_HEAT))")
                          + str(" and RACENO <> :RACENO");
-// The meeting's races linked to a program row, with their statuses: what a burst's stores count.
-const QString kLinkedRacesOfMeeting = str("select RACENO, STATUS, PROGRAM_PROGNO from EIF_RACE")
-                                      + str(" where MEETINGNO = :MEETINGNO and PROGRAM_PROGNO > 0");
 
+// A race aliased r of the name given in upper case (UPPER_NAME) and by its beginning that no case changes (NAME_START,
+// nameStart): the engine compares that beginning as it is stored before it folds the name.
+const QString kOfName = str("(r.FILE_NAME starting with :NAME_START and upper(r.FILE_NAME) = :UPPER_NAME)");
 // The races of a name given in upper case, and those of the whole meeting with their names in upper case,
 // as StoredRace holds them.
-const QString kRacesOfName = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN from EIF_RACE")
-                             + str(" where MEETINGNO = :MEETINGNO and upper(FILE_NAME) = :UPPER_NAME");
+const QString kRacesOfName = str("select r.RACENO, r.FILE_DATE_TIME, r.FILE_SIZE, r.C_OVERWRITTEN from EIF_RACE r")
+                             + str(" where r.MEETINGNO = :MEETINGNO and ") + kOfName;
 const QString kRacesOfMeeting = str("select RACENO, FILE_DATE_TIME, FILE_SIZE, C_OVERWRITTEN, upper(FILE_NAME)")
                                 + str(" from EIF_RACE where MEETINGNO = :MEETINGNO and FILE_NAME is not null")
                                 + str(" order by C_OVERWRITTEN, RACENO");
 
+// The races set aside (Replaced, Ignored) of a file's size whose infos may give its mark: the engine looks for the
+// fields of the mark in their infos (MARK_LIKE, markLike), and the reads compare the fields themselves.
+const QString kSetAsideOfMark = str("(r.STATUS in (:REPLACED, :IGNORED) and r.FILE_SIZE = :FILE_SIZE")
+                                + str(" and coalesce(r.FILE_INFO, '') like :MARK_LIKE escape '\\')");
+
 using eif::compared;
+
+// The beginning of a name in upper case that no change of case makes: its characters up to the first letter or character
+// beyond ASCII. No other character is any of these in upper case, so a name of that upper case begins with them.
+QString nameStart(const QString& upper)
+{
+    qsizetype end = 0;
+    while (end < upper.size() && upper.at(end).unicode() < 0x80 && !upper.at(end).isLetter())
+        ++end;
+    return upper.left(end);
+}
+
+// The values of kOfName for the name in upper case.
+fb::Params& addNameParams(fb::Params& params, const QString& upper)
+{
+    return params.add(str("UPPER_NAME"), upper).add(str("NAME_START"), nameStart(upper));
+}
+
+// A pattern of LIKE that every info with the mark's fields matches: each field after a "#", in their order, with any
+// text between and after them. A field beyond ASCII may be any text there, as the column's character set may not
+// hold it as given.
+QString markLike(const QStringList& mark)
+{
+    qsizetype last = mark.size();
+    while (last > 0 && mark.at(last - 1).isEmpty())
+        --last;
+    QString like = str("%");
+    for (qsizetype i = 0; i < last; ++i) {
+        const QString& field = mark.at(i);
+        like += QLatin1Char('#');
+        if (std::all_of(field.cbegin(), field.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+            for (const QChar c : field) {
+                if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+                    like += QLatin1Char('\\');
+                like += c;
+            }
+        }
+        like += QLatin1Char('%');
+    }
+    return like;
+}
+
+// The values of kSetAsideOfMark for a file of the size with the mark's fields.
+void addSetAsideParams(fb::Params& params, qint64 size, const QStringList& mark)
+{
+    params.add(str("REPLACED"), int(eif::RaceReplaced));
+    params.add(str("IGNORED"), int(eif::RaceIgnore));
+    params.add(str("FILE_SIZE"), size);
+    params.add(str("MARK_LIKE"), markLike(mark));
+}
+
+// Whether the info's mark fields are those given (eif::markFields), read where they stand.
+bool givesMark(QStringView info, const QStringList& mark)
+{
+    qsizetype field = 0;
+    for (QStringView text : QStringTokenizer(info, u'#')) {
+        if (field >= 4) {
+            while (text.endsWith(u' '))
+                text.chop(1);
+            if (text != mark.at(field - 4))
+                return false;
+        }
+        if (++field > 6)
+            return true;
+    }
+    for (; field <= 6; ++field)
+        if (field >= 4 && !mark.at(field - 4).isEmpty())
+            return false;
+    return true;
+}
+
+// Whether the race of the row (as storedRaceColumns gives it) is set aside with the size and the mark's fields.
+bool isSetAsideOfMark(const std::vector<QVariant>& row, qint64 size, const QStringList& mark)
+{
+    const int status = row.at(2).toInt();
+    return (status == eif::RaceReplaced || status == eif::RaceIgnore) && !row.at(7).isNull() && row.at(7).toLongLong() == size
+           && givesMark(row.at(6).toString(), mark);
+}
 
 // The character sets (CHARSET) of EIF_RACE's columns named, as "'FILE_NAME', 'FILE_INFO'".
 QString raceColumnsCharsetSql(const QString& columns)
@@ -354,6 +437,15 @@ const QString& storedRaceColumns()
     return columns;
 }
 
+QStringList markFields(const QString& info)
+{
+    const QList<QStringView> fields = QStringView(info).split(QLatin1Char('#'));
+    QStringList mark;
+    for (qsizetype field = 4; field <= 6; ++field)
+        mark << compared(field < fields.size() ? fields.at(field).toString() : QString());
+    return mark;
+}
+
 QString compared(const QString& text)
 {
     qsizetype end = text.size();
@@ -431,19 +523,21 @@ QString StoreReads::folded(const QString& name)
     return *m_folded.insert(name, compared(upper.rows().front().at(0).toString()));
 }
 
-bool StoreReads::anyNamed(const QString& name)
+bool StoreReads::anyNamed(const TEifRaceRow& row)
 {
-    const QString upper = folded(name);
-    if (m_wholeMeeting || m_races.contains(upper))
-        return !racesNamed(name).empty();
-    static const QString sql = str("select first 1 RACENO from EIF_RACE where MEETINGNO = :MEETINGNO and upper(FILE_NAME) = :UPPER_NAME");
-    if (!fb::Query(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}}).isEmpty())
-        return true;
-    m_races.insert(upper, {});
-    return false;
+    startStore(row);
+    m_readAhead = m_walk.has_value();
+    return !racesNamed(row.fileName.left(kFileNameWidth)).empty();
 }
 
-std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programNo, RaceHeat heat)
+int StoreReads::nameRow(const TEifRaceRow& row)
+{
+    const QString fileName = row.fileName.left(kFileNameWidth);
+    const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
+    return findProgram(ZEifInfoSeqHeatAndItem(row.fileInfo.left(kInfoWidth)).seqHeat, nameRound).programNo;
+}
+
+std::vector<StoredRace> StoreReads::racesNamed(const QString& name)
 {
     if (m_wholeMeeting && !m_meetingRead) {
         const fb::Query rows(transaction(), kRacesOfMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
@@ -457,13 +551,40 @@ std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programN
         return *known;
     if (m_wholeMeeting)
         return {};
-    if (programNo <= 0 || (m_linked && m_linked->contains(programNo)))
-        return *m_races.insert(upper, copiesIn(fb::Query(transaction(), kRacesOfName,
-                                                         {{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}})));
+    fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
+    return *m_races.insert(upper, copiesIn(fb::Query(transaction(), kRacesOfName, addNameParams(params, upper))));
+}
+
+void StoreReads::startStore(const TEifRaceRow& row)
+{
+    m_raceLines.clear();
+    // A burst reads the meeting's races once for all its files.
+    if (m_wholeMeeting)
+        return;
+    const StoreWalk sought = walkOf(row);
+    if (std::exchange(m_readAhead, false) && m_walk == sought)
+        return;
+    // Each file's store reads the rows' races as committed when it starts.
+    m_linked.reset();
+    m_unlinked.reset();
+    m_walk.reset();
+    walk(sought);
+}
+
+StoreReads::StoreWalk StoreReads::walkOf(const TEifRaceRow& row)
+{
+    const QString fileInfo = row.fileInfo.left(kInfoWidth);
+    const UnlinkedColumns heat = unlinkedColumns(fileInfo);
+    return {folded(row.fileName.left(kFileNameWidth)), nameRow(row), {heat.sequence, heat.heat}, row.fileSize, fileInfo};
+}
+
+void StoreReads::walk(const StoreWalk& sought)
+{
     // The rows as the copy choice reads them (storedRaceColumns), with the time stamps of the name's races. The columns
     // every row has alike are not read: they are put in as the rows are kept, and which of them are the name's races is
     // told by their names here rather than by the engine for each race again. The names and infos come as their bytes,
-    // turned into text here (heldText), unless their character set is one this cannot read.
+    // turned into text here (heldText), unless their character set is one this cannot read. The conditions the engine
+    // weighs for every race of the meeting come cheapest first, the name's upper case last.
     const auto sqlOf = [](bool asBytes) {
         // As many bytes as the column's characters can take in any character set.
         const auto text = [asBytes](const QString& column, int width) {
@@ -474,12 +595,18 @@ std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programN
                + str(", ") + text(str("r.FILE_INFO"), kInfoWidth) + str(", r.FILE_SIZE, r.C_OVERWRITTEN, iif(r.C_RUN_IN_LANES is null, 1, 0),")
                + str(" r.ASSIGN_ATH_OR_LANE, r.RDB$RECORD_VERSION, ") + raceStampColumn(str("r.FILE_DATE_TIME"))
                + str(", r.C_DUPLICATE from EIF_RACE r where r.MEETINGNO = :MEETINGNO and (r.PROGRAM_PROGNO = :PROGRAMNO")
-               + str(" or (r.C_SEQ = :C_SEQ and r.C_HEAT = :C_HEAT) or upper(r.FILE_NAME) = :UPPER_NAME)");
+               + str(" or (r.C_SEQ = :C_SEQ and r.C_HEAT = :C_HEAT) or ") + unlinkedFromSql(str(" = :PROGRAMNO"))
+               + str(" or ") + kSetAsideOfMark + str(" or ") + kOfName + QLatin1Char(')');
     };
     static const QString asBytes = sqlOf(true);
     static const QString asText = sqlOf(false);
-    const fb::Params params{{str("MEETINGNO"), cm.nMeetNo}, {str("UPPER_NAME"), upper}, {str("PROGRAMNO"), programNo},
-                            {str("C_SEQ"), heat.sequence}, {str("C_HEAT"), heat.heat}};
+    // A row of none links or unlinks no race here.
+    const int programNo = sought.programNo > 0 ? sought.programNo : -1;
+    fb::Params params{{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}, {str("C_SEQ"), sought.heat.sequence},
+                      {str("C_HEAT"), sought.heat.heat}};
+    addNameParams(params, sought.upperName);
+    const QStringList mark = markFields(sought.info);
+    addSetAsideParams(params, sought.size, mark);
     // Each row as storedRaceColumns gives it, followed by its time stamp.
     const auto rowOf = [](const std::vector<QVariant>& found, const QVariant& name, const QVariant& info) {
         return std::vector<QVariant>{found.at(0), found.at(1), found.at(2), found.at(3), found.at(4), name,       info,
@@ -505,13 +632,19 @@ std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programN
         if (!found.at(13).isNull())
             m_duplicateCodes[found.at(0).toInt()] = {found.at(11).toLongLong(), found.at(13).toInt()};
     std::vector<StoredRace> named;
-    std::vector<std::pair<int, int>> linked;
-    HeatRead heatRead{upper, programNo, heat, {}};
+    std::vector<SetAsideRace> setAside;
+    const std::vector<int> itsRow{sought.programNo};
+    if (sought.programNo > 0) {
+        if (!m_linked)
+            m_linked.emplace();
+        if (!m_unlinked)
+            m_unlinked.emplace();
+        m_linked->insert(sought.programNo, {});
+        m_unlinked->insert(sought.programNo, {});
+    }
     for (std::vector<QVariant>& row : read) {
         const int raceNo = row.at(0).toInt();
-        const bool ofName = !row.at(5).isNull() && folded(row.at(5).toString()) == upper;
-        const bool onRow = !row.at(1).isNull() && row.at(1).toInt() == programNo;
-        if (ofName) {
+        if (!row.at(5).isNull() && folded(row.at(5).toString()) == sought.upperName) {
             StoredRace race;
             race.raceNo = raceNo;
             race.stamp = raceStamp(row.at(15));
@@ -520,18 +653,17 @@ std::vector<StoredRace> StoreReads::racesNamed(const QString& name, int programN
                 race.copyNo = row.at(8).toInt();
             named.push_back(race);
         }
-        if (onRow)
-            linked.emplace_back(raceNo, row.at(2).toInt());
-        heatRead.raceNos.push_back(raceNo);
+        if (isSetAsideOfMark(row, sought.size, mark))
+            setAside.push_back({raceNo, sought.size, row.at(6).toString()});
         row.pop_back();
+        if (sought.programNo > 0)
+            keepLinked(itsRow, row);
         m_raceRows[raceNo] = std::move(row);
     }
     std::sort(named.begin(), named.end(), storedBefore);
-    if (!m_linked)
-        m_linked.emplace();
-    m_linked->insert(programNo, linked);
-    m_heatRead = std::move(heatRead);
-    return *m_races.insert(upper, named);
+    m_setAside[{sought.size, mark.join(QLatin1Char('#'))}] = std::move(setAside);
+    m_races.insert(sought.upperName, named);
+    m_walk = sought;
 }
 
 std::optional<QVariant> StoreReads::heldText(const QVariant& bytes)
@@ -694,27 +826,60 @@ std::vector<std::pair<int, int>> StoreReads::linkedTo(int programNo)
     if (!m_wholeMeeting) {
         if (!m_linked)
             m_linked.emplace();
+        if (!m_unlinked)
+            m_unlinked.emplace();
         if (!m_linked->contains(programNo)) {
-            std::vector<std::pair<int, int>> races;
             // As the copy choice reads them.
-            const fb::Query rows(transaction(), storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO")
-                                                    + str(" and r.PROGRAM_PROGNO = :PROGRAMNO"),
-                                 {{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
-            for (const std::vector<QVariant>& row : rows.rows()) {
-                races.emplace_back(row.at(0).toInt(), row.at(2).toInt());
-                m_raceRows[row.at(0).toInt()] = row;
-            }
-            m_linked->insert(programNo, races);
+            static const QString sql = storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO")
+                                       + str(" and (r.PROGRAM_PROGNO = :PROGRAMNO or ") + unlinkedFromSql(str(" = :PROGRAMNO"))
+                                       + QLatin1Char(')');
+            m_linked->insert(programNo, {});
+            m_unlinked->insert(programNo, {});
+            const fb::Query rows(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("PROGRAMNO"), programNo}});
+            for (const std::vector<QVariant>& row : rows.rows())
+                if (keepLinked({programNo}, row))
+                    m_raceRows[row.at(0).toInt()] = row;
         }
         return m_linked->value(programNo);
     }
     if (!m_linked) {
+        // The meeting's races linked to a row and those unlinked from one, once for the burst.
+        static const QString sql = str("select r.RACENO, r.STATUS, r.PROGRAM_PROGNO, r.OLDNO from EIF_RACE r")
+                                   + str(" where r.MEETINGNO = :MEETINGNO and (r.PROGRAM_PROGNO > 0 or ")
+                                   + unlinkedFromSql(str(" > 0")) + QLatin1Char(')');
         m_linked.emplace();
-        const fb::Query rows(transaction(), kLinkedRacesOfMeeting, {{str("MEETINGNO"), cm.nMeetNo}});
-        for (const std::vector<QVariant>& row : rows.rows())
-            (*m_linked)[row.at(2).toInt()].emplace_back(row.at(0).toInt(), row.at(1).toInt());
+        m_unlinked.emplace();
+        const fb::Query rows(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}});
+        for (const std::vector<QVariant>& row : rows.rows()) {
+            if (const int on = row.at(2).toInt(); on > 0)
+                (*m_linked)[on].emplace_back(row.at(0).toInt(), row.at(1).toInt());
+            else
+                (*m_unlinked)[unpackRaceFlags(row.at(3)).row].push_back(row.at(0).toInt());
+        }
     }
     return m_linked->value(programNo);
+}
+
+std::vector<int> StoreReads::unlinkedFrom(int programNo)
+{
+    linkedTo(programNo);
+    return m_unlinked->value(programNo);
+}
+
+bool StoreReads::keepLinked(const std::vector<int>& rows, const std::vector<QVariant>& row)
+{
+    const int raceNo = row.at(0).toInt();
+    const int on = row.at(1).toInt();
+    const auto asked = [&rows](int row) { return row > 0 && std::find(rows.begin(), rows.end(), row) != rows.end(); };
+    if (asked(on)) {
+        (*m_linked)[on].emplace_back(raceNo, row.at(2).toInt());
+        return true;
+    }
+    if (const int from = unpackRaceFlags(row.at(3)).row; on == 0 && asked(from)) {
+        (*m_unlinked)[from].push_back(raceNo);
+        return true;
+    }
+    return false;
 }
 
 void StoreReads::readLinked(const std::vector<int>& rows)
@@ -725,6 +890,8 @@ void StoreReads::readLinked(const std::vector<int>& rows)
     }
     if (!m_linked)
         m_linked.emplace();
+    if (!m_unlinked)
+        m_unlinked.emplace();
     // The rows not read yet, by their events; a row the program does not know is read on its own.
     std::map<int, std::vector<int>> byEvent;
     for (const int row : rows) {
@@ -736,24 +903,23 @@ void StoreReads::readLinked(const std::vector<int>& rows)
             ofEvent.push_back(row);
     }
     // A race's row is looked up by its key in the program rather than compared with each row asked for.
-    static const QString sql = storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and r.PROGRAM_PROGNO in")
-                               + str(" (select p.PROGRAMNO from PROGRAM p where p.EVENTNO = :EVENTNO)");
-    for (const auto& [eventNo, ofEvent] : byEvent) {
-        if (eventNo == 0 || ofEvent.size() < 2) {
-            for (const int row : ofEvent)
+    static const QString ofEvent = str(" (select p.PROGRAMNO from PROGRAM p where p.EVENTNO = :EVENTNO)");
+    static const QString sql = storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and (r.PROGRAM_PROGNO in")
+                               + ofEvent + str(" or ") + unlinkedFromSql(str(" in") + ofEvent) + QLatin1Char(')');
+    for (const auto& [eventNo, asked] : byEvent) {
+        if (eventNo == 0 || asked.size() < 2) {
+            for (const int row : asked)
                 linkedTo(row);
             continue;
         }
-        for (const int row : ofEvent)
+        for (const int row : asked) {
             m_linked->insert(row, {});
-        const fb::Query read(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("EVENTNO"), eventNo}});
-        for (const std::vector<QVariant>& row : read.rows()) {
-            const auto linked = m_linked->find(row.at(1).toInt());
-            if (std::find(ofEvent.begin(), ofEvent.end(), row.at(1).toInt()) == ofEvent.end())
-                continue;
-            linked->emplace_back(row.at(0).toInt(), row.at(2).toInt());
-            m_raceRows[row.at(0).toInt()] = row;
+            m_unlinked->insert(row, {});
         }
+        const fb::Query read(transaction(), sql, {{str("MEETINGNO"), cm.nMeetNo}, {str("EVENTNO"), eventNo}});
+        for (const std::vector<QVariant>& row : read.rows())
+            if (keepLinked(asked, row))
+                m_raceRows[row.at(0).toInt()] = row;
     }
 }
 
@@ -763,7 +929,11 @@ void StoreReads::addLinked(int programNo, int raceNo, int status)
         (*m_linked)[programNo].emplace_back(raceNo, status);
 }
 
-void StoreReads::forgetLinked() { m_linked.reset(); }
+void StoreReads::forgetLinked()
+{
+    m_linked.reset();
+    m_unlinked.reset();
+}
 
 const std::vector<KeyedLine>& StoreReads::raceLines(int raceNo)
 {
@@ -771,15 +941,6 @@ const std::vector<KeyedLine>& StoreReads::raceLines(int raceNo)
     if (known == m_raceLines.end())
         known = m_raceLines.emplace(raceNo, keyedLines(fb::Query(transaction(), kRaceLinesSql, raceLinesParams(raceNo)))).first;
     return known->second;
-}
-
-void StoreReads::startStore()
-{
-    m_raceLines.clear();
-    // Each file's store reads the rows' races as committed when it starts; a burst's read once for all its files.
-    if (!m_wholeMeeting)
-        m_linked.reset();
-    m_heatRead.reset();
 }
 
 const QHash<int, std::vector<int>>& StoreReads::joinedRaces()
@@ -802,90 +963,33 @@ void StoreReads::addJoined(int raceNo, const std::vector<int>& rows)
         m_joined->insert(raceNo, rows);
 }
 
-void StoreReads::readUnlinked(std::optional<qint64> size)
+std::vector<StoreReads::SetAsideRace> StoreReads::setAsideRaces(qint64 size, const QString& info)
 {
-    if (m_unlinked && (!size || m_setAside.contains(*size)))
-        return;
-    // The flags are this program's where OLDNO is below 0, and a race set aside keeps its status whoever wrote its
-    // OLDNO. A race set aside is asked for only as a new copy's same file: of its size, or of none stored.
-    // The rows of the races unlinked are kept as the copy choice reads them; those of the races set aside on a row come
-    // with the races linked to the row where it is weighed, so their names are not read here.
-    static const QString unlinkedRaces = str("(coalesce(r.PROGRAM_PROGNO, 0) = 0 and r.OLDNO < 0)");
-    static const QString setAside =
-        str("(r.STATUS in (:REPLACED, :IGNORED) and (r.FILE_SIZE = :FILE_SIZE or r.FILE_SIZE is null))");
-    static const QString columns =
-        storedRaceColumnsNaming(str("iif(coalesce(r.PROGRAM_PROGNO, 0) = 0, r.FILE_NAME, null)")) + str(" from EIF_RACE r");
-    QString sql = columns + str(" where r.MEETINGNO = :MEETINGNO and ");
-    fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
-    if (size) {
-        params.add(str("REPLACED"), int(RaceReplaced));
-        params.add(str("IGNORED"), int(RaceIgnore));
-        params.add(str("FILE_SIZE"), *size);
-    }
-    // One look at the meeting's unlinked races and its races set aside of the size first asked for; another size's
-    // later.
-    if (!m_unlinked && size)
-        sql += QLatin1Char('(') + unlinkedRaces + str(" or ") + setAside + QLatin1Char(')');
-    else
-        sql += m_unlinked ? setAside : unlinkedRaces;
-    // The races of the name and of the row this store has read are not read again: they are taken from their rows.
-    std::vector<const std::vector<QVariant>*> known;
-    if (m_heatRead) {
-        sql += str(" and iif(r.PROGRAM_PROGNO = :KNOWN_ROW or (r.C_SEQ = :KNOWN_SEQ and r.C_HEAT = :KNOWN_HEAT)")
-               + str(" or upper(r.FILE_NAME) = :KNOWN_NAME, 1, 0) = 0");
-        params.add(str("KNOWN_NAME"), m_heatRead->upperName);
-        params.add(str("KNOWN_ROW"), m_heatRead->programNo);
-        params.add(str("KNOWN_SEQ"), m_heatRead->heat.sequence);
-        params.add(str("KNOWN_HEAT"), m_heatRead->heat.heat);
-        for (const int raceNo : m_heatRead->raceNos) {
-            const std::vector<QVariant>& row = m_raceRows.at(raceNo);
-            const bool unlinked = row.at(1).toInt() == 0 && !row.at(3).isNull() && row.at(3).toLongLong() < 0;
-            const int status = row.at(2).toInt();
-            const qint64 rowSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
-            const bool ofTheSize = size && (status == RaceReplaced || status == RaceIgnore) && (rowSize == *size || rowSize == -1);
-            if ((unlinked && !m_unlinked) || ofTheSize)
-                known.push_back(&row);
+    const QStringList mark = markFields(info);
+    // A burst reads those of a size once, whatever their marks; else those of the mark are read, or taken from the
+    // store's walk.
+    const std::pair<qint64, std::optional<QString>> key{size, m_wholeMeeting ? std::nullopt : std::optional(mark.join(QLatin1Char('#')))};
+    auto known = m_setAside.find(key);
+    if (known == m_setAside.end()) {
+        static const QString sql = storedRaceColumns() + str(" from EIF_RACE r where r.MEETINGNO = :MEETINGNO and ") + kSetAsideOfMark;
+        fb::Params params{{str("MEETINGNO"), cm.nMeetNo}};
+        addSetAsideParams(params, size, m_wholeMeeting ? QStringList() : mark);
+        std::vector<SetAsideRace> read;
+        const fb::Query rows(transaction(), sql, params);
+        for (const std::vector<QVariant>& row : rows.rows()) {
+            if (m_wholeMeeting || givesMark(row.at(6).toString(), mark))
+                read.push_back({row.at(0).toInt(), size, row.at(6).toString()});
+            m_raceRows[row.at(0).toInt()] = row;
         }
+        known = m_setAside.emplace(key, std::move(read)).first;
     }
-    const bool readingUnlinked = !m_unlinked;
-    std::vector<std::pair<int, int>> onRows;
-    std::vector<SetAsideRace> ofSize;
-    std::vector<std::pair<int, std::vector<QVariant>>> unlinkedRows;
-    const fb::Query read(transaction(), sql, params);
-    std::vector<const std::vector<QVariant>*> rows = known;
-    for (const std::vector<QVariant>& row : read.rows())
-        rows.push_back(&row);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<QVariant>& row = *rows[i];
-        const int raceNo = row.at(0).toInt();
-        const bool isUnlinked = row.at(1).toInt() == 0;
-        if (const int on = unpackRaceFlags(row.at(3)).row; readingUnlinked && on > 0 && isUnlinked)
-            onRows.emplace_back(raceNo, on);
-        const qint64 rowSize = row.at(7).isNull() ? -1 : row.at(7).toLongLong();
-        if (const int status = row.at(2).toInt();
-            size && (status == RaceReplaced || status == RaceIgnore) && (rowSize == *size || rowSize == -1))
-            ofSize.push_back({raceNo, rowSize, row.at(6).toString()});
-        if (isUnlinked && i >= known.size())
-            unlinkedRows.emplace_back(raceNo, row);
-    }
-    if (readingUnlinked)
-        m_unlinked = std::move(onRows);
-    if (size)
-        m_setAside[*size] = std::move(ofSize);
-    for (auto& [raceNo, row] : unlinkedRows)
-        m_raceRows[raceNo] = std::move(row);
-}
-
-std::vector<std::pair<int, int>> StoreReads::unlinkedOnRows()
-{
-    readUnlinked({});
-    return *m_unlinked;
-}
-
-const std::vector<StoreReads::SetAsideRace>& StoreReads::setAsideRaces(qint64 size)
-{
-    readUnlinked(size);
-    return m_setAside[size];
+    if (!m_wholeMeeting)
+        return known->second;
+    std::vector<SetAsideRace> races;
+    for (const SetAsideRace& race : known->second)
+        if (givesMark(race.info, mark))
+            races.push_back(race);
+    return races;
 }
 
 const std::vector<QVariant>* StoreReads::storedRaceRow(int raceNo) const
@@ -897,7 +1001,7 @@ const std::vector<QVariant>* StoreReads::storedRaceRow(int raceNo) const
 void StoreReads::addUnlinked(int raceNo, int row)
 {
     if (m_unlinked)
-        m_unlinked->emplace_back(raceNo, row);
+        (*m_unlinked)[row].push_back(raceNo);
 }
 
 void StoreReads::add(const QString& name, const StoredRace& race)
@@ -934,13 +1038,6 @@ struct TPreparedRace {
     std::vector<std::pair<int, int>> duplicates;  // the row's races with their statuses, this one included
     int duplicateCode = 0;
 };
-
-// The program row the file's name gives (0: none). Throws fb::Error.
-int nameRowOf(const TEifRaceRow& row, const QString& fileName, const QString& fileInfo, StoreReads& reads)
-{
-    const int nameRound = row.nameRound < 0 ? ZEifFileNameRound(fileName) : row.nameRound;
-    return reads.findProgram(ZEifInfoSeqHeatAndItem(fileInfo).seqHeat, nameRound).programNo;
-}
 
 // The row the race goes to (nameRow: the program row its name gives), its lines' keys and the operator's
 // corrections carried over from that row's source of corrections, all read as committed. Throws fb::Error.
@@ -1249,10 +1346,9 @@ TEifStoreResult storeRace(const TEifRaceRow& row, const std::vector<RankLine>& r
     const QString fileInfo = row.fileInfo.left(kInfoWidth);
     int raceNo = 0;
     try {
-        reads.startStore();
-        const int nameRow = nameRowOf(row, fileName, fileInfo, reads);
-        const UnlinkedColumns nameHeat = unlinkedColumns(fileInfo);
-        const std::vector<StoredRace> races = reads.racesNamed(fileName, nameRow, {nameHeat.sequence, nameHeat.heat});
+        reads.startStore(row);
+        const int nameRow = reads.nameRow(row);
+        const std::vector<StoredRace> races = reads.racesNamed(fileName);
         // A copy stored by another PC, also one whose heat changed since it was linked.
         if (const auto stored = storedCopy(copiesOfFile(races, row, fileDateTime), row.occurrence))
             return *stored;

@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -91,10 +93,16 @@ fb::Params raceNoSlotValues(const std::vector<int>& raceNos, std::size_t from);
 QString numberSlots(const QString& name);
 fb::Params numberSlotValues(const QString& name, const std::vector<int>& numbers, std::size_t from);
 
+// The fields of a result file's info that two posts of one file share whatever their names: what it says of its lines
+// (their count, and the time and wind of its header), each without its trailing blanks. With its size they make the
+// file's mark. The info's sequence and heat, item and gender-age are its name's.
+QStringList markFields(const QString& info);
+
 // The sequence and heat a race is stored in (C_SEQ, C_HEAT); none where sequence is 0.
 struct RaceHeat {
     int sequence = 0;
     int heat = 0;
+    bool operator==(const RaceHeat&) const = default;
 };
 
 // A stored race as the store tells files apart.
@@ -105,9 +113,10 @@ struct StoredRace {
     std::optional<int> copyNo;   // C_OVERWRITTEN; none when null
 };
 
-// What stores read of the meeting besides their own file, read as committed at the first store that needs
-// it: the stored races of a name, the program, the starters of a heat or final, the athletes' numbers, and the
-// races linked to no row that the operator unlinked or set aside.
+// What stores read of the meeting besides their own file, read as committed at the first store that needs it: the stored
+// races of a name, the program, the starters of a heat or final, the athletes' numbers, and the races linked to no row
+// that the operator unlinked or set aside. The meeting database has no index on the races' names: a store reads what
+// it needs of the meeting's races in one walk of them as it begins (startStore).
 // For a burst of files (wholeMeeting) the races and starters of the whole meeting are read once rather
 // than each name's and heat's on its own. What is read is kept for the object's life, with the races stored
 // through it; a monitor's poll makes one for its files.
@@ -118,15 +127,21 @@ public:
     StoreReads(const StoreReads&) = delete;
     StoreReads& operator=(const StoreReads&) = delete;
 
+    // A store of the row begins: what it reads of races' lines is read anew, and (but for a burst) what it needs of the
+    // meeting's races in one walk of them, as committed: the races of its name (racesNamed), those that lie on the
+    // program row its name gives (linked there or unlinked from it: linkedTo, unlinkedFrom), those stored in the heat
+    // its info gives, which its claim checks (storedRaceRow), and those set aside with its size and mark
+    // (setAsideRaces). Where anyNamed began the row's store just before, it is not read again. Throws fb::Error.
+    void startStore(const TEifRaceRow& row);
+    // Whether the meeting holds a race of the row's name (racesNamed is not empty): the row's store begins (startStore),
+    // and the store that follows takes what it read. Throws fb::Error.
+    bool anyNamed(const TEifRaceRow& row);
+    // The program row the name of the row gives: its info's sequence and heat in the round its name gives (0: none).
+    // Throws fb::Error.
+    int nameRow(const TEifRaceRow& row);
     // The meeting's races stored under the name, without regard to case as the database compares names,
-    // ordered by copy number (none first) and race number. Where they are to be read in a store that has not read the
-    // races linked to the program row given (its name's), those are read with them in one select (linkedTo): a
-    // heat's races are mostly its file's copies. The races stored in the heat given come with them, so that the
-    // store's claim knows its heat's races (storedRaceRow). Throws fb::Error.
-    std::vector<StoredRace> racesNamed(const QString& name, int programNo = 0, RaceHeat heat = {});
-    // Whether the meeting holds a race of the name (racesNamed is not empty), found without reading the name's races
-    // where they are not read: they are known where it holds none. Throws fb::Error.
-    bool anyNamed(const QString& name);
+    // ordered by copy number (none first) and race number. Throws fb::Error.
+    std::vector<StoredRace> racesNamed(const QString& name);
     // Throws fb::Error.
     const MeetingNumbers& numbers();
     // The program row of the sequence and heat (ZEifFindProgramBySeqHeat). Throws fb::Error.
@@ -147,13 +162,14 @@ public:
     // or for a burst once for the whole meeting, with the races its stores linked since. A store checks them
     // again on its claim (the heat's races as they are then). Throws fb::Error.
     std::vector<std::pair<int, int>> linkedTo(int programNo);
-    // The races linked to each of the rows, read for linkedTo where they were not read: those of the rows of one event in
-    // one select. Throws fb::Error.
+    // The races linked to no row whose flags name the program row (unlinked from it by the operator, or left to the
+    // operator there), read with the races linked to it. Throws fb::Error.
+    std::vector<int> unlinkedFrom(int programNo);
+    // The races linked to each of the rows and unlinked from it, read where they were not read: those of the rows of one
+    // event in one select. Throws fb::Error.
     void readLinked(const std::vector<int>& rows);
     // The lines of the stored race with their facts (kRaceLinesSql), read once in a store. Throws fb::Error.
     const std::vector<KeyedLine>& raceLines(int raceNo);
-    // A store begins: what it reads of races' lines and of the races linked to rows is read anew.
-    void startStore();
     // The race's C_DUPLICATE where its row was read with its name's races at the version given; none where it was not,
     // or it has none.
     std::optional<int> duplicateCodeAt(int raceNo, qint64 version) const
@@ -162,31 +178,27 @@ public:
         return known != m_duplicateCodes.end() && known->second.first == version ? std::optional<int>(known->second.second)
                                                                                   : std::nullopt;
     }
-    // Whether this store read its name's races with those of the row its name gives (racesNamed with a row): their
-    // rows are held (storedRaceRow).
-    bool readWithItsRow() const { return m_heatRead.has_value(); }
+    // Whether this store read the races stored in its heat with its name's as it began (startStore): their rows are
+    // held (storedRaceRow).
+    bool readWithItsRow() const { return m_walk.has_value(); }
     void addLinked(int programNo, int raceNo, int status);
-    // The races linked to rows are read again when next asked for.
+    // The races linked to rows, and unlinked from them, are read again when next asked for.
     void forgetLinked();
     // The meeting's races in the joined state, or set aside off a joined race, each with the rows it joined, ascending.
     // Throws fb::Error.
     const QHash<int, std::vector<int>>& joinedRaces();
     void addJoined(int raceNo, const std::vector<int>& rows);
-    // The meeting's races linked to no row whose flags name the row they were on (unlinked by the operator, or
-    // still to be linked), each with that row. Throws fb::Error.
-    std::vector<std::pair<int, int>> unlinkedOnRows();
     void addUnlinked(int raceNo, int row);
-    // A race the operator set aside (Replaced, Ignored), linked to a row or not, with its FILE_SIZE (-1 when null) and
-    // FILE_INFO.
+    // A race the operator set aside (Replaced, Ignored), linked to a row or not, with its FILE_SIZE and FILE_INFO.
     struct SetAsideRace {
         int raceNo = 0;
         qint64 size = -1;
         QString info;
     };
-    // The meeting's races set aside of the file size, or with none stored, wherever they lie (on a row, unlinked from
-    // one, or while they waited) and whatever their name: the first size asked for read in one select with
-    // unlinkedOnRows. Throws fb::Error.
-    const std::vector<SetAsideRace>& setAsideRaces(qint64 size);
+    // The meeting's races set aside of the file's size and mark (the fields of its info that markFields gives), wherever
+    // they lie (on a row, unlinked from one, or while they waited) and whatever their name: read with the store's own
+    // file as it began, else in a select of their own (for a burst by their size, once). Throws fb::Error.
+    std::vector<SetAsideRace> setAsideRaces(qint64 size, const QString& info);
     // The row of the race as the copy choice reads a stored race without its lines or mark (storedRaceColumns), where
     // it was read with the races linked to a row, of a name or with those unlinked or set aside; none where it was not.
     const std::vector<QVariant>* storedRaceRow(int raceNo) const;
@@ -214,29 +226,38 @@ private:
     std::optional<QHash<int, std::vector<HeatStarter>>> m_finalStarters;
     // Else the heat starters of each event asked for, by event, then by round and heat.
     std::unordered_map<int, QHash<QString, std::vector<HeatStarter>>> m_eventStarters;
-    // The races linked to each row (for a burst: of the meeting), with their statuses.
+    // The races linked to each row (for a burst: of the meeting), with their statuses, and those unlinked from each row,
+    // read together.
     std::optional<QHash<int, std::vector<std::pair<int, int>>>> m_linked;
-    // The races joined over rows, and those unlinked from a row, with the races stored since.
+    std::optional<QHash<int, std::vector<int>>> m_unlinked;
+    // The races joined over rows, with the races stored since.
     std::optional<QHash<int, std::vector<int>>> m_joined;
-    std::optional<std::vector<std::pair<int, int>>> m_unlinked;
-    std::unordered_map<qint64, std::vector<SetAsideRace>> m_setAside;  // by the file size asked for
-    // This store's races of a name and of the row its name gives, read together: the name in upper case, the row and
-    // the races (racesNamed with a row).
-    struct HeatRead {
+    // The races set aside of a size and mark, as read: by the size and the mark's fields ("#" between them), for a burst
+    // by the size alone.
+    std::map<std::pair<qint64, std::optional<QString>>, std::vector<SetAsideRace>> m_setAside;
+    // What this store looked for in its walk of the meeting's races (startStore).
+    struct StoreWalk {
         QString upperName;
         int programNo = 0;
         RaceHeat heat;
-        std::vector<int> raceNos;  // with the races stored in the heat
+        qint64 size = -1;
+        QString info;
+        bool operator==(const StoreWalk&) const = default;
     };
+    StoreWalk walkOf(const TEifRaceRow& row);
+    void walk(const StoreWalk& sought);
+    // Keeps the race of the row (storedRaceColumns) as linked to or unlinked from one of the rows, read already; false
+    // where it is neither.
+    bool keepLinked(const std::vector<int>& rows, const std::vector<QVariant>& row);
+    std::optional<StoreWalk> m_walk;
+    bool m_readAhead = false;  // the walk was read for a store that has not begun yet (anyNamed)
     // A race's FILE_NAME or FILE_INFO read as its bytes, as the text it holds (null for null); none where its character
     // set is not one read here.
     std::optional<QVariant> heldText(const QVariant& bytes);
     std::optional<QString> m_textCharset;  // FILE_NAME's and FILE_INFO's; empty where the two differ
-    std::optional<HeatRead> m_heatRead;
     std::unordered_map<int, std::vector<QVariant>> m_raceRows;  // storedRaceRow, by race number
     std::unordered_map<int, std::vector<KeyedLine>> m_raceLines;  // this store's raceLines, by race number
     std::unordered_map<int, std::pair<qint64, int>> m_duplicateCodes;  // C_DUPLICATE with its row's version, by race
-    void readUnlinked(std::optional<qint64> size);
     CopyDigests* m_digests = nullptr;
 };
 

@@ -668,30 +668,47 @@ LoadResult loadRaceFile(const QString& path, const StoredFileKey& key, int copyN
     return loadRaceBytes(file.read(qMin(file.size(), kMaxResultFileBytes) + 1), key, copyNo, prefixFilter, prefix, reads);
 }
 
-LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int copyNo, bool prefixFilter,
-                         const QString& prefix, StoreReads& reads)
+namespace {
+
+// A result file as its store takes it: its lines and the race row its key and lines give, but for its copy number.
+struct ReadFile {
+    RaceFile race;
+    TEifRaceRow row;
+};
+
+// The file of the key read from its bytes as the meeting's timing system writes them.
+ReadFile readFile(const QByteArray& bytes, const StoredFileKey& key, bool prefixFilter, const QString& prefix)
 {
-    LoadResult result;
     ZEifCheckModeOnce();
     showReaderOnProgrammerPc(cm.ELEC_TIME_MODE);
+    ReadFile read;
     // The file's report is said with what its store has to say, once it is stored.
-    const RaceFile race = readRaceFile(bytes, cm.ELEC_TIME_MODE, key.name, prefixFilter, prefix, false);
-    if (!race.refused.isEmpty()) {
-        result.failure = race.refused;
-        return result;
-    }
-    TEifRaceRow row;
+    read.race = readRaceFile(bytes, cm.ELEC_TIME_MODE, key.name, prefixFilter, prefix, false);
+    TEifRaceRow& row = read.row;
     row.fileName = key.name;
     row.fileDateTime = key.stamp;
     row.localDateTime = key.localStamp;
     row.fileSize = key.size;
     row.occurrence = key.occurrence;
-    row.fileInfo = race.fileInfo;
-    row.cSeq = race.seqHeat.sequence;
-    row.cHeat = race.seqHeat.heat;
-    row.copyNo = copyNo;
+    row.fileInfo = read.race.fileInfo;
+    row.cSeq = read.race.seqHeat.sequence;
+    row.cHeat = read.race.seqHeat.heat;
     row.nameRound = fileNameRound(key.name, prefixFilter, prefix, cm.ELEC_TIME_MODE);
-    row.unlinked = !race.unreadLines.isEmpty();
+    row.unlinked = !read.race.unreadLines.isEmpty();
+    return read;
+}
+
+// Stores the file read with the copy number.
+LoadResult storeFile(ReadFile read, int copyNo, StoreReads& reads)
+{
+    LoadResult result;
+    const RaceFile& race = read.race;
+    if (!race.refused.isEmpty()) {
+        result.failure = race.refused;
+        return result;
+    }
+    TEifRaceRow& row = read.row;
+    row.copyNo = copyNo;
     const TEifStoreResult stored = storeRace(row, race.ranks, reads, true);
     result.raceNo = stored.raceNo;
     result.alreadyStored = stored.alreadyStored;
@@ -707,6 +724,14 @@ LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int 
     if (stored.raceNo == 0)
         result.failure = str("The database did not take it:") + CR + stored.failure;
     return result;
+}
+
+}  // namespace
+
+LoadResult loadRaceBytes(const QByteArray& bytes, const StoredFileKey& key, int copyNo, bool prefixFilter,
+                         const QString& prefix, StoreReads& reads)
+{
+    return storeFile(readFile(bytes, key, prefixFilter, prefix), copyNo, reads);
 }
 
 FolderMonitor::FolderMonitor(MonitorFolders folders, Clock clock)
@@ -1529,14 +1554,14 @@ std::optional<QByteArray> FolderMonitor::readStable(const QByteArray& path, cons
 }
 
 std::optional<FolderMonitor::CopyPlace> FolderMonitor::copyPlace(const QString& name, const StoredFileKey& key,
-                                                                StoreReads& reads, PollReport& report)
+                                                                const TEifRaceRow& row, StoreReads& reads, PollReport& report)
 {
     const QString reported = reportKey(m_folders.importFolder, name, loadedFileKey(key.stamp, key.size, key.name).toUpper());
     CopyPlace place{m_folders.copyFolder, key.name, 0};
-    // Without the answer the copy could overwrite an earlier file's copy.
+    // Without the answer the copy could overwrite an earlier file's copy. The row's store takes what was read for it.
     bool earlier = false;
     try {
-        earlier = reads.anyNamed(key.name);
+        earlier = reads.anyNamed(row);
     } catch (const fb::Error& error) {
         if (ZDbsConnectionLost())
             return std::nullopt;  // said once as a lost connection; the file waits for it to come back
@@ -1583,7 +1608,8 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     const std::optional<QByteArray> bytes = readStable(path, name, key, stableFor, report);
     if (!bytes)
         return;
-    const std::optional<CopyPlace> place = copyPlace(name, key, reads, report);
+    ReadFile read = readFile(*bytes, key, m_prefixFilter, m_prefix);
+    const std::optional<CopyPlace> place = copyPlace(name, key, read.row, reads, report);
     if (!place)
         return;
     // The copy holds exactly the bytes that were checked. It lies under its loading name until its rows are
@@ -1595,7 +1621,7 @@ void FolderMonitor::loadStable(const QByteArray& path, const QString& name, cons
     if (!writeLoadingCopy(name, reported, target, *bytes, report))
         return;
     // The copy holds these very bytes: they are not read back from it.
-    const LoadResult loaded = loadRaceBytes(*bytes, key, place->copyNo, m_prefixFilter, m_prefix, reads);
+    const LoadResult loaded = storeFile(std::move(read), place->copyNo, reads);
     if (loaded.commitUnknown) {
         // The store may have reached the database before the answer was lost: said so, and looked for
         // after connecting again. The copy stays under its loading name until then.

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QLockFile;
+struct TEifRaceRow;
 namespace eif {
 class StoreReads;
 struct CopyDigests;
@@ -299,8 +300,8 @@ private:
         QString name;
         int copyNo = 0;
     };
-    std::optional<CopyPlace> copyPlace(const QString& name, const StoredFileKey& key, StoreReads& reads,
-                                       PollReport& report);
+    std::optional<CopyPlace> copyPlace(const QString& name, const StoredFileKey& key, const TEifRaceRow& row,
+                                       StoreReads& reads, PollReport& report);
     bool writeLoadingCopy(const QString& name, const QString& reported, const QString& target, const QByteArray& bytes,
                           PollReport& report);
     void tellStored(const QString& name, const StoredFileKey& key, const QString& copyName, const LoadResult& loaded,

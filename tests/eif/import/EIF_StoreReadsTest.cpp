@@ -18,6 +18,12 @@ protected:
     // with this program's flags naming the row it was on (0: no flags), in the heat 1.1, of the item given in its info.
     int stored(const char* name, int programNo, int status, qint64 size, int flagsRow = 0, const char* item = "100m")
     {
+        return storedWithInfo(name, programNo, status, size, flagsRow,
+                              ZEifMakeInfo(q("1.1"), QString::fromUtf8(item), q("M19"), 2, q("09:00"), QString()));
+    }
+    // The same with the info given (null: none).
+    int storedWithInfo(const char* name, int programNo, int status, qint64 size, int flagsRow, const QString& info)
+    {
         const int no = nextKey();
         eif::RaceFlags flags;
         flags.row = flagsRow;
@@ -28,7 +34,7 @@ protected:
               {"M", demo.meetingNo},
               {"F", name ? QVariant(QString::fromUtf8(name)) : QVariant()},
               {"D", QString::asprintf("2026/05/02 10:%02d.00", no % 60)},
-              {"I", ZEifMakeInfo(q("1.1"), QString::fromUtf8(item), q("M19"), 2, q("09:00"), QString())},
+              {"I", info.isNull() ? QVariant() : QVariant(info)},
               {"Z", size < 0 ? QVariant() : QVariant(size)},
               {"P", programNo > 0 ? QVariant(programNo) : QVariant()},
               {"S", status},
@@ -39,6 +45,16 @@ protected:
     }
 };
 
+// A file of the name and info, of the size, as a store takes it.
+TEifRaceRow fileRow(const QString& name, const QString& info, qint64 size)
+{
+    TEifRaceRow row;
+    row.fileName = name;
+    row.fileInfo = info;
+    row.fileSize = size;
+    return row;
+}
+
 using Linked = std::vector<std::pair<int, int>>;
 
 Linked sorted(Linked races)
@@ -47,8 +63,9 @@ Linked sorted(Linked races)
     return races;
 }
 
-// Read together, a name's races come with those of its row and of its heat; names and infos in letters beyond ASCII
-// read as they are stored, and a name in another case is the name's.
+// Read together as a store begins, a name's races come with those of its row and of its heat and those set aside of
+// its size and mark; names and infos in letters beyond ASCII read as they are stored, and a name in another case is the
+// name's.
 TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
 {
     const int heat1 = programOf(1, 1);
@@ -66,25 +83,27 @@ TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
                            stored(nullptr, heat1, eif::RaceMatched, 100),               // no name
                            stored("1.1 Hürden M19.txt", heat1, eif::RaceMatched, 100, 0, "100m Hürden"),
                            stored("1.1 HÜRDEN m19.txt", heat1, eif::RaceReplaced, 100, 0, "100m Hürden")};
+    const QString info = ZEifMakeInfo(q("1.1"), q("100m"), q("M19"), 2, q("09:00"), QString());
     struct Read {
         std::vector<int> named;
         Linked onHeat;
         std::vector<std::tuple<int, qint64, QString>> setAside;
-        Linked unlinked;
+        std::vector<int> unlinked1, unlinked2;
         std::map<int, std::vector<QVariant>> rows;
     };
     const auto read = [&](const char* asked, bool together) {
         eif::StoreReads reads;
-        reads.startStore();
+        if (together)
+            reads.startStore(fileRow(QString::fromUtf8(asked), info, 100));
         Read seen;
-        for (const eif::StoredRace& race : reads.racesNamed(QString::fromUtf8(asked), together ? heat1 : 0,
-                                                           together ? eif::RaceHeat{1, 1} : eif::RaceHeat{}))
+        for (const eif::StoredRace& race : reads.racesNamed(QString::fromUtf8(asked)))
             seen.named.push_back(race.raceNo);
         seen.onHeat = sorted(reads.linkedTo(heat1));
-        for (const eif::StoreReads::SetAsideRace& race : reads.setAsideRaces(100))
+        for (const eif::StoreReads::SetAsideRace& race : reads.setAsideRaces(100, info))
             seen.setAside.emplace_back(race.raceNo, race.size, race.info);
         std::sort(seen.setAside.begin(), seen.setAside.end());
-        seen.unlinked = sorted(reads.unlinkedOnRows());
+        seen.unlinked1 = reads.unlinkedFrom(heat1);
+        seen.unlinked2 = reads.unlinkedFrom(heat2);
         for (const int raceNo : races)
             if (const std::vector<QVariant>* row = reads.storedRaceRow(raceNo))
                 seen.rows[raceNo] = std::vector<QVariant>(row->begin(), row->begin() + 15);
@@ -103,9 +122,11 @@ TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
         EXPECT_EQ(together.onHeat, apart.onHeat);
         EXPECT_EQ(together.onHeat.size(), 6u);
         EXPECT_EQ(together.setAside, apart.setAside);
-        EXPECT_EQ(together.setAside.size(), 6u);
-        EXPECT_EQ(together.unlinked, apart.unlinked);
-        EXPECT_EQ(together.unlinked.size(), 2u);
+        EXPECT_EQ(together.setAside.size(), 5u);
+        EXPECT_EQ(together.unlinked1, apart.unlinked1);
+        EXPECT_EQ(together.unlinked1, std::vector<int>{races[2]});
+        EXPECT_EQ(together.unlinked2, apart.unlinked2);
+        EXPECT_EQ(together.unlinked2, std::vector<int>{races[7]});
         // Every race of the heat is held, as it is read on its own.
         EXPECT_EQ(together.rows.size(), races.size());
         for (const auto& [raceNo, row] : apart.rows) {
@@ -115,17 +136,67 @@ TEST_F(StoreReadsTest, ANamesRacesReadWithItsHeatsAreThoseReadOnTheirOwn)
         }
     }
     eif::StoreReads held;
-    held.racesNamed(QString::fromUtf8(cases[1].name), heat1, {1, 1});
+    held.startStore(fileRow(QString::fromUtf8(cases[1].name), info, 100));
     const std::vector<QVariant>* row = held.storedRaceRow(races[races.size() - 1]);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->at(5).toString(), QString::fromUtf8("1.1 HÜRDEN m19.txt"));
     EXPECT_EQ(row->at(6).toString(), ZEifMakeInfo(q("1.1"), QString::fromUtf8("100m Hürden"), q("M19"), 2, q("09:00"), QString()));
 
-    // Whether the meeting holds the name, without regard to case; a name it does not hold is known to have no races.
+    // Whether the meeting holds the name, without regard to case; a name it does not hold is known to have no races. A
+    // store of another file after it reads what that file's store needs.
     eif::StoreReads reads;
-    EXPECT_TRUE(reads.anyNamed(q("1.1 100M M19.TXT")));
-    EXPECT_FALSE(reads.anyNamed(q("9.9 100m M19.txt")));
+    EXPECT_TRUE(reads.anyNamed(fileRow(q("1.1 100M M19.TXT"), info, 100)));
+    EXPECT_FALSE(reads.anyNamed(fileRow(q("9.9 100m M19.txt"), info, 100)));
     EXPECT_TRUE(reads.racesNamed(q("9.9 100m M19.txt")).empty());
+    reads.startStore(fileRow(q("1.2 100m M19.txt"), ZEifMakeInfo(q("1.2"), q("100m"), q("M19"), 2, q("09:00"), QString()), 200));
+    EXPECT_EQ(reads.racesNamed(q("1.2 100m m19.txt")).size(), 4u);
+    EXPECT_EQ(sorted(reads.linkedTo(heat2)).size(), 3u);
+    EXPECT_EQ(reads.unlinkedFrom(heat2), std::vector<int>{races[7]});
+    EXPECT_EQ(reads.setAsideRaces(200, info).size(), 1u);
+}
+
+// The races set aside that may be a file's same bytes are those of its size whose info gives its mark (what it says of
+// its lines), whatever the rest of the info and however the mark's fields read, as a store reads them and on their own.
+TEST_F(StoreReadsTest, TheRacesSetAsideOfAFilesSizeAreThoseOfItsMark)
+{
+    const int heat2 = programOf(1, 2);
+    const QString asked = q("#1.1#100m#M19#8#10:00:03#+0.4");
+    const struct {
+        const char* what;
+        QString stored;
+        QString asked;
+        qint64 size;
+        bool found;
+    } cases[] = {
+        {"another heat's name", q("#1.2#100m#M19#8#10:00:03#+0.4"), asked, 100, true},
+        {"another time", q("#1.1#100m#M19#8#10:00:04#+0.4"), asked, 100, false},
+        {"another count of lines", q("#1.1#100m#M19#7#10:00:03#+0.4"), asked, 100, false},
+        {"another size", asked, asked, 101, false},
+        {"trailing blanks", q("#1.1#100m#M19#8  #10:00:03 #+0.4"), asked, 100, true},
+        {"signs of patterns", q("#1.1#100m#M19#8#10%00_03\\#+0.4"), q("#1.1#100m#M19#8#10%00_03\\#+0.4"), 100, true},
+        {"signs of patterns read as letters", q("#1.1#100m#M19#8#10x00y03\\#+0.4"), q("#1.1#100m#M19#8#10%00_03\\#+0.4"), 100, false},
+        {"letters beyond ASCII", QString::fromUtf8("#1.1#100m#M19#8#10:00 Zürich#"), QString::fromUtf8("#1.1#100m#M19#8#10:00 Zürich#"), 100, true},
+        {"fields missing", q("#1.1#100m#M19#8"), q("#1.1#100m#M19#8##"), 100, true},
+        {"no info", QString(), q("#1.1#100m#M19"), 100, true},
+        {"no info, a file that gives its lines", QString(), asked, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        poke(q("delete from EIF_RACE where MEETINGNO = :M"), {{"M", demo.meetingNo}});
+        const int raceNo = storedWithInfo("other.lif", heat2, eif::RaceReplaced, c.size, 0, c.stored);
+        storedWithInfo("kept.lif", heat2, eif::RaceMatched, c.size, 0, c.stored);
+        const std::vector<int> expected = c.found ? std::vector<int>{raceNo} : std::vector<int>{};
+        for (const bool together : {true, false}) {
+            SCOPED_TRACE(together ? "as a store reads them" : "on their own");
+            eif::StoreReads reads;
+            if (together)
+                reads.startStore(fileRow(q("1.1.lif"), c.asked, 100));
+            std::vector<int> found;
+            for (const eif::StoreReads::SetAsideRace& race : reads.setAsideRaces(100, c.asked))
+                found.push_back(race.raceNo);
+            EXPECT_EQ(found, expected);
+        }
+    }
 }
 
 TEST_F(StoreReadsTest, AnEventsRacesAndStartersReadTogetherAreEachRowsOwn)
