@@ -379,12 +379,10 @@ NamelessPairs pairNameless(const CopyLines& shorter, const CopyLines& longer)
 
 namespace {
 
-// Whether both files give a time of day that tells heats apart, where their lines cannot: one another heat of the event
-// does not give too, and not one a clock not set writes.
+// Whether both files give a time of day that may tell heats apart, where their lines cannot: not one a clock not set
+// writes (whether another heat of the event gives it too, withoutTimeOfDay says).
 bool timesOfDayTell(const CopyLines& a, const CopyLines& b)
 {
-    if (a.timeOfDayShared || b.timeOfDayShared)
-        return false;
     const auto set = [](const std::optional<qint64>& time) { return time && *time != kClockNotSet; };
     return (set(a.start) && set(b.start)) || (set(a.raceTime) && set(b.raceTime));
 }
@@ -517,8 +515,9 @@ LinesWeighed weighLines(const CopyLines& shorter, const CopyLines& longer)
             std::any_of(changed.begin(), changed.end(), [&](const Changed& other) { return reorderedWith(line, other); });
         if (reordered)
             continue;
-        if (readWithin(kReadAgain) || (whole && !readAgainInWhole && readWithin(kReadAgainInWhole))) {
-            readAgainInWhole = readAgainInWhole || !readWithin(kReadAgain);
+        const bool readAgainNear = readWithin(kReadAgain);
+        if (readAgainNear || (whole && !readAgainInWhole && readWithin(kReadAgainInWhole))) {
+            readAgainInWhole = readAgainInWhole || !readAgainNear;
             if (line.kind == Changed::Kind::Runner)
                 readAgain.push_back(&line);
             continue;
@@ -668,8 +667,18 @@ std::optional<bool> FileDigest::sameFile(const FileDigest& other) const
     return facts == Facts::All && other.facts == Facts::All ? withFacts == other.withFacts : bare == other.bare;
 }
 
+CopyWeighing withoutTimeOfDay(CopyWeighing weighing)
+{
+    if (weighing.timesOfDay != CopyWeighing::TimesOfDay::Tell)
+        return weighing;
+    weighing.timesOfDay = CopyWeighing::TimesOfDay::Shared;
+    if (weighing.evidence == CopyEvidence::SameRace && !weighing.sameRaceWithoutTimeOfDay)
+        weighing.evidence = CopyEvidence::Thin;
+    return weighing;
+}
+
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers,
-                       const QSet<QString>& otherRounds, bool timeOfDayTells)
+                       const QSet<QString>& otherRounds)
 {
     if (sameFile(earlier, copy)) {
         CopyWeighing same{CopyEvidence::SameRace, 0, false, true};
@@ -702,8 +711,6 @@ CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QS
     }
     CopyWeighing weighing;
     CopyLines before = earlier;
-    before.timeOfDayShared = before.timeOfDayShared || !timeOfDayTells;
-    own.timeOfDayShared = own.timeOfDayShared || !timeOfDayTells;
     weighing.numbered = std::any_of(own.lines.begin(), own.lines.end(), [](const CopyLine& line) { return line.placed && line.numbered; });
     weighing.handTimes = std::any_of(own.lines.begin(), own.lines.end(), [](const CopyLine& line) { return line.placed && line.time.coarse; });
     const bool bothTimes = (earlier.start && copy.start) || (earlier.raceTime && copy.raceTime);

@@ -34,7 +34,8 @@
 // few shared lines tell nothing: a re-save waits, and a first file goes by its name onto an empty heat.
 // The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
 // another order, a line that became a status) never make it shared: only the same runner with the same
-// performance is (and the one line read again in a whole saved again as a whole). A copy without placed lines tells nothing. The time of day a header gives only says no: two
+// performance is (and the one line read again in a whole saved again as a whole). A copy without placed lines tells
+// nothing. The time of day a header gives only says no: two
 // Finish Lynx files whose start times are more than the shift apart, and two Time-Tronics or SprintTimer files
 // whose race times are more than a second apart, are never one race (two heats run as one share a time). Times of
 // day are apart the shorter way round the clock: a re-save across midnight keeps its race's time.
@@ -96,8 +97,6 @@ struct CopyLines {
     QString fileMark;
     // Lines whose start correction was taken off: their times match within a hundredth, as they were rounded.
     qint64 slack = 0;
-    // Its time of day is one that another heat of the event gives too: it tells no heats apart.
-    bool timeOfDayShared = false;
     int placedCount() const;
     // The time of day its header gives: its start time, else its race time.
     std::optional<qint64> timeOfDay() const { return start ? start : raceTime; }
@@ -240,10 +239,13 @@ constexpr int kSameRaceWeight = 12;
 // the earlier copy is on (rowNumbers; empty: not known) tells against it, unless the earlier copy holds it too.
 // The numbers of the row's starters who also start in another round of the event (otherRounds) weigh 1 where a
 // copy gives no start time. Copies with as many placed lines as each other are weighed both ways: that race again
-// where one way says so and the other contradicts nothing. timeOfDayTells: their times of day tell the heats of the
-// event apart (timeOfDayTellsHeatsApart of each); where not, their lines weigh as in files without one.
+// where one way says so and the other contradicts nothing. Both files' times of day are taken to tell the heats
+// apart; where another heat of the event gives them too, withoutTimeOfDay says what the weighing is.
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers = {},
-                       const QSet<QString>& otherRounds = {}, bool timeOfDayTells = true);
+                       const QSet<QString>& otherRounds = {});
+// The weighing where the files' times of day tell no heats apart, as another heat of the event gives them too
+// (timeOfDayTellsHeatsApart): a copy that only they made that race again shares too few lines.
+CopyWeighing withoutTimeOfDay(CopyWeighing weighing);
 CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines,
                           const QSet<QString>& rowNumbers = {}, const QSet<QString>& otherRounds = {});
 

@@ -215,12 +215,10 @@ public:
         }
         CopyWeighing weighing = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
         // Their time of day tells the heats apart only where no other heat of the event gives it: asked only where it
-        // makes the new copy that race again. Where it does not tell, too few lines are shared.
+        // makes the new copy that race again.
         if (weighing.evidence == CopyEvidence::SameRace && weighing.timesOfDay == CopyWeighing::TimesOfDay::Tell
-            && !weighing.sameRaceWithoutTimeOfDay && timeOfDayShared(heat, raceNo)) {
-            weighing.evidence = CopyEvidence::Thin;
-            weighing.timesOfDay = CopyWeighing::TimesOfDay::Shared;
-        }
+            && !weighing.sameRaceWithoutTimeOfDay && timeOfDayShared(heat, raceNo))
+            weighing = withoutTimeOfDay(weighing);
         return m_weighed[key] = weighing;
     }
 
@@ -290,9 +288,8 @@ private:
         const std::optional<int> recorded = m_facts.at(raceNo).copy.heldThen;
         if (recorded && *recorded > 0) {
             readFacts({*recorded});
-            if (m_facts.count(*recorded)) {
+            if (m_facts.count(*recorded))
                 wrong = weighCopy(lines(*recorded), lines(raceNo)).anotherRace();
-            }
         }
         return m_wrong[raceNo] = wrong;
     }

@@ -26,6 +26,12 @@ eif::HeaderTimes raceAt(const char* time) { return {{}, q(time)}; }
 
 using test::line;
 
+// A weighing as the store takes it, where the files' times of day tell the heats apart or not.
+eif::CopyWeighing weighed(const eif::CopyWeighing& weighing, bool timesTell)
+{
+    return timesTell ? weighing : eif::withoutTimeOfDay(weighing);
+}
+
 // The lines without their numbers, as the modes without numbers give them.
 Lines byPosition(Lines lines)
 {
@@ -267,7 +273,7 @@ TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
         const Lines copy = heat(c.times, c.numbers, c.lanes);
         std::size_t fewest = 0;
         for (std::size_t places = copy.size(); places > 0; --places)
-            if (eif::weighCopy(whole, eif::copyLines(first(copy, places), c.header), {}, {}, c.timesTell).evidence == CopyEvidence::SameRace)
+            if (weighed(eif::weighCopy(whole, eif::copyLines(first(copy, places), c.header)), c.timesTell).evidence == CopyEvidence::SameRace)
                 fewest = places;
         EXPECT_EQ(fewest, c.lines);
     }
@@ -996,8 +1002,8 @@ HeatsModel modelHeats(int meetings, const HeatFiles& files)
                         if (!shareALine(heats[j], kCopySizes[h], heats[k], kCopySizes[c], files.runners))
                             continue;
                         const QSet<QString> rowNumbers = files.runners == Runners::Numbers ? starters[j] : QSet<QString>{};
-                        if (eif::weighCopy(copyOf(heats[j], kCopySizes[h], files, starts[j]), copy, rowNumbers, {},
-                                           timesTell(times, k, j, files))
+                        if (weighed(eif::weighCopy(copyOf(heats[j], kCopySizes[h], files, starts[j]), copy, rowNumbers),
+                                    timesTell(times, k, j, files))
                                 .evidence
                             == CopyEvidence::SameRace) {
                             ++count.wrongHeats;
@@ -1066,7 +1072,7 @@ ResavesModel modelResaves(int meetings, const HeatFiles& files)
                     std::stable_sort(again.begin(), again.begin() + std::ptrdiff_t(lines),
                                      [](const Finish& a, const Finish& b) { return a.time < b.time; });
                 }
-                if (eif::weighCopy(copyOf(heat, resave.held, files, kStart), copyOf(again, resave.copy, files, kStart), {}, {}, tells)
+                if (weighed(eif::weighCopy(copyOf(heat, resave.held, files, kStart), copyOf(again, resave.copy, files, kStart)), tells)
                         .evidence
                     != CopyEvidence::SameRace)
                     ++model.waiting[kind];
