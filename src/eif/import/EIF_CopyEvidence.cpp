@@ -144,12 +144,6 @@ int CopyLines::placedCount() const
     return int(std::count_if(lines.begin(), lines.end(), [](const CopyLine& line) { return line.placed; }));
 }
 
-bool timeOfDayTellsHeatsApart(qint64 time, const std::vector<qint64>& otherHeats)
-{
-    if (time == kClockNotSet)
-        return false;
-    return std::none_of(otherHeats.begin(), otherHeats.end(), [&](qint64 other) { return dayApart(time, other) <= kRaceTimeApart; });
-}
 
 namespace {
 
@@ -387,11 +381,11 @@ bool timesOfDayTell(const CopyLines& a, const CopyLines& b)
     return (set(a.start) && set(b.start)) || (set(a.raceTime) && set(b.raceTime));
 }
 
-// Whether the copies list the same runners, every line with one, and as many lines as a whole has at least: a whole
-// saved again as a whole.
+// Whether the copies list the same runners, every line with one, and each as many placed lines as a whole has at least: a
+// whole saved again as a whole. A runner out tells nothing: three placed and one out are a whole of three.
 bool sameRunners(const CopyLines& a, const CopyLines& b)
 {
-    if (int(a.lines.size()) < kWholeLines || a.lines.size() != b.lines.size())
+    if (a.placedCount() < kWholeLines || b.placedCount() < kWholeLines || a.lines.size() != b.lines.size())
         return false;
     QSet<QString> runners;
     for (const CopyLine& line : a.lines) {
@@ -667,11 +661,31 @@ std::optional<bool> FileDigest::sameFile(const FileDigest& other) const
     return facts == Facts::All && other.facts == Facts::All ? withFacts == other.withFacts : bare == other.bare;
 }
 
-CopyWeighing withoutTimeOfDay(CopyWeighing weighing)
+std::optional<CopyWeighing::TimesOfDay> timeOfDayUntold(qint64 time, const std::vector<qint64>& keptElsewhere,
+                                                        const std::vector<qint64>& scheduled)
+{
+    using TimesOfDay = CopyWeighing::TimesOfDay;
+    if (time == kClockNotSet)
+        return TimesOfDay::ClockNotSet;
+    const auto near = [&](qint64 other) { return dayApart(time, other) <= kRaceTimeApart; };
+    if (std::any_of(keptElsewhere.begin(), keptElsewhere.end(), near) || std::any_of(scheduled.begin(), scheduled.end(), near))
+        return TimesOfDay::Shared;
+    // A time nothing marks as shared proves nothing until another heat's file shows a time of its own.
+    if (std::none_of(keptElsewhere.begin(), keptElsewhere.end(), [](qint64 other) { return other != kClockNotSet; }))
+        return TimesOfDay::Unshown;
+    return std::nullopt;
+}
+
+bool timeOfDayTellsHeatsApart(qint64 time, const std::vector<qint64>& keptElsewhere, const std::vector<qint64>& scheduled)
+{
+    return !timeOfDayUntold(time, keptElsewhere, scheduled);
+}
+
+CopyWeighing withoutTimeOfDay(CopyWeighing weighing, CopyWeighing::TimesOfDay why)
 {
     if (weighing.timesOfDay != CopyWeighing::TimesOfDay::Tell)
         return weighing;
-    weighing.timesOfDay = CopyWeighing::TimesOfDay::Shared;
+    weighing.timesOfDay = why;
     if (weighing.evidence == CopyEvidence::SameRace && !weighing.sameRaceWithoutTimeOfDay)
         weighing.evidence = CopyEvidence::Thin;
     return weighing;

@@ -24,14 +24,16 @@
 // number (a lane, a position, or its place alone) takes two to the hundredth, four hand times, where both files give
 // a time of day that tells the heats of the event apart: not one a clock not set writes ("00:00:00"), nor one another
 // heat of the event gives too (the time of day of a copy it keeps, or its scheduled time: a timing system may write
-// the time it was sent). Without such a time, heats seeded alike finish in the same lanes in the same times by
-// chance: such lines take four to the hundredth and three to the thousandth (as the coarser copy gives them), and
-// hand times show nothing, so that another heat's part shows that race less than once in 100 000 in the model of
-// seeded heats (two and six heats, a part under another heat's name and a heat's own first file alike; heats of
-// three to six and relays of four teams included). A dead heat weighs once, but in a whole saved again as a whole
-// (both copies list the same four runners or more, every line with one), where each of its runners counts, and so
-// does the one line read again in it: another heat's whole shares as much less than once in 100 000 in the model. Too
-// few shared lines tell nothing: a re-save waits, and a first file goes by its name onto an empty heat.
+// the time it was sent), and only once the event's own files show that each heat has its own (another heat keeps a
+// copy at another time: until then one time for every heat, that nothing marks, may be any heat's). Without such a
+// time, heats seeded alike finish in the same lanes in the same times by chance: such lines take four to the
+// hundredth and three to the thousandth (as the coarser copy gives them), and hand times show nothing, so that another
+// heat's part shows that race less than once in 100 000 in the model of seeded heats (two and six heats, a part under
+// another heat's name and a heat's own first file alike; heats of three to six, small heats with runners out and
+// relays of four teams included). A dead heat weighs once, but in a whole saved again as a whole (both copies list
+// the same runners, four placed or more, every line with one; a runner out is no fourth), where each of its runners
+// counts, and so does the one line read again in it: another heat's whole shares as much less than once in 100 000 in
+// the model. Too few shared lines tell nothing: a re-save waits, and a first file goes by its name onto an empty heat.
 // The reasons that let a changed line tell neither way (a time read again, one runner corrected, runners read in
 // another order, a line that became a status) never make it shared: only the same runner with the same
 // performance is (and the one line read again in a whole saved again as a whole). A copy without placed lines tells
@@ -101,10 +103,6 @@ struct CopyLines {
     // The time of day its header gives: its start time, else its race time.
     std::optional<qint64> timeOfDay() const { return start ? start : raceTime; }
 };
-// Whether a header's time of day (thousandths) can tell its heat from the other heats of its event, whose times of day
-// are given (the times of day of the copies they keep, and their scheduled times): not one a clock not set writes
-// ("00:00:00"), nor one within a second of another heat's.
-bool timeOfDayTellsHeatsApart(qint64 time, const std::vector<qint64>& otherHeats);
 // The times of day a file's header gives, as its info keeps them: the start time of a Finish Lynx file, else the
 // race time (each empty where the header gives none).
 struct HeaderTimes {
@@ -215,10 +213,11 @@ struct CopyWeighing {
     // What the lines were weighed by, for a note that says why too few were shared: whether a placed line of the new
     // copy gives a competitor number, whether its lines are hand times, and the times of day of the two files.
     enum class TimesOfDay {
-        NotBoth,     // a file gives none
-        Tell,        // both give one, which tells heats apart
-        Shared,      // both give one, which another heat of the event gives too
-        ClockNotSet  // both give one, which a clock not set wrote
+        NotBoth,      // a file gives none
+        Tell,         // both give one, which tells heats apart
+        Shared,       // both give one, which another heat of the event gives too
+        ClockNotSet,  // both give one, which a clock not set wrote
+        Unshown       // both give one, but no file another heat of the event keeps shows yet that each heat has its own
     };
     bool numbered = false;
     bool handTimes = false;
@@ -243,9 +242,17 @@ constexpr int kSameRaceWeight = 12;
 // apart; where another heat of the event gives them too, withoutTimeOfDay says what the weighing is.
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers = {},
                        const QSet<QString>& otherRounds = {});
-// The weighing where the files' times of day tell no heats apart, as another heat of the event gives them too
-// (timeOfDayTellsHeatsApart): a copy that only they made that race again shares too few lines.
-CopyWeighing withoutTimeOfDay(CopyWeighing weighing);
+// Whether a header's time of day (thousandths) tells its heat from the other heats of its event, given the times of day
+// of the copies they keep and their scheduled times: not one a clock not set writes ("00:00:00"), nor one within a second
+// of another heat's; and the event's own files show that each heat has its own: another heat keeps a copy whose time of
+// day is more than a second from it (and is no clock not set's). Until one does, a timing system may write one time for
+// every heat. timeOfDayUntold says why not (ClockNotSet, Shared or Unshown), none where it tells.
+std::optional<CopyWeighing::TimesOfDay> timeOfDayUntold(qint64 time, const std::vector<qint64>& keptElsewhere,
+                                                        const std::vector<qint64>& scheduled = {});
+bool timeOfDayTellsHeatsApart(qint64 time, const std::vector<qint64>& keptElsewhere, const std::vector<qint64>& scheduled = {});
+// The weighing where the files' times of day tell no heats apart (timeOfDayTellsHeatsApart), for the reason given: a copy
+// that only they made that race again shares too few lines.
+CopyWeighing withoutTimeOfDay(CopyWeighing weighing, CopyWeighing::TimesOfDay why = CopyWeighing::TimesOfDay::Shared);
 CopyEvidence copyEvidence(const std::vector<KeyedLine>& earlier, const std::vector<KeyedLine>& lines,
                           const QSet<QString>& rowNumbers = {}, const QSet<QString>& otherRounds = {});
 

@@ -214,11 +214,12 @@ public:
             }
         }
         CopyWeighing weighing = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
-        // Their time of day tells the heats apart only where no other heat of the event gives it: asked only where it
-        // makes the new copy that race again.
+        // Their time of day tells the heats apart only where no other heat of the event gives it, and another heat's file
+        // shows that each heat has its own: asked only where it makes the new copy that race again.
         if (weighing.evidence == CopyEvidence::SameRace && weighing.timesOfDay == CopyWeighing::TimesOfDay::Tell
-            && !weighing.sameRaceWithoutTimeOfDay && timeOfDayShared(heat, raceNo))
-            weighing = withoutTimeOfDay(weighing);
+            && !weighing.sameRaceWithoutTimeOfDay)
+            if (const std::optional<CopyWeighing::TimesOfDay> why = untoldTimeOfDay(heat, raceNo))
+                weighing = withoutTimeOfDay(weighing, *why);
         return m_weighed[key] = weighing;
     }
 
@@ -294,10 +295,12 @@ private:
         return m_wrong[raceNo] = wrong;
     }
 
-    // Whether another heat of the event (a row other than the heat's own) gives the time of day of the new copy or of the
-    // stored copy on the heat: as the time of day of a copy it keeps, or as its scheduled time. A copy of its name left
-    // for the operator is weighed as on the row its name gives.
-    bool timeOfDayShared(const CopyHeat& heat, int raceNo)
+    // Why the time of day of the new copy or of the stored copy on the heat tells that heat from the other heats (rows
+    // other than the heat's own) of its event: Shared where another heat gives it, as the time of day of a copy it keeps
+    // or as its scheduled time; Unshown where no copy another heat keeps gives another time, so nothing shows yet that
+    // each heat has its own; none where it tells. A copy of its name left for the operator is weighed as on the row its
+    // name gives.
+    std::optional<CopyWeighing::TimesOfDay> untoldTimeOfDay(const CopyHeat& heat, int raceNo)
     {
         std::vector<int> own = heat.joins;
         if (heat.programNo > 0)
@@ -305,7 +308,7 @@ private:
         if (own.empty() && m_nameRow > 0)
             own.push_back(m_nameRow);
         std::vector<int> others;
-        std::vector<qint64> times;
+        std::vector<qint64> scheduled;
         for (const int row : own) {
             for (const ProgramRowFacts& other : m_reads.rowsOfEvent(row)) {
                 if (std::find(own.begin(), own.end(), other.programNo) != own.end()
@@ -313,9 +316,10 @@ private:
                     continue;
                 others.push_back(other.programNo);
                 if (other.time.isValid())
-                    times.push_back(other.time.msecsSinceStartOfDay());
+                    scheduled.push_back(other.time.msecsSinceStartOfDay());
             }
         }
+        std::vector<qint64> kept;
         // A copy set aside there may hold this heat's race, and so its time: only the copies kept there count.
         readRows(others);
         for (const auto& [other, facts] : m_facts) {
@@ -329,12 +333,18 @@ private:
             if (!elsewhere)
                 continue;
             if (const std::optional<qint64> time = timeOfDayOf(headerTimes(facts.fileName, facts.fileInfo)))
-                times.push_back(*time);
+                kept.push_back(*time);
         }
-        for (const CopyLines* copy : std::initializer_list<const CopyLines*>{&m_lines, &lines(raceNo)})
-            if (const std::optional<qint64> time = copy->timeOfDay(); time && !timeOfDayTellsHeatsApart(*time, times))
-                return true;
-        return false;
+        // Another heat that gives it says more than nothing shown yet.
+        using TimesOfDay = CopyWeighing::TimesOfDay;
+        std::optional<TimesOfDay> why;
+        for (const CopyLines* copy : std::initializer_list<const CopyLines*>{&m_lines, &lines(raceNo)}) {
+            const std::optional<qint64> time = copy->timeOfDay();
+            const std::optional<TimesOfDay> untold = time ? timeOfDayUntold(*time, kept, scheduled) : std::nullopt;
+            if (untold && why != TimesOfDay::Shared)
+                why = untold;
+        }
+        return why;
     }
 
     QSet<QString> startersOf(const std::vector<int>& rows, bool withEvent)
@@ -668,6 +678,9 @@ QString whyTooFew(const CopyWeighing& weighing)
         return str(" (without competitor numbers ") + takes + str(", as another heat of its event gives the same time of day)");
     case TimesOfDay::ClockNotSet:
         return str(" (without competitor numbers ") + takes + str(", as its time of day is that of a clock not set)");
+    case TimesOfDay::Unshown:
+        return str(" (without competitor numbers ") + takes
+               + str(", as no file of another heat of its event shows yet that each heat has a time of day of its own)");
     case TimesOfDay::Tell:
         break;
     }
@@ -916,7 +929,8 @@ std::optional<int> heatHoldsNow(int raceNo)
         std::map<int, std::vector<int>> joins;
         const fb::Query joined = db::select(joinedRacesSql(), {{str("MEETINGNO"), cm.nMeetNo}, {str("JOIN"), int(MatchJoin)}});
         for (const std::vector<QVariant>& join : joined.rows())
-            joins[join.at(0).toInt()].push_back(join.at(1).toInt());
+            if (join.at(1).toInt() > 0)
+                joins[join.at(0).toInt()].push_back(join.at(1).toInt());
         facts.copy.joins = joins[raceNo];
         if (facts.copy.joins.empty())
             return std::nullopt;

@@ -172,6 +172,24 @@ QString ZEifJoinActionName(TEifJoinAction action)
     return {};
 }
 
+namespace {
+
+// Inside a unit: whether the race is a copy the operator set aside (Ignored, Replaced) on a race joined over rows: in
+// the joined state, or unlinked from one (offJoinedRaceSql).
+bool setAsideOnJoinedRace(int raceNo)
+{
+    const fb::Query race = db::select(str("select r.STATUS, r.MATCH, ") + eif::offJoinedRaceSql() + str(" as OFF_JOINED from EIF_RACE r")
+                                          + eif::setAsideMarkJoin() + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO = :RACENO"),
+                                      {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
+    if (race.isEmpty())
+        return false;
+    const int status = race.asInt(str("STATUS"));
+    return (status == eif::RaceIgnore || status == eif::RaceReplaced)
+           && (race.asInt(str("MATCH")) == eif::MatchJoin || race.asInt(str("OFF_JOINED")) == 1);
+}
+
+}  // namespace
+
 bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& events,
                     const std::vector<bool>& ticked)
 {
@@ -210,6 +228,9 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
         [&] {
             note.clear();
             const fb::Params race{{str("RACENO"), raceNo}};
+            // Removing its joins is no link: a copy the operator set aside on a joined race stays set aside, unlinked,
+            // and lies where the copy that race held then lies, so that the decision holds. Rows ticked link or join it.
+            const bool keepsDecision = n == 0 && setAsideOnJoinedRace(raceNo);
             if (n < 2) {
                 db::exec(str("delete from EIF_JOIN_PRGM where RACENO=:RACENO"), race);
             } else {
@@ -231,6 +252,13 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
                         break;
                     }
                 }
+            }
+            if (keepsDecision) {
+                eif::unit::markUnlinked(raceNo, true);
+                if (!db::execOne(str("update EIF_RACE set MATCH=:MATCH where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                 {{str("MATCH"), eif::MatchNothing}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
+                    throw db::Abort{};
+                return;
             }
             if (single) {
                 const int target = events[*single].programNo;

@@ -237,9 +237,12 @@ QString offJoinedRaceSql()
 
 QString joinedRacesSql()
 {
+    // Those whose joins were removed are found by their marks (few), never by a walk of the meeting's races.
     return str("select j.RACENO, j.PROGRAMNO from EIF_JOIN_PRGM j join EIF_RACE r on r.RACENO = j.RACENO")
            + setAsideMarkJoin() + str(" where r.MEETINGNO = :MEETINGNO and (r.MATCH = :JOIN or ") + offJoinedRaceSql()
-           + str(" = 1) order by j.RACENO, j.PROGRAMNO");
+           + str(" = 1) union all select r.RACENO, 0 from EIF_RANK m join EIF_RACE r on r.RACENO = -m.RACENO")
+           + str(" where m.RACENO < 0 and m.ATH_OR_LANE = 0 and m.PLACE = 1 and r.MEETINGNO = :MEETINGNO and ") + offJoinedRaceSql()
+           + str(" = 1 and not exists (select 1 from EIF_JOIN_PRGM j where j.RACENO = r.RACENO) order by 1, 2");
 }
 
 std::optional<int> heldThenOf(const QVariant& oldNo)

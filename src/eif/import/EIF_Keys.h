@@ -103,7 +103,8 @@ std::optional<int> heldThenOf(const QVariant& oldNo);
 // the row its flags keep.
 QString offJoinedRaceSql();
 // The races of the meeting (MEETINGNO) in the joined state (MATCH Join: JOIN) or set aside off a joined race, each
-// row with one of the rows it joined (RACENO, PROGRAMNO), ordered by race and row.
+// row with one of the rows it joined (RACENO, PROGRAMNO), ordered by race and row. A race set aside off a joined race
+// whose joins the operator removed since comes once with row 0: it lies where the copy that race held then lies.
 QString joinedRacesSql();
 
 // What the operator did to a race as a whole, kept in EIF_RACE.OLDNO.

@@ -949,8 +949,9 @@ const QHash<int, std::vector<int>>& StoreReads::joinedRaces()
         m_joined.emplace();
         const fb::Query rows(transaction(), joinedRacesSql(), {{str("MEETINGNO"), cm.nMeetNo}, {str("JOIN"), MatchJoin}});
         for (const std::vector<QVariant>& row : rows.rows()) {
+            // Row 0: set aside off a joined race whose joins were removed since.
             std::vector<int>& joins = (*m_joined)[row.at(0).toInt()];
-            if (std::find(joins.begin(), joins.end(), row.at(1).toInt()) == joins.end())
+            if (row.at(1).toInt() > 0 && std::find(joins.begin(), joins.end(), row.at(1).toInt()) == joins.end())
                 joins.push_back(row.at(1).toInt());
         }
     }

@@ -134,10 +134,27 @@ protected:
         refresh();
     }
     int program(int raceNo) { return raceColumn(raceNo, "PROGRAM_PROGNO").toInt(); }
+    // Heat 3 of the event keeps a file of its own, run at its own time, in which no runner finishes in another heat's
+    // times: the event's files then show that each heat has its own time of day, so that a time of day no other heat
+    // gives tells the heats apart.
+    void heat3KeepsItsOwnFile(int mode, int second)
+    {
+        if (programs.count(3) == 0) {
+            programs[3] = nextKey();
+            poke(q("insert into PROGRAM (PROGRAMNO, MEETINGNO, EVENTNO, SEQ, ROUND, HEATNO, THETIME, WIND_SPEED)"
+                   " values (:P, :M, :E, 6, 'A', 3, '12:20:00', '')"),
+                 {{q("P"), programs[3]}, {q("M"), demo.meetingNo}, {q("E"), event}});
+            refresh();
+        }
+        const QByteArray bytes = fileOf(mode, {{"1", 7103, 3, "3:57.60"}, {"2", 7102, 2, "3:58.30"}}, startOf(3), raceTimeOf(3));
+        const int raceNo = load(nameOf(mode, 3).toLatin1().constData(), bytes, second);
+        ASSERT_EQ(program(raceNo), programs[3]);
+    }
     // A new start in the mode, and heat 2's first copy posted under heat 1's name and linked by hand to heat 2.
     int startWithHeat2sCopy(int mode, const QByteArray& bytes, int second)
     {
         startDay(mode);
+        heat3KeepsItsOwnFile(mode, second - 5);
         const int first = load(nameOf(mode, 1).toLatin1().constData(), bytes, second);
         EXPECT_EQ(program(first), programs[1]);
         EXPECT_TRUE(ZEifLinkByHand(first, programs[2]));
@@ -145,7 +162,8 @@ protected:
     }
 
     // Runs each case in every mode, with and without numbers, from a new start with the case's first lines as heat
-    // 2's copy under heat 1's name, linked by hand to heat 2; second counts on the seconds of the files posted.
+    // 2's copy under heat 1's name, linked by hand to heat 2, and heat 3's own file kept; second counts on the seconds
+    // of the files posted.
     template <typename Cases, typename Run>
     void inEveryMode(const Cases& cases, Run run)
     {
@@ -334,6 +352,7 @@ TEST_F(CorrectionsFollowTheRow, ACopyLinkedByHandTakesTheCorrectionsOfTheLatestF
 TEST_F(CorrectionsFollowTheRow, AStatusTheOperatorSetIsCarriedByARepostOfTheSameLine)
 {
     setMode(eif::ModeTimeTronics);
+    heat3KeepsItsOwnFile(eif::ModeTimeTronics, 5);
     const QByteArray result = fileOf(eif::ModeTimeTronics, {{"1", 0, 1, "4:01.10"}, {"2", 0, 2, "4:02.20"}, {"3", 0, 3, "4:03.30"}});
     const int first = load("6.1 1500m M19.txt", result);
     // The photo shows place 2 from position 3 and disqualified; place 3 from position 2; the Disq button on 1.
@@ -553,12 +572,14 @@ TEST_F(CorrectionsFollowTheRow, AKindGoesWithTheKeysACopyTakesAtALinkByHand)
 }
 
 // Photo-finish results saved with the first places read, then whole: heat 2's first two places come under
-// heat 1's name and are linked by hand to heat 2; the whole result under the same name follows them there.
+// heat 1's name and are linked by hand to heat 2; the whole result under the same name follows them there (heat 3's
+// own file shows that the race time tells heats apart).
 TEST_F(CorrectionsFollowTheRow, AWholeResultAfterAPartialOneFollowsItsLinkByHand)
 {
     for (const int mode : {eif::ModeTimeTronics, eif::ModeSprintTimer, eif::ModeFinishLynx}) {
         SCOPED_TRACE(mode);
         startDay(mode);
+        heat3KeepsItsOwnFile(mode, mode * 100 - 5);
         const QString heat1Name = nameOf(mode, 1);
         const int partial =
             load(heat1Name.toLatin1().constData(), fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"}}), mode * 100);
@@ -687,6 +708,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayInEachTimingMode)
         startDay(mode);
         const bool numbered = mode == eif::ModeFinishLynx;
         const int second = mode * 1000;
+        heat3KeepsItsOwnFile(mode, second - 5);
         // Heat 2: 7002 from position 2 first, 7001 second, 7003 third, 7004 did not finish.
         const QByteArray heat2 = fileOf(mode, {{"1", 7002, 2, "4:01.10"}, {"2", 7001, 1, "4:02.20"},
                                                {"3", 7003, 3, "4:03.30"}, {"DNF", 7004, 4, ""}});
@@ -770,6 +792,7 @@ TEST_F(CorrectionsFollowTheRow, AMeetingDayWithPartialResultsCopiesSetAsideAndSw
         startDay(mode);
         const bool numbered = mode == eif::ModeFinishLynx;
         const int second = mode * 1000;
+        heat3KeepsItsOwnFile(mode, second - 5);
         const QString heat1Name = nameOf(mode, 1);
         const QString heat2Name = nameOf(mode, 2);
         const auto byName = [&] {
@@ -926,10 +949,12 @@ std::string rowsOf(const std::vector<int>& numbers, const std::vector<TRaceLine>
                 continue;
             const QString place(q(line.place));
             const int status = place == q("DNF") ? 4 : place == q("DQ") ? 1 : place == q("DNS") ? 3 : 0;
-            // Stored to the hundredth, a hand time too.
+            // Stored to the hundredth, a hand time too; the tables' times to the thousandth end in 0.
             QString performance = q(line.performance);
             if (performance.indexOf(QLatin1Char('.')) == performance.size() - 2)
                 performance += QLatin1Char('0');
+            if (performance.indexOf(QLatin1Char('.')) == performance.size() - 4 && performance.endsWith(QLatin1Char('0')))
+                performance.chop(1);
             row = n(number) + QLatin1Char(':') + (status == 0 ? place : q("0")) + QLatin1Char('/')
                   + (performance.isEmpty() ? QString() : performance.rightJustified(8, QLatin1Char('0'))) + QLatin1Char('/')
                   + n(status);
@@ -1302,8 +1327,13 @@ protected:
     // - Scheduled: every file, Finish Lynx's too, gives the time the heats are scheduled at (12:00:00), as a timing
     //   system that writes the time it was sent does: a copy goes as in Time-Tronics;
     // - ClockNotSet: every file gives the "00:00:00" of a clock not set: a copy goes as in Time-Tronics;
-    // - None: no file gives a time of day that can be read: a copy goes as in Time-Tronics.
-    enum class RaceTimes { OneForEveryHeat, OwnOfEachHeat, AsStartTimes, Scheduled, ClockNotSet, None };
+    // - None: no file gives a time of day that can be read: a copy goes as in Time-Tronics;
+    // - FirstScheduled: heats 2 and 3 are scheduled ten and twenty minutes after heat 1, and every file gives heat 1's
+    //   scheduled time (12:00:00): a copy goes as in Time-Tronics;
+    // - FirstHeats: heats scheduled so, every file gives heat 1's own start time (Finish Lynx to the ten-thousandth,
+    //   Time-Tronics and SprintTimer to the second), as a timing system not switched to the next heat: a copy goes as
+    //   in Time-Tronics.
+    enum class RaceTimes { OneForEveryHeat, OwnOfEachHeat, AsStartTimes, Scheduled, ClockNotSet, None, FirstScheduled, FirstHeats };
     struct TSequence {
         const char* what;
         Steps steps;
@@ -1332,7 +1362,8 @@ protected:
     {
         if (withNumbers)
             return step.numbered;
-        const bool oneForAll = m_raceTimes == RaceTimes::Scheduled || m_raceTimes == RaceTimes::ClockNotSet || m_raceTimes == RaceTimes::None;
+        const bool oneForAll = m_raceTimes == RaceTimes::Scheduled || m_raceTimes == RaceTimes::ClockNotSet || m_raceTimes == RaceTimes::None
+                               || m_raceTimes == RaceTimes::FirstScheduled || m_raceTimes == RaceTimes::FirstHeats;
         const bool asLynx = (mode == eif::ModeFinishLynx && !oneForAll) || m_raceTimes == RaceTimes::AsStartTimes;
         return asLynx && step.lynx != Same ? step.lynx : step.where;
     }
@@ -1350,11 +1381,13 @@ protected:
         }
         const std::size_t before = dialogs.boxes().size();
         dialogs.acceptNotes(true);
-        const QByteArray shared = m_raceTimes == RaceTimes::Scheduled     ? "12:00:00"
-                                  : m_raceTimes == RaceTimes::ClockNotSet ? "00:00:00"
-                                  : m_raceTimes == RaceTimes::None        ? "--:--:--"
-                                                                          : "";
+        const QByteArray shared = m_raceTimes == RaceTimes::Scheduled || m_raceTimes == RaceTimes::FirstScheduled ? "12:00:00"
+                                  : m_raceTimes == RaceTimes::ClockNotSet                                         ? "00:00:00"
+                                  : m_raceTimes == RaceTimes::None                                                ? "--:--:--"
+                                  : m_raceTimes == RaceTimes::FirstHeats                                          ? raceTimeOf(1)
+                                                                                                                  : "";
         const QByteArray start = step.noStart || m_raceTimes == RaceTimes::None ? QByteArray()
+                                 : m_raceTimes == RaceTimes::FirstHeats         ? startOf(1)
                                  : !shared.isEmpty()                            ? shared + ".0000"
                                                                                 : startOf(step.heat, step.corrected);
         const bool own = m_raceTimes == RaceTimes::OwnOfEachHeat || m_raceTimes == RaceTimes::AsStartTimes;
@@ -1394,6 +1427,14 @@ protected:
         EXPECT_EQ(program(raceNo), where == Neither || where == ToJoined ? 0 : programs[where]);
         EXPECT_EQ(raceColumn(raceNo, "MATCH").toInt() == eif::MatchJoin, where == ToJoined);
         return raceNo;
+    }
+    // Heats 2 and 3 scheduled ten and twenty minutes after heat 1, or every heat at 12:00.
+    void scheduleApart(bool apart)
+    {
+        for (const int heat : {2, 3})
+            poke(q("update PROGRAM set THETIME = :T where PROGRAMNO = :P"),
+                 {{q("T"), apart ? q(heat == 2 ? "12:10:00" : "12:20:00") : q("12:00:00")}, {q("P"), programs[heat]}});
+        refresh();
     }
     // The race joined over heats 1 and 2 as the notes name it.
     QString joinedRaceText() { return q("the race joined over ") + rowText(programs[1]) + q(" and ") + rowText(programs[2]); }
@@ -1512,9 +1553,12 @@ protected:
                     {{q("E"), event}})
             .toInt();
     }
+    // What the event's other heats keep before a sequence's first step: nothing, or heat 3's own file at its own time
+    // (heat3KeepsItsOwnFile), so that a time of day no other heat gives tells the heats apart from the first step.
+    enum class Before { Nothing, Heat3sOwnFile };
     // Runs each sequence in modes 1, 2 and 3 without numbers and in mode 3 with numbers. After every step each heat's
     // starters hold their own heat's last imported result and nothing else, and the final's nothing.
-    void runSequences(const std::vector<TSequence>& sequences)
+    void runSequences(const std::vector<TSequence>& sequences, Before before = Before::Nothing)
     {
         for (const auto& [mode, withNumbers] : kModesWithAndWithoutNumbers) {
             int second = mode * 1000 + (withNumbers ? 500 : 0);
@@ -1522,6 +1566,9 @@ protected:
                 SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + sequence.what);
                 startDay(mode);
                 m_raceTimes = sequence.raceTimes;
+                scheduleApart(m_raceTimes == RaceTimes::FirstScheduled || m_raceTimes == RaceTimes::FirstHeats);
+                if (before == Before::Heat3sOwnFile)
+                    heat3KeepsItsOwnFile(mode, second += 10);
                 std::map<int, std::string> expected{{1, rowsOf(numbersOf(1), {})}, {2, rowsOf(numbersOf(2), {})},
                                                     {3, rowsOf(numbersOf(3), {})}};
                 std::vector<int> copies;
@@ -1567,8 +1614,13 @@ protected:
                         break;
                     case TStep::Unjoin: {
                         const std::vector<TEvent> events = ZEifJoinCandidates(copies.at(step.copy));
+                        const int was = raceColumn(copies.at(step.copy), "STATUS").toInt();
                         ASSERT_TRUE(ZEifWriteJoins(copies.at(step.copy), program(copies.at(step.copy)), events,
                                                    std::vector<bool>(events.size(), false)));
+                        EXPECT_EQ(ZEifJoinCount(copies.at(step.copy)), 0);
+                        // A copy the operator set aside stays set aside: removing joins is no link.
+                        if (was == eif::RaceIgnore || was == eif::RaceReplaced)
+                            EXPECT_EQ(raceColumn(copies.at(step.copy), "STATUS").toInt(), was);
                         break;
                     }
                     case TStep::Copied:
@@ -1667,7 +1719,7 @@ TEST_F(CopiesOfARace, ACopyGoesToAHeatByItselfOnlyOnPositiveEvidence)
         {"heat 2, heat 3's first places 0.1 s faster in its lanes, heat 2 with its start corrected",
          {posted(heat2Lanes, 2, ToHeat1, ToHeat1), postedOnly(heat3Faster, 3, Neither, Neither),
           startCorrected(40, posted(heat2LanesLater, 2, Neither, ToHeat2, ToHeat2))}},
-    });
+    }, Before::Heat3sOwnFile);
 }
 
 // The sound re-saves of a race: each follows its copy to its heat where the lines leave no doubt; where they cannot
@@ -1758,7 +1810,7 @@ TEST_F(CopiesOfARace, ASoundReSaveFollowsItsRaceWhereTheLinesLeaveNoDoubt)
         {"a copy left for the operator, its thin copy ignored",
          {postedOnly(kHeat2WinnerOnly, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat2Four, 2, Neither, ToHeat2),
           setAside(TStep::Ignore, 0), look(1), againIn(kTimeTronics | kSprintTimer | kLynx, posted(kHeat2Four, 2, Neither, ToHeat2))}},
-    });
+    }, Before::Heat3sOwnFile);
 }
 
 // Heats 1 and 2 of six runners each: 1701 to 1706 and 7001 to 7006 from positions 1 to 6.
@@ -1906,7 +1958,7 @@ TEST_F(StartCorrections, TheOperatorsDecisionsHoldAndTheRaceTimeTellsHeatsApart)
         {"lines without a position among others: places 1 and 3 swapped",
          {posted(heat1FirstNameless, 1, ToHeat1, ToHeat1), posted(heat1FirstSwapped, 1, ToHeat1, ToHeat1)}},
     };
-    runSequences(sequences);
+    runSequences(sequences, Before::Heat3sOwnFile);
 }
 
 // A part lists fewer runners than the whole: the non-starters it lists (DNS) moved nobody up, so another heat's first
@@ -1947,7 +1999,7 @@ TEST_F(StartCorrections, APartsNonStartersMoveNobodyAndRaceTimesMeetAcrossMidnig
          {at("23:59:59", posted(heat1, 1, ToHeat1, ToHeat1)), at("00:00:02", postedOnly(heat2FirstTwo, 2, Neither, Neither)),
           at("00:00:00", posted(heat1Dq, 1, ToHeat1, ToHeat1))},
          RaceTimes::AsStartTimes},
-    });
+    }, Before::Heat3sOwnFile);
 }
 
 // Heat 2's first two, 7002 and 7001, run the final besides (in lanes 2 and 4).
@@ -1989,7 +2041,7 @@ TEST_F(TwoRounds, APartOfAnotherRoundWithTheSameAthletesWaits)
           withoutStart(under(2, postedOnly(heat2FirstThree, 2, ToHeat2, ToHeat2, Neither)))}},
         {"heat 2, then its own first two again with its start time",
          {under(2, posted(heat2, 2, ToHeat2, ToHeat2)), under(2, postedOnly(heat2FirstTwo, 2, ToHeat2, ToHeat2))}},
-    });
+    }, Before::Heat3sOwnFile);
 }
 
 // A competitor number that names none of the heat's starters (a number misread on the photo) tells against an
@@ -2290,6 +2342,7 @@ TEST_F(CopiesOfARace, AReSaveOfAJoinedRaceFollowsItsJoinsOrWaits)
         SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers" : ""));
         startDay(mode);
         const int second = mode * 1000 + (withNumbers ? 500 : 0);
+        heat3KeepsItsOwnFile(mode, second - 5);
         const QString name = nameOf(mode, 1);
         const int joined = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, joinedRace, startOf(1)), second);
         const std::vector<TEvent> events = ZEifJoinCandidates(joined);
@@ -2420,7 +2473,7 @@ TEST_F(StartCorrections, WhatTheOperatorSetAsideHoldsAgainstEveryLaterCopy)
          {postedOnly(kHeat2FirstTwo, 2, ToHeat1, ToHeat1), link(0, 2), postedOnly(kHeat3, 3, Neither, Neither), setAside(TStep::Ignore, 1),
           again(commented("re", postedOnly(kHeat3, 3, Neither, Neither))), setAside(TStep::Ignore, 2), posted(kHeat2Four, 2, ToHeat2, ToHeat2),
           commented("re", under(2, posted(kHeat2ReadAgainBy2, 2, ToHeat2, ToHeat2)))}},
-    });
+    }, Before::Heat3sOwnFile);
 
     // The note names the copy set aside and the line brought back.
     startDay(eif::ModeTimeTronics);
@@ -2489,7 +2542,7 @@ TEST_F(StartCorrections, WhatWasSetAsideHoldsAgainstTheHeatAsItStands)
         {"heat 1, its disqualification ignored, its second read again, heat 1's first file again",
          {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(kHeat1SixDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
           posted(kHeat1SixReadAgain, 1, ToHeat1, ToHeat1), posted(heat1, 1, ToHeat1, ToHeat1)}},
-    });
+    }, Before::Heat3sOwnFile);
 
     // Heat 2's file ignored on heat 2, its same bytes under heat 1's name while heat 1 holds its own result: the note
     // names the copy the operator set aside.
@@ -2593,7 +2646,7 @@ TEST_F(StartCorrections, WhatWasSetAsideIsWeighedAgainstWhatTheHeatHeldThen)
         {"heat 1's first two, its whole ignored, the whole read again",
          {posted(heat1FirstTwo, 1, ToHeat1, ToHeat1), postedOnly(heat1, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
           again(postedOnly(wholeReadAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 2)}},
-    });
+    }, Before::Heat3sOwnFile);
 
     // The notes: the line the withdrawal brings back, and the heat whose race it is.
     startDay(eif::ModeTimeTronics);
@@ -2679,7 +2732,7 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
          {posted(heat1, 1, ToHeat1, ToHeat1), postedOnly(kHeat1SixDq, 1, ToHeat1, ToHeat1), setAside(TStep::Ignore, 1),
           again(postedOnly(kHeat1SixDq, 1, Neither, Neither)), setAside(TStep::Ignore, 2),
           again(postedOnly(kHeat1SixDq, 1, Neither, Neither)), setAside(TStep::Ignore, 3)}},
-    });
+    }, Before::Heat3sOwnFile);
 
     // The notes, word for word: each names the line it brings back, the copy set aside last that holds it and its heat,
     // beside all that made it wait.
@@ -2694,6 +2747,7 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
     };
     // The withdrawal ignored on the joined race.
     startDay(mode);
+    heat3KeepsItsOwnFile(mode, 5);
     const int joined = load(name1.toLatin1().constData(), fileOf(mode, joinedRace), 10);
     ASSERT_EQ(program(joined), programs[1]);
     std::map<int, std::string> expected;
@@ -2713,6 +2767,7 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
     // Heat 1's whole ignored over its first two, read again under heat 2's name, which holds its own file; and read
     // again under heat 1's name: the race of the whole ignored, too few lines shared with the first two.
     startDay(mode);
+    heat3KeepsItsOwnFile(mode, 105);
     const int firstTwo = load(name1.toLatin1().constData(), fileOf(mode, heat1FirstTwo), 110);
     ASSERT_EQ(program(firstTwo), programs[1]);
     const int whole = load(name1.toLatin1().constData(), fileOf(mode, heat1), 120);
@@ -2734,6 +2789,7 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
 
     // The disqualification ignored on heat 1, its bytes ignored again while they waited, then posted once more.
     startDay(mode);
+    heat3KeepsItsOwnFile(mode, 205);
     ASSERT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, heat1), 210)), programs[1]);
     const int dq = load(name1.toLatin1().constData(), fileOf(mode, kHeat1SixDq), 220);
     ASSERT_EQ(program(dq), programs[1]);
@@ -2755,48 +2811,79 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
 const std::vector<TRaceLine> kHeat2Six{{"1", 7004, 4, "4:00.40"}, {"2", 7003, 3, "4:00.80"}, {"3", 7002, 2, "4:01.50"},
                                        {"4", 7006, 6, "4:02.30"}, {"5", 7005, 5, "4:03.10"}, {"6", 7001, 1, "4:04.20"}};
 
-// A time of day tells heats apart only where no other heat of the event gives it: every file at the heats' scheduled
-// time, as a timing system that writes the time it was sent gives it, or at the "00:00:00" of a clock not set, weighs
-// its lines as a file without one. Under heat 1's name unless said, beside the heats' own re-saves:
-// - heat 2's first two places in heat 1's positions and times wait, where heat 1 holds its whole;
-// - the price: a heat's whole after its first two places waits too, and the operator links it.
-TEST_F(StartCorrections, ATimeOfDayTellsHeatsApartOnlyWhereNoOtherHeatGivesIt)
+// A time of day tells heats apart only where no other heat of the event gives it, and the event's own files show that
+// each heat has its own (another heat keeps a file at another time): every file at the heats' scheduled time, as a
+// timing system that writes the time it was sent gives it, at the "00:00:00" of a clock not set, at heat 1's scheduled
+// time with the heats scheduled apart, or at heat 1's own start time (a timing system not switched to the next heat),
+// weighs its lines as a file without one. Under heat 1's name unless said, beside the heats' own re-saves:
+// - heat 2's first two and first three places in heat 1's positions and times wait, where heat 1 holds its whole, and
+//   heat 1's whole read again follows;
+// - heat 3's first two in the places of the race run over heats 1 and 2 at heat 1's scheduled time wait;
+// - the price: a heat's whole after its first two places waits too, also where each heat's file gives its own time
+//   while no other heat keeps a file yet; once heat 2 keeps one, it follows.
+TEST_F(StartCorrections, ATimeOfDayTellsHeatsApartOnlyWhereTheEventsFilesShowEachHeatHasItsOwn)
 {
     const std::vector<TRaceLine> heat1FirstTwo(kHeat1Six.begin(), kHeat1Six.begin() + 2);
     const std::vector<TRaceLine> heat2FirstTwo{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}};
+    const std::vector<TRaceLine> heat2FirstThree{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}, {"3", 7002, 2, "4:01.40"}};
+    const std::vector<TRaceLine> heat3FirstTwo{{"1", 7103, 3, "4:00.10"}, {"2", 7102, 5, "4:00.50"}};
     const Steps partOfHeat2 = {posted(kHeat1Six, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, Neither, Neither),
                                posted(kHeat1SixDq, 1, ToHeat1, ToHeat1)};
+    const Steps partsOfHeat2 = {posted(kHeat1Six, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, Neither, Neither),
+                                postedOnly(heat2FirstThree, 2, Neither, Neither), posted(kHeat1SixReadAgain, 1, ToHeat1, ToHeat1)};
+    const Steps partOfHeat3 = {overHeats1And2(postedOnly(kJoinedRace, 1, ToHeat1, ToHeat1)), joins(0),
+                               postedOnly(heat3FirstTwo, 3, Neither, Neither)};
     const Steps wholeAfterPart = {posted(heat1FirstTwo, 1, ToHeat1, ToHeat1), posted(kHeat1Six, 1, Neither, ToHeat1)};
     runSequences({
         {"at the scheduled time: heat 1, heat 2's first two in its positions and times, heat 1 disqualified", partOfHeat2,
          RaceTimes::Scheduled},
         {"a clock not set: heat 1, heat 2's first two in its positions and times, heat 1 disqualified", partOfHeat2,
          RaceTimes::ClockNotSet},
+        {"at heat 1's scheduled time: heat 1, heat 2's first two and first three in its positions and times, heat 1 read again",
+         partsOfHeat2, RaceTimes::FirstScheduled},
+        {"at heat 1's start time: heat 1, heat 2's first two and first three in its positions and times, heat 1 read again",
+         partsOfHeat2, RaceTimes::FirstHeats},
+        {"at heat 1's scheduled time: the race run over heats 1 and 2, heat 3's first two in its places", partOfHeat3,
+         RaceTimes::FirstScheduled},
         {"at the scheduled time: heat 1's first two, then its whole", wholeAfterPart, RaceTimes::Scheduled},
-        // Each heat's file with its own time, the whole follows its first two.
-        {"each heat at its own time: heat 1's first two, then its whole",
-         {posted(heat1FirstTwo, 1, ToHeat1, ToHeat1), posted(kHeat1Six, 1, ToHeat1, ToHeat1)}, RaceTimes::AsStartTimes},
+        {"each heat at its own time, no other heat's file yet: heat 1's first two, then its whole", wholeAfterPart,
+         RaceTimes::AsStartTimes},
+        // Each heat's file with its own time, and heat 2's kept: the whole follows its first two.
+        {"each heat at its own time: heat 2, then heat 1's first two, then its whole",
+         {under(2, posted(kHeat2Six, 2, ToHeat2, ToHeat2)), posted(heat1FirstTwo, 1, ToHeat1, ToHeat1), posted(kHeat1Six, 1, ToHeat1, ToHeat1)},
+         RaceTimes::AsStartTimes},
     });
 
-    // The note says why two lines are too few.
-    startDay(eif::ModeTimeTronics);
+    // The note says why two lines are too few: another heat gives the same time of day, or no file of another heat shows
+    // yet that each heat has its own (12:00:12 in every file, no heat scheduled at it).
     const QString name = nameOf(eif::ModeTimeTronics, 1);
-    const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Six, {}, "12:00:00"), 10);
-    ASSERT_EQ(program(heat1), programs[1]);
-    dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1])
-                   + q(", but the lines with a place and a performance it shares with its copy \"") + copyName(heat1) + q("\" on ")
-                   + rowText(programs[1])
-                   + q(" are too few to show that it is that race again (without competitor numbers it takes four such lines, three to"
-                       " the thousandth, as another heat of its event gives the same time of day). Link it by hand to the heat whose"
-                       " result it is."));
-    EXPECT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat2FirstTwo, {}, "12:00:00"), 20)), 0);
-    EXPECT_TRUE(dialogs.allUsed());
+    const struct {
+        const char* time;
+        const char* why;
+    } notes[] = {{"12:00:00", "as another heat of its event gives the same time of day"},
+                 {"12:00:12", "as no file of another heat of its event shows yet that each heat has a time of day of its own"}};
+    int second = 0;
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.time);
+        startDay(eif::ModeTimeTronics);
+        const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Six, {}, note.time), second += 10);
+        ASSERT_EQ(program(heat1), programs[1]);
+        dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1])
+                       + q(", but the lines with a place and a performance it shares with its copy \"") + copyName(heat1) + q("\" on ")
+                       + rowText(programs[1])
+                       + q(" are too few to show that it is that race again (without competitor numbers it takes four such lines, three"
+                           " to the thousandth, ")
+                       + q(note.why) + q("). Link it by hand to the heat whose result it is."));
+        EXPECT_EQ(program(load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, heat2FirstTwo, {}, note.time), second += 10)), 0);
+        EXPECT_TRUE(dialogs.allUsed());
+    }
 }
 
 // A small heat's whole saved again as a whole follows where its lines can show it, files without a time of day
 // (Time-Tronics and SprintTimer headers without a race time, Finish Lynx files without a start time):
 // - heat 2's whole of four with a time read again, and heat 1's five with a dead heat with a time read again, follow;
-// - heat 2's three placed and a runner out with a time read again shares two lines and one near: it waits.
+// - heat 2's three placed and a runner out with a time read again shares two lines and one near: it waits, to the
+//   hundredth and to the thousandth (a runner out tells nothing: it is no fourth runner of a whole).
 TEST_F(StartCorrections, ASmallHeatsWholeSavedAgainFollowsWhereItsLinesCanShowIt)
 {
     const std::vector<TRaceLine> readAgainBy4{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.34"}, {"4", 7003, 3, "4:04.40"}};
@@ -2806,7 +2893,17 @@ TEST_F(StartCorrections, ASmallHeatsWholeSavedAgainFollowsWhereItsLinesCanShowIt
                                                        {"4", 1706, 6, "4:02.60"}, {"5", 1705, 5, "4:03.72"}};
     const std::vector<TRaceLine> threeAndOut{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.30"}, {"DNF", 7003, 3, ""}};
     const std::vector<TRaceLine> threeAndOutReadAgain{kHeat2Winner, kHeat2Second, {"3", 7004, 4, "4:03.32"}, {"DNF", 7003, 3, ""}};
+    const std::vector<TRaceLine> threeAndOutThousandths{{"1", 7002, 2, "4:01.110"}, {"2", 7001, 1, "4:02.220"}, {"3", 7004, 4, "4:03.330"},
+                                                         {"DNF", 7003, 3, ""}};
+    const std::vector<TRaceLine> threeAndOutThousandthsReadAgain{
+        {"1", 7002, 2, "4:01.110"}, {"2", 7001, 1, "4:02.230"}, {"3", 7004, 4, "4:03.330"}, {"DNF", 7003, 3, ""}};
+    const std::vector<TRaceLine> threeAndOutThousandthsReadAgainTwice{
+        {"1", 7002, 2, "4:01.110"}, {"2", 7001, 1, "4:02.230"}, {"3", 7004, 4, "4:03.340"}, {"DNF", 7003, 3, ""}};
     runSequences({
+        {"to the thousandth, a clock not set: heat 2's three placed and a runner out, then twice with a time read again",
+         {posted(threeAndOutThousandths, 2, ToHeat1, ToHeat1), posted(threeAndOutThousandthsReadAgain, 2, Neither, ToHeat2),
+          posted(threeAndOutThousandthsReadAgainTwice, 2, Neither, ToHeat2)},
+         RaceTimes::ClockNotSet},
         {"heat 2's whole of four, then with a time read again",
          {posted(kHeat2Four, 2, ToHeat1, ToHeat1), posted(readAgainBy4, 2, ToHeat2, ToHeat2)}, RaceTimes::None},
         {"heat 1's five with a dead heat, then with a time read again",
@@ -2820,7 +2917,8 @@ TEST_F(StartCorrections, ASmallHeatsWholeSavedAgainFollowsWhereItsLinesCanShowIt
 // joined over heats 1 and 2, its disqualification re-saved, the withdrawal ignored (or replaced) while the joined race
 // held the disqualification; the operator then links both copies of the joined race by hand to heat 1 (with or without
 // first removing their joins in the Joins dialog). The withdrawal read again waits, naming the line it brings back.
-// The operator ignores it.
+// The operator ignores it. Removing the joins of the copy set aside is no link: it stays set aside and its decision
+// holds, on the joined race while it stays joined, and on heat 1 once its copies are linked there.
 TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsOnceTheJoinIsUndone)
 {
     const std::vector<TRaceLine>& joinedRace = kJoinedRace;
@@ -2840,36 +2938,76 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsOnceTheJoinIsUndone)
     };
     Steps unjoinedFirst = undone(TStep::Ignore);
     unjoinedFirst.insert(unjoinedFirst.begin() + 5, {unjoins(1), unjoins(0)});
+    // The joins of the copy set aside removed too, before or after the join is undone, or only its own.
+    const auto setAsideUnjoined = [&](TStep::Kind kind) {
+        Steps steps = undone(kind);
+        steps.insert(steps.begin() + 5, unjoins(2));
+        return steps;
+    };
+    Steps allUnjoined = undone(TStep::Ignore);
+    allUnjoined.insert(allUnjoined.begin() + 5, {unjoins(2), unjoins(1), unjoins(0)});
+    const auto onlyItsOwn = [&](TStep::Kind kind) {
+        return Steps{overHeats1And2(postedOnly(joinedRace, 1, ToHeat1, ToHeat1)),
+                     joins(0),
+                     overHeats1And2(posted(winnerOut, 1, ToJoined, ToJoined)),
+                     overHeats1And2(postedOnly(withdrawn, 1, ToJoined, ToJoined)),
+                     setAside(kind, 2),
+                     unjoins(2),
+                     again(overHeats1And2(postedOnly(withdrawnAgain, 1, Neither, Neither))),
+                     setAside(TStep::Ignore, 3)};
+    };
     runSequences({
         {"the withdrawal ignored on the joined race, both its copies then linked to heat 1", undone(TStep::Ignore)},
         {"the withdrawal replaced on the joined race, both its copies then linked to heat 1", undone(TStep::Replace)},
         {"the withdrawal ignored on the joined race, the joins of both its copies removed, then both linked to heat 1",
          unjoinedFirst},
-    });
+        {"the withdrawal ignored on the joined race and its joins removed, both its copies then linked to heat 1",
+         setAsideUnjoined(TStep::Ignore)},
+        {"the withdrawal replaced on the joined race and its joins removed, both its copies then linked to heat 1",
+         setAsideUnjoined(TStep::Replace)},
+        {"the withdrawal ignored on the joined race, the joins of all three copies removed, then both linked to heat 1",
+         allUnjoined},
+        {"the withdrawal ignored on the joined race and its joins removed, the race still joined", onlyItsOwn(TStep::Ignore)},
+        {"the withdrawal replaced on the joined race and its joins removed, the race still joined", onlyItsOwn(TStep::Replace)},
+    }, Before::Heat3sOwnFile);
 
-    // The note names the line and the copy ignored, on the heat it lies on now.
+    // The note names the line and the copy ignored, on the heat it lies on now: also where the operator then removed the
+    // ignored copy's joins in the Joins dialog.
     const int mode = eif::ModeTimeTronics;
     const QString name1 = nameOf(mode, 1);
-    startDay(mode);
-    const int joined = load(name1.toLatin1().constData(), fileOf(mode, joinedRace), 10);
-    joinOverHeats1And2(joined, overHeats1And2(posted(joinedRace, 1, ToJoined, ToJoined)));
-    dialogs.acceptNotes(true);
-    const int disqualified = load(name1.toLatin1().constData(), fileOf(mode, winnerOut), 20);
-    const int withdrawal = load(name1.toLatin1().constData(), fileOf(mode, withdrawn), 30);
-    dialogs.acceptNotes(false);
-    ASSERT_EQ(raceColumn(withdrawal, "MATCH").toInt(), eif::MatchJoin);
-    ASSERT_TRUE(ZEifDisconnectRace(withdrawal));
-    ASSERT_TRUE(ZEifSetRaceStatus(withdrawal, eif::RaceIgnore));
-    dialogs.acceptNotes(true);
-    ASSERT_TRUE(ZEifLinkByHand(joined, programs[1]));
-    ASSERT_TRUE(ZEifLinkByHand(disqualified, programs[1]));
-    dialogs.acceptNotes(false);
-    refresh();
-    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but lane 3 has 4:00.10 again, as in \"")
-                   + copyName(withdrawal) + q("\", which you ignored on ") + rowText(programs[1])
-                   + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
-    EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, withdrawnAgain), 40)), 0);
-    EXPECT_TRUE(dialogs.allUsed());
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed);
+        startDay(mode);
+        const int second = removed ? 100 : 0;
+        heat3KeepsItsOwnFile(mode, second + 5);
+        const int joined = load(name1.toLatin1().constData(), fileOf(mode, joinedRace), second + 10);
+        joinOverHeats1And2(joined, overHeats1And2(posted(joinedRace, 1, ToJoined, ToJoined)));
+        dialogs.acceptNotes(true);
+        const int disqualified = load(name1.toLatin1().constData(), fileOf(mode, winnerOut), second + 20);
+        const int withdrawal = load(name1.toLatin1().constData(), fileOf(mode, withdrawn), second + 30);
+        dialogs.acceptNotes(false);
+        ASSERT_EQ(raceColumn(withdrawal, "MATCH").toInt(), eif::MatchJoin);
+        ASSERT_TRUE(ZEifDisconnectRace(withdrawal));
+        ASSERT_TRUE(ZEifSetRaceStatus(withdrawal, eif::RaceIgnore));
+        if (removed) {
+            const std::vector<TEvent> events = ZEifJoinCandidates(withdrawal);
+            ASSERT_TRUE(ZEifWriteJoins(withdrawal, program(withdrawal), events, std::vector<bool>(events.size(), false)));
+            EXPECT_EQ(ZEifJoinCount(withdrawal), 0);
+            EXPECT_EQ(raceColumn(withdrawal, "STATUS").toInt(), eif::RaceIgnore);
+            EXPECT_EQ(program(withdrawal), 0);
+        }
+        dialogs.acceptNotes(true);
+        ASSERT_TRUE(ZEifLinkByHand(joined, programs[1]));
+        ASSERT_TRUE(ZEifLinkByHand(disqualified, programs[1]));
+        dialogs.acceptNotes(false);
+        refresh();
+        dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1])
+                       + q(", but lane 3 has 4:00.10 again, as in \"") + copyName(withdrawal) + q("\", which you ignored on ")
+                       + rowText(programs[1])
+                       + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
+        EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, withdrawnAgain), second + 40)), 0);
+        EXPECT_TRUE(dialogs.allUsed());
+    }
 }
 
 // A note names a line set aside, and says to set the copy aside again, only where the copy may be the race of the copy
