@@ -233,7 +233,8 @@ TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
         eif::HeaderTimes earlierHeader;
         eif::HeaderTimes header;
         std::size_t lines;  // 0: no count of them
-        bool timesTell = true;  // no other heat of the event gives their time of day
+        // Why their time of day tells no heats apart (timeOfDayUntold); none: it tells.
+        std::optional<eif::CopyWeighing::TimesOfDay> untold = std::nullopt;
     } cases[] = {
         {"numbers, hundredths", hundredths, hundredths, true, true, {}, {}, 1},
         {"numbers, hand times", tenths, tenths, true, true, {}, {}, 2},
@@ -246,15 +247,20 @@ TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
         {"lanes, hundredths, race times", hundredths, hundredths, false, true, raceAt("12:00:12"), raceAt("12:00:12"), 2},
         {"lanes, hand times, race times", tenths, tenths, false, true, raceAt("12:00:12"), raceAt("12:00:12"), 4},
         {"lanes, hundredths, race times another heat gives too", hundredths, hundredths, false, true, raceAt("12:00:12"),
-         raceAt("12:00:12"), 4, false},
+         raceAt("12:00:12"), 4, eif::CopyWeighing::TimesOfDay::Shared},
         {"lanes, hundredths, start times another heat gives too", hundredths, hundredths, false, true, lynx("12:00:00.1234"),
-         lynx("12:00:00.1234"), 4, false},
+         lynx("12:00:00.1234"), 4, eif::CopyWeighing::TimesOfDay::Shared},
+        // Until another heat keeps a copy at a time of its own, one time for every heat may be any heat's.
+        {"lanes, hundredths, race times no other heat's copy shows apart", hundredths, hundredths, false, true, raceAt("12:00:12"),
+         raceAt("12:00:12"), 4, eif::CopyWeighing::TimesOfDay::Unshown},
+        {"lanes, thousandths, start times no other heat's copy shows apart", thousandths, thousandths, false, true,
+         lynx("12:00:00.1234"), lynx("12:00:00.1234"), 3, eif::CopyWeighing::TimesOfDay::Unshown},
         {"lanes, hundredths, race times a clock not set wrote", hundredths, hundredths, false, true, raceAt("00:00:00"),
          raceAt("00:00:00"), 4},
         {"lanes, thousandths, start times a clock not set wrote", thousandths, thousandths, false, true, lynx("00:00:00.0000"),
          lynx("00:00:00.0000"), 3},
         {"numbers, hundredths, race times another heat gives too", hundredths, hundredths, true, true, raceAt("12:00:12"),
-         raceAt("12:00:12"), 1, false},
+         raceAt("12:00:12"), 1, eif::CopyWeighing::TimesOfDay::Shared},
         {"neither number nor lane, hundredths", hundredths, hundredths, false, false, {}, {}, 4},
         {"neither number nor lane, hundredths, start times", hundredths, hundredths, false, false, lynx("12:00:00.1234"),
          lynx("12:00:00.1234"), 2},
@@ -272,9 +278,11 @@ TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
         const eif::CopyLines whole = eif::copyLines(heat(c.earlierTimes, c.numbers, c.lanes), c.earlierHeader);
         const Lines copy = heat(c.times, c.numbers, c.lanes);
         std::size_t fewest = 0;
-        for (std::size_t places = copy.size(); places > 0; --places)
-            if (weighed(eif::weighCopy(whole, eif::copyLines(first(copy, places), c.header)), c.timesTell).evidence == CopyEvidence::SameRace)
+        for (std::size_t places = copy.size(); places > 0; --places) {
+            const eif::CopyWeighing weighing = eif::weighCopy(whole, eif::copyLines(first(copy, places), c.header));
+            if ((c.untold ? eif::withoutTimeOfDay(weighing, *c.untold) : weighing).evidence == CopyEvidence::SameRace)
                 fewest = places;
+        }
         EXPECT_EQ(fewest, c.lines);
     }
 }
@@ -383,6 +391,8 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
     const Lines handHeat1{line(1, "1703", 3, "4:01.2"), line(2, "1705", 5, "4:01.5"), line(3, "1701", 1, "4:02.0"),
                           line(4, "1702", 2, "4:03.1")};
     const Lines dnf{line(0, "7003", 3, "", kDidNotFinish)};
+    // Three placed and a runner out, by lanes to the thousandth: a whole of three.
+    const Lines threeAndOut{line(1, "", 3, "10.881"), line(2, "", 4, "10.952"), line(3, "", 6, "11.053"), line(0, "", 5, "", kDidNotFinish)};
     const QSet<QString> heat2{q("7001"), q("7002"), q("7003"), q("7004"), q("7005")};
     const QSet<QString> final{q("7002"), q("1703"), q("8001"), q("8002")};
     const struct {
@@ -444,6 +454,11 @@ TEST(CopyEvidence, ACopyIsThatRaceAgainOnlyOnPositiveEvidence)
          heat2, CopyEvidence::SameRace, CopyEvidence::SameRace},
         {"a runner found in the middle", {kWhole[0], kWhole[1], kWhole[3], kWhole[4]}, kWhole, heat2, CopyEvidence::SameRace,
          CopyEvidence::SameRace},
+        {"three placed and a runner out, saved again", threeAndOut, threeAndOut, {}, CopyEvidence::SameRace, CopyEvidence::SameRace},
+        // The runner out is no fourth line: the line read again does not count, and two lanes to the thousandth are too few.
+        {"three placed and a runner out, saved again with a time read again", threeAndOut,
+         {line(1, "", 3, "10.881"), line(2, "", 4, "10.962"), line(3, "", 6, "11.053"), line(0, "", 5, "", kDidNotFinish)}, {},
+         CopyEvidence::Thin, CopyEvidence::Thin},
         {"its first two places with the start corrected", first(kWhole, 2), kLater, heat2, CopyEvidence::Differs, CopyEvidence::Differs},
         {"one time read again by 0.05 in a part", first(kWhole, 3),
          {line(1, "7002", 2, "4:01.10"), line(2, "7001", 1, "4:02.20"), line(3, "7003", 3, "4:03.35")}, heat2, CopyEvidence::Differs,
@@ -795,11 +810,13 @@ TEST(CopyEvidence, NoTwoLinePartOfAnotherRoundIsTakenForARace)
 // from start positions drawn at random. A heat's files give its first two places, its first three or its whole, in
 // hand times (tenths), hundredths or thousandths, by lanes or positions, by competitor numbers, or by neither (a long
 // race without positions), each with the time of day its header gives: none, its own (heats start minutes apart), one
-// for every heat (the scheduled time the timing system was sent), or that of a clock not set.
+// for every heat (the scheduled time the timing system was sent: every heat's, or the first heat's where the heats are
+// scheduled apart), one time no heat is scheduled at, or that of a clock not set. Where a heat's slowest did not
+// finish, its whole lists them as status lines after its placed lines.
 enum class Race { Sprint, Long, Relay };
 enum class Runners { Lanes, Numbers, Places };
 enum class Resolution { Tenths, Hundredths, Thousandths };
-enum class HeaderTime { None, Own, Shared, ClockNotSet };
+enum class HeaderTime { None, Own, Shared, FirstScheduled, Unmarked, ClockNotSet };
 
 struct HeatFiles {
     int heats = 2;
@@ -808,6 +825,7 @@ struct HeatFiles {
     HeaderTime header = HeaderTime::None;
     Resolution resolution = Resolution::Hundredths;
     int size = 0;  // runners or teams of a heat; 0: eight in a sprint, twelve in a long race, four relay teams
+    int out = 0;   // the last of each heat who did not finish
 };
 
 int sizeOf(const HeatFiles& files)
@@ -815,8 +833,16 @@ int sizeOf(const HeatFiles& files)
     return files.size > 0 ? files.size : files.race == Race::Long ? 12 : files.race == Race::Relay ? 4 : 8;
 }
 
-// The time every heat of the event is scheduled at, which a timing system may write for each of them.
+// The time the first heat of the event is scheduled at, and every heat where one time is written for each of them.
 constexpr int kScheduled = 12 * 3600 + 30 * 60;
+// A time of day no heat is scheduled at.
+constexpr int kUnmarked = 12 * 3600 + 12;
+
+// The time a heat is scheduled at (thousandths): heats scheduled apart start ten minutes after each other.
+qint64 scheduledAt(std::size_t heat, const HeatFiles& files)
+{
+    return (kScheduled + (files.header == HeaderTime::Shared ? 0 : qint64(heat) * 600)) * 1000;
+}
 
 // A runner's line as the heat's files give it: the time in thousandths, rounded up to the files' resolution.
 struct Finish {
@@ -889,18 +915,38 @@ QString timeText(qint64 time, Resolution resolution)
     return QString::asprintf("%lld:%02lld.", seconds / 60, seconds % 60) + fraction;
 }
 
+// The runners of a heat who finished: all but its last out.
+std::size_t placedOf(const Heat& heat, const HeatFiles& files)
+{
+    return heat.size() - std::min(heat.size(), std::size_t(files.out));
+}
+
+// The lines a heat's file of its first places gives: its placed lines, and where it is the whole its status lines too.
+std::size_t linesOf(const Heat& heat, std::size_t places, const HeatFiles& files)
+{
+    return places >= heat.size() ? heat.size() : std::min(places, placedOf(heat, files));
+}
+
 // The first places of a heat as its file gives them; startSeconds: the heat's own start, as a time of day.
 eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& files, int startSeconds)
 {
     Lines lines;
-    for (std::size_t i = 0; i < std::min(places, heat.size()); ++i) {
+    for (std::size_t i = 0; i < linesOf(heat, places, files); ++i) {
         const QByteArray number = files.runners == Runners::Numbers ? heat[i].number.toLatin1() : QByteArray();
+        const int lane = files.runners == Runners::Places ? 0 : heat[i].lane;
+        if (i >= placedOf(heat, files)) {
+            lines.push_back(line(0, number.constData(), lane, "", kDidNotFinish));
+            continue;
+        }
         const QByteArray time = timeText(heat[i].time, files.resolution).toLatin1();
-        lines.push_back(line(int(i) + 1, number.constData(), files.runners == Runners::Places ? 0 : heat[i].lane, time.constData()));
+        lines.push_back(line(int(i) + 1, number.constData(), lane, time.constData()));
     }
     eif::HeaderTimes header;
     if (files.header != HeaderTime::None) {
-        const int seconds = files.header == HeaderTime::Own ? startSeconds : files.header == HeaderTime::Shared ? kScheduled : 0;
+        const int seconds = files.header == HeaderTime::Own           ? startSeconds
+                            : files.header == HeaderTime::Unmarked    ? kUnmarked
+                            : files.header == HeaderTime::ClockNotSet ? 0
+                                                                      : kScheduled;
         const QString time = QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
         // A race in lanes gives its Finish Lynx file's start time, a long race its Time-Tronics file's race time.
         const QString fraction = files.header == HeaderTime::Own ? q(".1234") : q(".0000");
@@ -909,29 +955,30 @@ eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& fil
     return eif::copyLines(lines, header);
 }
 
-// Whether the times of day of heat k's copy and of heat j's tell heat j apart from the event's other heats: none of
-// the other heats gives them, in a copy it keeps (all but heat k, whose copy this is) or as its scheduled time.
+// Whether the times of day of heat k's copy and of heat j's tell heat j apart from the event's other heats, given the
+// copies the others keep (all but heat k, whose copy this is) and their scheduled times.
 bool timesTell(const std::vector<std::optional<qint64>>& times, std::size_t k, std::size_t j, const HeatFiles& files)
 {
-    std::vector<qint64> others;
+    std::vector<qint64> kept;
+    std::vector<qint64> scheduled;
     for (std::size_t i = 0; i < times.size(); ++i) {
         if (i == j)
             continue;
-        if (files.header == HeaderTime::Shared)
-            others.push_back(qint64(kScheduled) * 1000);
-        else if (i != k && times[i])
-            others.push_back(*times[i]);
+        scheduled.push_back(scheduledAt(i, files));
+        if (i != k && times[i])
+            kept.push_back(*times[i]);
     }
-    const auto tells = [&](std::size_t heat) { return !times[heat] || eif::timeOfDayTellsHeatsApart(*times[heat], others); };
+    const auto tells = [&](std::size_t heat) { return !times[heat] || eif::timeOfDayTellsHeatsApart(*times[heat], kept, scheduled); };
     return tells(k) && tells(j);
 }
 
-// Whether the first places of two heats share a line (a runner with a time, or a time where lines give no runner):
-// without one nothing can show that race, and the model skips the weighing.
-bool shareALine(const Heat& a, std::size_t aPlaces, const Heat& b, std::size_t bPlaces, Runners runners)
+// Whether the first places of two heats share a placed line (a runner with a time, or a time where lines give no
+// runner): without one nothing can show that race, and the model skips the weighing.
+bool shareALine(const Heat& a, std::size_t aPlaces, const Heat& b, std::size_t bPlaces, const HeatFiles& files)
 {
-    for (std::size_t i = 0; i < std::min(aPlaces, a.size()); ++i)
-        for (std::size_t j = 0; j < std::min(bPlaces, b.size()); ++j)
+    const Runners runners = files.runners;
+    for (std::size_t i = 0; i < std::min(aPlaces, placedOf(a, files)); ++i)
+        for (std::size_t j = 0; j < std::min(bPlaces, placedOf(b, files)); ++j)
             if (a[i].time == b[j].time
                 && (runners == Runners::Places || (runners == Runners::Lanes ? a[i].lane == b[j].lane : a[i].number == b[j].number)))
                 return true;
@@ -999,7 +1046,7 @@ HeatsModel modelHeats(int meetings, const HeatFiles& files)
                         if (j == k)
                             continue;
                         ++count.pairs;
-                        if (!shareALine(heats[j], kCopySizes[h], heats[k], kCopySizes[c], files.runners))
+                        if (!shareALine(heats[j], kCopySizes[h], heats[k], kCopySizes[c], files))
                             continue;
                         const QSet<QString> rowNumbers = files.runners == Runners::Numbers ? starters[j] : QSet<QString>{};
                         if (weighed(eif::weighCopy(copyOf(heats[j], kCopySizes[h], files, starts[j]), copy, rowNumbers),
@@ -1043,16 +1090,17 @@ constexpr std::size_t kWholeReadAgain = kResaveKinds - 1;
 
 struct ResavesModel {
     int resaves = 0;  // of each kind: one for each heat
+    // Before another heat keeps a copy, and after one does at a time of its own: only then does a heat's own time of day
+    // tell it apart. Every other time of day (one for every heat, one nothing marks, a clock not set) never does.
     std::array<int, kResaveKinds> waiting{};
+    std::array<int, kResaveKinds> waitingAfterAnother{};
 };
 
 ResavesModel modelResaves(int meetings, const HeatFiles& files)
 {
     std::mt19937 random(20261218);
     const qint64 unit = unitOf(files.resolution);
-    // A heat's own time of day tells it apart where no other heat's is the same: not where every heat is scheduled at
-    // the time their files give.
-    const bool tells = files.header != HeaderTime::Shared;
+    const bool tellsAfterAnother = files.header == HeaderTime::Own;
     constexpr int kStart = 9 * 3600 + 417;
     ResavesModel model;
     for (int meeting = 0; meeting < meetings; ++meeting) {
@@ -1062,8 +1110,8 @@ ResavesModel modelResaves(int meetings, const HeatFiles& files)
                 const Resave& resave = kResaves[kind];
                 Heat again = heat;
                 if (resave.readAgain) {
-                    const std::size_t lines = std::min(resave.copy, heat.size());
-                    const bool whole = std::min({resave.held, resave.copy, heat.size()}) >= 4;
+                    const std::size_t lines = std::min(resave.copy, placedOf(heat, files));
+                    const bool whole = std::min(linesOf(heat, resave.held, files), linesOf(heat, resave.copy, files)) >= 4;
                     std::uniform_int_distribution<std::size_t> which(0, lines - 1);
                     std::uniform_int_distribution<qint64> by(1, std::max<qint64>(1, (whole ? 50 : 20) / unit));
                     const qint64 moved = by(random) * unit * (random() % 2 == 0 ? 1 : -1);
@@ -1072,10 +1120,12 @@ ResavesModel modelResaves(int meetings, const HeatFiles& files)
                     std::stable_sort(again.begin(), again.begin() + std::ptrdiff_t(lines),
                                      [](const Finish& a, const Finish& b) { return a.time < b.time; });
                 }
-                if (weighed(eif::weighCopy(copyOf(heat, resave.held, files, kStart), copyOf(again, resave.copy, files, kStart)), tells)
-                        .evidence
-                    != CopyEvidence::SameRace)
+                const eif::CopyWeighing weighing =
+                    eif::weighCopy(copyOf(heat, resave.held, files, kStart), copyOf(again, resave.copy, files, kStart));
+                if (weighed(weighing, false).evidence != CopyEvidence::SameRace)
                     ++model.waiting[kind];
+                if (weighed(weighing, tellsAfterAnother).evidence != CopyEvidence::SameRace)
+                    ++model.waitingAfterAnother[kind];
             }
         }
     }
@@ -1090,13 +1140,17 @@ QString rowName(const HeatFiles& files)
                           : files.race != Race::Long         ? "lanes"
                                                              : "positions";
     const char* resolution = files.resolution == Resolution::Tenths ? "tenths" : files.resolution == Resolution::Hundredths ? "hundredths" : "thousandths";
-    const char* header = files.header == HeaderTime::None     ? "no time of day"
-                         : files.header == HeaderTime::Own    ? "time of day"
-                         : files.header == HeaderTime::Shared ? "one time of day for every heat"
-                                                              : "a clock not set";
-    const QString race = files.race == Race::Relay ? q("relays of %1").arg(sizeOf(files))
-                         : files.size > 0          ? q("heats of %1").arg(files.size)
-                                                   : q("heats");
+    const char* header = files.header == HeaderTime::None             ? "no time of day"
+                         : files.header == HeaderTime::Own            ? "time of day"
+                         : files.header == HeaderTime::Shared         ? "one time of day for every heat"
+                         : files.header == HeaderTime::FirstScheduled ? "every file at the first heat's scheduled time"
+                         : files.header == HeaderTime::Unmarked       ? "one time nothing marks"
+                                                                      : "a clock not set";
+    QString race = files.race == Race::Relay ? q("relays of %1").arg(sizeOf(files))
+                   : files.size > 0          ? q("heats of %1").arg(files.size)
+                                             : q("heats");
+    if (files.out > 0)
+        race += q(" with %1 out").arg(files.out);
     return QString::asprintf("%d %s, %s, %s, %s", files.heats, qPrintable(race), runners, header, resolution);
 }
 
@@ -1104,10 +1158,12 @@ TEST(CopyEvidence, NoPartOfAHeatIsTakenForAnotherHeatsRaceByChance)
 {
     // By lanes without a time of day, two lines to the hundredth took another heat's part for a heat's race about 2
     // in 10 000 times; with six heats, a first file waited 1 in 900. With one time of day for every heat, as a timing
-    // system writes that it was sent, 18 in 100 000 (two heats) and 79 in 300 000 (six heats). The files where lines
+    // system writes that it was sent, 18 in 100 000 (two heats) and 79 in 300 000 (six heats). With every file at the
+    // first heat's scheduled time, that time told heat 1 apart before heat 2 kept a copy: heat 2's first two places went
+    // onto heat 1 2.4 in 10 000 times; one time nothing marks, 2.3 in 10 000 either way. The files where lines
     // by lane or place agree most often, those whose numbers or times of day tell heats apart, and those whose times of
-    // day do not: one for every heat, and a clock not set. Small heats and relays of four teams, whose wholes share
-    // the most.
+    // day do not: one for every heat, one nothing marks, and a clock not set. Small heats and relays of four teams, whose
+    // wholes share the most, and heats of four with runners out.
     // Each row's wrong heats and waits in its sample: none; where bounded, below 1 in 100 000 (small heats of four, whose
     // wholes now and then share every lane's time).
     const struct {
@@ -1135,6 +1191,16 @@ TEST(CopyEvidence, NoPartOfAHeatIsTakenForAnotherHeatsRaceByChance)
         {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 3}, 10000},
         {{6, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, 10000},
         {{2, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, 20000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::FirstScheduled, Resolution::Hundredths}, 20000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::Unmarked, Resolution::Hundredths}, 20000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4, 1}, 10000, true},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 4, 1}, 10000, true},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4, 1}, 60000, true},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 4, 1}, 60000, true},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4, 2}, 10000, true},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 4, 2}, 10000, true},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4, 2}, 60000, true},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 4, 2}, 60000, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(rowName(row.files).toStdString());
@@ -1155,8 +1221,8 @@ TEST(CopyEvidence, NoPartOfAHeatIsTakenForAnotherHeatsRaceByChance)
 
 // A heat's own re-saves by lanes without a time of day: its whole saved again follows, as it stands or with a time read
 // again, and its first three to the thousandth then its whole but where a dead heat among them weighs once. So does
-// the whole of a small heat of four runners or more, or of a relay of four teams; a whole of three with a time read
-// again shares too few lines, to the thousandth too.
+// the whole of a small heat of four placed runners or more, or of a relay of four teams; a whole of three with a time
+// read again shares too few lines, to the thousandth too, and so does one with runners out.
 TEST(CopyEvidence, AHeatsWholeSavedAgainFollowsWithoutATimeOfDay)
 {
     for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths}) {
@@ -1184,6 +1250,11 @@ TEST(CopyEvidence, AHeatsWholeSavedAgainFollowsWithoutATimeOfDay)
         {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 6}, true},
         {{2, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, true},
         {{2, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Thousandths}, true},
+        // A runner out is no fourth line its race shares: three placed and one out are a whole of three.
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4, 1}, false},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 4, 1}, false},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4, 2}, false},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 4, 2}, false},
     };
     for (const auto& row : small) {
         SCOPED_TRACE(rowName(row.files).toStdString());
@@ -1192,26 +1263,53 @@ TEST(CopyEvidence, AHeatsWholeSavedAgainFollowsWithoutATimeOfDay)
     }
 }
 
-// A time of day every heat shares, or that a clock not set wrote, tells nothing: a heat's re-saves wait as where its
-// files give none, and more than where its own time tells it apart.
+// A time of day every heat shares, one nothing marks, or that a clock not set wrote, tells nothing: a heat's re-saves
+// wait as where its files give none. So does its own time until another heat keeps a copy at a time of its own; then
+// they wait far less.
 TEST(CopyEvidence, ATimeOfDayEveryHeatSharesTellsNothing)
 {
     for (const Race race : {Race::Sprint, Race::Long}) {
-        const auto resaves = [&](HeaderTime header) {
-            return modelResaves(300, {2, race, Runners::Lanes, header, Resolution::Hundredths}).waiting;
-        };
-        const auto none = resaves(HeaderTime::None);
-        EXPECT_EQ(resaves(HeaderTime::Shared), none);
-        EXPECT_EQ(resaves(HeaderTime::ClockNotSet), none);
-        // Its first two places, then its whole: where its own time tells, they wait only where the two are a dead heat.
-        const auto own = resaves(HeaderTime::Own);
-        EXPECT_LT(own[1] * 10, none[1]);
+        const auto files = [&](HeaderTime header) { return HeatFiles{2, race, Runners::Lanes, header, Resolution::Hundredths}; };
+        const auto none = modelResaves(300, files(HeaderTime::None)).waiting;
+        for (const HeaderTime header : {HeaderTime::Shared, HeaderTime::FirstScheduled, HeaderTime::Unmarked, HeaderTime::ClockNotSet}) {
+            SCOPED_TRACE(rowName(files(header)).toStdString());
+            const ResavesModel model = modelResaves(300, files(header));
+            EXPECT_EQ(model.waiting, none);
+            EXPECT_EQ(model.waitingAfterAnother, none);
+        }
+        SCOPED_TRACE(rowName(files(HeaderTime::Own)).toStdString());
+        const ResavesModel own = modelResaves(300, files(HeaderTime::Own));
+        EXPECT_EQ(own.waiting, none);
+        // Its first two places, then its whole: once its own time tells, they wait only where the two are a dead heat.
+        EXPECT_LT(own.waitingAfterAnother[1] * 10, none[1]);
     }
     // One time within a second of another heat's, or the time of a clock not set, tells nothing.
     EXPECT_TRUE(eif::timeOfDayTellsHeatsApart(45005000, {45000000 - 600000, 45000000 + 600000}));
     EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(45000500, {45000000}));
     EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(0, {}));
     EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(86399500, {0}));
+    using TimesOfDay = eif::CopyWeighing::TimesOfDay;
+    const struct {
+        const char* what;
+        qint64 time;
+        std::vector<qint64> kept;       // by the other heats
+        std::vector<qint64> scheduled;  // the other heats'
+        std::optional<TimesOfDay> untold;
+    } cases[] = {
+        {"another heat keeps a copy at its own time", 45005000, {45605000}, {45600000}, std::nullopt},
+        {"no other heat keeps a copy", 45005000, {}, {45600000}, TimesOfDay::Unshown},
+        {"the copy another heat keeps was written by a clock not set", 45005000, {0}, {45600000}, TimesOfDay::Unshown},
+        {"another heat is scheduled at it", 45000000, {45605000}, {45000000}, TimesOfDay::Shared},
+        {"another heat is scheduled at it, none keeps a copy", 45000000, {}, {45000000}, TimesOfDay::Shared},
+        {"another heat's copy within a second, none scheduled", 45005000, {45005900}, {}, TimesOfDay::Shared},
+        {"another heat is scheduled a second after it across midnight", 86399500, {45605000}, {500}, TimesOfDay::Shared},
+        {"a clock not set", 0, {45605000}, {45600000}, TimesOfDay::ClockNotSet},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(eif::timeOfDayUntold(c.time, c.kept, c.scheduled), c.untold);
+        EXPECT_EQ(eif::timeOfDayTellsHeatsApart(c.time, c.kept, c.scheduled), !c.untold);
+    }
 }
 
 // The model in full, each row over 300 000 meetings (MODEL_MEETINGS), as a table: run by hand (some hours). MODEL_ROWS:
@@ -1224,17 +1322,20 @@ TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
     for (const int heats : {2, 6})
         for (const auto& [race, runners] : {std::pair(Race::Sprint, Runners::Lanes), std::pair(Race::Long, Runners::Lanes),
                                             std::pair(Race::Sprint, Runners::Numbers), std::pair(Race::Long, Runners::Places)})
-            for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared, HeaderTime::ClockNotSet})
+            for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared, HeaderTime::FirstScheduled,
+                                            HeaderTime::Unmarked, HeaderTime::ClockNotSet})
                 for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths})
                     rows.push_back({heats, race, runners, header, resolution});
+    // Small heats: by their size, and heats of four with runners out.
+    const std::pair<int, int> smallHeats[] = {{3, 0}, {4, 0}, {5, 0}, {6, 0}, {4, 1}, {4, 2}};
     for (const int heats : {2, 6}) {
-        for (const int size : {3, 4, 5, 6})
+        for (const auto& [size, out] : smallHeats)
             for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
-                rows.push_back({heats, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution, size});
+                rows.push_back({heats, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution, size, out});
         for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
             rows.push_back({heats, Race::Relay, Runners::Lanes, HeaderTime::None, resolution});
     }
-    std::printf("%-62s %-9s %-26s %-26s\n", "files", "copies", "wrong heats / pairs", "waits / first files");
+    std::printf("%-78s %-9s %-26s %-26s\n", "files", "copies", "wrong heats / pairs", "waits / first files");
     for (const HeatFiles& files : rows) {
         if (!rowName(files).contains(only))
             continue;
@@ -1242,7 +1343,7 @@ TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
         for (std::size_t copy = 0; copy < std::size(kCopySizes); ++copy) {
             const HeatsCount count = model.of(copy);
             const HeatsCount& againstWholes = model.counts[copy][2];
-            std::printf("%-62s %-9s %5d / %-10d %5d / %-10d (against wholes: %d / %d, %d / %d)\n",
+            std::printf("%-78s %-9s %5d / %-10d %5d / %-10d (against wholes: %d / %d, %d / %d)\n",
                         copy == 0 ? qPrintable(rowName(files)) : "", copy == 2 ? "whole" : copy == 0 ? "first 2" : "first 3",
                         count.wrongHeats, count.pairs, count.waits, count.firstFiles, againstWholes.wrongHeats, againstWholes.pairs,
                         againstWholes.waits, againstWholes.firstFiles);
@@ -1252,12 +1353,12 @@ TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
     std::vector<HeatFiles> resaves;
     for (const auto& [race, runners] : {std::pair(Race::Sprint, Runners::Lanes), std::pair(Race::Long, Runners::Lanes),
                                         std::pair(Race::Long, Runners::Places)})
-        for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared})
+        for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared, HeaderTime::FirstScheduled, HeaderTime::Unmarked})
             for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths})
                 resaves.push_back({2, race, runners, header, resolution});
-    for (const int size : {3, 4, 5, 6})
+    for (const auto& [size, out] : smallHeats)
         for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
-            resaves.push_back({2, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution, size});
+            resaves.push_back({2, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution, size, out});
     for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
         resaves.push_back({2, Race::Relay, Runners::Lanes, HeaderTime::None, resolution});
     for (const HeatFiles& files : resaves) {
@@ -1265,8 +1366,13 @@ TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
             continue;
         const ResavesModel model = modelResaves(5000, files);
         std::printf("re-saves, %s\n", qPrintable(rowName(files)));
-        for (std::size_t kind = 0; kind < kResaveKinds; ++kind)
-            std::printf("    %-55s waiting %5d / %d\n", kResaves[kind].what, model.waiting[kind], model.resaves);
+        // A heat's own time of day tells only once another heat keeps a copy: the first heat to post waits as without one.
+        for (std::size_t kind = 0; kind < kResaveKinds; ++kind) {
+            std::printf("    %-55s waiting %5d / %d", kResaves[kind].what, model.waiting[kind], model.resaves);
+            if (files.header == HeaderTime::Own)
+                std::printf(" before another heat posts, %5d after", model.waitingAfterAnother[kind]);
+            std::printf("\n");
+        }
         std::fflush(stdout);
     }
 }
