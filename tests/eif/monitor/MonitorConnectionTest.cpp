@@ -293,8 +293,9 @@ TEST_F(MonitorConnectionTest, AFailureAnsweredJustBeforeTheServerWentIsSaidAsThe
 TEST_F(MonitorConnectionTest, AHeatHeldAcrossALostConnectionCountsItsWaitFromTheReconnect)
 {
     auto monitor = makeMonitor();
-    post(q("1.1 100m M19 a.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
-    post(q("1.1 100m M19 b.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), 11);
+    post(q("1.1 100m M19 a.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n"), 10);
+    post(q("1.1 100m M19 b.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"
+                                              "4\t6\t10.80\r\n5\t7\t10.91\r\n"), 11);
     m_now = 0;
     EXPECT_EQ(monitor->poll().waiting, 2);
     fb::Transaction theirs(other(), fb::TxParams::modify());

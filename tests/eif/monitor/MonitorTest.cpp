@@ -264,7 +264,7 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
 {
     auto monitor = makeMonitor();
     const QString name = q("1.1 100m M19.txt");
-    post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+    post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n"), 10);
     ASSERT_EQ(settle(*monitor).loaded, 1);
     // Number 3 is taken in Replaced/ already, so the second re-post gets 4.
     QFile stray(replacedFolder() + q("1.1 100m M19 (3).txt"));
@@ -292,7 +292,8 @@ TEST_F(MonitorTest, RepostedNameGoesToReplacedWithTheNextFreeNumber)
             ASSERT_TRUE(QFile::remove(replacedFolder() + q(r.removed)));
         QFile::remove(importFolder() + name);
         QFile::remove(importFolder() + q("1.1 100M m19.TXT"));
-        const QByteArray bytes = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n");
+        const QByteArray bytes = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"
+                                             "4\t6\t10.80\r\n5\t7\t10.91\r\n");
         post(q(r.posted), bytes, r.second);
         const eif::PollReport report = settle(*monitor);
         ASSERT_EQ(report.loaded, 1);
@@ -321,13 +322,15 @@ TEST_F(MonitorTest, ARepostOfANameWithLettersOfNoSimpleUpperCaseGoesToReplaced)
     const char* const firsts[] = {"1\t3\t10.52\r\n2\t4\t10.61\r\n", "1\t3\t10.44\r\n2\t4\t10.57\r\n"};
     const char* const seconds[] = {"1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n", "1\t3\t10.44\r\n2\t4\t10.57\r\n3\t5\t10.73\r\n"};
     const char* const raceTimes[] = {"09:00:12", "09:05:47"};
+    // Both heats post before either saves again, so each keeps a file at its own time.
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        post(names[i], timeTronics(firsts[i], raceTimes[i]), 10);
+    ASSERT_EQ(settle(*monitor).loaded, 2);
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const QString& name = names[i];
         SCOPED_TRACE(name.toStdString());
         const QByteArray first = timeTronics(firsts[i], raceTimes[i]);
         const QByteArray second = timeTronics(seconds[i], raceTimes[i]);
-        post(name, first, 10);
-        ASSERT_EQ(settle(*monitor).loaded, 1);
         post(name, second, 20);
         const eif::PollReport report = settle(*monitor);
         ASSERT_EQ(report.loaded, 1);
@@ -434,10 +437,11 @@ TEST_F(MonitorTest, RepostKilledBeforeItsCommitLeavesNoCopyAndTakesNoNumber)
     const QString name = q("1.1 100m M19.txt");
     {
         auto monitor = makeMonitor();
-        post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
+        post(name, timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n"), 10);
         ASSERT_EQ(settle(*monitor).loaded, 1);
     }
-    const QByteArray repost = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n");
+    const QByteArray repost = timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"
+                                          "4\t6\t10.80\r\n5\t7\t10.91\r\n");
     post(name, repost, 20);
     // The run is killed inside the insert of the re-post's race row, after its copy was written.
     armKillTrigger("before insert", "new.C_OVERWRITTEN > 0");
@@ -810,8 +814,9 @@ TEST_F(MonitorTest, TwoFilesWithOneStoredNameAreBothStoredTheSecondAsTheNextCopy
 {
     const QString stem = q("1.1 ") + QString(60, QLatin1Char('x'));
     const QString names[] = {stem + q("A.txt"), stem + q("B.txt")};
-    const QByteArray contents[] = {timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"),
-                                   timeTronics("1\t3\t10.53\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n")};
+    // One whole of four lanes, its first time read again by a hundredth.
+    const QByteArray contents[] = {timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n"),
+                                   timeTronics("1\t3\t10.53\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n")};
     const QString stored = q("1.1 ") + QString(42, QLatin1Char('x')) + q(".txt");
     const QString cut = q("\" is longer than the 50 characters that the database stores.\rIt is stored and copied as \"")
                         + stored + q("\".");
@@ -852,8 +857,9 @@ TEST_F(MonitorTest, AFileIsStoredAndLinkedInOneTransaction)
     poke(q("create trigger T_TX_LOG for EIF_RACE after insert or update as begin"
            " insert into TX_LOG (TX) values (current_transaction); end"));
     auto monitor = makeMonitor();
-    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
-    post(q("1.1 100m M19 again.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), 11);
+    post(q("1.1 100m M19.txt"), timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n"), 10);
+    post(q("1.1 100m M19 again.txt"),
+         timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n5\t7\t10.91\r\n"), 11);
     const eif::PollReport report = settle(*monitor);
     ASSERT_EQ(report.loaded, 2);
     EXPECT_EQ(count("select count(distinct TX) from TX_LOG where :M > 0"), 2);
@@ -964,9 +970,9 @@ TEST_F(MonitorTest, AHeatsReSavesPrepareNothingNewAndAreWeighedAgainstTheLatestC
     int latest = 0;
     for (int k = 0; k < eif::kRaceNoSlots + 2; ++k) {
         SCOPED_TRACE(k);
-        // Saved again and again, its last time read again by a hundredth, all of one size.
-        post(name, timeTronics(k % 2 == 0 ? "1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"
-                                          : "1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.71\r\n"),
+        // A whole of four lanes saved again and again, its last time read again by a hundredth, all of one size.
+        post(name, timeTronics(k % 2 == 0 ? "1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n"
+                                          : "1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.81\r\n"),
              10 + k);
         const eif::PollReport report = settle(*monitor);
         ASSERT_EQ(report.loaded, 1);

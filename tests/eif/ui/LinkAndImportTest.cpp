@@ -248,8 +248,10 @@ TEST_F(LinkAndImportTest, AJoinedRaceOverTwoHeatsIsImportedWithTwoSummaryBlocks)
 
 TEST_F(LinkAndImportTest, ARepostedFileIsSettledInTheDuplicatesDialog)
 {
-    const int first = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), 10);
-    const int second = load("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), 20);
+    // A whole of four lanes, then saved again with a fifth.
+    const char* const lanes = "1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n";
+    const int first = load("1.1 100m M19.txt", timeTronics(lanes), 10);
+    const int second = load("1.1 100m M19.txt", timeTronics(lanes) + b("5\t7\t10.91\r\n"), 20);
     ASSERT_EQ(raceColumn(second, "C_DUPLICATE").toInt(), eif::DuplicateUnresolved);
     TfrmEIF_LinkAndImport screen;
     dialogs.expect(q("In duplicate mode, all must Events-types must show"))
@@ -311,12 +313,12 @@ TEST_F(LinkAndImportTest, FileTimesOnAPcEastOfUtcAreOnItsClockAndCopiesListInThe
     const QDateTime firstWritten = QDateTime::fromSecsSinceEpoch(now - 120);
     const QDateTime repostWritten = QDateTime::fromSecsSinceEpoch(now - 60);
     const QString stampFormat = q("yyyy/MM/dd HH:mm.ss");
-    const int first = loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n"), firstWritten);
+    const char* const lanes = "1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n4\t6\t10.80\r\n";
+    const int first = loadWritten("1.1 100m M19.txt", timeTronics(lanes), firstWritten);
     // Stored as an earlier version of the program did: in local time, with nothing kept of the stamp's form.
     poke(q("update EIF_RACE set FILE_DATE_TIME = :S, OLDNO = null where RACENO = :R"),
          {{q("S"), firstWritten.toLocalTime().toString(stampFormat)}, {q("R"), first}});
-    const int repost =
-        loadWritten("1.1 100m M19.txt", timeTronics("1\t3\t10.52\r\n2\t4\t10.61\r\n3\t5\t10.70\r\n"), repostWritten);
+    const int repost = loadWritten("1.1 100m M19.txt", timeTronics(lanes) + b("5\t7\t10.91\r\n"), repostWritten);
     refresh();
     ASSERT_EQ(raceColumn(repost, "FILE_DATE_TIME").toString(), repostWritten.toUTC().toString(stampFormat));
     ASSERT_LT(raceColumn(repost, "FILE_DATE_TIME").toString(), raceColumn(first, "FILE_DATE_TIME").toString());
