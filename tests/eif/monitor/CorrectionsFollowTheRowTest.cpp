@@ -2687,6 +2687,19 @@ const std::vector<TRaceLine> kJoinedWithdrawn{{"1", 1703, 3, "4:00.10"}, {"2", 7
 const std::vector<TRaceLine> kJoinedWithdrawnAgain{{"1", 1703, 3, "4:00.10"}, {"2", 7002, 5, "4:00.50"}, {"3", 1701, 1, "4:00.91"},
                                                    {"4", 7001, 6, "4:01.30"}};
 
+// The race joined over heats 1 and 2, its disqualification re-saved, and the withdrawal set aside (ignored or replaced)
+// while the joined race held the disqualification; then the steps given.
+std::vector<TStep> withdrawalSetAsideOnTheJoinedRace(TStep::Kind kind, const std::vector<TStep>& then)
+{
+    std::vector<TStep> steps{overHeats1And2(postedOnly(kJoinedRace, 1, ToHeat1, ToHeat1)),
+                             joins(0),
+                             overHeats1And2(posted(kJoinedWinnerOut, 1, ToJoined, ToJoined)),
+                             overHeats1And2(postedOnly(kJoinedWithdrawn, 1, ToJoined, ToJoined)),
+                             setAside(kind, 2)};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
 // A decision on a race joined over heats 1 and 2 holds as on a heat, and a copy that waits names a line set aside on any
 // heat of its event, whatever made it wait:
 // - the race joined over heats 1 and 2, its disqualification re-saved, the withdrawal of the disqualification set
@@ -2712,14 +2725,9 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
     const std::vector<TRaceLine> heat2{{"1", 7004, 4, "4:00.40"}, {"2", 7003, 3, "4:00.80"}, {"3", 7002, 2, "4:01.50"},
                                        {"4", 7006, 6, "4:02.30"}, {"5", 7005, 5, "4:03.10"}, {"6", 7001, 1, "4:04.20"}};
     const auto joinedSetAside = [&](TStep::Kind kind) {
-        return Steps{overHeats1And2(postedOnly(joinedRace, 1, ToHeat1, ToHeat1)),
-                     joins(0),
-                     overHeats1And2(posted(winnerOut, 1, ToJoined, ToJoined)),
-                     overHeats1And2(postedOnly(withdrawn, 1, ToJoined, ToJoined)),
-                     setAside(kind, 2),
-                     again(overHeats1And2(postedOnly(withdrawnAgain, 1, Neither, Neither))),
-                     setAside(TStep::Ignore, 3),
-                     overHeats1And2(posted(winnerOutAgain, 1, ToJoined, ToJoined))};
+        return withdrawalSetAsideOnTheJoinedRace(kind, {again(overHeats1And2(postedOnly(withdrawnAgain, 1, Neither, Neither))),
+                                                        setAside(TStep::Ignore, 3),
+                                                        overHeats1And2(posted(winnerOutAgain, 1, ToJoined, ToJoined))});
     };
     runSequences({
         {"the joined race, its disqualification, the withdrawal ignored, the withdrawal read again", joinedSetAside(TStep::Ignore)},
@@ -2926,15 +2934,8 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsOnceTheJoinIsUndone)
     const std::vector<TRaceLine>& withdrawn = kJoinedWithdrawn;
     const std::vector<TRaceLine>& withdrawnAgain = kJoinedWithdrawnAgain;
     const auto undone = [&](TStep::Kind kind) {
-        return Steps{overHeats1And2(postedOnly(joinedRace, 1, ToHeat1, ToHeat1)),
-                     joins(0),
-                     overHeats1And2(posted(winnerOut, 1, ToJoined, ToJoined)),
-                     overHeats1And2(postedOnly(withdrawn, 1, ToJoined, ToJoined)),
-                     setAside(kind, 2),
-                     link(0, 1),
-                     link(1, 1),
-                     again(postedOnly(withdrawnAgain, 1, Neither, Neither)),
-                     setAside(TStep::Ignore, 3)};
+        return withdrawalSetAsideOnTheJoinedRace(
+            kind, {link(0, 1), link(1, 1), again(postedOnly(withdrawnAgain, 1, Neither, Neither)), setAside(TStep::Ignore, 3)});
     };
     Steps unjoinedFirst = undone(TStep::Ignore);
     unjoinedFirst.insert(unjoinedFirst.begin() + 5, {unjoins(1), unjoins(0)});
@@ -2947,14 +2948,8 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsOnceTheJoinIsUndone)
     Steps allUnjoined = undone(TStep::Ignore);
     allUnjoined.insert(allUnjoined.begin() + 5, {unjoins(2), unjoins(1), unjoins(0)});
     const auto onlyItsOwn = [&](TStep::Kind kind) {
-        return Steps{overHeats1And2(postedOnly(joinedRace, 1, ToHeat1, ToHeat1)),
-                     joins(0),
-                     overHeats1And2(posted(winnerOut, 1, ToJoined, ToJoined)),
-                     overHeats1And2(postedOnly(withdrawn, 1, ToJoined, ToJoined)),
-                     setAside(kind, 2),
-                     unjoins(2),
-                     again(overHeats1And2(postedOnly(withdrawnAgain, 1, Neither, Neither))),
-                     setAside(TStep::Ignore, 3)};
+        return withdrawalSetAsideOnTheJoinedRace(
+            kind, {unjoins(2), again(overHeats1And2(postedOnly(withdrawnAgain, 1, Neither, Neither))), setAside(TStep::Ignore, 3)});
     };
     runSequences({
         {"the withdrawal ignored on the joined race, both its copies then linked to heat 1", undone(TStep::Ignore)},
