@@ -144,7 +144,6 @@ int CopyLines::placedCount() const
     return int(std::count_if(lines.begin(), lines.end(), [](const CopyLine& line) { return line.placed; }));
 }
 
-
 namespace {
 
 // A time of day to the second at least ("12:37:30.8879", "12:00:05"), in thousandths; none for any other text.
