@@ -660,25 +660,26 @@ std::optional<bool> FileDigest::sameFile(const FileDigest& other) const
     return facts == Facts::All && other.facts == Facts::All ? withFacts == other.withFacts : bare == other.bare;
 }
 
-std::optional<CopyWeighing::TimesOfDay> timeOfDayUntold(qint64 time, const std::vector<qint64>& keptElsewhere,
-                                                        const std::vector<qint64>& scheduled)
+std::optional<CopyWeighing::TimesOfDay> timeOfDayUntold(qint64 time, const TimesAround& around)
 {
     using TimesOfDay = CopyWeighing::TimesOfDay;
     if (time == kClockNotSet)
         return TimesOfDay::ClockNotSet;
     const auto near = [&](qint64 other) { return dayApart(time, other) <= kRaceTimeApart; };
-    if (std::any_of(keptElsewhere.begin(), keptElsewhere.end(), near) || std::any_of(scheduled.begin(), scheduled.end(), near))
+    const auto anyNear = [&](const std::vector<qint64>& times) { return std::any_of(times.begin(), times.end(), near); };
+    if (anyNear(around.scheduled))
+        return TimesOfDay::Sent;
+    if (anyNear(around.keptInRound) || anyNear(around.keptInOtherRounds))
         return TimesOfDay::Shared;
-    // A time nothing marks as shared proves nothing until another heat's file shows a time of its own.
-    if (std::none_of(keptElsewhere.begin(), keptElsewhere.end(), [](qint64 other) { return other != kClockNotSet; }))
+    // One time for every heat of a round, that nothing marks, may be any heat's until another heat of the round shows a
+    // time of its own; no heat of another round can show it.
+    const auto set = [](qint64 other) { return other != kClockNotSet; };
+    if (!around.aloneInRound && std::none_of(around.keptInRound.begin(), around.keptInRound.end(), set))
         return TimesOfDay::Unshown;
     return std::nullopt;
 }
 
-bool timeOfDayTellsHeatsApart(qint64 time, const std::vector<qint64>& keptElsewhere, const std::vector<qint64>& scheduled)
-{
-    return !timeOfDayUntold(time, keptElsewhere, scheduled);
-}
+bool timeOfDayTellsHeatsApart(qint64 time, const TimesAround& around) { return !timeOfDayUntold(time, around); }
 
 CopyWeighing withoutTimeOfDay(CopyWeighing weighing, CopyWeighing::TimesOfDay why)
 {

@@ -22,11 +22,12 @@
 // One competitor number does, two with hand times; but a competitor who also starts in another round of the event
 // may finish there in the same time, so where a copy gives no start time it takes four such lines. A line without a
 // number (a lane, a position, or its place alone) takes two to the hundredth, four hand times, where both files give
-// a time of day that tells the heats of the event apart: not one a clock not set writes ("00:00:00"), nor one another
-// heat of the event gives too (the time of day of a copy it keeps, or its scheduled time: a timing system may write
-// the time it was sent), and only once the event's own files show that each heat has its own (another heat keeps a
-// copy at another time: until then one time for every heat, that nothing marks, may be any heat's). Without such a
-// time, heats seeded alike finish in the same lanes in the same times by chance: such lines take four to the
+// a time of day that tells the heats of the event apart: the race's own clock time, shown by its round's files (see
+// timeOfDayUntold). Not one a clock not set writes ("00:00:00"), nor a heat's scheduled time, its own included (a
+// timing system may write the time it was sent, and one not switched to the next heat writes the time of the heat it
+// is still set to), nor one a copy another heat keeps gives; and only once another heat of its round keeps a copy at
+// another time (until then one time for every heat, that nothing marks, may be any heat's; a race alone in its round
+// needs none). Without such a time, heats seeded alike finish in the same lanes in the same times by chance: such lines take four to the
 // hundredth and three to the thousandth (as the coarser copy gives them), and hand times show nothing, so that another
 // heat's part shows that race less than once in 100 000 in the model of seeded heats (two and six heats, a part under
 // another heat's name and a heat's own first file alike; heats of three to six, small heats with runners out and
@@ -215,9 +216,10 @@ struct CopyWeighing {
     enum class TimesOfDay {
         NotBoth,      // a file gives none
         Tell,         // both give one, which tells heats apart
-        Shared,       // both give one, which another heat of the event gives too
+        Sent,         // both give one, a heat's scheduled time: the time the timing system was sent
+        Shared,       // both give one, which a copy another heat of the event keeps gives too
         ClockNotSet,  // both give one, which a clock not set wrote
-        Unshown       // both give one, but no file another heat of the event keeps shows yet that each heat has its own
+        Unshown       // both give one, but no file another heat of its round keeps shows yet that each heat has its own
     };
     bool numbered = false;
     bool handTimes = false;
@@ -242,14 +244,26 @@ constexpr int kSameRaceWeight = 12;
 // apart; where another heat of the event gives them too, withoutTimeOfDay says what the weighing is.
 CopyWeighing weighCopy(const CopyLines& earlier, const CopyLines& copy, const QSet<QString>& rowNumbers = {},
                        const QSet<QString>& otherRounds = {});
-// Whether a header's time of day (thousandths) tells its heat from the other heats of its event, given the times of day
-// of the copies they keep and their scheduled times: not one a clock not set writes ("00:00:00"), nor one within a second
-// of another heat's; and the event's own files show that each heat has its own: another heat keeps a copy whose time of
-// day is more than a second from it (and is no clock not set's). Until one does, a timing system may write one time for
-// every heat. timeOfDayUntold says why not (ClockNotSet, Shared or Unshown), none where it tells.
-std::optional<CopyWeighing::TimesOfDay> timeOfDayUntold(qint64 time, const std::vector<qint64>& keptElsewhere,
-                                                        const std::vector<qint64>& scheduled = {});
-bool timeOfDayTellsHeatsApart(qint64 time, const std::vector<qint64>& keptElsewhere, const std::vector<qint64>& scheduled = {});
+// What the event says of the times of day around a heat: those of the copies the other heats of its round keep, and of
+// those the heats of the event's other rounds keep (thousandths, as their headers give them); the scheduled times of
+// every heat of the event, its own included; and whether it is alone in its round (a final, an event of one race).
+struct TimesAround {
+    std::vector<qint64> keptInRound;
+    std::vector<qint64> keptInOtherRounds;
+    std::vector<qint64> scheduled;
+    bool aloneInRound = false;
+};
+// Whether a header's time of day (thousandths) tells its heat from the other heats of its event: only where it is the
+// race's own clock time and its round's files show it. timeOfDayUntold says why not, none where it tells:
+// - ClockNotSet: the "00:00:00" a clock not set writes;
+// - Sent: within a second of the scheduled time of a heat of the event, its own included: a timing system may write the
+//   time it was sent, and one not switched to the next heat writes the time of the heat it is still set to;
+// - Shared: within a second of a copy another heat of the event keeps;
+// - Unshown: no other heat of its round keeps a copy at another time of day (nor one a clock not set wrote), so nothing
+//   shows yet that each heat has its own; another round's files show nothing of it, and a race alone in its round needs
+//   none.
+std::optional<CopyWeighing::TimesOfDay> timeOfDayUntold(qint64 time, const TimesAround& around);
+bool timeOfDayTellsHeatsApart(qint64 time, const TimesAround& around);
 // The weighing where the files' times of day tell no heats apart (timeOfDayTellsHeatsApart), for the reason given: a copy
 // that only they made that race again shares too few lines.
 CopyWeighing withoutTimeOfDay(CopyWeighing weighing, CopyWeighing::TimesOfDay why = CopyWeighing::TimesOfDay::Shared);

@@ -4,6 +4,7 @@
 #include "db/UnitOfWork.h"
 #include "db/ZCoreDbs.h"
 #include "eif/import/EIF_CopySetAside.h"
+#include "eif/import/EIF_CopyTimesAround.h"
 #include "eif/import/EIF_Globals.h"
 #include "eif/import/EIF_Join.h"
 #include "eif/import/EIF_Link.h"
@@ -214,8 +215,8 @@ public:
             }
         }
         CopyWeighing weighing = weighCopy(lines(raceNo), m_lines, numbers, otherRounds);
-        // Their time of day tells the heats apart only where no other heat of the event gives it, and another heat's file
-        // shows that each heat has its own: asked only where it makes the new copy that race again.
+        // Their time of day tells the heats apart only where it is the race's own clock time and its round's files show
+        // it: asked only where it makes the new copy that race again.
         if (weighing.evidence == CopyEvidence::SameRace && weighing.timesOfDay == CopyWeighing::TimesOfDay::Tell
             && !weighing.sameRaceWithoutTimeOfDay)
             if (const std::optional<CopyWeighing::TimesOfDay> why = untoldTimeOfDay(heat, raceNo))
@@ -295,11 +296,10 @@ private:
         return m_wrong[raceNo] = wrong;
     }
 
-    // Why the time of day of the new copy or of the stored copy on the heat tells that heat from the other heats (rows
-    // other than the heat's own) of its event: Shared where another heat gives it, as the time of day of a copy it keeps
-    // or as its scheduled time; Unshown where no copy another heat keeps gives another time, so nothing shows yet that
-    // each heat has its own; none where it tells. A copy of its name left for the operator is weighed as on the row its
-    // name gives.
+    // Why the time of day of the new copy or of the stored copy on the heat does not tell that heat from the other heats
+    // of its event (timeOfDayUntold), over the scheduled times of the event's rows and the copies its other rows keep (a
+    // copy set aside there may hold this heat's race, and so its time: only the copies kept there count); none where it
+    // tells. A copy of its name left for the operator is weighed as on the row its name gives.
     std::optional<CopyWeighing::TimesOfDay> untoldTimeOfDay(const CopyHeat& heat, int raceNo)
     {
         std::vector<int> own = heat.joins;
@@ -307,43 +307,21 @@ private:
             own.push_back(heat.programNo);
         if (own.empty() && m_nameRow > 0)
             own.push_back(m_nameRow);
-        std::vector<int> others;
-        std::vector<qint64> scheduled;
-        for (const int row : own) {
-            for (const ProgramRowFacts& other : m_reads.rowsOfEvent(row)) {
-                if (std::find(own.begin(), own.end(), other.programNo) != own.end()
-                    || std::find(others.begin(), others.end(), other.programNo) != others.end())
-                    continue;
-                others.push_back(other.programNo);
-                if (other.time.isValid())
-                    scheduled.push_back(other.time.msecsSinceStartOfDay());
-            }
-        }
-        std::vector<qint64> kept;
-        // A copy set aside there may hold this heat's race, and so its time: only the copies kept there count.
-        readRows(others);
+        const HeatRounds rounds = heatRounds(m_reads, own);
+        readRows(rounds.others());
+        std::vector<KeptTime> kept;
         for (const auto& [other, facts] : m_facts) {
             const CopyCount count = countOf({}, facts.copy);
             if (count.kind != CopyCount::Kind::Kept)
                 continue;
-            const auto among = [](const std::vector<int>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); };
-            const bool elsewhere = count.joins.empty()
-                                       ? among(others, count.programNo)
-                                       : std::none_of(count.joins.begin(), count.joins.end(), [&](int row) { return among(own, row); });
-            if (!elsewhere)
-                continue;
             if (const std::optional<qint64> time = timeOfDayOf(headerTimes(facts.fileName, facts.fileInfo)))
-                kept.push_back(*time);
+                kept.push_back({count.programNo, count.joins, *time});
         }
-        // Another heat that gives it says more than nothing shown yet.
-        using TimesOfDay = CopyWeighing::TimesOfDay;
-        std::optional<TimesOfDay> why;
-        for (const CopyLines* copy : std::initializer_list<const CopyLines*>{&m_lines, &lines(raceNo)}) {
-            const std::optional<qint64> time = copy->timeOfDay();
-            const std::optional<TimesOfDay> untold = time ? timeOfDayUntold(*time, kept, scheduled) : std::nullopt;
-            if (untold && why != TimesOfDay::Shared)
-                why = untold;
-        }
+        const TimesAround around = timesAround(rounds, kept);
+        std::optional<CopyWeighing::TimesOfDay> why;
+        for (const CopyLines* copy : std::initializer_list<const CopyLines*>{&m_lines, &lines(raceNo)})
+            if (const std::optional<qint64> time = copy->timeOfDay())
+                why = firstReason(why, timeOfDayUntold(*time, around));
         return why;
     }
 
@@ -674,13 +652,17 @@ QString whyTooFew(const CopyWeighing& weighing)
     switch (weighing.timesOfDay) {
     case TimesOfDay::NotBoth:
         return str(" (without competitor numbers and without a time of day in both files ") + takes + QLatin1Char(')');
+    case TimesOfDay::Sent:
+        return str(" (without competitor numbers ") + takes
+               + str(", as its time of day is the scheduled time of a heat of its event, the time the timing system was sent,"
+                     " not the time the race started)");
     case TimesOfDay::Shared:
         return str(" (without competitor numbers ") + takes + str(", as another heat of its event gives the same time of day)");
     case TimesOfDay::ClockNotSet:
         return str(" (without competitor numbers ") + takes + str(", as its time of day is that of a clock not set)");
     case TimesOfDay::Unshown:
         return str(" (without competitor numbers ") + takes
-               + str(", as no file of another heat of its event shows yet that each heat has a time of day of its own)");
+               + str(", as no other heat of its round has posted a file at a time of day of its own yet)");
     case TimesOfDay::Tell:
         break;
     }

@@ -174,18 +174,25 @@ QString ZEifJoinActionName(TEifJoinAction action)
 
 namespace {
 
-// Inside a unit: whether the race is a copy the operator set aside (Ignored, Replaced) on a race joined over rows: in
-// the joined state, or unlinked from one (offJoinedRaceSql).
-bool setAsideOnJoinedRace(int raceNo)
+// Inside a unit: whether the race is a copy the operator set aside (Ignored, Replaced: on a heat, on a joined race, or
+// while it waited), and whether it lies on a race joined over rows: in the joined state, or unlinked from one
+// (offJoinedRaceSql).
+struct TSetAsideCopy {
+    bool setAside = false;
+    bool onJoinedRace = false;
+};
+TSetAsideCopy setAsideCopy(int raceNo)
 {
     const fb::Query race = db::select(str("select r.STATUS, r.MATCH, ") + eif::offJoinedRaceSql() + str(" as OFF_JOINED from EIF_RACE r")
                                           + eif::setAsideMarkJoin() + str(" where r.MEETINGNO = :MEETINGNO and r.RACENO = :RACENO"),
                                       {{str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}});
     if (race.isEmpty())
-        return false;
+        return {};
     const int status = race.asInt(str("STATUS"));
-    return (status == eif::RaceIgnore || status == eif::RaceReplaced)
-           && (race.asInt(str("MATCH")) == eif::MatchJoin || race.asInt(str("OFF_JOINED")) == 1);
+    TSetAsideCopy copy;
+    copy.setAside = status == eif::RaceIgnore || status == eif::RaceReplaced;
+    copy.onJoinedRace = copy.setAside && (race.asInt(str("MATCH")) == eif::MatchJoin || race.asInt(str("OFF_JOINED")) == 1);
+    return copy;
 }
 
 }  // namespace
@@ -228,9 +235,10 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
         [&] {
             note.clear();
             const fb::Params race{{str("RACENO"), raceNo}};
-            // Removing its joins is no link: a copy the operator set aside on a joined race stays set aside, unlinked,
-            // and lies where the copy that race held then lies, so that the decision holds. Rows ticked link or join it.
-            const bool keepsDecision = n == 0 && setAsideOnJoinedRace(raceNo);
+            // Removing its joins is no link and no unlink: a copy the operator set aside stays set aside, so that the
+            // decision holds. One set aside on a joined race is unlinked from it and lies where the copy that race held
+            // then lies; one set aside on a heat, or while it waited, stays where it lies. Rows ticked link or join it.
+            const TSetAsideCopy setAside = n == 0 ? setAsideCopy(raceNo) : TSetAsideCopy{};
             if (n < 2) {
                 db::exec(str("delete from EIF_JOIN_PRGM where RACENO=:RACENO"), race);
             } else {
@@ -253,11 +261,13 @@ bool ZEifWriteJoins(int raceNo, int linkedProgramNo, const std::vector<TEvent>& 
                     }
                 }
             }
-            if (keepsDecision) {
-                eif::unit::markUnlinked(raceNo, true);
-                if (!db::execOne(str("update EIF_RACE set MATCH=:MATCH where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
-                                 {{str("MATCH"), eif::MatchNothing}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
-                    throw db::Abort{};
+            if (setAside.setAside) {
+                if (setAside.onJoinedRace) {
+                    eif::unit::markUnlinked(raceNo, true);
+                    if (!db::execOne(str("update EIF_RACE set MATCH=:MATCH where MEETINGNO=:MEETINGNO and RACENO=:RACENO"),
+                                     {{str("MATCH"), eif::MatchNothing}, {str("MEETINGNO"), cm.nMeetNo}, {str("RACENO"), raceNo}}))
+                        throw db::Abort{};
+                }
                 return;
             }
             if (single) {

@@ -255,6 +255,8 @@ TEST(CopyEvidence, ALineWeighsWhatItCanTellApart)
          raceAt("12:00:12"), 4, eif::CopyWeighing::TimesOfDay::Unshown},
         {"lanes, thousandths, start times no other heat's copy shows apart", thousandths, thousandths, false, true,
          lynx("12:00:00.1234"), lynx("12:00:00.1234"), 3, eif::CopyWeighing::TimesOfDay::Unshown},
+        {"lanes, hundredths, start times at a heat's scheduled time", hundredths, hundredths, false, true, lynx("12:10:00.0000"),
+         lynx("12:10:00.0000"), 4, eif::CopyWeighing::TimesOfDay::Sent},
         {"lanes, hundredths, race times a clock not set wrote", hundredths, hundredths, false, true, raceAt("00:00:00"),
          raceAt("00:00:00"), 4},
         {"lanes, thousandths, start times a clock not set wrote", thousandths, thousandths, false, true, lynx("00:00:00.0000"),
@@ -811,12 +813,17 @@ TEST(CopyEvidence, NoTwoLinePartOfAnotherRoundIsTakenForARace)
 // hand times (tenths), hundredths or thousandths, by lanes or positions, by competitor numbers, or by neither (a long
 // race without positions), each with the time of day its header gives: none, its own (heats start minutes apart), one
 // for every heat (the scheduled time the timing system was sent: every heat's, or the first heat's where the heats are
-// scheduled apart), one time no heat is scheduled at, or that of a clock not set. Where a heat's slowest did not
-// finish, its whole lists them as status lines after its placed lines.
+// scheduled apart), one time no heat is scheduled at, that of a clock not set, each heat's own scheduled time (a file
+// under another heat's name at that heat's: the timing system not switched to the next heat writes the time of the heat
+// it is still set to), or its own for one heat and the first heat's scheduled time for the others. The heats are one
+// round of their event, with another round's files kept (each at its round's first scheduled time) or not; or each race
+// is alone in its round (a lone heat and the final). Where a heat's slowest did not finish, its whole lists them as
+// status lines after its placed lines.
 enum class Race { Sprint, Long, Relay };
 enum class Runners { Lanes, Numbers, Places };
 enum class Resolution { Tenths, Hundredths, Thousandths };
-enum class HeaderTime { None, Own, Shared, FirstScheduled, Unmarked, ClockNotSet };
+enum class HeaderTime { None, Own, Shared, FirstScheduled, Unmarked, ClockNotSet, OwnScheduled, OneOwn };
+enum class Rounds { One, AnotherKeeps, Lone };
 
 struct HeatFiles {
     int heats = 2;
@@ -826,6 +833,7 @@ struct HeatFiles {
     Resolution resolution = Resolution::Hundredths;
     int size = 0;  // runners or teams of a heat; 0: eight in a sprint, twelve in a long race, four relay teams
     int out = 0;   // the last of each heat who did not finish
+    Rounds rounds = Rounds::One;
 };
 
 int sizeOf(const HeatFiles& files)
@@ -837,11 +845,56 @@ int sizeOf(const HeatFiles& files)
 constexpr int kScheduled = 12 * 3600 + 30 * 60;
 // A time of day no heat is scheduled at.
 constexpr int kUnmarked = 12 * 3600 + 12;
+// The time the first heat of the event's other round is scheduled at, and every file of that round.
+constexpr int kOtherRound = 10 * 3600;
 
 // The time a heat is scheduled at (thousandths): heats scheduled apart start ten minutes after each other.
 qint64 scheduledAt(std::size_t heat, const HeatFiles& files)
 {
     return (kScheduled + (files.header == HeaderTime::Shared ? 0 : qint64(heat) * 600)) * 1000;
+}
+
+// The time of day in the header of heat k's files under heat j's name (seconds; none: the header gives none);
+// starts: the heat's own start, as a time of day.
+std::optional<int> headerSeconds(std::size_t k, std::size_t j, const HeatFiles& files, int start)
+{
+    switch (files.header) {
+    case HeaderTime::None:
+        return std::nullopt;
+    case HeaderTime::Own:
+        return start;
+    case HeaderTime::Unmarked:
+        return kUnmarked;
+    case HeaderTime::ClockNotSet:
+        return 0;
+    case HeaderTime::OwnScheduled:
+        return int(scheduledAt(j, files) / 1000);
+    case HeaderTime::OneOwn:
+        return k == std::size_t(files.heats - 1) ? start : kScheduled;
+    case HeaderTime::Shared:
+    case HeaderTime::FirstScheduled:
+        break;
+    }
+    return kScheduled;
+}
+
+// What the event says of the times of day around heat j (the heat a copy's name gives) with heat k's part under its
+// name: the other heats keep their files, each with its own header (times; none where a header gives none), and
+// another round's each at its round's first scheduled time; every heat is scheduled, the other round's too.
+eif::TimesAround timesAroundOf(const std::vector<std::optional<qint64>>& times, std::size_t k, std::size_t j, const HeatFiles& files)
+{
+    eif::TimesAround around;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        around.scheduled.push_back(scheduledAt(i, files));
+        if (files.rounds == Rounds::AnotherKeeps) {
+            around.scheduled.push_back((kOtherRound + qint64(i) * 600) * 1000);
+            around.keptInOtherRounds.push_back(qint64(kOtherRound) * 1000);
+        }
+        if (i != j && i != k && times[i])
+            (files.rounds == Rounds::Lone ? around.keptInOtherRounds : around.keptInRound).push_back(*times[i]);
+    }
+    around.aloneInRound = files.rounds == Rounds::Lone;
+    return around;
 }
 
 // A runner's line as the heat's files give it: the time in thousandths, rounded up to the files' resolution.
@@ -927,8 +980,9 @@ std::size_t linesOf(const Heat& heat, std::size_t places, const HeatFiles& files
     return places >= heat.size() ? heat.size() : std::min(places, placedOf(heat, files));
 }
 
-// The first places of a heat as its file gives them; startSeconds: the heat's own start, as a time of day.
-eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& files, int startSeconds)
+// The first places of a heat as its file gives them, with the time of day its header gives (seconds; none: none);
+// own: its own clock time, read to the ten-thousandth.
+eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& files, std::optional<int> header, bool own = false)
 {
     Lines lines;
     for (std::size_t i = 0; i < linesOf(heat, places, files); ++i) {
@@ -941,35 +995,30 @@ eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& fil
         const QByteArray time = timeText(heat[i].time, files.resolution).toLatin1();
         lines.push_back(line(int(i) + 1, number.constData(), lane, time.constData()));
     }
-    eif::HeaderTimes header;
-    if (files.header != HeaderTime::None) {
-        const int seconds = files.header == HeaderTime::Own           ? startSeconds
-                            : files.header == HeaderTime::Unmarked    ? kUnmarked
-                            : files.header == HeaderTime::ClockNotSet ? 0
-                                                                      : kScheduled;
+    eif::HeaderTimes times;
+    if (header) {
+        const int seconds = *header;
         const QString time = QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
         // A race in lanes gives its Finish Lynx file's start time, a long race its Time-Tronics file's race time.
-        const QString fraction = files.header == HeaderTime::Own ? q(".1234") : q(".0000");
-        header = files.race != Race::Long ? eif::HeaderTimes{time + fraction, {}} : eif::HeaderTimes{{}, time};
+        const QString fraction = own ? q(".1234") : q(".0000");
+        times = files.race != Race::Long ? eif::HeaderTimes{time + fraction, {}} : eif::HeaderTimes{{}, time};
     }
-    return eif::copyLines(lines, header);
+    return eif::copyLines(lines, times);
 }
 
-// Whether the times of day of heat k's copy and of heat j's tell heat j apart from the event's other heats, given the
-// copies the others keep (all but heat k, whose copy this is) and their scheduled times.
-bool timesTell(const std::vector<std::optional<qint64>>& times, std::size_t k, std::size_t j, const HeatFiles& files)
+// Heat k's first places under heat j's name.
+eif::CopyLines copyOf(const Heat& heat, std::size_t places, const HeatFiles& files, std::size_t k, std::size_t j, int start)
 {
-    std::vector<qint64> kept;
-    std::vector<qint64> scheduled;
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        if (i == j)
-            continue;
-        scheduled.push_back(scheduledAt(i, files));
-        if (i != k && times[i])
-            kept.push_back(*times[i]);
-    }
-    const auto tells = [&](std::size_t heat) { return !times[heat] || eif::timeOfDayTellsHeatsApart(*times[heat], kept, scheduled); };
-    return tells(k) && tells(j);
+    const bool own = files.header == HeaderTime::Own || (files.header == HeaderTime::OneOwn && k == std::size_t(files.heats - 1));
+    return copyOf(heat, places, files, headerSeconds(k, j, files, start), own);
+}
+
+// Whether the times of day of two copies tell heat j apart from the event's other heats (timeOfDayUntold), as the
+// store asks it: a time of neither tells nothing either way.
+bool timesTell(const eif::CopyLines& a, const eif::CopyLines& b, const eif::TimesAround& around)
+{
+    const auto tells = [&](const eif::CopyLines& copy) { return !copy.timeOfDay() || eif::timeOfDayTellsHeatsApart(*copy.timeOfDay(), around); };
+    return tells(a) && tells(b);
 }
 
 // Whether the first places of two heats share a placed line (a runner with a time, or a time where lines give no
@@ -1033,11 +1082,15 @@ HeatsModel modelHeats(int meetings, const HeatFiles& files)
             starters.emplace_back();
             for (const Finish& finish : heat)
                 starters.back().insert(finish.number);
-            times.push_back(copyOf(heat, 1, files, starts.back()).timeOfDay());
+            const std::size_t i = times.size();
+            times.push_back(copyOf(heat, 1, files, i, i, starts.back()).timeOfDay());
         }
+        // Only where the header gives the name's heat's time does the part under another heat's name differ from the
+        // heat's own first file.
+        const bool byName = files.header == HeaderTime::OwnScheduled;
         for (std::size_t k = 0; k < heats.size(); ++k) {
             for (std::size_t c = 0; c < std::size(kCopySizes); ++c) {
-                const eif::CopyLines copy = copyOf(heats[k], kCopySizes[c], files, starts[k]);
+                const eif::CopyLines own = copyOf(heats[k], kCopySizes[c], files, k, k, starts[k]);
                 for (std::size_t h = 0; h < std::size(kCopySizes); ++h) {
                     HeatsCount& count = model.counts[c][h];
                     ++count.firstFiles;
@@ -1049,13 +1102,16 @@ HeatsModel modelHeats(int meetings, const HeatFiles& files)
                         if (!shareALine(heats[j], kCopySizes[h], heats[k], kCopySizes[c], files))
                             continue;
                         const QSet<QString> rowNumbers = files.runners == Runners::Numbers ? starters[j] : QSet<QString>{};
-                        if (weighed(eif::weighCopy(copyOf(heats[j], kCopySizes[h], files, starts[j]), copy, rowNumbers),
-                                    timesTell(times, k, j, files))
-                                .evidence
-                            == CopyEvidence::SameRace) {
+                        const eif::CopyLines held = copyOf(heats[j], kCopySizes[h], files, j, j, starts[j]);
+                        const eif::TimesAround around = timesAroundOf(times, k, j, files);
+                        const auto taken = [&](const eif::CopyLines& copy) {
+                            return weighed(eif::weighCopy(held, copy, rowNumbers), timesTell(held, copy, around)).evidence
+                                   == CopyEvidence::SameRace;
+                        };
+                        const bool ownTaken = taken(own);
+                        if (byName ? taken(copyOf(heats[k], kCopySizes[c], files, k, j, starts[k])) : ownTaken)
                             ++count.wrongHeats;
-                            waits = true;
-                        }
+                        waits = waits || ownTaken;
                     }
                     count.waits += waits ? 1 : 0;
                 }
@@ -1090,8 +1146,9 @@ constexpr std::size_t kWholeReadAgain = kResaveKinds - 1;
 
 struct ResavesModel {
     int resaves = 0;  // of each kind: one for each heat
-    // Before another heat keeps a copy, and after one does at a time of its own: only then does a heat's own time of day
-    // tell it apart. Every other time of day (one for every heat, one nothing marks, a clock not set) never does.
+    // Before another heat of its round keeps a copy, and after each keeps its own: only then does a heat's own clock time
+    // tell it apart (a race alone in its round's at once). Every other time of day (one for every heat, a time the timing
+    // system was sent, one nothing marks, a clock not set) never does.
     std::array<int, kResaveKinds> waiting{};
     std::array<int, kResaveKinds> waitingAfterAnother{};
 };
@@ -1100,11 +1157,20 @@ ResavesModel modelResaves(int meetings, const HeatFiles& files)
 {
     std::mt19937 random(20261218);
     const qint64 unit = unitOf(files.resolution);
-    const bool tellsAfterAnother = files.header == HeaderTime::Own;
     constexpr int kStart = 9 * 3600 + 417;
+    // Each heat's own start, seven and a half minutes after the one before.
+    const auto startOf = [](std::size_t heat) { return kStart + int(heat) * 450; };
     ResavesModel model;
     for (int meeting = 0; meeting < meetings; ++meeting) {
-        for (const Heat& heat : seededHeats(random, files)) {
+        const std::vector<Heat> heats = seededHeats(random, files);
+        for (std::size_t i = 0; i < heats.size(); ++i) {
+            const Heat& heat = heats[i];
+            // What the event says of the heat's time of day before another heat of its round keeps a file, and after.
+            std::vector<std::optional<qint64>> times(heats.size());
+            const eif::TimesAround before = timesAroundOf(times, i, i, files);
+            for (std::size_t other = 0; other < heats.size(); ++other)
+                times[other] = copyOf(heats[other], 1, files, other, other, startOf(other)).timeOfDay();
+            const eif::TimesAround after = timesAroundOf(times, i, i, files);
             ++model.resaves;
             for (std::size_t kind = 0; kind < kResaveKinds; ++kind) {
                 const Resave& resave = kResaves[kind];
@@ -1120,11 +1186,12 @@ ResavesModel modelResaves(int meetings, const HeatFiles& files)
                     std::stable_sort(again.begin(), again.begin() + std::ptrdiff_t(lines),
                                      [](const Finish& a, const Finish& b) { return a.time < b.time; });
                 }
-                const eif::CopyWeighing weighing =
-                    eif::weighCopy(copyOf(heat, resave.held, files, kStart), copyOf(again, resave.copy, files, kStart));
-                if (weighed(weighing, false).evidence != CopyEvidence::SameRace)
+                const eif::CopyLines held = copyOf(heat, resave.held, files, i, i, startOf(i));
+                const eif::CopyLines copy = copyOf(again, resave.copy, files, i, i, startOf(i));
+                const eif::CopyWeighing weighing = eif::weighCopy(held, copy);
+                if (weighed(weighing, timesTell(held, copy, before)).evidence != CopyEvidence::SameRace)
                     ++model.waiting[kind];
-                if (weighed(weighing, tellsAfterAnother).evidence != CopyEvidence::SameRace)
+                if (weighed(weighing, timesTell(held, copy, after)).evidence != CopyEvidence::SameRace)
                     ++model.waitingAfterAnother[kind];
             }
         }
@@ -1145,12 +1212,18 @@ QString rowName(const HeatFiles& files)
                          : files.header == HeaderTime::Shared         ? "one time of day for every heat"
                          : files.header == HeaderTime::FirstScheduled ? "every file at the first heat's scheduled time"
                          : files.header == HeaderTime::Unmarked       ? "one time nothing marks"
+                         : files.header == HeaderTime::OwnScheduled   ? "each at its own scheduled time, misnamed at the name's"
+                         : files.header == HeaderTime::OneOwn         ? "one at its own time, the others at the first's scheduled"
                                                                       : "a clock not set";
     QString race = files.race == Race::Relay ? q("relays of %1").arg(sizeOf(files))
                    : files.size > 0          ? q("heats of %1").arg(files.size)
                                              : q("heats");
     if (files.out > 0)
         race += q(" with %1 out").arg(files.out);
+    if (files.rounds == Rounds::AnotherKeeps)
+        race += q(", another round's files kept");
+    else if (files.rounds == Rounds::Lone)
+        race += q(" each alone in its round");
     return QString::asprintf("%d %s, %s, %s, %s", files.heats, qPrintable(race), runners, header, resolution);
 }
 
@@ -1160,10 +1233,13 @@ TEST(CopyEvidence, NoPartOfAHeatIsTakenForAnotherHeatsRaceByChance)
     // in 10 000 times; with six heats, a first file waited 1 in 900. With one time of day for every heat, as a timing
     // system writes that it was sent, 18 in 100 000 (two heats) and 79 in 300 000 (six heats). With every file at the
     // first heat's scheduled time, that time told heat 1 apart before heat 2 kept a copy: heat 2's first two places went
-    // onto heat 1 2.4 in 10 000 times; one time nothing marks, 2.3 in 10 000 either way. The files where lines
+    // onto heat 1 2.4 in 10 000 times; one time nothing marks, 2.3 in 10 000 either way. With each heat's file at its
+    // own scheduled time, a part under another heat's name at that heat's went onto it as often as without a time of
+    // day; a round's shared time was shown to be a heat's own by another round's files. The files where lines
     // by lane or place agree most often, those whose numbers or times of day tell heats apart, and those whose times of
-    // day do not: one for every heat, one nothing marks, and a clock not set. Small heats and relays of four teams, whose
-    // wholes share the most, and heats of four with runners out.
+    // day do not: one for every heat, a time the timing system was sent, one nothing marks, another round's files only,
+    // and a clock not set. Small heats and relays of four teams, whose wholes share the most, and heats of four with
+    // runners out.
     // Each row's wrong heats and waits in its sample: none; where bounded, below 1 in 100 000 (small heats of four, whose
     // wholes now and then share every lane's time).
     const struct {
@@ -1193,6 +1269,12 @@ TEST(CopyEvidence, NoPartOfAHeatIsTakenForAnotherHeatsRaceByChance)
         {{2, Race::Relay, Runners::Lanes, HeaderTime::None, Resolution::Hundredths}, 20000},
         {{2, Race::Sprint, Runners::Lanes, HeaderTime::FirstScheduled, Resolution::Hundredths}, 20000},
         {{2, Race::Sprint, Runners::Lanes, HeaderTime::Unmarked, Resolution::Hundredths}, 20000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::OwnScheduled, Resolution::Hundredths}, 20000},
+        {{6, Race::Sprint, Runners::Lanes, HeaderTime::OwnScheduled, Resolution::Hundredths}, 4000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::FirstScheduled, Resolution::Hundredths, 0, 0, Rounds::AnotherKeeps}, 20000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::Unmarked, Resolution::Hundredths, 0, 0, Rounds::AnotherKeeps}, 20000},
+        {{3, Race::Sprint, Runners::Lanes, HeaderTime::OneOwn, Resolution::Hundredths}, 10000},
+        {{2, Race::Sprint, Runners::Lanes, HeaderTime::Own, Resolution::Hundredths, 0, 0, Rounds::Lone}, 10000},
         {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4, 1}, 10000, true},
         {{6, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Thousandths, 4, 1}, 10000, true},
         {{2, Race::Sprint, Runners::Lanes, HeaderTime::None, Resolution::Hundredths, 4, 1}, 60000, true},
@@ -1263,52 +1345,69 @@ TEST(CopyEvidence, AHeatsWholeSavedAgainFollowsWithoutATimeOfDay)
     }
 }
 
-// A time of day every heat shares, one nothing marks, or that a clock not set wrote, tells nothing: a heat's re-saves
-// wait as where its files give none. So does its own time until another heat keeps a copy at a time of its own; then
-// they wait far less.
+// A time of day every heat shares, a time the timing system was sent, one nothing marks, or that a clock not set
+// wrote, tells nothing: a heat's re-saves wait as where its files give none. So does its own clock time until another
+// heat of its round keeps a copy at a time of its own (another round's files show nothing of it); then they wait far
+// less. A race alone in its round waits far less from its first file.
 TEST(CopyEvidence, ATimeOfDayEveryHeatSharesTellsNothing)
 {
     for (const Race race : {Race::Sprint, Race::Long}) {
-        const auto files = [&](HeaderTime header) { return HeatFiles{2, race, Runners::Lanes, header, Resolution::Hundredths}; };
+        const auto files = [&](HeaderTime header, Rounds rounds = Rounds::One) {
+            return HeatFiles{2, race, Runners::Lanes, header, Resolution::Hundredths, 0, 0, rounds};
+        };
         const auto none = modelResaves(300, files(HeaderTime::None)).waiting;
-        for (const HeaderTime header : {HeaderTime::Shared, HeaderTime::FirstScheduled, HeaderTime::Unmarked, HeaderTime::ClockNotSet}) {
-            SCOPED_TRACE(rowName(files(header)).toStdString());
-            const ResavesModel model = modelResaves(300, files(header));
+        for (const HeatFiles& never : {files(HeaderTime::Shared), files(HeaderTime::FirstScheduled), files(HeaderTime::Unmarked),
+                                       files(HeaderTime::ClockNotSet), files(HeaderTime::OwnScheduled),
+                                       files(HeaderTime::FirstScheduled, Rounds::AnotherKeeps),
+                                       files(HeaderTime::Unmarked, Rounds::AnotherKeeps)}) {
+            SCOPED_TRACE(rowName(never).toStdString());
+            const ResavesModel model = modelResaves(300, never);
             EXPECT_EQ(model.waiting, none);
             EXPECT_EQ(model.waitingAfterAnother, none);
         }
-        SCOPED_TRACE(rowName(files(HeaderTime::Own)).toStdString());
-        const ResavesModel own = modelResaves(300, files(HeaderTime::Own));
-        EXPECT_EQ(own.waiting, none);
-        // Its first two places, then its whole: once its own time tells, they wait only where the two are a dead heat.
-        EXPECT_LT(own.waitingAfterAnother[1] * 10, none[1]);
+        for (const Rounds rounds : {Rounds::One, Rounds::AnotherKeeps, Rounds::Lone}) {
+            SCOPED_TRACE(rowName(files(HeaderTime::Own, rounds)).toStdString());
+            const ResavesModel own = modelResaves(300, files(HeaderTime::Own, rounds));
+            // Its first two places, then its whole: once its own time tells, they wait only where the two are a dead heat.
+            if (rounds == Rounds::Lone)
+                EXPECT_LT(own.waiting[1] * 10, none[1]);
+            else
+                EXPECT_EQ(own.waiting, none);
+            EXPECT_LT(own.waitingAfterAnother[1] * 10, none[1]);
+        }
     }
-    // One time within a second of another heat's, or the time of a clock not set, tells nothing.
-    EXPECT_TRUE(eif::timeOfDayTellsHeatsApart(45005000, {45000000 - 600000, 45000000 + 600000}));
-    EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(45000500, {45000000}));
-    EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(0, {}));
-    EXPECT_FALSE(eif::timeOfDayTellsHeatsApart(86399500, {0}));
     using TimesOfDay = eif::CopyWeighing::TimesOfDay;
+    constexpr qint64 kNoon = 12 * 3600 * 1000;
+    constexpr qint64 kMinute = 60 * 1000;
+    // A round's heats scheduled at 12:00, 12:10 and 12:20, the heat's own first; another round at 10:00 and 10:10.
+    const std::vector<qint64> scheduled{10 * 3600 * 1000, 10 * 3600 * 1000 + 10 * kMinute, kNoon, kNoon + 10 * kMinute, kNoon + 20 * kMinute};
     const struct {
         const char* what;
         qint64 time;
-        std::vector<qint64> kept;       // by the other heats
-        std::vector<qint64> scheduled;  // the other heats'
+        eif::TimesAround around;
         std::optional<TimesOfDay> untold;
     } cases[] = {
-        {"another heat keeps a copy at its own time", 45005000, {45605000}, {45600000}, std::nullopt},
-        {"no other heat keeps a copy", 45005000, {}, {45600000}, TimesOfDay::Unshown},
-        {"the copy another heat keeps was written by a clock not set", 45005000, {0}, {45600000}, TimesOfDay::Unshown},
-        {"another heat is scheduled at it", 45000000, {45605000}, {45000000}, TimesOfDay::Shared},
-        {"another heat is scheduled at it, none keeps a copy", 45000000, {}, {45000000}, TimesOfDay::Shared},
-        {"another heat's copy within a second, none scheduled", 45005000, {45005900}, {}, TimesOfDay::Shared},
-        {"another heat is scheduled a second after it across midnight", 86399500, {45605000}, {500}, TimesOfDay::Shared},
-        {"a clock not set", 0, {45605000}, {45600000}, TimesOfDay::ClockNotSet},
+        {"another heat of its round keeps a copy at its own time", kNoon + 5123, {{kNoon + 10 * kMinute + 4000}, {}, scheduled}, std::nullopt},
+        {"no other heat keeps a copy", kNoon + 5123, {{}, {}, scheduled}, TimesOfDay::Unshown},
+        {"only another round's heats keep copies", kNoon + 5123, {{}, {10 * 3600 * 1000 + 3000}, scheduled}, TimesOfDay::Unshown},
+        {"the copy another heat of its round keeps was written by a clock not set", kNoon + 5123, {{0}, {}, scheduled},
+         TimesOfDay::Unshown},
+        {"alone in its round, no other heat keeps a copy", kNoon + 5123, {{}, {}, scheduled, true}, std::nullopt},
+        {"its own scheduled time", kNoon, {{kNoon + 10 * kMinute + 4000}, {}, scheduled}, TimesOfDay::Sent},
+        {"its own scheduled time, alone in its round", kNoon + 900, {{}, {}, scheduled, true}, TimesOfDay::Sent},
+        {"another heat's scheduled time", kNoon + 10 * kMinute, {{kNoon + 20 * kMinute + 3000}, {}, scheduled}, TimesOfDay::Sent},
+        {"another round's scheduled time", 10 * 3600 * 1000 + 10 * kMinute, {{kNoon + 4000}, {}, scheduled}, TimesOfDay::Sent},
+        {"a heat scheduled a second after it across midnight", 86399500, {{kNoon + 4000}, {}, {500}}, TimesOfDay::Sent},
+        {"another heat of its round keeps a copy within a second", kNoon + 5123, {{kNoon + 6000}, {}, scheduled}, TimesOfDay::Shared},
+        {"another round keeps a copy within a second", kNoon + 5123, {{kNoon + 10 * kMinute + 4000}, {kNoon + 4500}, scheduled},
+         TimesOfDay::Shared},
+        {"a clock not set", 0, {{kNoon + 4000}, {}, scheduled}, TimesOfDay::ClockNotSet},
+        {"a clock not set, alone in its round", 0, {{}, {}, {}, true}, TimesOfDay::ClockNotSet},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(eif::timeOfDayUntold(c.time, c.kept, c.scheduled), c.untold);
-        EXPECT_EQ(eif::timeOfDayTellsHeatsApart(c.time, c.kept, c.scheduled), !c.untold);
+        EXPECT_EQ(eif::timeOfDayUntold(c.time, c.around), c.untold);
+        EXPECT_EQ(eif::timeOfDayTellsHeatsApart(c.time, c.around), !c.untold);
     }
 }
 
@@ -1323,7 +1422,7 @@ TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
         for (const auto& [race, runners] : {std::pair(Race::Sprint, Runners::Lanes), std::pair(Race::Long, Runners::Lanes),
                                             std::pair(Race::Sprint, Runners::Numbers), std::pair(Race::Long, Runners::Places)})
             for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared, HeaderTime::FirstScheduled,
-                                            HeaderTime::Unmarked, HeaderTime::ClockNotSet})
+                                            HeaderTime::Unmarked, HeaderTime::ClockNotSet, HeaderTime::OwnScheduled})
                 for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths})
                     rows.push_back({heats, race, runners, header, resolution});
     // Small heats: by their size, and heats of four with runners out.
@@ -1334,6 +1433,18 @@ TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
                 rows.push_back({heats, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution, size, out});
         for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
             rows.push_back({heats, Race::Relay, Runners::Lanes, HeaderTime::None, resolution});
+    }
+    // A round's heats while another round's files are kept, one heat of a round at its own clock time while the others
+    // give the first heat's scheduled time, and races each alone in its round at their own times.
+    for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths}) {
+        for (const int heats : {2, 6}) {
+            for (const HeaderTime header : {HeaderTime::FirstScheduled, HeaderTime::Unmarked, HeaderTime::Own})
+                rows.push_back({heats, Race::Sprint, Runners::Lanes, header, resolution, 0, 0, Rounds::AnotherKeeps});
+        }
+        for (const int heats : {3, 6})
+            rows.push_back({heats, Race::Sprint, Runners::Lanes, HeaderTime::OneOwn, resolution});
+        for (const Race race : {Race::Sprint, Race::Long})
+            rows.push_back({2, race, Runners::Lanes, HeaderTime::Own, resolution, 0, 0, Rounds::Lone});
     }
     std::printf("%-78s %-9s %-26s %-26s\n", "files", "copies", "wrong heats / pairs", "waits / first files");
     for (const HeatFiles& files : rows) {
@@ -1353,9 +1464,16 @@ TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
     std::vector<HeatFiles> resaves;
     for (const auto& [race, runners] : {std::pair(Race::Sprint, Runners::Lanes), std::pair(Race::Long, Runners::Lanes),
                                         std::pair(Race::Long, Runners::Places)})
-        for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared, HeaderTime::FirstScheduled, HeaderTime::Unmarked})
+        for (const HeaderTime header : {HeaderTime::None, HeaderTime::Own, HeaderTime::Shared, HeaderTime::FirstScheduled, HeaderTime::Unmarked,
+                                        HeaderTime::OwnScheduled})
             for (const Resolution resolution : {Resolution::Tenths, Resolution::Hundredths, Resolution::Thousandths})
                 resaves.push_back({2, race, runners, header, resolution});
+    for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths}) {
+        for (const HeaderTime header : {HeaderTime::FirstScheduled, HeaderTime::Unmarked, HeaderTime::Own})
+            resaves.push_back({2, Race::Sprint, Runners::Lanes, header, resolution, 0, 0, Rounds::AnotherKeeps});
+        resaves.push_back({3, Race::Sprint, Runners::Lanes, HeaderTime::OneOwn, resolution});
+        resaves.push_back({2, Race::Sprint, Runners::Lanes, HeaderTime::Own, resolution, 0, 0, Rounds::Lone});
+    }
     for (const auto& [size, out] : smallHeats)
         for (const Resolution resolution : {Resolution::Hundredths, Resolution::Thousandths})
             resaves.push_back({2, Race::Sprint, Runners::Lanes, HeaderTime::None, resolution, size, out});
@@ -1366,10 +1484,11 @@ TEST(CopyEvidence, DISABLED_TheModelOfSeededHeatsInFull)
             continue;
         const ResavesModel model = modelResaves(5000, files);
         std::printf("re-saves, %s\n", qPrintable(rowName(files)));
-        // A heat's own time of day tells only once another heat keeps a copy: the first heat to post waits as without one.
+        // A heat's own time of day tells only once another heat of its round keeps a copy: the first heat to post waits
+        // as without one.
         for (std::size_t kind = 0; kind < kResaveKinds; ++kind) {
             std::printf("    %-55s waiting %5d / %d", kResaves[kind].what, model.waiting[kind], model.resaves);
-            if (files.header == HeaderTime::Own)
+            if (model.waitingAfterAnother != model.waiting)
                 std::printf(" before another heat posts, %5d after", model.waitingAfterAnother[kind]);
             std::printf("\n");
         }

@@ -1332,8 +1332,24 @@ protected:
     //   scheduled time (12:00:00): a copy goes as in Time-Tronics;
     // - FirstHeats: heats scheduled so, every file gives heat 1's own start time (Finish Lynx to the ten-thousandth,
     //   Time-Tronics and SprintTimer to the second), as a timing system not switched to the next heat: a copy goes as
-    //   in Time-Tronics.
-    enum class RaceTimes { OneForEveryHeat, OwnOfEachHeat, AsStartTimes, Scheduled, ClockNotSet, None, FirstScheduled, FirstHeats };
+    //   in Time-Tronics;
+    // - OwnScheduled: heats scheduled so, every file gives the scheduled time of the heat its name gives (12:00:00,
+    //   12:10:00, 12:20:00), as a timing system that writes the time it was sent, and that writes the time of the heat
+    //   it is still set to where it is not switched to the next: a copy goes as in Time-Tronics;
+    // - OneForTheHeats: every heat's file, Finish Lynx's too, gives one time no heat is scheduled at (12:00:12), and
+    //   the final's its own: a copy goes as in Time-Tronics.
+    enum class RaceTimes {
+        OneForEveryHeat,
+        OwnOfEachHeat,
+        AsStartTimes,
+        Scheduled,
+        ClockNotSet,
+        None,
+        FirstScheduled,
+        FirstHeats,
+        OwnScheduled,
+        OneForTheHeats
+    };
     struct TSequence {
         const char* what;
         Steps steps;
@@ -1363,7 +1379,8 @@ protected:
         if (withNumbers)
             return step.numbered;
         const bool oneForAll = m_raceTimes == RaceTimes::Scheduled || m_raceTimes == RaceTimes::ClockNotSet || m_raceTimes == RaceTimes::None
-                               || m_raceTimes == RaceTimes::FirstScheduled || m_raceTimes == RaceTimes::FirstHeats;
+                               || m_raceTimes == RaceTimes::FirstScheduled || m_raceTimes == RaceTimes::FirstHeats
+                               || m_raceTimes == RaceTimes::OwnScheduled || m_raceTimes == RaceTimes::OneForTheHeats;
         const bool asLynx = (mode == eif::ModeFinishLynx && !oneForAll) || m_raceTimes == RaceTimes::AsStartTimes;
         return asLynx && step.lynx != Same ? step.lynx : step.where;
     }
@@ -1381,16 +1398,19 @@ protected:
         }
         const std::size_t before = dialogs.boxes().size();
         dialogs.acceptNotes(true);
+        const bool finalsOwn = m_raceTimes == RaceTimes::OneForTheHeats && step.heat == kFinal;
         const QByteArray shared = m_raceTimes == RaceTimes::Scheduled || m_raceTimes == RaceTimes::FirstScheduled ? "12:00:00"
                                   : m_raceTimes == RaceTimes::ClockNotSet                                         ? "00:00:00"
                                   : m_raceTimes == RaceTimes::None                                                ? "--:--:--"
                                   : m_raceTimes == RaceTimes::FirstHeats                                          ? raceTimeOf(1)
+                                  : m_raceTimes == RaceTimes::OwnScheduled                                        ? scheduledOf(step.name)
+                                  : m_raceTimes == RaceTimes::OneForTheHeats && !finalsOwn                        ? QByteArray("12:00:12")
                                                                                                                   : "";
         const QByteArray start = step.noStart || m_raceTimes == RaceTimes::None ? QByteArray()
                                  : m_raceTimes == RaceTimes::FirstHeats         ? startOf(1)
                                  : !shared.isEmpty()                            ? shared + ".0000"
                                                                                 : startOf(step.heat, step.corrected);
-        const bool own = m_raceTimes == RaceTimes::OwnOfEachHeat || m_raceTimes == RaceTimes::AsStartTimes;
+        const bool own = m_raceTimes == RaceTimes::OwnOfEachHeat || m_raceTimes == RaceTimes::AsStartTimes || finalsOwn;
         const QByteArray raceTime = step.raceTime ? QByteArray(step.raceTime) : !shared.isEmpty() ? shared : own ? raceTimeOf(step.heat) : QByteArray();
         const int raceNo = load(name.toLatin1().constData(), fileWithNumbers(mode, withNumbers, step.lines, start, raceTime), second);
         dialogs.acceptNotes(false);
@@ -1428,6 +1448,8 @@ protected:
         EXPECT_EQ(raceColumn(raceNo, "MATCH").toInt() == eif::MatchJoin, where == ToJoined);
         return raceNo;
     }
+    // The time the heat (or the final) is scheduled at, heats scheduled apart.
+    static QByteArray scheduledOf(int heat) { return heat == kFinal ? "15:00:00" : heat == 2 ? "12:10:00" : heat == 3 ? "12:20:00" : "12:00:00"; }
     // Heats 2 and 3 scheduled ten and twenty minutes after heat 1, or every heat at 12:00.
     void scheduleApart(bool apart)
     {
@@ -1566,7 +1588,8 @@ protected:
                 SCOPED_TRACE(std::to_string(mode) + (withNumbers ? " with numbers: " : ": ") + sequence.what);
                 startDay(mode);
                 m_raceTimes = sequence.raceTimes;
-                scheduleApart(m_raceTimes == RaceTimes::FirstScheduled || m_raceTimes == RaceTimes::FirstHeats);
+                scheduleApart(m_raceTimes == RaceTimes::FirstScheduled || m_raceTimes == RaceTimes::FirstHeats
+                              || m_raceTimes == RaceTimes::OwnScheduled);
                 if (before == Before::Heat3sOwnFile)
                     heat3KeepsItsOwnFile(mode, second += 10);
                 std::map<int, std::string> expected{{1, rowsOf(numbersOf(1), {})}, {2, rowsOf(numbersOf(2), {})},
@@ -2815,12 +2838,16 @@ TEST_F(StartCorrections, ADecisionOnAJoinedRaceHoldsAndAWaitingCopyNamesALineSet
 }
 
 
+// Why a copy's lines are too few where its time of day is a heat's scheduled time.
+constexpr const char* kSentWhy =
+    "as its time of day is the scheduled time of a heat of its event, the time the timing system was sent, not the time the race started";
+
 // Heat 2's six, each behind heat 1's runner of the same position.
 const std::vector<TRaceLine> kHeat2Six{{"1", 7004, 4, "4:00.40"}, {"2", 7003, 3, "4:00.80"}, {"3", 7002, 2, "4:01.50"},
                                        {"4", 7006, 6, "4:02.30"}, {"5", 7005, 5, "4:03.10"}, {"6", 7001, 1, "4:04.20"}};
 
-// A time of day tells heats apart only where no other heat of the event gives it, and the event's own files show that
-// each heat has its own (another heat keeps a file at another time): every file at the heats' scheduled time, as a
+// A time of day tells heats apart only where it is the race's own clock time and its round's files show it (another heat
+// of the round keeps a file at another time): every file at the heats' scheduled time, as a
 // timing system that writes the time it was sent gives it, at the "00:00:00" of a clock not set, at heat 1's scheduled
 // time with the heats scheduled apart, or at heat 1's own start time (a timing system not switched to the next heat),
 // weighs its lines as a file without one. Under heat 1's name unless said, beside the heats' own re-saves:
@@ -2862,14 +2889,13 @@ TEST_F(StartCorrections, ATimeOfDayTellsHeatsApartOnlyWhereTheEventsFilesShowEac
          RaceTimes::AsStartTimes},
     });
 
-    // The note says why two lines are too few: another heat gives the same time of day, or no file of another heat shows
-    // yet that each heat has its own (12:00:12 in every file, no heat scheduled at it).
+    // The note says why two lines are too few: the time is a heat's scheduled time (every heat's at 12:00), or no other
+    // heat of the round has posted a file at a time of its own yet (12:00:12 in every file, no heat scheduled at it).
     const QString name = nameOf(eif::ModeTimeTronics, 1);
     const struct {
         const char* time;
         const char* why;
-    } notes[] = {{"12:00:00", "as another heat of its event gives the same time of day"},
-                 {"12:00:12", "as no file of another heat of its event shows yet that each heat has a time of day of its own"}};
+    } notes[] = {{"12:00:00", kSentWhy}, {"12:00:12", "as no other heat of its round has posted a file at a time of day of its own yet"}};
     int second = 0;
     for (const auto& note : notes) {
         SCOPED_TRACE(note.time);
@@ -3028,6 +3054,138 @@ TEST_F(StartCorrections, ANoteAdvisesIgnoreOnlyWhereTheCopyMayBeThatRace)
           under(2, postedOnly(kHeat1SixReadAgain, 1, Neither, Neither)), link(2, 2), setAside(TStep::Replace, 2),
           postedOnly(heat1FirstTwo, 1, Neither, ToHeat1, ToHeat1)}},
     });
+}
+
+// A header time tells heats apart only where it is the race's own clock time and its round's files show it, under heat
+// 1's name unless said, beside the heats' own re-saves:
+// - each heat's file at its own scheduled time (heats at 12:00, 12:10 and 12:20), as a timing system that writes the
+//   time it was sent: heat 3's first two and first three in heat 2's positions and times under heat 2's name at heat
+//   2's time (the timing system not switched from heat 2) wait, though heats 1 and 2 keep files at times of their own;
+//   heat 2 read again follows;
+// - every file at heat 1's scheduled time while heat 3 keeps its own file at its own time: heat 2's first two and first
+//   three in heat 1's positions and times wait;
+// - one time for the heats that no heat is scheduled at, while the final (another round) keeps its own file: heat 2's
+//   first two and first three wait, as no other heat of their round shows a time of its own;
+// - the final, alone in its round, at its own start time: its whole after its first two follows, no other heat's file
+//   needed.
+TEST_F(StartCorrections, AHeaderTimeTellsHeatsApartOnlyWhereItIsTheRacesOwnClockTimeShownByItsRound)
+{
+    const std::vector<TRaceLine> heat2FirstTwo{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}};
+    const std::vector<TRaceLine> heat2FirstThree{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}, {"3", 7002, 2, "4:01.40"}};
+    const std::vector<TRaceLine> heat3FirstTwo{{"1", 7103, 4, "4:00.40"}, {"2", 7102, 3, "4:00.80"}};
+    const std::vector<TRaceLine> heat3FirstThree{{"1", 7103, 4, "4:00.40"}, {"2", 7102, 3, "4:00.80"}, {"3", 7101, 2, "4:01.50"}};
+    const std::vector<TRaceLine> heat2SixReadAgain{{"1", 7004, 4, "4:00.40"}, {"2", 7003, 3, "4:00.82"}, {"3", 7002, 2, "4:01.50"},
+                                                   {"4", 7006, 6, "4:02.30"}, {"5", 7005, 5, "4:03.10"}, {"6", 7001, 1, "4:04.20"}};
+    const std::vector<TRaceLine> finalFirstTwo(kFinalWhole.begin(), kFinalWhole.begin() + 2);
+    const Steps partsOfHeat2 = {posted(kHeat1Six, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, Neither, Neither),
+                                postedOnly(heat2FirstThree, 2, Neither, Neither), posted(kHeat1SixReadAgain, 1, ToHeat1, ToHeat1)};
+    Steps afterTheFinal = {under(3, postedOnly(kFinalWhole, kFinal, ToHeat3, ToHeat3)), link(0, kFinal)};
+    afterTheFinal.insert(afterTheFinal.end(), partsOfHeat2.begin(), partsOfHeat2.end());
+    runSequences({
+        {"each heat at its own scheduled time: heats 1 and 2, heat 3's first two and first three under heat 2's name, heat 2 read"
+         " again",
+         {posted(kHeat1Six, 1, ToHeat1, ToHeat1), under(2, posted(kHeat2Six, 2, ToHeat2, ToHeat2)),
+          under(2, postedOnly(heat3FirstTwo, 3, Neither, Neither)), under(2, postedOnly(heat3FirstThree, 3, Neither, Neither)),
+          under(2, posted(heat2SixReadAgain, 2, ToHeat2, ToHeat2))},
+         RaceTimes::OwnScheduled},
+        {"one time for the heats, the final's own file kept: heat 1, heat 2's first two and first three, heat 1 read again",
+         afterTheFinal, RaceTimes::OneForTheHeats},
+        {"the final at its own start time: its first two, then its whole",
+         {postedOnly(finalFirstTwo, kFinal, ToHeat1, ToHeat1), link(0, kFinal), postedOnly(kFinalWhole, kFinal, ToFinal, ToFinal)},
+         RaceTimes::AsStartTimes},
+    });
+    runSequences({{"every file at heat 1's scheduled time, heat 3's own file kept: heat 1, heat 2's first two and first three,"
+                   " heat 1 read again",
+                   partsOfHeat2, RaceTimes::FirstScheduled}},
+                 Before::Heat3sOwnFile);
+
+    // The note says why the time tells nothing: heat 3's first two under heat 2's name at heat 2's scheduled time; the
+    // final's whole at its scheduled time, alone in its round (no "yet" that cannot come).
+    const int mode = eif::ModeTimeTronics;
+    startDay(mode);
+    scheduleApart(true);
+    ASSERT_EQ(program(load(nameOf(mode, 1).toLatin1().constData(), fileOf(mode, kHeat1Six, {}, "12:00:00"), 10)), programs[1]);
+    const QString name2 = nameOf(mode, 2);
+    const int heat2 = load(name2.toLatin1().constData(), fileOf(mode, kHeat2Six, {}, "12:10:00"), 20);
+    ASSERT_EQ(program(heat2), programs[2]);
+    const QString tooFew = q(" are too few to show that it is that race again (without competitor numbers it takes four such lines, three"
+                             " to the thousandth, ")
+                           + q(kSentWhy) + q("). Link it by hand to the heat whose result it is.");
+    dialogs.expect(newCopyOf(name2) + q(" was not linked: its name gives ") + rowText(programs[2])
+                   + q(", but the lines with a place and a performance it shares with its copy \"") + copyName(heat2) + q("\" on ")
+                   + rowText(programs[2]) + tooFew);
+    EXPECT_EQ(program(load(name2.toLatin1().constData(), fileOf(mode, heat3FirstTwo, {}, "12:10:00"), 30)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+
+    startDay(mode);
+    const QString name1 = nameOf(mode, 1);
+    const int finalTwo = load(name1.toLatin1().constData(), fileOf(mode, finalFirstTwo, {}, "15:00:00"), 40);
+    ASSERT_TRUE(ZEifLinkByHand(finalTwo, programs[kFinal]));
+    refresh();
+    dialogs.expect(newCopyOf(name1) + q(" was not linked: its name gives ") + rowText(programs[1]) + q(", but you linked its copy \"")
+                   + copyName(finalTwo) + q("\" by hand to ") + rowText(programs[kFinal])
+                   + q(", and the lines with a place and a performance it shares with its copy \"") + copyName(finalTwo) + q("\" on ")
+                   + rowText(programs[kFinal]) + tooFew);
+    EXPECT_EQ(program(load(name1.toLatin1().constData(), fileOf(mode, kFinalWhole, {}, "15:00:00"), 50)), 0);
+    EXPECT_TRUE(dialogs.allUsed());
+}
+
+// The Joins dialog keeps the decision of every copy set aside: done with no heat ticked ("UN-join events ?" Yes), a copy
+// ignored or replaced on a heat never joined stays set aside where it lies, and so does a copy ignored while it waited;
+// their same bytes posted again wait, and the note says to set them aside again, never that the operator unlinked them:
+// - heat 2's re-read ignored (or replaced) on heat 2, its joins removed, the same bytes again;
+// - heat 2's first two under heat 1's name at the heats' scheduled time, which wait, ignored, its joins removed, the
+//   same bytes again.
+// The operator ignores each copy that waits, as its note says.
+TEST_F(StartCorrections, TheJoinsDialogKeepsTheDecisionOfEveryCopySetAside)
+{
+    const std::vector<TRaceLine> heat2FirstTwo{{"1", 7004, 4, "4:00.20"}, {"2", 7003, 3, "4:00.60"}};
+    const std::vector<TRaceLine> heat2ReadAgain{{"1", 7004, 4, "4:00.40"}, {"2", 7003, 3, "4:00.81"}, {"3", 7002, 2, "4:01.50"},
+                                                {"4", 7006, 6, "4:02.30"}, {"5", 7005, 5, "4:03.10"}, {"6", 7001, 1, "4:04.20"}};
+    const auto reReadSetAside = [&](TStep::Kind kind) {
+        return Steps{under(2, posted(kHeat2Six, 2, ToHeat2, ToHeat2)), under(2, postedOnly(heat2ReadAgain, 2, ToHeat2, ToHeat2)),
+                     setAside(kind, 1), unjoins(1), again(under(2, postedOnly(heat2ReadAgain, 2, Neither, Neither))),
+                     setAside(TStep::Ignore, 2), again(under(2, postedOnly(heat2ReadAgain, 2, Neither, Neither)))};
+    };
+    runSequences({
+        {"heat 2's re-read ignored on heat 2, its joins removed, its same bytes again", reReadSetAside(TStep::Ignore),
+         RaceTimes::OwnOfEachHeat},
+        {"heat 2's re-read replaced on heat 2, its joins removed, its same bytes again", reReadSetAside(TStep::Replace),
+         RaceTimes::OwnOfEachHeat},
+        {"heat 2's first two ignored while they waited under heat 1's name, their joins removed, their same bytes again",
+         {posted(kHeat1Six, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, Neither, Neither), setAside(TStep::Ignore, 1), unjoins(1),
+          again(postedOnly(heat2FirstTwo, 2, Neither, Neither))},
+         RaceTimes::Scheduled},
+    });
+
+    // Word for word: the copy ignored on heat 2 stays ignored there, unlinked from no heat.
+    const int mode = eif::ModeTimeTronics;
+    const QString name2 = nameOf(mode, 2);
+    for (const int status : {eif::RaceIgnore, eif::RaceReplaced}) {
+        SCOPED_TRACE(status);
+        startDay(mode);
+        const int second = status * 100;
+        ASSERT_EQ(program(load(name2.toLatin1().constData(), fileOf(mode, kHeat2Six, {}, raceTimeOf(2)), second + 10)), programs[2]);
+        dialogs.acceptNotes(true);
+        const int reRead = load(name2.toLatin1().constData(), fileOf(mode, heat2ReadAgain, {}, raceTimeOf(2)), second + 20);
+        dialogs.acceptNotes(false);
+        ASSERT_EQ(program(reRead), programs[2]);
+        if (status == eif::RaceIgnore)
+            ASSERT_TRUE(ZEifDisconnectRace(reRead));
+        ASSERT_TRUE(ZEifSetRaceStatus(reRead, status));
+        const int lies = program(reRead);
+        const std::vector<TEvent> events = ZEifJoinCandidates(reRead);
+        ASSERT_TRUE(ZEifWriteJoins(reRead, lies, events, std::vector<bool>(events.size(), false)));
+        EXPECT_EQ(raceColumn(reRead, "STATUS").toInt(), status);
+        EXPECT_EQ(program(reRead), lies);
+        refresh();
+        const QString setAsideOn = q("\", which you ") + q(status == eif::RaceIgnore ? "ignored" : "replaced") + q(" on ") + rowText(programs[2]);
+        dialogs.expect(newCopyOf(name2) + q(" was not linked: its name gives ") + rowText(programs[2]) + q(", but it is the same file as \"")
+                       + copyName(reRead) + setAsideOn + q(", and lane 3 has 4:00.81 again, as in \"") + copyName(reRead) + setAsideOn
+                       + q(". Set it aside again (Ignore), unless that was a mistake: then link it by hand to the heat whose result it is."));
+        EXPECT_EQ(program(load(name2.toLatin1().constData(), fileOf(mode, heat2ReadAgain, {}, raceTimeOf(2)), second + 30)), 0);
+        EXPECT_TRUE(dialogs.allUsed());
+    }
 }
 
 }  // namespace
