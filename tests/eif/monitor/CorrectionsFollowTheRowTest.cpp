@@ -3133,7 +3133,8 @@ TEST_F(StartCorrections, AHeaderTimeTellsHeatsApartOnlyWhereItIsTheRacesOwnClock
 // The Joins dialog keeps the decision of every copy set aside: done with no heat ticked ("UN-join events ?" Yes), a copy
 // ignored or replaced on a heat never joined stays set aside where it lies, and so does a copy ignored while it waited;
 // their same bytes posted again wait, and the note says to set them aside again, never that the operator unlinked them:
-// - heat 2's re-read ignored (or replaced) on heat 2, its joins removed, the same bytes again;
+// - heat 2's re-read ignored (or replaced, also in the duplicates dialog) on heat 2, its joins removed, the same bytes
+//   again;
 // - heat 2's first two under heat 1's name at the heats' scheduled time, which wait, ignored, its joins removed, the
 //   same bytes again.
 // The operator ignores each copy that waits, as its note says.
@@ -3152,6 +3153,8 @@ TEST_F(StartCorrections, TheJoinsDialogKeepsTheDecisionOfEveryCopySetAside)
          RaceTimes::OwnOfEachHeat},
         {"heat 2's re-read replaced on heat 2, its joins removed, its same bytes again", reReadSetAside(TStep::Replace),
          RaceTimes::OwnOfEachHeat},
+        {"heat 2's re-read replaced in the duplicates dialog, its joins removed, its same bytes again",
+         reReadSetAside(TStep::Duplicates), RaceTimes::OwnOfEachHeat},
         {"heat 2's first two ignored while they waited under heat 1's name, their joins removed, their same bytes again",
          {posted(kHeat1Six, 1, ToHeat1, ToHeat1), postedOnly(heat2FirstTwo, 2, Neither, Neither), setAside(TStep::Ignore, 1), unjoins(1),
           again(postedOnly(heat2FirstTwo, 2, Neither, Neither))},
