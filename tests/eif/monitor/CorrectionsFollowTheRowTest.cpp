@@ -2889,17 +2889,25 @@ TEST_F(StartCorrections, ATimeOfDayTellsHeatsApartOnlyWhereTheEventsFilesShowEac
          RaceTimes::AsStartTimes},
     });
 
-    // The note says why two lines are too few: the time is a heat's scheduled time (every heat's at 12:00), or no other
-    // heat of the round has posted a file at a time of its own yet (12:00:12 in every file, no heat scheduled at it).
+    // The note says why two lines are too few: the time is a heat's scheduled time (every heat's at 12:00), heat 3 keeps
+    // a file at it, or no other heat of the round has posted a file at a time of its own yet (12:00:12 in every file, no
+    // heat scheduled at it).
     const QString name = nameOf(eif::ModeTimeTronics, 1);
     const struct {
         const char* time;
+        bool heat3;  // heat 3 keeps a file at that time first
         const char* why;
-    } notes[] = {{"12:00:00", kSentWhy}, {"12:00:12", "as no other heat of its round has posted a file at a time of day of its own yet"}};
+    } notes[] = {{"12:00:00", false, kSentWhy},
+                 {"12:00:12", true, "as another heat of its event gives the same time of day"},
+                 {"12:00:12", false, "as no other heat of its round has posted a file at a time of day of its own yet"}};
     int second = 0;
     for (const auto& note : notes) {
-        SCOPED_TRACE(note.time);
+        SCOPED_TRACE(std::string(note.time) + (note.heat3 ? ", heat 3's file first" : ""));
         startDay(eif::ModeTimeTronics);
+        if (note.heat3)
+            ASSERT_EQ(program(load(nameOf(eif::ModeTimeTronics, 3).toLatin1().constData(),
+                                   fileOf(eif::ModeTimeTronics, kHeat3, {}, note.time), second += 10)),
+                      programs[3]);
         const int heat1 = load(name.toLatin1().constData(), fileOf(eif::ModeTimeTronics, kHeat1Six, {}, note.time), second += 10);
         ASSERT_EQ(program(heat1), programs[1]);
         dialogs.expect(newCopyOf(name) + q(" was not linked: its name gives ") + rowText(programs[1])
