@@ -27,8 +27,9 @@
 // timing system may write the time it was sent, and one not switched to the next heat writes the time of the heat it
 // is still set to), nor one a copy another heat keeps gives; and only once another heat of its round keeps a copy at
 // another time (until then one time for every heat, that nothing marks, may be any heat's; a race alone in its round
-// needs none). Without such a time, heats seeded alike finish in the same lanes in the same times by chance: such lines take four to the
-// hundredth and three to the thousandth (as the coarser copy gives them), and hand times show nothing, so that another
+// needs none). Without such a time, heats seeded alike finish in the same lanes in the same times by chance: such
+// lines take four to the hundredth and three to the thousandth (as the coarser copy gives them), and hand times show
+// nothing, so that another
 // heat's part shows that race less than once in 100 000 in the model of seeded heats (two and six heats, a part under
 // another heat's name and a heat's own first file alike; heats of three to six, small heats with runners out and
 // relays of four teams included). A dead heat weighs once, but in a whole saved again as a whole (both copies list

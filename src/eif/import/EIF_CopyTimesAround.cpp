@@ -61,7 +61,9 @@ TimesAround timesAround(const HeatRounds& rounds, const std::vector<KeptTime>& k
     around.aloneInRound = rounds.aloneInRound();
     for (const KeptTime& copy : kept) {
         const std::vector<int> rows = copy.joins.empty() ? std::vector<int>{copy.programNo} : copy.joins;
-        const auto anyAmong = [&](const std::vector<int>& of) { return std::any_of(rows.begin(), rows.end(), [&](int row) { return among(of, row); }); };
+        const auto anyAmong = [&](const std::vector<int>& of) {
+            return std::any_of(rows.begin(), rows.end(), [&](int row) { return among(of, row); });
+        };
         if (anyAmong(rounds.own))
             continue;
         if (anyAmong(rounds.inRound))

@@ -8,6 +8,7 @@
 #include "eif/import/EIF_Link.h"
 #include "eif/import/ui/EIF_JoinAsgnAths.h"
 #include "eif/import/ui/EIF_JoinSlctEvts.h"
+#include "eif/readers/EifCodes.h"
 #include "eif/monitor/EIF_Monitor.h"
 #include "frame/ZIniFile.h"
 #include "frame/Zstring.h"
@@ -188,6 +189,14 @@ TEST_F(EifJoinTest, JoiningAddsKeepsAndRemovesRowsAndSetsTheMatch)
     EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
     EXPECT_EQ(raceColumn(raceNo, "MATCH").toInt(), 0);
     EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), 0);
+
+    // None on a file the operator ignored: it stays ignored, where it lies.
+    ASSERT_TRUE(ZEifSetRaceStatus(raceNo, eif::RaceIgnore));
+    dialogs.expect(q("UN-join events ?"), ui::Button::Yes);
+    answerSelection({});
+    EXPECT_TRUE(ZEifSelectJoinedEvents(raceNo, q("f"), q("2#1.1#100m#M19#8#09:00#"), 0));
+    EXPECT_EQ(raceColumn(raceNo, "PROGRAM_PROGNO").toInt(), 0);
+    EXPECT_EQ(raceColumn(raceNo, "STATUS").toInt(), eif::RaceIgnore);
 }
 
 TEST_F(EifJoinTest, CancelAsksAndADeclinedPreviewWritesNothing)
